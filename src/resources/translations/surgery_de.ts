@@ -469,78 +469,78 @@
     <name>CephalometryTabWidget</name>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished">Name des Patienten</translation>
+        <translation>Name des Patienten</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished">Bitte geben Sie den vollständigen Namen des Patienten ein</translation>
+        <translation>Bitte geben Sie den vollständigen Namen des Patienten ein</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Kephalometrie</translation>
+        <translation>Kephalometrie</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished">Fertigstellen nicht möglich. Es wurden nicht alle Punkte gesetzt</translation>
+        <translation>Fertigstellen nicht möglich. Es wurden nicht alle Punkte gesetzt</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis speichern</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished">PDF-Datei (*.pdf)</translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>The result file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisdatei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdatei öffnen</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Ergebnisdatei öffnen?</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht zur kephalometrischen Chirurgie</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Drehung</translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Verschiebung</translation>
+        <translation>Verschiebung</translation>
     </message>
 </context>
 <context>
     <name>CustomCellChoice</name>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz wählen</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished">Bild wählen</translation>
+        <translation>Bild wählen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Anwenden</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -575,40 +575,40 @@
     </message>
     <message>
         <source>1 file of the folder left out of the volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei des Ordners wurde nicht in das Volumen übernommen:</translation>
     </message>
     <message numerus="yes">
         <source>%n files of the folder left out of the volume:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei des Ordners wurde nicht in das Volumen übernommen:</numerusform>
+            <numerusform>%n Dateien des Ordners wurden nicht in das Volumen übernommen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>  and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  und %n weitere</numerusform>
+            <numerusform>  und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei enthält keine Bildposition: Die Schichten werden nach ihren Instanznummern geordnet.</translation>
     </message>
     <message numerus="yes">
         <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei enthält keine Bildposition: Die Schichten werden nach ihren Instanznummern geordnet.</numerusform>
+            <numerusform>%n Dateien enthalten keine Bildposition: Die Schichten werden nach ihren Instanznummern geordnet.</numerusform>
         </translation>
     </message>
     <message>
         <source>All files give one image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien haben dieselbe Bildposition: Die Schichten werden nach ihren Instanznummern geordnet.</translation>
     </message>
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schichten haben ungleiche Abstände (%1 bis %2 mm); das Volumen verwendet %3 mm.</translation>
     </message>
 </context>
 <context>
@@ -736,51 +736,51 @@ Zähnen werden geprüft</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Oberkiefer</translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Unterkiefer</translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished">Ausrichtung</translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished">Vorn</translation>
+        <translation>Vorn</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Hinten</translation>
+        <translation>Hinten</translation>
     </message>
     <message>
         <source>Right Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Kondylus</translation>
     </message>
     <message>
         <source>Left Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Kondylus</translation>
     </message>
     <message>
         <source>Incisal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzisalpunkt</translation>
     </message>
     <message>
         <source>Do you really want remove %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie %1 wirklich entfernen?</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturierung...</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnsegmentierung...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished">Kegel werden hinzugefügt...</translation>
+        <translation>Kegel werden hinzugefügt...</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -788,7 +788,11 @@ Zähnen werden geprüft</translation>
     %4 mm on second compared study
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen Punkt %1 und %2 beträgt
+    %3 mm in der ersten verglichenen Studie
+    %4 mm in der zweiten verglichenen Studie
+
+Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -796,11 +800,15 @@ Please check if points are picked correctly</source>
     %4 mm on volume data (DICOM files)
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen Punkt %1 und %2 beträgt
+    %3 mm im Mivo-Modell
+    %4 mm in den Volumendaten (DICOM-Dateien)
+
+Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdächtige Punkte</translation>
     </message>
 </context>
 <context>
@@ -833,63 +841,63 @@ Please check if points are picked correctly</source>
     </message>
     <message numerus="yes">
         <source>%n edges would stay open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kante bliebe offen</numerusform>
+            <numerusform>%n Kanten blieben offen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n edges would be shared by more than two faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kante würde von mehr als zwei Flächen geteilt</numerusform>
+            <numerusform>%n Kanten würden von mehr als zwei Flächen geteilt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the surface would cross itself at %n faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Oberfläche würde sich an %n Fläche selbst schneiden</numerusform>
+            <numerusform>die Oberfläche würde sich an %n Flächen selbst schneiden</numerusform>
         </translation>
     </message>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Löcher konnten nicht gefüllt werden: %1. Das Modell wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobGenerateRusianCard</name>
     <message>
         <source>The study has no medical card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Studie hat keine Patientenakte.</translation>
     </message>
     <message>
         <source>The study has no patient record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Studie hat keinen Patientendatensatz.</translation>
     </message>
     <message>
         <source>The medical card has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patientenakte hat keinen Dateinamen.</translation>
     </message>
     <message>
         <source>The file %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht erstellt werden: %2</translation>
     </message>
     <message>
         <source>The PDF writer for %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PDF-Writer für %1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Page %1 of the medical card could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 der Patientenakte konnte nicht begonnen werden.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patientenakte konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patientenakte konnte nicht in %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -949,42 +957,42 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>There is no volume to create a 3D object from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Volumen, aus dem ein 3D-Objekt erstellt werden kann.</translation>
     </message>
     <message>
         <source>The layers of the volume differ in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schichten des Volumens sind unterschiedlich groß.</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished">Nicht genügend Speicher. Verwenden Sie eine niedrigere Qualitätsstufe.</translation>
+        <translation>Nicht genügend Speicher. Verwenden Sie eine niedrigere Qualitätsstufe.</translation>
     </message>
     <message>
         <source>Creating the 3D object was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Erstellen des 3D-Objekts wurde abgebrochen.</translation>
     </message>
     <message>
         <source>No part of the volume lies above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Teil des Volumens liegt über dem Schwellenwert.</translation>
     </message>
 </context>
 <context>
     <name>Macro</name>
     <message>
         <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für eine Makrodatei: %1 Bytes (höchstens %2 Bytes).</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Not a macro file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Makrodatei</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2701,103 +2709,103 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Anzahl an Attachments ist erreicht für %1</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>BOHRPROTOKOLL</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished">Hersteller</translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Linie</translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished">Implantat</translation>
+        <translation>Implantat</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished">Implantatdurchmesser</translation>
+        <translation>Implantatdurchmesser</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantathöhe</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugdurchmesser</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe bis Anschlag</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton Gesamtindex: %1 %, erwartet: %2 %, Abweichung: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton Teilindex: %1 %, erwartet: %2 %, Abweichung: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström Oberkiefer S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, Diskrepanz: %7 mm</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström Unterkiefer S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, Diskrepanz: %7 mm</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn: %1 %, erwartet: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn Oberkiefer gemessen %1 mm, erwartet: %2 mm, Abweichung: %3 mm</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn Unterkiefer gemessen %1 mm, erwartet: %2 mm, Abweichung: %3 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus Oberkiefer erwartet: %1 mm, Unterkiefer erwartet: %2 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus Oberkiefer Abweichung: %1 mm, Unterkiefer Abweichung: %2 mm</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich Oberkiefer erwartet: %1 mm, linke Seite gemessen: %2 mm, linke Seite Abweichung: %3 mm, rechte Seite gemessen: %4 mm, rechte Seite Abweichung: %5 mm</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich Unterkiefer erwartet: %1 mm, linke Seite gemessen: %2 mm, linke Seite Abweichung: %3 mm, rechte Seite gemessen: %4 mm, rechte Seite Abweichung: %5 mm</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont Summe der oberen Schneidezähne: %1 mm, anteriore Breite erwartet: %2 mm, posteriore Breite erwartet: %3 mm</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont Oberkiefer Abweichung anteriore Breite: %1 mm, Abweichung posteriore Breite: %2 mm</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont Unterkiefer Abweichung anteriore Breite: %1 mm, Abweichung posteriore Breite: %2 mm</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteriores Verhältnis: %1 %</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index Summe:</translation>
     </message>
 </context>
 <context>
@@ -3160,20 +3168,21 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Calculating step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 wird berechnet</translation>
     </message>
     <message>
         <source>Calculating  upper step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Schritt %1 wird berechnet</translation>
     </message>
     <message>
         <source>Calculating  lower step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Schritt %1 wird berechnet</translation>
     </message>
     <message>
         <source>Calculating stripping for 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping wird berechnet für 
+%1</translation>
     </message>
 </context>
 <context>
@@ -3808,23 +3817,23 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>%1 sum S1-S3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Summe S1-S3</translation>
     </message>
     <message>
         <source>%1 sum S4-S6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Summe S4-S6</translation>
     </message>
     <message>
         <source>%1 discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Diskrepanz</translation>
     </message>
     <message>
         <source>%1 norm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Norm</translation>
     </message>
     <message>
         <source>%1 tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Toleranz</translation>
     </message>
 </context>
 <context>
@@ -4448,19 +4457,19 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Zahn %1</translation>
+        <translation>Zahn %1</translation>
     </message>
 </context>
 <context>
@@ -5038,7 +5047,7 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Fall verwendetes Bracket:</translation>
     </message>
 </context>
 <context>
@@ -6478,31 +6487,31 @@ Versuchen Sie den manuellen Modus.
     </message>
     <message>
         <source>Only upper jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Oberkiefer: %1 Schritte</translation>
     </message>
     <message>
         <source>Only lower jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Unterkiefer: %1 Schritte</translation>
     </message>
     <message>
         <source>Both : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide: %1 Schritte</translation>
     </message>
     <message>
         <source>Initial upper position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsposition oben</translation>
     </message>
     <message>
         <source>Initial lower position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsposition unten</translation>
     </message>
     <message>
         <source>Upper Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position oberer Aligner - %1</translation>
     </message>
     <message>
         <source>Lower Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position unterer Aligner - %1</translation>
     </message>
 </context>
 <context>
@@ -6671,515 +6680,515 @@ Versuchen Sie den manuellen Modus.
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse I</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse II/1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse II/2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse III</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>skelettal</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>dental</translation>
     </message>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzbiss</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherenbiss</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymmetrie</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>skelettale Asymmetrie</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>dentale Asymmetrie</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished">Overbite</translation>
+        <translation>Tiefbiss</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Offener Biss</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzbiss vorn/hinten</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal offener Biss</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Milchzähne</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopischer Durchbruch</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Überzählige Zähne</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerter Zahndurchbruch</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankylose von Milchmolaren</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>Diastema</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposition</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Primäre Durchbruchsstörung</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Traumatische Zahnverlagerung</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtanlage bleibender Zähne</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>Engstand</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">JA</translation>
+        <translation>JA</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NEIN</translation>
+        <translation>NEIN</translation>
     </message>
     <message>
         <source>Only brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Brackets</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlich</translation>
     </message>
     <message>
         <source>skeletal defect</source>
-        <translation type="unfinished"></translation>
+        <translation>skelettale Fehlstellung</translation>
     </message>
     <message>
         <source>dental defect</source>
-        <translation type="unfinished"></translation>
+        <translation>dentale Fehlstellung</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>Mature</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwachsen</translation>
     </message>
     <message>
         <source>Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlstellung</translation>
     </message>
     <message>
         <source>Additional disease</source>
-        <translation type="unfinished"></translation>
+        <translation>Begleiterkrankung</translation>
     </message>
     <message>
         <source>Orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kieferorthopädische Behandlung</translation>
     </message>
     <message>
         <source>Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandeln</translation>
     </message>
     <message>
         <source>Additional devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Geräte</translation>
     </message>
     <message>
         <source>No treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht behandeln</translation>
     </message>
     <message>
         <source>Treatment orto/perio/protet/implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlung KFO/Paro/Prothetik/Implantat</translation>
     </message>
     <message>
         <source>Necessary surgical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgische Behandlung notwendig</translation>
     </message>
     <message>
         <source>Orthodontic treatment (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kieferorthopädische Behandlung (Camouflage)</translation>
     </message>
     <message>
         <source>Kid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>End growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstum abgeschlossen</translation>
     </message>
     <message>
         <source>Add diseases</source>
-        <translation type="unfinished"></translation>
+        <translation>Begleiterkrankungen</translation>
     </message>
     <message>
         <source>Add devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Geräte</translation>
     </message>
     <message>
         <source>Treatment effectivnes</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlungswirksamkeit</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished">Chirurgie</translation>
+        <translation>Chirurgie</translation>
     </message>
     <message>
         <source>Ortophedic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthopädische Behandlung</translation>
     </message>
     <message>
         <source>Growth problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstumsproblem</translation>
     </message>
     <message>
         <source>Pre treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbehandlung</translation>
     </message>
     <message>
         <source>Observation treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtung, dann Behandlung</translation>
     </message>
     <message>
         <source>Narrow jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmaler Kiefer</translation>
     </message>
     <message>
         <source>No orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein orthopädischer Effekt</translation>
     </message>
     <message>
         <source>Patient age</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter des Patienten</translation>
     </message>
     <message>
         <source>Age &lt; 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter &lt; 11</translation>
     </message>
     <message>
         <source>Age 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter 11-15</translation>
     </message>
     <message>
         <source>Age &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter &gt; 15</translation>
     </message>
     <message>
         <source>Class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse 2</translation>
     </message>
     <message>
         <source>During puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Während der Pubertät</translation>
     </message>
     <message>
         <source>Was prubery</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubertät vorbei</translation>
     </message>
     <message>
         <source>Camuflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Camouflage</translation>
     </message>
     <message>
         <source>Class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse 3</translation>
     </message>
     <message>
         <source>Correction of anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur des frontalen Kreuzbisses</translation>
     </message>
     <message>
         <source>Mx or Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>OK oder UK</translation>
     </message>
     <message>
         <source>Age &lt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter &lt; 10</translation>
     </message>
     <message>
         <source>Age &gt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter &gt; 10</translation>
     </message>
     <message>
         <source>Is defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlstellung in der Familie?</translation>
     </message>
     <message>
         <source>Defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlstellung in der Familie</translation>
     </message>
     <message>
         <source>No defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fehlstellung in der Familie</translation>
     </message>
     <message>
         <source>Shortface / longface</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzes / langes Gesicht</translation>
     </message>
     <message>
         <source>Treat </source>
-        <translation type="unfinished"></translation>
+        <translation>Behandeln </translation>
     </message>
     <message>
         <source>Puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubertät</translation>
     </message>
     <message>
         <source>Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient</translation>
     </message>
     <message>
         <source>mature</source>
-        <translation type="unfinished"></translation>
+        <translation>erwachsen</translation>
     </message>
     <message>
         <source>kid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstum des Patienten abgeschlossen</translation>
     </message>
     <message>
         <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Begleiterkrankungen (z. B. Parodontitis, Kiefergelenkerkrankungen, viele fehlende Zähne, andere), die eine fachärztliche Behandlung erfordern</translation>
     </message>
     <message>
         <source>Growth affect effects of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstum beeinflusst die Behandlungswirkung</translation>
     </message>
     <message>
         <source>Necessary surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgie notwendig</translation>
     </message>
     <message>
         <source>Orthodontic TreatmentAddDevices (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kieferorthopädische Behandlung mit zusätzlichen Geräten (Camouflage)</translation>
     </message>
     <message>
         <source>Orthopedic treatments / functional necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthopädische / funktionelle Behandlung notwendig</translation>
     </message>
     <message>
         <source>Growth makes it difficult to treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstum erschwert die Behandlung</translation>
     </message>
     <message>
         <source>Initial / limited treatment recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Einleitende / begrenzte Behandlung empfohlen</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtung, dann kieferorthopädische Behandlung</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment (possibly camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtung, dann kieferorthopädische Behandlung (ggf. Camouflage)</translation>
     </message>
     <message>
         <source>Defects class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlstellungen Klasse 3</translation>
     </message>
     <message>
         <source>Defects class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlstellungen Klasse 2</translation>
     </message>
     <message>
         <source>Overbite/short face, Openbite/long face</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefbiss/kurzes Gesicht, offener Biss/langes Gesicht</translation>
     </message>
     <message>
         <source>Necessary orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthopädischer Effekt notwendig</translation>
     </message>
     <message>
         <source>&lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;11</translation>
     </message>
     <message>
         <source>11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>11-15</translation>
     </message>
     <message>
         <source>&gt;15</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;15</translation>
     </message>
     <message>
         <source>Defect concerns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlstellung betrifft:</translation>
     </message>
     <message>
         <source>Mx</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>UK</translation>
     </message>
     <message>
         <source>&lt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;10</translation>
     </message>
     <message>
         <source>&gt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;10</translation>
     </message>
     <message>
         <source>Does anyone in the family had a similar defect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatte jemand in der Familie eine ähnliche Fehlstellung?</translation>
     </message>
     <message>
         <source>Patient during puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient in der Pubertät</translation>
     </message>
     <message>
         <source>Puberty was</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubertät war</translation>
     </message>
     <message>
         <source>Camuflage posible?</source>
-        <translation type="unfinished"></translation>
+        <translation>Camouflage möglich?</translation>
     </message>
     <message>
         <source>Patient before or on begining puberty?</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient vor oder zu Beginn der Pubertät?</translation>
     </message>
     <message>
         <source>Face mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichtsmaske</translation>
     </message>
     <message>
         <source>Board Bollard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bollard-Platten</translation>
     </message>
     <message>
         <source>Obserwation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtung</translation>
     </message>
     <message>
         <source>Had</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgeführt</translation>
     </message>
     <message>
         <source>Camouflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Camouflage</translation>
     </message>
     <message>
         <source>Age: &lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter: &lt;11</translation>
     </message>
     <message>
         <source>Quad-helix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad-Helix</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Platte</translation>
     </message>
     <message>
         <source>Age: 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter: 11-15</translation>
     </message>
     <message>
         <source>Hyrax</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyrax</translation>
     </message>
     <message>
         <source>Palatal implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaumenimplantate</translation>
     </message>
     <message>
         <source>Age: &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter: &gt; 15</translation>
     </message>
     <message>
         <source>SARPE</source>
-        <translation type="unfinished"></translation>
+        <translation>SARPE</translation>
     </message>
     <message>
         <source>Age is not essential</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter nicht entscheidend</translation>
     </message>
     <message>
         <source>DIAGNOSIS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE</translation>
     </message>
     <message>
         <source>TREAT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEHANDELN</translation>
     </message>
     <message>
         <source>NO Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT behandeln</translation>
     </message>
     <message>
         <source>NO Treat device</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT behandeln (Gerät)</translation>
     </message>
     <message>
         <source>NO Treat temporary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorerst NICHT behandeln</translation>
     </message>
     <message>
         <source>DIAGNOSIS - wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE - Pubertät abwarten</translation>
     </message>
     <message>
         <source>DIAGNOSIS - surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE - Chirurgie</translation>
     </message>
     <message>
         <source>DIAGNOSIS - camuflage treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE - Camouflage-Behandlung</translation>
     </message>
     <message>
         <source>DIAGNOSIS - cure to correct anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE - Behandlung zur Korrektur des frontalen Kreuzbisses</translation>
     </message>
 </context>
 <context>
@@ -7298,83 +7307,83 @@ Versuchen Sie den manuellen Modus.
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">JA</translation>
+        <translation>JA</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NEIN</translation>
+        <translation>NEIN</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekt</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht korrekt</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache korrekt</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache nicht korrekt</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Bedeckt die Lippe beim Lächeln die oberen Schneidezähne übermäßig?</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Normbereich</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeschränkt</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingiva korrekt</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingiva nicht korrekt</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - schlecht</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - gut</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Ist eine professionelle Zahnreinigung erforderlich?</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivitis</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parodontitis</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Weitere Notizen?</translation>
     </message>
 </context>
 <context>
@@ -7657,19 +7666,19 @@ Versuchen Sie den manuellen Modus.
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished">Für Kunden GESPERRT</translation>
+        <translation>Für Kunden GESPERRT</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished">Zur Prüfung an Kunden gesendet</translation>
+        <translation>Zur Prüfung an Kunden gesendet</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished">Vom Kunden gesendet</translation>
+        <translation>Vom Kunden gesendet</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished">Vom Kunden angenommen</translation>
+        <translation>Vom Kunden angenommen</translation>
     </message>
 </context>
 <context>
@@ -8270,7 +8279,7 @@ Versuchen Sie den manuellen Modus.
     <name>Mivo::Components::HarmonyBoxWidget</name>
     <message>
         <source>Harmony box</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmony-Box</translation>
     </message>
 </context>
 <context>
@@ -9718,11 +9727,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Notizen</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Notiz</translation>
     </message>
 </context>
 <context>
@@ -9939,167 +9948,167 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt entfernen</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektfarbe ändern</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausgeblendeten Objekte entfernen</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt duplizieren</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt spiegeln</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Oberkiefer mit Zähnen anzeigen</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Unterkiefer mit Zähnen anzeigen</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished">Alle anzeigen</translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausblenden</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe aus allen sichtbaren Objekten erstellen</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe entfernen (Gruppierung aufheben)</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenfarbe ändern</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe duplizieren</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe spiegeln</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt hochladen</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt mit Scanbodys hochladen</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Löcher für Einsätze schneiden</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze zum Objekt hinzufügen</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutments zum Objekt hinzufügen</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Löcher für Implantate schneiden</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerv erstellen</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervpunkte setzen</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished">Nervpunkte abschließen</translation>
+        <translation>Nervpunkte abschließen</translation>
     </message>
     <message>
         <source>Reset asign tooth dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog „Zahn zuordnen“ zurücksetzen</translation>
     </message>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre Objektbewegungen</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre Objektgruppierung</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt bis zum ersten Kontakt bewegen</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Phantomzahn hinzufügen</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments lösen</translation>
     </message>
     <message>
         <source>Set current position as initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Position als Ausgangsposition festlegen</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished">Optimierung</translation>
+        <translation>Optimierung</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation zurücksetzen</translation>
     </message>
     <message>
         <source>Apply transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation anwenden</translation>
     </message>
     <message>
         <source>Apply transformation on all</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation auf alle anwenden</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished">Objekt teilen</translation>
+        <translation>Objekt teilen</translation>
     </message>
     <message>
         <source>Cancel split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen abbrechen</translation>
     </message>
     <message>
         <source>Set points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte setzen</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung umkehren</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Erstellen</translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Zahn %1</translation>
+        <translation>Zahn %1</translation>
     </message>
 </context>
 <context>
@@ -10663,7 +10672,7 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Patient: %1 %2, %3 lat</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient: %1 %2, %3 Jahre</translation>
     </message>
 </context>
 <context>
@@ -10738,59 +10747,59 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished">Profil_links</translation>
+        <translation>Profil_links</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished">Halbprofil_links</translation>
+        <translation>Halbprofil_links</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished">En_face</translation>
+        <translation>En_face</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished">Lächeln</translation>
+        <translation>Lächeln</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished">Halbprofil_rechts</translation>
+        <translation>Halbprofil_rechts</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished">Profil_rechts</translation>
+        <translation>Profil_rechts</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Kephalometrie</translation>
+        <translation>Kephalometrie</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished">Orthopantomogramm</translation>
+        <translation>Orthopantomogramm</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished">PA</translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Oberkiefer</translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Unterkiefer</translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished">Okklusion</translation>
+        <translation>Okklusion</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished">Intraoral_rechts</translation>
+        <translation>Intraoral_rechts</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished">Intraoral_links</translation>
+        <translation>Intraoral_links</translation>
     </message>
 </context>
 <context>
@@ -11637,39 +11646,39 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>Linken Volumenschnitt anzeigen</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontalen Volumenschnitt anzeigen</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechten Volumenschnitt anzeigen</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlagern</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished">Punkte löschen</translation>
+        <translation>Punkte löschen</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Punkt in der oberen Ansicht löschen</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Punkt in der unteren Ansicht löschen</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Teil einzeln überlagern</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsame Transformation</translation>
     </message>
 </context>
 <context>
@@ -12105,139 +12114,139 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Mivo version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo Version 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig/Wiederholen in allen Funktionen</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung der Zahnsegmentierung</translation>
     </message>
     <message>
         <source>Virtual articulator changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen am virtuellen Artikulator</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedene Designs</translation>
     </message>
     <message>
         <source>New comparison view</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Vergleichsansicht</translation>
     </message>
     <message>
         <source>Changed macro measurements mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderter Modus der Makromessungen</translation>
     </message>
     <message>
         <source>Fixed transparency support</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigierte Transparenzunterstützung</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung mehrerer Ebenen</translation>
     </message>
     <message>
         <source>New plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Messung Ebene zu Ebene</translation>
     </message>
     <message>
         <source>Changes in user notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an den Benutzernotizen</translation>
     </message>
     <message>
         <source>Changes in take picture feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an der Bildaufnahme</translation>
     </message>
     <message>
         <source>Mivo version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo Version 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen und Kalibrieren von Bildern zum Modell</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlagerung der Kondylenpunkte anhand eines Röntgenbilds</translation>
     </message>
     <message>
         <source>Mivo version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo Version 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzierung von Zähnen mit Brackets auf Bögen</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtueller Artikulator</translation>
     </message>
     <message>
         <source>Mivo version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo Version 2.4</translation>
     </message>
     <message>
         <source>Disabling mandible or maxilla also disable all connected subobjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ausblenden von Unter- oder Oberkiefer blendet auch alle verbundenen Unterobjekte aus</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Rasterarten in allen Dimensionen</translation>
     </message>
     <message>
         <source>Mivo version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo Version 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index-Analyse</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Okklusion</translation>
     </message>
     <message>
         <source>Mivo version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo Version 1.6</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Sprachversionen und deren automatische Verwaltung</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Führungslinien-Werkzeug</translation>
     </message>
     <message>
         <source>Mivo version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo Version 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung der Bogenlänge</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal (Sichtbarkeit einstellbar)</translation>
     </message>
     <message>
         <source>Mivo version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo Version 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbesserte Zahntransparenz</translation>
     </message>
     <message>
         <source>Zooming of occluzogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen des Okklusogramms</translation>
     </message>
 </context>
 <context>
@@ -12617,7 +12626,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Diagram generation in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm wird erstellt</translation>
     </message>
 </context>
 <context>
@@ -12782,19 +12791,19 @@ Overwritten %3 scan bodies.</source>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished">Grad</translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Rotation around long-axis:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung um die Längsachse:  %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Verschiebung</translation>
+        <translation>Verschiebung</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Drehung</translation>
+        <translation>Drehung</translation>
     </message>
 </context>
 <context>
@@ -13094,222 +13103,222 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um einen Konturpunkt zu setzen</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf einen Konturpunkt, um einen neuen Punkt hinzuzufügen</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf einen Konturpunkt, um diesen Punkt zu entfernen</translation>
     </message>
     <message>
         <source>Virtual articulator protrusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrusion des virtuellen Artikulators: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around condyles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation des virtuellen Artikulators um die Kondylen: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around right condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation des virtuellen Artikulators um den rechten Kondylus: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around left condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation des virtuellen Artikulators um den linken Kondylus: %1</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf das Modell, um einen Punkt für die Überlagerung zu setzen</translation>
     </message>
     <message numerus="yes">
         <source>You have picked %n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie haben %n Punkt gesetzt</numerusform>
+            <numerusform>Sie haben %n Punkte gesetzt</numerusform>
         </translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um einen Punkt für die Chirurgie zu setzen</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um den linken Kondylenpunkt zu setzen</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um einen Notizbereich hinzuzufügen</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um den rechten Kondylenpunkt zu setzen</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um einen Punkt des globalen Koordinatensystems zu setzen</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um das zu teilende Objekt zu wählen</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um einen Messpunkt zu setzen</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um einen Makro-Messpunkt zu setzen</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um einen Führungslinienpunkt zu setzen</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um einen Ebenenpunkt zu setzen</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um einen Symmetriepunkt zu setzen</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nicht gleichzeitig mehr als einen Punkt auf derselben Seite der &apos;y&apos;-Achse setzen</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick, um die Punkte der Bohrschablone zu setzen</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollision erkannt</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Upper cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschnittene Oberkieferzähne</translation>
     </message>
     <message>
         <source>Lower cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschnittene Unterkieferzähne</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnsegmentierung...</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturierung...</translation>
     </message>
     <message>
         <source>Searching contours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturen werden gesucht...</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur bereits erstellt</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie mindestens 4 Punkte</translation>
     </message>
     <message>
         <source>Creating tooth contour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnkontur wird erstellt...</translation>
     </message>
     <message>
         <source>Creating drill guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrschablone wird erstellt...</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished">Bohrschablone</translation>
+        <translation>Bohrschablone</translation>
     </message>
     <message>
         <source>Cutting holes in object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Löcher werden in das Objekt geschnitten...</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte werden geschnitten...</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished">Winkel</translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt zu Punkt</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Segment Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentfläche</translation>
     </message>
     <message>
         <source>Reference point</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzpunkt</translation>
     </message>
     <message>
         <source>Point to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt zu Ebene</translation>
     </message>
     <message>
         <source>Plane to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene zu Ebene</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished">Schablone</translation>
+        <translation>Führungslinie</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Oberkiefer</translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Unterkiefer</translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished">Objekt</translation>
+        <translation>Objekt</translation>
     </message>
 </context>
 <context>
@@ -13347,17 +13356,17 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Warnung nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Anzahl an Attachments ist erreicht für %1</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche</numerusform>
+            <numerusform>%n Wochen</numerusform>
         </translation>
     </message>
 </context>
@@ -13400,19 +13409,19 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>First maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Oberkiefer</translation>
     </message>
     <message>
         <source>First mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Unterkiefer</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Oberkiefer</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Unterkiefer</translation>
     </message>
 </context>
 </TS>

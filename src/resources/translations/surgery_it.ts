@@ -469,78 +469,78 @@
     <name>CephalometryTabWidget</name>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished">Nome del paziente</translation>
+        <translation>Nome del paziente</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished">Inserire il nome completo del paziente</translation>
+        <translation>Inserire il nome completo del paziente</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Cefalometria</translation>
+        <translation>Cefalometria</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished">Impossibile terminare. Non tutti i punti sono stati indicati</translation>
+        <translation>Impossibile terminare. Non tutti i punti sono stati indicati</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva risultato</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished">File PDF (*.pdf)</translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The result file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file dei risultati %1.</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>File del modello</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file dei risultati</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire il file dei risultati?</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Report della chirurgia cefalometrica</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Rotazione</translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>gradi</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Traslazione</translation>
+        <translation>Traslazione</translation>
     </message>
 </context>
 <context>
     <name>CustomCellChoice</name>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli nota</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished">Scegli immagine</translation>
+        <translation>Scegli immagine</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Applica</translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -575,40 +575,40 @@
     </message>
     <message>
         <source>1 file of the folder left out of the volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file della cartella escluso dal volume:</translation>
     </message>
     <message numerus="yes">
         <source>%n files of the folder left out of the volume:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file della cartella escluso dal volume:</numerusform>
+            <numerusform>%n file della cartella esclusi dal volume:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>  and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  e altri %n</numerusform>
+            <numerusform>  e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file non indica la posizione dell&apos;immagine: le sezioni sono ordinate per numero di istanza.</translation>
     </message>
     <message numerus="yes">
         <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file non indica la posizione dell&apos;immagine: le sezioni sono ordinate per numero di istanza.</numerusform>
+            <numerusform>%n file non indicano la posizione dell&apos;immagine: le sezioni sono ordinate per numero di istanza.</numerusform>
         </translation>
     </message>
     <message>
         <source>All files give one image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file indicano la stessa posizione dell&apos;immagine: le sezioni sono ordinate per numero di istanza.</translation>
     </message>
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sezioni non sono equidistanti (da %1 a %2 mm di distanza); il volume usa %3 mm.</translation>
     </message>
 </context>
 <context>
@@ -736,51 +736,51 @@ tra i denti</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Mascella</translation>
+        <translation>Mascella</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Mandibola</translation>
+        <translation>Mandibola</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished">Orientamento</translation>
+        <translation>Orientamento</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished">Davanti</translation>
+        <translation>Davanti</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Dietro</translation>
+        <translation>Dietro</translation>
     </message>
     <message>
         <source>Right Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Condilo destro</translation>
     </message>
     <message>
         <source>Left Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Condilo sinistro</translation>
     </message>
     <message>
         <source>Incisal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto incisale</translation>
     </message>
     <message>
         <source>Do you really want remove %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere davvero %1?</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dei contorni...</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentazione dei denti...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished">Aggiunta dei coni...</translation>
+        <translation>Aggiunta dei coni...</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -788,7 +788,11 @@ tra i denti</translation>
     %4 mm on second compared study
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>La distanza tra il punto %1 e il punto %2 è
+    %3 mm nel primo studio confrontato
+    %4 mm nel secondo studio confrontato
+
+Verificare che i punti siano stati indicati correttamente</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -796,11 +800,15 @@ Please check if points are picked correctly</source>
     %4 mm on volume data (DICOM files)
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>La distanza tra il punto %1 e il punto %2 è
+    %3 mm sul modello Mivo
+    %4 mm nei dati del volume (file DICOM)
+
+Verificare che i punti siano stati indicati correttamente</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti sospetti</translation>
     </message>
 </context>
 <context>
@@ -833,63 +841,63 @@ Please check if points are picked correctly</source>
     </message>
     <message numerus="yes">
         <source>%n edges would stay open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bordo resterebbe aperto</numerusform>
+            <numerusform>%n bordi resterebbero aperti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n edges would be shared by more than two faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bordo sarebbe condiviso da più di due facce</numerusform>
+            <numerusform>%n bordi sarebbero condivisi da più di due facce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the surface would cross itself at %n faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la superficie intersecherebbe se stessa in %n faccia</numerusform>
+            <numerusform>la superficie intersecherebbe se stessa in %n facce</numerusform>
         </translation>
     </message>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riempire i fori: %1. Il modello non è stato modificato.</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobGenerateRusianCard</name>
     <message>
         <source>The study has no medical card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo studio non ha una cartella clinica.</translation>
     </message>
     <message>
         <source>The study has no patient record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo studio non ha dati del paziente.</translation>
     </message>
     <message>
         <source>The medical card has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella clinica non ha un nome di file.</translation>
     </message>
     <message>
         <source>The file %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file %1: %2</translation>
     </message>
     <message>
         <source>The PDF writer for %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la scrittura PDF per %1.</translation>
     </message>
     <message>
         <source>Page %1 of the medical card could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile iniziare la pagina %1 della cartella clinica.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la cartella clinica in %1.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la cartella clinica in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -949,42 +957,42 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>There is no volume to create a 3D object from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcun volume da cui creare un oggetto 3D.</translation>
     </message>
     <message>
         <source>The layers of the volume differ in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli strati del volume hanno dimensioni diverse.</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished">Memoria insufficiente. Usare impostazioni di qualità inferiori.</translation>
+        <translation>Memoria insufficiente. Usare impostazioni di qualità inferiori.</translation>
     </message>
     <message>
         <source>Creating the 3D object was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La creazione dell&apos;oggetto 3D è stata annullata.</translation>
     </message>
     <message>
         <source>No part of the volume lies above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna parte del volume supera la soglia.</translation>
     </message>
 </context>
 <context>
     <name>Macro</name>
     <message>
         <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troppo grande per essere un file macro: %1 byte (al massimo %2 byte).</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Not a macro file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file macro</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2701,103 +2709,103 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato raggiunto il numero massimo di attachment per %1</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOCOLLO DI FORATURA</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished">Produttore</translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Linea</translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished">Impianto</translation>
+        <translation>Impianto</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished">Diametro dell&apos;impianto</translation>
+        <translation>Diametro dell&apos;impianto</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza dell&apos;impianto</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro dello strumento</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza fino all&apos;arresto</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton indice totale: %1 %, atteso: %2 %, deviazione: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton indice parziale: %1 %, atteso: %2 %, deviazione: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström mascella S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepanza: %7 mm</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström mandibola S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepanza: %7 mm</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn: %1 %, atteso: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn mascella misurato %1 mm, atteso: %2 mm, deviazione: %3 mm</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn mandibola misurato %1 mm, atteso: %2 mm, deviazione: %3 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus mascella atteso: %1 mm, mandibola atteso: %2 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus mascella deviazione: %1 mm, mandibola deviazione: %2 mm</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich mascella atteso: %1 mm, lato sinistro misurato: %2 mm, deviazione lato sinistro: %3 mm, lato destro misurato: %4 mm, deviazione lato destro: %5 mm</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich mandibola atteso: %1 mm, lato sinistro misurato: %2 mm, deviazione lato sinistro: %3 mm, lato destro misurato: %4 mm, deviazione lato destro: %5 mm</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont somma degli incisivi superiori: %1 mm, larghezza anteriore attesa: %2 mm, larghezza posteriore attesa: %3 mm</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont mascella deviazione della larghezza anteriore: %1 mm, deviazione della larghezza posteriore: %2 mm</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont mandibola deviazione della larghezza anteriore: %1 mm, deviazione della larghezza posteriore: %2 mm</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto anteriore: %1 %</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice PAR somma:</translation>
     </message>
 </context>
 <context>
@@ -3160,20 +3168,21 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Calculating step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo del passo %1</translation>
     </message>
     <message>
         <source>Calculating  upper step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo del passo superiore %1</translation>
     </message>
     <message>
         <source>Calculating  lower step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo del passo inferiore %1</translation>
     </message>
     <message>
         <source>Calculating stripping for 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dello stripping per 
+%1</translation>
     </message>
 </context>
 <context>
@@ -3808,23 +3817,23 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>%1 sum S1-S3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 somma S1-S3</translation>
     </message>
     <message>
         <source>%1 sum S4-S6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 somma S4-S6</translation>
     </message>
     <message>
         <source>%1 discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 discrepanza</translation>
     </message>
     <message>
         <source>%1 norm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 norma</translation>
     </message>
     <message>
         <source>%1 tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tolleranza</translation>
     </message>
 </context>
 <context>
@@ -4448,19 +4457,19 @@ Provare a definire manualmente i contorni dei denti.</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Dente %1</translation>
+        <translation>Dente %1</translation>
     </message>
 </context>
 <context>
@@ -5038,7 +5047,7 @@ Provare a definire manualmente i contorni dei denti.</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket usato in questo caso:</translation>
     </message>
 </context>
 <context>
@@ -6478,31 +6487,31 @@ Provare la modalità manuale.
     </message>
     <message>
         <source>Only upper jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo arcata superiore: %1 passi</translation>
     </message>
     <message>
         <source>Only lower jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo arcata inferiore: %1 passi</translation>
     </message>
     <message>
         <source>Both : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambe: %1 passi</translation>
     </message>
     <message>
         <source>Initial upper position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione iniziale superiore</translation>
     </message>
     <message>
         <source>Initial lower position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione iniziale inferiore</translation>
     </message>
     <message>
         <source>Upper Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione aligner superiore - %1</translation>
     </message>
     <message>
         <source>Lower Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione aligner inferiore - %1</translation>
     </message>
 </context>
 <context>
@@ -6671,515 +6680,515 @@ Provare la modalità manuale.
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe I</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe II, div. 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe II, div. 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe III</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>scheletrico</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>dentale</translation>
     </message>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Morso crociato</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Morso a forbice</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimmetria</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>asimmetria scheletrica</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>asimmetria dentale</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished">Overbite</translation>
+        <translation>Morso profondo</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Morso aperto</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>Morso crociato anteriore/posteriore</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>Morso aperto anteriore</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Denti decidui presenti</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Eruzione ectopica</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Denti soprannumerari</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Eruzione dentale ritardata</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchilosi dei molari decidui</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>Diastema</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasposizione</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Disturbo primario dell&apos;eruzione</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Dislocazione dentale traumatica</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenesia di denti permanenti</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>Affollamento</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">SÌ</translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NO</translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Only brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo bracket</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiuntivo</translation>
     </message>
     <message>
         <source>skeletal defect</source>
-        <translation type="unfinished"></translation>
+        <translation>difetto scheletrico</translation>
     </message>
     <message>
         <source>dental defect</source>
-        <translation type="unfinished"></translation>
+        <translation>difetto dentale</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Età</translation>
     </message>
     <message>
         <source>Mature</source>
-        <translation type="unfinished"></translation>
+        <translation>Adulto</translation>
     </message>
     <message>
         <source>Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Difetto</translation>
     </message>
     <message>
         <source>Additional disease</source>
-        <translation type="unfinished"></translation>
+        <translation>Malattia concomitante</translation>
     </message>
     <message>
         <source>Orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattamento ortodontico</translation>
     </message>
     <message>
         <source>Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattare</translation>
     </message>
     <message>
         <source>Additional devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi aggiuntivi</translation>
     </message>
     <message>
         <source>No treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Non trattare</translation>
     </message>
     <message>
         <source>Treatment orto/perio/protet/implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattamento orto/perio/protesi/impianti</translation>
     </message>
     <message>
         <source>Necessary surgical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattamento chirurgico necessario</translation>
     </message>
     <message>
         <source>Orthodontic treatment (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattamento ortodontico (camouflage)</translation>
     </message>
     <message>
         <source>Kid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambino</translation>
     </message>
     <message>
         <source>End growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescita terminata</translation>
     </message>
     <message>
         <source>Add diseases</source>
-        <translation type="unfinished"></translation>
+        <translation>Malattie concomitanti</translation>
     </message>
     <message>
         <source>Add devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi aggiuntivi</translation>
     </message>
     <message>
         <source>Treatment effectivnes</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficacia del trattamento</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished">Chirurgia</translation>
+        <translation>Chirurgia</translation>
     </message>
     <message>
         <source>Ortophedic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattamento ortopedico</translation>
     </message>
     <message>
         <source>Growth problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema di crescita</translation>
     </message>
     <message>
         <source>Pre treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretrattamento</translation>
     </message>
     <message>
         <source>Observation treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazione, poi trattamento</translation>
     </message>
     <message>
         <source>Narrow jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascella stretta</translation>
     </message>
     <message>
         <source>No orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun effetto ortopedico</translation>
     </message>
     <message>
         <source>Patient age</source>
-        <translation type="unfinished"></translation>
+        <translation>Età del paziente</translation>
     </message>
     <message>
         <source>Age &lt; 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Età &lt; 11</translation>
     </message>
     <message>
         <source>Age 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Età 11-15</translation>
     </message>
     <message>
         <source>Age &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Età &gt; 15</translation>
     </message>
     <message>
         <source>Class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe 2</translation>
     </message>
     <message>
         <source>During puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la pubertà</translation>
     </message>
     <message>
         <source>Was prubery</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubertà passata</translation>
     </message>
     <message>
         <source>Camuflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Camouflage</translation>
     </message>
     <message>
         <source>Class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe 3</translation>
     </message>
     <message>
         <source>Correction of anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione del morso crociato anteriore</translation>
     </message>
     <message>
         <source>Mx or Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascella o mandibola</translation>
     </message>
     <message>
         <source>Age &lt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Età &lt; 10</translation>
     </message>
     <message>
         <source>Age &gt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Età &gt; 10</translation>
     </message>
     <message>
         <source>Is defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Difetto in famiglia?</translation>
     </message>
     <message>
         <source>Defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Difetto in famiglia</translation>
     </message>
     <message>
         <source>No defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun difetto in famiglia</translation>
     </message>
     <message>
         <source>Shortface / longface</source>
-        <translation type="unfinished"></translation>
+        <translation>Viso corto / viso lungo</translation>
     </message>
     <message>
         <source>Treat </source>
-        <translation type="unfinished"></translation>
+        <translation>Trattare </translation>
     </message>
     <message>
         <source>Puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubertà</translation>
     </message>
     <message>
         <source>Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Paziente</translation>
     </message>
     <message>
         <source>mature</source>
-        <translation type="unfinished"></translation>
+        <translation>adulto</translation>
     </message>
     <message>
         <source>kid</source>
-        <translation type="unfinished"></translation>
+        <translation>bambino</translation>
     </message>
     <message>
         <source>Patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescita del paziente terminata</translation>
     </message>
     <message>
         <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Malattie concomitanti (ad es. parodontopatie, disturbi dell&apos;ATM, molti denti mancanti, altro) che richiedono un trattamento specialistico</translation>
     </message>
     <message>
         <source>Growth affect effects of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>La crescita influisce sugli effetti del trattamento</translation>
     </message>
     <message>
         <source>Necessary surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgia necessaria</translation>
     </message>
     <message>
         <source>Orthodontic TreatmentAddDevices (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattamento ortodontico con dispositivi aggiuntivi (camouflage)</translation>
     </message>
     <message>
         <source>Orthopedic treatments / functional necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattamento ortopedico / funzionale necessario</translation>
     </message>
     <message>
         <source>Growth makes it difficult to treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>La crescita rende difficile il trattamento</translation>
     </message>
     <message>
         <source>Initial / limited treatment recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Si raccomanda un trattamento iniziale / limitato</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazione, poi trattamento ortodontico</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment (possibly camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazione, poi trattamento ortodontico (eventualmente camouflage)</translation>
     </message>
     <message>
         <source>Defects class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Difetti di classe 3</translation>
     </message>
     <message>
         <source>Defects class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Difetti di classe 2</translation>
     </message>
     <message>
         <source>Overbite/short face, Openbite/long face</source>
-        <translation type="unfinished"></translation>
+        <translation>Morso profondo/viso corto, morso aperto/viso lungo</translation>
     </message>
     <message>
         <source>Necessary orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetto ortopedico necessario</translation>
     </message>
     <message>
         <source>&lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;11</translation>
     </message>
     <message>
         <source>11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>11-15</translation>
     </message>
     <message>
         <source>&gt;15</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;15</translation>
     </message>
     <message>
         <source>Defect concerns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il difetto riguarda:</translation>
     </message>
     <message>
         <source>Mx</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascella</translation>
     </message>
     <message>
         <source>Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibola</translation>
     </message>
     <message>
         <source>&lt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;10</translation>
     </message>
     <message>
         <source>&gt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;10</translation>
     </message>
     <message>
         <source>Does anyone in the family had a similar defect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno in famiglia ha avuto un difetto simile?</translation>
     </message>
     <message>
         <source>Patient during puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Paziente in pubertà</translation>
     </message>
     <message>
         <source>Puberty was</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubertà avvenuta</translation>
     </message>
     <message>
         <source>Camuflage posible?</source>
-        <translation type="unfinished"></translation>
+        <translation>Camouflage possibile?</translation>
     </message>
     <message>
         <source>Patient before or on begining puberty?</source>
-        <translation type="unfinished"></translation>
+        <translation>Paziente prima o all&apos;inizio della pubertà?</translation>
     </message>
     <message>
         <source>Face mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera facciale</translation>
     </message>
     <message>
         <source>Board Bollard</source>
-        <translation type="unfinished"></translation>
+        <translation>Placche di Bollard</translation>
     </message>
     <message>
         <source>Obserwation</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazione</translation>
     </message>
     <message>
         <source>Had</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguito</translation>
     </message>
     <message>
         <source>Camouflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Camouflage</translation>
     </message>
     <message>
         <source>Age: &lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>Età: &lt;11</translation>
     </message>
     <message>
         <source>Quad-helix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad-helix</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Placca</translation>
     </message>
     <message>
         <source>Age: 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Età: 11-15</translation>
     </message>
     <message>
         <source>Hyrax</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyrax</translation>
     </message>
     <message>
         <source>Palatal implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Impianti palatali</translation>
     </message>
     <message>
         <source>Age: &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Età: &gt; 15</translation>
     </message>
     <message>
         <source>SARPE</source>
-        <translation type="unfinished"></translation>
+        <translation>SARPE</translation>
     </message>
     <message>
         <source>Age is not essential</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;età non è determinante</translation>
     </message>
     <message>
         <source>DIAGNOSIS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSI</translation>
     </message>
     <message>
         <source>TREAT</source>
-        <translation type="unfinished"></translation>
+        <translation>TRATTARE</translation>
     </message>
     <message>
         <source>NO Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>NON trattare</translation>
     </message>
     <message>
         <source>NO Treat device</source>
-        <translation type="unfinished"></translation>
+        <translation>NON trattare (dispositivo)</translation>
     </message>
     <message>
         <source>NO Treat temporary</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ora NON trattare</translation>
     </message>
     <message>
         <source>DIAGNOSIS - wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSI - attendere la pubertà</translation>
     </message>
     <message>
         <source>DIAGNOSIS - surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSI - chirurgia</translation>
     </message>
     <message>
         <source>DIAGNOSIS - camuflage treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSI - trattamento di camouflage</translation>
     </message>
     <message>
         <source>DIAGNOSIS - cure to correct anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSI - trattamento per correggere il morso crociato anteriore</translation>
     </message>
 </context>
 <context>
@@ -7298,83 +7307,83 @@ Provare la modalità manuale.
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">SÌ</translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NO</translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Corretto</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Non corretto</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Linguaggio corretto</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Linguaggio non corretto</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Durante il sorriso il labbro copre eccessivamente gli incisivi superiori?</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella norma</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitato</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Gengiva corretta</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Gengiva non corretta</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - scarsa</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - buona</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. È necessaria l&apos;igiene professionale?</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gengivite</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parodontite</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Altre note?</translation>
     </message>
 </context>
 <context>
@@ -7657,19 +7666,19 @@ Provare la modalità manuale.
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished">BLOCCATO per il cliente</translation>
+        <translation>BLOCCATO per il cliente</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished">Inviato al cliente per verifica</translation>
+        <translation>Inviato al cliente per verifica</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished">Inviato dal cliente</translation>
+        <translation>Inviato dal cliente</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished">Accettato dal cliente</translation>
+        <translation>Accettato dal cliente</translation>
     </message>
 </context>
 <context>
@@ -8270,7 +8279,7 @@ Provare la modalità manuale.
     <name>Mivo::Components::HarmonyBoxWidget</name>
     <message>
         <source>Harmony box</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmony box</translation>
     </message>
 </context>
 <context>
@@ -9718,11 +9727,11 @@ Sovrascritti %3 scan body.</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le note</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota selezionata</translation>
     </message>
 </context>
 <context>
@@ -9939,167 +9948,167 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi oggetto</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia colore dell&apos;oggetto</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti gli oggetti nascosti</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica oggetto</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia oggetto</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo la mascella con i denti</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo la mandibola con i denti</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished">Mostra tutto</translation>
+        <translation>Mostra tutto</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi tutto</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea gruppo da tutti gli oggetti visibili</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi gruppo (separa gli oggetti)</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia colore del gruppo</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica gruppo</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia gruppo</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica oggetto</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica oggetto con scan body</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratica fori per gli inserti</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi inserti all&apos;oggetto</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi abutment all&apos;oggetto</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratica fori per gli impianti</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nervo</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta punti del nervo</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished">Termina punti del nervo</translation>
+        <translation>Termina punti del nervo</translation>
     </message>
     <message>
         <source>Reset asign tooth dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta la finestra &quot;Assegna dente&quot;</translation>
     </message>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco dei movimenti degli oggetti</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco del raggruppamento degli oggetti</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta oggetto fino al primo contatto</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi dente fantasma</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacca attachment</translation>
     </message>
     <message>
         <source>Set current position as initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la posizione corrente come iniziale</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished">Ottimizzazione</translation>
+        <translation>Ottimizzazione</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta trasformazione</translation>
     </message>
     <message>
         <source>Apply transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica trasformazione</translation>
     </message>
     <message>
         <source>Apply transformation on all</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica trasformazione a tutti</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished">Dividi oggetto</translation>
+        <translation>Dividi oggetto</translation>
     </message>
     <message>
         <source>Cancel split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla divisione</translation>
     </message>
     <message>
         <source>Set points</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta punti</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti direzione</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Crea</translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Dente %1</translation>
+        <translation>Dente %1</translation>
     </message>
 </context>
 <context>
@@ -10663,7 +10672,7 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Patient: %1 %2, %3 lat</source>
-        <translation type="unfinished"></translation>
+        <translation>Paziente: %1 %2, %3 anni</translation>
     </message>
 </context>
 <context>
@@ -10738,59 +10747,59 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished">Profilo_sinistro</translation>
+        <translation>Profilo_sinistro</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished">Semiprofilo_sinistro</translation>
+        <translation>Semiprofilo_sinistro</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished">Frontale</translation>
+        <translation>Frontale</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished">Sorriso</translation>
+        <translation>Sorriso</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished">Semiprofilo_destro</translation>
+        <translation>Semiprofilo_destro</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished">Profilo_destro</translation>
+        <translation>Profilo_destro</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Cefalometria</translation>
+        <translation>Cefalometria</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished">Ortopantomografia</translation>
+        <translation>Ortopantomografia</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished">PA</translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Mascella</translation>
+        <translation>Mascella</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Mandibola</translation>
+        <translation>Mandibola</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished">Occlusione</translation>
+        <translation>Occlusione</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished">Intraorale_destra</translation>
+        <translation>Intraorale_destra</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished">Intraorale_sinistra</translation>
+        <translation>Intraorale_sinistra</translation>
     </message>
 </context>
 <context>
@@ -11637,39 +11646,39 @@ Sovrascritti %3 scan body.</translation>
     <name>Mivo::Components::SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sezione sinistra del volume</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sezione frontale del volume</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sezione destra del volume</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapponi</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished">Cancella punti</translation>
+        <translation>Cancella punti</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella l&apos;ultimo punto nella vista superiore</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella l&apos;ultimo punto nella vista inferiore</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapponi ogni parte separatamente</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasformazione comune</translation>
     </message>
 </context>
 <context>
@@ -12105,139 +12114,139 @@ Sovrascritti %3 scan body.</translation>
     </message>
     <message>
         <source>Mivo version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo versione 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla/Ripeti in tutte le funzioni</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto della segmentazione dei denti</translation>
     </message>
     <message>
         <source>Virtual articulator changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche all&apos;articolatore virtuale</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Temi diversi</translation>
     </message>
     <message>
         <source>New comparison view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova vista di confronto</translation>
     </message>
     <message>
         <source>Changed macro measurements mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità delle macromisure modificata</translation>
     </message>
     <message>
         <source>Fixed transparency support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto della trasparenza corretto</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto di più piani</translation>
     </message>
     <message>
         <source>New plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova misura piano-piano</translation>
     </message>
     <message>
         <source>Changes in user notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche alle note dell&apos;utente</translation>
     </message>
     <message>
         <source>Changes in take picture feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche all&apos;acquisizione di immagini</translation>
     </message>
     <message>
         <source>Mivo version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo versione 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta e calibrazione di immagini sul modello</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapposizione dei punti condilari tramite radiografia</translation>
     </message>
     <message>
         <source>Mivo version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo versione 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizionamento dei denti con bracket sugli archi</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Articolatore virtuale</translation>
     </message>
     <message>
         <source>Mivo version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo versione 2.4</translation>
     </message>
     <message>
         <source>Disabling mandible or maxilla also disable all connected subobjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivando mandibola o mascella si disattivano anche tutti i sotto-oggetti collegati</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 tipi di griglia in tutte le dimensioni</translation>
     </message>
     <message>
         <source>Mivo version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo versione 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dell&apos;indice PAR</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Occlusione 3D</translation>
     </message>
     <message>
         <source>Mivo version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo versione 1.6</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuove versioni linguistiche e loro gestione automatica</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento linee guida</translation>
     </message>
     <message>
         <source>Mivo version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo versione 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura della lunghezza d&apos;arcata</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Righello (visibilità configurabile)</translation>
     </message>
     <message>
         <source>Mivo version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo versione 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza dei denti migliorata</translation>
     </message>
     <message>
         <source>Zooming of occluzogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom dell&apos;occlusogramma</translation>
     </message>
 </context>
 <context>
@@ -12617,7 +12626,7 @@ Sovrascritti %3 scan body.</translation>
     </message>
     <message>
         <source>Diagram generation in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione del diagramma in corso</translation>
     </message>
 </context>
 <context>
@@ -12782,19 +12791,19 @@ Sovrascritti %3 scan body.</translation>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished">gradi</translation>
+        <translation>gradi</translation>
     </message>
     <message>
         <source>Rotation around long-axis:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione attorno all&apos;asse lungo:  %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Traslazione</translation>
+        <translation>Traslazione</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Rotazione</translation>
+        <translation>Rotazione</translation>
     </message>
 </context>
 <context>
@@ -13094,222 +13103,222 @@ Sovrascritti %3 scan body.</translation>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare un punto del contorno</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro su un punto del contorno per aggiungere un nuovo punto</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro su un punto del contorno per rimuoverlo</translation>
     </message>
     <message>
         <source>Virtual articulator protrusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrusione dell&apos;articolatore virtuale: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around condyles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione dell&apos;articolatore virtuale attorno ai condili: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around right condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione dell&apos;articolatore virtuale attorno al condilo destro: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around left condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione dell&apos;articolatore virtuale attorno al condilo sinistro: %1</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Traslazione %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro sul modello per indicare un punto di sovrapposizione</translation>
     </message>
     <message numerus="yes">
         <source>You have picked %n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto indicato</numerusform>
+            <numerusform>%n punti indicati</numerusform>
         </translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare un punto per la chirurgia</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare il punto del condilo sinistro</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per aggiungere un&apos;area della nota</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare il punto del condilo destro</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare un punto del sistema di coordinate globale</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per scegliere l&apos;oggetto da dividere</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare un punto di misura</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare un punto di macromisura</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare un punto della linea guida</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare un punto del piano</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare un punto di simmetria</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile indicare contemporaneamente più di un punto sullo stesso lato dell&apos;asse &apos;y&apos;</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro per indicare i punti della dima di foratura</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Collisione rilevata</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Upper cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Denti superiori tagliati</translation>
     </message>
     <message>
         <source>Lower cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Denti inferiori tagliati</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentazione dei denti...</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dei contorni...</translation>
     </message>
     <message>
         <source>Searching contours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei contorni...</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno già creato</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicare almeno 4 punti</translation>
     </message>
     <message>
         <source>Creating tooth contour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del contorno del dente...</translation>
     </message>
     <message>
         <source>Creating drill guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione della dima di foratura...</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished">Dima di foratura</translation>
+        <translation>Dima di foratura</translation>
     </message>
     <message>
         <source>Cutting holes in object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Foratura dell&apos;oggetto...</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglio degli oggetti...</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished">Angolo</translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto-punto</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento</translation>
     </message>
     <message>
         <source>Segment Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area del segmento</translation>
     </message>
     <message>
         <source>Reference point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di riferimento</translation>
     </message>
     <message>
         <source>Point to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto-piano</translation>
     </message>
     <message>
         <source>Plane to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano-piano</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished">Guida chirurgica</translation>
+        <translation>Linea guida</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Mascella</translation>
+        <translation>Mascella</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Mandibola</translation>
+        <translation>Mandibola</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished">Oggetto</translation>
+        <translation>Oggetto</translation>
     </message>
 </context>
 <context>
@@ -13347,17 +13356,17 @@ Sovrascritti %3 scan body.</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più questo avviso</translation>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato raggiunto il numero massimo di attachment per %1</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n settimana</numerusform>
+            <numerusform>%n settimane</numerusform>
         </translation>
     </message>
 </context>
@@ -13400,19 +13409,19 @@ Sovrascritti %3 scan body.</translation>
     </message>
     <message>
         <source>First maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima mascella</translation>
     </message>
     <message>
         <source>First mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima mandibola</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda mascella</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda mandibola</translation>
     </message>
 </context>
 </TS>
