@@ -305,7 +305,7 @@ TEST(ImportedJawCutStudy, CutStudySavedAndReopenedKeepsEveryTooth)
         SKIP_OR_FAIL(GeneratedJaws::Instance().error.toStdString());
     }
     const CutGuard guard;
-    const SharedCut& shared = CheckSharedCut(PickPattern{6, 0.5});
+    const SharedCut& shared = CheckSharedCut(PickPattern{6, 0.0});
     ASSERT_NE(shared.study, nullptr);
     ASSERT_TRUE(shared.cut.cut);
     const std::map<int32_t, Mesh> before = TeethMeshes(*shared.study->GetSetupGeometry());
