@@ -93,6 +93,41 @@ bool GeometryObjectHelperData::ClearShortestPathVertexDat(const std::vector<int3
     return true;
 }
 
+void GeometryObjectHelperData::ExcludeFacesTurnedAway(const std::vector<int32_t>& region, bool wholeObject)
+{
+    if (!object || !object->GetFaces())
+        return;
+    const Geometry::Face* faces = object->GetFaces();
+    const uint32_t faceCount = object->GetFaceCount();
+    const uint32_t count = uint32_t(std::min<size_t>(vertexData.size(), object->GetVertexCount()));
+    // Stored normals and the mean of them share the stored winding, so the test holds for
+    // a jaw wound either way.
+    DoublePoint mean;
+    for (int32_t f : region)
+        if (f >= 0 && uint32_t(f) < faceCount)
+            mean += DoublePoint(faces[f].normal.x, faces[f].normal.y, faces[f].normal.z);
+    if (Math::DoublePointLength(mean) <= 0.0)
+        return;
+    mean.NormalizeDoublePoint();
+    const auto exclude = [&](uint32_t f) {
+        const Geometry::Face& face = faces[f];
+        const DoublePoint n(face.normal.x, face.normal.y, face.normal.z);
+        if (Math::DoublePointDotProduct(n, mean) >= -0.5 * Math::DoublePointLength(n))
+            return;
+        for (uint32_t v : {face.a, face.b, face.c})
+            if (v < count)
+                vertexData[v].allowed = 0;
+    };
+    if (wholeObject) {
+        for (uint32_t f = 0; f < faceCount; ++f)
+            exclude(f);
+    } else {
+        for (int32_t f : region)
+            if (f >= 0 && uint32_t(f) < faceCount)
+                exclude(uint32_t(f));
+    }
+}
+
 void GeometryObjectHelperData::ExcludeBelowPointsPlane(const Math::Point&, const Math::Point& r1,
                                                        const Math::Point& p, const Math::Point& q)
 {

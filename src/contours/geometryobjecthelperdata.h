@@ -40,8 +40,16 @@ public:
     // when the object has no concavity values.
     const double* PathWeights();
 
+    // Disallows the corners of the faces that face away from the region's own side (against
+    // the mean of the region's face normals by more than 120 degrees): the base of a closed
+    // scan behind the crowns, which a path round a tooth must never cross. Looks at the
+    // region's faces, or at every face of the object with wholeObject.
+    void ExcludeFacesTurnedAway(const std::vector<int32_t>& region, bool wholeObject);
+
     Geometry::GeometryObject* object;
     std::vector<ShortestPathVertexData> vertexData;
+    // The mesh vertices of every path found since the caller last emptied it, in order.
+    std::vector<uint32_t> foundVertices;
     Utils::MemoryPool pool;
     std::vector<Geometry::VertexConnections> connections;
 

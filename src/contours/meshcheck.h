@@ -52,6 +52,10 @@ size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<W
 // The area the closed polygon encloses, on the plane it lies nearest to.
 double EnclosedArea(const std::vector<Math::Point>& polygon);
 
+// The least mean height (mm) of a cut crown over the area its contour encloses: below it
+// the cut took a sliver of the crown, not the crown.
+constexpr double kLeastCrownHeight = 1.0;
+
 } // namespace MeshCheck
 } // namespace Contours
 } // namespace Mivo

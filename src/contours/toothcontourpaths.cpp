@@ -1,7 +1,9 @@
 // The search region around a contour and the crease-weighted shortest path over the mesh.
 #include "contours/toothcontour.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <queue>
 #include <utility>
 
@@ -21,6 +23,11 @@ using Math::DoublePoint;
 using Math::GeometryObjectPoint;
 
 namespace {
+
+// A way round the far side of a crown is searched again inside the ellipse round its two
+// ends that stands this share of the chord plus this reach (mm) out from the chord's middle.
+constexpr double kEllipseShare = 0.15;
+constexpr double kEllipseReach = 0.6;
 
 DoublePoint PathVertexPosition(const Geometry::Vertex& v)
 {
@@ -90,8 +97,12 @@ bool RunSearch(GeometryObjectHelperData& data, const double* weights, uint32_t s
         const uint32_t u = top.second;
         if (state[u].settled || top.first != state[u].distance || !(state[u].distance < 99999.0f))
             continue;
-        if (u == end)
+        // Settled, the end's distance and way back are final: nothing after it can shorten them.
+        if (u == end) {
             reached = true;
+            state[u].settled = 1;
+            break;
+        }
         relax(u);
         state[u].settled = 1;
     }
@@ -151,9 +162,9 @@ void ToothContour::SelectRegionAroundContour(std::vector<int32_t>& region, bool 
     SelectRegionAroundPoints(region, own, record);
 }
 
-void ToothContour::FindPathOnAllModel(const std::vector<int32_t>&, std::vector<GeometryObjectPoint>& path,
-                                      GeometryObjectHelperData* data, const GeometryObjectPoint& a,
-                                      const GeometryObjectPoint& b)
+void ToothContour::FindPathOnAllModel(const std::vector<int32_t>& region,
+                                      std::vector<GeometryObjectPoint>& path, GeometryObjectHelperData* data,
+                                      const GeometryObjectPoint& a, const GeometryObjectPoint& b)
 {
     if (!data) {
         Utils::Log("ToothContour::FindPathOnAllModel starts");
@@ -168,20 +179,96 @@ void ToothContour::FindPathOnAllModel(const std::vector<int32_t>&, std::vector<G
     const double* weights = usable ? data->PathWeights() : nullptr;
     std::vector<uint32_t> found;
     const bool ready = weights && start >= 0 && end >= 0;
+    // What the caller allowed, before the search marks its vertices.
+    std::vector<uint8_t> callerAllowed;
+    if (ready) {
+        callerAllowed.resize(data->vertexData.size());
+        for (size_t v = 0; v < callerAllowed.size(); ++v)
+            callerAllowed[v] = data->vertexData[v].allowed;
+    }
+    // Beyond the region: everything on the region's own side of the object (never over the
+    // base of a closed scan), inside it what the caller allowed; with a filter, only the
+    // vertices it keeps.
+    const auto allowBeyondRegion = [&](const std::function<bool(uint32_t)>& keep) {
+        std::vector<uint8_t> inRegion(data->vertexData.size(), 0);
+        const Geometry::Face* faces = object->GetFaces();
+        for (int32_t f : region)
+            if (f >= 0 && uint32_t(f) < object->GetFaceCount())
+                for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
+                    if (v < inRegion.size())
+                        inRegion[v] = 1;
+        for (ShortestPathVertexData& v : data->vertexData) {
+            v = ShortestPathVertexData();
+            v.allowed = 1;
+        }
+        data->ExcludeFacesTurnedAway(region, true);
+        for (uint32_t v = 0; v < uint32_t(inRegion.size()); ++v)
+            if ((inRegion[v] && !callerAllowed[v]) || (keep && !keep(v)))
+                data->vertexData[v].allowed = 0;
+        data->vertexData[size_t(start)].allowed = 1;
+        data->vertexData[size_t(end)].allowed = 1;
+    };
     bool ok = ready && RunSearch(*data, weights, uint32_t(start), uint32_t(end), found);
     if (!ok) {
         Utils::Log("ToothContour::FindPathOnAllModel starts");
         if (!ready)
             return;
-        for (ShortestPathVertexData& v : data->vertexData) {
-            v = ShortestPathVertexData();
-            v.allowed = 1;
-        }
+        // The region does not join the two points (round a narrow crown whose contact with
+        // the neighbour climbs above the region, the only way across runs over the contact):
+        // beyond the region on its own side, then over the whole object.
+        allowBeyondRegion(nullptr);
         ok = RunSearch(*data, weights, uint32_t(start), uint32_t(end), found);
+        if (!ok) {
+            for (ShortestPathVertexData& v : data->vertexData) {
+                v = ShortestPathVertexData();
+                v.allowed = 1;
+            }
+            ok = RunSearch(*data, weights, uint32_t(start), uint32_t(end), found);
+        }
         if (!ok)
             return;
     }
     const Geometry::Vertex* vertices = object->GetVertices();
+    // A way round the far side of the crown (when the contact between two narrow crowns
+    // climbs above the region, the way from one corner to the next on that side goes round
+    // the crown's other side instead) passes the centre of the points, seen along the
+    // region's normal from the chord between its two ends. It is searched again inside a
+    // narrow ellipse round the two ends, beyond the region too, which lets it over the
+    // contact; the first way stays when none is found there. A way that bulges outwards,
+    // round a corner of the crown, is left as it is.
+    const DoublePoint normal = GetRegionNormal(region, object);
+    if (Math::DoublePointLength(normal) > 0.0 && points.size() >= 3) {
+        const DoublePoint pa = PathVertexPosition(vertices[start]), pb = PathVertexPosition(vertices[end]);
+        const auto flat = [&normal](const DoublePoint& d) {
+            return d - normal * Math::DoublePointDotProduct(d, normal);
+        };
+        const DoublePoint chord = flat(pb - pa);
+        const double length = Math::DoublePointLength(chord);
+        // Off the chord towards the centre, as a distance from the chord's line.
+        const auto inwards = [&](const DoublePoint& p) {
+            const DoublePoint d = flat(p - pa);
+            return d - chord * (Math::DoublePointDotProduct(d, chord) / (length * length));
+        };
+        const DoublePoint towardCentre = length > 0.0 ? inwards(GetPointsCenter(points)) : DoublePoint();
+        const double centreDistance = Math::DoublePointLength(towardCentre);
+        double farthest = 0.0;
+        if (centreDistance > 0.0)
+            for (uint32_t v : found)
+                farthest = std::max(farthest, Math::DoublePointDotProduct(
+                                                  inwards(PathVertexPosition(vertices[v])), towardCentre) /
+                                                  centreDistance);
+        if (centreDistance > 0.0 && farthest > centreDistance) {
+            const double reach = 2.0 * std::hypot(0.5 * length, kEllipseShare * length + kEllipseReach);
+            allowBeyondRegion([&](uint32_t v) {
+                const DoublePoint p = PathVertexPosition(vertices[v]);
+                return Math::DoublePointLength(flat(p - pa)) + Math::DoublePointLength(flat(p - pb)) <= reach;
+            });
+            std::vector<uint32_t> near;
+            if (RunSearch(*data, weights, uint32_t(start), uint32_t(end), near))
+                found.swap(near);
+        }
+    }
+    data->foundVertices.insert(data->foundVertices.end(), found.begin(), found.end());
     for (uint32_t v : found) {
         GeometryObjectPoint p;
         p.point = vertices[v].position;
@@ -211,6 +298,22 @@ bool ToothContour::SetToothAxisFromContour(Brackets::Bracket* bracket) const
     }
     d.NormalizeDoublePoint();
     const DoublePoint c = GetPointsCenter(points);
+    // The faces under the points lean with the surface they cross: where the contour climbs
+    // over a steep contact to the neighbour their normals point across the arch and tilt the
+    // axis towards the neighbour. The crown's own faces inside the contour, weighted by
+    // their area, sum to the contour's vector area (half the sum of the cross products of
+    // consecutive points) whatever the surface between, and a climb up and back down the
+    // contact adds next to nothing to it: the axis runs along it, turned into the jaw.
+    DoublePoint area;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const DoublePoint p = Math::InitDoublePointFromPoint(points[i].point) - c;
+        const DoublePoint q = Math::InitDoublePointFromPoint(points[(i + 1) % points.size()].point) - c;
+        area += Math::DoublePointCrossProduct(p, q) * 0.5;
+    }
+    if (points.size() >= 3 && Math::DoublePointLength(area) > 0.0) {
+        area.NormalizeDoublePoint();
+        d = Math::DoublePointDotProduct(area, d) < 0.0 ? area * -1.0 : area;
+    }
     Brackets::BracketSettings& settings = bracket->GetSettings();
     GeometryObjectPoint first, second;
     first.typeCode = second.typeCode = typeCode;

@@ -1,5 +1,5 @@
 // The generated jaw pair imported and cut into its 28 teeth through the contour panel (six
-// clicks round each crown, on its outline), saved and reopened; then the set-up: the upper
+// clicks round each crown, 0.5 mm outside its outline), saved and reopened; then the set-up: the upper
 // teeth moved outwards as an expansion, aligner steps made for that movement, and the
 // upper teeth merged with the rest of their jaw per set-up step. Every merged step must be
 // closed and hold exactly the volume of the union of its pieces, as the exact CGAL check
@@ -115,16 +115,16 @@ TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPe
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("cut.qel");
     {
-        std::unique_ptr<Study> study = ImportBothJaws(jaws);
-        ASSERT_NE(study, nullptr);
-        std::vector<const Crown*> all;
-        for (const Crown& crown : jaws.crowns)
-            all.push_back(&crown);
-        const PanelCut cut = CutByPanel(*study, all, PickPattern{6, 0.0});
+        // The cut the other tests of the program with this pattern share (the cut of all
+        // teeth at once checks it too); this test changes the set-up, so it works on its own
+        // copy, saved and opened again.
+        const SharedCut& shared = SharedCutOfAllTeeth(PickPattern{6, 0.5});
+        ASSERT_NE(shared.study, nullptr);
+        const PanelCut& cut = shared.cut;
         ASSERT_TRUE(cut.clicksPlaced) << cut.what;
         ASSERT_TRUE(cut.cut) << cut.what << " " << QString::fromStdWString(cut.failure).toStdString();
-        ASSERT_EQ(ToothObjects(*study->GetSetupGeometry()).size(), 28u);
-        ASSERT_TRUE(RoundTrip::SaveTo(*study, path));
+        ASSERT_EQ(ToothObjects(*shared.study->GetSetupGeometry()).size(), 28u);
+        ASSERT_TRUE(RoundTrip::SaveTo(*shared.study, path));
     }
     HistoryManager::Instance().Clear();
     std::unique_ptr<Study> study(new Study(false));

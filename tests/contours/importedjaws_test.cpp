@@ -119,20 +119,17 @@ std::map<int32_t, Mesh> TeethMeshes(const Geometry& g)
     return teeth;
 }
 
-// Runs the panel's cut of the crowns on a fresh import and checks each cut tooth and the
-// rests of the jaws it cut; failures name the teeth.
-void CutAndCheck(const std::vector<const Crown*>& crowns, const PickPattern& pattern,
-                 std::unique_ptr<Study>* keep = nullptr)
+std::vector<const Crown*> AllCrowns();
+
+// Checks each cut tooth of the crowns and the rests of the jaws the cut went through;
+// failures name the teeth.
+void CheckCut(Study& study, const PanelCut& cut, const std::vector<const Crown*>& crowns,
+              const double jawVolume[2])
 {
-    const GeneratedJaws& jaws = GeneratedJaws::Instance();
-    std::unique_ptr<Study> study = ImportBothJaws(jaws);
-    ASSERT_NE(study, nullptr);
-    Geometry* g = study->GetSetupGeometry();
-    ASSERT_NE(g, nullptr);
-    const double jawVolume[2] = {JawVolume(*g, false), JawVolume(*g, true)};
-    const PanelCut cut = CutByPanel(*study, crowns, pattern);
     ASSERT_TRUE(cut.clicksPlaced) << cut.what;
     ASSERT_TRUE(cut.cut) << cut.what;
+    const Geometry* g = study.GetSetupGeometry();
+    ASSERT_NE(g, nullptr);
     EXPECT_EQ(ToothObjects(*g).size(), crowns.size());
     bool jawCut[2] = {false, false};
     for (const Crown* crown : crowns) {
@@ -145,8 +142,32 @@ void CutAndCheck(const std::vector<const Crown*>& crowns, const PickPattern& pat
             EXPECT_EQ(RestProblems(*g, lower, jawVolume[lower]), "") << (lower ? "lower" : "upper") << " jaw rest";
         }
     }
-    if (keep)
-        *keep = std::move(study);
+}
+
+// Runs the panel's cut of the crowns on a fresh import and checks it.
+void CutAndCheck(const std::vector<const Crown*>& crowns, const PickPattern& pattern)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    ASSERT_NE(study, nullptr);
+    Geometry* g = study->GetSetupGeometry();
+    ASSERT_NE(g, nullptr);
+    const double jawVolume[2] = {JawVolume(*g, false), JawVolume(*g, true)};
+    const PanelCut cut = CutByPanel(*study, crowns, pattern);
+    CheckCut(*study, cut, crowns, jawVolume);
+}
+
+// The cut of all teeth with the pattern, shared with the other tests of the program that
+// ask for it (see SharedCutOfAllTeeth), checked as a cut of the test's own.
+const SharedCut& CheckSharedCut(const PickPattern& pattern)
+{
+    const SharedCut& shared = SharedCutOfAllTeeth(pattern);
+    if (!shared.study) {
+        ADD_FAILURE() << "the jaws were not imported";
+        return shared;
+    }
+    CheckCut(*shared.study, shared.cut, AllCrowns(), shared.jawVolume);
+    return shared;
 }
 
 std::vector<const Crown*> AllCrowns()
@@ -167,18 +188,21 @@ struct PatternCase
 };
 
 const PatternCase kPatterns[] = {
-    // Four clicks on the crown's corners: the contours of the narrow lower incisors run
-    // over their crowns and the cut takes slivers, which it now refuses.
-    {{4, 0.0}, true, true},
-    // Four clicks outside the crown: the cut line of a front tooth does not part it from
-    // the jaw (the crown search finds one piece); alone too, some teeth are refused so or
-    // come out short of their crown.
+    // Four clicks on the crown's corners: the way between two corners on a contact side runs
+    // up over the contact between two narrow incisors.
+    {{4, 0.0}, false, false},
+    // Four clicks 0.5 mm outside the crown: the contours of 32 and 31 cross their contact
+    // side by side, each over its own side of the crease between the crowns, and the cut of
+    // 32 finds no clean cut next to the border the cut of 31 left; alone, 32 and 37 (whose
+    // contour runs round the distal end of the scan) are refused so.
     {{4, 0.5}, true, true},
+    // Four clicks 1.5 mm out: the contours of the last molars 17 and 27 run along the distal
+    // end of the scan, where no clip plane passes.
     {{4, 1.5}, true, true},
     {{6, 0.0}, false, false},
-    // Alone, 22 comes out with 70% of its crown.
-    {{6, 0.5}, false, true},
-    // Six clicks 1.5 mm out: no clip plane passes the cut of 27.
+    {{6, 0.5}, false, false},
+    // Six clicks 1.5 mm out: no clip plane passes the cut of 27 along the distal end of the
+    // scan, at once and alone.
     {{6, 1.5}, true, true},
 };
 
@@ -257,7 +281,7 @@ TEST(ImportedJaws, CrownRecordsFitTheImportedJaws)
 // All 28 teeth picked, contoured and cut in one run of the wizard.
 TEST_P(ImportedJawCut, AllTeethAtOnce)
 {
-    CutAndCheck(AllCrowns(), GetParam().pattern);
+    CheckSharedCut(GetParam().pattern);
 }
 
 INSTANTIATE_TEST_SUITE_P(PickPatterns, ImportedJawCut, ::testing::ValuesIn(kPatterns), AtOnceName);
@@ -281,18 +305,17 @@ TEST(ImportedJawCutStudy, CutStudySavedAndReopenedKeepsEveryTooth)
         SKIP_OR_FAIL(GeneratedJaws::Instance().error.toStdString());
     }
     const CutGuard guard;
-    std::unique_ptr<Study> study;
-    CutAndCheck(AllCrowns(), PickPattern{6, 0.5}, &study);
-    ASSERT_NE(study, nullptr);
-    const std::map<int32_t, Mesh> before = TeethMeshes(*study->GetSetupGeometry());
+    const SharedCut& shared = CheckSharedCut(PickPattern{6, 0.0});
+    ASSERT_NE(shared.study, nullptr);
+    ASSERT_TRUE(shared.cut.cut);
+    const std::map<int32_t, Mesh> before = TeethMeshes(*shared.study->GetSetupGeometry());
     ASSERT_EQ(before.size(), 28u);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("cut.qel");
-    ASSERT_TRUE(RoundTrip::SaveTo(*study, path));
+    ASSERT_TRUE(RoundTrip::SaveTo(*shared.study, path));
     HistoryManager::Instance().Clear();
-    study.reset();
     std::unique_ptr<Study> reopened(new Study(false));
     ASSERT_TRUE(RoundTrip::LoadInto(*reopened, path));
     const Geometry* g = reopened->GetSetupGeometry();

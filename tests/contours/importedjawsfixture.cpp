@@ -1,5 +1,7 @@
 #include "importedjawsfixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <unordered_map>
@@ -436,6 +439,63 @@ PanelCut CutByPanel(Study& study, const std::vector<const Crown*>& crowns, const
     if (!result.cut)
         result.what = "the wizard stopped on step " + std::to_string(g->GetSegmentationStep());
     return result;
+}
+
+namespace {
+
+// The shared cuts by pattern (picks, tenths of a millimetre out), taken down after the last
+// test while the application object still stands.
+using SharedCutKey = std::pair<int, long>;
+std::map<SharedCutKey, std::unique_ptr<SharedCut>>& SharedCuts()
+{
+    static std::map<SharedCutKey, std::unique_ptr<SharedCut>> cuts;
+    return cuts;
+}
+
+class SharedCutsTakeDown : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        SharedCuts().clear();
+        Mivo::History::HistoryManager::Instance().Clear();
+    }
+};
+
+::testing::Environment* const sharedCutsTakeDown =
+    ::testing::AddGlobalTestEnvironment(new SharedCutsTakeDown);
+
+} // namespace
+
+const SharedCut& SharedCutOfAllTeeth(const PickPattern& pattern)
+{
+    std::unique_ptr<SharedCut>& entry =
+        SharedCuts()[SharedCutKey(pattern.picks, std::lround(pattern.offset * 10.0))];
+    if (entry)
+        return *entry;
+    entry.reset(new SharedCut);
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok)
+        return *entry;
+    // A fresh history and the contour projection's fallback drawn from a fixed seed, so that
+    // the cut is the one each test made for itself before; both put back afterwards.
+    Mivo::History::HistoryManager::Instance().Clear();
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
+    entry->study = ImportBothJaws(jaws);
+    if (entry->study) {
+        if (const Geometry* g = entry->study->GetSetupGeometry()) {
+            for (bool lower : {false, true})
+                if (const GeometryObject* jaw = g->GetGeometryObjectOfType(lower ? 0x10000 : 0))
+                    entry->jawVolume[lower] = Inspect(MeshOf(*jaw)).volume;
+        }
+        std::vector<const Crown*> all;
+        for (const Crown& crown : jaws.crowns)
+            all.push_back(&crown);
+        entry->cut = CutByPanel(*entry->study, all, pattern);
+    }
+    Mivo::History::HistoryManager::Instance().Clear();
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
+    return *entry;
 }
 
 std::vector<GeometryObject*> ToothObjects(const Geometry& g)

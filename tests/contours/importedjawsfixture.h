@@ -118,6 +118,19 @@ struct PanelCut
 };
 PanelCut CutByPanel(Study& study, const std::vector<const Crown*>& crowns, const PickPattern& pattern);
 
+// The cut of all 28 crowns with one pattern, on a fresh import, made once per test program and
+// shared by every test of the program that asks for the same pattern (the cut of 28 teeth is
+// what the contour tests spend most of their time on). Tests only read the shared study; a
+// test that changes what it cut saves the shared study and opens its own copy of it. The
+// history is left empty and the shared studies go when the program's tests have run.
+struct SharedCut
+{
+    std::unique_ptr<Study> study; // as the cut left it; null when the import failed
+    PanelCut cut;
+    double jawVolume[2] = {0.0, 0.0}; // signed volumes of the imported upper and lower jaw
+};
+const SharedCut& SharedCutOfAllTeeth(const PickPattern& pattern);
+
 // The scene's tooth objects proper (no attachments), in list order.
 std::vector<GeometryObject*> ToothObjects(const Geometry& g);
 

@@ -6,12 +6,14 @@
 #include "brackets/bracket.h"
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/toothcontour.h"
+#include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandtoothcontourpoint.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "mesh/vertexconnections.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 #include "utils/progressguard.h"
@@ -159,6 +161,61 @@ void GeometryJobContour::DoThreadJob()
     }
 }
 
+void GeometryJobContour::ExtendRegionAlongPath(Geometry& scene, int32_t typeCode,
+                                               std::vector<int32_t>& region)
+{
+    const auto found = pathData.find(typeCode);
+    const GeometryObject* object = scene.GetGeometryObjectOfType(typeCode);
+    if (found == pathData.end() || !found->second || !object || !object->GetFaces())
+        return;
+    Contours::GeometryObjectHelperData& data = *found->second;
+    const uint32_t vertexCount = object->GetVertexCount();
+    const uint32_t faceCount = object->GetFaceCount();
+    if (data.foundVertices.empty() || data.connections.size() < vertexCount)
+        return;
+    const Face* faces = object->GetFaces();
+    std::vector<uint8_t> inRegion(faceCount, 0);
+    std::vector<uint8_t> regionCorner(vertexCount, 0);
+    for (int32_t f : region)
+        if (f >= 0 && uint32_t(f) < faceCount) {
+            inRegion[size_t(f)] = 1;
+            for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
+                if (v < vertexCount)
+                    regionCorner[v] = 1;
+        }
+    // The path's vertices off the region and two rings of neighbours round them; the faces
+    // with all three corners among them. A path inside the region leaves it as it is.
+    std::vector<uint8_t> near(vertexCount, 0);
+    std::vector<uint32_t> ring;
+    for (uint32_t v : data.foundVertices)
+        if (v < vertexCount && !regionCorner[v] && !near[v]) {
+            near[v] = 1;
+            ring.push_back(v);
+        }
+    if (ring.empty())
+        return;
+    for (int k = 0; k < 2; ++k) {
+        std::vector<uint32_t> next;
+        for (uint32_t u : ring) {
+            const VertexConnections& list = data.connections[u];
+            for (uint32_t j = 0; j < list.count; ++j) {
+                const uint32_t v = uint32_t(list.items[j]);
+                if (v < vertexCount && !near[v]) {
+                    near[v] = 1;
+                    next.push_back(v);
+                }
+            }
+        }
+        ring.swap(next);
+    }
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const Face& face = faces[f];
+        if (!inRegion[f] && face.a < vertexCount && face.b < vertexCount && face.c < vertexCount &&
+            near[face.a] && near[face.b] && near[face.c])
+            region.push_back(int32_t(f));
+    }
+}
+
 bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothIndex)
 {
     Geometry& scene = *owner;
@@ -229,6 +286,9 @@ bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothI
 
     std::vector<GeometryObjectPoint> path;
     const size_t n = picked.size();
+    for (auto& entry : pathData)
+        if (entry.second)
+            entry.second->foundVertices.clear();
     for (size_t i = 0; i < n; ++i) {
         const GeometryObjectPoint& a = picked[i];
         const GeometryObjectPoint& b = picked[(i + 1) % n];
@@ -238,6 +298,9 @@ bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothI
                 Contours::GeometryObjectHelperData(scene.GetGeometryObjectOfType(a.typeCode));
         if (!data || !data->ClearShortestPathVertexDat(region))
             return false;
+        // A closed scan's base lies within the region of a tall crown on a thin jaw; the way
+        // round the crown never runs over it.
+        data->ExcludeFacesTurnedAway(region, false);
         if (guided) {
             data->ExcludeBelowPointsPlane(r0, r1, a.point, b.point);
             data->ExcludeBracketArea(r0, r1, toothPoints);
@@ -247,6 +310,10 @@ bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothI
     }
     if (path.empty())
         return false;
+    // Where the way left the region (over a contact that climbs above it), the faces round
+    // it join the region, so that the refinement below projects those points onto the
+    // surface they lie on instead of dropping them or pulling them across the crown.
+    ExtendRegionAlongPath(scene, picked.front().typeCode, region);
 
     contour->ResamplePath(path);
     Step();

@@ -40,6 +40,10 @@ public:
     // Builds the contour of one tooth (-1: the scene's active tooth) from its points;
     // true when it is finished afterwards.
     bool CreateToothContour(History::HistorySet* set, int toothIndex);
+    // Adds to the region the faces round the paths found since the search data of the
+    // object were last emptied, where they left the region (those vertices of the paths and
+    // two rings round them).
+    void ExtendRegionAlongPath(Geometry& scene, int32_t typeCode, std::vector<int32_t>& region);
     // --- end of building one tooth's contour ---
 
     // --- Cutting the jaws into teeth (geometryjobcontourclip.cpp) ---

@@ -211,6 +211,24 @@ void StepOf(Utils::Progress* progress)
         progress->Step();
 }
 
+// Whether the piece cut for the contour's tooth holds less than the least mean height of a
+// crown over the area the contour encloses (its open border capped; wound as its jaw).
+bool CutPieceIsSliver(const GeometryObject& piece, const ToothContour& contour, bool inward)
+{
+    std::vector<Math::Point> outline;
+    for (const GeometryObjectPoint& p : contour.points)
+        outline.push_back(p.point);
+    if (outline.size() < 3)
+        return false;
+    const double volume = Contours::MeshWinding::EnclosedVolume(piece) * (inward ? -1.0 : 1.0);
+    const double area = Contours::MeshCheck::EnclosedArea(outline);
+    if (volume >= Contours::MeshCheck::kLeastCrownHeight * area)
+        return false;
+    Utils::Log("GeometryJobContour: the cut of %ls holds a sliver of its crown (%.1f mm3 over %.1f mm2)",
+               contour.GetName().c_str(), volume, area);
+    return true;
+}
+
 // Cuts one jaw's working mesh into its teeth and the remainder (see the two callers).
 bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::HistorySet* set,
              GeometryObject** remainder, std::vector<GeometryObject*>& teeth)
@@ -257,6 +275,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     StepOf(progress);
 
     std::vector<int32_t> region;
+    bool slivers = false;
     for (int32_t t = jaw.firstTooth; t < jaw.firstTooth + 16; ++t) {
         StepOf(progress);
         StepOf(progress);
@@ -295,12 +314,24 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         GeometryObject* tooth = buildPiece(t + 11, toothRecord);
         if (!tooth)
             continue;
+        // A piece that holds a sliver of the crown, not the crown, fails the cut as the check
+        // of the closed teeth would fail it; known now, it is refused before the rest of the
+        // jaw and the teeth are closed, which takes the most time of the cut. The other teeth
+        // are still cut, so that every such tooth is named at once.
+        if (CutPieceIsSliver(*tooth, *contour, inward)) {
+            job.errors.push_back(contour->GetName());
+            job.failedTeeth.push_back(t);
+            slivers = true;
+        }
         tooth->SetTypeCode(Geometry::GetToothTypeCode(t));
         // The frame follows the tooth's bracket once the object carries the tooth's code.
         tooth->CalculateAxes();
         tooth->AddObserver(&scene);
         teeth.push_back(tooth);
     }
+
+    if (slivers)
+        return false;
 
     // The teeth, and the loose fragments the cuts took with them, leave the jaw.
     ToothContour::RemoveLabelledFaces(faces);
@@ -358,6 +389,8 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     // The scan never moves: where it folds over a hole's rim the fill runs through it, and
     // the fold is cut away and the hole filled again.
     size_t firstMade = firstFilledFace;
+    // A crossing that remains is only logged, not a failed cut: on some jaws one fold stays
+    // that no refill clears, and refusing it would refuse cuts whose teeth are all sound.
     if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, 8))
         Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw");
     StepOf(progress);

@@ -403,9 +403,6 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
     Step();
 }
 
-// The least mean height (mm) of a cut crown over the area its contour encloses: below it
-// the cut took a sliver of the crown, not the crown.
-constexpr double kLeastCrownHeight = 1.0;
 // How far (mm) a closed tooth may reach beyond its contour's box besides the cone's own
 // length: the collar the cone starts below, the dip of the border under its centre and the
 // side fills (molars come to about 8 mm in all). A piece of the jaw taken for a tooth
@@ -452,7 +449,7 @@ bool ClosedToothIsSound(const Geometry& scene, const ToothContour& contour, cons
         return false;
     }
     const double area = Contours::MeshCheck::EnclosedArea(outline);
-    if (!(made.crownVolume >= kLeastCrownHeight * area)) {
+    if (!(made.crownVolume >= Contours::MeshCheck::kLeastCrownHeight * area)) {
         Utils::Log("GeometryJobContour: %ls holds a sliver of its crown (%.1f mm3 over %.1f mm2)", name.c_str(),
                    made.crownVolume, area);
         return false;
