@@ -7105,7 +7105,7 @@ Manuel modu deneyin.
     </message>
     <message>
         <source>Had</source>
-        <translation>Vardı</translation>
+        <translation>Uygulandı</translation>
     </message>
     <message>
         <source>Camouflage</source>
@@ -7121,7 +7121,7 @@ Manuel modu deneyin.
     </message>
     <message>
         <source>Board</source>
-        <translation>Plak</translation>
+        <translation>Hareketli plak</translation>
     </message>
     <message>
         <source>Age: 11-15</source>

@@ -7119,7 +7119,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Had</source>
-        <translation>Було</translation>
+        <translation>Проведено</translation>
     </message>
     <message>
         <source>Camouflage</source>
