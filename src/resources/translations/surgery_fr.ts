@@ -6507,11 +6507,11 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Upper Aligner position - %1</source>
-        <translation>Position de l&apos;aligneur supérieur - %1</translation>
+        <translation>Position de la gouttière supérieure - %1</translation>
     </message>
     <message>
         <source>Lower Aligner position - %1</source>
-        <translation>Position de l&apos;aligneur inférieur - %1</translation>
+        <translation>Position de la gouttière inférieure - %1</translation>
     </message>
 </context>
 <context>
