@@ -7140,7 +7140,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Had</source>
-        <translation>نعم</translation>
+        <translation>السوابق</translation>
     </message>
     <message>
         <source>Camouflage</source>

@@ -7112,7 +7112,7 @@ Pruebe el modo manual.
     </message>
     <message>
         <source>Had</source>
-        <translation>Sí</translation>
+        <translation>Antecedentes</translation>
     </message>
     <message>
         <source>Camouflage</source>
@@ -7351,7 +7351,7 @@ Pruebe el modo manual.
     </message>
     <message>
         <source>1 - bad</source>
-        <translation>1 - malo</translation>
+        <translation>1 - mala</translation>
     </message>
     <message>
         <source>2</source>
@@ -7367,7 +7367,7 @@ Pruebe el modo manual.
     </message>
     <message>
         <source>5 - good</source>
-        <translation>5 - bueno</translation>
+        <translation>5 - buena</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>

@@ -7112,7 +7112,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Had</source>
-        <translation>Oui</translation>
+        <translation>Antécédents</translation>
     </message>
     <message>
         <source>Camouflage</source>

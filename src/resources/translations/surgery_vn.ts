@@ -7105,7 +7105,7 @@ Hãy thử chế độ thủ công.
     </message>
     <message>
         <source>Had</source>
-        <translation>Có</translation>
+        <translation>Tiền sử</translation>
     </message>
     <message>
         <source>Camouflage</source>
