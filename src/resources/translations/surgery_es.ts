@@ -4070,7 +4070,7 @@ Intente definir manualmente los contornos de los dientes.</translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation> Restablecer valores predeterminados </translation>
+        <translation> Restaurar predeterminados </translation>
     </message>
     <message>
         <source>Decimal separator</source>
