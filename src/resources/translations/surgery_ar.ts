@@ -469,78 +469,78 @@
     <name>CephalometryTabWidget</name>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished">اسم المريض</translation>
+        <translation>اسم المريض</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished">يُرجى إدخال الاسم الكامل للمريض</translation>
+        <translation>يُرجى إدخال الاسم الكامل للمريض</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">القياس السيفالومتري</translation>
+        <translation>القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished">لا يمكن الإنهاء. لم تُحدَّد كل النقاط</translation>
+        <translation>لا يمكن الإنهاء. لم تُحدَّد كل النقاط</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النتيجة</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished">ملف PDF (*.pdf)</translation>
+        <translation>ملف PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The result file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف النتيجة %1.</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف النموذج</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف النتيجة</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد فتح ملف النتيجة؟</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير الجراحة السيفالومتري</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">الدوران</translation>
+        <translation>الدوران</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>زوايا</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">الإزاحة</translation>
+        <translation>الإزاحة</translation>
     </message>
 </context>
 <context>
     <name>CustomCellChoice</name>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملاحظة</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished">اختيار صورة</translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">تطبيق</translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -575,52 +575,52 @@
     </message>
     <message>
         <source>1 file of the folder left out of the volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف واحد من المجلد مستبعد من الحجم:</translation>
     </message>
     <message numerus="yes">
         <source>%n files of the folder left out of the volume:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملف من المجلد مستبعدة من الحجم:</numerusform>
+            <numerusform>ملف واحد (%n) من المجلد مستبعد من الحجم:</numerusform>
+            <numerusform>ملفان (%n) من المجلد مستبعدان من الحجم:</numerusform>
+            <numerusform>%n ملفات من المجلد مستبعدة من الحجم:</numerusform>
+            <numerusform>%n ملفًا من المجلد مستبعدة من الحجم:</numerusform>
+            <numerusform>%n ملف من المجلد مستبعدة من الحجم:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>  and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  و%n ملف آخر</numerusform>
+            <numerusform>  و%n ملف آخر</numerusform>
+            <numerusform>  و%n ملفان آخران</numerusform>
+            <numerusform>  و%n ملفات أخرى</numerusform>
+            <numerusform>  و%n ملفًا آخر</numerusform>
+            <numerusform>  و%n ملف آخر</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف واحد لا يحدد موضع الصورة: رُتّبت الشرائح حسب أرقام المثيلات.</translation>
     </message>
     <message numerus="yes">
         <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملف لا تحدد موضع الصورة: رُتّبت الشرائح حسب أرقام المثيلات.</numerusform>
+            <numerusform>%n ملف لا يحدد موضع الصورة: رُتّبت الشرائح حسب أرقام المثيلات.</numerusform>
+            <numerusform>%n ملفان لا يحددان موضع الصورة: رُتّبت الشرائح حسب أرقام المثيلات.</numerusform>
+            <numerusform>%n ملفات لا تحدد موضع الصورة: رُتّبت الشرائح حسب أرقام المثيلات.</numerusform>
+            <numerusform>%n ملفًا لا تحدد موضع الصورة: رُتّبت الشرائح حسب أرقام المثيلات.</numerusform>
+            <numerusform>%n ملف لا تحدد موضع الصورة: رُتّبت الشرائح حسب أرقام المثيلات.</numerusform>
         </translation>
     </message>
     <message>
         <source>All files give one image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات تحدد موضع الصورة نفسه: رُتّبت الشرائح حسب أرقام المثيلات.</translation>
     </message>
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشرائح غير متساوية التباعد (من %1 إلى %2 mm)؛ يستخدم الحجم %3 mm.</translation>
     </message>
 </context>
 <context>
@@ -748,51 +748,51 @@ between teeth</source>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">الفك العلوي</translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">الفك السفلي</translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished">التوجيه</translation>
+        <translation>التوجيه</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished">أمام</translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">خلف</translation>
+        <translation>خلف</translation>
     </message>
     <message>
         <source>Right Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>اللقمة اليمنى</translation>
     </message>
     <message>
         <source>Left Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>اللقمة اليسرى</translation>
     </message>
     <message>
         <source>Incisal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة القاطعة</translation>
     </message>
     <message>
         <source>Do you really want remove %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا حذف %1؟</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديد الحدود...</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تقسيم الأسنان...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished">جارٍ إضافة المخاريط...</translation>
+        <translation>جارٍ إضافة المخاريط...</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -800,7 +800,11 @@ between teeth</source>
     %4 mm on second compared study
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة بين النقطتين %1 و%2 هي
+    %3 mm في الدراسة المقارنة الأولى
+    %4 mm في الدراسة المقارنة الثانية
+
+يُرجى التحقق من تحديد النقاط بشكل صحيح</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -808,11 +812,15 @@ Please check if points are picked correctly</source>
     %4 mm on volume data (DICOM files)
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة بين النقطتين %1 و%2 هي
+    %3 mm في نموذج Mivo
+    %4 mm في بيانات الحجم (ملفات DICOM)
+
+يُرجى التحقق من تحديد النقاط بشكل صحيح</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط مشكوك فيها</translation>
     </message>
 </context>
 <context>
@@ -845,75 +853,75 @@ Please check if points are picked correctly</source>
     </message>
     <message numerus="yes">
         <source>%n edges would stay open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ستبقى %n حافة مفتوحة</numerusform>
+            <numerusform>ستبقى حافة واحدة (%n) مفتوحة</numerusform>
+            <numerusform>ستبقى حافتان (%n) مفتوحتين</numerusform>
+            <numerusform>ستبقى %n حواف مفتوحة</numerusform>
+            <numerusform>ستبقى %n حافةً مفتوحة</numerusform>
+            <numerusform>ستبقى %n حافة مفتوحة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n edges would be shared by more than two faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ستشترك أكثر من وجهين في %n حافة</numerusform>
+            <numerusform>ستشترك أكثر من وجهين في حافة واحدة (%n)</numerusform>
+            <numerusform>ستشترك أكثر من وجهين في حافتين (%n)</numerusform>
+            <numerusform>ستشترك أكثر من وجهين في %n حواف</numerusform>
+            <numerusform>ستشترك أكثر من وجهين في %n حافةً</numerusform>
+            <numerusform>ستشترك أكثر من وجهين في %n حافة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the surface would cross itself at %n faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>سيتقاطع السطح مع نفسه عند %n وجه</numerusform>
+            <numerusform>سيتقاطع السطح مع نفسه عند وجه واحد (%n)</numerusform>
+            <numerusform>سيتقاطع السطح مع نفسه عند وجهين (%n)</numerusform>
+            <numerusform>سيتقاطع السطح مع نفسه عند %n أوجه</numerusform>
+            <numerusform>سيتقاطع السطح مع نفسه عند %n وجهًا</numerusform>
+            <numerusform>سيتقاطع السطح مع نفسه عند %n وجه</numerusform>
         </translation>
     </message>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ملء الثقوب: %1. تُرك النموذج كما كان.</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobGenerateRusianCard</name>
     <message>
         <source>The study has no medical card.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي الدراسة على بطاقة طبية.</translation>
     </message>
     <message>
         <source>The study has no patient record.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي الدراسة على سجل للمريض.</translation>
     </message>
     <message>
         <source>The medical card has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد اسم ملف للبطاقة الطبية.</translation>
     </message>
     <message>
         <source>The file %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء الملف %1: %2</translation>
     </message>
     <message>
         <source>The PDF writer for %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل كاتب PDF للملف %1.</translation>
     </message>
     <message>
         <source>Page %1 of the medical card could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء الصفحة %1 من البطاقة الطبية.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة البطاقة الطبية إلى %1.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة البطاقة الطبية إلى %1: %2</translation>
     </message>
 </context>
 <context>
@@ -973,42 +981,42 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>There is no volume to create a 3D object from.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد حجم لإنشاء كائن ثلاثي الأبعاد منه.</translation>
     </message>
     <message>
         <source>The layers of the volume differ in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقات الحجم مختلفة الأحجام.</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished">لا توجد ذاكرة كافية. جرّب إعدادات جودة أقل.</translation>
+        <translation>لا توجد ذاكرة كافية. جرّب إعدادات جودة أقل.</translation>
     </message>
     <message>
         <source>Creating the 3D object was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي إنشاء الكائن ثلاثي الأبعاد.</translation>
     </message>
     <message>
         <source>No part of the volume lies above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يقع أي جزء من الحجم فوق العتبة.</translation>
     </message>
 </context>
 <context>
     <name>Macro</name>
     <message>
         <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف أكبر من أن يكون ملف ماكرو: %1 بايت (الحد الأقصى %2 بايت).</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح %1: %2</translation>
     </message>
     <message>
         <source>Not a macro file</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملف ماكرو</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2725,103 +2733,103 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بلوغ الحد الأقصى لعدد الملحقات لـ %1</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول الحفر</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished">الشركة المصنّعة</translation>
+        <translation>الشركة المصنّعة</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>السلسلة</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished">الزرعة</translation>
+        <translation>الزرعة</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished">قطر الزرعة</translation>
+        <translation>قطر الزرعة</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الزرعة</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر الأداة</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع حتى المصدّ</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر Bolton الكلي: %1 %، المتوقع: %2 %، الانحراف: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر Bolton الجزئي: %1 %، المتوقع: %2 %، الانحراف: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström الفك العلوي S1: %1 mm، S2: %2 mm، S3: %3 mm، S4: %4 mm، S5: %5 mm، S6: %6 mm، التباين: %7 mm</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström الفك السفلي S1: %1 mm، S2: %2 mm، S3: %3 mm، S4: %4 mm، S5: %5 mm، S6: %6 mm، التباين: %7 mm</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn: %1 %، المتوقع: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn الفك العلوي المقاس %1 mm، المتوقع: %2 mm، الانحراف: %3 mm</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn الفك السفلي المقاس %1 mm، المتوقع: %2 mm، الانحراف: %3 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus الفك العلوي المتوقع: %1 mm، الفك السفلي المتوقع: %2 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus انحراف الفك العلوي: %1 mm، انحراف الفك السفلي: %2 mm</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich الفك العلوي المتوقع: %1 mm، الجانب الأيسر المقاس: %2 mm، انحراف الجانب الأيسر: %3 mm، الجانب الأيمن المقاس: %4 mm، انحراف الجانب الأيمن: %5 mm</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich الفك السفلي المتوقع: %1 mm، الجانب الأيسر المقاس: %2 mm، انحراف الجانب الأيسر: %3 mm، الجانب الأيمن المقاس: %4 mm، انحراف الجانب الأيمن: %5 mm</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont مجموع القواطع العلوية: %1 mm، العرض الأمامي المتوقع: %2 mm، العرض الخلفي المتوقع: %3 mm</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont انحراف العرض الأمامي للفك العلوي: %1 mm، انحراف العرض الخلفي: %2 mm</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont انحراف العرض الأمامي للفك السفلي: %1 mm، انحراف العرض الخلفي: %2 mm</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة الأمامية: %1 %</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع مؤشر PAR:</translation>
     </message>
 </context>
 <context>
@@ -3184,20 +3192,21 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Calculating step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب الخطوة %1</translation>
     </message>
     <message>
         <source>Calculating  upper step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب الخطوة العلوية %1</translation>
     </message>
     <message>
         <source>Calculating  lower step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب الخطوة السفلية %1</translation>
     </message>
     <message>
         <source>Calculating stripping for 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب التشذيب لـ 
+%1</translation>
     </message>
 </context>
 <context>
@@ -3832,23 +3841,23 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>%1 sum S1-S3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مجموع S1-S3</translation>
     </message>
     <message>
         <source>%1 sum S4-S6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مجموع S4-S6</translation>
     </message>
     <message>
         <source>%1 discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 التباين</translation>
     </message>
     <message>
         <source>%1 norm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 المعيار</translation>
     </message>
     <message>
         <source>%1 tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 التفاوت المسموح</translation>
     </message>
 </context>
 <context>
@@ -4476,19 +4485,19 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">السن %1</translation>
+        <translation>السن %1</translation>
     </message>
 </context>
 <context>
@@ -5066,7 +5075,7 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرة المستخدمة في هذه الحالة:</translation>
     </message>
 </context>
 <context>
@@ -6506,31 +6515,31 @@ Try using the manual mode.
     </message>
     <message>
         <source>Only upper jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي فقط: %1 خطوات</translation>
     </message>
     <message>
         <source>Only lower jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي فقط: %1 خطوات</translation>
     </message>
     <message>
         <source>Both : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>كلاهما: %1 خطوات</translation>
     </message>
     <message>
         <source>Initial upper position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الأولي العلوي</translation>
     </message>
     <message>
         <source>Initial lower position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الأولي السفلي</translation>
     </message>
     <message>
         <source>Upper Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع المصفف العلوي - %1</translation>
     </message>
     <message>
         <source>Lower Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع المصفف السفلي - %1</translation>
     </message>
 </context>
 <context>
@@ -6699,515 +6708,515 @@ Try using the manual mode.
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف الأول</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف الثاني، القسم 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف الثاني، القسم 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف الثالث</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>هيكلي</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>سني</translation>
     </message>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة معكوسة</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب الأفقي</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم التناظر</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم تناظر هيكلي</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم تناظر سني</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished">التراكب العمودي</translation>
+        <translation>التراكب العمودي</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة مفتوحة</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة معكوسة أمامية/خلفية</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة مفتوحة أمامية</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>وجود أسنان لبنية</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>بزوغ منتبذ</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>أسنان زائدة</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخر بزوغ الأسنان</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>التصاق الأرحاء اللبنية</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>فرجة سنية</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>تبادل موضع الأسنان</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>اضطراب البزوغ الأولي</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>انزياح الأسنان الرضّي</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>غياب أسنان دائمة</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>ازدحام</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">نعم</translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">لا</translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Only brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرات فقط</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافي</translation>
     </message>
     <message>
         <source>skeletal defect</source>
-        <translation type="unfinished"></translation>
+        <translation>عيب هيكلي</translation>
     </message>
     <message>
         <source>dental defect</source>
-        <translation type="unfinished"></translation>
+        <translation>عيب سني</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>المشكلات</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر</translation>
     </message>
     <message>
         <source>Mature</source>
-        <translation type="unfinished"></translation>
+        <translation>بالغ</translation>
     </message>
     <message>
         <source>Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>العيب</translation>
     </message>
     <message>
         <source>Additional disease</source>
-        <translation type="unfinished"></translation>
+        <translation>مرض مرافق</translation>
     </message>
     <message>
         <source>Orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاج التقويمي</translation>
     </message>
     <message>
         <source>Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>علاج</translation>
     </message>
     <message>
         <source>Additional devices</source>
-        <translation type="unfinished"></translation>
+        <translation>أجهزة إضافية</translation>
     </message>
     <message>
         <source>No treat</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون علاج</translation>
     </message>
     <message>
         <source>Treatment orto/perio/protet/implant</source>
-        <translation type="unfinished"></translation>
+        <translation>علاج تقويمي/لثوي/تعويضي/زرعات</translation>
     </message>
     <message>
         <source>Necessary surgical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاج الجراحي ضروري</translation>
     </message>
     <message>
         <source>Orthodontic treatment (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاج التقويمي (تمويه)</translation>
     </message>
     <message>
         <source>Kid</source>
-        <translation type="unfinished"></translation>
+        <translation>طفل</translation>
     </message>
     <message>
         <source>End growth</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهاء النمو</translation>
     </message>
     <message>
         <source>Add diseases</source>
-        <translation type="unfinished"></translation>
+        <translation>أمراض مرافقة</translation>
     </message>
     <message>
         <source>Add devices</source>
-        <translation type="unfinished"></translation>
+        <translation>أجهزة إضافية</translation>
     </message>
     <message>
         <source>Treatment effectivnes</source>
-        <translation type="unfinished"></translation>
+        <translation>فعالية العلاج</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished">الجراحة</translation>
+        <translation>الجراحة</translation>
     </message>
     <message>
         <source>Ortophedic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاج التقويمي الوظيفي</translation>
     </message>
     <message>
         <source>Growth problem</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلة نمو</translation>
     </message>
     <message>
         <source>Pre treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>علاج تمهيدي</translation>
     </message>
     <message>
         <source>Observation treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>المراقبة ثم العلاج</translation>
     </message>
     <message>
         <source>Narrow jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>فك ضيق</translation>
     </message>
     <message>
         <source>No orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تأثير تقويمي وظيفي</translation>
     </message>
     <message>
         <source>Patient age</source>
-        <translation type="unfinished"></translation>
+        <translation>عمر المريض</translation>
     </message>
     <message>
         <source>Age &lt; 11</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر &lt; 11</translation>
     </message>
     <message>
         <source>Age 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر 11-15</translation>
     </message>
     <message>
         <source>Age &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر &gt; 15</translation>
     </message>
     <message>
         <source>Class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف 2</translation>
     </message>
     <message>
         <source>During puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>أثناء البلوغ</translation>
     </message>
     <message>
         <source>Was prubery</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد البلوغ</translation>
     </message>
     <message>
         <source>Camuflage</source>
-        <translation type="unfinished"></translation>
+        <translation>تمويه</translation>
     </message>
     <message>
         <source>Class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>الصنف 3</translation>
     </message>
     <message>
         <source>Correction of anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحيح العضة المعكوسة الأمامية</translation>
     </message>
     <message>
         <source>Mx or Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mx أو Mn</translation>
     </message>
     <message>
         <source>Age &lt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر &lt; 10</translation>
     </message>
     <message>
         <source>Age &gt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر &gt; 10</translation>
     </message>
     <message>
         <source>Is defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>هل العيب موجود في العائلة</translation>
     </message>
     <message>
         <source>Defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>العيب موجود في العائلة</translation>
     </message>
     <message>
         <source>No defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد عيب في العائلة</translation>
     </message>
     <message>
         <source>Shortface / longface</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه قصير / وجه طويل</translation>
     </message>
     <message>
         <source>Treat </source>
-        <translation type="unfinished"></translation>
+        <translation>علاج </translation>
     </message>
     <message>
         <source>Puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>البلوغ</translation>
     </message>
     <message>
         <source>Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>المريض</translation>
     </message>
     <message>
         <source>mature</source>
-        <translation type="unfinished"></translation>
+        <translation>بالغ</translation>
     </message>
     <message>
         <source>kid</source>
-        <translation type="unfinished"></translation>
+        <translation>طفل</translation>
     </message>
     <message>
         <source>Patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى نمو المريض</translation>
     </message>
     <message>
         <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>أمراض مرافقة (مثل أمراض اللثة، المفصل الصدغي الفكي، فقد أسنان كثيرة، غيرها) تتطلب علاجًا متخصصًا</translation>
     </message>
     <message>
         <source>Growth affect effects of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>النمو يؤثر في نتائج العلاج</translation>
     </message>
     <message>
         <source>Necessary surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>الجراحة ضرورية</translation>
     </message>
     <message>
         <source>Orthodontic TreatmentAddDevices (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاج التقويمي مع أجهزة إضافية (تمويه)</translation>
     </message>
     <message>
         <source>Orthopedic treatments / functional necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاج التقويمي الوظيفي ضروري</translation>
     </message>
     <message>
         <source>Growth makes it difficult to treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>النمو يُصعّب العلاج</translation>
     </message>
     <message>
         <source>Initial / limited treatment recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>يُوصى بعلاج أولي / محدود</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>المراقبة ثم العلاج التقويمي</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment (possibly camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>المراقبة ثم العلاج التقويمي (ربما تمويه)</translation>
     </message>
     <message>
         <source>Defects class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>عيوب الصنف 3</translation>
     </message>
     <message>
         <source>Defects class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>عيوب الصنف 2</translation>
     </message>
     <message>
         <source>Overbite/short face, Openbite/long face</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب عمودي/وجه قصير، عضة مفتوحة/وجه طويل</translation>
     </message>
     <message>
         <source>Necessary orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>التأثير التقويمي الوظيفي ضروري</translation>
     </message>
     <message>
         <source>&lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;11</translation>
     </message>
     <message>
         <source>11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>11-15</translation>
     </message>
     <message>
         <source>&gt;15</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;15</translation>
     </message>
     <message>
         <source>Defect concerns:</source>
-        <translation type="unfinished"></translation>
+        <translation>يخص العيب:</translation>
     </message>
     <message>
         <source>Mx</source>
-        <translation type="unfinished"></translation>
+        <translation>Mx</translation>
     </message>
     <message>
         <source>Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mn</translation>
     </message>
     <message>
         <source>&lt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;10</translation>
     </message>
     <message>
         <source>&gt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;10</translation>
     </message>
     <message>
         <source>Does anyone in the family had a similar defect?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل كان لدى أحد في العائلة عيب مشابه؟</translation>
     </message>
     <message>
         <source>Patient during puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>المريض في مرحلة البلوغ</translation>
     </message>
     <message>
         <source>Puberty was</source>
-        <translation type="unfinished"></translation>
+        <translation>مرّ بالبلوغ</translation>
     </message>
     <message>
         <source>Camuflage posible?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل التمويه ممكن؟</translation>
     </message>
     <message>
         <source>Patient before or on begining puberty?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل المريض قبل البلوغ أو في بدايته؟</translation>
     </message>
     <message>
         <source>Face mask</source>
-        <translation type="unfinished"></translation>
+        <translation>قناع الوجه</translation>
     </message>
     <message>
         <source>Board Bollard</source>
-        <translation type="unfinished"></translation>
+        <translation>صفائح Bollard</translation>
     </message>
     <message>
         <source>Obserwation</source>
-        <translation type="unfinished"></translation>
+        <translation>المراقبة</translation>
     </message>
     <message>
         <source>Had</source>
-        <translation type="unfinished"></translation>
+        <translation>السوابق</translation>
     </message>
     <message>
         <source>Camouflage</source>
-        <translation type="unfinished"></translation>
+        <translation>تمويه</translation>
     </message>
     <message>
         <source>Age: &lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر: &lt; 11</translation>
     </message>
     <message>
         <source>Quad-helix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad-helix</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>صفيحة متحركة</translation>
     </message>
     <message>
         <source>Age: 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر: 11-15</translation>
     </message>
     <message>
         <source>Hyrax</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyrax</translation>
     </message>
     <message>
         <source>Palatal implants</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعات حنكية</translation>
     </message>
     <message>
         <source>Age: &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر: &gt; 15</translation>
     </message>
     <message>
         <source>SARPE</source>
-        <translation type="unfinished"></translation>
+        <translation>SARPE</translation>
     </message>
     <message>
         <source>Age is not essential</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر غير حاسم</translation>
     </message>
     <message>
         <source>DIAGNOSIS</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
     <message>
         <source>TREAT</source>
-        <translation type="unfinished"></translation>
+        <translation>علاج</translation>
     </message>
     <message>
         <source>NO Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون علاج</translation>
     </message>
     <message>
         <source>NO Treat device</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون علاج بالأجهزة</translation>
     </message>
     <message>
         <source>NO Treat temporary</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون علاج حاليًا</translation>
     </message>
     <message>
         <source>DIAGNOSIS - wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص - انتظار البلوغ</translation>
     </message>
     <message>
         <source>DIAGNOSIS - surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص - الجراحة</translation>
     </message>
     <message>
         <source>DIAGNOSIS - camuflage treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص - علاج تمويهي</translation>
     </message>
     <message>
         <source>DIAGNOSIS - cure to correct anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص - علاج لتصحيح العضة المعكوسة الأمامية</translation>
     </message>
 </context>
 <context>
@@ -7326,83 +7335,83 @@ Try using the manual mode.
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">نعم</translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">لا</translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>طبيعي</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>غير طبيعي</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>النطق طبيعي</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>النطق غير طبيعي</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. هل تغطي الشفة القواطع العلوية بشكل مفرط أثناء الابتسامة؟</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>ضمن المعدل الطبيعي</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>محدود</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>اللثة طبيعية</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>اللثة غير طبيعية</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - سيئ</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - جيد</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. هل يلزم تنظيف احترافي؟</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>التهاب اللثة</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>التهاب دواعم السن</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. ملاحظات أخرى؟</translation>
     </message>
 </context>
 <context>
@@ -7685,19 +7694,19 @@ Try using the manual mode.
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished">محظور على العميل</translation>
+        <translation>محظور على العميل</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished">أُرسل إلى العميل للتحقق</translation>
+        <translation>أُرسل إلى العميل للتحقق</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished">أرسله العميل</translation>
+        <translation>أرسله العميل</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished">قبله العميل</translation>
+        <translation>قبله العميل</translation>
     </message>
 </context>
 <context>
@@ -8298,7 +8307,7 @@ Try using the manual mode.
     <name>Mivo::Components::HarmonyBoxWidget</name>
     <message>
         <source>Harmony box</source>
-        <translation type="unfinished"></translation>
+        <translation>صندوق التناسق</translation>
     </message>
 </context>
 <context>
@@ -9746,11 +9755,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملاحظات</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظة المحددة</translation>
     </message>
 </context>
 <context>
@@ -9967,167 +9976,167 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الكائن</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير لون الكائن</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل الكائنات المخفية</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار الكائن</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس الكائن</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك العلوي مع الأسنان فقط</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الفك السفلي مع الأسنان فقط</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished">إظهار الكل</translation>
+        <translation>إظهار الكل</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الكل</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصائص</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجموعة من كل الكائنات الظاهرة</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المجموعة (فك تجميع الكائنات)</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير لون المجموعة</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار المجموعة</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس المجموعة</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الكائن</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الكائن مع أجسام المسح</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الثقوب حسب الإدخالات</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الإدخالات إلى الكائن</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الدعامات إلى الكائن</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الثقوب حسب الزرعات</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عصب</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين نقاط العصب</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished">إنهاء نقاط العصب</translation>
+        <translation>إنهاء نقاط العصب</translation>
     </message>
     <message>
         <source>Reset asign tooth dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين مربع حوار تعيين الأسنان</translation>
     </message>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل حركة الكائنات</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل تجميع الكائنات</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك الكائن حتى أول تلامس</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة سن وهمية</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل الملحقات</translation>
     </message>
     <message>
         <source>Set current position as initial</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الوضع الحالي كوضع أولي</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished">التحسين</translation>
+        <translation>التحسين</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين التحويل</translation>
     </message>
     <message>
         <source>Apply transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق التحويل</translation>
     </message>
     <message>
         <source>Apply transformation on all</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق التحويل على الكل</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished">تقسيم الكائن</translation>
+        <translation>تقسيم الكائن</translation>
     </message>
     <message>
         <source>Cancel split object</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تقسيم الكائن</translation>
     </message>
     <message>
         <source>Set points</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين النقاط</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس الاتجاه</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">إنشاء</translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">السن %1</translation>
+        <translation>السن %1</translation>
     </message>
 </context>
 <context>
@@ -10691,7 +10700,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Patient: %1 %2, %3 lat</source>
-        <translation type="unfinished"></translation>
+        <translation>المريض: %1 %2، %3 سنة</translation>
     </message>
 </context>
 <context>
@@ -10766,59 +10775,59 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished">جانبي_أيسر</translation>
+        <translation>جانبي_أيسر</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished">نصف_جانبي_أيسر</translation>
+        <translation>نصف_جانبي_أيسر</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished">أمامي</translation>
+        <translation>أمامي</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished">ابتسامة</translation>
+        <translation>ابتسامة</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished">نصف_جانبي_أيمن</translation>
+        <translation>نصف_جانبي_أيمن</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished">جانبي_أيمن</translation>
+        <translation>جانبي_أيمن</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">القياس السيفالومتري</translation>
+        <translation>القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished">الصورة البانورامية</translation>
+        <translation>الصورة البانورامية</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished">PA</translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">الفك العلوي</translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">الفك السفلي</translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished">الإطباق</translation>
+        <translation>الإطباق</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished">داخل_الفم_أيمن</translation>
+        <translation>داخل_الفم_أيمن</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished">داخل_الفم_أيسر</translation>
+        <translation>داخل_الفم_أيسر</translation>
     </message>
 </context>
 <context>
@@ -11665,39 +11674,39 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المقطع الأيسر للحجم</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المقطع الأمامي للحجم</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المقطع الأيمن للحجم</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished">مسح النقاط</translation>
+        <translation>مسح النقاط</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح آخر نقطة في العرض العلوي</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح آخر نقطة في العرض السفلي</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة كل جزء على حدة</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل مشترك</translation>
     </message>
 </context>
 <context>
@@ -12133,139 +12142,139 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Mivo version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo الإصدار 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم التراجع/الإعادة في كل الوظائف</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم تقسيم الأسنان</translation>
     </message>
     <message>
         <source>Virtual articulator changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات في المِفصَل الافتراضي</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>سمات مختلفة</translation>
     </message>
     <message>
         <source>New comparison view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض مقارنة جديد</translation>
     </message>
     <message>
         <source>Changed macro measurements mode</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير وضع القياسات الماكرو</translation>
     </message>
     <message>
         <source>Fixed transparency support</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح دعم الشفافية</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم مستويات متعددة</translation>
     </message>
     <message>
         <source>New plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس جديد من مستوى إلى مستوى</translation>
     </message>
     <message>
         <source>Changes in user notes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات في ملاحظات المستخدم</translation>
     </message>
     <message>
         <source>Changes in take picture feature</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات في ميزة التقاط الصور</translation>
     </message>
     <message>
         <source>Mivo version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo الإصدار 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الصور إلى النموذج ومعايرتها</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة نقاط اللقمة باستخدام صورة الأشعة</translation>
     </message>
     <message>
         <source>Mivo version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo الإصدار 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الأسنان مع الحاصرات على الأقواس</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>المِفصَل الافتراضي</translation>
     </message>
     <message>
         <source>Mivo version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo الإصدار 2.4</translation>
     </message>
     <message>
         <source>Disabling mandible or maxilla also disable all connected subobjects</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل الفك السفلي أو العلوي يعطّل أيضًا كل الكائنات الفرعية المرتبطة</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 أنواع من الشبكات في كل الأبعاد</translation>
     </message>
     <message>
         <source>Mivo version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo الإصدار 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل مؤشر PAR</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطباق ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Mivo version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo الإصدار 1.6</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدارات لغوية جديدة ومعالجتها تلقائيًا</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة الأدلة</translation>
     </message>
     <message>
         <source>Mivo version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo الإصدار 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات طول القوس</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>المسطرة (إظهارها قابل للضبط)</translation>
     </message>
     <message>
         <source>Mivo version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo الإصدار 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسين شفافية الأسنان</translation>
     </message>
     <message>
         <source>Zooming of occluzogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير مخطط الإطباق</translation>
     </message>
 </context>
 <context>
@@ -12645,7 +12654,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Diagram generation in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء المخطط</translation>
     </message>
 </context>
 <context>
@@ -12810,19 +12819,19 @@ Overwritten %3 scan bodies.</source>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished">درجة</translation>
+        <translation>درجة</translation>
     </message>
     <message>
         <source>Rotation around long-axis:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول المحور الطولي: %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">الإزاحة</translation>
+        <translation>الإزاحة</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">الدوران</translation>
+        <translation>الدوران</translation>
     </message>
 </context>
 <context>
@@ -13122,226 +13131,226 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة حدود</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن على نقطة حدود لإضافة نقطة جديدة</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن على نقطة حدود لحذفها</translation>
     </message>
     <message>
         <source>Virtual articulator protrusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المِفصَل الافتراضي، الدفع الأمامي: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around condyles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المِفصَل الافتراضي، الدوران حول اللقمتين: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around right condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المِفصَل الافتراضي، الدوران حول اللقمة اليمنى: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around left condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المِفصَل الافتراضي، الدوران حول اللقمة اليسرى: %1</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران %4: %1، %5: %2، %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>التحريك %4: %1، %5: %2، %6: %3</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن على النموذج لتحديد نقطة المطابقة</translation>
     </message>
     <message numerus="yes">
         <source>You have picked %n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حددت %n نقطة</numerusform>
+            <numerusform>حددت نقطة واحدة (%n)</numerusform>
+            <numerusform>حددت نقطتين (%n)</numerusform>
+            <numerusform>حددت %n نقاط</numerusform>
+            <numerusform>حددت %n نقطةً</numerusform>
+            <numerusform>حددت %n نقطة</numerusform>
         </translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة الجراحة</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة اللقمة اليسرى</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لإضافة منطقة ملاحظة</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة اللقمة اليمنى</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة نظام الإحداثيات العام</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد الكائن المراد تقسيمه</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة قياس</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة قياس ماكرو</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة الدليل</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة المستوى</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقطة التناظر</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك تحديد أكثر من نقطة واحدة على الجانب نفسه من المحور «y» في الوقت نفسه</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الفأرة الأيمن لتحديد نقاط دليل الحفر</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتُشف تصادم</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Upper cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان العلوية المقصوصة</translation>
     </message>
     <message>
         <source>Lower cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان السفلية المقصوصة</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تقسيم الأسنان...</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديد الحدود...</translation>
     </message>
     <message>
         <source>Searching contours...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن الحدود...</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدود منشأة مسبقًا</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد 4 نقاط على الأقل</translation>
     </message>
     <message>
         <source>Creating tooth contour...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء حدود السن...</translation>
     </message>
     <message>
         <source>Creating drill guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء دليل الحفر...</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished">دليل الحفر</translation>
+        <translation>دليل الحفر</translation>
     </message>
     <message>
         <source>Cutting holes in object...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قطع الثقوب في الكائن...</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قطع الكائنات...</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished">الزاوية</translation>
+        <translation>الزاوية</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة إلى نقطة</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>قطعة</translation>
     </message>
     <message>
         <source>Segment Area</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة القطعة</translation>
     </message>
     <message>
         <source>Reference point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة مرجعية</translation>
     </message>
     <message>
         <source>Point to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة إلى مستوى</translation>
     </message>
     <message>
         <source>Plane to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى إلى مستوى</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished">الدليل</translation>
+        <translation>الدليل</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">الفك العلوي</translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">الفك السفلي</translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished">الكائن</translation>
+        <translation>الكائن</translation>
     </message>
 </context>
 <context>
@@ -13379,21 +13388,21 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم إظهار هذا التحذير مرة أخرى</translation>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بلوغ الحد الأقصى لعدد الملحقات لـ %1</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n أسبوع</numerusform>
+            <numerusform>أسبوع واحد (%n)</numerusform>
+            <numerusform>أسبوعان (%n)</numerusform>
+            <numerusform>%n أسابيع</numerusform>
+            <numerusform>%n أسبوعًا</numerusform>
+            <numerusform>%n أسبوع</numerusform>
         </translation>
     </message>
 </context>
@@ -13436,19 +13445,19 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>First maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأول</translation>
     </message>
     <message>
         <source>First mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأول</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الثاني</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الثاني</translation>
     </message>
 </context>
 </TS>
