@@ -67,15 +67,15 @@ struct CatalogueRow
 const CatalogueRow kCatalogues[] = {
     {"surgery_pl", "pl", 2, 3, true},  // Polish
     {"surgery_it", "it", 3, 2, true},  // Italian
-    {"surgery_ar", "ar", 4, 6, false},  // Arabic
+    {"surgery_ar", "ar", 4, 6, true},  // Arabic
     {"surgery_rus", "ru", 5, 3, true}, // Russian
     {"surgery_uk", "uk", 6, 3, true},  // Ukrainian
     {"surgery_svk", "sk", 7, 3, true}, // Slovak
     {"surgery_cz", "cs", 8, 3, true},  // Czech
     {"surgery_dk", "da", 9, 2, true},  // Danish
-    {"surgery_vn", "vi", 10, 1, false}, // Vietnamese
-    {"surgery_fr", "fr", 11, 2, false}, // French
-    {"surgery_es", "es", 12, 2, false}, // Spanish
+    {"surgery_vn", "vi", 10, 1, true}, // Vietnamese
+    {"surgery_fr", "fr", 11, 2, true}, // French
+    {"surgery_es", "es", 12, 2, true}, // Spanish
     {"surgery_tr", "tr", 13, 1, true}, // Turkish
     {"surgery_de", "de", 14, 2, true}, // German
 };
