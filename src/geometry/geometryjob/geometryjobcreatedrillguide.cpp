@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "geometry/drillguidesettings.h"
 #include "geometry/face.h"
@@ -359,26 +360,46 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
         // The tooth surface offset by a sphere of the wall thickness.
         const float r = wallThickness;
         const int32_t rc = int32_t(std::trunc(double(wallThickness) * double(kScale)));
+        // The sphere's height over each offset of the square [-rc, rc), and per row offset
+        // the run of column offsets inside the sphere: worked out once instead of per cell.
+        const int32_t side = 2 * std::max(rc, 0);
+        std::vector<float> rise(size_t(side) * size_t(side), 0.0f);
+        std::vector<int32_t> runStart(size_t(side), 0), runEnd(size_t(side), 0);
+        for (int32_t oy = -rc; oy < rc; ++oy) {
+            const float dy = kCell * float(oy);
+            int32_t& first = runStart[size_t(oy + rc)];
+            int32_t& last = runEnd[size_t(oy + rc)];
+            first = rc;
+            last = -rc;
+            for (int32_t ox = -rc; ox < rc; ++ox) {
+                const float dx = kCell * float(ox);
+                const float s = r * r - dx * dx - dy * dy;
+                if (s < 0.0f)
+                    continue;
+                rise[size_t(oy + rc) * size_t(side) + size_t(ox + rc)] = std::sqrt(s);
+                first = std::min(first, ox);
+                last = std::max(last, ox + 1);
+            }
+        }
         for (int32_t cy = 0; cy < rows; ++cy) {
             for (int32_t cx = 0; cx < width; ++cx) {
                 const size_t c = tooth->Index(cx, cy);
                 if (!tooth->mask[c])
                     continue;
-                const int32_t x0 = std::max(cx - rc, 0), x1 = std::min(cx + rc, width);
                 const int32_t y0 = std::max(cy - rc, 0), y1 = std::min(cy + rc, rows);
                 bool found = false;
                 float lowest = 0.0f;
                 for (int32_t my = y0; my < y1; ++my) {
-                    const float dy = kCell * float(my - cy);
+                    const int32_t oy = my - cy;
+                    // Offsets outside the run have s < 0 and were skipped one by one.
+                    const int32_t x0 = std::max(cx + runStart[size_t(oy + rc)], 0);
+                    const int32_t x1 = std::min(cx + runEnd[size_t(oy + rc)], width);
+                    const float* heights = &rise[size_t(oy + rc) * size_t(side)];
                     for (int32_t mx = x0; mx < x1; ++mx) {
                         const size_t m = tooth->Index(mx, my);
                         if (!tooth->written[m])
                             continue;
-                        const float dx = kCell * float(mx - cx);
-                        const float s = r * r - dx * dx - dy * dy;
-                        if (s < 0.0f)
-                            continue;
-                        const float candidate = tooth->depth[m] - std::sqrt(s);
+                        const float candidate = tooth->depth[m] - heights[mx - cx + rc];
                         if (!found || candidate < lowest)
                             lowest = candidate;
                         found = true;
