@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <limits>
 #include <memory>
 #include <new>
@@ -265,9 +266,12 @@ GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(ZBuffer& t
         // The columns that hold layer k, in grid order: those that start at k (handed out
         // by their first layer) joined to those from below that reach past k. Only they
         // can add faces in layer k.
+        // A column takes part from layer max(lower, 0) up to its upper bound (at most
+        // lastLayer); one that ends at or below layer 0 never does.
+        auto swept = [&](size_t i) { return inside[i] && std::max(lower[i], 0) < upper[i]; };
         std::vector<uint32_t> startCount(size_t(std::max(lastLayer, 0)) + 1, 0);
         for (size_t i = 0; i < cells; ++i)
-            if (inside[i] && lower[i] < upper[i] && lower[i] < lastLayer)
+            if (swept(i))
                 ++startCount[size_t(std::max(lower[i], 0)) + 1];
         for (size_t k = 1; k < startCount.size(); ++k)
             startCount[k] += startCount[k - 1];
@@ -275,9 +279,32 @@ GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(ZBuffer& t
         {
             std::vector<uint32_t> next(startCount.begin(), startCount.end() - 1);
             for (size_t i = 0; i < cells; ++i)
-                if (inside[i] && lower[i] < upper[i] && lower[i] < lastLayer)
+                if (swept(i))
                     startingColumns[next[size_t(std::max(lower[i], 0))]++] = uint32_t(i);
         }
+        // The faces the sweep below makes, counted per column beforehand so that the list
+        // is allocated once: two under a column's first layer unless the column starts
+        // below layer 0 (its lower part is never swept), two over its last, and two per
+        // layer on each side where the neighbour does not hold that layer.
+        size_t faceTotal = 0;
+        for (size_t i = 0; i < cells; ++i) {
+            if (!swept(i))
+                continue;
+            const int32_t from = std::max(lower[i], 0), to = upper[i];
+            faceTotal += (lower[i] >= 0 ? 2 : 0) + 2;
+            const int32_t x = int32_t(i % size_t(columns)), y = int32_t(i / size_t(columns));
+            for (const auto& side : {std::make_pair(-1, 0), std::make_pair(1, 0), std::make_pair(0, -1),
+                                     std::make_pair(0, 1)}) {
+                int64_t open = int64_t(to) - from;
+                const int32_t nx = x + side.first, ny = y + side.second;
+                if (grid.Exists(nx, ny) && inside[grid.At(nx, ny)]) {
+                    const size_t n = grid.At(nx, ny);
+                    open -= std::max<int64_t>(0, int64_t(std::min(to, upper[n])) - std::max(from, lower[n]));
+                }
+                faceTotal += 2 * size_t(open);
+            }
+        }
+        faces.reserve(faceTotal);
         std::vector<uint32_t> active, reaching;
         for (int32_t k = 0; k < lastLayer; ++k) {
             if (k != base) {
