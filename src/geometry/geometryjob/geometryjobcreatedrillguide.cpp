@@ -298,25 +298,6 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     outline->Clear(low - 5.0f, height + 5.0f);
 
     const size_t cells = size_t(tooth->CellCount());
-    // The edge collapse may leave a closed mesh open in places (edges no longer shared by
-    // exactly two faces); the booleans need closed operands, so such a result is dropped
-    // and the mesh stays as meshed.
-    auto OptimizeClosed = [&](GeometryObject*& object, float minimumEdge, float minimumAngle) {
-        std::unique_ptr<GeometryObject> optimised(new (std::nothrow) GeometryObject(owner, false));
-        if (!optimised || !optimised->CopyMesh(object, 0)) {
-            step(22);
-            return;
-        }
-        optimised->SetMatrix(object->GetCurrentMatrix());
-        optimised->OptimizeTriangles(minimumEdge, minimumAngle, progress);
-        if (!optimised->CheckMeshEdges(false)) {
-            Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob optimised mesh not closed, kept as meshed");
-            return;
-        }
-        optimised->CalculateNormals();
-        delete object;
-        object = optimised.release();
-    };
     auto bringBack = [&](GeometryObject& object) {
         Vertex* vertices = object.GetVertices();
         for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
@@ -324,6 +305,48 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
         object.SetMatrix(inverseScene);
         object.InvalidatePickTree();
         object.CalculateNormals();
+    };
+    // The depths and limits of a height field, all the meshing reads of it.
+    auto keepHeights = [&](const ZBuffer& from, ZBuffer& to) {
+        if (!to.Create(from.width, from.rows, false))
+            return false;
+        std::copy(from.depth.get(), from.depth.get() + cells, to.depth.get());
+        to.SetLimits(from.limitA, from.limitB);
+        return true;
+    };
+    // The solid between two height fields, brought back into the scene's frame.
+    auto meshBetween = [&](ZBuffer& top, ZBuffer& bottom) -> GeometryObject* {
+        GeometryObject* object =
+            GeometryObject::CreateObjectFromZTopAndBottomZBuffers(top, bottom, kCell, kCell, kCell, owner);
+        if (object)
+            bringBack(*object);
+        return object;
+    };
+    // The solid between two height fields, optimised. The edge collapse may leave a closed
+    // mesh open in places (edges no longer shared by exactly two faces); the booleans need
+    // closed operands, so such a result is dropped and the solid is meshed again, as
+    // meshed, from copies of the height fields (far smaller than a copy of the mesh, and
+    // seldom needed). Without room for those copies the mesh stays as meshed. Null when
+    // there is no room to mesh.
+    auto makeSolid = [&](ZBuffer& top, ZBuffer& bottom, float minimumEdge, float minimumAngle) -> GeometryObject* {
+        ZBuffer keptTop, keptBottom;
+        const bool kept = keepHeights(top, keptTop) && keepHeights(bottom, keptBottom);
+        GeometryObject* object = meshBetween(top, bottom);
+        if (!object)
+            return nullptr;
+        step(1);
+        if (!kept) {
+            step(22);
+            return object;
+        }
+        object->OptimizeTriangles(minimumEdge, minimumAngle, progress);
+        if (!object->CheckMeshEdges(false) || openOptimisedSolidsForTesting) {
+            Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob optimised mesh not closed, kept as meshed");
+            delete object;
+            return meshBetween(keptTop, keptBottom);
+        }
+        object->CalculateNormals();
+        return object;
     };
 
     if (createSleeves) {
@@ -336,12 +359,9 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
                 cut->depth[i] = height + 1.0f;
             }
         }
-        sleeveCut = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(*cut, *outline, kCell, kCell, kCell, owner);
+        sleeveCut = makeSolid(*cut, *outline, 0.3f, 5.0f);
         if (!sleeveCut)
             return;
-        bringBack(*sleeveCut);
-        step(1);
-        OptimizeClosed(sleeveCut, 0.3f, 5.0f);
         Face* faces = sleeveCut->GetFaces();
         for (uint32_t j = 0; j < sleeveCut->GetFaceCount(); ++j)
             faces[j].flags = 0;
@@ -416,16 +436,12 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     for (size_t i = 0; i < cells; ++i)
         if (tooth->mask[i] && outline->written[i] && !tooth->written[i])
             tooth->depth[i] = height;
-    GeometryObject* guide =
-        GeometryObject::CreateObjectFromZTopAndBottomZBuffers(*tooth, *outline, kCell, kCell, kCell, owner);
+    GeometryObject* guide = makeSolid(*tooth, *outline, 0.15f, 3.0f);
     if (!guide) {
         delete sleeveCut;
         sleeveCut = nullptr;
         return;
     }
-    bringBack(*guide);
-    step(1);
-    OptimizeClosed(guide, 0.15f, 3.0f);
     result = guide;
     tooth.reset();
     cut.reset();
