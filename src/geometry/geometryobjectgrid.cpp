@@ -36,6 +36,8 @@ constexpr int kMaxCellsPerAxis = 64;
 constexpr uint32_t kParallelGridFaces = 1u << 16;
 // Marks a face whose copies follow in its part's list (cell numbers stay far below).
 constexpr int32_t kFaceHasCopies = int32_t(1) << 30;
+// Marks the last cell of a face's run of copies.
+constexpr int32_t kLastCopy = int32_t(1) << 30;
 
 float Coord(const Math::FloatTriple& p, int axis)
 {
@@ -290,7 +292,8 @@ public:
         const size_t faceTotal = parent.faceIndices.size();
         const size_t faceParts = Utils::PartsFor(faceTotal, kParallelGridFaces);
         // Per face: the cell that takes it over plus one (0: none) and kFaceHasCopies when
-        // its part's list of copies holds a run for it (the run's length, then its cells).
+        // its part's list of copies holds a run of cells for it (the last one marked with
+        // kLastCopy).
         int32_t* const faceMovedTo = Scratch(faceMovedScratch, faceTotal);
         std::vector<std::vector<int32_t>>& partCopies = partCopiesScratch;
         if (partCopies.size() < faceParts)
@@ -307,6 +310,15 @@ public:
             for (size_t i = from; i < to; ++i) {
                 faceMovedTo[i] = 0;
                 ++kept;
+                // The corners of the faces a little further on are asked for early: the
+                // loads, not the tests, set the pace of this loop.
+                if (i + 16 < to) {
+                    const int32_t ahead = parent.faceIndices[i + 16];
+                    if (ahead >= 0 && uint32_t(ahead) < faceCount) {
+                        __builtin_prefetch(faceBoxes + 6 * size_t(ahead));
+                        __builtin_prefetch(faces + ahead);
+                    }
+                }
                 const int32_t index = parent.faceIndices[i];
                 if (index < 0 || uint32_t(index) >= faceCount)
                     continue;
@@ -338,12 +350,18 @@ public:
                     const float pa = a[axis], pb = b[axis], pc = c[axis];
                     const float lo = std::min(pa, std::min(pb, pc));
                     const float hi = std::max(pa, std::max(pb, pc));
-                    layout.Reached(axis, lo, hi, first[axis], last[axis]);
+                    // Alone in one cell along this axis and short of the next one's slack:
+                    // that cell is the only one reached (most faces here straddle a face of
+                    // the cells along one axis only).
+                    const int k = sole[axis];
+                    if (k >= 0 && layout.ordered[axis] && (k + 1 == layout.n[axis] || hi < layout.lowerSlack[axis][k + 1]))
+                        first[axis] = last[axis] = k;
+                    else
+                        layout.Reached(axis, lo, hi, first[axis], last[axis]);
                     tests[axis].Fill(layout, axis, first[axis], last[axis], pa, pb, pc);
                 }
                 int moved = -1;
                 const size_t runStart = copies.size();
-                copies.push_back(0);
                 for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
                     const int ix = kx - first[0];
                     for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
@@ -366,12 +384,10 @@ public:
                         }
                     }
                 }
-                const size_t runLength = copies.size() - runStart - 1;
-                if (runLength == 0)
-                    copies.pop_back();
-                else
-                    copies[runStart] = int32_t(runLength);
-                faceMovedTo[i] = (moved + 1) | (runLength > 0 ? kFaceHasCopies : 0);
+                const bool copied = copies.size() > runStart;
+                if (copied)
+                    copies.back() |= kLastCopy;
+                faceMovedTo[i] = (moved + 1) | (copied ? kFaceHasCopies : 0);
                 if (moved >= 0)
                     --kept;
             }
@@ -454,9 +470,12 @@ public:
                 const int32_t index = parent.faceIndices[i];
                 const int32_t to = faceMovedTo[i];
                 if (to & kFaceHasCopies) {
-                    const int32_t* end = copy + 1 + *copy;
-                    for (++copy; copy < end; ++copy)
-                        cells[size_t(*copy)]->faceIndices.push_back(index);
+                    bool last = false;
+                    do {
+                        last = (*copy & kLastCopy) != 0;
+                        cells[size_t(*copy & ~kLastCopy)]->faceIndices.push_back(index);
+                        ++copy;
+                    } while (!last);
                 }
                 const int32_t moved = (to & ~kFaceHasCopies) - 1;
                 if (moved >= 0)
@@ -497,9 +516,13 @@ public:
                 const int32_t index = parent.faceIndices[i];
                 const int32_t target = faceMovedTo[i];
                 if (target & kFaceHasCopies) {
-                    const int32_t* end = copy + 1 + *copy;
-                    for (++copy; copy < end; ++copy)
-                        cells[size_t(*copy)]->faceIndices[at[size_t(*copy)]++] = index;
+                    bool last = false;
+                    do {
+                        last = (*copy & kLastCopy) != 0;
+                        const size_t cell = size_t(*copy & ~kLastCopy);
+                        cells[cell]->faceIndices[at[cell]++] = index;
+                        ++copy;
+                    } while (!last);
                 }
                 const int32_t moved = (target & ~kFaceHasCopies) - 1;
                 if (moved >= 0)
