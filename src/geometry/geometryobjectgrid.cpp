@@ -225,6 +225,25 @@ struct AxisTests
     }
 };
 
+// The same tests from a face's box, which decides them for nearly every cell: all three
+// corners lie within a cell's span exactly when the box does, and they are not all beyond
+// one end of it exactly when the box reaches over that end. Only where the box stays short
+// of the span by no more than the tolerance do the corners themselves decide whether one
+// of them lies within it.
+struct BoxTests
+{
+    bool within[kMaxCellsPerAxis];
+    bool overlaps[kMaxCellsPerAxis];
+
+    void Fill(const CellLayout& layout, int axis, int first, int last, float lo, float hi)
+    {
+        for (int k = first; k <= last; ++k) {
+            within[k - first] = lo >= layout.lowerSlack[axis][k] && hi <= layout.upperSlack[axis][k];
+            overlaps[k - first] = !(hi < layout.lower[axis][k]) && !(lo > layout.upper[axis][k]);
+        }
+    }
+};
+
 class GridBuilder
 {
 public:
@@ -264,6 +283,11 @@ public:
             received.assign(size_t(cellCount), 0);
             size_t kept = 0;
             for (size_t i = from; i < to; ++i) {
+                if (i + 16 < to) {
+                    const int32_t ahead = parent.vertexIndices[i + 16];
+                    if (ahead >= 0 && uint32_t(ahead) < vertexCount)
+                        __builtin_prefetch(points + 3 * size_t(ahead));
+                }
                 const int32_t index = parent.vertexIndices[i];
                 int cell = -1;
                 if (index >= 0 && uint32_t(index) < vertexCount) {
@@ -310,14 +334,12 @@ public:
             for (size_t i = from; i < to; ++i) {
                 faceMovedTo[i] = 0;
                 ++kept;
-                // The corners of the faces a little further on are asked for early: the
+                // The boxes of the faces a little further on are asked for early: the
                 // loads, not the tests, set the pace of this loop.
                 if (i + 16 < to) {
                     const int32_t ahead = parent.faceIndices[i + 16];
-                    if (ahead >= 0 && uint32_t(ahead) < faceCount) {
+                    if (ahead >= 0 && uint32_t(ahead) < faceCount)
                         __builtin_prefetch(faceBoxes + 6 * size_t(ahead));
-                        __builtin_prefetch(faces + ahead);
-                    }
                 }
                 const int32_t index = parent.faceIndices[i];
                 if (index < 0 || uint32_t(index) >= faceCount)
@@ -337,14 +359,21 @@ public:
                     continue;
                 }
                 // A face with a corner out of range has a box of NaNs: never alone in a cell.
-                const Face& face = faces[index];
-                if (checkFaces && !ValidFace(face))
+                if (checkFaces && !ValidFace(faces[index]))
                     continue;
+                int first[3];
+                int last[3];
+                if (std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) &&
+                    std::isfinite(box[3]) && std::isfinite(box[4]) && std::isfinite(box[5])) {
+                    faceMovedTo[i] = ClassifyByBox(layout, box, sole, index, received, copies);
+                    if ((faceMovedTo[i] & ~kFaceHasCopies) != 0)
+                        --kept;
+                    continue;
+                }
+                const Face& face = faces[index];
                 const float* a = points + 3 * size_t(face.a);
                 const float* b = points + 3 * size_t(face.b);
                 const float* c = points + 3 * size_t(face.c);
-                int first[3];
-                int last[3];
                 AxisTests tests[3];
                 for (int axis = 0; axis < 3; ++axis) {
                     const float pa = a[axis], pb = b[axis], pc = c[axis];
@@ -532,6 +561,74 @@ public:
             }
         });
         parent.faceIndices.swap(keptFaces);
+    }
+
+    // The cells a face with a finite box reaches, by the box tests, in creation order up
+    // to the first that holds all of it: counted in received, copies appended to copies
+    // (the last one marked). Returns the face's entry of the moved-to list.
+    int32_t ClassifyByBox(const CellLayout& layout, const float* box, const int sole[3], int32_t index,
+                          std::vector<int32_t>& received, std::vector<int32_t>& copies) const
+    {
+        int first[3];
+        int last[3];
+        BoxTests tests[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const float lo = box[axis], hi = box[3 + axis];
+            // Alone in one cell along this axis and short of the next one's slack: that
+            // cell is the only one reached (most faces here straddle a face of the cells
+            // along one axis only).
+            const int k = sole[axis];
+            if (k >= 0 && layout.ordered[axis] && (k + 1 == layout.n[axis] || hi < layout.lowerSlack[axis][k + 1]))
+                first[axis] = last[axis] = k;
+            else
+                layout.Reached(axis, lo, hi, first[axis], last[axis]);
+            tests[axis].Fill(layout, axis, first[axis], last[axis], lo, hi);
+        }
+        // The corners' own tests, made when a cell first needs them.
+        AxisTests corners[3];
+        bool cornersMade = false;
+        int moved = -1;
+        const size_t runStart = copies.size();
+        for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
+            const int ix = kx - first[0];
+            for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
+                const int iy = ky - first[1];
+                const bool withinXY = tests[0].within[ix] && tests[1].within[iy];
+                const bool overlapXY = tests[0].overlaps[ix] && tests[1].overlaps[iy];
+                for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
+                    const int iz = kz - first[2];
+                    const int cell = layout.Index(kx, ky, kz);
+                    bool copy = false;
+                    if (withinXY && tests[2].within[iz]) {
+                        moved = cell;
+                        ++received[size_t(cell)];
+                        continue;
+                    }
+                    if (overlapXY && tests[2].overlaps[iz]) {
+                        copy = true;
+                    } else {
+                        if (!cornersMade) {
+                            const Face& face = faces[index];
+                            const float* a = points + 3 * size_t(face.a);
+                            const float* b = points + 3 * size_t(face.b);
+                            const float* c = points + 3 * size_t(face.c);
+                            for (int axis = 0; axis < 3; ++axis)
+                                corners[axis].Fill(layout, axis, first[axis], last[axis], a[axis], b[axis], c[axis]);
+                            cornersMade = true;
+                        }
+                        copy = (corners[0].inside[ix] & corners[1].inside[iy] & corners[2].inside[iz]) != 0;
+                    }
+                    if (copy) {
+                        copies.push_back(cell);
+                        ++received[size_t(cell)];
+                    }
+                }
+            }
+        }
+        const bool copied = copies.size() > runStart;
+        if (copied)
+            copies.back() |= kLastCopy;
+        return (moved + 1) | (copied ? kFaceHasCopies : 0);
     }
 
     static bool IsCrowded(const Math::BoundBox& cell)
@@ -774,11 +871,17 @@ void GeometryObject::CalculateBoundBoxGrid()
         const float* a = &points[3 * size_t(face.a)];
         const float* b = &points[3 * size_t(face.b)];
         const float* c = &points[3 * size_t(face.c)];
+        bool unordered = false;
         for (int axis = 0; axis < 3; ++axis) {
             const float pa = a[axis], pb = b[axis], pc = c[axis];
             box[axis] = std::min(pa, std::min(pb, pc));
             box[3 + axis] = std::max(pa, std::max(pb, pc));
+            unordered = unordered || std::isnan(pa) || std::isnan(pb) || std::isnan(pc);
         }
+        // A NaN corner would drop out of a min or max unseen: such a box is no box, and the
+        // face is tested by its corners.
+        if (unordered)
+            std::fill(box, box + 6, std::numeric_limits<float>::quiet_NaN());
     }
     GridBuilder builder(points.get(), vertexCount, faces, faceCount, faceBoxes.get(), checkFaces);
 
