@@ -4,6 +4,7 @@
 // medians of wall and CPU time (all threads of the process) are compared, once as the
 // build runs (on several cores) and once held to one core.
 #include <QElapsedTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,11 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+double Least(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
 double ProcessCpuMs()
 {
     timespec t{};
@@ -172,12 +178,15 @@ int main()
     const qint64 scan = timer.restart();
 
     // Medians of seven builds of each, alternating, first as the build runs, then on one
-    // core (no helper threads).
+    // core (no helper threads); VELUNDA_BENCH_ROUNDS asks for another number. The least
+    // times are printed too: on a busy machine they vary less.
     size_t flatItems = 0;
+    const int asked = qEnvironmentVariableIntValue("VELUNDA_BENCH_ROUNDS");
+    const int rounds = asked > 0 ? asked : 7;
     Timing builds[2], flats[2];
     for (int single = 0; single < 2; ++single) {
         Mivo::Utils::ScopedPartsLimit limit(single ? 1 : 0);
-        for (int round = 0; round < 7; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             a.ClearBoundBoxGrid();
             Time(builds[single], [&] { a.UpdateBoundBoxGrid(); });
             std::vector<uint32_t> start, items;
@@ -214,8 +223,9 @@ int main()
         const double bw = Median(builds[single].wall), bc = Median(builds[single].cpu);
         const double fw = Median(flats[single].wall), fc = Median(flats[single].cpu);
         std::printf("%-19s grid build %.1f ms wall %.1f ms cpu; flat grid %.1f ms wall %.1f ms cpu; "
-                    "ratio wall %.2f cpu %.2f\n",
-                    names[single], bw, bc, fw, fc, bw / fw, bc / fc);
+                    "ratio wall %.2f cpu %.2f; least cpu %.1f / %.1f ms, ratio %.2f\n",
+                    names[single], bw, bc, fw, fc, bw / fw, bc / fc, Least(builds[single].cpu),
+                    Least(flats[single].cpu), Least(builds[single].cpu) / Least(flats[single].cpu));
     }
     const double ratio = Median(builds[1].cpu) / Median(flats[1].cpu);
     std::printf("RATIO grid-build-cpu/flat-csr-grid %.2f goal 2 %s\n", ratio, ratio <= 2.0 ? "met" : "MISSED");

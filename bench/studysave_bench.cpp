@@ -1,6 +1,7 @@
 // Saves a study holding two generated jaws of about 300,000 triangles each and compares
 // the time with Python's zlib compressing the same mesh payloads at level 1 (the save
 // compresses at that level too, so the ratio shows what the writer adds around zlib).
+// Saves and compressions alternate; their medians are compared.
 //   bench_study_save [triangles per jaw] [folder]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,11 +9,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -73,30 +76,12 @@ int main(int argc, char** argv)
 
     const QString path = temporary.filePath("jaws.qel");
     study.SetSaveFile(path.toStdWString(), nullptr, false);
-    const int runs = 5;
-    qint64 best = -1;
-    double bestCpu = -1.0;
-    const auto processCpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-    };
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        const double cpuStart = processCpu();
-        timer.start();
-        if (!study.Save()) {
-            std::fprintf(stderr, "save failed\n");
-            return 1;
-        }
-        const qint64 elapsed = timer.nsecsElapsed();
-        const double cpu = processCpu() - cpuStart;
-        if (best < 0 || elapsed < best)
-            best = elapsed;
-        if (bestCpu < 0.0 || cpu < bestCpu)
-            bestCpu = cpu;
+    // One save first: its file gives the walker the mesh payloads for Python (and the first
+    // save also makes the model's digest, which later ones do not).
+    if (!study.Save()) {
+        std::fprintf(stderr, "save failed\n");
+        return 1;
     }
-
     // The same payloads, inflated from the file by the independent walker, compressed by
     // Python's zlib at level 1.
     const QString walker = QStringLiteral(VELUNDA_SOURCE_DIR "/tests/studies/studyfile_walk.py");
@@ -108,36 +93,57 @@ int main(int argc, char** argv)
     }
     const QString script = QStringLiteral("import sys, time, zlib\n"
                                           "blobs = [open(p, 'rb').read() for p in sys.argv[1:]]\n"
-                                          "best = None\n"
-                                          "cpu = None\n"
-                                          "for _ in range(%1):\n"
-                                          "    t = time.perf_counter()\n"
-                                          "    c = time.process_time()\n"
-                                          "    for b in blobs: zlib.compress(b, 1)\n"
-                                          "    t = time.perf_counter() - t\n"
-                                          "    c = time.process_time() - c\n"
-                                          "    best = t if best is None or t < best else best\n"
-                                          "    cpu = c if cpu is None or c < cpu else cpu\n"
-                                          "print(best, sum(len(b) for b in blobs), cpu)\n")
-                               .arg(runs);
-    QProcess python;
-    python.start("python3",
-                 {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
-    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
-        std::fprintf(stderr, "python failed: %s\n", python.readAllStandardError().constData());
-        return 1;
+                                          "for b in blobs: zlib.compress(b, 1)\n"
+                                          "t = time.perf_counter()\n"
+                                          "c = time.process_time()\n"
+                                          "for b in blobs: zlib.compress(b, 1)\n"
+                                          "t = time.perf_counter() - t\n"
+                                          "c = time.process_time() - c\n"
+                                          "print(t, sum(len(b) for b in blobs), c)\n");
+    const auto processCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    };
+    // Saves and Python's compression alternate, so that both meet the same load; medians
+    // of each are compared. Python compresses once untimed first, as the saves before the
+    // timed ones warmed the writer.
+    const int runs = 7;
+    std::vector<double> saveWall, saveCpu, pythonWall, pythonCpu;
+    double payload = 0.0;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        const double cpuStart = processCpu();
+        timer.start();
+        if (!study.Save()) {
+            std::fprintf(stderr, "save failed\n");
+            return 1;
+        }
+        saveWall.push_back(double(timer.nsecsElapsed()) / 1e9);
+        saveCpu.push_back(processCpu() - cpuStart);
+        QProcess python;
+        python.start("python3", {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
+        if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+            std::fprintf(stderr, "python failed: %s\n", python.readAllStandardError().constData());
+            return 1;
+        }
+        const QStringList answer = QString::fromUtf8(python.readAllStandardOutput()).split(' ');
+        pythonWall.push_back(answer.value(0).toDouble());
+        payload = answer.value(1).trimmed().toDouble();
+        pythonCpu.push_back(answer.value(2).trimmed().toDouble());
     }
-    const QStringList answer = QString::fromUtf8(python.readAllStandardOutput()).split(' ');
-    const double pythonSeconds = answer.value(0).toDouble();
-    const double payload = answer.value(1).trimmed().toDouble();
-    const double pythonCpu = answer.value(2).trimmed().toDouble();
-    const double saveSeconds = best / 1e9;
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double saveSeconds = median(saveWall), saveCpuSeconds = median(saveCpu);
+    const double pythonSeconds = median(pythonWall), pythonCpuSeconds = median(pythonCpu);
     std::printf("triangles per jaw  %u\n", upper->GetFaceCount());
     std::printf("file               %lld bytes (raw mesh payload %.0f bytes)\n",
                 static_cast<long long>(QFileInfo(path).size()), payload);
-    std::printf("Study::Save        %.3f s wall, %.3f s cpu (best of %d)\n", saveSeconds, bestCpu, runs);
-    std::printf("python zlib lvl 1  %.3f s wall, %.3f s cpu (best of %d)\n", pythonSeconds, pythonCpu, runs);
-    std::printf("cpu ratio save/zlib %.2f\n", pythonCpu > 0 ? bestCpu / pythonCpu : 0.0);
+    std::printf("Study::Save        %.3f s wall, %.3f s cpu (median of %d)\n", saveSeconds, saveCpuSeconds, runs);
+    std::printf("python zlib lvl 1  %.3f s wall, %.3f s cpu (median of %d)\n", pythonSeconds, pythonCpuSeconds, runs);
+    std::printf("cpu ratio save/zlib %.2f\n", pythonCpuSeconds > 0 ? saveCpuSeconds / pythonCpuSeconds : 0.0);
     const double saveRatio = pythonSeconds > 0 ? saveSeconds / pythonSeconds : 0.0;
     std::printf("RATIO study-save/zlib-compress-level-1 %.2f goal 1.1 %s\n", saveRatio,
                 saveRatio > 0.0 && saveRatio <= 1.1 ? "met" : "MISSED");

@@ -34,6 +34,10 @@ constexpr int kMaxCellsPerAxis = 64;
 // Below this many items a list is worked through on one thread: starting threads would
 // cost more.
 constexpr uint32_t kParallelGridFaces = 1u << 16;
+// Marks a face whose copies follow in its part's list (cell numbers stay far below).
+constexpr int32_t kFaceHasCopies = int32_t(1) << 30;
+// Marks the last cell of a face's run of copies.
+constexpr int32_t kLastCopy = int32_t(1) << 30;
 
 float Coord(const Math::FloatTriple& p, int axis)
 {
@@ -71,12 +75,41 @@ struct CellLayout
     // 1 / size per axis, for the guess of a span's cell.
     float inverse[3] = {0, 0, 0};
 
-    // Fills inverse once origin, size and n are set.
+    // The bounds the tests compare with, per axis and cell, worked out once per layout by
+    // the expressions of Lower and Upper: the tests of millions of items then read them.
+    float lower[3][kMaxCellsPerAxis];
+    float upper[3][kMaxCellsPerAxis];
+    // Lower - and Upper + the containment tolerance.
+    float lowerSlack[3][kMaxCellsPerAxis];
+    float upperSlack[3][kMaxCellsPerAxis];
+    // What a span alone in a cell must lie above: the upper slack bound of the cell before
+    // it, or (first cell) the float below the lower slack bound, as the span may start on it.
+    float soleLow[3][kMaxCellsPerAxis];
+    // Whether upperSlack and lowerSlack never fall from one cell to the next, so that the
+    // cells a span can reach form one run found from both ends.
+    bool ordered[3] = {false, false, false};
+
+    // Fills inverse and the bound tables once origin, size and n are set.
     void Finish()
     {
-        for (int axis = 0; axis < 3; ++axis)
+        const float e = Math::kFloatEqualityTolerance;
+        for (int axis = 0; axis < 3; ++axis) {
             inverse[axis] = size[axis] > 0.0f && std::isfinite(size[axis]) ? 1.0f / size[axis]
                                                                    : std::numeric_limits<float>::quiet_NaN();
+            ordered[axis] = true;
+            for (int k = 0; k < n[axis]; ++k) {
+                lower[axis][k] = Lower(axis, k);
+                upper[axis][k] = Upper(axis, k);
+                lowerSlack[axis][k] = lower[axis][k] - e;
+                upperSlack[axis][k] = upper[axis][k] + e;
+                soleLow[axis][k] = k > 0 ? upperSlack[axis][k - 1]
+                                         : std::nextafter(lowerSlack[axis][0], -std::numeric_limits<float>::infinity());
+                if (!std::isfinite(lowerSlack[axis][k]) || !std::isfinite(upperSlack[axis][k]) ||
+                    (k > 0 && (!(upperSlack[axis][k] >= upperSlack[axis][k - 1]) ||
+                               !(lowerSlack[axis][k] >= lowerSlack[axis][k - 1]))))
+                    ordered[axis] = false;
+            }
+        }
     }
 
     float Lower(int axis, int k) const { return origin[axis] + float(k) * size[axis]; }
@@ -127,14 +160,42 @@ struct CellLayout
         // cell, the exact tests below then refuse it and the caller tests it the long way.
         // A zero, infinite or NaN cell size gives an infinite or NaN reciprocal and an
         // infinite or NaN position, refused like an infinite or NaN span.
+        // Worked out without branches: which cell a span falls in is anybody's guess.
         const float at = (lo - origin[axis]) * inverse[axis];
-        if (!(at >= 0.0f) || !(at < float(n[axis])) || !(hi <= std::numeric_limits<float>::max()))
-            return -1;
-        const int k = std::min(int(at), n[axis] - 1);
-        const float e = Math::kFloatEqualityTolerance;
-        if (k > 0 ? !(lo > Upper(axis, k - 1) + e) : !(lo >= Lower(axis, 0) - e))
-            return -1;
-        return hi <= Upper(axis, k) + e ? k : -1;
+        const bool guessed = (at >= 0.0f) & (at < float(n[axis])) & (hi <= std::numeric_limits<float>::max());
+        const int k = guessed ? std::min(int(at), n[axis] - 1) : 0;
+        const bool alone = guessed & (lo > soleLow[axis][k]) & (hi <= upperSlack[axis][k]);
+        return alone ? k : -1;
+    }
+
+    // The run of cells along an axis that a span [lo, hi] can reach (a corner within a
+    // cell's span with the tolerance, or the span over the cell): exactly the cells whose
+    // slack bounds enclose part of the span. Falls back on Candidates when the tables are
+    // out of order or the span is not finite.
+    void Reached(int axis, float lo, float hi, int& first, int& last) const
+    {
+        if (!ordered[axis] || !(lo >= -std::numeric_limits<float>::max()) ||
+            !(hi <= std::numeric_limits<float>::max())) {
+            Candidates(axis, lo, hi, first, last);
+            return;
+        }
+        const int cells = n[axis];
+        const float at = (lo - origin[axis]) * inverse[axis];
+        int k = at >= 0.0f ? (at < float(cells) ? int(at) : cells - 1) : 0;
+        // First cell whose upper slack bound reaches lo.
+        while (k > 0 && upperSlack[axis][k - 1] >= lo)
+            --k;
+        while (k < cells && upperSlack[axis][k] < lo)
+            ++k;
+        first = k;
+        // Last cell whose lower slack bound hi reaches.
+        while (k < cells && lowerSlack[axis][k] <= hi)
+            ++k;
+        last = k - 1;
+        if (first >= cells) {
+            first = cells - 1;
+            last = first - 1;
+        }
     }
 };
 
@@ -151,12 +212,11 @@ struct AxisTests
 
     void Fill(const CellLayout& layout, int axis, int first, int last, float pa, float pb, float pc)
     {
-        const float e = Math::kFloatEqualityTolerance;
         for (int k = first; k <= last; ++k) {
-            const float lower = layout.Lower(axis, k);
-            const float upper = layout.Upper(axis, k);
-            const float lo = lower - e;
-            const float hi = upper + e;
+            const float lower = layout.lower[axis][k];
+            const float upper = layout.upper[axis][k];
+            const float lo = layout.lowerSlack[axis][k];
+            const float hi = layout.upperSlack[axis][k];
             inside[k - first] = uint8_t((pa >= lo && pa <= hi ? 1u : 0u) | (pb >= lo && pb <= hi ? 2u : 0u) |
                                         (pc >= lo && pc <= hi ? 4u : 0u));
             overlaps[k - first] =
@@ -165,12 +225,34 @@ struct AxisTests
     }
 };
 
+// The same tests from a face's box, which decides them for nearly every cell: all three
+// corners lie within a cell's span exactly when the box does, and they are not all beyond
+// one end of it exactly when the box reaches over that end. Only where the box stays short
+// of the span by no more than the tolerance do the corners themselves decide whether one
+// of them lies within it.
+struct BoxTests
+{
+    bool within[kMaxCellsPerAxis];
+    bool overlaps[kMaxCellsPerAxis];
+
+    void Fill(const CellLayout& layout, int axis, int first, int last, float lo, float hi)
+    {
+        for (int k = first; k <= last; ++k) {
+            within[k - first] = lo >= layout.lowerSlack[axis][k] && hi <= layout.upperSlack[axis][k];
+            overlaps[k - first] = !(hi < layout.lower[axis][k]) && !(lo > layout.upper[axis][k]);
+        }
+    }
+};
+
 class GridBuilder
 {
 public:
     // boxes: per face the low and high corner of its box (six floats), or null.
-    GridBuilder(const Vertex* v, uint32_t vc, const Face* f, uint32_t fc, const float* boxes)
-        : vertices(v), vertexCount(vc), faces(f), faceCount(fc), faceBoxes(boxes)
+    // points: the vertex positions, three floats each, side by side.
+    // checkFaces: whether some face has a vertex out of range.
+    GridBuilder(const float* points, uint32_t vc, const Face* f, uint32_t fc, const float* boxes,
+                bool checkFaces)
+        : points(points), vertexCount(vc), faces(f), faceCount(fc), faceBoxes(boxes), checkFaces(checkFaces)
     {
     }
 
@@ -201,15 +283,21 @@ public:
             received.assign(size_t(cellCount), 0);
             size_t kept = 0;
             for (size_t i = from; i < to; ++i) {
+                if (i + 16 < to) {
+                    const int32_t ahead = parent.vertexIndices[i + 16];
+                    if (ahead >= 0 && uint32_t(ahead) < vertexCount)
+                        __builtin_prefetch(points + 3 * size_t(ahead));
+                }
                 const int32_t index = parent.vertexIndices[i];
                 int cell = -1;
                 if (index >= 0 && uint32_t(index) < vertexCount) {
                     // A point alone in one cell per axis: that cell is the first holding it.
-                    const Math::Point& p = vertices[index].position;
+                    const float* at = points + 3 * size_t(index);
+                    const Math::Point p(at[0], at[1], at[2]);
                     const int kx = layout.SoleCell(0, p.x, p.x);
-                    const int ky = kx < 0 ? -1 : layout.SoleCell(1, p.y, p.y);
-                    const int kz = ky < 0 ? -1 : layout.SoleCell(2, p.z, p.z);
-                    cell = kz >= 0 ? layout.Index(kx, ky, kz) : FirstContainingCell(layout, p);
+                    const int ky = layout.SoleCell(1, p.y, p.y);
+                    const int kz = layout.SoleCell(2, p.z, p.z);
+                    cell = (kx | ky | kz) >= 0 ? layout.Index(kx, ky, kz) : FirstContainingCell(layout, p);
                 }
                 vertexCell[i] = cell;
                 if (cell >= 0)
@@ -227,9 +315,10 @@ public:
         // cell that holds all three of its corners, which takes it over.
         const size_t faceTotal = parent.faceIndices.size();
         const size_t faceParts = Utils::PartsFor(faceTotal, kParallelGridFaces);
+        // Per face: the cell that takes it over plus one (0: none) and kFaceHasCopies when
+        // its part's list of copies holds a run of cells for it (the last one marked with
+        // kLastCopy).
         int32_t* const faceMovedTo = Scratch(faceMovedScratch, faceTotal);
-        // Where each face's copies start in its part's list.
-        uint32_t* const copyStart = Scratch(copyStartScratch, faceTotal);
         std::vector<std::vector<int32_t>>& partCopies = partCopiesScratch;
         if (partCopies.size() < faceParts)
             partCopies.resize(faceParts);
@@ -243,47 +332,65 @@ public:
             received.assign(size_t(cellCount), 0);
             size_t kept = 0;
             for (size_t i = from; i < to; ++i) {
-                copyStart[i] = uint32_t(copies.size());
-                faceMovedTo[i] = -1;
+                faceMovedTo[i] = 0;
                 ++kept;
+                // The boxes of the faces a little further on are asked for early: the
+                // loads, not the tests, set the pace of this loop.
+                if (i + 16 < to) {
+                    const int32_t ahead = parent.faceIndices[i + 16];
+                    if (ahead >= 0 && uint32_t(ahead) < faceCount)
+                        __builtin_prefetch(faceBoxes + 6 * size_t(ahead));
+                }
                 const int32_t index = parent.faceIndices[i];
-                if (index < 0 || uint32_t(index) >= faceCount || !ValidFace(faces[index]))
+                if (index < 0 || uint32_t(index) >= faceCount)
                     continue;
                 // Most faces lie well inside one cell: it takes them over and no earlier
                 // cell sees them, so the cell-by-cell tests below would find just that.
                 // Their boxes sit side by side, one load instead of three vertices'.
-                int sole[3] = {-1, -1, -1};
-                int axis = 0;
-                if (faceBoxes) {
-                    const float* box = faceBoxes + 6 * size_t(index);
-                    for (; axis < 3; ++axis) {
-                        sole[axis] = layout.SoleCell(axis, box[axis], box[3 + axis]);
-                        if (sole[axis] < 0)
-                            break;
-                    }
-                }
-                if (axis == 3) {
+                const float* box = faceBoxes + 6 * size_t(index);
+                int sole[3];
+                for (int axis = 0; axis < 3; ++axis)
+                    sole[axis] = layout.SoleCell(axis, box[axis], box[3 + axis]);
+                if ((sole[0] | sole[1] | sole[2]) >= 0) {
                     const int cell = layout.Index(sole[0], sole[1], sole[2]);
                     ++received[size_t(cell)];
-                    faceMovedTo[i] = cell;
+                    faceMovedTo[i] = cell + 1;
                     --kept;
                     continue;
                 }
-                const Face& face = faces[index];
-                const Math::Point& a = vertices[face.a].position;
-                const Math::Point& b = vertices[face.b].position;
-                const Math::Point& c = vertices[face.c].position;
+                // A face with a corner out of range has a box of NaNs: never alone in a cell.
+                if (checkFaces && !ValidFace(faces[index]))
+                    continue;
                 int first[3];
                 int last[3];
+                if (std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) &&
+                    std::isfinite(box[3]) && std::isfinite(box[4]) && std::isfinite(box[5])) {
+                    faceMovedTo[i] = ClassifyByBox(layout, box, sole, index, received, copies);
+                    if ((faceMovedTo[i] & ~kFaceHasCopies) != 0)
+                        --kept;
+                    continue;
+                }
+                const Face& face = faces[index];
+                const float* a = points + 3 * size_t(face.a);
+                const float* b = points + 3 * size_t(face.b);
+                const float* c = points + 3 * size_t(face.c);
                 AxisTests tests[3];
                 for (int axis = 0; axis < 3; ++axis) {
-                    const float pa = Coord(a, axis), pb = Coord(b, axis), pc = Coord(c, axis);
+                    const float pa = a[axis], pb = b[axis], pc = c[axis];
                     const float lo = std::min(pa, std::min(pb, pc));
                     const float hi = std::max(pa, std::max(pb, pc));
-                    layout.Candidates(axis, lo, hi, first[axis], last[axis]);
+                    // Alone in one cell along this axis and short of the next one's slack:
+                    // that cell is the only one reached (most faces here straddle a face of
+                    // the cells along one axis only).
+                    const int k = sole[axis];
+                    if (k >= 0 && layout.ordered[axis] && (k + 1 == layout.n[axis] || hi < layout.lowerSlack[axis][k + 1]))
+                        first[axis] = last[axis] = k;
+                    else
+                        layout.Reached(axis, lo, hi, first[axis], last[axis]);
                     tests[axis].Fill(layout, axis, first[axis], last[axis], pa, pb, pc);
                 }
                 int moved = -1;
+                const size_t runStart = copies.size();
                 for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
                     const int ix = kx - first[0];
                     for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
@@ -306,7 +413,10 @@ public:
                         }
                     }
                 }
-                faceMovedTo[i] = moved;
+                const bool copied = copies.size() > runStart;
+                if (copied)
+                    copies.back() |= kLastCopy;
+                faceMovedTo[i] = (moved + 1) | (copied ? kFaceHasCopies : 0);
                 if (moved >= 0)
                     --kept;
             }
@@ -384,14 +494,21 @@ public:
             parent.vertexIndices.swap(keptVertices);
             Math::BoundBox::IndexList keptFaces;
             keptFaces.reserve(partFacesKept[0]);
-            const std::vector<int32_t>& copies = partCopies[0];
+            const int32_t* copy = partCopies[0].data();
             for (size_t i = 0; i < faceTotal; ++i) {
                 const int32_t index = parent.faceIndices[i];
-                const size_t end = i + 1 < faceTotal ? copyStart[i + 1] : copies.size();
-                for (size_t k = copyStart[i]; k < end; ++k)
-                    cells[size_t(copies[k])]->faceIndices.push_back(index);
-                if (faceMovedTo[i] >= 0)
-                    cells[size_t(faceMovedTo[i])]->faceIndices.push_back(index);
+                const int32_t to = faceMovedTo[i];
+                if (to & kFaceHasCopies) {
+                    bool last = false;
+                    do {
+                        last = (*copy & kLastCopy) != 0;
+                        cells[size_t(*copy & ~kLastCopy)]->faceIndices.push_back(index);
+                        ++copy;
+                    } while (!last);
+                }
+                const int32_t moved = (to & ~kFaceHasCopies) - 1;
+                if (moved >= 0)
+                    cells[size_t(moved)]->faceIndices.push_back(index);
                 else
                     keptFaces.push_back(index);
             }
@@ -422,20 +539,96 @@ public:
         Math::BoundBox::IndexList keptFaces(keptTotal);
         Utils::RunInParts(faceTotal, faceParts, [&](size_t part, size_t from, size_t to) {
             std::vector<size_t>& at = next[part];
-            const std::vector<int32_t>& copies = partCopies[part];
+            const int32_t* copy = partCopies[part].data();
             size_t kept = keptNext[part];
             for (size_t i = from; i < to; ++i) {
                 const int32_t index = parent.faceIndices[i];
-                const size_t end = i + 1 < to ? copyStart[i + 1] : copies.size();
-                for (size_t k = copyStart[i]; k < end; ++k)
-                    cells[size_t(copies[k])]->faceIndices[at[size_t(copies[k])]++] = index;
-                if (faceMovedTo[i] >= 0)
-                    cells[size_t(faceMovedTo[i])]->faceIndices[at[size_t(faceMovedTo[i])]++] = index;
+                const int32_t target = faceMovedTo[i];
+                if (target & kFaceHasCopies) {
+                    bool last = false;
+                    do {
+                        last = (*copy & kLastCopy) != 0;
+                        const size_t cell = size_t(*copy & ~kLastCopy);
+                        cells[cell]->faceIndices[at[cell]++] = index;
+                        ++copy;
+                    } while (!last);
+                }
+                const int32_t moved = (target & ~kFaceHasCopies) - 1;
+                if (moved >= 0)
+                    cells[size_t(moved)]->faceIndices[at[size_t(moved)]++] = index;
                 else
                     keptFaces[kept++] = index;
             }
         });
         parent.faceIndices.swap(keptFaces);
+    }
+
+    // The cells a face with a finite box reaches, by the box tests, in creation order up
+    // to the first that holds all of it: counted in received, copies appended to copies
+    // (the last one marked). Returns the face's entry of the moved-to list.
+    int32_t ClassifyByBox(const CellLayout& layout, const float* box, const int sole[3], int32_t index,
+                          std::vector<int32_t>& received, std::vector<int32_t>& copies) const
+    {
+        int first[3];
+        int last[3];
+        BoxTests tests[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const float lo = box[axis], hi = box[3 + axis];
+            // Alone in one cell along this axis and short of the next one's slack: that
+            // cell is the only one reached (most faces here straddle a face of the cells
+            // along one axis only).
+            const int k = sole[axis];
+            if (k >= 0 && layout.ordered[axis] && (k + 1 == layout.n[axis] || hi < layout.lowerSlack[axis][k + 1]))
+                first[axis] = last[axis] = k;
+            else
+                layout.Reached(axis, lo, hi, first[axis], last[axis]);
+            tests[axis].Fill(layout, axis, first[axis], last[axis], lo, hi);
+        }
+        // The corners' own tests, made when a cell first needs them.
+        AxisTests corners[3];
+        bool cornersMade = false;
+        int moved = -1;
+        const size_t runStart = copies.size();
+        for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
+            const int ix = kx - first[0];
+            for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
+                const int iy = ky - first[1];
+                const bool withinXY = tests[0].within[ix] && tests[1].within[iy];
+                const bool overlapXY = tests[0].overlaps[ix] && tests[1].overlaps[iy];
+                for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
+                    const int iz = kz - first[2];
+                    const int cell = layout.Index(kx, ky, kz);
+                    bool copy = false;
+                    if (withinXY && tests[2].within[iz]) {
+                        moved = cell;
+                        ++received[size_t(cell)];
+                        continue;
+                    }
+                    if (overlapXY && tests[2].overlaps[iz]) {
+                        copy = true;
+                    } else {
+                        if (!cornersMade) {
+                            const Face& face = faces[index];
+                            const float* a = points + 3 * size_t(face.a);
+                            const float* b = points + 3 * size_t(face.b);
+                            const float* c = points + 3 * size_t(face.c);
+                            for (int axis = 0; axis < 3; ++axis)
+                                corners[axis].Fill(layout, axis, first[axis], last[axis], a[axis], b[axis], c[axis]);
+                            cornersMade = true;
+                        }
+                        copy = (corners[0].inside[ix] & corners[1].inside[iy] & corners[2].inside[iz]) != 0;
+                    }
+                    if (copy) {
+                        copies.push_back(cell);
+                        ++received[size_t(cell)];
+                    }
+                }
+            }
+        }
+        const bool copied = copies.size() > runStart;
+        if (copied)
+            copies.back() |= kLastCopy;
+        return (moved + 1) | (copied ? kFaceHasCopies : 0);
     }
 
     static bool IsCrowded(const Math::BoundBox& cell)
@@ -515,15 +708,15 @@ private:
         return store.data.get();
     }
 
-    const Vertex* vertices;
+    const float* points;
     uint32_t vertexCount;
     const Face* faces;
     uint32_t faceCount;
     const float* faceBoxes;
+    bool checkFaces;
     int32_t cellsCreated = 0;
     ScratchArray<int32_t> vertexCellScratch;
     ScratchArray<int32_t> faceMovedScratch;
-    ScratchArray<uint32_t> copyStartScratch;
     std::vector<std::vector<int32_t>> partCopiesScratch;
 };
 
@@ -656,24 +849,41 @@ void GeometryObject::CalculateBoundBoxGrid()
     // The box of every face, made once for all levels (the lowest and highest corner
     // coordinate per axis, as the classification takes them).
     // Every entry is written below; not cleared first.
+    // The positions side by side: the vertex records are several times their size, and
+    // every level reads the positions again.
+    const std::unique_ptr<float[]> points(new float[size_t(vertexCount) * 3 + 1]);
+    for (uint32_t i = 0; i < vertexCount; ++i) {
+        const Math::Point& p = vertices[i].position;
+        points[3 * size_t(i)] = p.x;
+        points[3 * size_t(i) + 1] = p.y;
+        points[3 * size_t(i) + 2] = p.z;
+    }
     const std::unique_ptr<float[]> faceBoxes(new float[size_t(faceCount) * 6 + 1]);
+    bool checkFaces = false;
     for (uint32_t i = 0; i < faceCount; ++i) {
         const Face& face = faces[i];
         float* box = &faceBoxes[size_t(i) * 6];
         if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount) {
             std::fill(box, box + 6, std::numeric_limits<float>::quiet_NaN());
+            checkFaces = true;
             continue;
         }
-        const Math::Point& a = vertices[face.a].position;
-        const Math::Point& b = vertices[face.b].position;
-        const Math::Point& c = vertices[face.c].position;
+        const float* a = &points[3 * size_t(face.a)];
+        const float* b = &points[3 * size_t(face.b)];
+        const float* c = &points[3 * size_t(face.c)];
+        bool unordered = false;
         for (int axis = 0; axis < 3; ++axis) {
-            const float pa = Coord(a, axis), pb = Coord(b, axis), pc = Coord(c, axis);
+            const float pa = a[axis], pb = b[axis], pc = c[axis];
             box[axis] = std::min(pa, std::min(pb, pc));
             box[3 + axis] = std::max(pa, std::max(pb, pc));
+            unordered = unordered || std::isnan(pa) || std::isnan(pb) || std::isnan(pc);
         }
+        // A NaN corner would drop out of a min or max unseen: such a box is no box, and the
+        // face is tested by its corners.
+        if (unordered)
+            std::fill(box, box + 6, std::numeric_limits<float>::quiet_NaN());
     }
-    GridBuilder builder(vertices, vertexCount, faces, faceCount, faceBoxes.get());
+    GridBuilder builder(points.get(), vertexCount, faces, faceCount, faceBoxes.get(), checkFaces);
 
     // Level 1: cells of about 40 mm over the object's box grown by 0.001 on every side.
     CellLayout layout;
@@ -697,7 +907,7 @@ void GeometryObject::CalculateBoundBoxGrid()
             crowded.push_back(&cell);
     std::atomic<size_t> next{0};
     auto work = [&]() {
-        GridBuilder local(vertices, vertexCount, faces, faceCount, faceBoxes.get());
+        GridBuilder local(points.get(), vertexCount, faces, faceCount, faceBoxes.get(), checkFaces);
         for (size_t i = next++; i < crowded.size(); i = next++) {
             local.Split(*crowded[i], 20.0f);
             for (Math::BoundBox& child : crowded[i]->children)

@@ -252,6 +252,18 @@ void GeometryObject::OptimizeTriangles(float minimumLength, float angle, Utils::
 
     Reduction reduction{*this, vertices, faces, table, alive, touched};
 
+    // A squared length at least this gives a length at least minimumLength however the
+    // root is rounded (the bound lies several float steps above it): such an edge is no
+    // short edge, and a face of three of them is passed over without taking roots.
+    const double longSquared = double(minimumLength) * (1.0 + 1.0 / 1048576.0) * double(minimumLength) *
+                               (1.0 + 1.0 / 1048576.0);
+    auto squaredLength = [this](uint32_t p, uint32_t q) {
+        const Math::Point& a = vertices[p].position;
+        const Math::Point& b = vertices[q].position;
+        const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+        return double(dx * dx + dy * dy + dz * dz);
+    };
+
     // Short edges collapse into their midpoints.
     for (int pass = 0; pass < 10; ++pass) {
         std::fill(touched.begin(), touched.end(), false);
@@ -260,6 +272,9 @@ void GeometryObject::OptimizeTriangles(float minimumLength, float angle, Utils::
             if (!alive[j] || touched[j])
                 continue;
             const Face& f = faces[j];
+            if (minimumLength > 0.0f && squaredLength(f.a, f.b) >= longSquared &&
+                squaredLength(f.b, f.c) >= longSquared && squaredLength(f.c, f.a) >= longSquared)
+                continue;
             const uint32_t ends[3][2] = {{f.a, f.b}, {f.b, f.c}, {f.c, f.a}};
             int shortest = 0;
             float lengths[3];

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <limits>
 #include <memory>
 #include <new>
@@ -73,12 +75,26 @@ void GeometryObject::FilterColumnIntervals(std::vector<int32_t>& lower, std::vec
         return count;
     };
 
+    // The rules look at a column and its eight neighbours only: a column none of which
+    // changed since it was last examined (and left alone) would be left alone again, so
+    // the passes after the first skip it and examine just the columns near a change, in
+    // the same order as a full pass.
+    std::vector<uint8_t> stale(size_t(columns) * size_t(rows), 1);
+    auto changed = [&](int32_t x, int32_t y) {
+        for (int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, rows - 1); ++ny)
+            for (int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, columns - 1); ++nx)
+                stale[grid.At(nx, ny)] = 1;
+    };
+
     int pass = 0;
     for (;;) {
         bool examinedAgain = false;
         for (int32_t y = 0; y < rows; ++y) {
             for (int32_t x = 0; x < columns; ++x) {
                 const size_t i = grid.At(x, y);
+                if (!stale[i])
+                    continue;
+                stale[i] = 0;
                 bool again = true;
                 int examinations = 0;
                 while (again && inside[i]) {
@@ -137,8 +153,13 @@ void GeometryObject::FilterColumnIntervals(std::vector<int32_t>& lower, std::vec
                         lo = emptyLower;
                         hi = emptyUpper;
                         again = false;
+                        changed(x, y);
+                    } else if (again) {
+                        changed(x, y);
                     }
                 }
+                // Examined until nothing changed: the column itself is settled.
+                stale[i] = 0;
             }
         }
         if (!examinedAgain)
@@ -242,6 +263,49 @@ GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(ZBuffer& t
         return index;
     };
     try {
+        // The columns that hold layer k, in grid order: those that start at k (handed out
+        // by their first layer) joined to those from below that reach past k. Only they
+        // can add faces in layer k.
+        // A column takes part from layer max(lower, 0) up to its upper bound (at most
+        // lastLayer); one that ends at or below layer 0 never does.
+        auto swept = [&](size_t i) { return inside[i] && std::max(lower[i], 0) < upper[i]; };
+        std::vector<uint32_t> startCount(size_t(std::max(lastLayer, 0)) + 1, 0);
+        for (size_t i = 0; i < cells; ++i)
+            if (swept(i))
+                ++startCount[size_t(std::max(lower[i], 0)) + 1];
+        for (size_t k = 1; k < startCount.size(); ++k)
+            startCount[k] += startCount[k - 1];
+        std::vector<uint32_t> startingColumns(startCount.back());
+        {
+            std::vector<uint32_t> next(startCount.begin(), startCount.end() - 1);
+            for (size_t i = 0; i < cells; ++i)
+                if (swept(i))
+                    startingColumns[next[size_t(std::max(lower[i], 0))]++] = uint32_t(i);
+        }
+        // The faces the sweep below makes, counted per column beforehand so that the list
+        // is allocated once: two under a column's first layer unless the column starts
+        // below layer 0 (its lower part is never swept), two over its last, and two per
+        // layer on each side where the neighbour does not hold that layer.
+        size_t faceTotal = 0;
+        for (size_t i = 0; i < cells; ++i) {
+            if (!swept(i))
+                continue;
+            const int32_t from = std::max(lower[i], 0), to = upper[i];
+            faceTotal += (lower[i] >= 0 ? 2 : 0) + 2;
+            const int32_t x = int32_t(i % size_t(columns)), y = int32_t(i / size_t(columns));
+            for (const auto& side : {std::make_pair(-1, 0), std::make_pair(1, 0), std::make_pair(0, -1),
+                                     std::make_pair(0, 1)}) {
+                int64_t open = int64_t(to) - from;
+                const int32_t nx = x + side.first, ny = y + side.second;
+                if (grid.Exists(nx, ny) && inside[grid.At(nx, ny)]) {
+                    const size_t n = grid.At(nx, ny);
+                    open -= std::max<int64_t>(0, int64_t(std::min(to, upper[n])) - std::max(from, lower[n]));
+                }
+                faceTotal += 2 * size_t(open);
+            }
+        }
+        faces.reserve(faceTotal);
+        std::vector<uint32_t> active, reaching;
         for (int32_t k = 0; k < lastLayer; ++k) {
             if (k != base) {
                 // Layer k's points stay; the layer below leaves the map.
@@ -252,10 +316,16 @@ GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(ZBuffer& t
                 std::swap(setPoints[0], setPoints[1]);
                 base = k;
             }
-            for (int32_t y = 0; y < rows; ++y) {
-                for (int32_t x = 0; x < columns; ++x) {
-                    if (!grid.Solid(x, y, k))
-                        continue;
+            reaching.clear();
+            for (uint32_t i : active)
+                if (k < upper[i])
+                    reaching.push_back(i);
+            active.clear();
+            std::merge(reaching.begin(), reaching.end(), startingColumns.begin() + startCount[size_t(k)],
+                       startingColumns.begin() + startCount[size_t(k) + 1], std::back_inserter(active));
+            for (uint32_t column : active) {
+                const int32_t y = int32_t(column / uint32_t(columns)), x = int32_t(column % uint32_t(columns));
+                {
                     auto addFace = [&](int32_t a[3], int32_t b[3], int32_t c[3]) {
                         Face f;
                         f.a = point(a[0], a[1], a[2]);

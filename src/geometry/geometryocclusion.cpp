@@ -76,18 +76,26 @@ bool IsStudyObject(int32_t code)
 }
 
 // A hash of world positions in cells of the reach: the partners of a point within the
-// reach lie in its own cell and the 26 around it.
+// reach lie in its own cell and the 26 around it. Each cell keeps its points' positions
+// beside their numbers, so that the candidates are measured without reading their vertex
+// records (most lie beyond the reach).
 class ReachGrid
 {
 public:
+    struct Entry
+    {
+        float x, y, z;
+        uint32_t index;
+    };
+
     void Build(const Vertex* vertices, const std::vector<uint32_t>& indices)
     {
         cells.clear();
         cells.reserve(indices.size());
-        for (uint32_t i : indices)
-            cells[Key(Cell(vertices[i].color.red), Cell(vertices[i].color.green),
-                      Cell(vertices[i].color.blue))]
-                .push_back(i);
+        for (uint32_t i : indices) {
+            const ColorRGBA& at = vertices[i].color;
+            cells[Key(Cell(at.red), Cell(at.green), Cell(at.blue))].push_back(Entry{at.red, at.green, at.blue, i});
+        }
     }
     template <class Visit> void ForEachNear(float x, float y, float z, Visit&& visit) const
     {
@@ -98,8 +106,8 @@ public:
                     auto found = cells.find(Key(cx + dx, cy + dy, cz + dz));
                     if (found == cells.end())
                         continue;
-                    for (uint32_t i : found->second)
-                        visit(i);
+                    for (const Entry& entry : found->second)
+                        visit(entry);
                 }
     }
 
@@ -109,7 +117,7 @@ private:
     {
         return (uint64_t(x & 0x1FFFFF) << 42) | (uint64_t(y & 0x1FFFFF) << 21) | uint64_t(z & 0x1FFFFF);
     }
-    std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+    std::unordered_map<uint64_t, std::vector<Entry>> cells;
 };
 
 // World box of the colour slots (positions) of an object's vertices.
@@ -224,19 +232,26 @@ void Geometry::CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox
         normalsB[j] = WorldNormal(vb[j], matrixB);
     ReachGrid grid;
     grid.Build(vb, nearB);
+    // A squared distance above this has a root of at least the reach, however rounded.
+    const double farSquared = double(kOcclusionReach) * double(kOcclusionReach) * (1.0 + 1e-9);
     for (uint32_t i : nearA) {
         Vertex& p = va[i];
         const Math::Vector na = WorldNormal(p, matrixA);
         const float px = p.color.red, py = p.color.green, pz = p.color.blue;
-        grid.ForEachNear(px, py, pz, [&](uint32_t j) {
-            Vertex& q = vb[j];
-            const double ux = double(q.color.red) - px;
-            const double uy = double(q.color.green) - py;
-            const double uz = double(q.color.blue) - pz;
-            const double dist = std::sqrt(ux * ux + uy * uy + uz * uz);
+        grid.ForEachNear(px, py, pz, [&](const ReachGrid::Entry& entry) {
+            const uint32_t j = entry.index;
+            const double ux = double(entry.x) - px;
+            const double uy = double(entry.y) - py;
+            const double uz = double(entry.z) - pz;
+            const double squared = ux * ux + uy * uy + uz * uz;
+            // Most candidates of the 27 cells lie clearly beyond the reach: no root for them.
+            if (squared > farSquared)
+                return;
+            const double dist = std::sqrt(squared);
             // Coincident vertices give no direction: the pair says nothing.
             if (!(dist < kOcclusionReach) || dist == 0.0)
                 return;
+            Vertex& q = vb[j];
             const Math::Vector& nb = normalsB[j];
             const double ca = (na.x * ux + na.y * uy + na.z * uz) / dist;
             const double cb = -(nb.x * ux + nb.y * uy + nb.z * uz) / dist;

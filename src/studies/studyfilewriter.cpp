@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace Mivo {
@@ -121,8 +122,14 @@ void StudyFileWriter::WriteBytes(const void* data, size_t size)
         // Large blocks (compressed meshes) go straight to the file.
         if (!FlushBuffer())
             return;
-        if (std::fwrite(bytes, 1, size, file) != size)
+        if (std::fwrite(bytes, 1, size, file) != size || std::fflush(file) != 0) {
             Fail("write error");
+            return;
+        }
+        // The disc starts on the block while the rest of the study is made, so that the
+        // sync on closing has less left to wait for. Only a hint: errors show at the sync.
+        ::sync_file_range(fileno(file), static_cast<off_t>(position - size), static_cast<off_t>(size),
+                          SYNC_FILE_RANGE_WRITE);
         return;
     }
     if (buffered + size > buffer.size() && !FlushBuffer())

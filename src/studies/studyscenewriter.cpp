@@ -28,6 +28,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -55,6 +56,34 @@ inline void PutFloat(uint8_t* at, float value)
     std::memcpy(&bits, &value, 4);
     PutU32(at, bits);
 }
+
+// The mesh blob records of count faces: three uint32 indices, the low and the high flag byte.
+void PutFaceRecords(const Geometry::Face* faces, uint64_t count, uint8_t* at)
+{
+    for (uint64_t i = 0; i < count; ++i, at += Chunks::kMeshFaceSize) {
+        const Geometry::Face& face = faces[i];
+        PutU32(at, face.a);
+        PutU32(at + 4, face.b);
+        PutU32(at + 8, face.c);
+        at[12] = face.flags;  // low byte of the 16-bit face flags
+        at[13] = face.flags2; // high byte
+    }
+}
+
+// The mesh blob records of count vertices: the position.
+void PutVertexRecords(const Geometry::Vertex* vertices, uint64_t count, uint8_t* at)
+{
+    for (uint64_t i = 0; i < count; ++i, at += Chunks::kMeshVertexSize) {
+        const Math::Point& p = vertices[i].position;
+        PutFloat(at, p.x);
+        PutFloat(at + 4, p.y);
+        PutFloat(at + 8, p.z);
+    }
+}
+
+// Records per slice of a streamed mesh blob: a slice stays in the cache from being written
+// to being read by deflate.
+constexpr uint64_t kMeshSliceRecords = 4096;
 
 // The 3D arch: its two curves and its measured points (all three empty while the arch is
 // not built), then the spacing values of both jaws, each entry stored as first stripping,
@@ -167,24 +196,45 @@ uint64_t StudySceneWriter::MeshBlobSize(const GeometryObject& object)
 void StudySceneWriter::BuildMeshBlob(const GeometryObject& object, uint8_t* destination)
 {
     const uint64_t faceCount = object.GetFaceCount();
+    PutFaceRecords(object.GetFaces(), faceCount, destination);
+    PutVertexRecords(object.GetVertices(), object.GetVertexCount(), destination + Chunks::kMeshFaceSize * faceCount);
+}
+
+bool StudySceneWriter::CompressMeshBlob(const GeometryObject& object, uint32_t& compressedSize)
+{
+    const uint64_t rawSize = MeshBlobSize(object);
+    const uint64_t capacity = rawSize + Utils::GetCompressReserve(static_cast<uint32_t>(rawSize));
+    if (rawSize > 0xFFFFFFFFull ||
+        !rawBuffer.Reserve(kMeshSliceRecords * std::max(Chunks::kMeshFaceSize, Chunks::kMeshVertexSize))) {
+        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
+        return false;
+    }
+    if (!compressedBuffer.Reserve(capacity)) {
+        Utils::Log("Study::SaveGeometry Memory allocation error");
+        return false;
+    }
+    // The blob goes through deflate a slice at a time instead of being built whole first:
+    // the same bytes, without a second copy of the mesh to write and read back.
+    Utils::PieceCompressor compressor(compressedBuffer.data.get(), static_cast<uint32_t>(capacity));
+    uint8_t* slice = rawBuffer.data.get();
+    bool ok = true;
+    const uint64_t faceCount = object.GetFaceCount();
+    for (uint64_t first = 0; ok && first < faceCount; first += kMeshSliceRecords) {
+        const uint64_t count = std::min(kMeshSliceRecords, faceCount - first);
+        PutFaceRecords(object.GetFaces() + first, count, slice);
+        ok = compressor.Add(slice, static_cast<uint32_t>(count * Chunks::kMeshFaceSize));
+    }
     const uint64_t vertexCount = object.GetVertexCount();
-    uint8_t* at = destination;
-    const Geometry::Face* faces = object.GetFaces();
-    for (uint64_t i = 0; i < faceCount; ++i, at += Chunks::kMeshFaceSize) {
-        const Geometry::Face& face = faces[i];
-        PutU32(at, face.a);
-        PutU32(at + 4, face.b);
-        PutU32(at + 8, face.c);
-        at[12] = face.flags;  // low byte of the 16-bit face flags
-        at[13] = face.flags2; // high byte
+    for (uint64_t first = 0; ok && first < vertexCount; first += kMeshSliceRecords) {
+        const uint64_t count = std::min(kMeshSliceRecords, vertexCount - first);
+        PutVertexRecords(object.GetVertices() + first, count, slice);
+        ok = compressor.Add(slice, static_cast<uint32_t>(count * Chunks::kMeshVertexSize));
     }
-    const Geometry::Vertex* vertices = object.GetVertices();
-    for (uint64_t i = 0; i < vertexCount; ++i, at += Chunks::kMeshVertexSize) {
-        const Math::Point& p = vertices[i].position;
-        PutFloat(at, p.x);
-        PutFloat(at + 4, p.y);
-        PutFloat(at + 8, p.z);
+    if (!ok || !compressor.Finish(compressedSize)) {
+        Utils::Log("Study::SaveGeometry compression error");
+        return false;
     }
+    return true;
 }
 
 bool StudySceneWriter::CompressInto(const uint8_t* source, uint32_t size, uint32_t& compressedSize,
@@ -224,14 +274,8 @@ bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
                static_cast<int>(object.GetType()));
 
     const uint64_t rawSize = MeshBlobSize(object);
-    if (!rawBuffer.Reserve(rawSize)) {
-        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
-        return false;
-    }
-    BuildMeshBlob(object, rawBuffer.data.get());
     uint32_t compressedSize = 0;
-    if (!CompressInto(rawBuffer.data.get(), static_cast<uint32_t>(rawSize), compressedSize,
-                      "Study::SaveGeometry compression error"))
+    if (!CompressMeshBlob(object, compressedSize))
         return false;
 
     out.BeginChunk(id, StudyFileWriter::WStringSize(parameters.name) + compressedSize +

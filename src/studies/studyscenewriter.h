@@ -76,6 +76,9 @@ private:
     // Compresses size bytes of source into the compressed buffer; false with the log
     // texts of the scene save on failure.
     bool CompressInto(const uint8_t* source, uint32_t size, uint32_t& compressedSize, const char* errorText);
+    // Compresses the mesh blob of object into the compressed buffer (the bytes Compress
+    // gives for the whole blob); false with the log texts of the scene save on failure.
+    bool CompressMeshBlob(const Geometry::GeometryObject& object, uint32_t& compressedSize);
 
     // A byte buffer that only grows and is never cleared (every byte used is written).
     struct Buffer

@@ -1,8 +1,9 @@
 #pragma once
 // The program's only way into zlib: every compressed piece of data it writes or reads
-// passes through these wrappers (always level 1, the fastest). They allocate nothing; the
-// caller owns both buffers.
+// passes through these wrappers (always level 1, the fastest). The caller owns both
+// buffers; only the piecewise compressor keeps zlib's working state.
 #include <cstdint>
+#include <memory>
 
 namespace Mivo {
 namespace Utils {
@@ -16,6 +17,29 @@ uint32_t GetCompressReserve(uint32_t sourceLength);
 // success the number of compressed bytes (a zlib stream). True exactly on zlib success.
 bool Compress(uint8_t* destination, uint32_t& destinationLength, const uint8_t* source,
               uint32_t sourceLength);
+
+// Compress of data handed over piece by piece, so that a large stream need not be built
+// whole first: the bytes are those Compress gives for all the pieces joined (deflate's
+// output does not depend on how its input is cut). The destination holds at least the
+// joined length plus GetCompressReserve of it.
+class PieceCompressor
+{
+public:
+    PieceCompressor(uint8_t* destination, uint32_t capacity);
+    ~PieceCompressor();
+    // False once zlib has failed; later calls then do nothing.
+    bool Add(const uint8_t* piece, uint32_t size);
+    // Ends the stream; on success length is the number of compressed bytes.
+    bool Finish(uint32_t& length);
+
+    PieceCompressor(const PieceCompressor&) = delete;
+    PieceCompressor& operator=(const PieceCompressor&) = delete;
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> stream;
+    bool failed = false;
+};
 
 // uncompress. On entry destinationLength is the capacity (the recorded uncompressed
 // size), on success the number of bytes produced. True exactly on zlib success.

@@ -318,7 +318,14 @@ TEST(BoundBoxGrid, MatchesThePlainCellByCellBuild)
     GeometryObject large(nullptr, false);
     MakeTerrain(large, 260, 60.0f, 8.0f);
     ASSERT_GT(large.GetVertexCount(), 65536u);
-    for (GeometryObject* o : {&box, &terrain, &exact, &large}) {
+    // Far from the origin the cell faces round coarsely: the cells an item reaches are
+    // looked up in tables of those rounded faces and must still be the same.
+    GeometryObject far(nullptr, false);
+    MakeTerrain(far, 90, 30.0f, 6.0f);
+    for (uint32_t i = 0; i < far.GetVertexCount(); ++i)
+        far.GetVertices()[i].position = far.GetVertices()[i].position + Point(40000.0f, -25000.0f, 3000.0f);
+    far.UpdateBoundBox();
+    for (GeometryObject* o : {&box, &terrain, &exact, &large, &far}) {
         o->CalculateBoundBoxGrid();
         const BoundBox reference = ReferenceGrid(*o).Build();
         EXPECT_TRUE(TakeSnapshot(o->GetBoundBoxGrid()) == TakeSnapshot(reference));

@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <vector>
+
+#include <zlib.h>
 
 using Mivo::Geometry::GeometryGroup;
 using Mivo::Geometry::GeometryObject;
@@ -105,6 +108,36 @@ TEST(WriterSceneTest, TenThousandTriangleMeshInflatesToItsFacesAndVertices)
     const QByteArray expected = ExpectedBlob(*mesh);
     EXPECT_EQ(blob.size(), int(14 * mesh->GetFaceCount() + 12 * mesh->GetVertexCount()));
     EXPECT_TRUE(blob == expected);
+}
+
+TEST(WriterSceneTest, MeshBlobIsStoredAsTheZlibStreamOfTheWholeBlob)
+{
+    // Blobs that reach zlib in several slices (a few thousand records each) are stored as
+    // the bytes of compressing the whole blob at once at level 1.
+    for (int n : {71, 300}) {
+        Study study(false);
+        auto scene = study.CreateGeometry();
+        GeometryObject* mesh = MakeGridMesh(scene.get(), 0x100, n);
+        scene->AppendGeometryObject(mesh);
+        StudyFileWriter out;
+        out.OpenInMemory();
+        StudySceneWriter writer(out, nullptr, false);
+        ASSERT_TRUE(writer.WriteGeometryObject(Chunks::GEOMETRYOBJECT, *mesh));
+        const QByteArray file = QByteArray(4, 0) + QByteArray(reinterpret_cast<const char*>(out.Data().data()),
+                                                              int(out.Data().size()));
+        const QByteArray p = ListChunks(file).at(0).payload;
+        const int counts = 1 + 4 + 4 + 4 + 128 + 12 + 4; // up to the face count (no name)
+        const QByteArray blob = ExpectedBlob(*mesh);
+        EXPECT_EQ(U32At(p, counts + 8), uint32_t(blob.size()));
+        uLongf size = compressBound(uLong(blob.size()));
+        std::vector<Bytef> whole(size);
+        ASSERT_EQ(compress2(whole.data(), &size, reinterpret_cast<const Bytef*>(blob.constData()), uLong(blob.size()), 1),
+                  Z_OK);
+        const uint32_t packed = U32At(p, counts + 12);
+        EXPECT_EQ(packed, uint32_t(size)) << n;
+        EXPECT_TRUE(p.mid(counts + 16, int(packed)) == QByteArray(reinterpret_cast<const char*>(whole.data()), int(size)))
+            << n;
+    }
 }
 
 TEST(WriterSceneTest, ObjectChunkFieldsAndFaceFlagBytes)

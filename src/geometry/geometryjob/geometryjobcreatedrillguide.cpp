@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "geometry/drillguidesettings.h"
 #include "geometry/face.h"
@@ -297,25 +298,6 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     outline->Clear(low - 5.0f, height + 5.0f);
 
     const size_t cells = size_t(tooth->CellCount());
-    // The edge collapse may leave a closed mesh open in places (edges no longer shared by
-    // exactly two faces); the booleans need closed operands, so such a result is dropped
-    // and the mesh stays as meshed.
-    auto OptimizeClosed = [&](GeometryObject*& object, float minimumEdge, float minimumAngle) {
-        std::unique_ptr<GeometryObject> optimised(new (std::nothrow) GeometryObject(owner, false));
-        if (!optimised || !optimised->CopyMesh(object, 0)) {
-            step(22);
-            return;
-        }
-        optimised->SetMatrix(object->GetCurrentMatrix());
-        optimised->OptimizeTriangles(minimumEdge, minimumAngle, progress);
-        if (!optimised->CheckMeshEdges(false)) {
-            Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob optimised mesh not closed, kept as meshed");
-            return;
-        }
-        optimised->CalculateNormals();
-        delete object;
-        object = optimised.release();
-    };
     auto bringBack = [&](GeometryObject& object) {
         Vertex* vertices = object.GetVertices();
         for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
@@ -323,6 +305,48 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
         object.SetMatrix(inverseScene);
         object.InvalidatePickTree();
         object.CalculateNormals();
+    };
+    // The depths and limits of a height field, all the meshing reads of it.
+    auto keepHeights = [&](const ZBuffer& from, ZBuffer& to) {
+        if (!to.Create(from.width, from.rows, false))
+            return false;
+        std::copy(from.depth.get(), from.depth.get() + cells, to.depth.get());
+        to.SetLimits(from.limitA, from.limitB);
+        return true;
+    };
+    // The solid between two height fields, brought back into the scene's frame.
+    auto meshBetween = [&](ZBuffer& top, ZBuffer& bottom) -> GeometryObject* {
+        GeometryObject* object =
+            GeometryObject::CreateObjectFromZTopAndBottomZBuffers(top, bottom, kCell, kCell, kCell, owner);
+        if (object)
+            bringBack(*object);
+        return object;
+    };
+    // The solid between two height fields, optimised. The edge collapse may leave a closed
+    // mesh open in places (edges no longer shared by exactly two faces); the booleans need
+    // closed operands, so such a result is dropped and the solid is meshed again, as
+    // meshed, from copies of the height fields (far smaller than a copy of the mesh, and
+    // seldom needed). Without room for those copies the mesh stays as meshed. Null when
+    // there is no room to mesh.
+    auto makeSolid = [&](ZBuffer& top, ZBuffer& bottom, float minimumEdge, float minimumAngle) -> GeometryObject* {
+        ZBuffer keptTop, keptBottom;
+        const bool kept = keepHeights(top, keptTop) && keepHeights(bottom, keptBottom);
+        GeometryObject* object = meshBetween(top, bottom);
+        if (!object)
+            return nullptr;
+        step(1);
+        if (!kept) {
+            step(22);
+            return object;
+        }
+        object->OptimizeTriangles(minimumEdge, minimumAngle, progress);
+        if (!object->CheckMeshEdges(false) || openOptimisedSolidsForTesting) {
+            Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob optimised mesh not closed, kept as meshed");
+            delete object;
+            return meshBetween(keptTop, keptBottom);
+        }
+        object->CalculateNormals();
+        return object;
     };
 
     if (createSleeves) {
@@ -335,12 +359,9 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
                 cut->depth[i] = height + 1.0f;
             }
         }
-        sleeveCut = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(*cut, *outline, kCell, kCell, kCell, owner);
+        sleeveCut = makeSolid(*cut, *outline, 0.3f, 5.0f);
         if (!sleeveCut)
             return;
-        bringBack(*sleeveCut);
-        step(1);
-        OptimizeClosed(sleeveCut, 0.3f, 5.0f);
         Face* faces = sleeveCut->GetFaces();
         for (uint32_t j = 0; j < sleeveCut->GetFaceCount(); ++j)
             faces[j].flags = 0;
@@ -359,26 +380,46 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
         // The tooth surface offset by a sphere of the wall thickness.
         const float r = wallThickness;
         const int32_t rc = int32_t(std::trunc(double(wallThickness) * double(kScale)));
+        // The sphere's height over each offset of the square [-rc, rc), and per row offset
+        // the run of column offsets inside the sphere: worked out once instead of per cell.
+        const int32_t side = 2 * std::max(rc, 0);
+        std::vector<float> rise(size_t(side) * size_t(side), 0.0f);
+        std::vector<int32_t> runStart(size_t(side), 0), runEnd(size_t(side), 0);
+        for (int32_t oy = -rc; oy < rc; ++oy) {
+            const float dy = kCell * float(oy);
+            int32_t& first = runStart[size_t(oy + rc)];
+            int32_t& last = runEnd[size_t(oy + rc)];
+            first = rc;
+            last = -rc;
+            for (int32_t ox = -rc; ox < rc; ++ox) {
+                const float dx = kCell * float(ox);
+                const float s = r * r - dx * dx - dy * dy;
+                if (s < 0.0f)
+                    continue;
+                rise[size_t(oy + rc) * size_t(side) + size_t(ox + rc)] = std::sqrt(s);
+                first = std::min(first, ox);
+                last = std::max(last, ox + 1);
+            }
+        }
         for (int32_t cy = 0; cy < rows; ++cy) {
             for (int32_t cx = 0; cx < width; ++cx) {
                 const size_t c = tooth->Index(cx, cy);
                 if (!tooth->mask[c])
                     continue;
-                const int32_t x0 = std::max(cx - rc, 0), x1 = std::min(cx + rc, width);
                 const int32_t y0 = std::max(cy - rc, 0), y1 = std::min(cy + rc, rows);
                 bool found = false;
                 float lowest = 0.0f;
                 for (int32_t my = y0; my < y1; ++my) {
-                    const float dy = kCell * float(my - cy);
+                    const int32_t oy = my - cy;
+                    // Offsets outside the run have s < 0 and were skipped one by one.
+                    const int32_t x0 = std::max(cx + runStart[size_t(oy + rc)], 0);
+                    const int32_t x1 = std::min(cx + runEnd[size_t(oy + rc)], width);
+                    const float* heights = &rise[size_t(oy + rc) * size_t(side)];
                     for (int32_t mx = x0; mx < x1; ++mx) {
                         const size_t m = tooth->Index(mx, my);
                         if (!tooth->written[m])
                             continue;
-                        const float dx = kCell * float(mx - cx);
-                        const float s = r * r - dx * dx - dy * dy;
-                        if (s < 0.0f)
-                            continue;
-                        const float candidate = tooth->depth[m] - std::sqrt(s);
+                        const float candidate = tooth->depth[m] - heights[mx - cx + rc];
                         if (!found || candidate < lowest)
                             lowest = candidate;
                         found = true;
@@ -395,16 +436,12 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     for (size_t i = 0; i < cells; ++i)
         if (tooth->mask[i] && outline->written[i] && !tooth->written[i])
             tooth->depth[i] = height;
-    GeometryObject* guide =
-        GeometryObject::CreateObjectFromZTopAndBottomZBuffers(*tooth, *outline, kCell, kCell, kCell, owner);
+    GeometryObject* guide = makeSolid(*tooth, *outline, 0.15f, 3.0f);
     if (!guide) {
         delete sleeveCut;
         sleeveCut = nullptr;
         return;
     }
-    bringBack(*guide);
-    step(1);
-    OptimizeClosed(guide, 0.15f, 3.0f);
     result = guide;
     tooth.reset();
     cut.reset();

@@ -59,6 +59,9 @@ public:
 
     // For tests: the boolean that subtracts the holes is treated as having made nothing.
     bool failHoleBooleanForTesting = false;
+    // For tests: every optimised solid counts as opened by the optimisation, so that it is
+    // meshed again and kept as meshed.
+    bool openOptimisedSolidsForTesting = false;
     // For tests: shown both operands and the operation code before every boolean.
     std::function<void(const GeometryObject&, const GeometryObject&, int32_t)> booleanOperandsForTesting;
 

@@ -188,11 +188,12 @@ protected:
     }
 
     std::unique_ptr<GeometryObject> Run(const DrillGuideSettings& record, bool sleeves, bool solid,
-                                        bool failHoles, bool* problem)
+                                        bool failHoles, bool* problem, bool openOptimised = false)
     {
         GeometryJobCreateDrillGuide job(&scene);
         job.SetParams(record, sleeves, solid);
         job.failHoleBooleanForTesting = failHoles;
+        job.openOptimisedSolidsForTesting = openOptimised;
         // VELUNDA_DRILLGUIDE_OPERANDS=<directory> saves both operands of every boolean as
         // binary STL (boolean<n>-op<operation>-a.stl and -b.stl), to reproduce a failing one.
         const QString dumpDir = qEnvironmentVariable("VELUNDA_DRILLGUIDE_OPERANDS");
@@ -373,6 +374,28 @@ TEST_F(DrillGuideJob, SleeveCutAloneKeepsTheGuide)
     const double plainVolume = std::fabs(Volume(WorldMesh(*plain)));
     EXPECT_NEAR(std::fabs(Volume(WorldMesh(*cut))) / plainVolume, 1.0, 0.02);
     ExpectClosedSolid(*cut);
+}
+
+// An optimised solid that came out open is meshed again from its height fields and kept
+// as meshed: a closed solid of the voxel surface's many faces with the optimised one's
+// volume.
+TEST_F(DrillGuideJob, AnOpenedOptimisedSolidIsKeptAsMeshed)
+{
+    if (!AddJaw(20000)) {
+        SKIP_OR_FAIL("the sample jaw generator did not run");
+    }
+    bool problem = true;
+    std::unique_ptr<GeometryObject> optimised = Run(Record(), false, false, false, &problem);
+    ASSERT_TRUE(optimised);
+    log.clear();
+    std::unique_ptr<GeometryObject> meshed = Run(Record(), false, false, false, &problem, true);
+    ASSERT_TRUE(meshed);
+    EXPECT_FALSE(problem);
+    EXPECT_TRUE(Logged("GeometryJobCreateDrillGuide::DoThreadJob optimised mesh not closed, kept as meshed"));
+    const Mesh mesh = WorldMesh(*meshed);
+    EXPECT_EQ(BadEdges(mesh), 0);
+    EXPECT_GT(meshed->GetFaceCount(), 4 * optimised->GetFaceCount());
+    EXPECT_NEAR(std::fabs(Volume(mesh)) / std::fabs(Volume(WorldMesh(*optimised))), 1.0, 0.05);
 }
 
 TEST_F(DrillGuideJob, FailuresBeforeTheGuideMeshGiveNoResult)
