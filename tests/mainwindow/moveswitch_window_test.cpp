@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -61,23 +62,31 @@ void MoveSwitchDrag(GLWidget* view, QPoint from)
     QCoreApplication::processEvents();
 }
 
-// A pixel over the selection's sagittal arrow, searched outwards from the view's centre;
-// (-1, -1) when none answers.
-QPoint MoveSwitchArrowPixel(GLWidget* view, Geometry* scene)
+// The first pixel, searched outwards from the view's centre, where picks answers true for the
+// pixel's device point; (-1, -1) when none does.
+QPoint MoveSwitchPixelWhere(GLWidget* view, const std::function<bool(const Matrix&, float, float)>& picks)
 {
     Matrix m;
     view->GetViewMatrix(&m, true, true, true);
-    for (int r = 4; r < view->width() / 2; r += 2)
+    for (int r = 2; r < view->width() / 2; r += 2)
         for (int dy = -r; dy <= r; dy += 2)
             for (int dx : {-r, r}) {
                 const QPoint p(view->width() / 2 + dx, view->height() / 2 + dy);
                 float x = 0.0f;
                 float y = 0.0f;
                 view->ToDeviceXY(p.x(), p.y(), &x, &y);
-                if (scene->PickObjectManipulator(m, x, y, false, false) == 1)
+                if (picks(m, x, y))
                     return p;
             }
     return QPoint(-1, -1);
+}
+
+// A pixel over the selection's sagittal arrow.
+QPoint MoveSwitchArrowPixel(GLWidget* view, Geometry* scene)
+{
+    return MoveSwitchPixelWhere(view, [scene](const Matrix& m, float x, float y) {
+        return scene->PickObjectManipulator(m, x, y, false, false) == 1;
+    });
 }
 
 } // namespace
@@ -174,19 +183,9 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     scene->SelectImplant(int(scene->implants.size()) - 1, nullptr);
     Mivo::Implants::Implant* implant = scene->implants.back();
     auto implantArrow = [&]() {
-        Matrix m;
-        view->GetViewMatrix(&m, true, true, true);
-        for (int r = 2; r < view->width() / 2; r += 2)
-            for (int dy = -r; dy <= r; dy += 2)
-                for (int dx : {-r, r}) {
-                    const QPoint p(view->width() / 2 + dx, view->height() / 2 + dy);
-                    float x = 0.0f;
-                    float y = 0.0f;
-                    view->ToDeviceXY(p.x(), p.y(), &x, &y);
-                    if (scene->PickImplantManipulator(m, x, y, false) != 0)
-                        return p;
-                }
-        return QPoint(-1, -1);
+        return MoveSwitchPixelWhere(view, [scene](const Matrix& m, float x, float y) {
+            return scene->PickImplantManipulator(m, x, y, false) != 0;
+        });
     };
     EXPECT_EQ(scene->implantsMoveEnabled, 0);
     EXPECT_EQ(implantArrow(), QPoint(-1, -1));
