@@ -51,6 +51,9 @@
 using Mivo::Components::ProgressDialog;
 using Mivo::Studies::Study;
 
+// Registers the resource file of the toolbar and tab icons (mainwindowthemes.cpp).
+void InitIconResources();
+
 namespace {
 
 Mivo::ApplicationSettings::ApplicationSettings& Settings()
@@ -104,6 +107,8 @@ MainWindow::MainWindow()
 {
     // The pointer argument of a slot that may be reached through a queued connection.
     qRegisterMetaType<QAction*>("QAction*");
+    // The toolbar and tab icons live in a resource file of their own.
+    InitIconResources();
 
     Settings().CreateWorkingFolders();
     RegisterMeasurementsXmlExport();
@@ -282,7 +287,7 @@ void MainWindow::RestoreWindowState()
     if (!Settings().resetSoftwareGUI) {
         const QByteArray geometry = store.value(QStringLiteral("geometry")).toByteArray();
         if (!geometry.isEmpty())
-            restoreGeometry(geometry);
+            savedGeometryRestored = restoreGeometry(geometry);
         const QByteArray state = store.value(QStringLiteral("state")).toByteArray();
         if (!state.isEmpty())
             restoreState(state, 0);

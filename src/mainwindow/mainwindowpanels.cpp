@@ -18,7 +18,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSizePolicy>
+#include <QVariant>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -54,13 +59,104 @@ void Restack(QMainWindow* window, const QList<QDockWidget*>& order)
         window->tabifyDockWidget(order[i], order[i + 1]);
 }
 
+// The side-panel stack takes the size of the panel shown, not of the largest panel: the
+// hidden pages ignore their size, so that one tall or wide panel does not stretch the dock
+// for all the others (the scroll area round the stack takes what the shown one needs).
+void FitStackToShownPanel(QStackedWidget* stack)
+{
+    static const char* const kOwnPolicy = "velundaOwnSizePolicy";
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget* page = stack->widget(i);
+        if (!page->property(kOwnPolicy).isValid())
+            page->setProperty(kOwnPolicy, QVariant::fromValue(page->sizePolicy()));
+        if (page == stack->currentWidget())
+            page->setSizePolicy(page->property(kOwnPolicy).value<QSizePolicy>());
+        else
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    stack->updateGeometry();
+}
+
+// The tab icon of each panel (the panel's own icon path, when it gives one, comes first).
+QString TabIconOf(MainWindow::SidePanel which)
+{
+    static const std::pair<MainWindow::SidePanel, const char*> icons[] = {
+        {MainWindow::FilterPanel, "filter"},           {MainWindow::Objects3DPanel, "objects3d"},
+        {MainWindow::ArticulatorPanel, "articulator"}, {MainWindow::OrientationPanel, "orientation"},
+        {MainWindow::WaferPanel, "wafer"},             {MainWindow::DrillGuidePanel, "drillguide"},
+        {MainWindow::SurgeryPanel, "surgery"},         {MainWindow::GuidePanel, "guide"},
+        {MainWindow::MeasurementsPanel, "measurements"}, {MainWindow::PicturesPanel, "pictures"},
+        {MainWindow::AnalysisPanel, "analysis"},       {MainWindow::ContoursPanel, "setup"},
+        {MainWindow::AlignersPanel, "aligners"},       {MainWindow::NotesPanel, "notes"},
+        {MainWindow::ArchesPanel, "arches"},           {MainWindow::GridPanel, "grid"},
+        {MainWindow::BracketsPanel, "ipa"},            {MainWindow::MotionPanel, "motion"},
+        {MainWindow::CephalometryPanel, "cephalometry"}, {MainWindow::ImplantsPanel, "implants"},
+        {MainWindow::RussianCardPanel, "medicalcard"}, {MainWindow::InterviewPanel, "interview"},
+        {MainWindow::RoruroPanel, "roruro"},           {MainWindow::SelectionPanel, "selection"},
+        {MainWindow::WaxUpPanel, "waxup"},             {MainWindow::ImplantViewPanel, "implantview"}};
+    for (const auto& entry : icons)
+        if (entry.first == which)
+            return QStringLiteral(":/resources/tabs/tab_%1.png").arg(QLatin1String(entry.second));
+    return QString();
+}
+
+// Keeps the dock as wide as the shown panel needs: the scroll area round the stack scrolls
+// a tall panel up and down, but a panel wider than the dock would hide its right-hand
+// values and buttons, so the scroll area is given the shown panel's minimum width.
+class SidePanelWidthKeeper : public QObject
+{
+public:
+    explicit SidePanelWidthKeeper(QStackedWidget* watched) : QObject(watched), stack(watched)
+    {
+        stack->installEventFilter(this);
+    }
+    void Watch(QWidget* page)
+    {
+        if (page)
+            page->installEventFilter(this);
+        Update();
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && (object == stack || object == stack->currentWidget()))
+            Update();
+        return false;
+    }
+    void Update()
+    {
+        QScrollArea* scroll = nullptr;
+        for (QWidget* up = stack->parentWidget(); up && !scroll; up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        if (!scroll || !scroll->widget())
+            return;
+        const int needed = scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
+                           2 * scroll->frameWidth();
+        if (scroll->minimumWidth() != needed)
+            scroll->setMinimumWidth(needed);
+    }
+
+private:
+    QStackedWidget* stack;
+};
+
+QStackedWidget* NewSidePanelStack()
+{
+    auto* stack = new QStackedWidget();
+    auto* keeper = new SidePanelWidthKeeper(stack);
+    QObject::connect(stack, &QStackedWidget::currentChanged, stack, [stack, keeper] {
+        FitStackToShownPanel(stack);
+        keeper->Watch(stack->currentWidget());
+    });
+    return stack;
+}
+
 } // namespace
 
 // Panels ------------------------------------------------------------------------
 
 void MainWindow::SetUpSidePanels()
 {
-    tabStack = new QStackedWidget();
+    tabStack = NewSidePanelStack();
     for (QWidget*& panel : sidePanels)
         panel = nullptr;
     for (QAction*& button : sidePanelButtons)
@@ -70,6 +166,7 @@ void MainWindow::SetUpSidePanels()
     for (QWidget* panel : tabWidgets)
         if (panel)
             tabStack->addWidget(panel);
+    FitStackToShownPanel(tabStack);
     CreatePicturesPanel();
 }
 
@@ -81,8 +178,9 @@ QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QS
     sidePanels[which] = panel;
     tabWidgets.append(panel);
     if (!tabStack)
-        tabStack = new QStackedWidget();
+        tabStack = NewSidePanelStack();
     tabStack->addWidget(panel);
+    FitStackToShownPanel(tabStack);
 
     // Each panel's own switch where the window has one (the set-up panel also refreshes
     // the actions); the others switch plainly with their title.
@@ -104,8 +202,9 @@ QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QS
         {RussianCardPanel, &MainWindow::ShowTabRusActionTriggered}};
 
     QAction* button = new QAction(title, this);
-    if (!iconPath.isEmpty())
-        button->setIcon(Mivo::Components::CreateIcon(iconPath));
+    const QString icon = iconPath.isEmpty() ? TabIconOf(which) : iconPath;
+    if (!icon.isEmpty())
+        button->setIcon(Mivo::Components::CreateIcon(icon));
     button->setCheckable(true);
     void (MainWindow::*slot)() = nullptr;
     for (const auto& entry : switches)
@@ -376,11 +475,18 @@ void MainWindow::SetUpToolbars(const QList<QAction*>& editActions, const QList<Q
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(tabBar);
-    auto* inner = new QWidget(content);
+    // A panel larger than the dock scrolls inside it instead of pushing the dock past the
+    // window's edge, where its right-hand values and buttons could not be reached.
+    auto* scroll = new QScrollArea(content);
+    scroll->setObjectName(QStringLiteral("SidePanelScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget();
     auto* column = new QVBoxLayout(inner);
     column->addWidget(tabStack);
     tabStack->show();
-    row->addWidget(inner);
+    scroll->setWidget(inner);
+    row->addWidget(scroll);
     sidePanelDock->setWidget(content);
     sidePanelDock->setWindowOpacity(0.7);
     addDockWidget(Qt::RightDockWidgetArea, sidePanelDock);

@@ -23,8 +23,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +45,12 @@ using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
 using Mivo::Studies::Study;
+
+// The themes' style sheets are program resources.
+static void ContourPanelThemeResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
@@ -694,4 +703,48 @@ TEST(ContourPanelRealJobs, ManualModeCutsTheContouredToothAndPreparesTheSetup)
     EXPECT_NE(g->GetGeometryObjectOfType(11 << 8), nullptr);
     ContourTabWidget::SetMessageSinkForTests(nullptr);
     HistoryManager::Instance().Clear();
+}
+
+TEST_F(ContourPanel, ToothNumbersShowWholeInEveryThemeAndState)
+{
+    // The width the text needs inside an edit: its style's contents rectangle less the two
+    // pixels the edit keeps free on each side.
+    auto freeWidth = [](QLineEdit* edit) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        return contents.width() - margins.left() - margins.right() - 4;
+    };
+    ContourPanelThemeResources();
+    for (const char* theme : {"", ":/dark.qss", ":/light.qss"}) {
+        QString sheet;
+        if (*theme) {
+            QFile file(QString::fromLatin1(theme));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << theme;
+            sheet = QString::fromLatin1(file.readAll());
+        }
+        qApp->setStyleSheet(sheet);
+        panel.reset(new Mivo::Components::ContourTabWidget(nullptr));
+        panel->resize(400, 800);
+        panel->show();
+        AddContour(*g, 0, 3, false);
+        g->GetParameters().activeTooth = 0;
+        OnStep(1, 2);
+        const std::vector<Mivo::Components::MeasurementEdit*>& edits = panel->GetToothEdits();
+        ASSERT_EQ(edits.size(), 32u);
+        for (Mivo::Components::MeasurementEdit* edit : edits) {
+            SCOPED_TRACE(std::string(theme) + " " + edit->text().toStdString() + " " +
+                         edit->styleSheet().toStdString());
+            edit->ensurePolished();
+            EXPECT_EQ(edit->text().size(), 2);
+            EXPECT_GE(freeWidth(edit), edit->fontMetrics().horizontalAdvance(edit->text()));
+        }
+        // Sixteen of them in a row still fit the side dock.
+        EXPECT_LE(panel->minimumSizeHint().width(), 400);
+        panel->hide();
+    }
+    qApp->setStyleSheet(QString());
 }
