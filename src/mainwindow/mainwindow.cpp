@@ -41,7 +41,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStackedLayout>
+#include <QSizePolicy>
 #include <QStackedWidget>
+#include <QVariant>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
@@ -67,6 +69,26 @@ void DeleteAndNull(T*& pointer)
     T* old = pointer;
     pointer = nullptr;
     delete old;
+}
+
+// The central area takes the minimum size of the layout shown, not of the largest one: a
+// hidden layout with many views would otherwise keep the side dock from taking the width
+// its panel needs.
+void FitCentralStackToShownLayout(QStackedLayout* stack)
+{
+    static const char* const kOwnPolicy = "velundaOwnLayoutPolicy";
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget* page = stack->widget(i);
+        if (!page)
+            continue;
+        if (!page->property(kOwnPolicy).isValid())
+            page->setProperty(kOwnPolicy, QVariant::fromValue(page->sizePolicy()));
+        if (page == stack->currentWidget())
+            page->setSizePolicy(page->property(kOwnPolicy).value<QSizePolicy>());
+        else
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    stack->invalidate();
 }
 
 } // namespace
@@ -276,6 +298,9 @@ void MainWindow::CreateLayouts()
     centralStack->addWidget(panoramicViewWidget);
     centralStack->addWidget(dicomViewWidget);
     centralStack->setCurrentWidget(oneViewWidget);
+    FitCentralStackToShownLayout(centralStack);
+    connect(centralStack, &QStackedLayout::currentChanged, this,
+            [this] { FitCentralStackToShownLayout(centralStack); });
 
     setCentralWidget(container);
 }

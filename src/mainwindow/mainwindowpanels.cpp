@@ -17,6 +17,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QEvent>
 #include <QScrollArea>
@@ -27,6 +30,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using Mivo::Components::MyDockWidget;
@@ -100,9 +104,12 @@ QString TabIconOf(MainWindow::SidePanel which)
     return QString();
 }
 
-// Keeps the dock as wide as the shown panel needs: the scroll area round the stack scrolls
-// a tall panel up and down, but a panel wider than the dock would hide its right-hand
-// values and buttons, so the scroll area is given the shown panel's minimum width.
+// Keeps the dock as wide as the shown panel needs, within the window: the scroll area round
+// the stack scrolls a tall panel up and down, but a panel wider than the dock would hide its
+// right-hand values and buttons. Its controls can be narrower than they want to be (a tool
+// box squeezes its pages into scroll areas of their own), so the dock is given the width the
+// panel asks for when it is shown, never more than the window leaves beside the views; the
+// panel's minimum width, capped the same way, is kept while the user resizes the dock.
 class SidePanelWidthKeeper : public QObject
 {
 public:
@@ -114,29 +121,75 @@ public:
     {
         if (page)
             page->installEventFilter(this);
-        Update();
+        Update(true);
     }
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::LayoutRequest && (object == stack || object == stack->currentWidget()))
-            Update();
+            Update(false);
+        else if (event->type() == QEvent::Resize && object == window)
+            Update(false);
+        else if (event->type() == QEvent::Show && object == dock)
+            Update(true);
         return false;
     }
-    void Update()
+    // fitShown: the dock takes the shown panel's width (narrower too); otherwise it only
+    // grows to what the panel needs and shrinks to what the window allows.
+    void Update(bool fitShown)
     {
+        if (updating)
+            return;
         QScrollArea* scroll = nullptr;
         for (QWidget* up = stack->parentWidget(); up && !scroll; up = up->parentWidget())
             scroll = qobject_cast<QScrollArea*>(up);
         if (!scroll || !scroll->widget())
             return;
-        const int needed = scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
-                           2 * scroll->frameWidth();
-        if (scroll->minimumWidth() != needed)
-            scroll->setMinimumWidth(needed);
+        QDockWidget* holder = nullptr;
+        for (QWidget* up = scroll->parentWidget(); up && !holder; up = up->parentWidget())
+            holder = qobject_cast<QDockWidget*>(up);
+        if (holder && dock != holder) {
+            dock = holder;
+            dock->installEventFilter(this);
+        }
+        auto* mainWindow = qobject_cast<QMainWindow*>(dock ? dock->parentWidget() : nullptr);
+        if (mainWindow && window != mainWindow) {
+            window = mainWindow;
+            window->installEventFilter(this);
+        }
+        const QScopedValueRollback<bool> guard(updating, true);
+        QWidget* inner = scroll->widget();
+        const int chrome = scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth();
+        const int minimum = inner->minimumSizeHint().width() + chrome;
+        const int wanted = std::max(minimum, inner->sizeHint().width() + chrome);
+        if (!dock || !window) {
+            if (scroll->minimumWidth() != minimum)
+                scroll->setMinimumWidth(minimum);
+            return;
+        }
+        // What the dock holds beside the scroll area (the tab bar, margins, its frame).
+        const int around = std::max(0, dock->width() - scroll->width());
+        // The views keep at least half the window.
+        QWidget* central = window->centralWidget();
+        const int forViews = std::max(window->width() / 2, central ? central->minimumSizeHint().width() : 0);
+        const int largest = std::max(dock->minimumWidth(), window->width() - forViews) - around;
+        const int keep = std::min(minimum, largest);
+        if (scroll->minimumWidth() != keep)
+            scroll->setMinimumWidth(keep);
+        int target = scroll->width();
+        if (fitShown)
+            target = wanted;
+        else if (target < wanted)
+            target = wanted;
+        target = std::max(keep, std::min(target, largest));
+        if (dock->isVisible() && target != scroll->width())
+            window->resizeDocks({dock}, {target + around}, Qt::Horizontal);
     }
 
 private:
     QStackedWidget* stack;
+    QDockWidget* dock = nullptr;
+    QMainWindow* window = nullptr;
+    bool updating = false;
 };
 
 QStackedWidget* NewSidePanelStack()

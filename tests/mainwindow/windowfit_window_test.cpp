@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
@@ -223,12 +225,16 @@ TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
             modal->close();
     });
     decline.start(50);
+    // The panels the tab bar shows, and those the Panels menu opens (the wax-up and the
+    // implant view among them), each opened as the user opens it.
+    const QMenu* panelsMenu = window.findChild<QMenu*>(QStringLiteral("PanelsMenu"));
     int checkedPanels = 0;
     for (int which = 0; which < MainWindow::SidePanelCount; ++which) {
         const auto panelId = static_cast<MainWindow::SidePanel>(which);
         QAction* button = window.GetSidePanelButton(panelId);
         QWidget* panel = window.GetSidePanel(panelId);
-        if (!button || !panel || !button->isVisible() || !button->isEnabled())
+        const bool inMenu = panelsMenu && panelsMenu->actions().contains(button);
+        if (!button || !panel || !(button->isVisible() || inMenu) || !button->isEnabled())
             continue;
         button->trigger();
         QApplication::processEvents();
@@ -250,19 +256,31 @@ TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
         for (QWidget* widget : panel->findChildren<QWidget*>()) {
             if (!widget->isVisible() || widget->isWindow() || widget->width() <= 1)
                 continue;
-            // What a scroll area of the panel itself holds scrolls inside that area.
-            bool nested = false;
-            for (QWidget* up = widget->parentWidget(); up && up != panel; up = up->parentWidget())
-                if (qobject_cast<QAbstractScrollArea*>(up))
-                    nested = true;
-            if (nested)
-                continue;
+            // What the widget can show across: the dock's viewport, narrowed by every scroll
+            // area of the panel round it (a tool box's pages are such areas too), where a
+            // control that does not fit would be cut off or scrolled sideways.
+            int left = viewport.left();
+            int right = viewport.right();
+            QString within = QStringLiteral("dock");
+            for (QWidget* up = widget->parentWidget(); up && up != panel; up = up->parentWidget()) {
+                auto* area = qobject_cast<QAbstractScrollArea*>(up);
+                if (!area)
+                    continue;
+                const QWidget* frame = area->viewport()->isAncestorOf(widget) ? area->viewport() : area;
+                const QRect r(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+                if (r.left() > left || r.right() < right)
+                    within = QString::fromLatin1(area->metaObject()->className()) + QLatin1Char(' ') +
+                             area->objectName();
+                left = std::max(left, r.left());
+                right = std::min(right, r.right());
+            }
             const QRect rect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-            EXPECT_GE(rect.left(), viewport.left() - 1) << widget->metaObject()->className() << " "
-                                                        << widget->objectName().toStdString();
-            EXPECT_LE(rect.right(), viewport.right() + 1)
+            EXPECT_GE(rect.left(), left - 1) << widget->metaObject()->className() << " "
+                                             << widget->objectName().toStdString() << " in "
+                                             << within.toStdString();
+            EXPECT_LE(rect.right(), right + 1)
                 << widget->metaObject()->className() << " " << widget->objectName().toStdString() << " "
-                << rect.right() << " > " << viewport.right();
+                << rect.right() << " > " << right << " in " << within.toStdString();
         }
         Screenshot(QStringLiteral("windowfit_panel_%1.png").arg(which));
     }
