@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QScopedValueRollback>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -181,8 +182,13 @@ public:
         else if (target < wanted)
             target = wanted;
         target = std::max(keep, std::min(target, largest));
-        if (dock->isVisible() && target != scroll->width())
+        if (dock->isVisible() && target != scroll->width()) {
             window->resizeDocks({dock}, {target + around}, Qt::Horizontal);
+            // The views take their new size now, not at the next pass of the event loop, so
+            // that a click right after the panel opens maps through the size it is drawn at.
+            if (QLayout* layout = window->layout())
+                layout->activate();
+        }
     }
 
 private:
