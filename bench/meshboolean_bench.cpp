@@ -1,12 +1,12 @@
-// Union and difference of two generated jaws of about 200,000 triangles each (the upper one
-// pushed 1.5 mm into the lower one) by the mesh boolean job, against CGAL's
+// Union and difference of two generated jaws of 10,000, 100,000 and 1,000,000 triangles
+// each (the upper one pushed 1.5 mm into the lower one) by the mesh boolean job, against CGAL's
 // corefine_and_compute_union and corefine_and_compute_difference on the same meshes in the
 // same process. The two sides alternate: in every round each operation runs once on each
 // side, the side that goes first changing from round to round, so that neither side alone
 // meets fresh memory or finds the other's freed memory waiting. Prints every round's
 // times, the median of the rounds' ratios, and whether both results close with the same
 // volume. Run under "taskset -c 0,1" to hold the job's pool to two cores.
-//   bench_meshboolean [--rounds N] [--stages] [upper.stl lower.stl]
+//   bench_meshboolean [--rounds N] [--stages] [--triangles N,N,...] [upper.stl lower.stl]
 // --stages also prints the job's time per stage (between its progress steps) each round.
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -218,41 +219,20 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+double ProcessCpuSeconds()
 {
-    QCoreApplication app(argc, argv);
-    int rounds = 5;
-    bool stages = false;
-    QStringList files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--rounds" && i + 1 < argc)
-            rounds = std::max(1, std::atoi(argv[++i]));
-        else if (argument == "--stages")
-            stages = true;
-        else
-            files << QString::fromLocal8Bit(argv[i]);
-    }
-    QTemporaryDir temporary;
-    const bool given = files.size() >= 2;
-    const QString upperPath = given ? files[0] : temporary.filePath("upper.stl");
-    const QString lowerPath = given ? files[1] : temporary.filePath("lower.stl");
-    if (!given) {
-        QProcess generator;
-        generator.start("python3",
-                        {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw", "both",
-                         "--triangles", "200000", "--quiet", "--out", temporary.filePath("{jaw}.stl")});
-        if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
-            std::fprintf(stderr, "make-sample-jaws failed\n");
-            return 1;
-        }
-    }
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// One size: union and difference over the given rounds; false when a result fails.
+bool RunSize(const QString& upperPath, const QString& lowerPath, int rounds, bool stages)
+{
     Soup upper, lower;
     if (!ReadStl(upperPath, -1.5f, upper) || !ReadStl(lowerPath, 0.0f, lower)) {
         std::fprintf(stderr, "cannot read the jaws\n");
-        return 1;
+        return false;
     }
     std::printf("triangles %zu + %zu, %d rounds\n", upper.triangles.size(), lower.triangles.size(), rounds);
     Mivo::Geometry::Geometry scene(nullptr);
@@ -261,26 +241,39 @@ int main(int argc, char** argv)
 
     int failures = 0;
     const int32_t operations[] = {GeometryJobBoolean::Union, GeometryJobBoolean::Subtraction};
-    std::vector<double> ratios[2], oursTimes[2], cgalTimes[2];
+    std::vector<double> ratios[2], oursTimes[2], cgalTimes[2], oursCpu[2], cgalCpu[2];
     for (int round = 0; round < rounds; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int32_t operation = operations[k];
             const char* name = k == 0 ? "union" : "difference";
             OursRun ours;
             CgalRun cgal;
+            double oursCpuSeconds = 0.0, cgalCpuSeconds = 0.0;
+            const auto runOurs = [&] {
+                const double cpu = ProcessCpuSeconds();
+                ours = RunOurs(scene, a, b, operation, stages);
+                oursCpuSeconds = ProcessCpuSeconds() - cpu;
+            };
+            const auto runCgal = [&] {
+                const double cpu = ProcessCpuSeconds();
+                cgal = RunCgal(upper, lower, operation);
+                cgalCpuSeconds = ProcessCpuSeconds() - cpu;
+            };
             if (round % 2 == 0) {
-                ours = RunOurs(scene, a, b, operation, stages);
-                cgal = RunCgal(upper, lower, operation);
+                runOurs();
+                runCgal();
             } else {
-                cgal = RunCgal(upper, lower, operation);
-                ours = RunOurs(scene, a, b, operation, stages);
+                runCgal();
+                runOurs();
             }
             const double ratio = ours.ms / cgal.ms;
             ratios[k].push_back(ratio);
             oursTimes[k].push_back(ours.ms);
             cgalTimes[k].push_back(cgal.ms);
+            oursCpu[k].push_back(oursCpuSeconds * 1e3);
+            cgalCpu[k].push_back(cgalCpuSeconds * 1e3);
             std::printf("round %d %s (%s first): ours %.1f ms (ok %d, %u triangles, closed %d, volume %.6f), "
-                        "CGAL %.1f ms (done %d, %zu triangles, volume %.6f), ratio %.2f\n",
+                        "CGAL %.1f ms (done %d, %zu triangles, volume %.6f), ours/CGAL %.2f\n",
                         round + 1, name, round % 2 == 0 ? "ours" : "CGAL", ours.ms, ours.ok ? 1 : 0,
                         ours.triangles, ours.closed ? 1 : 0, ours.volume, cgal.ms, cgal.done ? 1 : 0,
                         cgal.triangles, cgal.volume, ratio);
@@ -297,8 +290,56 @@ int main(int argc, char** argv)
     }
     for (int k = 0; k < 2; ++k) {
         const char* name = k == 0 ? "union" : "difference";
-        std::printf("%s: median ours %.1f ms, median CGAL %.1f ms, median ratio ours / CGAL %.2f\n", name,
-                    Median(oursTimes[k]), Median(cgalTimes[k]), Median(ratios[k]));
+        // The CPU time includes ours's helper threads; CGAL's corefinement runs on one.
+        std::printf("%s %zu faces: median ours %.1f ms wall %.1f ms cpu, CGAL %.1f ms wall %.1f ms cpu; RATIO "
+                    "boolean-%s-%zu/cgal-corefinement wall %.2f cpu %.2f goal 2 %s\n",
+                    name, upper.triangles.size(), Median(oursTimes[k]), Median(oursCpu[k]), Median(cgalTimes[k]),
+                    Median(cgalCpu[k]), name, upper.triangles.size(), Median(ratios[k]),
+                    Median(oursCpu[k]) / Median(cgalCpu[k]), Median(ratios[k]) <= 2.0 ? "met" : "MISSED");
     }
-    return failures == 0 ? 0 : 1;
+    return failures == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int rounds = 3;
+    bool stages = false;
+    QStringList files;
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--rounds" && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (argument == "--stages")
+            stages = true;
+        else if (argument == "--triangles" && i + 1 < argc) {
+            for (const QString& size : QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts))
+                if (size.toInt() > 0)
+                    sizes.push_back(size.toInt());
+        } else
+            files << QString::fromLocal8Bit(argv[i]);
+    }
+    if (sizes.empty())
+        sizes = {10000, 100000, 1000000};
+    QTemporaryDir temporary;
+    if (files.size() >= 2)
+        return RunSize(files[0], files[1], rounds, stages) ? 0 : 1;
+    bool ok = true;
+    for (int size : sizes) {
+        const QString upperPath = temporary.filePath(QString("upper-%1.stl").arg(size));
+        const QString lowerPath = temporary.filePath(QString("lower-%1.stl").arg(size));
+        QProcess generator;
+        generator.start("python3", {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw", "both",
+                                    "--triangles", QString::number(size), "--quiet", "--out",
+                                    temporary.filePath(QString("{jaw}-%1.stl").arg(size))});
+        if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
+            std::fprintf(stderr, "make-sample-jaws failed\n");
+            return 1;
+        }
+        ok = RunSize(upperPath, lowerPath, rounds, stages) && ok;
+    }
+    return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archshape.h"
+#include "arches/wirecatalog.h"
 #include "components/doublespinbox.h"
 #include "components/modalrunner.h"
 #include "geometry/geometry.h"
@@ -159,6 +160,12 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     BuildLaboratoryPage();
     BuildToothValuesPanel();
     BuildArchesPanel();
+    // The two tables that have no other editor: the tooth values and which arch forms are
+    // offered.
+    LoadArchForms();
+    toothValuesPanel->show();
+    tabWidget->addTab(toothValuesPanel, tr("Tooth values"));
+    tabWidget->addTab(archesPanel, tr("Arch forms"));
 
     // The preference keys name the fields, so that scripts and tests find them.
     const std::pair<QWidget*, const char*> keys[] = {
@@ -237,7 +244,6 @@ ApplicationSettingsDialog::~ApplicationSettingsDialog()
     delete showImplantsOutlineOnlyCheckBox;
     delete moveAndRotateImplantsCheckBox;
     delete showImportDICOMInformationCheckBox;
-    delete archesPanel;
 }
 
 void ApplicationSettingsDialog::BuildGeneralPage()
@@ -637,6 +643,28 @@ void ApplicationSettingsDialog::LoadMapsFromSettings()
     localPlanesSize = StoredSettings().planesSize;
 }
 
+void ApplicationSettingsDialog::LoadArchForms()
+{
+    // The forms of every wire library, as the arches offer them.
+    for (int i = 0; i < Arches::GetNumberOfWiresLibrary(); ++i) {
+        const int library = Arches::GetWireLibraryID(i);
+        for (int jaw = 0; jaw < 2; ++jaw) {
+            const bool upper = jaw == 0;
+            const int count =
+                upper ? Arches::GetMaxillaWiresSize(library) : Arches::GetMandibleWiresSize(library);
+            for (int j = 0; j < count; ++j) {
+                auto* form = new Arches::ArchShape;
+                form->m_nWireID =
+                    upper ? Arches::GetMaxillaWireID(library, j) : Arches::GetMandibleWireID(library, j);
+                const char* name = upper ? Arches::GetMaxillaWireName(library, form->m_nWireID)
+                                         : Arches::GetMandibleWireName(library, form->m_nWireID);
+                form->m_strName = name ? QString::fromLatin1(name).toStdWString() : std::wstring();
+                (upper ? maxillaArchForms : mandibleArchForms).push_back(form);
+            }
+        }
+    }
+}
+
 void ApplicationSettingsDialog::FillArchList(QListWidget* list, std::vector<int32_t>& ids,
                                              const std::vector<Arches::ArchShape*>& forms)
 {
@@ -647,8 +675,10 @@ void ApplicationSettingsDialog::FillArchList(QListWidget* list, std::vector<int3
         auto* item = new QListWidgetItem(QString::fromStdWString(forms[i]->GetName()), list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, static_cast<int>(i));
-        // Every stored arch form counts as enabled.
-        item->setCheckState(Qt::Checked);
+        // A form without an entry in the table counts as enabled.
+        const auto& flags = StoredSettings().arches;
+        const auto flag = flags.find(forms[i]->m_nWireID);
+        item->setCheckState(flag == flags.end() || flag->second ? Qt::Checked : Qt::Unchecked);
         ids.push_back(forms[i]->m_nWireID);
     }
 }

@@ -102,6 +102,8 @@ private:
     void BuildLaboratoryPage();
     void BuildToothValuesPanel();
     void BuildArchesPanel();
+    // The arch forms of the wire libraries, for the two lists.
+    void LoadArchForms();
     void FillArchList(QListWidget* list, std::vector<int32_t>& ids,
                       const std::vector<Arches::ArchShape*>& forms);
     void SelectTagIcon(int tag);

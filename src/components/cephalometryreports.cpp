@@ -138,8 +138,14 @@ CephalometryReportDialogs& GetCephalometryReportDialogs()
 void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
                                         const CephalometryViewShot& viewShot)
 {
-    Cephalometry::Cephalometry* tracing = ActiveTracing(study);
-    if (!tracing)
+    PrintCephalometryTracingResultsToFile(panel, study, ActiveTracing(study), viewShot);
+}
+
+void PrintCephalometryTracingResultsToFile(QWidget* panel, Studies::Study* study,
+                                           Cephalometry::Cephalometry* tracing,
+                                           const CephalometryViewShot& viewShot)
+{
+    if (!study || !tracing)
         return;
 
     const int landmarkCount = static_cast<int>(tracing->landmarks.size());

@@ -12,6 +12,9 @@ class QUrl;
 class QWidget;
 
 namespace Mivo {
+namespace Cephalometry {
+class Cephalometry;
+}
 namespace Studies {
 class Study;
 }
@@ -24,6 +27,10 @@ using CephalometryViewShot = std::function<QImage(int pageWidth)>;
 // patient's name when the record has none). `panel` parents the dialogs; `viewShot` may be empty.
 void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
                                         const CephalometryViewShot& viewShot);
+// The same for a given tracing of the study (the results table must hold its values).
+void PrintCephalometryTracingResultsToFile(QWidget* panel, Studies::Study* study,
+                                           Cephalometry::Cephalometry* tracing,
+                                           const CephalometryViewShot& viewShot);
 
 // Opens the print preview of the surgery report; the preview's page requests go to the panel's
 // slot paintRequestedPrintSurgeryReport(QPrinter*).

@@ -505,12 +505,10 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
         }
         return finish();
     }
-    // A manipulator handle drag holds the press but moves nothing.
-    if (dragKind == 3 && !forceRotateDrag)
-        return true;
-
-    const bool selectionDrag = (dragKind == 2 && !forceRotateDrag && mode >= 1 && mode <= 4) || bothKeys;
-    if (!selectionDrag && dragKind != 4)
+    const bool implantDrag = dragKind == 3 && !forceRotateDrag;
+    const bool selectionDrag =
+        !implantDrag && ((dragKind == 2 && !forceRotateDrag && mode >= 1 && mode <= 4) || bothKeys);
+    if (!implantDrag && !selectionDrag && dragKind != 4)
         return false;
 
     // Both positions at the depth of the scene origin; the model drag vector is their
@@ -525,6 +523,13 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
         inverse.Multiply(scene->GetReferenceOrientation());
         inverse.Invert();
         modelDrag = Math::Vector(current.Transform(inverse) - previous.Transform(inverse));
+    }
+
+    // The implant's handle grabbed at the press: its arrow moves the implant, its ring turns it.
+    if (implantDrag) {
+        if (owner && study && scene)
+            scene->DragImplantManipulator(view, previous, current, modelDrag, historyPending);
+        return finish();
     }
 
     if (selectionDrag) {
@@ -719,6 +724,9 @@ void GLWidget::SceneRelease()
             if (selected->translating || selected->rotating)
                 active->ConfirmAttachmentChange();
         }
+        // The implant's drag ends whatever object the selection holds.
+        if (dragKind == 3)
+            scene->EndImplantManipulatorDrag();
         switch (viewState.objectMouseMode) {
         case 1:
             scene->EndSelectionDrag();

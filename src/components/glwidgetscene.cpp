@@ -22,12 +22,14 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
+#include "geometry/crosssectionoutline.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/gridsettings.h"
 #include "geometry/moveable.h"
+#include "layers/layercontainer.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/scenequeries.h"
@@ -326,10 +328,22 @@ void GLWidget::DrawScene()
         scene->SetSuperimpositionApplied(false);
     }
 
+    // The volume after the meshes: its slices blend over them and stay behind where the
+    // meshes are nearer.
+    if (study && owner && owner->IsVolumeShown(this))
+        study->GetLayers().DrawVolume();
+
     // 8. Pixels: y grows upwards, integer coordinates on pixel centres.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    // The cross-section outline of the cephalometric view joins here once it is drawn.
+    // The mid-sagittal outline of the scene, over everything, while the cephalometry panel
+    // is open.
+    if (study && owner && scene && study->GetActiveGeometry() && owner->IsOutlineShown(this) &&
+        study->GetActiveGeometry()->IsCephalometryTabShown()) {
+        Geometry::CrossSectionOutline outline;
+        outline.study = crossSectionOutlineStudy;
+        outline.OGLRender();
+    }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     OpenGL::TileOrtho(0.0, w, 0.0, h, -500.0, 500.0);

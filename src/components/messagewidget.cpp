@@ -40,6 +40,10 @@ MessageWidget::MessageWidget(const std::vector<MessageRecord>& records, QWidget*
         connect(label, &ClickableLabel::mouseLeft, this, [this](QEvent*) { LabelLeft(); });
     }
     textLabel->setWordWrap(true);
+    // The messages come from the update site: their text is shown as it is, never read as
+    // markup that could pull in pictures or links of its own.
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setTextInteractionFlags(Qt::NoTextInteraction);
 
     skipCheckBox = new QCheckBox(QCoreApplication::translate("QLabel", "Don't show again."), this);
     skipCheckBox->setChecked(false);
@@ -129,9 +133,10 @@ void MessageWidget::ShowMessage(int index)
     }
     const MessageRecord& record = messages[static_cast<size_t>(index)];
 
-    // A picture that cannot be fetched (in time) stays empty.
+    // A picture that cannot be fetched (in time) stays empty; only a web address is fetched,
+    // never a local file or another scheme named by the site.
     QPixmap picture;
-    if (!record.url.isEmpty()) {
+    if (!record.url.isEmpty() && IsOpenableLink(record.url)) {
         QImage image;
         if (Mivo::Utils::ImageDownloader::DownloadImage(record.url, &image))
             picture = QPixmap::fromImage(image);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "components/glwidget.h"
+#include "geometry/geometry.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 
@@ -11,10 +12,10 @@ namespace Components {
 
 namespace {
 
-// The active scene's outline switch answers here once the scene carries it.
-bool SceneOutlineFlag(Geometry::Geometry*)
+// The scene's outline flag: set while one of the picked outline's handles is held.
+bool SceneOutlineFlag(Geometry::Geometry* scene)
 {
-    return false;
+    return scene->viewLineDrag;
 }
 
 } // namespace

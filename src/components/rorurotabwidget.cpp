@@ -5,14 +5,17 @@
 #include "arches/archmaxilla.h"
 #include "arches/findtoothmeasurement.h"
 #include "components/measurementedit.h"
+#include "components/phantomtooth.h"
 #include "geometry/geometry.h"
 #include "math/point.h"
 #include "math/segmentintersection.h"
 #include "measurements/measurement.h"
 #include "studies/study.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -92,7 +95,9 @@ float Height(const Reading& top, const Reading& direction, const Reading& width)
 
 } // namespace
 
-RoruroTabWidget::RoruroTabWidget(QWidget* parent) : TabVisibility(parent), study(nullptr), updating(false)
+RoruroTabWidget::RoruroTabWidget(QWidget* parent)
+    : TabVisibility(parent), study(nullptr), updating(false), phantomComboBox(nullptr),
+      phantomAddButton(nullptr)
 {
     setObjectName(QStringLiteral("RoruroTabWidget"));
     auto* layout = new QVBoxLayout(this);
@@ -165,9 +170,42 @@ RoruroTabWidget::RoruroTabWidget(QWidget* parent) : TabVisibility(parent), study
     connect(copyButton, &QPushButton::clicked, this, &RoruroTabWidget::CopyMeasurementsButtonClicked);
     boxLayout->addWidget(copyButton, 0, Qt::AlignLeft);
 
+    // A missing tooth can be stood in by its phantom before the arch is measured.
+    auto* phantomRow = new QHBoxLayout();
+    phantomRow->setSpacing(LayoutSpacing());
+    phantomComboBox = new QComboBox(roruroBox);
+    phantomComboBox->setObjectName(QStringLiteral("RoruroPhantomComboBox"));
+    phantomComboBox->addItem(tr("Phantom tooth"), 0);
+    for (int32_t index = 0; index < PhantomTooth::kToothCount; ++index)
+        phantomComboBox->addItem(tr("Tooth %1").arg(PhantomTooth::ToothNumber(index)),
+                                 PhantomTooth::ToothValue(index));
+    phantomAddButton = new QPushButton(tr("Add"), roruroBox);
+    phantomAddButton->setObjectName(QStringLiteral("RoruroPhantomAddButton"));
+    phantomAddButton->setEnabled(false);
+    connect(phantomComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &RoruroTabWidget::PhantomCurrentIndexChanged);
+    connect(phantomAddButton, &QPushButton::clicked, this, &RoruroTabWidget::AddPhantomToothButtonClicked);
+    phantomRow->addWidget(phantomComboBox, 1);
+    phantomRow->addWidget(phantomAddButton);
+    boxLayout->addLayout(phantomRow);
+
     layout->addWidget(roruroBox);
     layout->addStretch(1);
     roruroBox->hide();
+}
+
+void RoruroTabWidget::PhantomCurrentIndexChanged(int index)
+{
+    phantomAddButton->setEnabled(index > 0);
+}
+
+void RoruroTabWidget::AddPhantomToothButtonClicked()
+{
+    const int32_t value = phantomComboBox->currentData().toInt();
+    if (phantomComboBox->currentIndex() <= 0 || value <= 0 || !study)
+        return;
+    if (PhantomTooth::Add(study, value, this))
+        SetStudy(study);
 }
 
 void RoruroTabWidget::SetStudy(Studies::Study* value)

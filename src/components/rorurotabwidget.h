@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -44,10 +45,15 @@ public:
     QLineEdit* GetCurrentValueEdit(int index) const { return currentValueEdits[index]; }
     QLineEdit* GetDifferenceEdit(int index) const { return differenceEdits[index]; }
     QPushButton* GetCopyButton() const { return copyButton; }
+    QComboBox* GetPhantomComboBox() const { return phantomComboBox; }
+    QPushButton* GetPhantomAddButton() const { return phantomAddButton; }
 
 public slots:
     void MeasurementFocusInSlot(Mivo::Components::MeasurementEdit* edit);
     void CopyMeasurementsButtonClicked();
+    // Loads the chosen tooth's phantom mesh into the active scene.
+    void AddPhantomToothButtonClicked();
+    void PhantomCurrentIndexChanged(int index);
 
 private:
     // Shows the value of every complete measurement in its edit.
@@ -62,6 +68,9 @@ private:
     QLineEdit* currentValueEdits[8];
     QLineEdit* differenceEdits[8];
     QPushButton* copyButton;
+    // Index 0 is no choice; the others carry the tooth value.
+    QComboBox* phantomComboBox;
+    QPushButton* phantomAddButton;
 };
 
 } // namespace Components

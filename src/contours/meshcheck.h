@@ -40,6 +40,10 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings,
 // firstTested on are looked at. Removed faces and faces shrunk to a line are passed by.
 std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
                                                          const std::vector<WorkVertex>& vertices, size_t firstTested);
+// The same, looking only at pairs with a face whose flag in testedFaces (one per face) is set.
+std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
+                                                         const std::vector<WorkVertex>& vertices,
+                                                         const std::vector<uint8_t>& testedFaces);
 
 // How many edges of a working mesh have other than two faces, and how many faces shrink to
 // a line, corners at one position counting as one (as the built piece joins them).

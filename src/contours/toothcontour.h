@@ -240,14 +240,19 @@ public:
     // Pulls the surface the closing made apart where it crosses itself or the faces it was
     // built on: the vertices of made faces (from firstMade on) round each crossing are
     // smoothed towards their neighbours, round after round, until nothing crosses; vertices
-    // of earlier faces never move. True when no made face crosses another face at the end.
+    // of earlier faces never move, except, with looseRings, those of the earlier faces
+    // within that many rings of the made surface. True when no made face crosses another
+    // face at the end.
     static bool UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t firstMade,
-                                  int rounds);
+                                  int rounds, int looseRings = 0);
     // Where the scan itself folds over a hole's rim, the fill made from that rim runs through
     // it, and moving made vertices cannot undo that. The scan faces (before firstMade) that a
     // made face crosses go, and those at the corners of made faces that still cross each
-    // other, with the made faces round the crossing; the hole they leave is filled again and
-    // untangled; at most `attempts` times. firstMade is kept pointing at the
+    // other, with the made faces round the crossing (made faces folded about a made corner go
+    // on their own); the hole they leave is filled again and untangled; at most `attempts`
+    // times. A refill that leaves more open or overused edges is taken back; one that
+    // pinches a corner of the scan is made again with the scan faces at that corner cut
+    // away too, and taken back if that does not help. firstMade is kept pointing at the
     // first made face. True when no made face crosses another face at the end.
     bool RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t& firstMade,
                                 int attempts);

@@ -611,8 +611,13 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
                 const uint32_t g = list[j];
                 if (!tested[f] && !tested[g])
                     continue;
-                const auto& a = corners[f];
-                const auto& b = corners[g];
+                // Each face's corners in ascending order: a touch on the rim, decided by the
+                // rounding of the tests, then comes out the same whichever way the faces are
+                // wound, so that the cut and the check of the built piece agree.
+                std::array<uint32_t, 3> a = corners[f];
+                std::array<uint32_t, 3> b = corners[g];
+                std::sort(a.begin(), a.end());
+                std::sort(b.begin(), b.end());
                 bool common = false;
                 for (uint32_t u : a)
                     for (uint32_t v : b)
@@ -715,9 +720,54 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
 namespace Detail {
 size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                         size_t* overused);
-size_t PinchedCornerCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
+std::vector<uint32_t> PinchedCorners(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                     const std::vector<uint32_t>& idOf);
 std::vector<uint32_t> JoinedCornerIds(const std::vector<WorkVertex>& vertices);
+size_t PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                  std::vector<uint32_t>* pieceOf = nullptr);
 } // namespace Detail
+
+// How many pieces the faces make, joined across their corners (joined by position); with
+// pieceOf, each face's piece (0 up to the count; removed faces get UINT32_MAX).
+size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                          std::vector<uint32_t>* pieceOf)
+{
+    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
+    std::vector<uint32_t> parent(vertices.size());
+    for (uint32_t i = 0; i < parent.size(); ++i)
+        parent[i] = i;
+    const auto find = [&parent](uint32_t x) {
+        while (parent[x] != x)
+            x = parent[x] = parent[parent[x]];
+        return x;
+    };
+    std::vector<uint8_t> used(vertices.size(), 0);
+    for (const WorkFace& face : faces) {
+        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+            continue;
+        const uint32_t a = find(idOf[face.a]);
+        used[idOf[face.a]] = used[idOf[face.b]] = used[idOf[face.c]] = 1;
+        for (uint32_t v : {face.b, face.c}) {
+            const uint32_t b = find(idOf[v]);
+            if (a != b)
+                parent[b] = a;
+        }
+    }
+    size_t pieces = 0;
+    std::vector<uint32_t> number(parent.size(), UINT32_MAX);
+    for (uint32_t i = 0; i < parent.size(); ++i)
+        if (used[i] && find(i) == i)
+            number[i] = uint32_t(pieces++);
+    if (pieceOf) {
+        pieceOf->assign(faces.size(), UINT32_MAX);
+        for (size_t f = 0; f < faces.size(); ++f) {
+            const WorkFace& face = faces[f];
+            if (!face.removed && face.a < vertices.size() && face.b < vertices.size() && face.c < vertices.size())
+                (*pieceOf)[f] = number[find(idOf[face.a])];
+        }
+    }
+    return pieces;
+}
 
 // Corner numbers joined by position at float precision, as the built object will join them.
 std::vector<uint32_t> Detail::JoinedCornerIds(const std::vector<WorkVertex>& vertices)
@@ -770,11 +820,12 @@ size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::v
     return defects;
 }
 
-size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+std::vector<uint32_t> Detail::PinchedCorners(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                             const std::vector<uint32_t>& idOf)
 {
     // A corner is pinched when the faces round it fall apart into more than one fan, that is
     // when they cannot all be reached from one another across the edges that meet there.
-    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
+    // The answer holds the joined corner numbers (idOf's) of the pinched corners, ascending.
     // Each face contributes, at each of its corners, one link between its two other corners.
     std::vector<std::array<uint32_t, 3>> links;
     for (const WorkFace& face : faces) {
@@ -787,7 +838,7 @@ size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std:
             links.push_back({t[k], t[(k + 1) % 3], t[(k + 2) % 3]});
     }
     std::sort(links.begin(), links.end());
-    size_t pinched = 0;
+    std::vector<uint32_t> pinched;
     std::unordered_map<uint32_t, uint32_t> parent;
     for (size_t i = 0; i < links.size();) {
         size_t j = i;
@@ -813,7 +864,7 @@ size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std:
             if (entry.first == entry.second)
                 ++fans;
         if (fans > 1)
-            ++pinched;
+            pinched.push_back(links[i][0]);
         i = j;
     }
     return pinched;
@@ -821,6 +872,16 @@ size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std:
 
 std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
                                                          const std::vector<WorkVertex>& vertices, size_t firstTested)
+{
+    std::vector<uint8_t> testedFaces(faces.size(), 0);
+    for (size_t f = firstTested; f < faces.size(); ++f)
+        testedFaces[f] = 1;
+    return CrossingFaces(faces, vertices, testedFaces);
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
+                                                         const std::vector<WorkVertex>& vertices,
+                                                         const std::vector<uint8_t>& testedFaces)
 {
     // Corners joined by position, as the built object will join them.
     std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
@@ -850,7 +911,7 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkF
             continue;
         corners.push_back(t);
         faceOf.push_back(uint32_t(f));
-        tested.push_back(f >= firstTested ? 1 : 0);
+        tested.push_back(f < testedFaces.size() && testedFaces[f] ? 1 : 0);
     }
     std::vector<std::pair<uint32_t, uint32_t>> pairs = Detail::CrossingPairs(corners, positionOf, tested);
     for (auto& pair : pairs)
@@ -881,15 +942,44 @@ namespace Mivo {
 namespace Contours {
 
 bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
-                                     size_t firstMade, int rounds)
+                                     size_t firstMade, int rounds, int looseRings)
 {
-    // Vertices of the faces the closing started from stay where they are.
+    // Vertices of the faces the closing started from stay where they are, but for the
+    // looseRings rings of them next to the made surface: where that surface leaves a cut
+    // border that curls back, no made vertex can reach far enough to clear it.
     std::vector<uint8_t> fixed(vertices.size(), 0);
     for (size_t f = 0; f < std::min(firstMade, faces.size()); ++f)
         if (!faces[f].removed)
             for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
                 if (v < fixed.size())
                     fixed[v] = 1;
+    if (looseRings > 0) {
+        std::vector<uint8_t> loose(vertices.size(), 0);
+        for (size_t f = firstMade; f < faces.size(); ++f)
+            if (!faces[f].removed)
+                for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
+                    loose[v] = 1;
+        for (int ring = 1; ring < looseRings; ++ring) {
+            std::vector<uint8_t> grown = loose;
+            for (size_t f = 0; f < std::min(firstMade, faces.size()); ++f) {
+                const WorkFace& face = faces[f];
+                if (!face.removed && (loose[face.a] || loose[face.b] || loose[face.c]))
+                    grown[face.a] = grown[face.b] = grown[face.c] = 1;
+            }
+            loose.swap(grown);
+        }
+        for (size_t v = 0; v < fixed.size(); ++v)
+            if (loose[v])
+                fixed[v] = 0;
+    }
+    // The faces whose crossings count: the made ones, and the earlier ones that can move.
+    std::vector<uint8_t> testedFaces(faces.size(), 0);
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const WorkFace& face = faces[f];
+        testedFaces[f] = f >= firstMade || !fixed[face.a] || !fixed[face.b] || !fixed[face.c] ? 1 : 0;
+    }
+    // With loose rings the smoothing spreads over the earlier faces too.
+    const size_t firstGrown = looseRings > 0 ? 0 : firstMade;
     constexpr int kGrowth = 2;
     constexpr int kPasses = 3;
     constexpr double kPull = 0.5;
@@ -910,7 +1000,7 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
         return false;
     };
     for (int round = 0;; ++round) {
-        const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
+        const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, testedFaces);
         if (pairs.empty())
             return round == 0 || keepIfSound(true);
         if (pairs.size() < fewest) {
@@ -929,7 +1019,7 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
                     chosen[v] = 1;
         for (int ring = 0; ring < kGrowth; ++ring) {
             std::vector<uint8_t> grown = chosen;
-            for (size_t f = firstMade; f < faces.size(); ++f) {
+            for (size_t f = firstGrown; f < faces.size(); ++f) {
                 const WorkFace& face = faces[f];
                 if (face.removed)
                     continue;
@@ -988,6 +1078,13 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     // Rings of made faces taken away round a crossing, so that the new fill starts from a
     // rim that lies clear of the fold rather than from the fold's edge.
     constexpr int kMadeRings = 2;
+    // How many times a refill that pinches a corner is tried again with the scan faces round
+    // that corner cut away as well.
+    constexpr int kWidenings = 4;
+    // The most faces a piece the cut leaves standing alone in the hole may have to be
+    // dropped, and the most such pieces: a cut that breaks the mesh up more is taken back.
+    constexpr size_t kLargestIsland = 64;
+    constexpr size_t kMostIslands = 8;
     for (int attempt = 0;; ++attempt) {
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
         if (pairs.empty())
@@ -1001,58 +1098,137 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
         const size_t firstMadeBefore = firstMade;
         size_t overusedBefore = 0;
         const size_t defectsBefore = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overusedBefore);
-        const size_t pinchedBefore = MeshCheck::Detail::PinchedCornerCount(faces, vertices);
-        std::vector<uint8_t> marked(vertices.size(), 0);
-        size_t scanDropped = 0;
-        // Two made faces that still cross after the untangling hang from scan corners that
-        // leave them no room: the scan faces at those corners go as well, so that the new
-        // fill starts a ring farther out.
-        std::vector<uint8_t> cornerOfMadePair(vertices.size(), 0);
-        for (const auto& pair : pairs) {
-            const uint32_t scan = std::min(pair.first, pair.second);
-            const uint32_t made = std::max(pair.first, pair.second);
-            for (uint32_t f : {scan, made})
-                for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c}) {
-                    marked[v] = 1;
-                    if (scan >= firstMade)
-                        cornerOfMadePair[v] = 1;
+        // A cut that runs right round a narrow part would leave two pieces, each filled.
+        const size_t piecesBefore = MeshCheck::Detail::PieceCount(faces, vertices);
+        // The corners pinched already, by vertex, and how many joined corners they make.
+        std::vector<uint32_t> pinchedBefore;
+        size_t pinchedCountBefore = 0;
+        {
+            const std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            const std::vector<uint32_t> ids = MeshCheck::Detail::PinchedCorners(faces, vertices, idOf);
+            pinchedCountBefore = ids.size();
+            for (uint32_t v = 0; v < vertices.size(); ++v)
+                if (std::binary_search(ids.begin(), ids.end(), idOf[v]))
+                    pinchedBefore.push_back(v);
+        }
+        // Corners of the scan whose faces go with the fold: a loop cut back through a corner
+        // it then passes twice closes into two fills that meet only there, so such a corner
+        // is taken into the cut and the refill made again.
+        std::vector<uint8_t> widened(vertices.size(), 0);
+        bool refilled = false;
+        for (int widening = 0; widening <= kWidenings && !refilled; ++widening) {
+            if (widening > 0) {
+                faces = facesBefore;
+                vertices = verticesBefore;
+                firstMade = firstMadeBefore;
+            }
+            std::vector<uint8_t> marked(vertices.size(), 0);
+            size_t scanDropped = 0;
+            // Two made faces that still cross after the untangling hang from scan corners that
+            // leave them no room: the scan faces at those corners go as well, so that the new
+            // fill starts a ring farther out.
+            std::vector<uint8_t> cornerOfMadePair = widened;
+            for (const auto& pair : pairs) {
+                const uint32_t scan = std::min(pair.first, pair.second);
+                const uint32_t made = std::max(pair.first, pair.second);
+                for (uint32_t f : {scan, made})
+                    for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c}) {
+                        marked[v] = 1;
+                        if (scan >= firstMade)
+                            cornerOfMadePair[v] = 1;
+                    }
+                if (scan < firstMade && !faces[scan].removed) {
+                    faces[scan].removed = 1;
+                    ++scanDropped;
                 }
-            if (scan < firstMade && !faces[scan].removed) {
-                faces[scan].removed = 1;
-                ++scanDropped;
             }
-        }
-        for (size_t f = 0; f < firstMade; ++f) {
-            WorkFace& face = faces[f];
-            if (!face.removed && (cornerOfMadePair[face.a] || cornerOfMadePair[face.b] || cornerOfMadePair[face.c])) {
-                face.removed = 1;
-                ++scanDropped;
-                marked[face.a] = marked[face.b] = marked[face.c] = 1;
-            }
-        }
-        if (scanDropped == 0)
-            return false;
-        for (int ring = 0; ring < kMadeRings; ++ring) {
-            std::vector<uint8_t> grown = marked;
-            for (size_t f = firstMade; f < faces.size(); ++f) {
+            for (size_t f = 0; f < firstMade; ++f) {
                 WorkFace& face = faces[f];
-                if (face.removed || !(marked[face.a] || marked[face.b] || marked[face.c]))
-                    continue;
-                face.removed = 1;
-                grown[face.a] = grown[face.b] = grown[face.c] = 1;
+                if (!face.removed &&
+                    (cornerOfMadePair[face.a] || cornerOfMadePair[face.b] || cornerOfMadePair[face.c])) {
+                    face.removed = 1;
+                    ++scanDropped;
+                    marked[face.a] = marked[face.b] = marked[face.c] = 1;
+                }
             }
-            marked.swap(grown);
+            // Made faces folded about a made corner are refilled on their own; without them
+            // and without a scan face to cut, nothing would change.
+            bool madePair = false;
+            for (const auto& pair : pairs)
+                madePair = madePair || std::min(pair.first, pair.second) >= firstMade;
+            if (scanDropped == 0 && !madePair) {
+                faces = facesBefore;
+                vertices = verticesBefore;
+                firstMade = firstMadeBefore;
+                return false;
+            }
+            for (int ring = 0; ring < kMadeRings; ++ring) {
+                std::vector<uint8_t> grown = marked;
+                for (size_t f = firstMade; f < faces.size(); ++f) {
+                    WorkFace& face = faces[f];
+                    if (face.removed || !(marked[face.a] || marked[face.b] || marked[face.c]))
+                        continue;
+                    face.removed = 1;
+                    grown[face.a] = grown[face.b] = grown[face.c] = 1;
+                }
+                marked.swap(grown);
+            }
+            // Scan faces the cut left standing alone inside the hole would be closed into
+            // pieces of their own, lying in the new fill: beyond the largest pieces, as many
+            // as there were, a few such small islands go. A large piece cut off, or many
+            // pieces, stay, and the refill is taken back for them below.
+            {
+                std::vector<uint32_t> pieceOf;
+                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, &pieceOf);
+                if (pieces > piecesBefore && pieces <= piecesBefore + kMostIslands) {
+                    std::vector<size_t> size(pieces, 0);
+                    for (uint32_t piece : pieceOf)
+                        if (piece != UINT32_MAX)
+                            ++size[piece];
+                    std::vector<size_t> order(pieces);
+                    for (size_t i = 0; i < pieces; ++i)
+                        order[i] = i;
+                    std::sort(order.begin(), order.end(), [&size](size_t x, size_t y) { return size[x] > size[y]; });
+                    std::vector<uint8_t> kept(pieces, 0);
+                    for (size_t i = 0; i < piecesBefore && i < pieces; ++i)
+                        kept[order[i]] = 1;
+                    for (size_t i = 0; i < pieces; ++i)
+                        kept[i] = kept[i] || size[i] > kLargestIsland;
+                    for (size_t f = 0; f < faces.size(); ++f)
+                        if (pieceOf[f] != UINT32_MAX && !kept[pieceOf[f]]) {
+                            faces[f].removed = 1;
+                            if (f < firstMade)
+                                ++scanDropped;
+                        }
+                }
+            }
+            RemoveMarkedFaces(faces);
+            firstMade -= scanDropped;
+            const size_t firstNew = faces.size();
+            FillAllBorderLoops(faces, vertices);
+            SmoothFilledRegions(faces, vertices, uint32_t(firstNew), 6, 5.0f, 5.0f, 5.0f, 8);
+            UntangleMadeFaces(faces, vertices, firstMade, 40);
+            RemoveMarkedFaces(faces);
+            size_t overused = 0;
+            const size_t defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused);
+            const std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            const std::vector<uint32_t> pinched = MeshCheck::Detail::PinchedCorners(faces, vertices, idOf);
+            // The corners of the scan newly pinched, to be cut away on the next try.
+            size_t newlyPinched = 0;
+            if (!pinched.empty())
+                for (uint32_t v = 0; v < verticesBefore.size(); ++v)
+                    if (std::binary_search(pinched.begin(), pinched.end(), idOf[v]) &&
+                        !std::binary_search(pinchedBefore.begin(), pinchedBefore.end(), v)) {
+                        widened[v] = 1;
+                        ++newlyPinched;
+                    }
+            if (defects <= defectsBefore && overused <= overusedBefore && pinched.size() <= pinchedCountBefore &&
+                MeshCheck::Detail::PieceCount(faces, vertices) <= piecesBefore)
+                refilled = true;
+            else if (newlyPinched == 0)
+                break;
         }
-        RemoveMarkedFaces(faces);
-        firstMade -= scanDropped;
-        const size_t refilled = faces.size();
-        FillAllBorderLoops(faces, vertices);
-        SmoothFilledRegions(faces, vertices, uint32_t(refilled), 6, 5.0f, 5.0f, 5.0f, 8);
-        UntangleMadeFaces(faces, vertices, firstMade, 40);
-        RemoveMarkedFaces(faces);
-        size_t overused = 0;
-        if (MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused) > defectsBefore ||
-            overused > overusedBefore || MeshCheck::Detail::PinchedCornerCount(faces, vertices) > pinchedBefore) {
+        if (!refilled) {
             faces = facesBefore;
             vertices = verticesBefore;
             firstMade = firstMadeBefore;

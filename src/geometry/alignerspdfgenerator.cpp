@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -350,10 +351,14 @@ void AlignersPdfGenerator::GeneratePDF()
     bool written = !target.isEmpty() && temporary.open();
     temporary.close();
     if (written) {
-        // A PDF writer lays out the page as the printer does (A4, its default margins).
+        // A PDF writer lays out the page as a printer does (A4 with margins). The title's
+        // glyphs rise above the layout's origin, so the margins are those most printers can
+        // print inside (a quarter inch) rather than the writer's narrow default, which put the
+        // title's top where a printer cuts it off.
         QPdfWriter printer(temporary.fileName());
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
         printer.setResolution(400);
 
         const int width = printer.width();
@@ -395,7 +400,9 @@ void AlignersPdfGenerator::GeneratePDF()
         if (written) {
             painter.setPen(pen);
             painter.setFont(PixelFont(60));
-            Text(painter, 80, 40, caseName);
+            // A long case name is shortened before it reaches the date.
+            Text(painter, 80, 40,
+                 painter.fontMetrics().elidedText(caseName, Qt::ElideRight, std::max(0, pageWidth - 200 - 80 - 40)));
             painter.setFont(PixelFont(50));
             Text(painter, pageWidth - 200, 40, date.toString(QStringLiteral("dd-MM-yyyy")));
             painter.drawImage(QRect(50, 50, pageWidth - 50, tableHeight + 2), upperTable);

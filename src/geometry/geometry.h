@@ -807,6 +807,14 @@ public:
     float waferMandibleHeight = 0.0f;
     std::vector<Math::Point> waferOutline;
     bool HasWafer() const { return waferOutline.size() >= 3; }
+    // Set by BeginWafer: while no tool mode runs, points picked on the models extend the
+    // outline. Cleared when the outline is cancelled or taken by CreateWafer.
+    uint8_t waferPicking = 0;
+    // Appends a picked point (in world coordinates) to the outline; one undo step.
+    bool AddWaferOutlinePoint(const Math::GeometryObjectPoint& point);
+    // Clips each placed arch wire to the contact points of its jaw's bracketed teeth, one
+    // undo step; false when no wire changed.
+    bool CalculateBeginEndShape();
     // Starts a new outline while none is complete: one undo step, the outline and the picked
     // points cleared, notified. Nothing once the outline is complete.
     void BeginWafer();
@@ -1055,6 +1063,8 @@ public:
     void ShowNotesTab(bool shown);
     // Whether the 3D objects panel is the shown side panel; the panel keeps it current.
     void SetObjectsPanelVisible(bool visible) { objectsTabVisible = visible ? 1 : 0; }
+    // The 3D objects panel's switch: drags and the wheel in the views move the selection.
+    void SetObjectsMoveEnabled(bool on);
     bool IsObjectsPanelVisible() const { return objectsTabVisible != 0; }
     void ShowAnalysisTab(bool shown);
     void ShowArticulatorTab(bool shown);
@@ -1691,6 +1701,14 @@ public:
                              bool record);
     void EndSelectionDrag();
     void EndSelectionAxisDrag();
+    // One step of a drag on the selected implant's manipulator, whose handle the press
+    // picked (PickImplantManipulator): an arrow moves the implant along its axis by the step,
+    // a ring turns it from a to c. The first step of a drag records the implant's placement,
+    // so a whole drag is one undo step.
+    void DragImplantManipulator(const Math::Matrix& view, const Math::Point& a, const Math::Point& c,
+                                const Math::Vector& step, bool record);
+    // The release of that drag: the implant is no longer moving.
+    void EndImplantManipulatorDrag() { EndImplantDrag(); }
     // axis: 1, 2 or 4 (a ring code 8, 16 or 32 to turn); amount in wheel units (120 a notch).
     void MoveSelectionByWheel(int axis, int amount);
     void RotateSelectionByWheel(int axis, int amount);
@@ -1772,8 +1790,12 @@ public:
     // --- end of best-occlusion search ---
 public:
     void ThreadCalculateCollisions();
-    // No wafer mesh exists: false, nothing changed.
+    // Takes the wafer outline (three points or more) through the scene's job: the outline is
+    // consumed and the object list put in order, one undo step. No wafer mesh is built.
+    // False, with nothing changed, for a shorter outline.
     bool CreateWafer(int32_t flags, const std::wstring& name);
+    int32_t waferFlags = 0;
+    std::wstring waferName;
     // Signed distances (fourth colour slot) between the vertices of two objects within
     // 1.5 mm, the colour slots holding world positions; only flagged objects are written.
     void CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& gridA,

@@ -89,18 +89,6 @@ void Geometry::CalculateCollisions(bool on)
     Changed1();
 }
 
-bool Geometry::ThreadCreateWafer()
-{
-    // No wafer mesh is defined: reporting success would claim work that was never done.
-    return false;
-}
-
-bool Geometry::CreateWafer(int32_t /*flags*/, const std::wstring& /*name*/)
-{
-    // Nothing to build, so no job, no undo step, no reordering and no notification.
-    return false;
-}
-
 void Geometry::ScaleViewValue(int32_t a, int32_t b, float* value)
 {
     if (IsUpdating())

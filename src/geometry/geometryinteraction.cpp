@@ -4,8 +4,11 @@
 #include "geometry/selection.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "geometry/bigimage.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/scenesubdrawstate.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometrygroup.h"
@@ -22,6 +25,95 @@ namespace {
 
 constexpr int kInteractionLowerGingivaType = 0x10700;
 constexpr int kUpperGingivaType = 0x700;
+
+// Handle codes of the X-ray overlay: the picture itself is the handle. Moved, it slides in
+// its own plane (the X and Z arrows); turned, it turns about its normal (the ring about Y).
+constexpr int kOverlayMoveHandle = 1 | 4;
+constexpr int kOverlayTurnHandle = 32;
+
+// The picture's own frame in the scene, as its drawing places it: a quarter turn about Z,
+// the position, then the picture's rotation about its normal.
+Math::Matrix XRayOverlayFrame(const GeometryParameters& p)
+{
+    Math::Matrix m;
+    m.RotateZ(90.0f);
+    m.Translate(-p.frontXRayImagePositionZ, p.frontXRayImagePositionY, p.frontXRayImagePositionX);
+    m.RotateX(p.frontXRayImageRotation);
+    return m;
+}
+
+// A vector of the reference-oriented model frame in scene directions.
+Math::Vector OrientedDrag(const Math::Matrix& orientation, const Math::Vector& v)
+{
+    const double* m = orientation.m;
+    return Math::Vector(float(m[0] * v.x + m[4] * v.y + m[8] * v.z), float(m[1] * v.x + m[5] * v.y + m[9] * v.z),
+                        float(m[2] * v.x + m[6] * v.y + m[10] * v.z));
+}
+
+float Cross2(float ax, float ay, float bx, float by)
+{
+    return ax * by - ay * bx;
+}
+
+bool IsXRayOverlayShown(const Geometry& g)
+{
+    // The picture stands beside the models for the articulator; while it is traced it lies
+    // unmoved where the tracing was made, and then it does not move.
+    const OpenGL::BigImage& texture = g.subDrawState.xRayTexture;
+    return g.articulatorShown && !g.cephalometryTabVisible && g.parameters.planePoints.size() <= 2 &&
+           g.parameters.xRayIndex >= 0 && texture.GetFirstTexture() >= 0 && texture.GetWidth() > 0 &&
+           texture.GetHeight() > 0;
+}
+
+bool XRayOverlayUnderPointer(const Geometry& g, const Math::Matrix& view, float x, float y)
+{
+    const OpenGL::BigImage& texture = g.subDrawState.xRayTexture;
+    // The drawn rectangle in the picture's plane (x = 0): a quarter unit per pixel, its left
+    // column at -width / 8 and its top row at +height / 8.
+    const float left = -float(texture.GetWidth() / 8);
+    const float top = float(texture.GetHeight() / 8);
+    const float right = left + float(texture.GetWidth()) / 4.0f;
+    const float bottom = top - float(texture.GetHeight()) / 4.0f;
+    const Math::Matrix frame = XRayOverlayFrame(g.parameters);
+    const Math::Point corners[4] = {Math::Point(0.0f, left, top), Math::Point(0.0f, right, top),
+                                    Math::Point(0.0f, right, bottom), Math::Point(0.0f, left, bottom)};
+    float px[4];
+    float py[4];
+    for (int i = 0; i < 4; ++i) {
+        const Math::Point device = corners[i].Transform(frame).Transform(view);
+        if (!std::isfinite(device.x) || !std::isfinite(device.y))
+            return false;
+        px[i] = device.x;
+        py[i] = device.y;
+    }
+    // Inside the projected quadrilateral: the pointer on the same side of all four edges.
+    int positive = 0;
+    int negative = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        const float side = Cross2(px[j] - px[i], py[j] - py[i], x - px[i], y - py[i]);
+        positive += side > 0.0f ? 1 : 0;
+        negative += side < 0.0f ? 1 : 0;
+    }
+    return (positive == 0 || negative == 0) && positive + negative > 0;
+}
+
+void RecordXRayOverlayDrag(Geometry& g, bool recordFirst)
+{
+    // One undo step for the whole drag: the placement as it was before the first move.
+    if (!recordFirst)
+        return;
+    auto* set = new History::HistorySet;
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, &g, nullptr));
+    History::HistoryManager::Instance().AddSet(set);
+}
+
+void XRayOverlayMoved(Geometry& g)
+{
+    g.Modified();
+    g.Changed1();
+    g.Changed2();
+}
 
 } // namespace
 
@@ -93,9 +185,11 @@ bool Geometry::HitRotationHandle(const Math::Matrix& view, float x, float y)
     return true;
 }
 
-int Geometry::BeginXRayOverlayDrag(const Math::Matrix&, float, float, bool)
+int Geometry::BeginXRayOverlayDrag(const Math::Matrix& view, float x, float y, bool rotate)
 {
-    return 0;
+    if (!IsXRayOverlayShown(*this) || !XRayOverlayUnderPointer(*this, view, x, y))
+        return 0;
+    return rotate ? kOverlayTurnHandle : kOverlayMoveHandle;
 }
 
 // ---------------------------------------------------------------- click selection
@@ -137,15 +231,65 @@ void Geometry::RecordSelectionState(int id)
 
 // ---------------------------------------------------------------- drag steps
 
-void Geometry::RotateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
+void Geometry::RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& drag,
+                                 bool recordFirst)
+{
+    if (!IsXRayOverlayShown(*this))
+        return;
+    Math::Matrix inverse = view;
+    if (!inverse.Invert())
+        return;
+    // The picture turns about its normal (the scene's Y axis) by the angle that the pointer
+    // sweeps around the picture's middle, both seen in the picture's plane.
+    const Math::Point centre = Math::Point(0.0f, 0.0f, 0.0f).Transform(XRayOverlayFrame(parameters));
+    const Math::Point from = previous.Transform(inverse);
+    const Math::Point to = from + OrientedDrag(referenceOrientation, drag);
+    const float ax = from.x - centre.x;
+    const float az = from.z - centre.z;
+    const float bx = to.x - centre.x;
+    const float bz = to.z - centre.z;
+    if (std::hypot(ax, az) < 1e-3f || std::hypot(bx, bz) < 1e-3f)
+        return;
+    const double turn = std::atan2(double(az) * bx - double(ax) * bz, double(ax) * bx + double(az) * bz);
+    if (!std::isfinite(turn) || turn == 0.0)
+        return;
+    double angle = double(parameters.frontXRayImageRotation) + turn * 180.0 / M_PI;
+    // Kept within the range the articulator panel edits.
+    while (angle > 180.0)
+        angle -= 360.0;
+    while (angle <= -180.0)
+        angle += 360.0;
+    RecordXRayOverlayDrag(*this, recordFirst);
+    parameters.frontXRayImageRotation = float(angle);
+    XRayOverlayMoved(*this);
+}
 
-void Geometry::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
+void Geometry::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector& drag,
+                                    bool recordFirst)
+{
+    if (!IsXRayOverlayShown(*this))
+        return;
+    // The picture slides in its own plane; its distance from the models (along its normal)
+    // stays as the articulator panel set it.
+    const Math::Vector move = OrientedDrag(referenceOrientation, drag);
+    if (!std::isfinite(move.x) || !std::isfinite(move.z) || (move.x == 0.0f && move.z == 0.0f))
+        return;
+    RecordXRayOverlayDrag(*this, recordFirst);
+    parameters.frontXRayImagePositionY -= move.x;
+    parameters.frontXRayImagePositionX += move.z;
+    XRayOverlayMoved(*this);
+}
 
+// The overlay turns about its own middle; it has no pivot of its own to move.
 void Geometry::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
 
 // ---------------------------------------------------------------- release
 
-void Geometry::FinishXRayOverlayRotation() {}
+void Geometry::FinishXRayOverlayRotation()
+{
+    if (IsXRayOverlayShown(*this))
+        NotifyViewsChanged();
+}
 
 } // namespace Geometry
 } // namespace Mivo

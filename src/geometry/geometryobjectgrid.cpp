@@ -40,6 +40,15 @@ float Coord(const Math::FloatTriple& p, int axis)
     return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
 }
 
+// floor(x) as far as the cell searches look at it (below zero or not, and the whole cell
+// number otherwise), without a floor call: most of the build's time is spent on these.
+double FloorForIndex(double x)
+{
+    if (!(x >= 0.0))
+        return x < 0.0 ? -1.0 : x; // NaN stays NaN
+    return x < 1e15 ? double(int64_t(x)) : x;
+}
+
 int CellCount(float extent, float length)
 {
     const double n = 1.0 + std::trunc(double(extent) / double(length));
@@ -59,6 +68,16 @@ struct CellLayout
     // their parent's faces.
     float lastMax[3] = {0, 0, 0};
     bool clampLast = false;
+    // 1 / size per axis, for the guess of a span's cell.
+    float inverse[3] = {0, 0, 0};
+
+    // Fills inverse once origin, size and n are set.
+    void Finish()
+    {
+        for (int axis = 0; axis < 3; ++axis)
+            inverse[axis] = size[axis] > 0.0f && std::isfinite(size[axis]) ? 1.0f / size[axis]
+                                                                   : std::numeric_limits<float>::quiet_NaN();
+    }
 
     float Lower(int axis, int k) const { return origin[axis] + float(k) * size[axis]; }
     float Upper(int axis, int k) const
@@ -90,8 +109,8 @@ struct CellLayout
         // Room for the containment tolerance and for the float rounding of the cell faces
         // (far more than either).
         const double slack = 1e-6 + 1e-6 * (std::fabs(o) + std::fabs(double(lo)) + std::fabs(double(hi)));
-        const double a = std::floor((double(lo) - slack - o) / c);
-        const double b = std::floor((double(hi) + slack - o) / c);
+        const double a = FloorForIndex((double(lo) - slack - o) / c);
+        const double b = FloorForIndex((double(hi) + slack - o) / c);
         first = a < 0.0 ? 0 : (a > n[axis] - 1 ? n[axis] - 1 : int(a));
         last = b > n[axis] - 1 ? n[axis] - 1 : (b < 0.0 ? 0 : int(b));
         if (b < 0.0 || a > n[axis] - 1)
@@ -104,16 +123,14 @@ struct CellLayout
     // then tests the candidates one by one. The same float expressions as AxisTests.
     int SoleCell(int axis, float lo, float hi) const
     {
-        const double c = size[axis];
-        if (!(c > 0.0) || !std::isfinite(c) || !(lo >= -std::numeric_limits<float>::max()) ||
-            !(hi <= std::numeric_limits<float>::max()))
+        // The guess is only a guess: a span on or near a boundary may land in the wrong
+        // cell, the exact tests below then refuse it and the caller tests it the long way.
+        // A zero, infinite or NaN cell size gives an infinite or NaN reciprocal and an
+        // infinite or NaN position, refused like an infinite or NaN span.
+        const float at = (lo - origin[axis]) * inverse[axis];
+        if (!(at >= 0.0f) || !(at < float(n[axis])) || !(hi <= std::numeric_limits<float>::max()))
             return -1;
-        // The reciprocal may put a span on a boundary into the wrong cell: the exact tests
-        // below then refuse it and the caller tests it the long way.
-        const double at = std::floor((double(lo) - double(origin[axis])) * (1.0 / c));
-        if (!(at >= 0.0) || !(at <= double(n[axis] - 1)))
-            return -1;
-        const int k = int(at);
+        const int k = std::min(int(at), n[axis] - 1);
         const float e = Math::kFloatEqualityTolerance;
         if (k > 0 ? !(lo > Upper(axis, k - 1) + e) : !(lo >= Lower(axis, 0) - e))
             return -1;
@@ -439,6 +456,7 @@ public:
             layout.n[axis] = CellCount(extent, length);
             layout.size[axis] = extent / float(layout.n[axis]);
         }
+        layout.Finish();
         Distribute(cell, layout);
     }
 
@@ -480,11 +498,21 @@ private:
         return layout.Index(found[0], found[1], found[2]);
     }
 
-    template <class T> static T* Scratch(std::vector<T>& store, size_t count)
+    // Per-item scratch that every pass writes before it reads: left uninitialised, as
+    // clearing millions of entries that are overwritten at once costs a pass of its own.
+    template <class T> struct ScratchArray
     {
-        if (store.size() < count + 1)
-            store.resize(count + 1);
-        return store.data();
+        std::unique_ptr<T[]> data;
+        size_t size = 0;
+    };
+    template <class T> static T* Scratch(ScratchArray<T>& store, size_t count)
+    {
+        if (store.size < count + 1) {
+            store.data.reset();
+            store.data.reset(new T[count + 1]);
+            store.size = count + 1;
+        }
+        return store.data.get();
     }
 
     const Vertex* vertices;
@@ -493,9 +521,9 @@ private:
     uint32_t faceCount;
     const float* faceBoxes;
     int32_t cellsCreated = 0;
-    std::vector<int32_t> vertexCellScratch;
-    std::vector<int32_t> faceMovedScratch;
-    std::vector<uint32_t> copyStartScratch;
+    ScratchArray<int32_t> vertexCellScratch;
+    ScratchArray<int32_t> faceMovedScratch;
+    ScratchArray<uint32_t> copyStartScratch;
     std::vector<std::vector<int32_t>> partCopiesScratch;
 };
 
@@ -627,7 +655,8 @@ void GeometryObject::CalculateBoundBoxGrid()
 
     // The box of every face, made once for all levels (the lowest and highest corner
     // coordinate per axis, as the classification takes them).
-    std::vector<float> faceBoxes(size_t(faceCount) * 6);
+    // Every entry is written below; not cleared first.
+    const std::unique_ptr<float[]> faceBoxes(new float[size_t(faceCount) * 6 + 1]);
     for (uint32_t i = 0; i < faceCount; ++i) {
         const Face& face = faces[i];
         float* box = &faceBoxes[size_t(i) * 6];
@@ -644,7 +673,7 @@ void GeometryObject::CalculateBoundBoxGrid()
             box[3 + axis] = std::max(pa, std::max(pb, pc));
         }
     }
-    GridBuilder builder(vertices, vertexCount, faces, faceCount, faceBoxes.data());
+    GridBuilder builder(vertices, vertexCount, faces, faceCount, faceBoxes.get());
 
     // Level 1: cells of about 40 mm over the object's box grown by 0.001 on every side.
     CellLayout layout;
@@ -656,6 +685,7 @@ void GeometryObject::CalculateBoundBoxGrid()
         layout.n[axis] = CellCount(Coord(s, axis), 40.0f);
         layout.size[axis] = Coord(s, axis) / float(layout.n[axis]);
     }
+    layout.Finish();
     builder.Distribute(boundBox, layout);
 
     // Level 2: crowded cells split into cells of about 20 mm, each refined in turn. The
@@ -667,7 +697,7 @@ void GeometryObject::CalculateBoundBoxGrid()
             crowded.push_back(&cell);
     std::atomic<size_t> next{0};
     auto work = [&]() {
-        GridBuilder local(vertices, vertexCount, faces, faceCount, faceBoxes.data());
+        GridBuilder local(vertices, vertexCount, faces, faceCount, faceBoxes.get());
         for (size_t i = next++; i < crowded.size(); i = next++) {
             local.Split(*crowded[i], 20.0f);
             for (Math::BoundBox& child : crowded[i]->children)

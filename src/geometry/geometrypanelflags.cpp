@@ -201,10 +201,25 @@ void Geometry::SetDrillGuidePanelVisible(bool visible)
     Changed1();
 }
 
-void Geometry::SetImplantsPanelShown(bool)
+void Geometry::SetObjectsMoveEnabled(bool on)
+{
+    const uint8_t value = on ? 1 : 0;
+    if (objectsMoveEnabled == value)
+        return;
+    objectsMoveEnabled = value;
+    // The manipulator's arrows are drawn exactly while they can be grabbed.
+    Changed2();
+    Changed1();
+}
+
+void Geometry::SetImplantsPanelShown(bool shown)
 {
     // Once the study has shown its implants panel the implants stay drawn.
     implantsTabVisible = 1;
+    // Showing the panel is what lets the selected implant be dragged in the views (the
+    // settings' switch still decides whether implants move there at all).
+    if (shown)
+        implantsMoveEnabled = 1;
     Changed2();
     Changed1();
 }

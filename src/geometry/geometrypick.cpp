@@ -574,6 +574,9 @@ bool Geometry::PickXRayPoint(float x, float y, const Math::Matrix& view, Math::G
 bool Geometry::IsCurrentModeComplete() const
 {
     const int mode = parameters.toolMode;
+    // A started wafer outline takes the picks while no tool runs.
+    if (mode == 0 && waferPicking && !HasWafer())
+        return true;
     switch (mode) {
     case 1:
         return !parameters.viewLinePoints.empty();
@@ -860,6 +863,8 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
     if (!IsCurrentModeComplete())
         return false;
     switch (parameters.toolMode) {
+    case 0:
+        return AddWaferOutlinePoint(point);
     case 1: {
         Math::Point p;
         if (!TransformGeometryObjectPoint(point, &p))

@@ -77,6 +77,7 @@ void Geometry::SetSegmentationStep(int step, History::HistorySet* set)
     case 8:
         // The set-up starts from the teeth as they are now; the rebuild records its own steps.
         parameters.setupMoveEnabled = true;
+        setupMoveEnabled = 1;
         RemoveAllNamedMatrices();
         CreateInitialMatrices(nullptr);
         break;

@@ -591,7 +591,7 @@ void Geometry::OGLRenderScenePictures()
         if (tracing)
             s.xRayTexture.DrawFlat(0.0f, 0.0f, 0.0f, true);
         else
-            s.xRayTexture.Draw(x, y, z, 0.0f, true);
+            s.xRayTexture.Draw(x, y, z, parameters.frontXRayImageRotation, true);
     }
     if (secondIndex != -1 && !cephalometryTabVisible && s.secondPictureTexture.GetFirstTexture() >= 0) {
         const float x = StoredFloat(parameters.pictureValues1[0]);

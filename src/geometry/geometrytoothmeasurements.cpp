@@ -4,8 +4,12 @@
 
 #include "brackets/bracket.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/plane.h"
+#include "math/vector.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/pointtolinemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -16,6 +20,7 @@
 #include <QCoreApplication>
 
 #include <new>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -139,6 +144,130 @@ void Geometry::InitToothMeasurementsFromTeeth()
     History::HistoryManager::Instance().AddSet(set);
 }
 
+namespace {
+
+// The vertices of a tooth's source mesh, in the mesh's own coordinates (the frame the
+// bracket points are picked in).
+struct AnalysisSearchMesh
+{
+    const Vertex* vertices = nullptr;
+    uint32_t count = 0;
+};
+
+Math::Plane AnalysisPlaneThrough(const Math::Point& p, const Math::Point& towards, const Math::Point& from)
+{
+    Math::Plane plane;
+    plane.SetPlaneFromPointAndNormal(p, Math::Vector(towards - from));
+    return plane;
+}
+
+constexpr double kAnalysisSearchTolerance = 2.220446049250313e-16;
+
+// The vertex above every plane of `inside`, below every plane of `outside` and above the
+// reference plane that lies farthest from the reference plane; the origin when none does.
+Math::Point AnalysisFarthestVertex(const AnalysisSearchMesh& mesh, const std::vector<Math::Plane>& inside,
+                                   const std::vector<Math::Plane>& outside, const Math::Plane& reference)
+{
+    Math::Point best(0.0f, 0.0f, 0.0f);
+    double bestDistance = 0.0;
+    for (uint32_t i = 0; i < mesh.count; ++i) {
+        const Math::Point& p = mesh.vertices[i].position;
+        if (!reference.IsPointAbovePlane(p, kAnalysisSearchTolerance))
+            continue;
+        bool ok = true;
+        for (const Math::Plane& plane : inside)
+            ok = ok && plane.IsPointAbovePlane(p, kAnalysisSearchTolerance);
+        for (const Math::Plane& plane : outside)
+            ok = ok && !plane.IsPointAbovePlane(p, kAnalysisSearchTolerance);
+        if (!ok)
+            continue;
+        const double distance = reference.GetPlanePointDistance(p);
+        if (distance > bestDistance) {
+            bestDistance = distance;
+            best = p;
+        }
+    }
+    return best;
+}
+
+// Central fissure: of the vertices above the plane through mid point 1 (normal mid point 0 -
+// mid point 1), the one whose projection on that plane lies nearest to mid point 1.
+Math::Point AnalysisCentralFissure(const AnalysisSearchMesh& mesh, const Brackets::Bracket& bracket)
+{
+    const Math::Point m0 = bracket.GetMidPoint(0);
+    const Math::Point m1 = bracket.GetMidPoint(1);
+    const Math::Plane plane = AnalysisPlaneThrough(m1, m0, m1);
+    Math::Point best(0.0f, 0.0f, 0.0f);
+    float bestDistance = 100.0f;
+    for (uint32_t i = 0; i < mesh.count; ++i) {
+        const Math::Point& p = mesh.vertices[i].position;
+        if (!plane.IsPointAbovePlane(p, kAnalysisSearchTolerance))
+            continue;
+        const float distance = Math::GetDistance(plane.ProjectPointOnPlane(p), m1);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = p;
+        }
+    }
+    return best;
+}
+
+// The cusp of a lower first molar: between the two contact planes and the two reference
+// planes of its bracket, farthest above the plane through reference point 3 along mid point
+// 1 - mid point 0. For 46 the first plane is moved towards the tooth by 0.66 times reference
+// point 2's offset from it.
+Math::Point AnalysisLowerCusp(const AnalysisSearchMesh& mesh, const Brackets::Bracket& bracket, bool shifted)
+{
+    const Math::Point t0 = bracket.GetToothPoint(0);
+    const Math::Point t1 = bracket.GetToothPoint(1);
+    const Math::Point r0 = bracket.GetPlanePoint(0);
+    const Math::Point r2 = bracket.GetPlanePoint(2);
+    const Math::Point r3 = bracket.GetPlanePoint(3);
+    Math::Point first = t0;
+    if (shifted) {
+        const Math::Plane contact = AnalysisPlaneThrough(t0, t1, t0);
+        const Math::Point foot = contact.ProjectPointOnPlane(r2);
+        first = t0 + (r2 - foot) * 0.66f;
+    }
+    std::vector<Math::Plane> inside;
+    inside.push_back(AnalysisPlaneThrough(first, r0, r3));
+    inside.push_back(AnalysisPlaneThrough(r3, t1, t0));
+    inside.push_back(AnalysisPlaneThrough(t1, t0, t1));
+    inside.push_back(AnalysisPlaneThrough(r0, r3, r0));
+    return AnalysisFarthestVertex(mesh, inside, {},
+                                  AnalysisPlaneThrough(r3, bracket.GetMidPoint(1), bracket.GetMidPoint(0)));
+}
+
+// Points A and B of an upper first molar: the highest points of its two halves between the
+// contacts, A on the side of tooth point 0 and of mid point 0, B across both of A's dividing
+// planes.
+void AnalysisUpperCusps(const AnalysisSearchMesh& mesh, const Brackets::Bracket& bracket, Math::Point* a,
+                        Math::Point* b)
+{
+    const Math::Point t0 = bracket.GetToothPoint(0);
+    const Math::Point t1 = bracket.GetToothPoint(1);
+    const Math::Point m0 = bracket.GetMidPoint(0);
+    const Math::Point m1 = bracket.GetMidPoint(1);
+    const Math::Point middle = (t0 + t1) * 0.5f;
+    const Math::Plane reference = AnalysisPlaneThrough(bracket.GetPlanePoint(3), m1, m0);
+    const Math::Plane fromFirst = AnalysisPlaneThrough(t0, t1, t0);
+    const Math::Plane fromSecond = AnalysisPlaneThrough(t1, t0, t1);
+    const Math::Plane halfway = AnalysisPlaneThrough(middle, t0, t1);
+    const Math::Plane side = AnalysisPlaneThrough(middle, m0, m1);
+    *a = AnalysisFarthestVertex(mesh, {fromFirst, fromSecond, halfway, side}, {}, reference);
+    *b = AnalysisFarthestVertex(mesh, {fromFirst, fromSecond}, {halfway, side}, reference);
+}
+
+Math::GeometryObjectPoint AnalysisPointAt(const Math::Point& p, int32_t code)
+{
+    Math::GeometryObjectPoint point;
+    point.point = p;
+    point.typeCode = code;
+    return point;
+}
+
+} // namespace
+
 void Geometry::AddModelAnalysisMeasurements()
 {
     // The source of the points: with the jaw models alone the brackets of the map; once
@@ -196,8 +325,127 @@ void Geometry::AddModelAnalysisMeasurements()
         storePlaceholders(true);
         return;
     }
-    // The points searched on the molars come with the model analysis itself; until then
-    // nothing is stored and the next request asks again.
+
+    // The jaw models alone: vertices from the last upper-jaw and the last lower-jaw model.
+    GeometryObject* upperModel = nullptr;
+    GeometryObject* lowerModel = nullptr;
+    GeometryObject* source16 = nullptr;
+    GeometryObject* source26 = nullptr;
+    GeometryObject* source36 = nullptr;
+    GeometryObject* source46 = nullptr;
+    Brackets::Bracket* bracket13 = nullptr;
+    Brackets::Bracket* bracket23 = nullptr;
+    GeometryObject* tooth13 = nullptr;
+    GeometryObject* tooth23 = nullptr;
+    if (!cut) {
+        for (GeometryObject* object : objects) {
+            if (!object)
+                continue;
+            if (GeometryObjectTypes::IsUpperJawObject(object->GetType()))
+                upperModel = object;
+            if (GeometryObjectTypes::IsLowerJawObject(object->GetType()))
+                lowerModel = object;
+        }
+        source16 = source26 = upperModel;
+        source36 = source46 = lowerModel;
+        bracket13 = GetToothBracket(2);
+        bracket23 = GetToothBracket(10);
+        tooth13 = tooth23 = upperModel;
+    } else {
+        source16 = GetGeometryObjectOfType(0x1000);
+        source26 = GetGeometryObjectOfType(0x1A00);
+        source36 = GetGeometryObjectOfType(0x12400);
+        for (GeometryObject* object : objects)
+            if (object && IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
+                source46 = object;
+                break;
+            }
+        tooth13 = GetGeometryObjectOfType(0xD00);
+        tooth23 = GetGeometryObjectOfType(0x1700);
+        bracket13 = tooth13 ? GetBracketOfType(tooth13->GetType()) : nullptr;
+        bracket23 = tooth23 ? GetBracketOfType(tooth23->GetType()) : nullptr;
+    }
+    auto meshOf = [](const GeometryObject* object) {
+        AnalysisSearchMesh mesh;
+        if (object) {
+            mesh.vertices = object->GetVertices();
+            mesh.count = mesh.vertices ? object->GetVertexCount() : 0;
+        }
+        return mesh;
+    };
+    // The type code each row's points carry.
+    auto codeOf = [cut](const GeometryObject* tooth, int32_t jawModelCode) {
+        return cut ? (tooth ? tooth->GetType() : 0) : jawModelCode;
+    };
+    const int32_t lowerCode = lowerModel ? lowerModel->GetType() : 0x10000;
+    const int32_t upperCode = upperModel ? upperModel->GetType() : 0;
+    auto storePair = [&](int32_t id, const wchar_t* name, int32_t kind, const Math::GeometryObjectPoint& a,
+                         const Math::GeometryObjectPoint& b) {
+        auto* measurement = new (std::nothrow) Measurements::PointToPointMeasurement(this, kind);
+        if (!measurement)
+            return;
+        measurement->name = name;
+        measurement->visible = true;
+        measurement->data.points[0] = a;
+        measurement->data.points[1] = b;
+        measurement->data.pointSet[0] = true;
+        measurement->data.pointSet[1] = true;
+        store(id, measurement);
+    };
+    auto storeAngle = [&](int32_t id, const Math::GeometryObjectPoint& a, const Math::GeometryObjectPoint& b,
+                          const Math::GeometryObjectPoint& c) {
+        auto* measurement = new (std::nothrow) Measurements::AngleMeasurement(this);
+        if (!measurement)
+            return;
+        measurement->name = L"TM_ANGLE_16_TO_23";
+        measurement->visible = true;
+        const Math::GeometryObjectPoint points[3] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            measurement->data.points[i] = points[i];
+            measurement->data.pointSet[i] = true;
+        }
+        store(id, measurement);
+    };
+
+    // 128: transpalatal width between the molars' object points 3.
+    Math::GeometryObjectPoint tpw16 = bracket16->GetSettings().GetObjectPoint(3);
+    Math::GeometryObjectPoint tpw26 = bracket26->GetSettings().GetObjectPoint(3);
+    tpw16.typeCode = codeOf(source16, 0);
+    tpw26.typeCode = codeOf(source26, 0);
+    storePair(128, L"TM_MODELL_TPW", 2, tpw16, tpw26);
+    // 129: central fissures of 16 and 26.
+    storePair(129, L"TM_16_TO_26_CENTRAL_FISSURE", 2,
+              AnalysisPointAt(AnalysisCentralFissure(meshOf(source16), *bracket16), codeOf(source16, 0)),
+              AnalysisPointAt(AnalysisCentralFissure(meshOf(source26), *bracket26), codeOf(source26, 0)));
+    // 133: the cusps of 36 and 46.
+    storePair(
+        133, L"TM_36_46_DB_CUSP", 2,
+        AnalysisPointAt(AnalysisLowerCusp(meshOf(source36), *bracket36, false), codeOf(source36, lowerCode)),
+        AnalysisPointAt(AnalysisLowerCusp(meshOf(source46), *bracket46, true), codeOf(source46, lowerCode)));
+    // 134: the lower molars' reference points 1.
+    storePair(134, L"TM_36_46_BC", 3,
+              AnalysisPointAt(bracket36->GetPlanePoint(1), codeOf(source36, lowerCode)),
+              AnalysisPointAt(bracket46->GetPlanePoint(1), codeOf(source46, lowerCode)));
+    // 131, 132 and 130 also need the canines' brackets (and, cut, their teeth).
+    if (!bracket13 || !bracket23 || (cut && (!tooth13 || !tooth23)))
+        return;
+    Math::Point a16, b16, a26, b26;
+    AnalysisUpperCusps(meshOf(source16), *bracket16, &a16, &b16);
+    AnalysisUpperCusps(meshOf(source26), *bracket26, &a26, &b26);
+    const Math::Point canine23 = bracket23->GetToothPoint(0);
+    const Math::Point canine13First = bracket13->GetToothPoint(0);
+    const Math::Point canine13Second = bracket13->GetToothPoint(1);
+    Math::Plane through16;
+    through16.SetPlaneFromPoints(a16, canine23, canine13First);
+    Math::Plane through26;
+    through26.SetPlaneFromPoints(a26, canine13First, canine13Second);
+    storeAngle(131, AnalysisPointAt(canine23, codeOf(tooth23, 0)), AnalysisPointAt(a16, codeOf(source16, 0)),
+               AnalysisPointAt(through16.ProjectPointOnPlane(b16), codeOf(source16, 0)));
+    storeAngle(132, AnalysisPointAt(canine13Second, codeOf(tooth13, 0)),
+               AnalysisPointAt(a26, codeOf(source26, 0)),
+               AnalysisPointAt(through26.ProjectPointOnPlane(b26), codeOf(source26, 0)));
+    storePair(130, L"TM_16_26_MP", 2, AnalysisPointAt(b16, codeOf(source16, upperCode)),
+              AnalysisPointAt(b26, codeOf(source26, upperCode)));
 }
 
 void Geometry::AddNewIntermediateMatrix()

@@ -3,11 +3,17 @@
 #include "geometry/geometry.h"
 
 #include "brackets/bracket.h"
-
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "history/historycommand.h"
+#include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "utils/progress.h"
 
+#include <algorithm>
+#include <memory>
+#include <new>
 #include <utility>
 
 namespace Mivo {
@@ -52,6 +58,28 @@ void RecordWaferStep(Geometry* scene)
     History::HistoryManager::Instance().AddCommand(new WaferRecordCommand(nullptr, scene));
 }
 
+// The teeth the wafer would rest on: glued, used brackets of a library on every tooth but
+// the third molars; a jaw without an accepted bracket counts none.
+int CountWaferTeeth(const Geometry& scene)
+{
+    int upper = 0, lower = 0, upperAccepted = 0, lowerAccepted = 0;
+    for (const auto& entry : scene.brackets) {
+        const int index = entry.first;
+        const Brackets::Bracket* bracket = entry.second;
+        if (index == 7 || index == 15 || index == 23 || index == 31 || !bracket)
+            continue;
+        const GeometryObject* tooth = scene.GetToothObject(index);
+        if (!tooth || !bracket->IsComplete() || !bracket->IsGlued() || !bracket->IsUsed() ||
+            bracket->GetLibraryID() == -1)
+            continue;
+        const bool isUpper = GeometryObjectTypes::IsUpperJawObject(tooth->GetType());
+        (isUpper ? upper : lower) += 1;
+        if (bracket->IsAccepted())
+            (isUpper ? upperAccepted : lowerAccepted) += 1;
+    }
+    return (upperAccepted > 0 ? upper : 0) + (lowerAccepted > 0 ? lower : 0);
+}
+
 } // namespace
 
 void Geometry::BeginWafer()
@@ -61,8 +89,67 @@ void Geometry::BeginWafer()
     RecordWaferStep(this);
     waferOutline.clear();
     parameters.pickedPoints.clear();
+    waferPicking = 1;
     Changed0();
     Changed1();
+}
+
+bool Geometry::AddWaferOutlinePoint(const Math::GeometryObjectPoint& point)
+{
+    if (!waferPicking || HasWafer())
+        return false;
+    Math::Point p;
+    if (!TransformGeometryObjectPoint(point, &p))
+        p = point.point;
+    RecordWaferStep(this);
+    waferOutline.push_back(p);
+    Changed2();
+    Changed1();
+    Modified();
+    return true;
+}
+
+bool Geometry::ThreadCreateWafer()
+{
+    if (waferOutline.size() < 3)
+        return false;
+    const int steps = CountWaferTeeth(*this) + 68;
+    if (progress) {
+        progress->SetRange(0, steps);
+        progress->SetValue(steps);
+    }
+    return true;
+}
+
+bool Geometry::CreateWafer(int32_t flags, const std::wstring& name)
+{
+    if (waferOutline.size() < 3)
+        return false;
+    waferFlags = flags;
+    waferName = name;
+    waferResult = false;
+    pendingOperation = 0;
+    RunSceneJob();
+    if (!waferResult)
+        return false;
+    // What the job settled is applied here, on the thread that owns the history: the
+    // outline is taken and the objects put in order, one undo step.
+    auto* set = new (std::nothrow) History::HistorySet();
+    if (set) {
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        set->Add(new (std::nothrow) WaferRecordCommand(set, this));
+    }
+    waferOutline.clear();
+    waferPicking = 0;
+    OrderObjectsByTypeCode();
+    Modified();
+    if (set && !set->IsEmpty())
+        History::HistoryManager::Instance().AddSet(set);
+    else
+        delete set;
+    Changed2();
+    Changed1();
+    return true;
 }
 
 void Geometry::CancelWafer()
@@ -71,6 +158,7 @@ void Geometry::CancelWafer()
         return;
     RecordWaferStep(this);
     waferOutline.clear();
+    waferPicking = 0;
     Changed0();
     Changed1();
     Modified();

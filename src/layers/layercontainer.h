@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 #include <initializer_list>
@@ -325,9 +326,20 @@ public:
     void DrawClippedOutline(std::vector<Math::Triangle> triangles);
     static std::vector<Math::Triangle> ClipTriangles(const std::vector<Math::Triangle>& triangles,
                                                      const Math::Plane& plane, Math::EdgeVertexMap& map);
-    // Turning the volume into a mesh is not available: always null, with the job error set.
+    // Turns the volume into a closed mesh object: the iso-surface at the mesh threshold
+    // (the volume window's lower end unless SetMeshThreshold chose one), sampled at quality
+    // value 0 (coarsest) to 4 (every voxel). The object gets type code target, the name and
+    // matrix as its transform; null when nothing lies above the threshold, the mesh would
+    // pass the face limit, memory runs out or the job was cancelled (job error set).
     Geometry::GeometryObject* Create3DObject(int32_t target, const std::wstring& name,
                                              const Math::Matrix& matrix, int32_t value);
+    // A negative value goes back to the volume window's lower end.
+    void SetMeshThreshold(double value) { meshThreshold = value; }
+    double GetMeshThreshold() const { return meshThreshold; }
+    // Asks a running 3D-object job to stop; safe from any thread. The next job clears it.
+    void CancelJob() { jobCancelled = true; }
+    static uint32_t GetMeshFaceLimit();
+    static void SetMeshFaceLimit(uint32_t limit);
     void DoThreadJob() override;
     void SetJobParameters(Utils::Progress* sink, const std::wstring& name);
     const QString& GetJobError() const { return jobError; }
@@ -342,6 +354,17 @@ public:
     bool AreTexturesDone() const { return texturesDone; }
     static uint32_t GetTextureSizeLimit();
     static void SetTextureSizeLimit(uint32_t limit);
+    // Draws the volume into the current context in model coordinates, one textured square
+    // per slice: blended by intensity, every second slice unless good quality is on, or as
+    // a maximum-intensity projection. Makes the slice textures first when the volume or
+    // its window changed since they were made.
+    void DrawVolume();
+    // Number of slices in the stack drawn across the columns (0) or the rows (1) of the
+    // layers, for views that look at the layers from their side; 0 until such a view drew.
+    size_t GetSideStackSize(int which) const
+    {
+        return which == 0 || which == 1 ? sideStacks[which].names.size() : 0;
+    }
     static bool IsGoodVolumeQuality();
     static void SetGoodVolumeQuality(bool value);
     // Maximum-intensity display of the volume; every new container takes it from the
@@ -355,6 +378,17 @@ protected:
 
 private:
     void FreeTextures();
+    // The textures of the volume seen from the side of its layers: the slices across its
+    // columns (0) or its rows (1), made on first need at a reduced size.
+    struct SideStack
+    {
+        std::vector<unsigned> names;
+        std::vector<uint32_t> positions; // column or row index of each slice
+        bool current = false;
+    };
+    void MakeSideStack(int which);
+    void FreeSideStacks();
+    void DrawSideStack(int which, size_t step, bool lastFirst);
 
     int32_t jobKind = 0; // 0 slice textures, 1 3D object
     Utils::Progress* progress = nullptr;
@@ -364,12 +398,18 @@ private:
     Math::Matrix jobMatrix;
     int32_t jobValue = 0;
     QString jobError;
+    double meshThreshold = -1.0;
+    std::atomic<bool> jobCancelled{false};
+    void BuildIsoSurface();
     int32_t textureWidth = 0;
     int32_t textureHeight = 0;
     std::vector<Math::Point> section;
     float sectionColour[4] = {1.0f, 1.0f, 0.0f, 1.0f};
     std::vector<unsigned> textureNames; // from glGenTextures; slice i uses element i
+    SideStack sideStacks[2];
     bool texturesDone = false;
+    uint16_t textureWindowLow = 0;
+    uint16_t textureWindowHigh = 0;
     Images::PixelBuffer workBuffer{0};
     Images::PixelBuffer colourTable{0};
     int32_t textureAxis = 0;

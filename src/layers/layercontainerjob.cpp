@@ -1,5 +1,4 @@
-// The volume's job: slice textures (kind 0) and the 3D object (kind 1), which this
-// program does not make.
+// The volume's job: slice textures (kind 0) and the 3D object (kind 1).
 #include "layers/layercontainer.h"
 
 #include "layers/layer.h"
@@ -68,6 +67,7 @@ Geometry::GeometryObject* LayerContainer::Create3DObject(int32_t target, const s
     jobMatrix = matrix;
     jobValue = value;
     jobResult = nullptr;
+    jobCancelled = false;
     if (progress)
         progress->ExecuteJob(this);
     else
@@ -87,12 +87,7 @@ void LayerContainer::CreateSliceTextures()
 void LayerContainer::DoThreadJob()
 {
     if (jobKind == 1) {
-        // The conversion of the volume into a mesh is not part of this program: say so
-        // rather than report a shortage of memory, and leave scene and history alone.
-        jobResult = nullptr;
-        jobError = QCoreApplication::translate("LayerContainer",
-                                               "Creating a 3D object from the volume is not available.");
-        Utils::Log("LayerContainer::Create3DObject conversion not available");
+        BuildIsoSurface();
         return;
     }
     jobError.clear();
@@ -118,6 +113,7 @@ void LayerContainer::FreeTextures()
     if (!textureNames.empty() && QOpenGLContext::currentContext())
         glDeleteTextures(GLsizei(textureNames.size()), textureNames.data());
     textureNames.clear();
+    FreeSideStacks();
 }
 
 bool LayerContainer::LoadSliceTexture(unsigned name, const Images::PixelBuffer& pixels)

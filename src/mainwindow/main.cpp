@@ -8,6 +8,7 @@
 #include "brackets/motioncatalog.h"
 #include "components/messagewidget.h"
 #include "components/splashscreen.h"
+#include "components/startupmessages.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/singleinstanceguard.h"
 #include "mainwindow/startuputils.h"
@@ -80,11 +81,14 @@ int main(int argc, char** argv)
 
     window->setLocale(Mivo::Startup::ApplyDefaultLocale(settings.decimalSeparator));
 
-    // The start-up news. No source of messages exists yet, so the list is empty and the
-    // viewer returns at once without showing anything.
+    // The start-up news from the update site; with no site, no answer or nothing left on
+    // offer the viewer is not shown.
     {
-        Mivo::Components::MessageWidget messages(std::vector<Mivo::Components::MessageRecord>(), window.get());
-        messages.exec();
+        const std::vector<Mivo::Components::MessageRecord> news = Mivo::Components::StartupMessages::Fetch();
+        if (!news.empty()) {
+            Mivo::Components::MessageWidget messages(news, nullptr);
+            messages.exec();
+        }
     }
 
     Mivo::Startup::ShowMainWindow(*window);

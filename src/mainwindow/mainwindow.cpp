@@ -362,10 +362,6 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
 // Slots whose work belongs to features not yet in the window accept their call
 // and change nothing.
 
-void MainWindow::ImportXRayFileCalibrationDoneSlot()
-{
-}
-
 void MainWindow::ImportDICOMFilesActionTriggered()
 {
     Settings().Save();
@@ -431,14 +427,6 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
     InstallLoadedStudy(loaded);
     if (!warnings.isEmpty())
         QMessageBox::warning(this, tr("Loading warning"), warnings);
-}
-
-void MainWindow::ImportXRayFileActionTriggered()
-{
-}
-
-void MainWindow::ImportXRayFileActionTriggeredStep2()
-{
 }
 
 void MainWindow::MergeTeethForSetup(bool upper)

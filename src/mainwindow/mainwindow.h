@@ -406,6 +406,7 @@ public slots:
     void SwapRightLeftDICOMPixelsActionTriggered();
     void SwapTopWithBottomLayersActionTriggered();
     void SwapFrontWithBackLayersActionTriggered();
+    void CreateGeometryFromLayersActionTriggered();
     void CreateCDContainerActionTriggered();
     void CreateCDContainerActionTriggeredStep2();
     void ShowGridActionTriggered();
@@ -658,6 +659,7 @@ private:
     QFileDialog* replaceModelDialog = nullptr;
     QFileDialog* saveStudyAsDialog = nullptr;
     QFileDialog* importDICOMDialog = nullptr;
+    QFileDialog* importXRayDialog = nullptr;
     QComboBox* modelSetComboBox = nullptr;
     QMenu* sceneMenu = nullptr;
     bool sceneMenuConnected = false;
@@ -675,6 +677,7 @@ private:
     QAction* ImportMandibleSTLFileAction = nullptr;
     QAction* ImportSTLFileAction = nullptr;
     QAction* ImportDICOMFilesAction = nullptr;
+    QAction* ImportXRayFileAction = nullptr;
     // Per chain: the file dialog and the options dialog (an STLImportDialog), created on
     // first use and kept, so that each shows its last choices again.
     class QFileDialog* importFileDialogs[ImportChainCount] = {nullptr, nullptr, nullptr};
@@ -875,6 +878,7 @@ private:
     QAction* SwapRightLeftDICOMPixelsAction = nullptr;
     QAction* SwapTopWithBottomLayersAction = nullptr;
     QAction* SwapFrontWithBackLayersAction = nullptr;
+    QAction* CreateGeometryFromLayersAction = nullptr;
     QAction* HideShowAction = nullptr;
     QAction* ShowAllTabsAction = nullptr;
     QAction* ViewerPictureAction = nullptr;

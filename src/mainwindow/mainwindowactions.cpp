@@ -32,29 +32,8 @@ QIcon ThemedIcon(const char* name)
     return MainWindow::ThemeIcon(name);
 }
 
-// Actions created hidden. The first group waits for its work: the change that builds an
-// action's work takes it off this list. The second group stays hidden: no work is planned
-// for it.
+// Actions created hidden: no work is planned for them.
 const char* const kPendingActions[] = {
-    // File, study, history and partner laboratory.
-    // The older model file replaces the model only once its load exists.
-    "ReplaceMIVOFileAction",
-    // Display and layouts.
-    "ShowVolumeAction",
-    // Shows the cephalometry cross-section outline of the one view (not the volume's frame
-    // planes): it waits for the scene's outline flag, which only grabbing an outline handle
-    // sets.
-    "ShowOutlineAction",
-    // The quality switches set their flags, but nothing draws the volume yet (they are
-    // enabled only while the volume is shown).
-    "ShowMIPVolumeQualityAction",
-    "ShowGoodVolumeQualityAction",
-    "Show3DObjectsAction",
-    "DetectCollisionsAction",
-    // Objects and exports.
-    "RevertSoftTissueObjectTypeAction",
-
-    // Hidden for good.
     "ExportAttachementsAction",
     "ShowAllTabsAction",
     "LoadAttachementCube05Action",

@@ -1,6 +1,9 @@
 // The display and view-layout actions of the main window, with the layout group.
 #include "mainwindow/mainwindowactionrow.h"
 
+#include "geometry/geometry.h"
+#include "studies/study.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
@@ -99,9 +102,10 @@ void MainWindow::CreateDisplayActions()
 
     // Collision detection is a switch of the active scene; without one only the check
     // mark changes.
-    connect(DetectCollisionsAction, &QAction::triggered, this, [this](bool) {
-        // The scene's collision-detection switch is not part of the scene yet; the action
-        // stays hidden until it is.
+    connect(DetectCollisionsAction, &QAction::triggered, this, [this](bool checked) {
+        Mivo::Studies::Study* open = GetStudy();
+        if (Mivo::Geometry::Geometry* scene = open ? open->GetActiveGeometry() : nullptr)
+            scene->SetTeethFlag(checked);
     });
 
     viewLayoutActionGroup = new QActionGroup(this);

@@ -2,17 +2,54 @@
 // the dock title it shows under and the study it is handed at every action refresh.
 #include "mainwindow/mainwindow.h"
 
+#include "components/cephalometryreports.h"
+#include "components/tabwidgets/cephalometrytabwidget.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"
+#include "images/internalimage.h"
+#include "utils/htmltable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 using Mivo::Components::RusianPluginTabWidget;
+
+namespace {
+
+// The card's cephalometry report: the results table of the chosen picture's analysis,
+// written as the cephalometry panel writes it, by the window that holds the study.
+void WriteCardCephalometryReport(Mivo::Studies::Study* study, Mivo::Images::InternalImage* picture)
+{
+    Mivo::Cephalometry::Cephalometry* tracing = picture ? picture->GetCephalometry() : nullptr;
+    if (!study || !tracing)
+        return;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<MainWindow*>(top);
+        if (!window || window->GetStudy() != study)
+            continue;
+        auto* cephalometry = qobject_cast<Mivo::Components::CephalometryTabWidget*>(
+            window->GetSidePanel(MainWindow::CephalometryPanel));
+        if (!cephalometry)
+            return;
+        Mivo::Utils::HtmlTableBegin();
+        cephalometry->WriteResultRows(tracing, picture->calibrated, false, false);
+        Mivo::Utils::HtmlTableEnd();
+        Mivo::Components::PrintCephalometryTracingResultsToFile(window, study, tracing,
+                                                                Mivo::Components::CephalometryViewShot());
+        return;
+    }
+}
+
+} // namespace
 
 void MainWindow::CreateCardPanel()
 {
     if (GetSidePanel(RussianCardPanel))
         return;
+    // The panel offers the command only while a report is connected.
+    RusianPluginTabWidget::Dialogs& dialogs = RusianPluginTabWidget::GetDialogs();
+    if (!dialogs.cephalometryReport)
+        dialogs.cephalometryReport = &WriteCardCephalometryReport;
     RegisterSidePanel(RussianCardPanel, new RusianPluginTabWidget(this), tr("Medical card"), QString());
     if (QAction* button = GetSidePanelButton(RussianCardPanel)) {
         button->setObjectName(QStringLiteral("CardPanelButton"));

@@ -108,6 +108,11 @@ void MainWindow::CreateImportActions()
     ImportDICOMFilesAction->setObjectName(QStringLiteral("ImportDICOMFilesAction"));
     connect(ImportDICOMFilesAction, &QAction::triggered, this, &MainWindow::ImportDICOMFilesActionTriggered);
     menu->insertAction(before, ImportDICOMFilesAction);
+    // One X-ray picture, calibrated in a viewer, as a new study's thin volume.
+    ImportXRayFileAction = new QAction(tr("Import XRay file"), this);
+    ImportXRayFileAction->setObjectName(QStringLiteral("ImportXRayFileAction"));
+    connect(ImportXRayFileAction, &QAction::triggered, this, &MainWindow::ImportXRayFileActionTriggered);
+    menu->insertAction(before, ImportXRayFileAction);
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateImportActions);
     UpdateImportActions();
 }
@@ -118,7 +123,8 @@ void MainWindow::UpdateImportActions()
     // (an import without one starts a new study), but not into a comparison.
     const bool enabled = !study || !study->comparison;
     for (QAction* action :
-         {ImportMaxillaSTLFileAction, ImportMandibleSTLFileAction, ImportSTLFileAction, ImportDICOMFilesAction}) {
+         {ImportMaxillaSTLFileAction, ImportMandibleSTLFileAction, ImportSTLFileAction, ImportDICOMFilesAction,
+          ImportXRayFileAction}) {
         if (action)
             action->setEnabled(enabled);
     }

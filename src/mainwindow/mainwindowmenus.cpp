@@ -195,7 +195,8 @@ void MainWindow::CreateMenus()
     AddActions(tools, {separator, TakePictureAction, separator, ImportCefalometryAction,
                        ExportCefalometryAction, DeleteCefalometryAction, separator,
                        SwapRightLeftDICOMPixelsAction, SwapTopWithBottomLayersAction,
-                       SwapFrontWithBackLayersAction, separator, TeethSegmentationBatchAction});
+                       SwapFrontWithBackLayersAction, CreateGeometryFromLayersAction, separator,
+                       TeethSegmentationBatchAction});
 
     QMenu* analysis = AddMenu(bar, tr("&Analysis"), "AnalysisMenu");
     AddActions(analysis, {HorizontalPlaneAction,

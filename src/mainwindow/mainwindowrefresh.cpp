@@ -15,6 +15,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
+#include "layers/layercontainer.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -139,6 +140,8 @@ void MainWindow::UpdateActions()
         for (QAction* action :
              {SwapFrontWithBackLayersAction, SwapRightLeftDICOMPixelsAction, SwapTopWithBottomLayersAction})
             En(action, hasStudy && noComparison);
+        En(CreateGeometryFromLayersAction,
+           hasStudy && noComparison && !study->GetLayers().GetLayers().empty());
 
         UpdateMeasurementActionStates();
         UpdateRecentModelActions();
@@ -415,7 +418,11 @@ void MainWindow::UpdateCefalometryActions(bool active)
         one->SetViewDirection(0, false);
         one->SetMouseModeQuietly(1);
     }
-    if (auto* layout = qobject_cast<BaseViewWidget*>(currentLayout)) {
+    // The models give way to the X-ray when the panel opens and come back when it closes.
+    // Only then: every refresh passes through here, and forcing them on each time would
+    // leave "Show 3D objects" unable to hide them.
+    auto* layout = active != cephalometryActionsEnabled ? qobject_cast<BaseViewWidget*>(currentLayout) : nullptr;
+    if (layout) {
         if (layout->AreObjectsShown(layout->GetFocusedGLWidget()) != !active) {
             layout->SetObjectsShownQuietly(!active);
             RepaintModelViews();

@@ -1,6 +1,7 @@
 // The measurements, 3D objects, grid, surgery, selection and arches side panels: created at
 // start with their tab buttons, and handed the open study at every action refresh.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowlab.h"
 
 #include "components/tabwidgets/archestabwidget.h"
 #include "components/tabwidgets/bracketstabwidget.h"
@@ -112,8 +113,12 @@ void MainWindow::UpdateToolPanels()
 
 void MainWindow::CreateAppliancePanels()
 {
-    if (!GetSidePanel(BracketsPanel))
-        RegisterSidePanel(BracketsPanel, new BracketsTabWidget(this), tr("IPA"), QString());
+    if (!GetSidePanel(BracketsPanel)) {
+        auto* brackets = new BracketsTabWidget(this);
+        // The finished IPA model goes to the laboratory as the IPA upload.
+        connect(brackets, &BracketsTabWidget::SendModelOnServer, this, &MainWindow::UploadIPAModel);
+        RegisterSidePanel(BracketsPanel, brackets, tr("IPA"), QString());
+    }
     if (!GetSidePanel(MotionPanel))
         RegisterSidePanel(MotionPanel, new MotionTabWidget(this), tr("Motion"), QString());
     if (!GetSidePanel(WaferPanel)) {
@@ -144,8 +149,11 @@ void MainWindow::AddApplianceMenuEntries()
 
 void MainWindow::UpdateAppliancePanels()
 {
-    if (auto* brackets = qobject_cast<BracketsTabWidget*>(GetSidePanel(BracketsPanel)))
+    if (auto* brackets = qobject_cast<BracketsTabWidget*>(GetSidePanel(BracketsPanel))) {
         brackets->UpdateFromStudy(study);
+        // Only offered where a laboratory receives it.
+        brackets->GetSendButton()->setVisible(MainWindowLab::UploadConfigured());
+    }
     if (auto* motion = qobject_cast<MotionTabWidget*>(GetSidePanel(MotionPanel)))
         motion->UpdateFromStudy(study);
     if (QAction* button = GetSidePanelButton(MotionPanel))

@@ -183,6 +183,35 @@ void SortKeys(std::unique_ptr<uint64_t[]>& keys, size_t count)
     }
 }
 
+// A float at or below x.
+float FloatAtOrBelow(double x)
+{
+    const float f = float(x);
+    return double(f) > x ? std::nextafter(f, -INFINITY) : f;
+}
+
+float FloatAtOrAbove(double x)
+{
+    const float f = float(x);
+    return double(f) < x ? std::nextafter(f, INFINITY) : f;
+}
+
+// Widens every box by far more than the rounding of the line's box test (a billionth of
+// its coordinates' size), so that the test needs no margin of its own: a face the line
+// grazes within rounding is still offered, and the exact test of the face decides.
+void WidenBoxes(TriangleBoxTree::Node* nodes, uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        TriangleBoxTree::Node& node = nodes[i];
+        for (int k = 0; k < 3; ++k) {
+            const double lo = node.low[k], hi = node.high[k];
+            const double margin = 1e-9 * (std::fabs(lo) + std::fabs(hi)) + 1e-30;
+            node.low[k] = FloatAtOrBelow(lo - margin);
+            node.high[k] = FloatAtOrAbove(hi + margin);
+        }
+    }
+}
+
 } // namespace
 
 void TriangleBoxTree::Clear()
@@ -231,8 +260,10 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
                 }
             }
         });
-        // Morton order of the face centres (10 bits per axis over their common box): one
-        // sort instead of a partition of every level.
+        // Morton order of the face centres (10 bits per axis, cells of one size on every
+        // axis, over their common box): one sort instead of a partition of every level.
+        // Cubic cells keep the halves of a run about as wide as they are deep; cells
+        // stretched to the box's shape would make the long axes' halves long and thin.
         float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
         std::vector<size_t> offsets(parts + 1, 0);
         for (size_t part = 0; part < parts; ++part) {
@@ -245,6 +276,9 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
             }
         }
         const size_t boxed = offsets[parts];
+        float extent = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            extent = std::max(extent, high[k] - low[k]);
         std::unique_ptr<uint64_t[]> keys(new uint64_t[boxed ? boxed : 1]);
         Utils::RunInParts(faceCount, parts, [&](size_t part, size_t from, size_t to) {
             uint64_t* out = keys.get() + offsets[part];
@@ -255,7 +289,6 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
                     continue;
                 uint64_t code = 0;
                 for (int k = 0; k < 3; ++k) {
-                    const float extent = high[k] - low[k];
                     const double t = extent > 0.0f ? double(centre[k] - low[k]) / double(extent) : 0.0;
                     const uint32_t cell = uint32_t(std::min(1023.0, std::max(0.0, t * 1024.0)));
                     code |= SpreadBits(cell) << k;
@@ -279,6 +312,7 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
             while ((size_t(1) << levels) < parts)
                 ++levels;
             builder.Build(0, 0, uint32_t(boxed), levels);
+            WidenBoxes(nodes.get(), count);
         }
     } catch (const std::bad_alloc&) {
         Clear();

@@ -68,23 +68,28 @@ void TriangleBoxTree::ForFacesAlongLine(const double* origin, const double* dire
         visit(face, limit);
     if (nodeCount == 0)
         return;
+    // Per axis: the reciprocal of the direction, and whether the line runs parallel to
+    // the axis's slab.
     double inverse[3];
-    for (int k = 0; k < 3; ++k)
-        inverse[k] = direction[k] != 0.0 ? 1.0 / direction[k] : 0.0;
+    bool parallel[3];
+    for (int k = 0; k < 3; ++k) {
+        parallel[k] = direction[k] == 0.0;
+        inverse[k] = parallel[k] ? 0.0 : 1.0 / direction[k];
+    }
     // Where the line enters the node's box; NaN when it passes by it, so that every
-    // comparison with the limit below (even an infinite one) drops the box.
+    // comparison with the limit below (even an infinite one) drops the box. The boxes were
+    // widened when built, by far more than the rounding of this test.
     const auto enter = [&](const Node& node) {
         double low = -INFINITY, high = INFINITY;
         for (int k = 0; k < 3; ++k) {
             const double lo = double(node.low[k]), hi = double(node.high[k]);
-            const double margin = 1e-9 * (std::fabs(lo) + std::fabs(hi)) + 1e-30;
-            if (direction[k] == 0.0) {
-                if (origin[k] < lo - margin || origin[k] > hi + margin)
+            if (parallel[k]) {
+                if (origin[k] < lo || origin[k] > hi)
                     return double(NAN);
                 continue;
             }
-            double a = (lo - margin - origin[k]) * inverse[k];
-            double b = (hi + margin - origin[k]) * inverse[k];
+            double a = (lo - origin[k]) * inverse[k];
+            double b = (hi - origin[k]) * inverse[k];
             if (a > b)
                 std::swap(a, b);
             low = a > low ? a : low;

@@ -92,6 +92,9 @@ public:
     // active model set; none while the volume has no projection.
     void GenerateCephalometryPictures(bool undoable);
     void CreateGeneratedPicturesIfMissing();
+    // Takes over the other study's pictures, region notes, patient record and interviews
+    // into the first model set (replacing its pictures and notes when asked); no undo step.
+    void CopyPatientDataFrom(const Study& other, bool replacePictures);
     int GetNewestRegionNoteIndex() const;
     int GetOldestRegionNoteIndex() const;
     // -1 the oldest note, -2 the newest, otherwise the note with that id.

@@ -1,4 +1,5 @@
-// A 3D object from the voxels inside the volume window, added to the active scene.
+// A 3D object from the volume, added to the active scene or to the superimposition as
+// one undo step.
 #include "studies/study.h"
 
 #include <new>
@@ -25,6 +26,20 @@ int32_t UnusedTypeCode(const Geometry::Geometry& scene)
             return code;
 }
 
+// Puts the new object into the scene as one undo step that takes it out again.
+void AddObjectFromVolume(Geometry::Geometry* scene, Geometry::GeometryObject* object)
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (set)
+        set->Add(new (std::nothrow)
+                     History::Geometry::HistoryCommandGeometryObject(set, 2, scene, object, nullptr));
+    object->AddObserver(scene);
+    scene->AppendGeometryObject(object);
+    scene->OrderObjectsByTypeCode();
+    History::HistoryManager::Instance().AddSet(set);
+    scene->Modified();
+}
+
 } // namespace
 
 bool Study::CreateObjectFromVolume(const std::wstring& name, int32_t quality, Utils::Progress* sink)
@@ -42,15 +57,27 @@ bool Study::CreateObjectFromVolume(const std::wstring& name, int32_t quality, Ut
     layers.SetJobParameters(nullptr, name);
     if (!object)
         return false;
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (set)
-        set->Add(new (std::nothrow)
-                     History::Geometry::HistoryCommandGeometryObject(set, 2, scene, object, nullptr));
-    object->AddObserver(scene);
-    scene->AppendGeometryObject(object);
-    scene->OrderObjectsByTypeCode();
-    History::HistoryManager::Instance().AddSet(set);
-    scene->Modified();
+    AddObjectFromVolume(scene, object);
+    NotifyObjectsChanged();
+    NotifyActionsChanged();
+    return true;
+}
+
+bool Study::AddVolumeObjectToSuperimposition(const std::wstring& name, float value)
+{
+    if (!currentGeometry)
+        return true;
+    Geometry::Geometry* scene = currentGeometry.get();
+    Math::Matrix placement = scene->GetSceneMatrix();
+    placement.Invert();
+    // The value is the surface's threshold; the sampling is the panel's middle quality.
+    layers.SetMeshThreshold(value >= 0.0f ? double(value) : 0.0);
+    Geometry::GeometryObject* object =
+        layers.Create3DObject(scene->GetNewGeometryObjectType(), name, placement, 2);
+    layers.SetMeshThreshold(-1.0);
+    if (!object)
+        return false;
+    AddObjectFromVolume(scene, object);
     NotifyObjectsChanged();
     NotifyActionsChanged();
     return true;

@@ -401,18 +401,6 @@ bool Study::CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry*
     return true;
 }
 
-bool Study::AddVolumeObjectToSuperimposition(const std::wstring& name, float value)
-{
-    (void)name;
-    (void)value;
-    if (!currentGeometry)
-        return true;
-    // The object made from the volume needs the volume's surface extraction, which this
-    // program does not have yet: the volume gives no object.
-    Utils::Log("Study::AddVolumeObjectToSuperimposition no object from the volume");
-    return false;
-}
-
 void Study::UpdateSetupDistances(QProgressDialog* dialog)
 {
     for (const auto& geometry : geometries) {

@@ -3,15 +3,19 @@
 // show for region notes.
 #include "studies/study.h"
 
+#include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
 #include "history/historycommandinternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
+#include "interview/doctorinterview.h"
+#include "interview/interview.h"
 #include "layers/layer.h"
 #include "layers/layerfiltermipaverage.h"
 #include "layers/layerfiltermipmax.h"
+#include "studies/personalinformation.h"
 #include "studies/regionnote.h"
 #include "studies/regionnotecollectors.h"
 
@@ -215,6 +219,78 @@ QString Study::GetRegionNoteText(int8_t id) const
     return QStringLiteral("%1.%2.%3\n\n").arg(note->year).arg(note->month).arg(note->day) +
            QString::fromStdWString(note->header) + QStringLiteral("\n\n") +
            QString::fromStdWString(note->text);
+}
+
+void Study::CopyPatientDataFrom(const Study& other, bool replacePictures)
+{
+    Geometry::Geometry* target = GetGeometry(0);
+    const Geometry::Geometry* source = other.GetGeometry(0);
+    if (!target || !source || target == source)
+        return;
+    // The copy is no undo step: its commands are collected here and dropped with the set.
+    std::unique_ptr<History::HistorySet> set(new (std::nothrow) History::HistorySet());
+    if (!set)
+        return;
+    Geometry::GeometryParameters& to = target->GetParameters();
+    const Geometry::GeometryParameters& from = source->GetParameters();
+    to.secondPictureIndex = from.secondPictureIndex;
+    if (replacePictures) {
+        for (Images::InternalImage* picture : target->internalImages)
+            delete picture;
+        target->internalImages.clear();
+        for (auto& entry : target->regionNotes)
+            delete entry.second;
+        target->regionNotes.clear();
+    }
+    for (Images::InternalImage* original : source->internalImages) {
+        if (!original)
+            continue;
+        std::unique_ptr<Images::InternalImage> copy(new (std::nothrow) Images::InternalImage(-1));
+        QImage* image = original->GetImage();
+        if (!copy || !image || !copy->LoadFromFile(*image, original->GetName(), original->GetDescription()))
+            continue;
+        copy->secondPicture = original->secondPicture;
+        if (const Cephalometry::Cephalometry* tracing = original->GetCephalometry()) {
+            auto* tracingCopy = new (std::nothrow) Cephalometry::Cephalometry(*tracing);
+            if (tracingCopy)
+                tracingCopy->SetGeometry(target);
+            copy->SetCephalometry(tracingCopy);
+        }
+        target->AddInternalImage(copy.release(), set.get(), true);
+    }
+    to.xRayIndex = from.xRayIndex;
+    for (const auto& entry : source->regionNotes) {
+        const RegionNote* note = entry.second;
+        if (!note)
+            continue;
+        const unsigned char id =
+            target->AddNote(note->text, note->year, note->month, note->day, true, note->colour.red,
+                            note->colour.green, note->colour.blue, note->colour.alpha);
+        const auto added = target->regionNotes.find(id);
+        if (added == target->regionNotes.end() || !added->second)
+            continue;
+        RegionNote* copy = added->second;
+        copy->hour = note->hour;
+        copy->minute = note->minute;
+        copy->second = note->second;
+        copy->position = note->position;
+        copy->visible = note->visible;
+        copy->SetHeader(note->header);
+    }
+    if (other.personalInformation) {
+        if (!personalInformation)
+            personalInformation = new (std::nothrow) PersonalInformation(*other.personalInformation);
+        else
+            *personalInformation = *other.personalInformation;
+    }
+    for (const Interview::Interview* interview : other.interviews)
+        if (interview)
+            interviews.push_back(new Interview::Interview(*interview));
+    for (const Interview::DoctorInterview* interview : other.doctorInterviews)
+        if (interview)
+            doctorInterviews.push_back(new Interview::DoctorInterview(*interview));
+    OnModelViewsChanged();
+    NotifyActionsChanged();
 }
 
 } // namespace Studies

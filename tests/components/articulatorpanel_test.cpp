@@ -112,7 +112,7 @@ TEST(ArticulatorSpinBox, OneReportedEditPerFocusAndNoneForProgramCode)
     auto* other = new QLineEdit(&window);
     other->move(0, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QApplication::setActiveWindow(&window);
     QSignalSpy spy(box, qOverload<int, bool>(&SpinBox::valueChanged));
 

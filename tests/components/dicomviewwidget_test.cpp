@@ -24,6 +24,7 @@
 #include "math/matrix.h"
 #include "opengl/scenefixture.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 
 using Mivo::Components::DICOMViewWidget;
 using Mivo::Components::DICOMWidget;
@@ -56,7 +57,7 @@ protected:
         layout.reset(new DICOMViewWidget());
         layout->resize(1200, 900);
         layout->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(layout.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(layout.get(), TestUtil::kWindowWaitMs));
         layout->SetStudy(study.get());
         QApplication::processEvents();
         HistoryManager::Instance().Clear();

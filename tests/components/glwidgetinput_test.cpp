@@ -21,6 +21,7 @@
 #include "opengl/scenefixture.h"
 #include "opengl/scenequeries.h"
 #include "utils/modifierkeysstate.h"
+#include "support/testutil.h"
 
 using Mivo::Components::BaseViewWidget;
 using Mivo::Components::GLWidget;
@@ -40,7 +41,7 @@ protected:
         HistoryManager::Instance().Clear();
         layout.resize(400, 400);
         layout.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layout));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layout, TestUtil::kWindowWaitMs));
         view = layout.GetView();
         ASSERT_EQ(view->width(), 400);
         ASSERT_EQ(view->height(), 400);

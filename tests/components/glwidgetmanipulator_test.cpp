@@ -19,6 +19,7 @@
 #include "history/historymanager.h"
 #include "opengl/scenefixture.h"
 #include "opengl/testlayout.h"
+#include "support/testutil.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::GeometryObject;
@@ -72,7 +73,7 @@ protected:
         view->setFixedSize(300, 240);
         layout->resize(300, 240);
         layout->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(layout.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(layout.get(), TestUtil::kWindowWaitMs));
     }
     void TearDown() override
     {

@@ -75,7 +75,7 @@ TEST(HarmonyBox, PaintsMarkersAndDragsTheBox)
     EXPECT_FALSE(Reddish(image.pixelColor(int(85 * 0.85), int(97 * 0.85))));
 
     box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, TestUtil::kWindowWaitMs));
     const int before = box.GetBoxY();
     QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(300, 400));
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 430), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

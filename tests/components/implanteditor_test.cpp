@@ -435,7 +435,7 @@ TEST_F(ImplantEditorTest, CreatorReturnMovesToTheNextFieldWithoutSaving)
     creator.GetLineEdit()->setText("Short");
     creator.GetNameEdit()->setText("Z1");
     creator.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&creator));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&creator, TestUtil::kWindowWaitMs));
     QApplication::setActiveWindow(&creator);
     creator.GetProducerEdit()->setFocus();
     QTest::keyClick(creator.GetProducerEdit(), Qt::Key_Return);
@@ -550,7 +550,7 @@ TEST_F(ImplantEditorTest, LibraryDialogListsEveryImplantWithItsColumns)
     const QImage swatch = model->item(row, 7)->data(Qt::DecorationRole).value<QPixmap>().toImage();
     EXPECT_EQ(swatch.size(), QSize(16, 16));
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
     SaveShot(dialog.grab().toImage(), "implantslibrary_management");
 }
 
@@ -844,7 +844,7 @@ TEST_F(ImplantEditorTest, LibraryDialogCreatesEditsAndRemovesThroughTheCreator)
     ImplantsLibrary& library = ImplantsLibrary::Instance();
     ImplantsLibraryDialog dialog(nullptr, true);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
 
     dialog.GetAction("Create new implant")->trigger();
     ImplantsCreatorDialog* creator = dialog.GetCreatorDialog();

@@ -235,7 +235,7 @@ TEST_F(ScanBodiesLibraryDialogTest, SearchAnyColumnAndChooseByLibraryIndex)
     ScanBodiesLibraryDialog dialog(nullptr);
     ASSERT_EQ(dialog.GetModel()->rowCount(), 4);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
     QTreeView* view = dialog.GetView();
     QSortFilterProxyModel* proxy = dialog.GetProxyModel();
     auto visible = [&]() {

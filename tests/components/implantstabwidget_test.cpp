@@ -44,6 +44,7 @@
 #include "studies/study.h"
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include "support/testutil.h"
 
 using Mivo::Components::ImplantsTabWidget;
 using Mivo::History::HistoryManager;
@@ -196,7 +197,7 @@ TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
     ImplantsTabWidget panel(nullptr);
     panel.resize(300, 500);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestUtil::kWindowWaitMs));
     panel.SetStudy(study.get(), true);
     Mivo::Components::ListWidget* list = panel.GetList();
     ASSERT_EQ(list->count(), 30);
@@ -229,7 +230,7 @@ TEST(ImplantsTabWidget, DoubleClickByPosition)
     ImplantsTabWidget panel(nullptr);
     panel.resize(300, 600);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestUtil::kWindowWaitMs));
     panel.SetStudy(study.get(), true);
     Mivo::Components::ListWidget* list = panel.GetList();
     QListWidgetItem* item = list->item(1);

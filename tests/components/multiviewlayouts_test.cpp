@@ -29,6 +29,7 @@
 #include "images/internalimage.h"
 #include "opengl/scenefixture.h"
 #include "studies/regionnote.h"
+#include "support/testutil.h"
 
 using Mivo::Components::BaseViewWidget;
 using Mivo::Components::CustomViewWidget;
@@ -183,7 +184,7 @@ TEST_F(MultiViewLayoutsTest, SetStudyArrangesTheSplitters)
     OcclusionViewWidget occlusion;
     occlusion.resize(1000, 800);
     occlusion.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&occlusion));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&occlusion, TestUtil::kWindowWaitMs));
     ASSERT_EQ(occlusion.width(), 1000);
     occlusion.SetStudy(study.get());
     // The handle takes one pixel from the 1000.
@@ -198,7 +199,7 @@ TEST_F(MultiViewLayoutsTest, SetStudyArrangesTheSplitters)
     SixViewWidget six;
     six.resize(900, 600);
     six.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&six));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&six, TestUtil::kWindowWaitMs));
     six.SetStudy(nullptr);
     const QList<int> outer = six.GetOuterSplitter()->sizes();
     const QList<int> inner = six.GetInnerSplitter()->sizes();
@@ -242,7 +243,7 @@ TEST_F(MultiViewLayoutsTest, SixViewShotPlacesEachViewAtItsCell)
     ShotSixView six;
     six.resize(903, 602);
     six.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&six));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&six, TestUtil::kWindowWaitMs));
     six.SetStudy(study.get());
     QApplication::processEvents();
     const float colours[6][3] = {{0.8f, 0.1f, 0.1f}, {0.1f, 0.8f, 0.1f}, {0.1f, 0.1f, 0.8f},
@@ -341,7 +342,7 @@ TEST_F(MultiViewLayoutsTest, CustomShotKeepsThePictureAspectAndTilesOnlyModelCel
     CustomViewWidget custom;
     custom.resize(900, 600);
     custom.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&custom));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&custom, TestUtil::kWindowWaitMs));
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
     auto* picture = new Mivo::Images::InternalImage(-1);
     QImage source(400, 100, QImage::Format_RGB32);

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "opengl/scenefixture.h"
+#include "support/testutil.h"
 
 using Mivo::Components::NoteInfoDialog;
 using Mivo::Components::WhereAddResources;
@@ -91,7 +92,7 @@ TEST(NoteInfoDialogTest, StartsOnTodayEmptyUncolouredAndFixedInSize)
 
     // Shown, the window keeps its size.
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
     dialog.resize(1000, 900);
     QApplication::processEvents();
     EXPECT_EQ(dialog.size(), QSize(800, 600));
@@ -101,7 +102,7 @@ TEST(NoteInfoDialogTest, EachSwatchChecksItsOwnRadioButtonAndGivesItsColour)
 {
     NoteInfoDialog dialog(nullptr);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
     // Swatch 3 first, then the others: each click leaves exactly its own button checked.
     for (int i : {3, 1, 6, 2, 5, 4, 3}) {
         QTest::mouseClick(dialog.GetSwatch(i), Qt::LeftButton);
@@ -177,7 +178,7 @@ TEST(NoteInfoDialogTest, OkAcceptsAndCancelRejects)
     for (bool ok : {true, false}) {
         NoteInfoDialog dialog(nullptr);
         dialog.open();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
         QTest::mouseClick(ok ? dialog.GetOkButton() : dialog.GetCancelButton(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), ok ? 1 : 0) << ok;
@@ -281,7 +282,7 @@ TEST(YesNoDialogTest, YesAcceptsNoAndClosingRejectAndTheWidthFollowsTheQuestion)
         accepted.clear();
         dialog.SetTexts(QStringLiteral("Warning!"), longQuestion);
         dialog.open();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
         if (c.button == 2)
             dialog.close();
         else

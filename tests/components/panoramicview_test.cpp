@@ -26,6 +26,7 @@
 #include "math/matrix.h"
 #include "opengl/scenefixture.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 
 using Mivo::Components::PanoramicViewWidget;
 using Mivo::History::HistoryManager;
@@ -69,7 +70,7 @@ protected:
         layout.reset(new PanoramicViewWidget());
         layout->resize(1200, 900);
         layout->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(layout.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(layout.get(), TestUtil::kWindowWaitMs));
         layout->SetStudy(study.get());
         QApplication::processEvents();
         HistoryManager::Instance().Clear();

@@ -22,6 +22,7 @@
 #include "math/matrix.h"
 #include "opengl/scenefixture.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 
 using Mivo::Components::PanoramicWidget;
 using Mivo::History::HistoryManager;
@@ -201,7 +202,7 @@ TEST_F(PanoramicWidgetTest, LeftClickOnAnImplantNamesIt)
     Mivo::Implants::Implant* near = AddImplant(Point(-5, 1, 2));
     AddImplant(Point(5, 1, 14)); // 14 mm off the curve: beyond half the 20 mm slice
     widget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get(), TestUtil::kWindowWaitMs));
     std::vector<Mivo::Implants::Implant*> named;
     QObject::connect(widget.get(), &PanoramicWidget::ImplantSelected,
                      [&named](Mivo::Implants::Implant* implant) { named.push_back(implant); });

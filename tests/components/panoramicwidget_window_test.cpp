@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/panoramicviewwidget.h"
 #include "components/panoramicwidget.h"
@@ -31,6 +32,7 @@
 #include "math/matrix.h"
 #include "opengl/scenefixture.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 
 using Mivo::Components::PanoramicViewWidget;
 using Mivo::Components::PanoramicWidget;
@@ -82,37 +84,6 @@ Mivo::Studies::Study* MakeStudy()
     return study.release();
 }
 
-// Opens the widget's context menu at pos and clicks the entry with that text; false when the
-// menu had no such entry.
-bool ChooseFromContextMenu(QWidget* widget, const QPoint& pos, const QString& text)
-{
-    // The menu is looked for every 20 ms (a loaded machine may take long to show it) and
-    // always closed, so that its event loop ends.
-    bool found = false;
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [&found, text, poll, widget](int tries) {
-        // The widget's own menu: a menu bar's popup may still be closing.
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || menu->parentWidget() != widget) {
-            if (tries > 0)
-                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
-            return;
-        }
-        for (QAction* action : menu->actions())
-            if (action->text() == text) {
-                found = true;
-                action->trigger();
-                break;
-            }
-        menu->close();
-    };
-    QTimer::singleShot(20, [poll]() { (*poll)(250); });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
-    QApplication::sendEvent(widget, &event);
-    QApplication::processEvents();
-    return found;
-}
-
 } // namespace
 
 TEST(PanoramicWidgetMainWindow, PanoramicViewShowsTheImageCentresItAndNamesTheClickedImplant)
@@ -122,7 +93,7 @@ TEST(PanoramicWidgetMainWindow, PanoramicViewShowsTheImageCentresItAndNamesTheCl
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     Mivo::Studies::Study* study = MakeStudy();
     ASSERT_NE(study, nullptr);
     window.SetStudy(study, true);
@@ -148,7 +119,7 @@ TEST(PanoramicWidgetMainWindow, PanoramicViewShowsTheImageCentresItAndNamesTheCl
     EXPECT_LT(qGray(image.pixel(w / 2, middle)), 200);
 
     // "Center vertically" from the image's own context menu: the frame's height in the middle.
-    ASSERT_TRUE(ChooseFromContextMenu(panoramic, QPoint(w / 2, middle), QStringLiteral("Center vertically")));
+    ASSERT_TRUE(ContextMenuDriver::Choose(panoramic, QPoint(w / 2, middle), QStringLiteral("Center vertically")));
     EXPECT_NEAR(panoramic->GetPanOffset().y, -3.0f / scale, 1e-3f);
     image = panoramic->grab().toImage();
     Save(window.grab().toImage(), QStringLiteral("panoramicwidget_window_centred"));

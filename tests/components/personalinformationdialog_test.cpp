@@ -29,6 +29,7 @@
 #include "images/internalimage.h"
 #include "opengl/scenefixture.h"
 #include "studies/personalinformation.h"
+#include "support/testutil.h"
 
 using Mivo::Components::ModalRunner;
 using Mivo::Components::PersonalInformationDialog;
@@ -273,7 +274,7 @@ TEST_F(PersonalInformationDialogTest, EscapeAndCloseAskOnAnEditedFormAndReturnDo
 {
     auto dialog = Open();
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), TestUtil::kWindowWaitMs));
     // Unedited, Escape closes at once.
     {
         Answers none;
@@ -284,7 +285,7 @@ TEST_F(PersonalInformationDialogTest, EscapeAndCloseAskOnAnEditedFormAndReturnDo
 
     dialog = Open();
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), TestUtil::kWindowWaitMs));
     QTest::keyClicks(dialog->GetCityEdit(), QStringLiteral("Lodz"));
     // Return in a field presses nothing: the record stays as it was.
     QTest::keyClick(dialog->GetCityEdit(), Qt::Key_Return);

@@ -32,6 +32,7 @@
 
 #include <memory>
 #include <vector>
+#include "support/testutil.h"
 
 using Mivo::Components::PictureWidget;
 using Mivo::Components::RotatePictureWidget;
@@ -222,7 +223,7 @@ TEST(ScaledViewPictureWidgetTest, EqualPictureDoesNotRepaintAndClickHidesWithPar
     auto* view = new ScaledViewPictureWidget(&parent, true, false);
     view->resize(100, 100);
     parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent, TestUtil::kWindowWaitMs));
     view->SetImage(Pattern(50, 20));
     const QImage same = Pattern(50, 20);
     // A repaint would be seen by an event filter as a paint event.
@@ -360,7 +361,7 @@ TEST(FloatingViewersTest, FloatingZoomStaysWithinItsBoundsAndSmallDeltasDoNothin
     QScrollArea area;
     auto* view = new ViewPictureWidgetFloating(&area);
     area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area, TestUtil::kWindowWaitMs));
     std::unique_ptr<InternalImage> picture = Picture(40, 20, qRgb(10, 200, 30));
     view->SetInternalPicture(picture.get());
     EXPECT_EQ(view->size(), QSize(40, 20));

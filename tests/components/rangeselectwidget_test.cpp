@@ -14,6 +14,7 @@
 
 #include <utility>
 #include <vector>
+#include "support/testutil.h"
 
 using Mivo::Components::RangeSelectWidget;
 
@@ -64,7 +65,7 @@ TEST(RangeSelectWidget, SettersStoreWhatTheyAreGivenRepaintAtOnceAndEmitNothing)
     RangeSelectWidget widget;
     widget.resize(300, 60);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, TestUtil::kWindowWaitMs));
     QCoreApplication::processEvents();
     PaintCounter counter;
     widget.installEventFilter(&counter);
@@ -107,7 +108,7 @@ TEST(RangeSelectWidget, DraggingMovesAnEdgeOrTheWindowInsideTheFullRange)
     // 255 pixels between the margins: one pixel per intensity over 0..255.
     widget.resize(266, 60);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, TestUtil::kWindowWaitMs));
     widget.SetData(std::vector<uint32_t>(256, 1), 50, 100, 0, 255);
     QSignalSpy spy(&widget, &RangeSelectWidget::RangeChangedSignal);
     const auto last = [&spy]() {

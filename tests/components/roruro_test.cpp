@@ -231,12 +231,21 @@ TEST_F(RoruroPanel, FocusPicksTheMeasurementExceptWhileThePanelIsFilled)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
 
-TEST_F(RoruroPanel, OffersNoPhantomToothControl)
+TEST_F(RoruroPanel, ThePhantomToothButtonWaitsForAChoice)
 {
     panel.SetStudy(&study);
-    EXPECT_TRUE(panel.findChildren<QComboBox*>().isEmpty());
-    EXPECT_EQ(panel.findChildren<QPushButton*>(), QList<QPushButton*>{panel.GetCopyButton()});
+    EXPECT_EQ(panel.findChildren<QComboBox*>(), QList<QComboBox*>{panel.GetPhantomComboBox()});
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 2);
     EXPECT_EQ(panel.GetCopyButton()->text(), QStringLiteral("Copy"));
+    QComboBox* teeth = panel.GetPhantomComboBox();
+    ASSERT_EQ(teeth->count(), 33); // no choice, then the 32 teeth
+    EXPECT_EQ(teeth->itemText(1), QStringLiteral("Tooth 11"));
+    EXPECT_EQ(teeth->itemData(32).toInt(), 256 + 48);
+    EXPECT_FALSE(panel.GetPhantomAddButton()->isEnabled());
+    teeth->setCurrentIndex(1);
+    EXPECT_TRUE(panel.GetPhantomAddButton()->isEnabled());
+    panel.PhantomCurrentIndexChanged(0);
+    EXPECT_FALSE(panel.GetPhantomAddButton()->isEnabled());
 }
 
 } // namespace

@@ -110,7 +110,7 @@ protected:
         view->setFixedSize(w, h);
         layout->resize(w, h);
         layout->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(layout));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(layout, TestUtil::kWindowWaitMs));
         view->makeCurrent();
         return view;
     }

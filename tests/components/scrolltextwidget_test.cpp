@@ -22,6 +22,7 @@
 #include "opengl/scenefixture.h"
 #include "studies/customviewlayout.h"
 #include "studies/regionnote.h"
+#include "support/testutil.h"
 
 using Mivo::Components::NoteInfoDialog;
 using Mivo::Components::ScrollTextWidget;
@@ -270,7 +271,7 @@ TEST_F(ScrollTextWidgetTest, TheCellMenuEndsWithEditNote)
 {
     widget->resize(300, 300);
     widget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get(), TestUtil::kWindowWaitMs));
     ShowCode(CustomViewLayout::kOldestNote);
     Opened opened;
     AnswerEditor(&opened, QDialog::Rejected);
@@ -373,7 +374,7 @@ TEST_F(ScrollTextWidgetTest, TheTextBoxIsNarrowReadOnlyAndReportsDoubleClicks)
     widget->SetText(QStringLiteral("Note"));
     widget->resize(300, 300);
     widget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get(), TestUtil::kWindowWaitMs));
     int doubleClicks = 0;
     QObject::connect(box, &Mivo::Components::TextEdit::mouseDoubleClicked,
                      [&doubleClicks]() { ++doubleClicks; });

@@ -228,7 +228,7 @@ TEST_F(SettingsDialogTest, RestartNoticeOnlyAfterAUserChangeEvenWhenUndone)
     {
         ApplicationSettingsDialog dialog(nullptr, nullptr);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
         auto* step = Field<QDoubleSpinBox>(dialog, "RotationStep");
         Type(step, QStringLiteral("5"));
         Type(step, QStringLiteral("0.1"));
@@ -248,7 +248,7 @@ TEST_F(SettingsDialogTest, GridFieldsPreviewOnTheSceneWithoutTouchingTheSettings
     grid->ReloadFromSettings();
     ApplicationSettingsDialog dialog(nullptr, &study);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
     dialog.GetTabWidget()->setCurrentIndex(3);
 
     Type(Field<QDoubleSpinBox>(dialog, "YPosGrid"), QStringLiteral("10"));
@@ -361,11 +361,12 @@ TEST_F(SettingsDialogTest, WindowPagesAndFixedWidth)
     QStringList tabs;
     for (int i = 0; i < dialog.GetTabWidget()->count(); ++i)
         tabs << dialog.GetTabWidget()->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{QStringLiteral("General"), QStringLiteral("Colors"), QStringLiteral("Paths"),
-                                 QStringLiteral("Grid"), QStringLiteral("Pictures"),
-                                 QStringLiteral("Laboratory")}));
-    // The tooth-values panel is built but placed on no page.
-    EXPECT_FALSE(dialog.GetToothValuesPanel()->isVisibleTo(&dialog));
+    EXPECT_EQ(tabs,
+              (QStringList{QStringLiteral("General"), QStringLiteral("Colors"), QStringLiteral("Paths"),
+                           QStringLiteral("Grid"), QStringLiteral("Pictures"), QStringLiteral("Laboratory"),
+                           QStringLiteral("Tooth values"), QStringLiteral("Arch forms")}));
+    // The tooth values have a page of their own.
+    EXPECT_EQ(dialog.GetTabWidget()->indexOf(dialog.GetToothValuesPanel()), 6);
 }
 
 } // namespace

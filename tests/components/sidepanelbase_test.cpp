@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::Components::TabVisibility;
 using Mivo::Components::TipDialog;
@@ -81,7 +82,7 @@ TEST(TipDialogTest, OpensOnTheScreenAboveAndLeftOfItsTarget)
     auto* target = new QWidget(targetParent);
     target->setGeometry(30, 40, 20, 20);
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, TestUtil::kWindowWaitMs));
 
     TipDialog tip(reference, reference);
     tip.SetText(QStringLiteral("Click the first tooth"));
@@ -89,7 +90,7 @@ TEST(TipDialogTest, OpensOnTheScreenAboveAndLeftOfItsTarget)
     ASSERT_TRUE(tip.isWindow());
     tip.MoveNextTo(target);
     tip.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip, TestUtil::kWindowWaitMs));
     // The tip's lower right corner lies 20 pixels above the target's corner, on the screen.
     const QPoint corner = targetParent->mapToGlobal(target->pos());
     EXPECT_EQ(tip.mapToGlobal(QPoint(tip.width(), tip.height() + 20)), corner);

@@ -16,6 +16,7 @@
 #include "history/historyset.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/scenefixture.h"
+#include "support/testutil.h"
 
 using Mivo::Components::BaseViewWidget;
 using Mivo::Components::DoubleViewWidget;
@@ -104,7 +105,7 @@ TEST_F(ViewLayoutsTest, SetStudyTurnsEachViewToItsDefaultAndSplitsEvenly)
     DoubleViewWidget two;
     two.resize(1001, 400);
     two.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&two));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&two, TestUtil::kWindowWaitMs));
     two.GetFirstView()->GetViewState().mouseMode = 3;
     two.SetStudy(study.get());
     EXPECT_EQ(two.GetStudy(), study.get());
@@ -239,7 +240,7 @@ TEST_F(ViewLayoutsTest, CameraCommandsRecordIntoASetOrAsTheirOwnEntry)
     OneViewWidget one;
     one.resize(400, 400);
     one.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&one));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&one, TestUtil::kWindowWaitMs));
     one.SetStudy(study.get());
     GLWidget* view = one.GetView();
 

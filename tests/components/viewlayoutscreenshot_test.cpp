@@ -22,6 +22,7 @@
 #include "history/historymanager.h"
 #include "opengl/scenefixture.h"
 #include "utils/log.h"
+#include "support/testutil.h"
 
 using Mivo::Components::DoubleViewWidget;
 using Mivo::Components::GLWidget;
@@ -128,7 +129,7 @@ TEST_F(LayoutScreenShotTest, DoubleViewPlacesBothViewsSideBySide)
     ShotDoubleView two;
     two.resize(801, 300);
     two.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&two));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&two, TestUtil::kWindowWaitMs));
     two.SetStudy(study.get());
     QApplication::processEvents();
     GLWidget* first = two.GetFirstView();
@@ -186,7 +187,7 @@ TEST_F(LayoutScreenShotTest, CollapsedViewIsLeftOutAndFailuresAreLogged)
     ShotDoubleView two;
     two.resize(801, 300);
     two.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&two));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&two, TestUtil::kWindowWaitMs));
     two.SetStudy(study.get());
     two.GetSecondView()->GetViewState().zoom = 4.0f;
     // The user drags the splitter handle to the left edge: the first view collapses.
@@ -220,7 +221,7 @@ TEST_F(LayoutScreenShotTest, OneViewShotIsItsView)
     ShotOneView one;
     one.resize(300, 240);
     one.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&one));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&one, TestUtil::kWindowWaitMs));
     one.SetStudy(study.get());
     GLWidget* view = one.GetView();
     Prefill(view, 0.8f, 0.1f, 0.1f);

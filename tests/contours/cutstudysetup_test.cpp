@@ -3,7 +3,8 @@
 // teeth moved outwards as an expansion, aligner steps made for that movement, and the
 // upper teeth merged with the rest of their jaw per set-up step. Every merged step must be
 // closed and hold exactly the volume of the union of its pieces, as the exact CGAL check
-// program computes it from the same pieces in the same places.
+// program computes it from the same pieces in the same places. Every piece of both jaws
+// must close and not cut into itself by that program's account.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -100,10 +101,7 @@ MeshBooleanRun::Mesh SetupFileMesh(const GeometryObject& object, const Mivo::Mat
 
 } // namespace
 
-// Disabled: the refill that clears the upper jaw rest's last crossings (behind tooth 17) leaves
-// a pinched corner there, which the cut must not hand on, so the refill is taken back and the
-// rest still cuts into itself; the union of a step is undefined until the fill avoids both.
-TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
+TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
 {
     const GeneratedJaws& jaws = GeneratedJaws::Instance();
     if (!jaws.ok) {
@@ -135,6 +133,27 @@ TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMe
     ASSERT_NE(g, nullptr);
     const GeometryObject* rest = g->GetGeometryObjectOfType(kSetupUpperRest);
     ASSERT_NE(rest, nullptr);
+
+    // The lower jaw takes no part in the merge below, but its teeth and rest come out of the
+    // same cut: each closed and not cutting into itself, as the exact program sees them.
+    {
+        std::vector<const GeometryObject*> lowerPieces;
+        for (const GeometryObject* tooth : ToothObjects(*g))
+            if (!Mivo::Geometry::GeometryObjectTypes::IsUpperJawObject(tooth->GetType()))
+                lowerPieces.push_back(tooth);
+        ASSERT_EQ(lowerPieces.size(), 14u);
+        lowerPieces.push_back(g->GetGeometryObjectOfType(0x10000 | kSetupUpperRest));
+        ASSERT_NE(lowerPieces.back(), nullptr);
+        for (const GeometryObject* piece : lowerPieces) {
+            const std::string name = QString::fromStdWString(piece->GetName()).toStdString();
+            const QString file = dir.filePath("lower.stl");
+            ASSERT_TRUE(MeshBooleanRun::WriteStl(SetupFileMesh(*piece, Mivo::Math::Matrix()), file));
+            const MeshBooleanRun::Reference alone = MeshBooleanRun::CgalRun("info", file, QString(), QString());
+            ASSERT_TRUE(alone.ran) << name;
+            EXPECT_TRUE(alone.closed) << name;
+            EXPECT_FALSE(alone.selfIntersecting) << name << " cuts into itself";
+        }
+    }
 
     // The set-up: every upper tooth moved outwards from the middle of the arch.
     std::vector<GeometryObject*> upperTeeth;

@@ -1,5 +1,5 @@
-// The volume's job without a display: the 3D object it does not make, and the resampled
-// slices that feed the textures.
+// The volume's job without a display: the 3D-object job's run, and the resampled slices
+// that feed the textures.
 #include "history/historymanager.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
@@ -32,7 +32,7 @@ public:
 
 } // namespace
 
-TEST(LayerContainerJob, ThreeDObjectIsNotAvailableAndChangesNothing)
+TEST(LayerContainerJob, ThreeDObjectRunsThroughTheSinkAndTouchesNoHistory)
 {
     LayerContainer volume;
     volume.AddLayer(4, 4, 16);
@@ -42,15 +42,17 @@ TEST(LayerContainerJob, ThreeDObjectIsNotAvailableAndChangesNothing)
     Mivo::Math::Matrix placement;
     placement.SetIdentity();
 
-    // Directly, and through a progress sink (the way the main window runs it).
-    EXPECT_EQ(volume.Create3DObject(0, L"Volume", placement, 300), nullptr);
-    EXPECT_TRUE(volume.GetJobError().contains("not available"));
+    // Directly, and through a progress sink (the way the main window runs it); nothing in
+    // the one empty layer reaches the threshold, so both say why there is no object.
+    volume.SetMeshThreshold(300);
+    EXPECT_EQ(volume.Create3DObject(0, L"Volume", placement, 4), nullptr);
+    EXPECT_TRUE(volume.GetJobError().contains("threshold"));
     CountingProgress progress;
     volume.SetJobParameters(&progress, L"Volume job");
-    EXPECT_EQ(volume.Create3DObject(1, L"Volume", placement, 300), nullptr);
+    EXPECT_EQ(volume.Create3DObject(1, L"Volume", placement, 4), nullptr);
     ASSERT_EQ(progress.titles.size(), 1u);
     EXPECT_EQ(progress.titles[0], L"Creating 3D object");
-    EXPECT_TRUE(volume.GetJobError().contains("not available"));
+    EXPECT_TRUE(volume.GetJobError().contains("threshold"));
     EXPECT_EQ(history.GetUndoCount(), undoCount);
     EXPECT_EQ(history.GetRedoCount(), redoCount);
 }

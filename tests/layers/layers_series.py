@@ -179,6 +179,22 @@ def main():
         for i in range(count):
             pixels = ((x * 3 + y * 5 + i * 11) % 4000 - 1000).astype(np.int16)
             write(os.path.join(folder, "slice_%04d.dcm" % i), pixels, instance=i + 1, position=(0, 0, i * 0.3))
+    elif variant in ("sphere", "box"):
+        # Phantoms for the surface tests: 1000 inside, 0 outside, in 40 x 36 slices of
+        # 0.5 x 0.4 mm, 30 slices 0.6 mm apart. The sphere (radius 6 mm) is sampled at the
+        # voxel centres; the box (5 x 4 x 6 mm) starts on voxel borders.
+        w, h, n = 40, 36, 30
+        vx, vy, vz = 0.5, 0.4, 0.6
+        for i in range(n):
+            y, x = np.mgrid[0:h, 0:w]
+            cx, cy, cz = (x + 0.5) * vx, (y + 0.5) * vy, (i + 0.5) * vz
+            if variant == "sphere":
+                inside = (cx - 10.0) ** 2 + (cy - 7.2) ** 2 + (cz - 9.0) ** 2 <= 36.0
+            else:
+                inside = (cx > 4.0) & (cx < 9.0) & (cy > 2.0) & (cy < 6.0) & (cz > 3.0) & (cz < 9.0)
+            pixels = np.where(inside, 1000, 0).astype(np.int16)
+            write(os.path.join(folder, "slice_%02d.dcm" % i), pixels, instance=i + 1, position=(0, 0, i * vz),
+                  spacing=("%g" % vy, "%g" % vx))
     else:
         sys.exit("unknown variant " + variant)
 

@@ -314,7 +314,7 @@ protected:
         window = std::make_unique<MainWindow>();
         window->resize(1280, 900);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
         (void)QTest::qWaitForWindowActive(window.get(), 1000);
@@ -490,9 +490,7 @@ std::vector<Report> AllReportsPdfTest::Reports()
                            generator.GeneratePDF();
                            return QFileInfo(pdf).size() > 0;
                        },
-                       0, 0, false,
-                       // Its case name is drawn 40 px of 400 dpi below the sheet's top edge.
-                       "^page 1: \"[^\"]*\" \\([0-9.]+, [0-9]\\.[0-9], .* outside the printable area$"});
+                       0, 0, false});
 
     // The cephalometry panel's results PDF and surgery report, from the tracing.
     reports.push_back({"cephalometry-results",

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <vector>
+#include "support/testutil.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::GeometryObject;
@@ -121,7 +122,7 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     ASSERT_NE(window.GetStudy(), nullptr);
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "support/testutil.h"
 
 using Mivo::Components::AnalisysTabWidget;
 using Mivo::Components::GLWidget;
@@ -165,7 +166,7 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     ASSERT_NE(window.GetStudy(), nullptr);
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();

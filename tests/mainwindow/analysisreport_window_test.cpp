@@ -79,7 +79,7 @@ TEST(AnalysisReportWindow, ThreeModelSetsWrittenThroughTheFileDialogAndOpened)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);

@@ -183,7 +183,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     MainWindow window;
     window.resize(1500, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.SetStudy(study, true);
     // The models are drawn from their vertex buffers, which a load would fill.
     study->UpdateVertexBuffers();
@@ -307,12 +307,12 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     EXPECT_TRUE(appliance->GetSettings().IsAccepted());
     Shoot(window, QStringLiteral("motion_accepted"));
 
-    // The wafer panel by its tab button: no create button.
+    // The wafer panel by its tab button, with its create button.
     auto* wafer = qobject_cast<WaferTabWidget*>(window.GetSidePanel(MainWindow::WaferPanel));
     ASSERT_NE(wafer, nullptr);
     ClickTab(window, MainWindow::WaferPanel);
     EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), wafer);
-    EXPECT_FALSE(wafer->GetCreateButton()->isVisible());
+    EXPECT_TRUE(wafer->GetCreateButton()->isVisible());
     EXPECT_TRUE(wafer->GetShowButton()->isVisible());
 
     // Tools -> "Semi-automatic set-up": both libraries, Start.

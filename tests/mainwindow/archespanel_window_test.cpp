@@ -126,7 +126,7 @@ TEST_F(ArchesPanelWindow, TabButtonShowsBothWiresAndThePanelMovesTheUpperOneWith
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     // A generated two-jaw study, saved once and opened again from the File menu.
     const QString path = dir.filePath(QStringLiteral("jaws.qel"));

@@ -109,7 +109,7 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);

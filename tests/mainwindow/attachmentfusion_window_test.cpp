@@ -94,7 +94,7 @@ protected:
         window.reset(new MainWindow);
         window->resize(1400, 1000);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         window->OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
         ASSERT_NE(window->GetStudy(), nullptr);
         scene = window->GetStudy()->GetActiveGeometry();

@@ -211,7 +211,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     // The generated study: tooth 12 with its bracket glued on the labial face.
     window.NewModelFileActionTrigered();

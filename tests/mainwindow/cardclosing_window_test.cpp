@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::Components::ModalRunner;
 using Mivo::Components::RusianCardWizard;
@@ -82,7 +83,7 @@ TEST(CardClosingMainWindow, OcclusionDiagnosisAndDiarySurviveSaveAs)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);

@@ -37,6 +37,7 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::Components::RusianCardWizard;
 using Mivo::Components::RusianPluginTabWidget;
@@ -93,7 +94,7 @@ TEST(CardPanelMainWindow, TabWizardProtocolAndCardPdf)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -128,7 +129,8 @@ TEST(CardPanelMainWindow, TabWizardProtocolAndCardPdf)
     EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Medical card"));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->FillCardButton()->isEnabled());
-    EXPECT_FALSE(panel->CephalometryButton()->isVisible());
+    // The cephalometry report is connected: the command is offered.
+    EXPECT_TRUE(panel->CephalometryButton()->isVisible());
     const QString shots = Shots();
     if (!shots.isEmpty())
         window.grab().save(QDir(shots).filePath("cardpanel_window.png"));

@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::Components::RusianPluginTabWidget;
 using namespace MainWindowTest;
@@ -135,7 +136,7 @@ TEST(CardPdfMainWindow, TheCardButtonWritesTheNinePageCard)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);

@@ -159,7 +159,7 @@ TEST(CbctFinishMainWindow, SurgeryPlaneAndOutsideCutsUndoThroughTheEditMenu)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -279,7 +279,7 @@ TEST(CbctFinishMainWindow, AnImplantPlacedAtAMarkedToothFromASliceViewTurnsTheIm
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include "support/testutil.h"
 
 using Mivo::Components::FilterTabWidget;
 using Mivo::Components::GuideTabWidget;
@@ -127,7 +128,7 @@ TEST(CbctPanelsMainWindow, TabButtonsShowThePanelsAndThePanelsWork)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     ASSERT_NE(window.GetStudy(), nullptr);
     Mivo::Studies::Study* study = window.GetStudy();

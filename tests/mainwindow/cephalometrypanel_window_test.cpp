@@ -171,7 +171,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(Choose(window, path));
     ASSERT_NE(window.GetStudy(), nullptr);

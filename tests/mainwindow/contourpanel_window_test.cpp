@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "support/testutil.h"
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::AnalyseSemiProDialog;
@@ -140,7 +141,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* open = window.GetFileAction("openStudyAction");
     ASSERT_NE(open, nullptr);
     open->trigger();

@@ -60,7 +60,7 @@ protected:
     {
         window.resize(1200, 800);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs))
             return nullptr;
         QAction* open = window.GetFileAction("openStudyAction");
         if (!open)

@@ -5,6 +5,7 @@
 // the slice view and in the 3D view, and comes back with its frame after File > Save as
 // and File > Open. A panoramic curve is drawn in the axial slice from its context menu and
 // opens the panoramic view.
+#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/dicomviewwidget.h"
 #include "components/dicomwidget.h"
@@ -57,42 +58,6 @@ using Mivo::Studies::Study;
 using namespace MainWindowTest;
 
 namespace {
-
-// Right-clicks the widget point and triggers the context menu's entry of that text, the
-// entries seen kept in *entries; false when the menu did not open or had no such entry.
-bool PickFromSliceMenu(QWidget* view, const QPoint& at, const QString& text, QStringList* entries)
-{
-    bool seen = false, chosen = false;
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [&seen, &chosen, text, entries, poll, view](int tries) {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || menu->parentWidget() != view) {
-            if (tries > 0)
-                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
-            return;
-        }
-        seen = true;
-        QAction* wanted = nullptr;
-        for (QAction* action : menu->actions()) {
-            *entries << action->text();
-            if (action->text() == text)
-                wanted = action;
-        }
-        menu->close();
-        if (wanted) {
-            chosen = true;
-            wanted->trigger();
-        }
-    };
-    QTimer::singleShot(20, [poll]() { (*poll)(100); });
-    QTest::mouseMove(view, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &event);
-    for (int i = 0; i < 50 && !seen; ++i)
-        QTest::qWait(20);
-    QApplication::processEvents();
-    return seen && chosen;
-}
 
 // Answers the next implants library dialog with the implant at library index wanted.
 std::shared_ptr<bool> ChooseImplantWhenAsked(uint32_t wanted)
@@ -193,9 +158,7 @@ void DicomImplantShot(QWidget& widget, const QString& name)
 
 bool SeriesToolsPresent()
 {
-    if (DicomImportDriver::RunPython({"-c", "import pydicom, numpy"}) == 0)
-        return true;
-    return false;
+    return DicomImportDriver::SeriesMakerReady();
 }
 
 } // namespace
@@ -218,7 +181,7 @@ TEST(DicomImplantWindow, ImportedVolumeTakesImplantsAtOnceAndKeepsThemThroughSav
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     ASSERT_TRUE(DicomImportDriver::Import(window, series + "/slice_10.dcm"));
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -257,7 +220,7 @@ TEST(DicomImplantWindow, ImportedVolumeTakesImplantsAtOnceAndKeepsThemThroughSav
 
     auto answered = ChooseImplantWhenAsked(wanted);
     QStringList entries;
-    ASSERT_TRUE(PickFromSliceMenu(coronal, click, QStringLiteral("Add implant"), &entries))
+    ASSERT_TRUE(ContextMenuDriver::Choose(coronal, click, QStringLiteral("Add implant"), &entries))
         << entries.join(", ").toStdString();
     EXPECT_TRUE(*answered);
     ASSERT_EQ(scene->implants.size(), 1u);
@@ -347,7 +310,7 @@ TEST(DicomImplantWindow, PanoramicCurveDrawnInTheAxialSliceOfAFreshImport)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     ASSERT_TRUE(DicomImportDriver::Import(window, series + "/slice_10.dcm"));
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -363,7 +326,7 @@ TEST(DicomImplantWindow, PanoramicCurveDrawnInTheAxialSliceOfAFreshImport)
 
     // Not offered across the arch: the curve is drawn on the arch seen from above.
     QStringList entries;
-    EXPECT_FALSE(PickFromSliceMenu(coronal, coronal->rect().center(), QStringLiteral("Add panoramic point"), &entries))
+    EXPECT_FALSE(ContextMenuDriver::Choose(coronal, coronal->rect().center(), QStringLiteral("Add panoramic point"), &entries))
         << entries.join(", ").toStdString();
 
     // Three points along the axial slice, each one step; each lands under the click.
@@ -374,7 +337,7 @@ TEST(DicomImplantWindow, PanoramicCurveDrawnInTheAxialSliceOfAFreshImport)
         const int undo = HistoryManager::Instance().GetUndoCount();
         const Mivo::Math::Point expected = axial->ScreenToVolume(clicks[i].x(), clicks[i].y());
         entries.clear();
-        ASSERT_TRUE(PickFromSliceMenu(axial, clicks[i], QStringLiteral("Add panoramic point"), &entries))
+        ASSERT_TRUE(ContextMenuDriver::Choose(axial, clicks[i], QStringLiteral("Add panoramic point"), &entries))
             << i << ": " << entries.join(", ").toStdString();
         ASSERT_EQ(record.curves[record.currentJaw == 1 ? 1 : 0].size(), size_t(i + 1));
         const Mivo::Math::Point got = record.curves[record.currentJaw == 1 ? 1 : 0].back();
@@ -398,7 +361,7 @@ TEST(DicomImplantWindow, PanoramicCurveDrawnInTheAxialSliceOfAFreshImport)
 
     // The curve opens the panoramic view, whose cross-sections show the volume.
     entries.clear();
-    ASSERT_TRUE(PickFromSliceMenu(axial, centre, QStringLiteral("Create panoramic view"), &entries))
+    ASSERT_TRUE(ContextMenuDriver::Choose(axial, centre, QStringLiteral("Create panoramic view"), &entries))
         << entries.join(", ").toStdString();
     auto* panoramic = qobject_cast<Mivo::Components::PanoramicViewWidget*>(window.GetCurrentLayout());
     ASSERT_NE(panoramic, nullptr);

@@ -38,10 +38,8 @@ using DicomImportDriver::RunPython;
 
 TEST(DicomImportWindowTest, SeriesImportedSavedAndRealSlice)
 {
-    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    if (!DicomImportDriver::SeriesMakerReady()) {
+        SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");
     }
     TestEnv::InitResources();
     Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;

@@ -33,6 +33,12 @@ inline int RunPython(const QStringList& arguments, QByteArray* output = nullptr)
     return process.exitCode();
 }
 
+// True when python3 can write the synthetic series (pydicom and numpy are installed).
+inline bool SeriesMakerReady()
+{
+    return RunPython({QStringLiteral("-c"), QStringLiteral("import pydicom, numpy")}) == 0;
+}
+
 // Imports the file through the File menu's "Import DICOM files", as a user types its name;
 // the question whether to read the whole folder is answered with its default, Yes, and a
 // warning after the load (files left out) with OK, its text kept in *warning when given.

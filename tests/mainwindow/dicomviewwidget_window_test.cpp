@@ -2,6 +2,7 @@
 // DICOM files", View > "DICOM view" showing the three slice views and the 3D view as one
 // undo step, and "Add point after" from slice view 1's context menu growing the panoramic
 // curve until Edit > Undo.
+#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/dicomviewwidget.h"
 #include "components/dicomwidget.h"
@@ -49,31 +50,6 @@ using DicomImportDriver::RunPython;
 
 namespace {
 
-// Runs action from the event loop while the next popup menu is open, then closes it.
-void WhenMenuOpens(const std::function<void(QMenu*)>& action, bool* seen)
-{
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [action, seen, poll](int tries) {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (tries > 0)
-                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
-            return;
-        }
-        *seen = true;
-        action(menu);
-        menu->close();
-    };
-    QTimer::singleShot(20, [poll]() { (*poll)(100); });
-}
-
-void OpenContextMenu(QWidget* view, const QPoint& at)
-{
-    QTest::mouseMove(view, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &event);
-}
-
 void Shoot(QWidget& window, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
@@ -89,10 +65,8 @@ void Shoot(QWidget& window, const QString& name)
 
 TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
 {
-    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    if (!DicomImportDriver::SeriesMakerReady()) {
+        SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");
     }
     TestEnv::InitResources();
     Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
@@ -104,7 +78,7 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -143,7 +117,7 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
     const QPoint at(int(target.x + 0.5f), int(target.y + 0.5f));
     bool seen = false;
     QStringList entries;
-    WhenMenuOpens(
+    ContextMenuDriver::WhenMenuOpens(
         [&entries](QMenu* menu) {
             for (QAction* action : menu->actions())
                 entries << action->text();
@@ -157,10 +131,8 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
     // The right click: the move that puts the mouse there, then the context-menu event the
     // press raises (sent to the view, so that no other window on the display can take it).
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
-    OpenContextMenu(slice1, at);
-    for (int i = 0; i < 50 && !seen; ++i)
-        QTest::qWait(20);
-    ASSERT_TRUE(seen);
+    ContextMenuDriver::OpenAt(slice1, at);
+    ASSERT_TRUE(ContextMenuDriver::WaitSeen(seen));
     EXPECT_TRUE(entries.contains(QStringLiteral("Add point after"))) << entries.join(", ").toStdString();
     ASSERT_EQ(curve.size(), 5u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoBefore + 1);
@@ -201,7 +173,7 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
     // in the same undo step as the switch.
     const int undoBeforePanoramic = HistoryManager::Instance().GetUndoCount();
     seen = false;
-    WhenMenuOpens(
+    ContextMenuDriver::WhenMenuOpens(
         [](QMenu* menu) {
             for (QAction* action : menu->actions())
                 if (action->text() == QStringLiteral("Create panoramic view")) {
@@ -210,10 +182,8 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
                 }
         },
         &seen);
-    OpenContextMenu(slice1, slice1->rect().center());
-    for (int i = 0; i < 50 && !seen; ++i)
-        QTest::qWait(20);
-    ASSERT_TRUE(seen);
+    ContextMenuDriver::OpenAt(slice1, slice1->rect().center());
+    ASSERT_TRUE(ContextMenuDriver::WaitSeen(seen));
     QApplication::processEvents();
     auto* panoramic = qobject_cast<Mivo::Components::PanoramicViewWidget*>(window.GetCurrentLayout());
     ASSERT_NE(panoramic, nullptr);

@@ -217,7 +217,7 @@ TEST(DiscContainerWindow, FileMenuWritesTheImageAndLeavesTheStudyAsItWas)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* create = window.CreateCDContainerAction;
     ASSERT_NE(create, nullptr);
     EXPECT_FALSE(create->isEnabled()); // no study yet

@@ -75,7 +75,7 @@ TEST(FeedbackWindow, WithoutTheFeedbackKeysHelpHoldsNoSendFeedback)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.UpdateActions();
     QAction* action = window.GetAction(QStringLiteral("SendFeedbackAction"));
     ASSERT_NE(action, nullptr);
@@ -146,7 +146,7 @@ TEST(FeedbackWindow, WithTheKeysTheFormSendsAndClosesAfterMessageSent)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.UpdateActions();
     QAction* action = window.GetAction(QStringLiteral("SendFeedbackAction"));
     ASSERT_NE(action, nullptr);

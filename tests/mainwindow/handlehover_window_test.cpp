@@ -131,7 +131,7 @@ TEST(HandleHoverMainWindow, RingHoverAndTurnFollowTheMovementLock)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     // Two jaws in a first model set, copied into a second one: only later sets move.
     window.NewModelFileActionTrigered();

@@ -126,7 +126,7 @@ TEST_F(HistoryAndAboutTest, AboutShowsTheVersionAndClosesWithOkOrEscape)
 
     MainWindow window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     for (bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "Ok");
         QString line;

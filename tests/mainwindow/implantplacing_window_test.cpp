@@ -83,7 +83,7 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(Choose(window, source));
     ASSERT_NE(window.GetStudy(), nullptr);

@@ -35,6 +35,7 @@
 #include "studies/study.h"
 #include "testenvironment.h"
 #include "viewframes.h"
+#include "support/testutil.h"
 
 using namespace MainWindowTest;
 using Mivo::Components::GLWidget;
@@ -124,7 +125,7 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(Choose(window, source));
     ASSERT_NE(window.GetStudy(), nullptr);
@@ -245,7 +246,7 @@ TEST(ImplantPropertiesToolbarWindow, PlacementIsKeptWithTheOtherToolbars)
         MainWindow window;
         window.resize(1000, 720);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
         QToolBar* bar = window.GetImplantPropertiesToolBar();
         ASSERT_NE(bar, nullptr);
         // Without a study the toolbar shows its empty state.
@@ -259,7 +260,7 @@ TEST(ImplantPropertiesToolbarWindow, PlacementIsKeptWithTheOtherToolbars)
     }
     MainWindow again;
     again.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again, TestUtil::kWindowWaitMs));
     QToolBar* bar = again.GetImplantPropertiesToolBar();
     EXPECT_EQ(again.toolBarArea(bar), Qt::BottomToolBarArea);
     EXPECT_TRUE(bar->isVisible());

@@ -160,7 +160,7 @@ protected:
         window.reset(new MainWindow());
         window->resize(1200, 900);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         QApplication::processEvents();
     }
     void TearDown() override

@@ -127,7 +127,7 @@ protected:
         window.reset(new MainWindow());
         window->resize(1280, 900);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
         (void)QTest::qWaitForWindowActive(window.get(), 1000);

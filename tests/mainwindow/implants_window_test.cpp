@@ -32,6 +32,7 @@
 #include "studies/study.h"
 #include "testenvironment.h"
 #include "viewframes.h"
+#include "support/testutil.h"
 
 using namespace MainWindowTest;
 using Mivo::Components::GLWidget;
@@ -219,7 +220,7 @@ TEST(ImplantsMainWindow, LoadedStudyShowsBothImplantsInTheirColoursWithNothingTo
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* load = window.GetFileAction("openStudyAction");
     ASSERT_NE(load, nullptr);
     load->trigger();

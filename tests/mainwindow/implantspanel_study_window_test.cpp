@@ -161,7 +161,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* load = window.GetFileAction("openStudyAction");
     ASSERT_NE(load, nullptr);
     load->trigger();

@@ -35,6 +35,7 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Components::ImplantsTabWidget;
@@ -75,7 +76,7 @@ TEST(ImplantsPanelMainWindow, TabButtonListSelectionAndSwitches)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     ASSERT_NE(window.GetStudy(), nullptr);
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();

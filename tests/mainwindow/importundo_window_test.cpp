@@ -89,7 +89,7 @@ void AddNoteThroughPanel(MainWindow& window)
     QTest::mouseClick(add, Qt::LeftButton);
     ASSERT_EQ(panel->GetOpenNoteEditors().size(), 1u);
     NoteInfoDialog* editor = panel->GetOpenNoteEditors()[0];
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, TestUtil::kWindowWaitMs));
     QTest::keyClicks(editor->GetNoteEdit(), kNoteText);
     QTest::mouseClick(editor->GetOkButton(), Qt::LeftButton);
     QApplication::processEvents();
@@ -232,7 +232,7 @@ TEST(ImportUndoWindow, EachImportIsOneUndoStepAndLeavesTheNoteBeforeIt)
         MainWindow window;
         window.resize(1400, 900);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
         // A study with an upper jaw, then the note.
         ImportThroughFileMenu(window, MainWindow::MaxillaImport, upper);
@@ -292,7 +292,7 @@ TEST(ImportUndoWindow, TheOptionsRefuseAScaleOfZero)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetImportAction(MainWindow::ObjectImport)));
     QFileDialog* files = window.GetImportFileDialog(MainWindow::ObjectImport);
     ASSERT_NE(files, nullptr);

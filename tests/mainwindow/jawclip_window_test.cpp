@@ -91,7 +91,7 @@ TEST(JawClipMainWindow, CrownsAndClosedJawOpenFromTheFileMenu)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* open = window.GetFileAction("openStudyAction");
     ASSERT_NE(open, nullptr);
     open->trigger();

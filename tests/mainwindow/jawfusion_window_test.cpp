@@ -105,7 +105,7 @@ TEST(JawFusionWindow, MergeUpperObjectsFromViewFusesCutTeethWithTheRestOrSaysWhi
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* merge = window.GetAction(QStringLiteral("MergeUpperObjectsFromViewAction"));
     ASSERT_NE(merge, nullptr);
 

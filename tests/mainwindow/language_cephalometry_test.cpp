@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::ExportCephalometryDialog;
@@ -282,7 +283,7 @@ TEST_F(LanguageAndCephalometryTest, ToolsDefinitionListsAreSortedAndForgetDelete
 
     MainWindow window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     // Export lists the definitions by name, whatever the case of the name or its suffix.
     ASSERT_TRUE(

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include "support/testutil.h"
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 
@@ -262,7 +263,7 @@ TEST_F(MainWindowTest, AGrabOfTheShownWindowShowsItsMenuBar)
     MainWindow window;
     window.resize(1024, 768);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     const QImage picture = window.grab().toImage();
     ASSERT_EQ(picture.size(), window.size());
     QMenuBar* bar = window.menuBar();

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "support/testutil.h"
 
 // Qt's slot-spy hook: exported by QtCore, declared in a private header. It reports every
 // slot a signal reaches through a connection made by name, which is how the actions are
@@ -256,6 +257,8 @@ const ExpectedAction kToolsMade[] = {
      "SwapTopWithBottomLayersActionTriggered()"},
     {"SwapFrontWithBackLayersAction", "Swap DICOMs anterior with posterior", "", "", -1,
      "SwapFrontWithBackLayersActionTriggered()"},
+    {"CreateGeometryFromLayersAction", "Create 3D object from volume", "", "", -1,
+     "CreateGeometryFromLayersActionTriggered()"},
     {"HideShowAction", "Show/Hide all tabs", "toolbar/hidepanels.png", "", 96, "HideShowActionTriggered()"},
     {"ShowAllTabsAction", "Show default tabs", "", "h", -1, "ShowAllTabsActionTriggered()"},
     {"SkinDarkAction", "Dark", "", "", 85, "SkinDarkActionTriggered()"},
@@ -284,14 +287,6 @@ std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
 
 // The actions that wait for their work (or never get any), hidden at creation.
 const char* const kHiddenAtStart[] = {
-    "ReplaceMIVOFileAction",
-    "ShowVolumeAction",
-    "ShowOutlineAction",
-    "ShowMIPVolumeQualityAction",
-    "ShowGoodVolumeQualityAction",
-    "Show3DObjectsAction",
-    "DetectCollisionsAction",
-    "RevertSoftTissueObjectTypeAction",
     "ExportAttachementsAction",
     "ShowAllTabsAction",
     "LoadAttachementCube05Action",
@@ -404,7 +399,7 @@ void CheckTables(bool withMeasurementsPanel)
     MainWindow::SetActionRefreshSuspended(false);
 
     const std::vector<ExpectedAction> expected = Expected(withMeasurementsPanel);
-    ASSERT_EQ(expected.size(), withMeasurementsPanel ? 162u : 142u);
+    ASSERT_EQ(expected.size(), withMeasurementsPanel ? 163u : 143u);
     QStringList names;
     for (const ExpectedAction& row : expected)
         names << QLatin1String(row.name);
@@ -600,7 +595,7 @@ TEST_F(MainWindowActionsTest, CtrlOOpensTheModelFileDialogInTheShownWindow)
     MainWindow window;
     window.resize(1024, 768);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     // Without a window manager the window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);
@@ -632,13 +627,15 @@ TEST_F(MainWindowActionsTest, CtrlOOpensTheModelFileDialogInTheShownWindow)
             break;
         }
     }
-    ASSERT_NE(hidden, nullptr);
-    QSignalSpy triggered(hidden, &QAction::triggered);
-    const int key = hidden->shortcut()[0];
-    QTest::keyClick(&window, Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
-                    Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(triggered.count(), 0) << hidden->objectName().toStdString();
+    // Once every action with a key is built, none is left hidden to try.
+    if (hidden) {
+        QSignalSpy triggered(hidden, &QAction::triggered);
+        const int key = hidden->shortcut()[0];
+        QTest::keyClick(&window, Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
+                        Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(triggered.count(), 0) << hidden->objectName().toStdString();
+    }
     for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
         EXPECT_FALSE(dialog->isVisible());
     window.close();

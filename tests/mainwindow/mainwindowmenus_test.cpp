@@ -153,13 +153,14 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && !action->menu())
                 ++placed[action];
-    ASSERT_EQ(window.GetActionNames().size(), 162);
+    ASSERT_EQ(window.GetActionNames().size(), 163);
     for (const QString& name : window.GetActionNames())
         EXPECT_EQ(placed.value(window.GetAction(name)), 1) << name.toStdString();
     for (auto chain : {MainWindow::MaxillaImport, MainWindow::MandibleImport, MainWindow::ObjectImport})
         EXPECT_EQ(placed.value(window.GetImportAction(chain)), 1);
     EXPECT_EQ(placed.value(window.CreateCDContainerAction), 1);
     EXPECT_EQ(placed.value(window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"))), 1);
+    EXPECT_EQ(placed.value(window.findChild<QAction*>(QStringLiteral("ImportXRayFileAction"))), 1);
     // View -> Panels holds the arches panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ArchesPanel)), 1);
     // View -> Panels also holds the brackets, motion and wafer panels' tab buttons, and Tools
@@ -198,7 +199,7 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.PrintDrillGuideAction), 1);
     EXPECT_EQ(placed.value(window.PrintSurgicalGuideAction), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 30);
+    EXPECT_EQ(placed.size(), 163 + 31);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
@@ -211,7 +212,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     // Without a window manager the window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);

@@ -357,7 +357,7 @@ TEST_F(WorkerTest, AWorkerThatCannotStartLeavesTheContextAndTheViewStillPaints)
     std::unique_ptr<FrameView> view(new FrameView);
     view->resize(64, 64);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), TestUtil::kWindowWaitMs));
     Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
     QOpenGLContext* context = view->context()->contextHandle();
     ASSERT_NE(context, nullptr);
@@ -439,7 +439,7 @@ TEST_F(WorkerTest, DiscImagesThenJobsEachFindTheContextHandedOverAndGiveItBack)
     std::unique_ptr<FrameView> view(new FrameView);
     view->resize(64, 64);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), TestUtil::kWindowWaitMs));
     Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
     QOpenGLContext* context = view->context()->contextHandle();
     ASSERT_NE(context, nullptr);

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "support/testutil.h"
 
 using Mivo::Components::MeasurementsTabWidget;
 using Mivo::Geometry::Geometry;
@@ -117,7 +118,7 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     ASSERT_TRUE(window.LoadModelFile(dir.filePath(QStringLiteral("jaws.qel")).toStdWString(), false, false));
     Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "support/testutil.h"
 
 using Mivo::History::HistoryManager;
 using Mivo::Studies::Study;
@@ -216,7 +217,7 @@ TEST_F(MeasurementsReportTest, FilePrintCommandOpensTheReportPreview)
     ASSERT_NE(action, nullptr);
     window->resize(1400, 900);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
     Mivo::Geometry::Geometry* scene = OpenEmptyStudy();
     ASSERT_NE(scene, nullptr);
     Finish(scene, 0, L"W11");

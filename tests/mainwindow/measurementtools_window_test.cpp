@@ -66,7 +66,7 @@ protected:
     {
         window.resize(1200, 900);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
         window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
         ASSERT_NE(window.GetStudy(), nullptr);
         ASSERT_NE(window.GetStudy()->GetActiveGeometry(), nullptr);
@@ -88,7 +88,7 @@ TEST_F(MeasurementToolsWindowTest, ButtonsToggleTheScenesToolMode)
     MainWindow window;
     window.resize(1200, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     const struct
     {
         const char* action;
@@ -361,7 +361,7 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     ASSERT_TRUE(window.LoadModelFile(dir.filePath(QStringLiteral("jaws.qel")).toStdWString(), false, false));
     Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);

@@ -117,7 +117,7 @@ TEST(MergeTeethWindowTest, MergeLowerObjectsFromTheMenuBarAddsOneMergedJawPerSte
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     ASSERT_NE(window.GetStudy(), nullptr);
     Geometry* scene = window.GetStudy()->GetActiveGeometry();

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
@@ -216,6 +218,42 @@ TEST_F(MessageWidgetTest, OnlyWebLinksAreOpened)
     }
     for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+TEST_F(MessageWidgetTest, SiteTextIsShownAsPlainTextAndLocalPicturesAreNotRead)
+{
+    // A picture on this machine that a message could try to show.
+    QImage local(40, 30, QImage::Format_RGB32);
+    local.fill(Qt::red);
+    const QString localPath = QDir(TestEnv::HomeFolder()).filePath(QStringLiteral("local-picture.png"));
+    ASSERT_TRUE(local.save(localPath));
+    const QString localUrl = QUrl::fromLocalFile(localPath).toString();
+
+    const struct
+    {
+        QString message;
+        QString url;
+    } cases[] = {
+        {QStringLiteral("<b>Bold</b> <img src=\"%1\"> <a href=\"file:///bin/sh\">run</a>").arg(localUrl), QString()},
+        {QStringLiteral("Picture from this machine"), localUrl},
+        {QStringLiteral("Picture by path"), localPath},
+    };
+    int32_t id = 7500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        std::vector<MessageRecord> records = Records(id++, 1);
+        records[0].message = c.message;
+        records[0].url = c.url;
+        MessageWidget widget(records);
+        const QList<ClickableLabel*> labels = widget.findChildren<ClickableLabel*>();
+        ASSERT_EQ(labels.size(), 2);
+        // The text is the site's text, character for character, and is not read as markup.
+        EXPECT_EQ(labels.at(1)->text(), c.message);
+        EXPECT_EQ(labels.at(1)->textFormat(), Qt::PlainText);
+        EXPECT_FALSE(labels.at(1)->openExternalLinks());
+        // No picture comes from the local file.
+        EXPECT_TRUE(labels.at(0)->pixmap(Qt::ReturnByValue).isNull());
+    }
 }
 
 TEST_F(MessageWidgetTest, PictureFitsTheScreenBox)

@@ -109,7 +109,7 @@ TEST(MotionDrawMainWindow, GluedAppliancesAreDrawnInTheColoursOfTheirState)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     // The generated study: the four first molars, each with its appliance glued.
     window.NewModelFileActionTrigered();

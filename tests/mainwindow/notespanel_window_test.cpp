@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "support/testutil.h"
 
 using Mivo::Components::NoteInfoDialog;
 using Mivo::Components::NotesTabWidget;
@@ -120,7 +121,7 @@ TEST(NotesPanelWindow, TabButtonAddNoteUndoAndHidingShowInTheView)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(MainWindowTest::Choose(window, path));
     ASSERT_NE(window.GetStudy(), nullptr);
@@ -154,7 +155,7 @@ TEST(NotesPanelWindow, TabButtonAddNoteUndoAndHidingShowInTheView)
     QTest::mouseClick(add, Qt::LeftButton);
     ASSERT_EQ(panel->GetOpenNoteEditors().size(), 1u);
     NoteInfoDialog* editor = panel->GetOpenNoteEditors()[0];
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, TestUtil::kWindowWaitMs));
     EXPECT_EQ(editor->GetHeader(), QString());
     QTest::keyClicks(editor->GetNoteEdit(), QStringLiteral("Check the molar"));
     QTest::mouseClick(editor->GetSwatch(5), Qt::LeftButton);

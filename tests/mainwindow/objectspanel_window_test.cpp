@@ -109,7 +109,7 @@ protected:
         window.reset(new MainWindow());
         window->resize(1500, 1000);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         ASSERT_TRUE(window->LoadModelFile(dir.filePath(QStringLiteral("generated.qel")).toStdWString(), false,
                                           false));
         // The first model set, chosen in the toolbar as the user does.

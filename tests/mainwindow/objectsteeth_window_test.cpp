@@ -66,7 +66,7 @@ protected:
         window.reset(new MainWindow());
         window->resize(1400, 900);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         ASSERT_TRUE(window->LoadModelFile(dir.filePath(QStringLiteral("generated.qel")).toStdWString(), false,
                                           false));
         scene = window->GetStudy()->GetActiveGeometry();

@@ -28,6 +28,7 @@
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::Components::OrientationTabWidget;
 using Mivo::Components::WaxUpTabWidget;
@@ -94,7 +95,7 @@ TEST(OrientationPanelsMainWindow, TabButtonsShowThePanelsThatWorkOnTheOpenStudy)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     auto* orientation =
         qobject_cast<OrientationTabWidget*>(window.GetSidePanel(MainWindow::OrientationPanel));
     auto* waxUp = qobject_cast<WaxUpTabWidget*>(window.GetSidePanel(MainWindow::WaxUpPanel));

@@ -37,6 +37,7 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+#include "support/testutil.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Components::MeasurementsTabWidget;
@@ -173,7 +174,7 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     ASSERT_TRUE(window.LoadModelFile(dir.filePath(QStringLiteral("jaws.qel")).toStdWString(), false, false));
     Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);

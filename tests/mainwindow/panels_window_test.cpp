@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::MyToolbar;
@@ -350,7 +351,7 @@ TEST_F(PanelsTest, ClosingAsksAboutUnsavedChangesAndKeepsPlacementForTheNextStar
         MainWindow window;
         window.resize(1000, 720);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
         window.ViewerPictureActionTrigered();
         window.addDockWidget(Qt::LeftDockWidgetArea, window.GetSidePanelDock());
         window.addToolBar(Qt::BottomToolBarArea, window.GetToolbar(2));
@@ -395,7 +396,7 @@ TEST_F(PanelsTest, ClosingAsksAboutUnsavedChangesAndKeepsPlacementForTheNextStar
 
     MainWindow again;
     again.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again, TestUtil::kWindowWaitMs));
     EXPECT_EQ(again.size(), QSize(1000, 720));
     EXPECT_EQ(again.dockWidgetArea(again.GetSidePanelDock()), Qt::LeftDockWidgetArea);
     EXPECT_TRUE(again.GetSidePanelDock()->isVisible());

@@ -3,6 +3,7 @@
 // slices grid's context menu drawing six slices of the volume, a drag of the rotation bar
 // undone by Edit > Undo, and "Implant positioning in the maxilla" showing the two sections
 // through the implant axis.
+#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/panoramicsliceswidget.h"
 #include "components/panoramicviewwidget.h"
@@ -55,41 +56,6 @@ using DicomImportDriver::RunPython;
 
 namespace {
 
-// Right-clicks at the widget point and triggers the context menu's entry of that text;
-// false when the menu did not open or had no such entry.
-bool ChooseFromContextMenu(QWidget* view, const QPoint& at, const QString& text, QStringList* entries)
-{
-    bool seen = false, chosen = false;
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [&seen, &chosen, text, entries, poll, view](int tries) {
-        // The view's own menu: a menu bar's popup may still be closing.
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || menu->parentWidget() != view) {
-            if (tries > 0)
-                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
-            return;
-        }
-        seen = true;
-        for (QAction* action : menu->actions())
-            *entries << action->text();
-        for (QAction* action : menu->actions())
-            if (action->text() == text) {
-                chosen = true;
-                action->trigger();
-                break;
-            }
-        menu->close();
-    };
-    QTimer::singleShot(20, [poll]() { (*poll)(100); });
-    QTest::mouseMove(view, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &event);
-    for (int i = 0; i < 50 && !seen; ++i)
-        QTest::qWait(20);
-    QApplication::processEvents();
-    return seen && chosen;
-}
-
 void Shoot(QWidget& widget, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
@@ -102,10 +68,8 @@ void Shoot(QWidget& widget, const QString& name)
 
 TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
 {
-    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    if (!DicomImportDriver::SeriesMakerReady()) {
+        SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");
     }
     TestEnv::InitResources();
     Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
@@ -117,7 +81,7 @@ TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -147,7 +111,7 @@ TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
     QStringList entries;
     ASSERT_TRUE(
-        ChooseFromContextMenu(slices, slices->rect().center(), QStringLiteral("3 x 2 slices"), &entries))
+        ContextMenuDriver::Choose(slices, slices->rect().center(), QStringLiteral("3 x 2 slices"), &entries))
         << entries.join(", ").toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoBefore + 1);
     QImage shot = slices->grab().toImage();
@@ -181,7 +145,7 @@ TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
 
     // "Implant positioning in the maxilla": the two sections through the implant axis.
     entries.clear();
-    ASSERT_TRUE(ChooseFromContextMenu(slices, slices->rect().center(),
+    ASSERT_TRUE(ContextMenuDriver::Choose(slices, slices->rect().center(),
                                       QStringLiteral("Implant positioning in the maxilla"), &entries))
         << entries.join(", ").toStdString();
     EXPECT_EQ(volume.parameters.slicesMode, 1);
@@ -199,10 +163,8 @@ TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
 // its move bar shifts them along the axis as one step, undone by Edit > Undo.
 TEST(PanoramicSlicesWindowTest, ImplantViewShowsTheSectionsThroughTheSelectedImplant)
 {
-    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    if (!DicomImportDriver::SeriesMakerReady()) {
+        SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");
     }
     TestEnv::InitResources();
     Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
@@ -214,7 +176,7 @@ TEST(PanoramicSlicesWindowTest, ImplantViewShowsTheSectionsThroughTheSelectedImp
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);

@@ -4,6 +4,7 @@
 // lifted; "Manage models" renames a model, "Model information" shows its counter and the
 // custom layout's note cell edits a note that Edit > Undo restores. VELUNDA_SCREENSHOT_DIR,
 // when set, receives a picture of each dialog and of the window.
+#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/checkbox.h"
 #include "components/customviewwidget.h"
@@ -121,23 +122,6 @@ QPoint ArrowPixel(GLWidget* view, Geometry* scene)
     return QPoint(-1, -1);
 }
 
-// Runs action from the event loop while the next popup menu is open.
-void WhenMenuOpens(const std::function<void(QMenu*)>& action, bool* seen)
-{
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [action, seen, poll](int tries) {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (tries > 0)
-                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
-            return;
-        }
-        *seen = true;
-        action(menu);
-    };
-    QTimer::singleShot(20, [poll]() { (*poll)(100); });
-}
-
 class PatientRecordDialogsWindowTest : public ::testing::Test
 {
 protected:
@@ -153,7 +137,7 @@ protected:
         window.reset(new MainWindow());
         window->resize(1400, 1000);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         window->OpenStartupFile(
             TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
         ASSERT_NE(window->GetStudy(), nullptr);
@@ -443,7 +427,7 @@ TEST_F(PatientRecordDialogsWindowTest, NoteCellEditIsUndoneFromTheEditMenu)
         QTest::mouseClick(editor->GetOkButton(), Qt::LeftButton);
     }});
     bool seen = false;
-    WhenMenuOpens(
+    ContextMenuDriver::WhenMenuOpens(
         [](QMenu* menu) {
             for (QAction* action : menu->actions())
                 if (action->text() == QStringLiteral("Edit note")) {
@@ -454,7 +438,7 @@ TEST_F(PatientRecordDialogsWindowTest, NoteCellEditIsUndoneFromTheEditMenu)
             ADD_FAILURE() << "no Edit note";
             menu->close();
         },
-        &seen);
+        &seen, nullptr, true);
     QTest::mousePress(page->GetTextBox()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(30, 30));
     ASSERT_TRUE(seen);
     ASSERT_TRUE(answers.WaitDone());

@@ -38,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#include "support/testutil.h"
 
 using Mivo::Components::CustomViewWidget;
 using Mivo::Studies::Study;
@@ -119,7 +120,7 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* load = window.GetFileAction("openStudyAction");
     ASSERT_NE(load, nullptr);
     load->trigger();

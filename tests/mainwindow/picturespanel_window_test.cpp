@@ -106,7 +106,7 @@ protected:
         window.reset(new MainWindow());
         window->resize(1400, 1000);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         window->OpenStartupFile(
             TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
         ASSERT_NE(window->GetStudy(), nullptr);

@@ -97,7 +97,7 @@ TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     Activate(window);
 
     auto* panel = qobject_cast<RoruroTabWidget*>(window.GetSidePanel(MainWindow::RoruroPanel));

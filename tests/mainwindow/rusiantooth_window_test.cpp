@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::Components::RusianCardWizard;
 using Mivo::Components::RusianPluginTabWidget;
@@ -56,7 +57,7 @@ TEST(RusianToothMainWindow, ToothFormulaCodeIsSavedWithTheStudy)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     ASSERT_NE(window.GetStudy(), nullptr);
     window.UpdateActions();

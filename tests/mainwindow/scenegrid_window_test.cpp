@@ -105,7 +105,7 @@ TEST(SceneGridMainWindow, TurnedSceneFitsAndTheGridIsShownFromTheViewMenu)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* showGrid = ViewMenuAction(window, QStringLiteral("ShowGridAction"));
     ASSERT_NE(showGrid, nullptr);
     EXPECT_TRUE(showGrid->isCheckable());

@@ -269,7 +269,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     // File > Import maxilla STL file, then mandible, with the import options as they stand.
     MainWindowTest::Import(window, MainWindow::MaxillaImport, jaws.upperStl);
@@ -525,35 +525,26 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     QTest::qWait(200);
     std::printf("merge %lld ms\n", static_cast<long long>(clock.elapsed()));
     EXPECT_FALSE(window.GetProgressDialog()->isVisible());
-    if (!answers.boxes.isEmpty()) {
-        // A step that does not close is refused whole: the user is told which step and
-        // which piece, and nothing joins the scene. (The exact comparison of every merged
-        // step lives with the contour tests' cut-study set-up test.)
-        std::printf("the merge was refused: %s\n", qPrintable(answers.boxes.join(QStringLiteral(" | "))));
-        ASSERT_EQ(answers.boxes.size(), 1);
-        EXPECT_TRUE(answers.boxes.first().contains(QStringLiteral("failed"))) << answers.boxes.first().toStdString();
-        EXPECT_EQ(g->GetGeometryObjects().size(), before);
-        for (GeometryObject* tooth : upperTeeth)
-            EXPECT_TRUE(tooth->IsVisible());
-    } else {
-        ASSERT_EQ(g->GetGeometryObjects().size(), before + steps);
-        double upperCrowns = 0.0;
-        for (const Crown* crown : jaws.Jaw(false))
-            upperCrowns += crown->volume;
-        int mergedCount = 0;
-        for (GeometryObject* object : g->GetGeometryObjects()) {
-            if (object->GetType() < 0x1D00 || object->GetType() >= 0x1D00 + int32_t(steps))
-                continue;
-            ++mergedCount;
-            SCOPED_TRACE(QString::fromStdWString(object->GetName()).toStdString());
-            const ImportedJawsTest::MeshReport r = ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*object));
-            EXPECT_TRUE(r.Clean()) << r.Describe();
-            EXPECT_TRUE(object->CheckMeshEdges(false));
-            // The rest and the crowns standing out of it.
-            EXPECT_GT(std::fabs(r.volume), restVolume + 0.8 * upperCrowns);
-        }
-        EXPECT_EQ(mergedCount, int(steps));
+    // Every tooth and the rest close without cutting into themselves, so every step merges.
+    ASSERT_TRUE(answers.boxes.isEmpty()) << "the merge was refused: "
+                                         << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(g->GetGeometryObjects().size(), before + steps);
+    double upperCrowns = 0.0;
+    for (const Crown* crown : jaws.Jaw(false))
+        upperCrowns += crown->volume;
+    int mergedCount = 0;
+    for (GeometryObject* object : g->GetGeometryObjects()) {
+        if (object->GetType() < 0x1D00 || object->GetType() >= 0x1D00 + int32_t(steps))
+            continue;
+        ++mergedCount;
+        SCOPED_TRACE(QString::fromStdWString(object->GetName()).toStdString());
+        const ImportedJawsTest::MeshReport r = ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*object));
+        EXPECT_TRUE(r.Clean()) << r.Describe();
+        EXPECT_TRUE(object->CheckMeshEdges(false));
+        // The rest and the crowns standing out of it.
+        EXPECT_GT(std::fabs(r.volume), restVolume + 0.8 * upperCrowns);
     }
+    EXPECT_EQ(mergedCount, int(steps));
     SegShot(window, "segmentimported_merged.png");
     std::printf("whole run %lld ms\n", static_cast<long long>(total.elapsed()));
     window.SetStudy(nullptr, true);

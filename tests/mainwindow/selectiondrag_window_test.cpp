@@ -90,7 +90,7 @@ TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     // The window answers the model's removal questions while it lives.
     EXPECT_NE(Mivo::History::RemovalQuestion::Installed(), nullptr);
 

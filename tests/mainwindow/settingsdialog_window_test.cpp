@@ -75,7 +75,7 @@ TEST_F(SettingsDialogWindow, GridPositionPreviewsOnTheOpenSceneAndOkStoresIt)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     auto* study = new Mivo::Studies::Study(false);
     std::shared_ptr<Mivo::Geometry::Geometry> scene = study->CreateGeometry();
@@ -151,7 +151,7 @@ TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* action = window.GetAction(QStringLiteral("VersionHistoryAction"));
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(action->isVisible());

@@ -46,6 +46,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::ContourTabWidget;
@@ -164,7 +165,7 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* open = window.GetFileAction("openStudyAction");
     ASSERT_NE(open, nullptr);
     open->trigger();

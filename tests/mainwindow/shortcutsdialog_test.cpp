@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::ModalRunner;
@@ -221,7 +222,7 @@ TEST_F(ShortcutsDialogTest, MenuCommandOkGivesTheWindowsActionsTheNewKeys)
 {
     window->resize(1200, 800);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, TestUtil::kWindowWaitMs));
     QAction* exitAction = window->GetShortcutAction(12);
     ASSERT_NE(exitAction, nullptr);
     EXPECT_EQ(exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));

@@ -42,7 +42,7 @@ protected:
         HistoryManager::Instance().Clear();
         window.resize(1400, 1000);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
         window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
         ASSERT_NE(window.GetStudy(), nullptr);
         scene = window.GetStudy()->GetActiveGeometry();

@@ -107,7 +107,7 @@ protected:
         Mivo::History::HistoryManager::Instance().Clear();
         window.resize(1400, 1000);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
         auto* study = new Mivo::Studies::Study(false);
         std::shared_ptr<Geometry> made = study->CreateGeometry();
         scene = made.get();

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "support/testutil.h"
 
 using Mivo::Brackets::Bracket;
 using Mivo::Components::GLWidget;
@@ -84,7 +85,7 @@ TEST(TabKeysMainWindow, TabInTheViewWalksTheBracketsAndTheContourTeeth)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     ASSERT_NE(window.GetStudy(), nullptr);
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();

@@ -94,7 +94,7 @@ protected:
         window.reset(new MainWindow());
         window->resize(1400, 900);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         ASSERT_TRUE(window->LoadModelFile(sample.toStdWString(), false, false));
         scene = window->GetStudy()->GetActiveGeometry();
         ASSERT_NE(scene, nullptr);

@@ -191,7 +191,7 @@ protected:
         window.reset(new MainWindow);
         window->resize(1200, 800);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         window->NewModelFileActionTrigered();
         Import(*window, MainWindow::MaxillaImport, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")));
         ASSERT_NE(window->GetStudy(), nullptr);
@@ -556,7 +556,7 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(Choose(window, path));
     ASSERT_NE(window.GetStudy(), nullptr);

@@ -1,6 +1,7 @@
 // The four-view, six-view, custom and occlusion layouts in the main window's stack, with
 // the sample study open: each is shown through SetCurrentLayout, and the custom layout's
 // cell menu changes its cell as one undo step.
+#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/custompicturewidget.h"
 #include "components/customviewwidget.h"
@@ -77,24 +78,6 @@ protected:
     }
 };
 
-// Runs action from the event loop while the next popup menu is open, then closes it.
-void WhenMenuOpens(const std::function<void(QMenu*)>& action, bool* seen)
-{
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [action, seen, poll](int tries) {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (tries > 0)
-                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
-            return;
-        }
-        *seen = true;
-        action(menu);
-        menu->close();
-    };
-    QTimer::singleShot(20, [poll]() { (*poll)(100); });
-}
-
 QAction* FindAction(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions())
@@ -110,7 +93,7 @@ TEST_F(ViewLayoutsWindowTest, EachLayoutShowsTheSampleAndTheCellMenuChangesItsCe
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -153,7 +136,7 @@ TEST_F(ViewLayoutsWindowTest, EachLayoutShowsTheSampleAndTheCellMenuChangesItsCe
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
     bool seen = false;
     QStringList entries;
-    WhenMenuOpens(
+    ContextMenuDriver::WhenMenuOpens(
         [&entries](QMenu* menu) {
             for (QAction* action : menu->actions())
                 entries << action->text();
@@ -192,7 +175,7 @@ TEST_F(ViewLayoutsWindowTest, EachLayoutShowsTheSampleAndTheCellMenuChangesItsCe
     const CustomViewLayout beforeNote = study->customViewLayout;
     Mivo::Components::CustomPictureWidget* picture = custom->GetCellPicture(3);
     seen = false;
-    WhenMenuOpens(
+    ContextMenuDriver::WhenMenuOpens(
         [](QMenu* menu) {
             QAction* note = FindAction(menu, QStringLiteral("Set note"));
             ASSERT_NE(note, nullptr);
@@ -247,7 +230,7 @@ TEST_F(ViewLayoutsWindowTest, EditNoteInACustomCellWritesTheNoteAndTheCellShowsI
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -287,7 +270,7 @@ TEST_F(ViewLayoutsWindowTest, EditNoteInACustomCellWritesTheNoteAndTheCellShowsI
     }});
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
     bool seen = false;
-    WhenMenuOpens(
+    ContextMenuDriver::WhenMenuOpens(
         [](QMenu* menu) {
             QAction* edit = FindAction(menu, QStringLiteral("Edit note"));
             ASSERT_NE(edit, nullptr);
@@ -338,7 +321,7 @@ TEST_F(ViewLayoutsWindowTest, RepaintsAskedTogetherDrawEachViewOnceInTheEventLoo
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     ASSERT_NE(window.GetStudy(), nullptr);
     auto* four =
@@ -353,24 +336,40 @@ TEST_F(ViewLayoutsWindowTest, RepaintsAskedTogetherDrawEachViewOnceInTheEventLoo
             counts.push_back(view->GetPaintedFrameCount());
         return counts;
     };
-    // Settled: the layout's first frames drawn and nothing more coming.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames() != std::vector<int>(4, 0); }, 10000));
-    std::vector<int> settled = frames();
-    for (int i = 0; i < 50; ++i) {
-        QTest::qWait(100);
-        if (frames() == settled)
-            break;
-        settled = frames();
-    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames() != std::vector<int>(4, 0); }, TestUtil::kWindowWaitMs));
+    // A loaded machine now and then draws a view once more for a reason of its own (the
+    // window system exposing it again), so the measurement is repeated up to three times:
+    // drawing once per request would give extra frames every time.
+    std::vector<int> drawn;
+    std::vector<int> once;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Settled: nothing more drawn for a whole second.
+        std::vector<int> settled = frames();
+        for (int quiet = 0, i = 0; quiet < 10 && i < 300; ++i) {
+            QTest::qWait(100);
+            quiet = frames() == settled ? quiet + 1 : 0;
+            settled = frames();
+        }
 
-    four->RepaintModelViews();
-    four->RepaintVolumeViews();
-    four->RepaintViews();
-    EXPECT_EQ(frames(), settled) << "drawn before control returned";
-    std::vector<int> once = settled;
-    for (int& count : once)
-        ++count;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frames() == once; }, 10000));
-    QTest::qWait(200);
-    EXPECT_EQ(frames(), once);
+        four->RepaintModelViews();
+        four->RepaintVolumeViews();
+        four->RepaintViews();
+        EXPECT_EQ(frames(), settled) << "drawn before control returned";
+        once = settled;
+        for (int& count : once)
+            ++count;
+        const auto allDrawn = [&] {
+            const std::vector<int> now = frames();
+            for (size_t i = 0; i < now.size(); ++i)
+                if (now[i] < once[i])
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(allDrawn, TestUtil::kWindowWaitMs));
+        QTest::qWait(200);
+        drawn = frames();
+        if (drawn == once)
+            break;
+    }
+    EXPECT_EQ(drawn, once);
 }

@@ -169,7 +169,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.activateWindow();
     QApplication::setActiveWindow(&window);
     (void)QTest::qWaitForWindowActive(&window, 1000);
@@ -260,6 +260,21 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"HideBasesAction", "bases hidden", [&] { return scene->GetParameters().hideBases; }},
         {"ShowGridAction", "grid shown, no undo step",
          [&] { return scene->IsGridShown() && undos() == undoBefore; }},
+        // The layout's volume and model switches: each one undo step, and back.
+        {"ShowVolumeAction", "volume shown, one undo step",
+         [&] {
+             return current()->IsVolumeShown(nullptr) && checked("ShowVolumeAction") &&
+                    undos() == undoBefore + 1;
+         }},
+        {"ShowVolumeAction", "volume hidden",
+         [&] { return !current()->IsVolumeShown(nullptr) && !checked("ShowVolumeAction"); }},
+        {"Show3DObjectsAction", "models hidden, one undo step",
+         [&] {
+             return !current()->AreObjectsShown(nullptr) && !checked("Show3DObjectsAction") &&
+                    undos() == undoBefore + 1;
+         }},
+        {"Show3DObjectsAction", "models shown again",
+         [&] { return current()->AreObjectsShown(nullptr) && checked("Show3DObjectsAction"); }},
         {"PerspectiveOrIsometricViewAction", "every layout in perspective",
          [&] {
              return allPerspective(!opened.perspective[0]) &&
@@ -313,6 +328,14 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"UpdateOclussionAction", "map kept on", [&] { return checked("ShowOclussionAction"); }},
         {"ShowOclussionOnlyContactAction", "contact palette on the shown map",
          [&] { return scene->GetParameters().contactPalette && checked("ShowOclussionAction"); }},
+        // The selected lower jaw has no tooth to collide with: the switch alone, one step.
+        {"DetectCollisionsAction", "collision detection on, one undo step",
+         [&] {
+             return scene->GetParameters().detectCollisions && checked("DetectCollisionsAction") &&
+                    undos() == undoBefore + 1;
+         }},
+        // The sample holds no soft-tissue object of an older file.
+        {"RevertSoftTissueObjectTypeAction", "no older soft-tissue object: nothing changed", unchanged},
         {"SuperImposeModelsAction", "dialog cancelled: nothing changed", unchanged},
         // The volume's mirrors: the sample has no slices, each is still its own undo step.
         {"SwapRightLeftDICOMPixelsAction", "one undo step", [&] { return undos() == undoBefore + 1; }},

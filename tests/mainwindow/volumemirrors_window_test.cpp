@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::Studies::Study;
 using namespace MainWindowTest;
@@ -60,7 +61,7 @@ TEST(VolumeMirrorsWindowTest, EachSwapMirrorsTheSlicesAndUndoRestoresThem)
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     QAction* load = window.GetFileAction("openStudyAction");
     ASSERT_NE(load, nullptr);

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "support/testutil.h"
 
 using Mivo::Components::BracketsTabWidget;
 
@@ -44,7 +45,7 @@ protected:
         window.reset(new MainWindow());
         window->resize(1500, 1000);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         // Brackets are edited on a later model set.
         auto* study = new Mivo::Studies::Study(true);
         study->CreateGeometry();

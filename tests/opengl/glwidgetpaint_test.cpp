@@ -25,6 +25,7 @@
 #include "opengl/tilerendering.h"
 #include "scenefixture.h"
 #include "testlayout.h"
+#include "support/testutil.h"
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::GLWidget;
@@ -95,7 +96,7 @@ protected:
         view->setFixedSize(w, h);
         layout->resize(w, h);
         layout->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(layout));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(layout, TestUtil::kWindowWaitMs));
         view->makeCurrent();
         return view;
     }

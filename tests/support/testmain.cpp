@@ -55,6 +55,11 @@ struct PrivateHome
         qputenv("XDG_DATA_HOME", home + "/.local/share");
         qputenv("XDG_CACHE_HOME", home + "/.cache");
         qunsetenv("XDG_DOCUMENTS_DIR");
+        // Mesa keeps the shaders it compiled in the cache folder, which the private home's
+        // reset between suites would delete under it; one folder in the build tree keeps them
+        // for every test program instead.
+        if (qEnvironmentVariableIsEmpty("MESA_SHADER_CACHE_DIR"))
+            qputenv("MESA_SHADER_CACHE_DIR", TestUtil::BuildTreePath("mesa-shader-cache"));
     }
     // The folder this program made, empty when it kept its parent's.
     QString Path() const { return dir ? dir->path() : QString(); }

@@ -31,6 +31,11 @@ StateHooks& ProcessStateHooks();
 // library the tests need must be present.
 bool UnderCI();
 
+// How long a test waits for a window to be shown or to become active. Mapping a window of
+// several GL views can take seconds on a loaded machine with a software renderer; the wait
+// ends as soon as the window is there, so a generous limit costs a passing test nothing.
+constexpr int kWindowWaitMs = 60000;
+
 } // namespace TestUtil
 
 // Leaves the current test when something it needs (a display, a tool, a library) is

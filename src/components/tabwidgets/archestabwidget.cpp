@@ -114,7 +114,9 @@ ArchesTabWidget::ArchesTabWidget(QWidget* parent)
     showArchesCheckBox = new QCheckBox(tr("Show arches"), this);
     showArchesCheckBox->setObjectName(QStringLiteral("ArchesShowArchesCheckBox"));
     calculateBeginEndShapeButton = new QPushButton(tr("Calculate begin and end of the arches"), this);
-    calculateBeginEndShapeButton->setVisible(false);
+    calculateBeginEndShapeButton->setObjectName(QStringLiteral("ArchesCalculateBeginEndButton"));
+    connect(calculateBeginEndShapeButton, &QPushButton::clicked, this,
+            &ArchesTabWidget::CalculateBeginEndShapeClicked);
     layout->addWidget(showBracketsCheckBox);
     layout->addWidget(showArchesCheckBox);
     layout->addWidget(calculateBeginEndShapeButton);
@@ -649,6 +651,18 @@ void ArchesTabWidget::SetShowBrackets(int)
     settings.Save();
     scene->bracketsOnArchShown = checked ? 1 : 0;
     scene->Changed3();
+}
+
+void ArchesTabWidget::CalculateBeginEndShapeClicked()
+{
+    if (refreshing || !study)
+        return;
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene)
+        return;
+    scene->CalculateBeginEndShape();
+    study->NotifyViewsChanged();
+    study->NotifyActionsChanged();
 }
 
 void ArchesTabWidget::CopyToRusianMeasureClicked()

@@ -107,6 +107,8 @@ public slots:
     void MaxillaBoltonNothingClickedSlot(bool checked);
     void SetShowBrackets(int state);
     void CopyToRusianMeasureClicked();
+    // Clips both arch wires to the teeth that carry brackets.
+    void CalculateBeginEndShapeClicked();
     void MaxillaArch33WidthCB_Changed(int state);
     void MaxillaArch66WidthCB_Changed(int state);
     void MandibleArch33WidthCB_Changed(int state);

@@ -246,7 +246,7 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     finish->addWidget(catalogueListButton, 4, 1);
     finish->addWidget(sendButton, 5, 0, 1, 2);
     finish->addWidget(xmlButton, 6, 0, 1, 2);
-    // The model upload does not exist yet.
+    // Shown by the window only while a laboratory is configured to receive the model.
     sendButton->hide();
     layout->addWidget(finishGroup);
     layout->addStretch(1);

@@ -244,6 +244,12 @@ Objects3DTabWidget::Objects3DTabWidget(QWidget* parent) : TabVisibility(parent),
     grid->addWidget(transparencySlider, 6, 1, 1, 3);
     connect(transparencySlider, qOverload<int, bool>(&Slider::valueChanged), this,
             &Objects3DTabWidget::TransparencySliderValueChangedSlot);
+    // Dragging in the views (the manipulator's arrows, the mouse and the wheel) moves jaws,
+    // groups and objects only while this is on, so that a stray drag does not move a model.
+    moveInViewsCheckBox = new QCheckBox(tr("Move objects in the views"), transformBox);
+    moveInViewsCheckBox->setObjectName(QStringLiteral("MoveObjectsInViewsCheckBox"));
+    grid->addWidget(moveInViewsCheckBox, 7, 0, 1, 4);
+    connect(moveInViewsCheckBox, &QCheckBox::toggled, this, &Objects3DTabWidget::MoveObjectsInViewsToggled);
     layout->addWidget(transformBox);
 
     // Splitting and grouping.
@@ -670,6 +676,11 @@ void Objects3DTabWidget::UpdateTransformControls()
     transparencyRefresh = false;
 
     const bool editable = movable && !movementsLocked;
+    {
+        const QSignalBlocker blocker(moveInViewsCheckBox);
+        moveInViewsCheckBox->setChecked(scene && scene->objectsMoveEnabled != 0);
+    }
+    moveInViewsCheckBox->setEnabled(scene != nullptr);
     for (int i = 0; i < 3; ++i) {
         translation[i]->setEnabled(editable);
         rotation[i]->setEnabled(editable);
@@ -693,6 +704,12 @@ void Objects3DTabWidget::UpdateTransformControls()
         rotation[2]->SetValue(angles[1]);
     }
     transformRefresh = false;
+}
+
+void Objects3DTabWidget::MoveObjectsInViewsToggled(bool on)
+{
+    if (Geometry::Geometry* scene = GetScene())
+        scene->SetObjectsMoveEnabled(on);
 }
 
 void Objects3DTabWidget::RotationValueChangedSlot(double /*value*/, bool record)

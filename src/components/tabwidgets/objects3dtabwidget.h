@@ -76,6 +76,7 @@ public slots:
     void TranslationValueChangedSlot(double value, bool record);
     void TransparencySliderValueChangedSlot(int value, bool record);
     void UsePivotPointTranslationStateChangedSlot(int state);
+    void MoveObjectsInViewsToggled(bool on);
     void visibilityChangedSlot(bool visible);
 
     // --- Object and group operations (objects3dtabwidgetoperations.cpp) ---
@@ -188,6 +189,7 @@ private:
     DoubleSpinBox* translation[3] = {nullptr, nullptr, nullptr};
     DoubleSpinBox* rotation[3] = {nullptr, nullptr, nullptr};
     QCheckBox* pivotCheckBox = nullptr;
+    QCheckBox* moveInViewsCheckBox = nullptr;
     QPushButton* splitButton = nullptr;
     QPushButton* cancelSplitButton = nullptr;
     QPushButton* groupButton = nullptr;

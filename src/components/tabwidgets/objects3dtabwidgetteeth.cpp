@@ -3,6 +3,7 @@
 #include "components/tabwidgets/objects3dtabwidget.h"
 
 #include "components/modalrunner.h"
+#include "components/phantomtooth.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -23,15 +24,6 @@
 #include <map>
 #include <memory>
 #include <string>
-
-// The phantom meshes are compiled into the program's resources. Outside every namespace:
-// the resource's initialiser is declared where this is called.
-static void InitPhantomResources()
-{
-    // The program registers them at start; a second registration would only duplicate them.
-    if (!QFile::exists(QStringLiteral(":/resources/phantom/11.stl")))
-        Q_INIT_RESOURCE(resources);
-}
 
 namespace Mivo {
 namespace Components {
@@ -121,7 +113,6 @@ void Objects3DTabWidget::AddPhantomToothActionTriggered()
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    InitPhantomResources();
 
     bool hasPreselection = false;
     int32_t preselected = 0;
@@ -157,56 +148,7 @@ void Objects3DTabWidget::AddPhantomToothActionTriggered()
     const int32_t value = values.value(dialog.textValue(), 0);
     if (!study || study->GetActiveGeometry() != scene)
         return;
-
-    Studies::Study::ImportSettings options;
-    options.translation = Math::Point(0.0f, 0.0f, 0.0f);
-    options.flag1 = 0;
-    options.flag2 = 0;
-    options.scale = 1.0f;
-    study->SetPendingImport(L":/resources/phantom/" + std::to_wstring(value) + L".stl", options,
-                            std::wstring(), 7);
-    std::unique_ptr<History::HistorySet> set(new History::HistorySet);
-    const int32_t code = value * 256;
-
-    std::map<int32_t, Math::Matrix> keptMatrices;
-    // Code 0 is the upper jaw, not a tooth: a text that names no tooth replaces nothing.
-    if (value != 0) {
-        if (scene->GetGeometryObjectOfType(code)) {
-            QMessageBox question(QMessageBox::Question, tr("Replace"),
-                                 tr("Selected tooth exist. Do you want replace present tooth?"),
-                                 QMessageBox::Yes | QMessageBox::No, this);
-            if (ModalRunner::Run(question) != QMessageBox::Yes)
-                return;
-            // Looked up again: the question ran modally.
-            if (!study || study->GetActiveGeometry() != scene)
-                return;
-            if (Geometry::GeometryObject* present = scene->GetGeometryObjectOfType(code)) {
-                keptMatrices = present->GetParameters().stepMatrices;
-                scene->RemoveGeometryObjectOfType(code, set.get(), true);
-            }
-        }
-    }
-
-    study->SetImportTypeValue(value);
-    study->Load(set.get(), true, false);
-    if (!study->importSucceeded) {
-        // The tooth that was replaced comes back and nothing reaches the history.
-        study->SetImportTypeValue(-1);
-        set->Toggle();
-        set.reset();
-        study->NotifyObjectsChanged();
-        SetStudy(study);
-        QMessageBox error(QMessageBox::Critical, tr("Loading error"), tr("Error during importing STL file"),
-                          QMessageBox::Ok, this);
-        ModalRunner::Run(error);
-        return;
-    }
-    if (Geometry::GeometryObject* added = scene->GetGeometryObjectOfType(code))
-        added->GetParameters().stepMatrices = keptMatrices;
-
-    History::HistoryManager::Instance().AddSet(set.release());
-    study->NotifyActionsChanged();
-    study->NotifyObjectsChanged();
+    PhantomTooth::Add(study, value, this);
     SetStudy(study);
 }
 

@@ -391,8 +391,10 @@ void VirtualArticulatorTabWidget::RefreshXRays()
     xRayGuard = true;
     QStringList names;
     names << tr("none");
+    // The scene's X-ray index counts in the active model set's own pictures, as the scene
+    // draws the picture and finds its tracing; the choice offers exactly those.
     for (const Images::InternalImage* picture :
-         Images::PictureListCreator::GetInternalImageList(study, false, QString(), false))
+         Images::PictureListCreator::GetInternalImageList(study, true, QString(), false))
         names << (picture ? QString::fromStdWString(picture->GetName()) : QString());
     for (QComboBox* box : {xRayBox, frontXRayBox}) {
         QStringList shown;

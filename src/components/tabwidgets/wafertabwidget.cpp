@@ -32,8 +32,6 @@ WaferTabWidget::WaferTabWidget(QWidget* parent) : TabVisibility(parent)
     showButton = new QPushButton(tr("Start wafer"), this);
     createButton = new QPushButton(tr("Create wafer"), this);
     cancelButton = new QPushButton(tr("Cancel wafer"), this);
-    // No wafer mesh can be built yet.
-    createButton->hide();
     layout->addWidget(showButton);
     layout->addWidget(createButton);
     layout->addWidget(cancelButton);
@@ -63,7 +61,8 @@ void WaferTabWidget::UpdateFromStudy(Studies::Study* value)
         maxillaHeightEdit->SetValue(scene->waferMaxillaHeight);
         mandibleHeightEdit->SetValue(scene->waferMandibleHeight);
         const bool wafer = scene->HasWafer();
-        createButton->setEnabled(!wafer);
+        // Creating takes a complete outline (three points or more), so it waits for one.
+        createButton->setEnabled(wafer);
         // Starting acts only while no outline is complete, so the start button follows that.
         showButton->setEnabled(!wafer);
         for (QWidget* widget :
@@ -102,8 +101,15 @@ void WaferTabWidget::CreateWaferClickSlot()
     if (!scene)
         return;
     scene->SetProgressAndTitle(progress, tr("Creating wafer...").toStdWString());
-    if (!scene->CreateWafer(7, L"Wafer"))
+    if (!scene->CreateWafer(7, L"Wafer")) {
         QMessageBox::critical(this, tr("Creating wafer error"), tr("Error during wafer creation"));
+        return;
+    }
+    // The outline is taken, but no splint is modelled from it: say so rather than let the
+    // user look for a wafer object.
+    QMessageBox::information(this, tr("Wafer"),
+                             tr("The wafer outline has been taken. No wafer mesh is built from it."));
+    UpdateFromStudy(study);
 }
 
 void WaferTabWidget::CancelWaferClickSlot()

@@ -94,6 +94,12 @@ GeometryObject* BuildTooth(std::vector<ToothFace>& faces, std::vector<ToothVerte
 
 // How many rounds of smoothing may go into pulling a closed tooth's made surface apart.
 constexpr int kUntangleRounds = 40;
+// How many rings of a crown next to its cut border may move when the made surface alone
+// cannot be pulled clear of it, and how many at most when that does not do either.
+constexpr int kLooseCrownRings = 3;
+constexpr int kMostLooseCrownRings = 9;
+// How many times a closed tooth's folds may be cut out and filled again.
+constexpr int kRefills = 4;
 
 // The 32-bit float cosines the passes compare against.
 float Cosine(double angle)
@@ -235,6 +241,9 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         int32_t tooth;
         bool inward; // the cut crown (and its jaw) wound inwards: the tooth is turned back
         double crownVolume;
+        // How many of the cleaned crown's faces come from the jaw; the corners the cleaning
+        // closed follow them.
+        uint32_t scanFaces;
     };
     std::vector<Entry> entries;
     std::map<const ToothContour*, GeometryObject*> crownOf;
@@ -263,7 +272,11 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         if (!contour->ToothShapeValidation(faces, vertices))
             Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ",
                        contour->GetName().c_str());
+        const size_t beforeNotches = faces.size();
         contour->CloseBorderNotches(faces, vertices, sideFaces, Cosine(0.6981311111111111));
+        uint32_t scanFaces = 0;
+        for (size_t f = 0; f < beforeNotches; ++f)
+            scanFaces += faces[f].removed ? 0 : 1;
         GeometryObject* cleaned = BuildTooth(faces, vertices, *crown, scene);
         if (!cleaned)
             continue;
@@ -274,7 +287,7 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         crown->ClearObservers();
         if (!set && crown->Release())
             delete crown;
-        entries.push_back({contour, cleaned, tooth, inward, crownVolume});
+        entries.push_back({contour, cleaned, tooth, inward, crownVolume, scanFaces});
         crownOf[contour] = cleaned;
     }
 
@@ -313,31 +326,61 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
                 entry.crown = nullptr;
             }
         } else {
-            sideFaces.clear();
-            FillWorkingMesh(*entry.crown, faces, vertices);
-            contour.CollectSideFaces(faces, vertices, sideFaces, 0);
-            contour.CollectSideFaces(faces, vertices, sideFaces, 1);
-            const Math::DoublePoint P =
-                Math::InitDoublePointFromPoint(bracket->GetSettings().GetSidePointsCenter());
-            if (!contour.FillToothSide(faces, vertices, sideFaces, P, 0))
-                Utils::Log("GeometryJobContour::FillToothSide (Left) failed for %ls ",
-                           contour.GetName().c_str());
-            if (!contour.FillToothSide(faces, vertices, sideFaces, P, 1))
-                Utils::Log("GeometryJobContour::FillToothSide (Right) failed for %ls ",
-                           contour.GetName().c_str());
-            contour.CloseBorderNotches(faces, vertices, sideFaces, Cosine(2.7925244444444446));
-            if (!contour.GenerateAdditionalLayer(faces, vertices, sideFaces, *bracket, 2, 3))
-                Utils::Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ",
-                           contour.GetName().c_str());
-            contour.SmoothFaceVertices(faces, vertices, sideFaces, 0.4, 4);
-            if (!contour.MergeToothAndCone(faces, vertices, *bracket, entry.tooth, entry.crown))
-                Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ",
-                           contour.GetName().c_str());
-            CloseSmallHoles(contour, faces, vertices);
-            // The side fills, the collar and the band to the cone are built ring by ring from
-            // a border that can be jagged; where they fold through each other or the crown,
-            // they are pulled straight.
-            ToothContour::UntangleMadeFaces(faces, vertices, entry.crown->GetFaceCount(), kUntangleRounds);
+            const auto close = [&](bool fillSides) {
+                sideFaces.clear();
+                FillWorkingMesh(*entry.crown, faces, vertices);
+                contour.CollectSideFaces(faces, vertices, sideFaces, 0);
+                contour.CollectSideFaces(faces, vertices, sideFaces, 1);
+                const Math::DoublePoint P =
+                    Math::InitDoublePointFromPoint(bracket->GetSettings().GetSidePointsCenter());
+                if (fillSides && !contour.FillToothSide(faces, vertices, sideFaces, P, 0))
+                    Utils::Log("GeometryJobContour::FillToothSide (Left) failed for %ls ",
+                               contour.GetName().c_str());
+                if (fillSides && !contour.FillToothSide(faces, vertices, sideFaces, P, 1))
+                    Utils::Log("GeometryJobContour::FillToothSide (Right) failed for %ls ",
+                               contour.GetName().c_str());
+                contour.CloseBorderNotches(faces, vertices, sideFaces, Cosine(2.7925244444444446));
+                if (!contour.GenerateAdditionalLayer(faces, vertices, sideFaces, *bracket, 2, 3))
+                    Utils::Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ",
+                               contour.GetName().c_str());
+                contour.SmoothFaceVertices(faces, vertices, sideFaces, 0.4, 4);
+                if (!contour.MergeToothAndCone(faces, vertices, *bracket, entry.tooth, entry.crown))
+                    Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ",
+                               contour.GetName().c_str());
+                CloseSmallHoles(contour, faces, vertices);
+                // The side fills, the collar and the band to the cone are built ring by ring
+                // from a border that can be jagged; where they fold through each other or the
+                // crown, they are pulled straight. Where the crown's own cut border curls back
+                // near a contact, the made surface cannot clear it alone: the crown's last
+                // rings at the border, and the corners the cleaning closed there, move too.
+                const size_t crownFaces = entry.crown->GetFaceCount();
+                size_t firstMade = std::min<size_t>(entry.scanFaces, crownFaces);
+                bool untangled = false;
+                for (int loose = 0; loose <= kMostLooseCrownRings && !untangled; loose += kLooseCrownRings)
+                    untangled = ToothContour::UntangleMadeFaces(faces, vertices, loose > 0 ? firstMade : crownFaces,
+                                                                kUntangleRounds, loose) &&
+                                Contours::MeshCheck::CrossingFaces(faces, vertices, firstMade).empty();
+                // A fold smoothing cannot open is cut out and filled again.
+                if (!untangled)
+                    contour.RefillWhereScanCrosses(faces, vertices, firstMade, kRefills);
+                // Last, a fold the cut left in the crown itself, away from any made surface:
+                // the crown is smoothed there.
+                std::vector<std::pair<uint32_t, uint32_t>> left = Contours::MeshCheck::CrossingFaces(faces, vertices, 0);
+                if (!left.empty() && ToothContour::UntangleMadeFaces(faces, vertices, 0, kUntangleRounds))
+                    left.clear();
+                return left.empty();
+            };
+            // A side fill that runs away from its neighbour's plane folds through itself
+            // beyond repair; the tooth is then closed by its collar and cone alone, which
+            // leave the gap to the neighbour open rather than a tooth that cuts into itself.
+            if (!close(true)) {
+                const std::vector<ToothFace> filledFaces = faces;
+                const std::vector<ToothVertex> filledVertices = vertices;
+                if (!close(false)) {
+                    faces = filledFaces;
+                    vertices = filledVertices;
+                }
+            }
             contour.ClearClipData();
             if (entry.inward)
                 Contours::MeshWinding::Reverse(faces, vertices);
@@ -380,11 +423,12 @@ bool ClosedToothIsSound(const Geometry& scene, const ToothContour& contour, cons
                    int(found.borderEdges), int(found.overusedEdges));
         return false;
     }
-    // The side fills, the collar and the cone still fold faces through each other near the
-    // gum line on a few teeth (the lower canines most), beyond what smoothing pulls apart;
-    // refusing those would refuse the cut of every study, so such a tooth is only reported.
-    if (found.crossings)
+    // A tooth that cuts into itself has no inside: every union with it (the jaw fusion, the
+    // merge of a step) would be undefined.
+    if (found.crossings) {
         Utils::Log("GeometryJobContour: %ls crosses itself (%d pairs of faces)", name.c_str(), int(found.crossings));
+        return false;
+    }
     std::vector<Math::Point> outline;
     for (const Math::GeometryObjectPoint& p : contour.points)
         outline.push_back(p.point);

@@ -541,7 +541,8 @@ TEST_F(AppliancePanels, TheWaferPanelStartsSizesAndCancelsTheOutline)
     ApplianceStudy fixture;
     WaferTabWidget panel(nullptr);
     panel.UpdateFromStudy(&fixture.study);
-    EXPECT_TRUE(panel.GetCreateButton()->isHidden());
+    EXPECT_FALSE(panel.GetCreateButton()->isHidden());
+    EXPECT_FALSE(panel.GetCreateButton()->isEnabled()) << "no outline to take yet";
     EXPECT_TRUE(panel.GetShowButton()->isEnabled());
     HistoryManager& history = HistoryManager::Instance();
 

@@ -245,8 +245,8 @@ TEST_F(ArchesPanelTest, SceneSwitchesAndTheHiddenJaw)
     EXPECT_EQ(scene->archesTabVisible, 0);
     EXPECT_EQ(scene->bracketsOnArchShown, 0);
 
-    // Clipping comes from the brackets once that exists; until then its button is not shown.
-    EXPECT_FALSE(panel->GetCalculateBeginEndShapeButton()->isVisibleTo(panel.get()));
+    // Clipping the wires to the bracketed teeth is offered.
+    EXPECT_TRUE(panel->GetCalculateBeginEndShapeButton()->isVisibleTo(panel.get()));
 }
 
 TEST_F(ArchesPanelTest, CanineDistanceIsMeasuredBetweenThePlacedBracketPoints)

@@ -6,6 +6,7 @@
 #include "components/slider.h"
 #include "components/spinbox.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "images/pixelbuffer.h"
 #include "layers/layer.h"
@@ -265,7 +266,7 @@ TEST_F(FilterPanel, MaskFromTheWindowIsOneStepAndMarksTheInWindowVoxels)
     EXPECT_TRUE(volume.masks.empty());
 }
 
-TEST_F(FilterPanel, CreatingAnObjectFromTheVolumeSaysItIsNotAvailable)
+TEST_F(FilterPanel, CreatingAnObjectFromTheVolumeAddsItOrSaysWhyNot)
 {
     MakeVolume(0, 4095);
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
@@ -281,23 +282,38 @@ TEST_F(FilterPanel, CreatingAnObjectFromTheVolumeSaysItIsNotAvailable)
         boxes.push_back({kind, title, text});
         return true; // a question would be answered Yes
     };
+    // Half of the voxels lie above the window's lower end: one object, one undo step.
+    study->GetLayers().UpdateRanges(65535, 65535, 2048, 4095, false);
+    HistoryManager::Instance().Clear();
+    const size_t objects = scene->GetGeometryObjects().size();
+    panel.GetCreate3DObjectButton()->click();
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(scene->GetGeometryObjects().size(), objects + 1);
+    EXPECT_EQ(scene->GetGeometryObjects().back()->GetParameters().name, L"Volume range ");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene->GetGeometryObjects().size(), objects);
+
+    // Nothing above the window: the reason, and neither scene nor history changes.
     for (bool fullHistory : {false, true}) {
         SCOPED_TRACE(fullHistory ? "with a history" : "with an empty history");
         boxes.clear();
         HistoryManager::Instance().Clear();
         if (fullHistory) {
-            study->GetLayers().SetVolumeRange(10, 20);
+            study->GetLayers().SetVolumeRange(4096, 5000);
             study->GetLayers().SetImageRange(10, 20);
             HistoryManager::Instance().Undo();
+        } else {
+            study->GetLayers().UpdateRanges(65535, 65535, 4096, 5000, false);
+            HistoryManager::Instance().Clear();
         }
         const int undo = HistoryManager::Instance().GetUndoCount();
         const int redo = HistoryManager::Instance().GetRedoCount();
-        const size_t objects = scene->GetGeometryObjects().size();
         panel.GetCreate3DObjectButton()->click();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].kind, 0);
         EXPECT_EQ(boxes[0].title, QStringLiteral("Creating 3D object"));
-        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("not available")));
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("threshold")));
         EXPECT_EQ(scene->GetGeometryObjects().size(), objects);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
         EXPECT_EQ(HistoryManager::Instance().GetRedoCount(), redo);

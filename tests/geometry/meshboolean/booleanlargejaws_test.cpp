@@ -1,5 +1,6 @@
 // The mesh boolean on two generated jaws of a million triangles each, the upper one pushed
-// 1.5 mm into the lower one, against the CGAL check program on the same operands. A long
+// 1.5 mm into the lower one, against the CGAL check program on the same operands (its union
+// and difference stored for the generator's exact output; its check of our result run each time). A long
 // test: it runs in a process of its own (tests/CMakeLists.txt, label "long").
 #include "geometry/meshboolean/meshbooleanrun.h"
 
@@ -7,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <iostream>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +40,48 @@ bool LargeJawMade(QProcess& process)
 {
     return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
+}
+
+// SHA-256 over the operand files as written, in order.
+QString OperandsHash(const QStringList& paths)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+            return QString();
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// CGAL's result for these operands, from tests/data/meshboolean/large-jaws-cgal.txt when that
+// file was written for exactly these inputs (the generator is deterministic, so it normally
+// is): CGAL's exact boolean of two million-face jaws takes most of a minute per operation.
+// Otherwise CGAL runs, and the line to store is printed.
+Reference StoredOrCgal(const QString& command, const QString& hash, const QString& a, const QString& b,
+                       const QString& out, int timeoutMs)
+{
+    const QString stored =
+        QString::fromUtf8(TestUtil::ReadAll(TestUtil::DataPath("meshboolean/large-jaws-cgal.txt")));
+    const QRegularExpression line(QStringLiteral("^%1 %2 closed (\\d) volume (\\S+) faces (\\d+)$")
+                                      .arg(hash, command),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(stored);
+    if (!hash.isEmpty() && match.hasMatch()) {
+        Reference reference;
+        reference.ran = true;
+        reference.closed = match.captured(1) == QLatin1String("1");
+        reference.volume = match.captured(2).toDouble();
+        reference.faces = match.captured(3).toInt();
+        return reference;
+    }
+    const Reference reference = CgalRun(command, a, b, out, timeoutMs);
+    if (reference.ran)
+        std::cout << "store in tests/data/meshboolean/large-jaws-cgal.txt: " << hash.toStdString() << ' '
+                  << command.toStdString() << " closed " << int(reference.closed) << " volume "
+                  << QString::number(reference.volume, 'g', 15).toStdString() << " faces " << reference.faces
+                  << '\n';
+    return reference;
 }
 
 } // namespace
@@ -63,6 +111,7 @@ TEST(MeshBooleanLargeJaws, MillionFaceJawsUniteAndSubtractLikeTheReference)
     const QString pathUpper = dir.filePath("pushed-upper.stl");
     const QString pathLower = dir.filePath("lower.stl");
     ASSERT_TRUE(WriteStl(upper, pathUpper));
+    const QString operands = OperandsHash({pathUpper, pathLower});
     const double upperVolume = Volume(upper);
     const double lowerVolume = Volume(lower);
     ASSERT_GT(upperVolume, 0.0);
@@ -87,8 +136,8 @@ TEST(MeshBooleanLargeJaws, MillionFaceJawsUniteAndSubtractLikeTheReference)
         ours.mesh = Mesh();
 
         const int timeout = 1800000;
-        const Reference theirs = CgalRun(c.command, pathUpper, pathLower,
-                                         dir.filePath(QString("theirs-%1.off").arg(c.command)), timeout);
+        const Reference theirs = StoredOrCgal(c.command, operands, pathUpper, pathLower,
+                                              dir.filePath(QString("theirs-%1.off").arg(c.command)), timeout);
         ASSERT_TRUE(theirs.ran);
         ASSERT_TRUE(theirs.closed);
         const Reference check = CgalRun("info", pathOurs, QString(), QString(), timeout);

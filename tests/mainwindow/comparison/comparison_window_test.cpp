@@ -28,6 +28,7 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+#include "support/testutil.h"
 
 using Mivo::Components::ChooseModelForSuperimpositionDialog;
 using Mivo::Components::GLWidget;
@@ -53,7 +54,7 @@ protected:
         ASSERT_TRUE(WriteMovedModel(moved, KnownMove()));
         window.resize(1400, 1000);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <memory>
+#include "support/testutil.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Components::SuperimpositionViewWidget;
@@ -67,7 +68,7 @@ protected:
         layout.reset(new SuperimpositionViewWidget());
         layout->resize(1000, 800);
         layout->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(layout.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(layout.get(), TestUtil::kWindowWaitMs));
         layout->SetStudy(study.get());
         layout->UpdateActions();
     }

@@ -1,0 +1,213 @@
+// The 3D objects panel's "Move objects in the views" switch in the real main window: with it
+// off a drag on the lower jaw's manipulator arrow moves nothing; ticked in the panel, the
+// same drag moves the jaw and one undo puts it back. Showing the implants panel is what lets
+// the selected implant be grabbed by its arrow and dragged: it moves without turning, and one
+// undo puts it back.
+#include "applicationsettings/applicationsettings.h"
+#include "components/glwidget.h"
+#include "components/mydockwidget.h"
+#include "components/tabwidgets/objects3dtabwidget.h"
+#include "filedialogdriver.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "implants/implant.h"
+#include "implants/implantlayer.h"
+#include "implants/implantsettings.h"
+#include "mainwindow/mainwindow.h"
+#include "math/boundbox.h"
+#include "meshimportdriver.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Mivo::ApplicationSettings::ApplicationSettings;
+using Mivo::Components::GLWidget;
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryObject;
+using Mivo::History::HistoryManager;
+using Mivo::Math::Matrix;
+
+using namespace MainWindowTest;
+
+namespace {
+
+void MoveSwitchSend(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                    Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+}
+
+void MoveSwitchDrag(GLWidget* view, QPoint from)
+{
+    MoveSwitchSend(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 6; ++i)
+        MoveSwitchSend(view, QEvent::MouseMove, from + QPoint(6 * i, 0), Qt::NoButton, Qt::LeftButton);
+    MoveSwitchSend(view, QEvent::MouseButtonRelease, from + QPoint(36, 0), Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+}
+
+// A pixel over the selection's sagittal arrow, searched outwards from the view's centre;
+// (-1, -1) when none answers.
+QPoint MoveSwitchArrowPixel(GLWidget* view, Geometry* scene)
+{
+    Matrix m;
+    view->GetViewMatrix(&m, true, true, true);
+    for (int r = 4; r < view->width() / 2; r += 2)
+        for (int dy = -r; dy <= r; dy += 2)
+            for (int dx : {-r, r}) {
+                const QPoint p(view->width() / 2 + dx, view->height() / 2 + dy);
+                float x = 0.0f;
+                float y = 0.0f;
+                view->ToDeviceXY(p.x(), p.y(), &x, &y);
+                if (scene->PickObjectManipulator(m, x, y, false, false) == 1)
+                    return p;
+            }
+    return QPoint(-1, -1);
+}
+
+} // namespace
+
+TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
+{
+    TestEnv::InitResources();
+    ApplicationSettings::Instance().disableUpdate = true;
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    HistoryManager::Instance().Clear();
+
+    MainWindow window;
+    window.resize(1400, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    // The sample: its scanned models and their set-up copy, whose models the drags move.
+    window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+    ASSERT_NE(window.GetStudy(), nullptr);
+    if (window.GetStudy()->GetActiveGeometryIndex() == 0)
+        window.GetStudy()->ActivateSetupGeometry();
+    ASSERT_NE(window.GetStudy()->GetActiveGeometryIndex(), 0);
+    window.UpdateActions();
+    Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+    GeometryObject* lower = scene->GetGeometryObjectOfType(0x10000);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(scene->objectsMoveEnabled, 0) << "an opened study does not move models by a drag";
+
+    window.GetSidePanelDock()->show();
+    QAction* tab = window.GetSidePanelButton(MainWindow::Objects3DPanel);
+    ASSERT_NE(tab, nullptr);
+    tab->trigger();
+    QApplication::processEvents();
+    auto* panel =
+        qobject_cast<Mivo::Components::Objects3DTabWidget*>(window.GetSidePanel(MainWindow::Objects3DPanel));
+    ASSERT_NE(panel, nullptr);
+    auto* box = panel->findChild<QCheckBox*>(QStringLiteral("MoveObjectsInViewsCheckBox"));
+    ASSERT_NE(box, nullptr);
+
+    GLWidget* view = nullptr;
+    for (GLWidget* candidate : window.findChildren<GLWidget*>())
+        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
+            view = candidate;
+    ASSERT_NE(view, nullptr);
+    QApplication::setActiveWindow(&window);
+    view->SetViewDirection(4, true);
+    if (scene->GetParameters().selectedObjectType != 0x10000)
+        scene->SelectObject(0x10000);
+    scene->GetParameters().moveEnabled = true;
+    view->SetObjectMouseMode(2, false);
+    window.UpdateActions();
+    QApplication::processEvents();
+    EXPECT_FALSE(box->isChecked());
+
+    const Matrix start = lower->GetMatrix();
+    // Off: a drag from where the arrow lies (or the view's middle) leaves the jaw where it is.
+    const QPoint offArrow = MoveSwitchArrowPixel(view, scene);
+    MoveSwitchDrag(view, offArrow.x() >= 0 ? offArrow : QPoint(view->width() / 2, view->height() / 2));
+    EXPECT_EQ(lower->GetMatrix(), start);
+
+    // Ticked in the panel: the arrow is there and its drag moves the jaw, one undo step.
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_EQ(scene->objectsMoveEnabled, 1);
+    const QPoint arrow = MoveSwitchArrowPixel(view, scene);
+    ASSERT_GE(arrow.x(), 0) << "no pixel over the lower jaw's arrow";
+    HistoryManager::Instance().Clear();
+    MoveSwitchDrag(view, arrow);
+    EXPECT_NE(lower->GetMatrix(), start);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(lower->GetMatrix(), start);
+
+    // Unticked again: the switch follows the box and the drag stops working.
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(scene->objectsMoveEnabled, 0);
+    MoveSwitchDrag(view, arrow);
+    EXPECT_EQ(lower->GetMatrix(), start);
+
+    // An implant in the middle of the lower jaw, selected, with the settings' switch on:
+    // its arrows can be grabbed only once the implants panel has been shown.
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    const bool savedImplantSwitch = settings.moveAndRotateImplantsIn3DView;
+    settings.moveAndRotateImplantsIn3DView = true;
+    static Mivo::Implants::ImplantSettings type;
+    type.GetLayer(0)->SetHeightVector({10.0});
+    type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
+    const Mivo::Math::BoundBox jawBox = lower->GetBoundBox();
+    Matrix placement;
+    placement.Translate((jawBox.min.x + jawBox.max.x) / 2, (jawBox.min.y + jawBox.max.y) / 2,
+                        (jawBox.min.z + jawBox.max.z) / 2);
+    ASSERT_TRUE(scene->CreateImplant(&type, placement));
+    scene->SelectImplant(int(scene->implants.size()) - 1, nullptr);
+    Mivo::Implants::Implant* implant = scene->implants.back();
+    auto implantArrow = [&]() {
+        Matrix m;
+        view->GetViewMatrix(&m, true, true, true);
+        for (int r = 2; r < view->width() / 2; r += 2)
+            for (int dy = -r; dy <= r; dy += 2)
+                for (int dx : {-r, r}) {
+                    const QPoint p(view->width() / 2 + dx, view->height() / 2 + dy);
+                    float x = 0.0f;
+                    float y = 0.0f;
+                    view->ToDeviceXY(p.x(), p.y(), &x, &y);
+                    if (scene->PickImplantManipulator(m, x, y, false) != 0)
+                        return p;
+                }
+        return QPoint(-1, -1);
+    };
+    EXPECT_EQ(scene->implantsMoveEnabled, 0);
+    EXPECT_EQ(implantArrow(), QPoint(-1, -1));
+    QAction* implantsTab = window.GetSidePanelButton(MainWindow::ImplantsPanel);
+    ASSERT_NE(implantsTab, nullptr);
+    implantsTab->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(scene->implantsMoveEnabled, 1);
+    // The mode chosen above still holds (choosing it again would switch it off).
+    ASSERT_EQ(view->GetViewState().objectMouseMode, 2);
+    const QPoint handle = implantArrow();
+    ASSERT_GE(handle.x(), 0) << "no pixel over the implant's arrow";
+    const Matrix implantStart = implant->GetParameters().transform;
+    HistoryManager::Instance().Clear();
+    MoveSwitchDrag(view, handle);
+    const Matrix implantMoved = implant->GetParameters().transform;
+    EXPECT_NE(implantMoved, implantStart) << "the implant follows the drag";
+    // An arrow moves the implant without turning it: only its translation changes.
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            EXPECT_NEAR(implantMoved[4 * column + row], implantStart[4 * column + row], 1e-5)
+                << "column " << column << " row " << row;
+    EXPECT_FALSE(implant->IsMovedOrRotated()) << "the release ends the implant's drag";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "one drag, one undo step";
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(implant->GetParameters().transform, implantStart);
+    settings.moveAndRotateImplantsIn3DView = savedImplantSwitch;
+    HistoryManager::Instance().Clear();
+}
