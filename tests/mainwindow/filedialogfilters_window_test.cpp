@@ -149,7 +149,7 @@ protected:
         // One file of every kind a dialog of the window deals with, some in capitals as
         // files copied from other systems often are, and two that no dialog wants.
         for (const char* name : {"a.qel", "B.MVD", "c.mvs", "d.stl", "E.STL", "f.obj", "g.ply", "h.wrl", "i.txt",
-                                 "j.xml", "k.qel.bak"}) {
+                                 "j.xml", "k.qel.bak", "l.jpg", "M.PNG", "n.tiff"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
@@ -181,6 +181,7 @@ TEST_F(FileDialogFiltersTest, EveryDialogListsTheFilesItIsFor)
         {window.GetImportAction(MainWindow::MaxillaImport), meshes},
         {window.GetImportAction(MainWindow::MandibleImport), meshes},
         {window.GetImportAction(MainWindow::ObjectImport), meshes},
+        {window.findChild<QAction*>(QStringLiteral("ImportXRayFileAction")), {"l.jpg", "M.PNG", "n.tiff"}},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.action, nullptr);
