@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -210,10 +211,18 @@ TEST_F(WindowFitTest, TheControlHintGoesWhenControlIsLetGoAfterUndo)
     EXPECT_EQ(green(MainWindowTest::Frame(view)), plain);
 }
 
-TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
+namespace {
+
+// Opens every panel the tab bar shows and those the Panels menu opens (the wax-up and the
+// implant view among them), each as the user opens it, and checks that the dock stays on
+// the window and that every widget of the panel lies inside the part of the dock the window
+// shows. Returns how many panels were checked; screenshots are named with prefix.
+int ExpectEveryPanelInsideTheDock(MainWindow& window, const QString& prefix)
 {
     Mivo::Components::MyDockWidget* dock = window.GetSidePanelDock();
-    ASSERT_NE(dock, nullptr);
+    EXPECT_NE(dock, nullptr);
+    if (!dock)
+        return 0;
     const QRect shown(window.mapToGlobal(QPoint(0, 0)), window.size());
     // A panel may ask something when it opens (the set-up panel its mode): declined, the
     // panel stays as it is shown.
@@ -225,8 +234,6 @@ TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
             modal->close();
     });
     decline.start(50);
-    // The panels the tab bar shows, and those the Panels menu opens (the wax-up and the
-    // implant view among them), each opened as the user opens it.
     const QMenu* panelsMenu = window.findChild<QMenu*>(QStringLiteral("PanelsMenu"));
     int checkedPanels = 0;
     for (int which = 0; which < MainWindow::SidePanelCount; ++which) {
@@ -250,7 +257,9 @@ TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
         // The part of the dock that shows the panel: the scroll area's viewport, which
         // scrolls up and down but must not hide anything to the right.
         auto* scroll = dock->findChild<QScrollArea*>(QStringLiteral("SidePanelScrollArea"));
-        ASSERT_NE(scroll, nullptr);
+        EXPECT_NE(scroll, nullptr);
+        if (!scroll)
+            return checkedPanels;
         const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
         EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
         for (QWidget* widget : panel->findChildren<QWidget*>()) {
@@ -282,9 +291,56 @@ TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
                 << widget->metaObject()->className() << " " << widget->objectName().toStdString() << " "
                 << rect.right() << " > " << right << " in " << within.toStdString();
         }
-        Screenshot(QStringLiteral("windowfit_panel_%1.png").arg(which));
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            window.grab().save(QDir(shots).filePath(QStringLiteral("%1_panel_%2.png").arg(prefix).arg(which)));
     }
-    EXPECT_GE(checkedPanels, 10);
+    return checkedPanels;
+}
+
+} // namespace
+
+TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
+{
+    EXPECT_GE(ExpectEveryPanelInsideTheDock(window, QStringLiteral("windowfit")), 10);
+}
+
+// The state a larger window left behind (its dock made wide for the widest panel, a toolbar
+// moved beside the views) comes back in the next, smaller window: the dock is still held
+// inside it, beside the moved toolbar.
+TEST(WindowFitState, EveryPanelLiesInsideTheVisibleDockAfterALargerWindowWasClosed)
+{
+    TestEnv::InitResources();
+    ApplicationSettings::Instance().disableUpdate = true;
+    Mivo::History::HistoryManager::Instance().Clear();
+    {
+        MainWindow larger;
+        larger.resize(1600, 1200);
+        larger.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&larger));
+        larger.GetSidePanelButton(MainWindow::MeasurementsPanel)->trigger();
+        QApplication::processEvents();
+        // The user drags the dock wider than any panel needs and one toolbar to the right.
+        larger.resizeDocks({larger.GetSidePanelDock()}, {780}, Qt::Horizontal);
+        const QList<QToolBar*> bars = larger.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(bars.isEmpty());
+        larger.addToolBar(Qt::RightToolBarArea, bars.front());
+        QApplication::processEvents();
+        larger.close();
+    }
+    MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The restored state put a toolbar beside the views.
+    int besideViews = 0;
+    for (QToolBar* bar : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        besideViews += bar->isVisible() && window.toolBarArea(bar) == Qt::RightToolBarArea ? 1 : 0;
+    EXPECT_EQ(besideViews, 1);
+    MainWindowTest::Import(window, MainWindow::MaxillaImport, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")));
+    QApplication::processEvents();
+    EXPECT_GE(ExpectEveryPanelInsideTheDock(window, QStringLiteral("windowfit_state")), 10);
+    Mivo::History::HistoryManager::Instance().Clear();
 }
 
 TEST(WindowStart, MaximizedTheFirstTimeAndAsLeftAfterwards)
