@@ -182,16 +182,43 @@ public:
         else if (target < wanted)
             target = wanted;
         target = std::max(keep, std::min(target, largest));
-        if (dock->isVisible() && target != scroll->width()) {
-            window->resizeDocks({dock}, {target + around}, Qt::Horizontal);
-            // The views take their new size now, not at the next pass of the event loop, so
-            // that a click right after the panel opens maps through the size it is drawn at.
-            if (QLayout* layout = window->layout())
-                layout->activate();
-        }
+        if (!dock->isVisible())
+            return;
+        if (target != scroll->width())
+            ResizeDock(target + around);
+        // A scroll area inside the panel (a tool box's page) that shows its vertical bar
+        // leaves its contents the narrower by the bar, which no size hint counts: the dock
+        // grows by what its contents still lack across, as far as the window allows.
+        const int lacking = NestedAreasLackingWidth(stack->currentWidget());
+        if (lacking > 0 && scroll->width() < largest)
+            ResizeDock(std::min(scroll->width() + lacking, largest) + around);
     }
 
 private:
+    void ResizeDock(int width)
+    {
+        window->resizeDocks({dock}, {width}, Qt::Horizontal);
+        // The views take their new size now, not at the next pass of the event loop, so
+        // that a click right after the panel opens maps through the size it is drawn at.
+        if (QLayout* layout = window->layout())
+            layout->activate();
+    }
+
+    // How many pixels the contents of the panel's own scroll areas lack across, 0 when none.
+    static int NestedAreasLackingWidth(QWidget* panel)
+    {
+        int lacking = 0;
+        if (!panel)
+            return lacking;
+        for (QScrollArea* area : panel->findChildren<QScrollArea*>()) {
+            if (!area->isVisible() || !area->widget() || !area->widgetResizable() ||
+                area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+                continue;
+            lacking = std::max(lacking, area->widget()->minimumSizeHint().width() - area->viewport()->width());
+        }
+        return lacking;
+    }
+
     QStackedWidget* stack;
     QDockWidget* dock = nullptr;
     QMainWindow* window = nullptr;

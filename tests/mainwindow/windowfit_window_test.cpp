@@ -302,7 +302,25 @@ int ExpectEveryPanelInsideTheDock(MainWindow& window, const QString& prefix)
 
 TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
 {
-    EXPECT_GE(ExpectEveryPanelInsideTheDock(window, QStringLiteral("windowfit")), 10);
+    // Without a style sheet (the themes that have none of their own start so), then with
+    // each theme's sheet, as the program starts with it: its buttons are wider than the
+    // plain style's. (The running program never drops a sheet it has taken.)
+    struct PlainSheetAfterwards
+    {
+        ~PlainSheetAfterwards() { qApp->setStyleSheet(QString()); }
+    } plainAfterwards;
+    const struct
+    {
+        int layout;
+        const char* name;
+    } themes[] = {{2, "beige"}, {1, "light"}, {0, "dark"}};
+    for (const auto& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        qApp->setStyleSheet(Mivo::Startup::ReadThemeStyleSheet(theme.layout));
+        QApplication::processEvents();
+        EXPECT_GE(ExpectEveryPanelInsideTheDock(window, QStringLiteral("windowfit_%1").arg(QLatin1String(theme.name))),
+                  10);
+    }
 }
 
 // The state a larger window left behind (its dock made wide for the widest panel, a toolbar
