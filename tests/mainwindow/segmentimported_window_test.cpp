@@ -151,6 +151,22 @@ GLWidget* SegLargestView(MainWindow& window)
     return view;
 }
 
+// Waits until the largest view has kept its size for a few passes of the event loop: the
+// side dock takes its panel's width when the panel opens or changes, and the view is
+// fitted and clicked at the size the user sees.
+void SegWaitForSteadyView(MainWindow& window)
+{
+    QSize last;
+    int steady = 0;
+    for (int i = 0; i < 100 && steady < 4; ++i) {
+        QTest::qWait(20);
+        GLWidget* view = SegLargestView(window);
+        const QSize now = view ? view->size() : QSize();
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
+}
+
 // The window with the 3D view's own frame painted where the view sits.
 void SegShot(MainWindow& window, const char* name)
 {
@@ -341,6 +357,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
             QTest::mouseClick(next, Qt::LeftButton);
             ASSERT_EQ(g->GetSegmentationStep(), 2);
         }
+        SegWaitForSteadyView(window);
         bool viewChosen = false;
         for (const Crown* crown : jaws.Jaw(j == 1)) {
             SCOPED_TRACE(crown->fdi);
