@@ -5,6 +5,7 @@
 #include "dicom/dicomloader.h"
 #include "components/menustyle.h"
 #include "components/progressdialog.h"
+#include "components/savefiledialog.h"
 #include "components/semiautomaticsetupdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobmerger.h"
@@ -600,7 +601,8 @@ void MainWindow::GenerateXML()
     if (!study)
         return;
     study->saveFileQuestion = [this](const QString& title, const QString& start, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, title, start, filter);
+        // The measurements are written as XML whatever name is typed.
+        return Mivo::Components::GetSaveFileNameWithSuffix(this, title, start, filter, QStringLiteral("xml"));
     };
     study->ExportMeasurementsXml(true);
 }

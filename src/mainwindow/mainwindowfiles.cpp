@@ -483,7 +483,7 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
         // program has no export job).
         if (FileSettings().exportToXml) {
             study->saveFileQuestion = [this](const QString& title, const QString& start, const QString& filter) {
-                return QFileDialog::getSaveFileName(this, title, start, filter);
+                return Mivo::Components::GetSaveFileNameWithSuffix(this, title, start, filter, QStringLiteral("xml"));
             };
             study->ExportMeasurementsXml(FileSettings().exportOcclusionToXml);
         }

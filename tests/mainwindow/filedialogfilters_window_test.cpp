@@ -70,6 +70,8 @@ public:
     }
     QStringList filters;
     QString selectedFilter;
+    QString defaultSuffix;
+    bool saves = false;
     bool seen = false;
 
 private:
@@ -93,6 +95,8 @@ private:
         seen = true;
         filters = dialog->nameFilters();
         selectedFilter = dialog->selectedNameFilter();
+        defaultSuffix = dialog->defaultSuffix();
+        saves = dialog->acceptMode() == QFileDialog::AcceptSave;
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -149,7 +153,7 @@ protected:
         // One file of every kind a dialog of the window deals with, some in capitals as
         // files copied from other systems often are, and two that no dialog wants.
         for (const char* name : {"a.qel", "B.MVD", "c.mvs", "d.stl", "E.STL", "f.obj", "g.ply", "h.wrl", "i.txt",
-                                 "j.xml", "k.qel.bak", "l.jpg", "M.PNG", "n.tiff"}) {
+                                 "j.xml", "k.qel.bak", "l.jpg", "M.PNG", "n.tiff", "o.iso"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
@@ -182,6 +186,7 @@ TEST_F(FileDialogFiltersTest, EveryDialogListsTheFilesItIsFor)
         {window.GetImportAction(MainWindow::MandibleImport), meshes},
         {window.GetImportAction(MainWindow::ObjectImport), meshes},
         {window.findChild<QAction*>(QStringLiteral("ImportXRayFileAction")), {"l.jpg", "M.PNG", "n.tiff"}},
+        {window.findChild<QAction*>(QStringLiteral("CreateCDContainerAction")), {"o.iso"}},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.action, nullptr);
@@ -191,6 +196,12 @@ TEST_F(FileDialogFiltersTest, EveryDialogListsTheFilesItIsFor)
         c.action->trigger();
         ASSERT_TRUE(watcher.Wait());
         ASSERT_FALSE(watcher.filters.isEmpty());
+        // A save dialog gives a bare name the suffix of the files it lists.
+        if (watcher.saves) {
+            EXPECT_TRUE(!watcher.defaultSuffix.isEmpty() &&
+                        c.listed.front().endsWith(QLatin1Char('.') + watcher.defaultSuffix, Qt::CaseInsensitive))
+                << "default suffix \"" << watcher.defaultSuffix.toStdString() << "\"";
+        }
         // The filter shown first lists every file the command reads.
         EXPECT_EQ(ListedThrough(folder.path(), watcher.selectedFilter), c.listed) << watcher.selectedFilter.toStdString();
         // Each further filter narrows the first one down and lists something of it.
