@@ -17,6 +17,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "mainwindow/startuputils.h"
 #include "math/geometryobjectpoint.h"
 #include "studies/study.h"
 
@@ -195,6 +196,30 @@ TEST(SegmentationModeDialog, MessagesAndButtonsFollowTheStage)
         QTimer::singleShot(0, buttons[p.button], &QPushButton::click);
         EXPECT_EQ(dialog.exec(), QDialog::Accepted);
         EXPECT_EQ(dialog.GetChoice(), p.choice);
+    }
+}
+
+// The mode dialog's buttons show their whole texts, without a style sheet and with each
+// theme's (whose buttons take more room around their texts).
+TEST(SegmentationModeDialog, ButtonsShowTheirWholeTextsInEveryTheme)
+{
+    struct PlainSheetAfterwards
+    {
+        ~PlainSheetAfterwards() { qApp->setStyleSheet(QString()); }
+    } plainAfterwards;
+    for (int layout : {2, 1, 0}) {
+        SCOPED_TRACE(layout);
+        qApp->setStyleSheet(Mivo::Startup::ReadThemeStyleSheet(layout));
+        AnalyseSemiProDialog dialog(1, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        for (QPushButton* button :
+             {dialog.GetAutomaticModeButton(), dialog.GetManualModeButton(), dialog.GetCancelButton()}) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_TRUE(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+        }
+        dialog.hide();
     }
 }
 
