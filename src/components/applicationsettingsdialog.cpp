@@ -273,7 +273,9 @@ void ApplicationSettingsDialog::BuildGeneralPage()
     picturesLayout->addWidget(doNotCropPicturesCheckBox, 2, 1);
     picturesLayout->addWidget(doNotApplyForRTGCheckBox, 3, 1);
 
-    auto* groups = new QHBoxLayout;
+    // One above the other: side by side, the pictures group's title and check boxes did not
+    // fit the dialog's fixed width in languages with longer words than English.
+    auto* groups = new QVBoxLayout;
     groups->addWidget(separatorGroup);
     groups->addWidget(picturesGroup);
     layout->addLayout(groups);
@@ -447,7 +449,7 @@ void ApplicationSettingsDialog::BuildGridPage()
     grid->addWidget(gridXYCheckBox, 0, 0);
     grid->addWidget(gridYZCheckBox, 1, 0);
     grid->addWidget(gridZXCheckBox, 2, 0);
-    const char* axes[3] = {"x", "y", "z"};
+    const char* axes[3] = {QT_TR_NOOP("x"), QT_TR_NOOP("y"), QT_TR_NOOP("z")};
     auto* positionGroup = new QGroupBox(tr("Position"), page);
     auto* positionForm = new QFormLayout(positionGroup);
     auto* rotationGroup = new QGroupBox(tr("Rotation"), page);
@@ -606,7 +608,7 @@ void ApplicationSettingsDialog::BuildToothValuesPanel()
             edit->setText(QString::number(tooth));
             edit->setObjectName(QStringLiteral("Tooth%1").arg(tooth));
             toothEdits.insert(tooth, edit);
-            form->addRow(tr("Tooth ") + QString::number(tooth), edit);
+            form->addRow(tr("Tooth %1").arg(tooth), edit);
         }
     }
     boneLineEdit = new QLineEdit(toothValuesPanel);

@@ -34,11 +34,6 @@ namespace Components {
 
 namespace {
 
-QString CephReportTr(const char* text)
-{
-    return QCoreApplication::translate("CephalometryTabWidget", text);
-}
-
 // Text put into the report's markup: shown as written, never read as markup (a name such as
 // "<img src='...'>" would otherwise pull a local file into the PDF).
 QString Escaped(const QString& text)
@@ -109,7 +104,10 @@ QString PatientName(QWidget* panel, Studies::Study* study)
         (panel ? panel->windowFlags() : Qt::WindowFlags()) & ~Qt::WindowContextHelpButtonHint;
     for (;;) {
         bool ok = false;
-        patient = AskText(panel, CephReportTr("Patient's name"), CephReportTr("Please enter patient's full name"), flags, &ok);
+        patient =
+            AskText(panel, QCoreApplication::translate("CephalometryTabWidget", "Patient's name"),
+                    QCoreApplication::translate("CephalometryTabWidget", "Please enter patient's full name"),
+                    flags, &ok);
         if (!ok)
             return QString();
         if (!patient.isEmpty())
@@ -152,7 +150,9 @@ void PrintCephalometryTracingResultsToFile(QWidget* panel, Studies::Study* study
     for (int i = 0; i < landmarkCount; ++i) {
         if (tracing->IsPointPlaced(i))
             continue;
-        ShowCritical(panel, CephReportTr("Cephalometry"), CephReportTr("Can not finish. All points is not clicked"));
+        ShowCritical(panel, QCoreApplication::translate("CephalometryTabWidget", "Cephalometry"),
+                     QCoreApplication::translate("CephalometryTabWidget",
+                                                 "Can not finish. All points is not clicked"));
         tracing->SelectPoint(i, nullptr, true);
         study->NotifyViewsChanged();
         study->NotifyActionsChanged();
@@ -161,7 +161,9 @@ void PrintCephalometryTracingResultsToFile(QWidget* panel, Studies::Study* study
 
     ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     const QString proposed = QString::fromStdWString(settings.GetOpenPath()) + QStringLiteral("result.pdf");
-    QString target = AskSavePath(panel, CephReportTr("Save result"), proposed, CephReportTr("PDF file (*.pdf)"));
+    QString target =
+        AskSavePath(panel, QCoreApplication::translate("CephalometryTabWidget", "Save result"), proposed,
+                    QCoreApplication::translate("CephalometryTabWidget", "PDF file (*.pdf)"));
     if (target.isEmpty())
         return;
     if (QFileInfo(target).suffix().isEmpty())
@@ -173,7 +175,10 @@ void PrintCephalometryTracingResultsToFile(QWidget* panel, Studies::Study* study
     QTemporaryFile temporary(
         targetInfo.absoluteDir().filePath(targetInfo.fileName() + QStringLiteral(".XXXXXX")));
     if (!temporary.open()) {
-        ShowCritical(panel, CephReportTr("Cephalometry"), CephReportTr("The result file %1 could not be written.").arg(target));
+        ShowCritical(
+            panel, QCoreApplication::translate("CephalometryTabWidget", "Cephalometry"),
+            QCoreApplication::translate("CephalometryTabWidget", "The result file %1 could not be written.")
+                .arg(target));
         return;
     }
     temporary.close();
@@ -187,7 +192,7 @@ void PrintCephalometryTracingResultsToFile(QWidget* panel, Studies::Study* study
     QString modelFile = QString::fromStdWString(Utils::ExtractFileName(study->fileName));
     Utils::Log("Cephalometry result, model file: %s", modelFile.toUtf8().constData());
     if (modelFile.isEmpty())
-        modelFile = CephReportTr("Model file");
+        modelFile = QCoreApplication::translate("CephalometryTabWidget", "Model file");
 
     QString table = QString::fromStdWString(Utils::GetHtmlTable());
     table.remove(QStringLiteral("font-size:18px;"), Qt::CaseSensitive);
@@ -235,13 +240,18 @@ void PrintCephalometryTracingResultsToFile(QWidget* panel, Studies::Study* study
         printed = Utils::ReplaceFile(temporary.fileName().toStdWString(), target.toStdWString());
     }
     if (!printed) {
-        ShowCritical(panel, CephReportTr("Cephalometry"), CephReportTr("The result file %1 could not be written.").arg(target));
+        ShowCritical(
+            panel, QCoreApplication::translate("CephalometryTabWidget", "Cephalometry"),
+            QCoreApplication::translate("CephalometryTabWidget", "The result file %1 could not be written.")
+                .arg(target));
         return;
     }
     temporary.setAutoRemove(false);
 
     if (QFileInfo::exists(target) &&
-        AskYesNo(panel, CephReportTr("Open result file"), CephReportTr("Do you want to open the result file?")))
+        AskYesNo(
+            panel, QCoreApplication::translate("CephalometryTabWidget", "Open result file"),
+            QCoreApplication::translate("CephalometryTabWidget", "Do you want to open the result file?")))
         OpenWithDesktop(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
 }
 
@@ -250,7 +260,7 @@ void PreviewCephalometrySurgeryReport(QWidget* panel, Studies::Study* study)
     if (!ActiveTracing(study))
         return;
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(CephReportTr("Cephalometry surgery report"));
+    printer.setDocName(QCoreApplication::translate("CephalometryTabWidget", "Cephalometry surgery report"));
     printer.setFullPage(true);
     QPrintPreviewDialog preview(&printer, panel);
     if (panel)
@@ -269,9 +279,11 @@ QString CephalometrySurgeryReportLine(int n, float rotation, float translationY,
     // Adding zero turns a negated zero into zero, so an unmoved contour reads 0.00, not -0.00.
     const float x = -translationY + 0.0f;
     const float y = -translationZ + 0.0f;
-    return QString(QChar(static_cast<ushort>('A' + n))) + QStringLiteral(": ") + CephReportTr("Rotation") +
-           QLatin1Char(' ') + QString::asprintf("%.2f", static_cast<double>(rotation)) + QLatin1Char(' ') +
-           CephReportTr("angles") + QStringLiteral(". ") + CephReportTr("Translation") + QLatin1Char(' ') +
+    return QString(QChar(static_cast<ushort>('A' + n))) + QStringLiteral(": ") +
+           QCoreApplication::translate("CephalometryTabWidget", "Rotation") + QLatin1Char(' ') +
+           QString::asprintf("%.2f", static_cast<double>(rotation)) + QLatin1Char(' ') +
+           QCoreApplication::translate("CephalometryTabWidget", "angles") + QStringLiteral(". ") +
+           QCoreApplication::translate("CephalometryTabWidget", "Translation") + QLatin1Char(' ') +
            QString::asprintf("X: %.2f Y: %.2f", static_cast<double>(x), static_cast<double>(y));
 }
 

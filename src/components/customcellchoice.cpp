@@ -26,11 +26,6 @@ namespace Components {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CustomCellChoice", text);
-}
-
 } // namespace
 
 void CustomCellChoice::RecordSnapshot(Studies::Study* study)
@@ -91,7 +86,8 @@ void CustomCellChoice::PickNote(Studies::Study* study, int cell)
 {
     if (!study)
         return;
-    const int row = RunPickDialog(Tr("Pick note"), NoteRows(study), nullptr);
+    const int row =
+        RunPickDialog(QCoreApplication::translate("CustomCellChoice", "Pick note"), NoteRows(study), nullptr);
     if (row < 0)
         return;
     // The list shows the study's notes in this same order.
@@ -110,7 +106,8 @@ void CustomCellChoice::PickPicture(Studies::Study* study, int cell, Page page)
 {
     if (!study)
         return;
-    const int row = RunPickDialog(Tr("Pick picture"), PictureRows(study), study);
+    const int row = RunPickDialog(QCoreApplication::translate("CustomCellChoice", "Pick picture"),
+                                  PictureRows(study), study);
     if (row < 0)
         return;
     const std::vector<Images::InternalImage*> pictures =
@@ -143,8 +140,8 @@ int CustomCellChoice::RunPickDialog(const QString& title, const QStringList& row
         delegate->SetGeometry(pictureStudy->GetActiveGeometry());
         list->setItemDelegate(delegate);
     }
-    auto* apply = new QPushButton(Tr("Apply"));
-    auto* cancel = new QPushButton(Tr("Cancel"));
+    auto* apply = new QPushButton(QCoreApplication::translate("CustomCellChoice", "Apply"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("CustomCellChoice", "Cancel"));
     QObject::connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
     grid->addWidget(list);

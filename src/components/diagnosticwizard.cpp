@@ -461,7 +461,8 @@ QWidget* DiagnosticWizard::CreateProblemsPage(QWidget* parent)
     auto* classLayout = new QHBoxLayout(classRow);
     classButtons.clear();
     auto* classGroup = new GroupButton(frontBack);
-    for (const char* text : {"Class I", "Class II, gr. 1", "Class II, gr. 2", "Class III"}) {
+    for (const char* text : {QT_TR_NOOP("Class I"), QT_TR_NOOP("Class II, gr. 1"),
+                             QT_TR_NOOP("Class II, gr. 2"), QT_TR_NOOP("Class III")}) {
         auto* button = new QRadioButton(tr(text), classRow);
         classLayout->addWidget(button);
         classGroup->addButton(button);
@@ -473,7 +474,7 @@ QWidget* DiagnosticWizard::CreateProblemsPage(QWidget* parent)
     auto* originLayout = new QHBoxLayout(origin);
     originButtons.clear();
     auto* originGroup = new GroupButton(origin);
-    for (const char* text : {"skeletal", "dental"}) {
+    for (const char* text : {QT_TR_NOOP("skeletal"), QT_TR_NOOP("dental")}) {
         auto* button = new QRadioButton(tr(text), origin);
         originLayout->addWidget(button);
         originGroup->addButton(button);
@@ -505,14 +506,19 @@ QWidget* DiagnosticWizard::CreateProblemsPage(QWidget* parent)
     };
     auto* transverse = new QGroupBox(tr("Tranverse"), bite);
     auto* transverseLayout = new QVBoxLayout(transverse);
-    addProblem(transverse, transverseLayout, "Crossbite", "skeletal", "dental");
-    addProblem(transverse, transverseLayout, "Overhang", "skeletal", "dental");
-    addProblem(transverse, transverseLayout, "Asymetry", "skeletal asymetry", "dental asymetry");
+    addProblem(transverse, transverseLayout, QT_TR_NOOP("Crossbite"), QT_TR_NOOP("skeletal"),
+               QT_TR_NOOP("dental"));
+    addProblem(transverse, transverseLayout, QT_TR_NOOP("Overhang"), QT_TR_NOOP("skeletal"),
+               QT_TR_NOOP("dental"));
+    addProblem(transverse, transverseLayout, QT_TR_NOOP("Asymetry"), QT_TR_NOOP("skeletal asymetry"),
+               QT_TR_NOOP("dental asymetry"));
     biteLayout->addWidget(transverse);
     auto* vertical = new QGroupBox(tr("Vertical"), bite);
     auto* verticalLayout = new QVBoxLayout(vertical);
-    addProblem(vertical, verticalLayout, "Overbite", "skeletal", "dental");
-    addProblem(vertical, verticalLayout, "Openbite", "skeletal", "dental");
+    addProblem(vertical, verticalLayout, QT_TR_NOOP("Overbite"), QT_TR_NOOP("skeletal"),
+               QT_TR_NOOP("dental"));
+    addProblem(vertical, verticalLayout, QT_TR_NOOP("Openbite"), QT_TR_NOOP("skeletal"),
+               QT_TR_NOOP("dental"));
     biteLayout->addWidget(vertical);
     layout->addWidget(bite);
 
@@ -542,17 +548,18 @@ QWidget* DiagnosticWizard::CreateItem5Page(QWidget* parent)
     auto* layout = new QVBoxLayout(page);
     auto* box = new QGroupBox(tr("Defect type"), page);
     auto* grid = new QGridLayout(box);
-    static const char* const kDefects[Diagnostic::DentalDefectCount] = {"Crossbite front/back",
-                                                                        "Openbite front",
-                                                                        "Present milk teeth",
-                                                                        "Ectopic eruption",
-                                                                        "Additional teeth",
-                                                                        "Delayed teeth eruption",
-                                                                        "Ankylosis milk molars",
-                                                                        "Diastema",
-                                                                        "Transposition",
-                                                                        "Primary eruption disorder",
-                                                                        "Traumatic teeth displacement"};
+    static const char* const kDefects[Diagnostic::DentalDefectCount] = {
+        QT_TR_NOOP("Crossbite front/back"),
+        QT_TR_NOOP("Openbite front"),
+        QT_TR_NOOP("Present milk teeth"),
+        QT_TR_NOOP("Ectopic eruption"),
+        QT_TR_NOOP("Additional teeth"),
+        QT_TR_NOOP("Delayed teeth eruption"),
+        QT_TR_NOOP("Ankylosis milk molars"),
+        QT_TR_NOOP("Diastema"),
+        QT_TR_NOOP("Transposition"),
+        QT_TR_NOOP("Primary eruption disorder"),
+        QT_TR_NOOP("Traumatic teeth displacement")};
     defectChecks.clear();
     for (int i = 0; i < Diagnostic::DentalDefectCount; ++i) {
         auto* check = new QCheckBox(tr(kDefects[i]), box);
@@ -578,9 +585,10 @@ QWidget* DiagnosticWizard::CreateItem5Page(QWidget* parent)
         SelectPosition(buttons, device);
         return std::make_pair(deviceBox, group);
     };
-    auto lack = makeDeviceBox("Lack of permanent teeth", 3, record->lackOfPermanentTeeth,
+    auto lack = makeDeviceBox(QT_TR_NOOP("Lack of permanent teeth"), 3, record->lackOfPermanentTeeth,
                               record->lackOfTeethTreatment, lackOfTeethButtons);
-    auto crowd = makeDeviceBox("Crowding", 5, record->crowding, record->crowdingTreatment, crowdingButtons);
+    auto crowd = makeDeviceBox(QT_TR_NOOP("Crowding"), 5, record->crowding, record->crowdingTreatment,
+                               crowdingButtons);
     lackOfTeethBox = lack.first;
     crowdingBox = crowd.first;
 

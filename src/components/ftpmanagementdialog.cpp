@@ -144,11 +144,14 @@ QString FTPManagementDialog::StatusText(const QString& fileName, QColor* colour)
         QColor colour;
     };
     static const Rule rules[] = {
-        {"mivo", QT_TRANSLATE_NOOP("FTPManagementDialog", "BLOCKED for client"), QColor(100, 0, 0, 255)},
-        {"test", QT_TRANSLATE_NOOP("FTPManagementDialog", "Sent to client for checking"),
+        {"mivo", QT_TRANSLATE_NOOP("Mivo::Components::FTPManagementDialog", "BLOCKED for client"),
+         QColor(100, 0, 0, 255)},
+        {"test", QT_TRANSLATE_NOOP("Mivo::Components::FTPManagementDialog", "Sent to client for checking"),
          QColor(100, 100, 0, 255)},
-        {"locked", QT_TRANSLATE_NOOP("FTPManagementDialog", "Sent by client"), QColor(0, 0, 100, 255)},
-        {"ok", QT_TRANSLATE_NOOP("FTPManagementDialog", "Accepted by client"), QColor(0, 100, 0, 255)},
+        {"locked", QT_TRANSLATE_NOOP("Mivo::Components::FTPManagementDialog", "Sent by client"),
+         QColor(0, 0, 100, 255)},
+        {"ok", QT_TRANSLATE_NOOP("Mivo::Components::FTPManagementDialog", "Accepted by client"),
+         QColor(0, 100, 0, 255)},
     };
     for (const Rule& rule : rules)
         if (fileName.contains(QLatin1String(rule.marker), Qt::CaseSensitive)) {

@@ -382,11 +382,11 @@ void GLWidget::DrawScene()
         const int mode = scene->GetToolMode();
         const char* prompt = nullptr;
         if (mode == 23 && scene->IsCurrentModeComplete() == 1)
-            prompt = "Right mouse click to pick contour point";
+            prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick contour point");
         else if (mode == 19)
-            prompt = "Right mouse click on contour point to add new point";
+            prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click on contour point to add new point");
         else if (mode == 20)
-            prompt = "Right mouse click on contour point to remove this point";
+            prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click on contour point to remove this point");
         if (prompt) {
             painter.drawText(10, y, Tr(prompt));
             y += 14;
@@ -649,17 +649,22 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
     auto articulatorLines = [&]() {
         const float protrusion = scene->GetProtrusion();
         if (std::fabs(protrusion) > 0.001f)
-            line(Tr("Virtual articulator protrusion: %1").arg(Number(protrusion)));
+            line(QCoreApplication::translate("QLabel", "Virtual articulator protrusion: %1")
+                     .arg(Number(protrusion)));
         const float both = scene->GetRotationAroundCondyles();
         if (std::fabs(both) > 0.001f)
-            line(Tr("Virtual articulator rotation around condyles: %1").arg(Number(both)));
+            line(QCoreApplication::translate("QLabel", "Virtual articulator rotation around condyles: %1")
+                     .arg(Number(both)));
         const int side = scene->GetParameters().virtualArticulatorMode;
         const float right = scene->GetRotationAroundRightCondyle();
         if (side == 2 && std::fabs(right) > 0.001f)
-            line(Tr("Virtual articulator rotation around right condyle: %1").arg(Number(right)));
+            line(
+                QCoreApplication::translate("QLabel", "Virtual articulator rotation around right condyle: %1")
+                    .arg(Number(right)));
         const float left = scene->GetRotationAroundLeftCondyle();
         if (side == 1 && std::fabs(left) > 0.001f)
-            line(Tr("Virtual articulator rotation around left condyle: %1").arg(Number(left)));
+            line(QCoreApplication::translate("QLabel", "Virtual articulator rotation around left condyle: %1")
+                     .arg(Number(left)));
     };
 
     Geometry::GeometryObject* object = scene->GetSelectedGeometryObject();
@@ -671,8 +676,10 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
         r.GetRotationAngles(a);
         const Math::Point t = object->GetCurrentMatrix().GetTranslation();
         if (scene->IsSelectionMoveable()) {
-            line(Tr("Rotation %4: %1, %5: %2, %6: %3").arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
-            line(Tr("Panning %4: %1, %5: %2, %6: %3").arg(Number(t.x), Number(t.y), Number(t.z), x, yl, z));
+            line(QCoreApplication::translate("QLabel", "Rotation %4: %1, %5: %2, %6: %3")
+                     .arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
+            line(QCoreApplication::translate("QLabel", "Panning %4: %1, %5: %2, %6: %3")
+                     .arg(Number(t.x), Number(t.y), Number(t.z), x, yl, z));
         }
         if (object->GetParameters().followsBaseMatrix)
             articulatorLines();
@@ -682,8 +689,10 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
         if (scene->GetGeometryGroupTransform(group, angles, shift)) {
             const Math::Point a(angles[0], angles[1], angles[2]);
             const Math::Point t(shift[0], shift[1], shift[2]);
-            line(Tr("Rotation %4: %1, %5: %2, %6: %3").arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
-            line(Tr("Panning %4: %1, %5: %2, %6: %3").arg(Number(-t.x), Number(t.z), Number(-t.y), x, yl, z));
+            line(QCoreApplication::translate("QLabel", "Rotation %4: %1, %5: %2, %6: %3")
+                     .arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
+            line(QCoreApplication::translate("QLabel", "Panning %4: %1, %5: %2, %6: %3")
+                     .arg(Number(-t.x), Number(t.z), Number(-t.y), x, yl, z));
         }
         if (group->GetParameters().followsBaseMatrix)
             articulatorLines();
@@ -701,9 +710,10 @@ void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
     };
     auto counter = [&](std::size_t n) {
         if (n == 0)
-            line(Tr("Right mouse click on the model to pick point for superimposition"));
+            line(QCoreApplication::translate(
+                "QLabel", "Right mouse click on the model to pick point for superimposition"));
         else
-            line(Tr("You have picked %1 point(s)").arg(qulonglong(n)));
+            line(QCoreApplication::translate("QLabel", "You have picked %n point(s)", nullptr, int(n)));
     };
     if (superimposeModelPicking)
         counter(scene->GetSuperimpositionModelPointCount());
@@ -717,25 +727,25 @@ void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
         switch (scene->GetToolMode()) {
         case 1:
             if (owner->CanPickViewLine(this) && scene->IsToolMode1() && owner->AreObjectsShown(this))
-                prompt = "Right mouse click to pick point for surgery";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick point for surgery");
             break;
         case 4:
             if (showCondylePrompts)
-                prompt = "Right mouse click to pick left condyle point";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick left condyle point");
             break;
         case 21:
             if (scene->noteRegionPicking)
-                prompt = "Right mouse click to add note region";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to add note region");
             break;
         case 3:
             if (showCondylePrompts)
-                prompt = "Right mouse click to pick right condyle point";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick right condyle point");
             break;
         case 2:
-            prompt = "Right mouse click to pick global coordinate system point";
+            prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick global coordinate system point");
             break;
         case 6:
-            prompt = "Right mouse click to pick object to split";
+            prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick object to split");
             break;
         case 7:
         case 8:
@@ -745,36 +755,37 @@ void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
         case 18:
         case 25:
             if (scene->measurementPicking)
-                prompt = "Right mouse click to pick measurement point";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick measurement point");
             break;
         case 24:
             if (scene->macroMeasurementPicking)
-                prompt = "Right mouse click to pick macro measurement point";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick macro measurement point");
             break;
         case 22:
             if (scene->measurementPicking || scene->macroMeasurementPicking)
-                prompt = "Right mouse click to pick guide point";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick guide point");
             break;
         case 12:
         case 13:
         case 14:
             if (scene->measurementPicking)
-                prompt = "Right mouse click to pick plane point";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick plane point");
             break;
         case 15:
             if (scene->analysisPicking)
-                prompt = "Right mouse click to pick measurement point";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick measurement point");
             break;
         case 16:
             if (scene->analysisPicking) {
-                prompt = "Right mouse click to pick symetry point";
-                second =
-                    "You can't pick more than one point on the same side of the 'y' axis at the same time";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick symetry point");
+                second = QT_TRANSLATE_NOOP(
+                    "QLabel",
+                    "You can't pick more than one point on the same side of the 'y' axis at the same time");
             }
             break;
         case 26:
             if (showCondylePrompts)
-                prompt = "Right mouse click to pick drill guide points";
+                prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick drill guide points");
             break;
         default:
             break;
@@ -785,7 +796,7 @@ void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
             line(Tr(second));
     }
     if (scene->IsCollisionShown() && scene->GetCollisionCount() != 0)
-        line(Tr("Collision detected"));
+        line(QCoreApplication::translate("QLabel", "Collision detected"));
 }
 
 namespace {
@@ -927,7 +938,9 @@ void GLWidget::DrawOrientationLetters(QPainter* painter)
 {
     const int w = width();
     const int h = height();
-    static const char* const letters[6] = {"F", "H", "R", "L", "P", "A"};
+    static const char* const letters[6] = {
+        QT_TRANSLATE_NOOP("QLabel", "F"), QT_TRANSLATE_NOOP("QLabel", "H"), QT_TRANSLATE_NOOP("QLabel", "R"),
+        QT_TRANSLATE_NOOP("QLabel", "L"), QT_TRANSLATE_NOOP("QLabel", "P"), QT_TRANSLATE_NOOP("QLabel", "A")};
     static const HotSpot letterSpots[6] = {LetterF, LetterH, LetterR, LetterL, LetterP, LetterA};
     const QFontMetrics metrics(painter->font());
     int offset = 0;

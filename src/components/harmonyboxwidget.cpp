@@ -163,7 +163,7 @@ void HarmonyBoxWidget::mouseReleaseEvent(QMouseEvent*)
 void HarmonyBoxWidget::PrintHarmonyBox()
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(QStringLiteral("Harmony box"));
+    printer.setDocName(tr("Harmony box"));
     printer.setFullPage(true);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &HarmonyBoxWidget::paintRequestedPrintView);

@@ -297,8 +297,8 @@ void PersonalInformationDialog::FillFromRecord()
     } else {
         // Years only, as the patient's age is counted on the card.
         const int age = ModalRunner::Today().year() - record->birthDate.year();
-        setWindowTitle(tr("Patient:") + QStringLiteral(" ") + nameEdit->text() + QStringLiteral(" ") +
-                       surnameEdit->text() + QStringLiteral(", ") + QString::number(age) + tr(" lat"));
+        setWindowTitle(
+            tr("Patient: %1 %2, %3 lat").arg(nameEdit->text(), surnameEdit->text(), QString::number(age)));
     }
 }
 

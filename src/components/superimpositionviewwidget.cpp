@@ -30,24 +30,26 @@ SuperimpositionViewWidget::SuperimpositionViewWidget(QWidget* parent)
       singleModeAction(nullptr), commonTransformationAction(nullptr), toolBar(nullptr)
 {
     using Self = SuperimpositionViewWidget;
-    leftSectionAction = MakeAction("Show volume left section", "toolbar/leftsection.png", true,
+    leftSectionAction = MakeAction(QT_TR_NOOP("Show volume left section"), "toolbar/leftsection.png", true,
                                    &Self::ShowVolumeLeftSectionActionTriggered);
-    frontSectionAction = MakeAction("Show volume front section", "toolbar/frontsection.png", true,
+    frontSectionAction = MakeAction(QT_TR_NOOP("Show volume front section"), "toolbar/frontsection.png", true,
                                     &Self::ShowVolumeFrontSectionActionTriggered);
-    rightSectionAction = MakeAction("Show volume right section", "toolbar/rightsection.png", true,
+    rightSectionAction = MakeAction(QT_TR_NOOP("Show volume right section"), "toolbar/rightsection.png", true,
                                     &Self::ShowVolumeRightSectionActionTriggered);
-    superimposeAction =
-        MakeAction("Superimpose", "toolbar/superimpose.png", false, &Self::SuperimposeActionTriggered);
-    clearPointsAction =
-        MakeAction("Clear points", "toolbar/clearpoints.png", false, &Self::ClearPointsActionTriggered);
-    clearLastUpAction = MakeAction("Clear last point on upper view", "toolbar/clearlastup.png", false,
-                                   &Self::ClearLastPointUpActionTriggered);
-    clearLastDownAction = MakeAction("Clear last point on lower view", "toolbar/clearlastdown.png", false,
-                                     &Self::ClearLastPointDownActionTriggered);
-    singleModeAction = MakeAction("Superimpose each part separately", "toolbar/singlemode.png", true,
-                                  &Self::SingleModeActionTriggered);
-    commonTransformationAction = MakeAction("Common transformation", "toolbar/commontransformation.png", true,
-                                            &Self::SetCommonTransformationActionTriggered);
+    superimposeAction = MakeAction(QT_TR_NOOP("Superimpose"), "toolbar/superimpose.png", false,
+                                   &Self::SuperimposeActionTriggered);
+    clearPointsAction = MakeAction(QT_TR_NOOP("Clear points"), "toolbar/clearpoints.png", false,
+                                   &Self::ClearPointsActionTriggered);
+    clearLastUpAction = MakeAction(QT_TR_NOOP("Clear last point on upper view"), "toolbar/clearlastup.png",
+                                   false, &Self::ClearLastPointUpActionTriggered);
+    clearLastDownAction =
+        MakeAction(QT_TR_NOOP("Clear last point on lower view"), "toolbar/clearlastdown.png", false,
+                   &Self::ClearLastPointDownActionTriggered);
+    singleModeAction = MakeAction(QT_TR_NOOP("Superimpose each part separately"), "toolbar/singlemode.png",
+                                  true, &Self::SingleModeActionTriggered);
+    commonTransformationAction =
+        MakeAction(QT_TR_NOOP("Common transformation"), "toolbar/commontransformation.png", true,
+                   &Self::SetCommonTransformationActionTriggered);
 
     toolBar = new QToolBar(this);
     const int iconSize = ApplicationSettings::ApplicationSettings::Instance().GetToolbarIconSize();

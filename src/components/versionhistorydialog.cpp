@@ -9,8 +9,6 @@ namespace Components {
 
 namespace {
 
-#define VH(text) QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", text)
-
 struct Release
 {
     const char* versionLine;
@@ -19,24 +17,44 @@ struct Release
 
 // Newest first. Further notes of each release are added to its list as translatable texts.
 const Release kReleases[] = {
-    {VH("Mivo version 3.0"),
-     {VH("MacOS support"), VH("Undo/Redo support in all functions"), VH("Teeth segmentation support"),
-      VH("Virtual articulator changes"), VH("Different skins"), VH("New comparison view"),
-      VH("Changed macro measurements mode"), VH("Fixed transparency support"), VH("Multiple planes support"),
-      VH("New plane to plane measurement"), VH("Changes in user notes"),
-      VH("Changes in take picture feature")}},
-    {VH("Mivo version 2.8"),
-     {VH("Adding and calibrating images to the model"),
-      VH("Superimposition of condyle points using XRay picture")}},
-    {VH("Mivo version 2.6"), {VH("Teeth with brackets placement on arches"), VH("Virtual articulator")}},
-    {VH("Mivo version 2.4"),
-     {VH("Disabling mandible or maxilla also disable all connected subobjects"),
-      VH("3 types of grid in all dimensions")}},
-    {VH("Mivo version 2.0"), {VH("PAR-index analysis"), VH("3D occlusion")}},
-    {VH("Mivo version 1.6"),
-     {VH("New language versions and automatical handling of them"), VH("Guides tool")}},
-    {VH("Mivo version 1.4"), {VH("Arch length measurements"), VH("Ruler (visibility is configurable)")}},
-    {VH("Mivo version 1.2"), {VH("Improved teeth transparency"), VH("Zooming of occluzogramm")}},
+    {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Mivo version 3.0"),
+     {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "MacOS support"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Undo/Redo support in all functions"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Teeth segmentation support"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Virtual articulator changes"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Different skins"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "New comparison view"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Changed macro measurements mode"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Fixed transparency support"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Multiple planes support"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "New plane to plane measurement"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Changes in user notes"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Changes in take picture feature")}},
+    {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Mivo version 2.8"),
+     {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog",
+                        "Adding and calibrating images to the model"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog",
+                        "Superimposition of condyle points using XRay picture")}},
+    {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Mivo version 2.6"),
+     {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Teeth with brackets placement on arches"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Virtual articulator")}},
+    {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Mivo version 2.4"),
+     {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog",
+                        "Disabling mandible or maxilla also disable all connected subobjects"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "3 types of grid in all dimensions")}},
+    {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Mivo version 2.0"),
+     {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "PAR-index analysis"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "3D occlusion")}},
+    {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Mivo version 1.6"),
+     {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog",
+                        "New language versions and automatical handling of them"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Guides tool")}},
+    {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Mivo version 1.4"),
+     {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Arch length measurements"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Ruler (visibility is configurable)")}},
+    {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Mivo version 1.2"),
+     {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Improved teeth transparency"),
+      QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Zooming of occluzogramm")}},
 };
 
 #undef VH

@@ -307,27 +307,41 @@ bool DicomSeries::Arrange()
 
 QStringList DicomSeries::GetWarnings() const
 {
-    const auto text = [](const char* source) { return QCoreApplication::translate("DicomSeries", source); };
+    // The singular keeps its own sentence; the other counts go through the plural forms,
+    // which several languages need for small and large counts alike.
     QStringList lines;
     if (!leftOut.empty()) {
         const int count = static_cast<int>(leftOut.size());
-        lines << (count == 1 ? text("1 file of the folder left out of the volume:")
-                             : text("%1 files of the folder left out of the volume:").arg(count));
+        lines << (count == 1
+                      ? QCoreApplication::translate("DicomSeries",
+                                                    "1 file of the folder left out of the volume:")
+                      : QCoreApplication::translate(
+                            "DicomSeries", "%n files of the folder left out of the volume:", nullptr, count));
         const int named = std::min(SeriesNamedLeftOut, count);
         for (int i = 0; i < named; ++i)
-            lines << QStringLiteral("  %1: %2").arg(SeriesFileName(leftOut[size_t(i)].path), leftOut[size_t(i)].reason);
+            lines << QStringLiteral("  %1: %2")
+                         .arg(SeriesFileName(leftOut[size_t(i)].path), leftOut[size_t(i)].reason);
         if (count > named)
-            lines << text("  and %1 more").arg(count - named);
+            lines << QCoreApplication::translate("DicomSeries", "  and %n more", nullptr, count - named);
     }
     if (instanceOrderReason == 1)
-        lines << (filesWithoutPosition == 1
-                      ? text("1 file gives no image position: the slices are ordered by their instance numbers.")
-                      : text("%1 files give no image position: the slices are ordered by their instance numbers.")
-                            .arg(filesWithoutPosition));
+        lines
+            << (filesWithoutPosition == 1
+                    ? QCoreApplication::translate(
+                          "DicomSeries",
+                          "1 file gives no image position: the slices are ordered by their instance numbers.")
+                    : QCoreApplication::translate("DicomSeries",
+                                                  "%n files give no image position: the slices are ordered "
+                                                  "by their instance numbers.",
+                                                  nullptr, filesWithoutPosition));
     else if (instanceOrderReason == 2)
-        lines << text("All files give one image position: the slices are ordered by their instance numbers.");
+        lines << QCoreApplication::translate(
+            "DicomSeries",
+            "All files give one image position: the slices are ordered by their instance numbers.");
     if (!spacingUniform)
-        lines << text("The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.")
+        lines << QCoreApplication::translate(
+                     "DicomSeries",
+                     "The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.")
                      .arg(double(smallestSpacing), 0, 'f', 3)
                      .arg(double(largestSpacing), 0, 'f', 3)
                      .arg(double(spacing), 0, 'f', 3);

@@ -322,7 +322,7 @@ void AlignersPdfGenerator::DrawTable(QPainter& painter, bool upper)
 
 void AlignersPdfGenerator::GeneratePDF()
 {
-    emit setWindowTitle(QStringLiteral("Diagram generation in progress"));
+    emit setWindowTitle(tr("Diagram generation in progress"));
     emit setProgressRange(0, 100);
     if (!scene) {
         emit returnError(tr("No geometry sent to thread"));

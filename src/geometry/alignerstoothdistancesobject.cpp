@@ -101,8 +101,7 @@ void AlignersToothDistancesObject::calculateAlignersDistances()
     progressStep = double(99.0f / float(n)) / double(teeth.size());
     for (int32_t m = 0; m < n; ++m) {
         scene->commonAlignerStep = m;
-        reportTitleChange(
-            (tr("Calculating step") + QStringLiteral(" ") + QString::number(m + 1)).toStdWString());
+        reportTitleChange(tr("Calculating step %1").arg(m + 1).toStdWString());
         alignerRows.push_back(FillRow(m, teeth, true, m));
     }
     scene->alignersData.alignerDistances = alignerRows;
@@ -143,9 +142,9 @@ void AlignersToothDistancesObject::calculateOnePart(bool upper)
     progressStep = double(99.0f / float(count)) / double(teeth.size());
     for (int32_t e = 0; e < count; ++e) {
         (upper ? scene->upperAlignerStep : scene->lowerAlignerStep) = e;
-        reportTitleChange(
-            (tr("Calculating ") + (upper ? tr(" upper step ") : tr(" lower step ")) + QString::number(e + 1))
-                .toStdWString());
+        reportTitleChange((upper ? tr("Calculating  upper step %1") : tr("Calculating  lower step %1"))
+                              .arg(e + 1)
+                              .toStdWString());
         alignerRows.push_back(FillRow(e, teeth, false, e));
     }
     scene->alignersData.alignerDistances = alignerRows;
@@ -187,8 +186,7 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     progressSum = 0.0;
     progressStep = double(99.0f / float(std::max<size_t>(measured, 1))) / double(teeth.size());
     reportTitleChange(
-        (tr("Calculating stripping for ") + QStringLiteral("\n") + QString::fromStdWString(scene->GetName()))
-            .toStdWString());
+        tr("Calculating stripping for \n%1").arg(QString::fromStdWString(scene->GetName())).toStdWString());
     // Each set-up is shown by putting the teeth at their matrices of it; the teeth's own
     // placements come back afterwards, and nothing else of the scene is touched.
     std::vector<Math::Matrix> own;

@@ -37,9 +37,14 @@ QString AlignerText(const char* text)
 std::wstring StepName(bool upper, int32_t step)
 {
     if (step == 0)
-        return AlignerText(upper ? "Initial upper position" : "Initial lower position").toStdWString();
-    return (AlignerText(upper ? "Upper Aligner position - " : "Lower Aligner position - ") +
-            QString::number(step))
+        return AlignerText(
+                   upper ? QT_TRANSLATE_NOOP("Mivo::Components::ContourTabWidget", "Initial upper position")
+                         : QT_TRANSLATE_NOOP("Mivo::Components::ContourTabWidget", "Initial lower position"))
+            .toStdWString();
+    return AlignerText(
+               upper ? QT_TRANSLATE_NOOP("Mivo::Components::ContourTabWidget", "Upper Aligner position - %1")
+                     : QT_TRANSLATE_NOOP("Mivo::Components::ContourTabWidget", "Lower Aligner position - %1"))
+        .arg(step)
         .toStdWString();
 }
 

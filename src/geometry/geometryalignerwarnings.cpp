@@ -53,11 +53,12 @@ bool Geometry::ConfirmAttachmentChange()
     AlignerDataQuestion* question = AlignerDataQuestion::Installed();
     bool dontShowAgain = false;
     const bool keep =
-        question && question->AskAttachmentChange(
-                        QCoreApplication::translate("QObject", "Attachment modified"),
-                        QCoreApplication::translate("QObject", "Modifying attachment may influence existing "
-                                                               "aligners treatment"),
-                        QStringLiteral("Don't show this warning again"), dontShowAgain);
+        question &&
+        question->AskAttachmentChange(
+            QCoreApplication::translate("QObject", "Attachment modified"),
+            QCoreApplication::translate("QObject", "Modifying attachment may influence existing "
+                                                   "aligners treatment"),
+            QCoreApplication::translate("QObject", "Don't show this warning again"), dontShowAgain);
     if (dontShowAgain)
         study->showAttachmentWarning = 0;
     if (!keep)

@@ -110,8 +110,9 @@ bool Geometry::AddAttachment(GeometryObject* tooth)
     if (!tooth || !setupTabVisible)
         return false;
     if (tooth->GetAttachments().size() >= static_cast<size_t>(kMaximumAttachments)) {
-        ShowError(QCoreApplication::translate("QObject", "Maximum number of attachments has beed reached for ") +
-                  QString::fromStdWString(tooth->GetParameters().name));
+        ShowError(
+            QCoreApplication::translate("QObject", "Maximum number of attachments has beed reached for %1")
+                .arg(QString::fromStdWString(tooth->GetParameters().name)));
         return false;
     }
     AttachmentChooser* chooser = AttachmentChooser::Installed();

@@ -258,8 +258,9 @@ bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImp
     }
 
     model->SetTypeCode(code);
-    model->GetParameters().name =
-        QCoreApplication::translate("Geometry", upper ? "Maxilla" : "Mandible").toStdWString();
+    model->GetParameters().name = (upper ? QCoreApplication::translate("Geometry", "Maxilla")
+                                         : QCoreApplication::translate("Geometry", "Mandible"))
+                                      .toStdWString();
     std::wstring colourName;
     model->GetParameters().color.SetColorFromRGB(Utils::GetNextColor(colourName));
     model->UpdateBoundBox();

@@ -87,7 +87,7 @@ bool ReplaceSelectedObject(Geometry& scene, GeometryObject* old, GeometryObject*
 bool Geometry::SegmentTeeth(History::HistorySet* set, std::wstring& errorText, std::vector<int>& failedTeeth)
 {
     ContourJobRequest request;
-    request.title = LabelText("Teeth segmentation...");
+    request.title = LabelText(QT_TRANSLATE_NOOP("QLabel", "Teeth segmentation..."));
     request.clipTeeth = true;
     request.set = set;
     request.commit = true;
@@ -114,7 +114,7 @@ bool Geometry::CreateContours(History::HistorySet* set)
     }
 
     ContourJobRequest request;
-    request.title = LabelText("Conturing...");
+    request.title = LabelText(QT_TRANSLATE_NOOP("QLabel", "Conturing..."));
     request.contourAllTeeth = true;
     request.set = set;
     request.commit = true;
@@ -131,7 +131,7 @@ bool Geometry::CreateContours(History::HistorySet* set)
 void Geometry::FindContours(History::HistorySet* set)
 {
     ContourJobRequest request;
-    request.title = LabelText("Searching contours...");
+    request.title = LabelText(QT_TRANSLATE_NOOP("QLabel", "Searching contours..."));
     request.searchContours = true;
     request.set = set;
     request.commit = false;
@@ -150,15 +150,15 @@ bool Geometry::CreateToothContour()
     if (!contour)
         return true;
     if (contour->IsFinished()) {
-        Warn("Contour already created");
+        Warn(QT_TRANSLATE_NOOP("QLabel", "Contour already created"));
         return true;
     }
     if (contour->points.size() < 4) {
-        Warn("Pick at least 4 points");
+        Warn(QT_TRANSLATE_NOOP("QLabel", "Pick at least 4 points"));
         return true;
     }
     ContourJobRequest request;
-    request.title = LabelText("Creating tooth contour...");
+    request.title = LabelText(QT_TRANSLATE_NOOP("QLabel", "Creating tooth contour..."));
     request.manualContour = true;
     request.set = nullptr;
     request.commit = true;
@@ -175,7 +175,7 @@ bool Geometry::CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanF
     if (!job)
         return false;
     job->SetParams(parameters.drillGuideSettings, withSleeves, solidBase);
-    job->Run(progress, LabelText("Creating drill guide..."));
+    job->Run(progress, LabelText(QT_TRANSLATE_NOOP("QLabel", "Creating drill guide...")));
     GeometryObject* guide = job->TakeResult();
     if (booleanFailed)
         *booleanFailed = job->problem;
@@ -189,7 +189,7 @@ bool Geometry::CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanF
             code = object->GetType() + 1;
     }
     guide->SetTypeCode(code);
-    guide->GetParameters().name = LabelText("Drill guide");
+    guide->GetParameters().name = LabelText(QT_TRANSLATE_NOOP("QLabel", "Drill guide"));
     guide->GetParameters().color = ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f);
     guide->AddObserver(this);
 
@@ -213,7 +213,7 @@ bool Geometry::CutHolesForImplants()
     GeometryObject* selected = GetSelectedGeometryObject();
     GeometryJobCutObjectByImplants job(this);
     job.SetParams(selected);
-    job.Run(progress, LabelText("Cutting holes in object..."));
+    job.Run(progress, LabelText(QT_TRANSLATE_NOOP("QLabel", "Cutting holes in object...")));
     return ReplaceSelectedObject(*this, selected, job.TakeResult());
 }
 
@@ -240,7 +240,7 @@ bool Geometry::CutObjects()
 
     cuttingResult = false;
     pendingOperation = 1;
-    SetTitle(LabelText("Cutting objects..."));
+    SetTitle(LabelText(QT_TRANSLATE_NOOP("QLabel", "Cutting objects...")));
     RunSceneJob();
 
     std::vector<std::pair<GeometryObject*, GeometryObject*>> results;

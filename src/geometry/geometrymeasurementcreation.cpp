@@ -100,7 +100,8 @@ bool Geometry::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
                                                        !m.AreAllPointsSet();
                                             }))
         return true;
-    auto* measurement = new (std::nothrow) M::AngleMeasurement(this, MeasurementLabelText("Angle"));
+    auto* measurement = new (std::nothrow)
+        M::AngleMeasurement(this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Angle")));
     if (!measurement)
         return false;
     SetFirstPoint(measurement, point);
@@ -114,8 +115,8 @@ bool Geometry::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point
     if (OfferToPending<M::PointToPointMeasurement>(
             measurements, point, [](const M::PointToPointMeasurement& m) { return !(m.data.pointSet[0] && m.data.pointSet[1]); }))
         return true;
-    auto* measurement =
-        new (std::nothrow) M::PointToPointMeasurement(this, MeasurementLabelText("Point to point"));
+    auto* measurement = new (std::nothrow)
+        M::PointToPointMeasurement(this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Point to point")));
     if (!measurement)
         return false;
     measurement->data.kind = 1;
@@ -132,8 +133,8 @@ bool Geometry::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
         }))
         return true;
     // The first point comes with the measurement: it is no appended point.
-    auto* measurement =
-        new (std::nothrow) M::SegmentMeasurement(this, MeasurementLabelText("Segment"), point, 1);
+    auto* measurement = new (std::nothrow)
+        M::SegmentMeasurement(this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Segment")), point, 1);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandSegmentMeasurement>(this, measurement);
@@ -146,8 +147,8 @@ bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
     if (OfferToPending<M::SegmentAreaMeasurement>(measurements, point,
                                                   [](const M::SegmentAreaMeasurement& m) { return !m.data.allFinished; }))
         return true;
-    auto* measurement =
-        new (std::nothrow) M::SegmentAreaMeasurement(this, MeasurementLabelText("Segment Area"), point, 1);
+    auto* measurement = new (std::nothrow) M::SegmentAreaMeasurement(
+        this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Segment Area")), point, 1);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandSegmentAreaMeasurement>(this, measurement);
@@ -157,8 +158,8 @@ bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
 
 bool Geometry::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
 {
-    auto* measurement = new (std::nothrow)
-        M::ReferencePointMeasurement(this, MeasurementLabelText("Reference point"), point, 1);
+    auto* measurement = new (std::nothrow) M::ReferencePointMeasurement(
+        this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Reference point")), point, 1);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandReferencePointMeasurement>(this, measurement);
@@ -175,8 +176,8 @@ bool Geometry::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point
     const int32_t active = parameters.selectedPlane;
     if (planes.empty() || active < 0 || active >= static_cast<int32_t>(planes.size()) || !planes[active])
         return false;
-    auto* measurement = new (std::nothrow)
-        M::PointToPlaneMeasurement(this, MeasurementLabelText("Point to plane"), point, planes[active]);
+    auto* measurement = new (std::nothrow) M::PointToPlaneMeasurement(
+        this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Point to plane")), point, planes[active]);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandPointToPlaneMeasurement>(this, measurement);
@@ -236,8 +237,9 @@ bool Geometry::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
 {
     if (planes.size() < 2 || first >= planes.size() || second >= planes.size())
         return false;
-    auto* measurement = new (std::nothrow) M::PlaneToPlaneMeasurement(
-        this, MeasurementLabelText("Plane to plane"), planes[first], planes[second]);
+    auto* measurement = new (std::nothrow)
+        M::PlaneToPlaneMeasurement(this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Plane to plane")),
+                                   planes[first], planes[second]);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandPlaneToPlaneMeasurement>(this, measurement);

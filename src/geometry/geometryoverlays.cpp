@@ -191,7 +191,8 @@ void Geometry::OGLRenderToolPoints(const Math::Matrix&)
         glEnable(GL_LIGHTING);
         Colour(1.0f, 0.3f, 0.3f, 1.0f);
         Sphere(p, 0.4f);
-        const std::wstring label = Translated("Orientation") + L" " + Number(k);
+        const std::wstring label =
+            Translated(QT_TRANSLATE_NOOP("Geometry", "Orientation")) + L" " + Number(k);
         RecordDraw("tool point", nullptr, {double(k), p.x, p.y, p.z, 0.4});
         OGLRenderLabel(&p, label.c_str(), 0xFF4040, 1, 0.0f);
     }
@@ -306,7 +307,7 @@ void Geometry::OGLRenderCurve()
         for (const Math::Point& p : P)
             C += p;
         C /= float(n);
-        const std::wstring front = Translated("Front");
+        const std::wstring front = Translated(QT_TRANSLATE_NOOP("Geometry", "Front"));
         OGLRenderLabel(&C, front.c_str(), labelColour, 1, 0.0f);
         Colour(curve[0], curve[1], curve[2], curve[3]);
         glBegin(GL_POINTS);
@@ -352,7 +353,7 @@ void Geometry::OGLRenderCurve()
         }
 
         const Math::Point back = C + V;
-        const std::wstring backText = Translated("Back");
+        const std::wstring backText = Translated(QT_TRANSLATE_NOOP("Geometry", "Back"));
         OGLRenderLabel(&back, backText.c_str(), labelColour, 1, 0.0f);
         Colour(curve[0], curve[1], curve[2], curve[3]);
         glBegin(GL_POINTS);
@@ -507,7 +508,9 @@ void Geometry::OGLRenderArticulator(const Math::Matrix&)
     glEnd();
     glLineWidth(1.0f);
 
-    const char* names[3] = {"Right Condyle", "Left Condyle", "Incisal Point"};
+    const char* names[3] = {QT_TRANSLATE_NOOP("Geometry", "Right Condyle"),
+                            QT_TRANSLATE_NOOP("Geometry", "Left Condyle"),
+                            QT_TRANSLATE_NOOP("Geometry", "Incisal Point")};
     const SceneMouseState& s = mouseState;
     for (int i = 0; i < count; ++i) {
         std::wstring label = Translated(names[i]);

@@ -156,7 +156,8 @@ bool Geometry::AddGuideLine(const Math::GeometryObjectPoint& point)
     for (Measurements::GuideLine* line : guideLines)
         if (line && !line->IsComplete() && line->AppendPoint(point))
             return true;
-    auto* line = new (std::nothrow) Measurements::GuideLine(this, LabelText("Guide"), point.point);
+    auto* line = new (std::nothrow)
+        Measurements::GuideLine(this, LabelText(QT_TRANSLATE_NOOP("QLabel", "Guide")), point.point);
     auto* set = new (std::nothrow) History::HistorySet;
     if (!line || !set) {
         delete line;

@@ -66,8 +66,8 @@ GeometryObject* Geometry::FindFirstObjectOfType(int code) const
 bool Geometry::AskObjectRemoval(const GeometryObject* object) const
 {
     const QString title = QCoreApplication::translate("Geometry", "Removing object");
-    const QString text = QCoreApplication::translate("Geometry", "Do you really want remove ") +
-                         QString::fromStdWString(object->GetName()) + QStringLiteral(" ?");
+    const QString text = QCoreApplication::translate("Geometry", "Do you really want remove %1 ?")
+                             .arg(QString::fromStdWString(object->GetName()));
     return History::RemovalQuestion::Ask(title, text);
 }
 

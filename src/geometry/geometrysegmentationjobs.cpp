@@ -105,7 +105,7 @@ bool Geometry::RecreateToothContours(History::HistorySet* set, bool commit)
     History::HistorySet* target = set ? set : own;
 
     ContourJobRequest request;
-    request.title = Translated("Conturing...");
+    request.title = Translated(QT_TRANSLATE_NOOP("Geometry", "Conturing..."));
     request.useBrackets = true;
     request.contourAllTeeth = true;
     request.set = target;
@@ -153,7 +153,7 @@ bool Geometry::ToothSegmentation(std::wstring& errorText, History::HistorySet* s
     AddOcclusionRefreshCommand(target);
 
     ContourJobRequest cut;
-    cut.title = Translated("Teeth segmentation...");
+    cut.title = Translated(QT_TRANSLATE_NOOP("Geometry", "Teeth segmentation..."));
     cut.clipTeeth = true;
     cut.set = target;
     cut.commit = true;
@@ -164,7 +164,7 @@ bool Geometry::ToothSegmentation(std::wstring& errorText, History::HistorySet* s
     if (ok) {
         ProcessPendingEvents();
         ContourJobRequest cones;
-        cones.title = Translated("Adding cones...");
+        cones.title = Translated(QT_TRANSLATE_NOOP("Geometry", "Adding cones..."));
         cones.addCones = true;
         cones.set = target;
         cones.commit = true;
@@ -269,7 +269,7 @@ void Geometry::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
     showBrackets();
 
     // The brackets along the arch, every spacing grown until neighbouring teeth are free.
-    SetTitle(Translated("Checking collisions\nbetween teeth"));
+    SetTitle(Translated(QT_TRANSLATE_NOOP("Geometry", "Checking collisions\nbetween teeth")));
     placeBracketsUndoable = 1;
     placeBracketsResolveCollisions = 1;
     placeBracketsHistory = set;

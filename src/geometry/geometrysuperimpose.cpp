@@ -155,17 +155,21 @@ void Geometry::UpdateSuperimposition(bool modelListGrew)
         return;
     const char* text =
         IsComparedStudiesMode()
-            ? "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm "
-              "on second compared study\n\nPlease check if points are picked correctly"
-            : "Distance between point %1 and %2 is\n    %3 mm on Mivo model\n    %4 mm on volume "
-              "data (DICOM files)\n\nPlease check if points are picked correctly";
+            ? QT_TRANSLATE_NOOP(
+                  "Geometry",
+                  "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm "
+                  "on second compared study\n\nPlease check if points are picked correctly")
+            : QT_TRANSLATE_NOOP(
+                  "Geometry",
+                  "Distance between point %1 and %2 is\n    %3 mm on Mivo model\n    %4 mm on volume "
+                  "data (DICOM files)\n\nPlease check if points are picked correctly");
     const QString message = Tr(text)
                                 .arg(qulonglong(k))
                                 .arg(qulonglong(k + 1))
                                 .arg(dM, 0, 'f', 2)
                                 .arg(dR, 0, 'f', 2);
     if (superimpositionMessageSink)
-        superimpositionMessageSink(Tr("Suspicious points"), message);
+        superimpositionMessageSink(QCoreApplication::translate("Geometry", "Suspicious points"), message);
 }
 
 void Geometry::Superimpose()

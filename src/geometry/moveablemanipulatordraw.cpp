@@ -21,11 +21,6 @@ namespace {
 
 constexpr float kDrawPi = 3.1415f;
 
-QString TranslatedText(const char* text)
-{
-    return QCoreApplication::translate("Moveable", text);
-}
-
 // The axis descriptors (the item's own axis getters share their names).
 const ColoredLabel& AxisLabelSagittal()
 {
@@ -299,7 +294,8 @@ QString Moveable::GetAngleText() const
     float angle = currentAngle - startAngle;
     if (angle > 180.0f)
         angle = 360.0f - angle;
-    return QString::asprintf("%.02f ", static_cast<double>(angle)) + TranslatedText("degrees");
+    return QString::asprintf("%.02f ", static_cast<double>(angle)) +
+           QCoreApplication::translate("Moveable", "degrees");
 }
 
 QString Moveable::GetMovementText(const Math::Matrix& orientation, bool rotation, bool translation) const
@@ -316,16 +312,16 @@ QString Moveable::GetMovementText(const Math::Matrix& orientation, bool rotation
                                          static_cast<double>(y), static_cast<double>(z));
     };
     if (rotation && translation)
-        return TranslatedText("Rotation around long-axis: ") +
-               QString::asprintf(" %.02f", static_cast<double>(longAxisRotation));
+        return QCoreApplication::translate("Moveable", "Rotation around long-axis:  %1")
+            .arg(QString::asprintf("%.02f", static_cast<double>(longAxisRotation)));
     if (translation) {
         // Displayed axes: X is -x, Y is z and Z is -y of the scene.
-        return xyz(TranslatedText("Translation"), -(t.x - referenceTranslation.x),
+        return xyz(QCoreApplication::translate("Moveable", "Translation"), -(t.x - referenceTranslation.x),
                    t.z - referenceTranslation.z, -(t.y - referenceTranslation.y));
     }
     if (rotation) {
-        return xyz(TranslatedText("Rotation"), r.x - referenceRotation.x, -(r.z - referenceRotation.z),
-                   r.y - referenceRotation.y);
+        return xyz(QCoreApplication::translate("Moveable", "Rotation"), r.x - referenceRotation.x,
+                   -(r.z - referenceRotation.z), r.y - referenceRotation.y);
     }
     return QString();
 }

@@ -7,9 +7,9 @@ namespace Interview {
 
 QString TreatmentScheduleItem::GetDisplayText() const
 {
-    // The translated word starts with its own blank.
+    // The count of weeks takes the language's plural form.
     return QString::fromStdWString(Name) + QStringLiteral(" | ") + QString::fromStdWString(Description) +
-           QStringLiteral(" - ") + QString::number(Weeks) + QCoreApplication::translate("QObject", " weeks");
+           QStringLiteral(" - ") + QCoreApplication::translate("QObject", "%n weeks", nullptr, int(Weeks));
 }
 
 } // namespace Interview

@@ -75,7 +75,7 @@ void LayerContainer::BuildIsoSurface()
         Utils::Log("LayerContainer::Create3DObject %s", text);
     };
     if (layers.empty() || !layers.front() || layers.front()->GetWidth() <= 0 || layers.front()->GetHeight() <= 0) {
-        fail("There is no volume to create a 3D object from.");
+        fail(QT_TRANSLATE_NOOP("LayerContainer", "There is no volume to create a 3D object from."));
         return;
     }
     const uint32_t W = uint32_t(layers.front()->GetWidth());
@@ -84,7 +84,7 @@ void LayerContainer::BuildIsoSurface()
     const size_t plane = size_t(W) * H;
     for (const Layer* layer : layers) {
         if (!layer || layer->GetSamples().size() < plane) {
-            fail("The layers of the volume differ in size.");
+            fail(QT_TRANSLATE_NOOP("LayerContainer", "The layers of the volume differ in size."));
             return;
         }
     }
@@ -97,7 +97,8 @@ void LayerContainer::BuildIsoSurface()
         try {
             coarse.assign(size_t(nx) * ny * nz, 0.0f);
         } catch (const std::bad_alloc&) {
-            fail("Not enough memory. Try to use lower quality settings.");
+            fail(
+                QT_TRANSLATE_NOOP("LayerContainer", "Not enough memory. Try to use lower quality settings."));
             return;
         }
         std::vector<uint32_t> counts(size_t(nx) * ny, 0);
@@ -176,7 +177,7 @@ void LayerContainer::BuildIsoSurface()
     try {
         for (int32_t k = -1; k < int32_t(nz) && !tooLarge; ++k) {
             if (jobCancelled) {
-                fail("Creating the 3D object was cancelled.");
+                fail(QT_TRANSLATE_NOOP("LayerContainer", "Creating the 3D object was cancelled."));
                 return;
             }
             for (int32_t j = -1; j < int32_t(ny) && !tooLarge; ++j) {
@@ -244,7 +245,7 @@ void LayerContainer::BuildIsoSurface()
                 progress->SetValue(k + 1);
         }
     } catch (const std::bad_alloc&) {
-        fail("Not enough memory. Try to use lower quality settings.");
+        fail(QT_TRANSLATE_NOOP("LayerContainer", "Not enough memory. Try to use lower quality settings."));
         return;
     }
     if (tooLarge) {
@@ -256,19 +257,19 @@ void LayerContainer::BuildIsoSurface()
         return;
     }
     if (triangles.empty()) {
-        fail("No part of the volume lies above the threshold.");
+        fail(QT_TRANSLATE_NOOP("LayerContainer", "No part of the volume lies above the threshold."));
         return;
     }
     edgeVertices.clear();
     auto* object = new (std::nothrow) Geometry::GeometryObject(nullptr, false);
     if (!object) {
-        fail("Not enough memory. Try to use lower quality settings.");
+        fail(QT_TRANSLATE_NOOP("LayerContainer", "Not enough memory. Try to use lower quality settings."));
         return;
     }
     const uint32_t faceCount = uint32_t(triangles.size() / 3);
     if (!object->CreateVertices(uint32_t(points.size())) || !object->CreateFaces(faceCount)) {
         object->Release();
-        fail("Not enough memory. Try to use lower quality settings.");
+        fail(QT_TRANSLATE_NOOP("LayerContainer", "Not enough memory. Try to use lower quality settings."));
         return;
     }
     Geometry::Vertex* vertices = object->GetVertices();

@@ -302,6 +302,9 @@ void MainWindow::CreateLayouts()
     FitCentralStackToShownLayout(centralStack);
     connect(centralStack, &QStackedLayout::currentChanged, this,
             [this] { FitCentralStackToShownLayout(centralStack); });
+    // The view layouts keep their arrangement in a right-to-left language: the front,
+    // left and right views and their overlays are anatomical, not reading order.
+    container->setLayoutDirection(Qt::LeftToRight);
 
     setCentralWidget(container);
 }

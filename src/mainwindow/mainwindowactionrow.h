@@ -5,7 +5,9 @@
 
 #include <QtGlobal>
 
-// The source texts are translated in the window's own context.
+// The source texts are translated in the window's own context. The tables spell
+// QT_TRANSLATE_NOOP("MainWindow", ...) out; scripts/refresh-translations also reads this
+// shorthand (lupdate does not expand macros by itself).
 #define MW_TEXT(text) QT_TRANSLATE_NOOP("MainWindow", text)
 
 struct MainWindow::ActionRow

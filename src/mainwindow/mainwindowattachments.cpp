@@ -362,8 +362,8 @@ void MainWindow::LoadAttachmentActionTriggered()
                 used = scene->CreateAttachment(tooth, mesh);
             } else if (tooth) {
                 QMessageBox::critical(nullptr, tr("Error"),
-                                      tr("Maximum number of attachments has beed reached for ") +
-                                          QString::fromStdWString(tooth->GetParameters().name),
+                                      tr("Maximum number of attachments has beed reached for %1")
+                                          .arg(QString::fromStdWString(tooth->GetParameters().name)),
                                       QMessageBox::Ok);
                 tooth = nullptr;
             }

@@ -70,11 +70,6 @@ const QColor kInk(71, 72, 88, 255);
 
 const QString kHelvetica = QStringLiteral("Helvetica");
 
-QString Tr(const char* text)
-{
-    return MainWindow::tr(text);
-}
-
 // A line that may carry a name typed by the user: centred on centreX while it fits between
 // left and right, otherwise started at left in a font made smaller until it fits (down to
 // two thirds of its size), and cut with an ellipsis when even that is too wide. Nothing is
@@ -138,19 +133,20 @@ void DrawWrappedFitted(QPainter& painter, const QRect& box, const QString& text)
 
 QString DisclaimerText()
 {
-    return Tr("This document is derived from a patient case created in the %1 software and based on "
-              "information "
-              "entered by a user of said software. The user of the %1 software is solely responsible for the "
-              "patient case, and the correctness, completeness and adequacy of all information entered. This "
-              "document does not constitute advice by the %1 and/or by its affiliates and partners in any "
-              "specific or general case and does not replace the diagnosis of an appropriately qualified "
-              "dental "
-              "specialist. %1 and its affiliates & partners therefore explicitly exclude any liability for "
-              "direct, consequential, incidental, indirect, punitive or other damages, resulting from or in "
-              "connection with this document, or any errors or incompleteness in the information entered "
-              "into "
-              "the %1 software.")
-        .arg(ApplicationName());
+    return MainWindow::
+        tr("This document is derived from a patient case created in the %1 software and based on "
+           "information "
+           "entered by a user of said software. The user of the %1 software is solely responsible for the "
+           "patient case, and the correctness, completeness and adequacy of all information entered. This "
+           "document does not constitute advice by the %1 and/or by its affiliates and partners in any "
+           "specific or general case and does not replace the diagnosis of an appropriately qualified "
+           "dental "
+           "specialist. %1 and its affiliates & partners therefore explicitly exclude any liability for "
+           "direct, consequential, incidental, indirect, punitive or other damages, resulting from or in "
+           "connection with this document, or any errors or incompleteness in the information entered "
+           "into "
+           "the %1 software.")
+            .arg(ApplicationName());
 }
 
 QString SizeText(double value)
@@ -170,10 +166,10 @@ public:
           icon(QStringLiteral(":/resources/report_icon.png")),
           explanation(QStringLiteral(":/resources/drillguidereport_explanation.png"))
     {
-        clientLines[0] = Tr("Client name") + QStringLiteral(" : ") + patientName;
-        clientLines[1] =
-            Tr("Creation date") + QStringLiteral(" : ") + QDate::currentDate().toString(Qt::TextDate);
-        clientLines[2] = Tr("Client reference") + QStringLiteral(" : ") + patientText;
+        clientLines[0] = MainWindow::tr("Client name") + QStringLiteral(" : ") + patientName;
+        clientLines[1] = MainWindow::tr("Creation date") + QStringLiteral(" : ") +
+                         QDate::currentDate().toString(Qt::TextDate);
+        clientLines[2] = MainWindow::tr("Client reference") + QStringLiteral(" : ") + patientText;
     }
 
     void Cover()
@@ -182,7 +178,7 @@ public:
         DrawFitted(painter, logo, QRect(0, y0, W, B));
         const int y1 = y0 + G;
         painter.setFont(QFont(kHelvetica, 12, QFont::Normal, true));
-        DrawCentred(painter, C, y1, Tr("creators of"));
+        DrawCentred(painter, C, y1, MainWindow::tr("creators of"));
         const int y2 = y1 + 5 + painter.fontMetrics().height();
         painter.setFont(QFont(kHelvetica, 14, QFont::Bold, false));
         DrawCentred(painter, C, y2, ApplicationName());
@@ -191,7 +187,7 @@ public:
         const int below = painter.fontMetrics().descent() + 1;
         DrawFitted(painter, icon, QRect(0, y2 + below, W, B - below));
         const int y3 = y2 + G;
-        DrawCentred(painter, C, y3, Tr("DRILLING PROTOCOL"));
+        DrawCentred(painter, C, y3, MainWindow::tr("DRILLING PROTOCOL"));
         int y = y3 + 2 * painter.fontMetrics().height();
         painter.setFont(QFont(kHelvetica, 14, QFont::Normal, false));
         const int h = painter.fontMetrics().height();
@@ -225,7 +221,7 @@ public:
         const int xl = (drawn.left() + drawn.right()) / 2;
         const int y7 = G + 5 + painter.fontMetrics().height();
         painter.setFont(QFont(kHelvetica, 10, QFont::Normal, true));
-        DrawCentred(painter, xl, y7, Tr("creators of"));
+        DrawCentred(painter, xl, y7, MainWindow::tr("creators of"));
         ya = y7 + 5 + painter.fontMetrics().height();
         painter.setFont(QFont(kHelvetica, 12, QFont::Bold, false));
         DrawCentred(painter, xl, ya, ApplicationName());
@@ -297,7 +293,8 @@ private:
 
     void Footer(int pageNumber)
     {
-        DrawCentred(painter, C, F, Tr("Page") + QString::asprintf(" %d / %d", pageNumber, pageCount));
+        DrawCentred(painter, C, F,
+                    MainWindow::tr("Page") + QString::asprintf(" %d / %d", pageNumber, pageCount));
     }
     // Texts of the right column never run into the logo block at the left.
     int TextLeft() const { return M + W / 8; }
@@ -342,10 +339,11 @@ QStringList ImplantLines(const Mivo::Implants::Implant& implant, const Mivo::Geo
     const Mivo::Implants::ImplantSettings* settings = implant.GetSettings();
     QStringList lines;
     const QString separator = QStringLiteral(" : ");
-    lines << Tr("Producer") + separator +
+    lines << MainWindow::tr("Producer") + separator +
                  (settings ? QString::fromStdWString(settings->producer) : QString());
-    lines << Tr("Line") + separator + (settings ? QString::fromStdWString(settings->line) : QString());
-    lines << Tr("Implant") + separator + QString::fromStdWString(implant.GetParameters().name);
+    lines << MainWindow::tr("Line") + separator +
+                 (settings ? QString::fromStdWString(settings->line) : QString());
+    lines << MainWindow::tr("Implant") + separator + QString::fromStdWString(implant.GetParameters().name);
     const Mivo::Implants::ImplantLayer* body = settings ? settings->GetLayer(0) : nullptr;
     const Mivo::Implants::ImplantLayer* tool = settings ? settings->GetLayer(2) : nullptr;
     double bodyOffset = 0.0;
@@ -353,16 +351,17 @@ QStringList ImplantLines(const Mivo::Implants::Implant& implant, const Mivo::Geo
     if (body) {
         bodyOffset = body->offset;
         bodyHeight = body->GetHeight();
-        lines << Tr("Implant diameter") + separator + SizeText(2.0 * body->GetFirstRadius());
-        lines << Tr("Implant height") + separator + SizeText(bodyHeight);
+        lines << MainWindow::tr("Implant diameter") + separator + SizeText(2.0 * body->GetFirstRadius());
+        lines << MainWindow::tr("Implant height") + separator + SizeText(bodyHeight);
     }
     if (tool && tool->numberOfSegments != 0) {
         const double stopper = bodyOffset + bodyHeight - tool->offset;
-        lines << Tr("Tool diameter") + separator + SizeText(2.0 * tool->GetFirstRadius());
-        lines << Tr("Height to stopper") + separator + SizeText(stopper > 0.0 ? stopper : 0.0);
+        lines << MainWindow::tr("Tool diameter") + separator + SizeText(2.0 * tool->GetFirstRadius());
+        lines << MainWindow::tr("Height to stopper") + separator + SizeText(stopper > 0.0 ? stopper : 0.0);
     } else {
-        lines << Tr("Tool diameter") + separator + SizeText(scene.GetParameters().insertDiameter);
-        lines << Tr("Height to stopper") + separator + SizeText(scene.GetParameters().insertHeightToStopper);
+        lines << MainWindow::tr("Tool diameter") + separator + SizeText(scene.GetParameters().insertDiameter);
+        lines << MainWindow::tr("Height to stopper") + separator +
+                     SizeText(scene.GetParameters().insertHeightToStopper);
     }
     return lines;
 }

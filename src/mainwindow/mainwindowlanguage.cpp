@@ -7,6 +7,7 @@
 #include "components/languagedialog.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
+#include "mainwindow/mainwindowactionrow.h"
 #include "mainwindow/startuputils.h"
 
 #include <QAction>
@@ -55,6 +56,7 @@ void MainWindow::LanguageChangingActionTriggered()
             QCoreApplication::installTranslator(qt);
         }
     }
+    Mivo::Startup::ApplyLayoutDirection(code);
     RetranslateActions();
     RetranslateToolbars();
     UpdatePanelTitles();
@@ -217,6 +219,27 @@ void MainWindow::RetranslateActions()
         {&MainWindow::CancelSuperImposeModelsAction, QT_TRANSLATE_NOOP("MainWindow", "Cancel superimposition")},
         {&MainWindow::SemiautomaticSetupAction, QT_TRANSLATE_NOOP("MainWindow", "Semi-automatic set-up")},
     };
+    // First every action of the creation tables from its own source text, so that none
+    // stays in the previous language; the rows below then give the texts they name.
+    for (const ActionRow* row : actionRows) {
+        QAction* action = row ? this->*(row->member) : nullptr;
+        if (!action || !row->text || (row->state & ActionRow::Untranslated))
+            continue;
+        QString text = Translated(row->text);
+        if (row->suffix)
+            text += QLatin1String(row->suffix);
+        action->setText(text);
+    }
+    // The actions and submenus made outside the tables.
+    if (CreateCDContainerAction)
+        CreateCDContainerAction->setText(tr("Create disc container"));
+    if (ImplantPropertiesToolbarAction)
+        ImplantPropertiesToolbarAction->setText(tr("Implant properties"));
+    if (ScaleViewMenu)
+        ScaleViewMenu->setTitle(tr("Zoom"));
+    if (TranslateViewMenu)
+        TranslateViewMenu->setTitle(tr("Pan"));
+
     // Actions the window did not create are skipped.
     for (const auto& row : kRows)
         if (QAction* action = this->*row.action)
@@ -277,6 +300,15 @@ void MainWindow::RetranslateActions()
         {GridPanel, QT_TRANSLATE_NOOP("MainWindow", "Grid")},
         {SurgeryPanel, QT_TRANSLATE_NOOP("MainWindow", "Surgery")},
         {SelectionPanel, QT_TRANSLATE_NOOP("MainWindow", "Selection")},
+        {ContoursPanel, QT_TRANSLATE_NOOP("MainWindow", "Setup")},
+        {FilterPanel, QT_TRANSLATE_NOOP("MainWindow", "Filter")},
+        {OrientationPanel, QT_TRANSLATE_NOOP("MainWindow", "Orientation")},
+        {GuidePanel, QT_TRANSLATE_NOOP("MainWindow", "Guide")},
+        {DrillGuidePanel, QT_TRANSLATE_NOOP("MainWindow", "Drill guide")},
+        {ImplantsPanel, QT_TRANSLATE_NOOP("MainWindow", "Implants")},
+        {ImplantViewPanel, QT_TRANSLATE_NOOP("MainWindow", "Implant view")},
+        {WaxUpPanel, QT_TRANSLATE_NOOP("MainWindow", "Wax-up")},
+        {RoruroPanel, QT_TRANSLATE_NOOP("MainWindow", "Roruro")},
     };
     for (const auto& tab : kTabs)
         if (QAction* button = sidePanelButtons[tab.panel])

@@ -66,11 +66,11 @@ QString BoltonLines(Mivo::Measurements::BoltonAnalyse& a)
     // The analysis clears its norms with its results; the printout keeps them.
     const float entireNorm = known ? a.GetEntireExpectedIndex() : 91.3f;
     const float partialNorm = known ? a.GetPartialExpectedIndex() : 77.2f;
-    return Tr("Bolton entire index: %1 %, expected: %2 %, deviation: %3 %")
+    return MainWindow::tr("Bolton entire index: %1 %, expected: %2 %, deviation: %3 %")
                .arg(Value(known, a.GetEntireIndex()), Value(true, entireNorm),
                     Value(known, a.GetEntireDeviation())) +
            QStringLiteral("\n") +
-           Tr("Bolton partial index: %1 %, expected: %2 %, deviation: %3 %")
+           MainWindow::tr("Bolton partial index: %1 %, expected: %2 %, deviation: %3 %")
                .arg(Value(known, a.GetPartialIndex()), Value(true, partialNorm),
                     Value(known, a.GetPartialDeviation())) +
            QStringLiteral("\n");
@@ -98,13 +98,17 @@ QString LundstromLines(Mivo::Measurements::LundstromAnalyse& a)
         }
         return out.arg(Value(discrepancyKnown, discrepancy)) + QStringLiteral("\n");
     };
-    return line("Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, "
-                "discrepancy: %7 mm",
+    return line(QT_TRANSLATE_NOOP(
+                    "MainWindow",
+                    "Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, "
+                    "discrepancy: %7 mm"),
                 kMaxilla, &Mivo::Measurements::LundstromAnalyse::GetMaxillaSegment,
                 Complete(a, {136, 137, 138, 139, 140, 141, 5, 4, 3, 2, 1, 0, 13, 12, 11, 10, 9, 8}),
                 a.GetMaxillaDiscrepancy()) +
-           line("Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, "
-                "discrepancy: %7 mm",
+           line(QT_TRANSLATE_NOOP(
+                    "MainWindow",
+                    "Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, "
+                    "discrepancy: %7 mm"),
                 kMandible, &Mivo::Measurements::LundstromAnalyse::GetMandibleSegment,
                 Complete(a, {142, 143, 144, 145, 146, 147, 21, 20, 19, 18, 17, 16, 29, 28, 27, 26, 25, 24}),
                 a.GetMandibleDiscrepancy());
@@ -114,14 +118,14 @@ QString TonnLines(Mivo::Measurements::TonnAnalyse& a)
 {
     a.Calculate();
     const bool known = Complete(a, {0, 1, 8, 9, 16, 17, 24, 25});
-    return Tr("Tonn: %1 %, expected: %2 %")
+    return MainWindow::tr("Tonn: %1 %, expected: %2 %")
                .arg(Value(known, a.GetMeasuredIndex()), Value(true, a.GetExpectedIndex())) +
            QStringLiteral("\n") +
-           Tr("Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm")
+           MainWindow::tr("Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm")
                .arg(Value(known, a.GetUpperIncisorsSum()), Value(known, a.GetUpperExpected()),
                     Value(known, a.GetUpperIncisorsSum() - a.GetUpperExpected())) +
            QStringLiteral("\n") +
-           Tr("Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm")
+           MainWindow::tr("Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm")
                .arg(Value(known, a.GetLowerIncisorsSum()), Value(known, a.GetLowerExpected()),
                     Value(known, a.GetLowerIncisorsSum() - a.GetLowerExpected())) +
            QStringLiteral("\n");
@@ -131,10 +135,10 @@ QString KorkhausLines(Mivo::Measurements::KorkhausAnalyse& a)
 {
     a.Calculate();
     const bool known = Complete(a, {0, 1, 8, 9});
-    return Tr("Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm")
+    return MainWindow::tr("Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm")
                .arg(Value(known, a.GetMaxillaExpected()), Value(known, a.GetMandibleExpected())) +
            QStringLiteral("\n") +
-           Tr("Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm")
+           MainWindow::tr("Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm")
                .arg(Value(known && a.IsToothMeasurementComplete(53), a.GetMaxillaDeviation()),
                     Value(known && a.IsToothMeasurementComplete(52), a.GetMandibleDeviation())) +
            QStringLiteral("\n");
@@ -153,12 +157,16 @@ QString PopovichLines(Mivo::Measurements::PopovithAnalyse& a)
                             Value(rightKnown, rightDeviation)) +
                QStringLiteral("\n");
     };
-    return line("Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, "
-                "right side measured: %4 mm, right side deviation: %5 mm",
-                a.GetMaxillaExpected(), 45, a.GetMaxillaLeftMeasured(), a.GetMaxillaLeftDeviation(), 44,
-                a.GetMaxillaRightMeasured(), a.GetMaxillaRightDeviation()) +
-           line("Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, "
-                "right side measured: %4 mm, right side deviation: %5 mm",
+    return line(
+               QT_TRANSLATE_NOOP(
+                   "MainWindow",
+                   "Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, "
+                   "right side measured: %4 mm, right side deviation: %5 mm"),
+               a.GetMaxillaExpected(), 45, a.GetMaxillaLeftMeasured(), a.GetMaxillaLeftDeviation(), 44,
+               a.GetMaxillaRightMeasured(), a.GetMaxillaRightDeviation()) +
+           line(QT_TRANSLATE_NOOP("MainWindow", "Popovich mandible expected: %1 mm, left side measured: %2 "
+                                                "mm, left side deviation: %3 mm, "
+                                                "right side measured: %4 mm, right side deviation: %5 mm"),
                 a.GetMandibleExpected(), 46, a.GetMandibleLeftMeasured(), a.GetMandibleLeftDeviation(), 47,
                 a.GetMandibleRightMeasured(), a.GetMandibleRightDeviation());
 }
@@ -170,16 +178,17 @@ QString PontLines(Mivo::Measurements::PontAnalyse& a)
     const auto deviation = [&](int id, float value) {
         return Value(known && a.IsToothMeasurementComplete(id), value);
     };
-    return Tr("Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 "
-              "mm")
+    return MainWindow::tr(
+               "Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 "
+               "mm")
                .arg(Value(known, a.GetUpperIncisorsSum()), Value(known, a.GetExpectedPremolarWidth()),
                     Value(known, a.GetExpectedMolarWidth())) +
            QStringLiteral("\n") +
-           Tr("Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm")
+           MainWindow::tr("Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm")
                .arg(deviation(49, a.GetMaxillaPremolarDeviation()),
                     deviation(48, a.GetMaxillaMolarDeviation())) +
            QStringLiteral("\n") +
-           Tr("Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm")
+           MainWindow::tr("Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm")
                .arg(deviation(50, a.GetMandiblePremolarDeviation()),
                     deviation(51, a.GetMandibleMolarDeviation())) +
            QStringLiteral("\n");
@@ -190,7 +199,8 @@ QString AnterioLines(Mivo::Measurements::AnterioAnalyse& a)
     a.Calculate();
     const bool known = Complete(a, {0,  1,  2,  3,  4,  8,  9,  10, 11, 12, 16, 17, 18, 19,
                                     20, 24, 25, 26, 27, 28, 44, 45, 46, 47, 34, 35, 40, 41});
-    return Tr("Anterio ratio: %1 %").arg(Value(known, a.GetAnteriorRatio())) + QStringLiteral("\n");
+    return MainWindow::tr("Anterio ratio: %1 %").arg(Value(known, a.GetAnteriorRatio())) +
+           QStringLiteral("\n");
 }
 
 QString PARIndexLines(Mivo::Measurements::PARIndexAnalyse& a)
@@ -222,7 +232,7 @@ QString PARIndexLines(Mivo::Measurements::PARIndexAnalyse& a)
         sum += score > 0 ? score : 0;
         out += Tr(kComponents[n]) + MainWindow::NumberOrDash(score) + QStringLiteral("\n");
     }
-    return out + Tr("PARIndex sum:") + MainWindow::NumberOrDash(sum) + QStringLiteral("\n");
+    return out + MainWindow::tr("PARIndex sum:") + MainWindow::NumberOrDash(sum) + QStringLiteral("\n");
 }
 
 template <class T> QString AnalyseLines(Mivo::Geometry::Geometry* scene, QString (*lines)(T&))

@@ -299,7 +299,9 @@ QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QS
     if (slot)
         connect(button, &QAction::triggered, this, slot);
     else
-        connect(button, &QAction::triggered, this, [this, which, title]() { ShowSidePanel(which, title); });
+        // The dock takes the button's text, which follows a change of language.
+        connect(button, &QAction::triggered, this,
+                [this, which, button]() { ShowSidePanel(which, button->text()); });
     sidePanelButtons[which] = button;
     if (tabBar)
         tabBar->addAction(button);

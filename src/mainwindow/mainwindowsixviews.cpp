@@ -360,13 +360,13 @@ void MainWindow::GeneratePDFwithSixViews()
     colours.Restore();
 
     // Header block: labels and values in two columns per side.
-    const QString patientLabels[7] = {QStringLiteral("ID:"),       QStringLiteral("SSN:"),
-                                      QStringLiteral("Name:"),     QStringLiteral("Address:"),
-                                      QStringLiteral("City:"),     QStringLiteral("Country:"),
-                                      QStringLiteral("Clinic ID:")};
-    const QString caseLabels[5] = {QStringLiteral("ID:"), QStringLiteral("Operator:"),
-                                   QStringLiteral("Comment:"), QStringLiteral("Date:"),
-                                   QStringLiteral("Scan date:")};
+    const QString patientLabels[7] = {MainWindow::tr("ID:"),       MainWindow::tr("SSN:"),
+                                      MainWindow::tr("Name:"),     MainWindow::tr("Address:"),
+                                      MainWindow::tr("City:"),     MainWindow::tr("Country:"),
+                                      MainWindow::tr("Clinic ID:")};
+    const QString caseLabels[5] = {MainWindow::tr("ID:"), MainWindow::tr("Operator:"),
+                                   MainWindow::tr("Comment:"), MainWindow::tr("Date:"),
+                                   MainWindow::tr("Scan date:")};
     // The patient values end before the case labels, the case values at the header's rule.
     const int valueX = SixViewReport::ValueColumn(u);
     const int gap = u / 4;

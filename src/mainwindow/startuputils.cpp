@@ -137,6 +137,14 @@ void InstallTranslators()
         qt->load(QLatin1String(languagePrefix) + qtName);
         QCoreApplication::installTranslator(qt);
     }
+    ApplyLayoutDirection(code);
+}
+
+void ApplyLayoutDirection(int code)
+{
+    // Qt reads the direction from its own Arabic catalogue, which the program does not
+    // install, so it is set here; after the translators, whose installation may reset it.
+    QGuiApplication::setLayoutDirection(code == 4 ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 QLocale ApplyDefaultLocale(int decimalSeparator)

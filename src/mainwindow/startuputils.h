@@ -30,8 +30,11 @@ QString GetQtTranslationName(int code);
 // When no language has been chosen yet, asks for it with the language dialog
 // (which stores the choice); a stored Russian choice becomes English.
 void ChooseLanguage();
-// Loads and installs the program's and Qt's translators for the stored language.
+// Loads and installs the program's and Qt's translators for the stored language, and sets
+// the application's layout direction for it.
 void InstallTranslators();
+// Right-to-left for Arabic (code 4), left-to-right for every other language code.
+void ApplyLayoutDirection(int code);
 
 // Makes the C locale (decimal point) the default when the decimal-separator
 // setting is non-zero, otherwise the system's locale; returns the new default.

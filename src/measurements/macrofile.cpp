@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -186,7 +187,8 @@ bool Macro::Import(const std::wstring& path, std::wstring* error)
     const QFileInfo info(file);
     if (info.exists() && info.size() > kMaxFileSize) {
         if (error)
-            *error = QStringLiteral("The file is too large to be a macro file: %1 bytes (at most %2 bytes).")
+            *error = QCoreApplication::translate(
+                         "Macro", "The file is too large to be a macro file: %1 bytes (at most %2 bytes).")
                          .arg(info.size())
                          .arg(kMaxFileSize)
                          .toStdWString();
@@ -194,7 +196,9 @@ bool Macro::Import(const std::wstring& path, std::wstring* error)
     }
     if (!in.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("Cannot open %1: %2").arg(file, in.errorString()).toStdWString();
+            *error = QCoreApplication::translate("Macro", "Cannot open %1: %2")
+                         .arg(file, in.errorString())
+                         .toStdWString();
         return false;
     }
     // External entities are never resolved (no resolver is set) and the reader's entity
@@ -203,7 +207,7 @@ bool Macro::Import(const std::wstring& path, std::wstring* error)
     std::vector<FileProgram> read;
     if (!ReadDocument(xml, read)) {
         if (error)
-            *error = L"Not a macro file";
+            *error = QCoreApplication::translate("Macro", "Not a macro file").toStdWString();
         return false;
     }
 
@@ -255,7 +259,7 @@ bool Macro::ExportCurrentProgram(const std::wstring& path, std::wstring* error) 
     QSaveFile out(QString::fromStdWString(path));
     if (!out.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2")
+            *error = QCoreApplication::translate("Macro", "Cannot write %1: %2")
                          .arg(QString::fromStdWString(path), out.errorString())
                          .toStdWString();
         return false;
@@ -302,7 +306,7 @@ bool Macro::ExportCurrentProgram(const std::wstring& path, std::wstring* error) 
         out.cancelWriting();
     if (!flushed || !out.commit()) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2")
+            *error = QCoreApplication::translate("Macro", "Cannot write %1: %2")
                          .arg(QString::fromStdWString(path), out.errorString())
                          .toStdWString();
         return false;

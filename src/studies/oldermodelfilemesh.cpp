@@ -57,18 +57,18 @@ void NameAndColour(Geometry::GeometryObject& object, int32_t key)
     QString name;
     Geometry::GeometryObjectParameters& p = object.GetParameters();
     if (key == 0 || key == 8 || key == 7) {
-        name = text("Maxilla");
+        name = text(QT_TRANSLATE_NOOP("QLabel", "Maxilla"));
     } else if (key == 256 || key == 264 || key == 263) {
-        name = text("Mandible");
+        name = text(QT_TRANSLATE_NOOP("QLabel", "Mandible"));
     } else if (key == 6) {
-        name = text("Upper cliped teeth");
+        name = text(QT_TRANSLATE_NOOP("QLabel", "Upper cliped teeth"));
     } else if (key == 262) {
-        name = text("Lower cliped teeth");
+        name = text(QT_TRANSLATE_NOOP("QLabel", "Lower cliped teeth"));
     } else if (IsToothKey(key)) {
         const int fdi = key >= 256 ? key - 256 : key;
-        name = text("Tooth:") + QLatin1Char(' ') + QString::number(fdi);
+        name = text(QT_TRANSLATE_NOOP("QLabel", "Tooth:")) + QLatin1Char(' ') + QString::number(fdi);
     } else {
-        name = text("Object");
+        name = text(QT_TRANSLATE_NOOP("QLabel", "Object"));
     }
     if (key == 6 || key == 262)
         p.color.SetColorFromRGBA(0xff66ffffu);

@@ -122,18 +122,17 @@ bool BuildComparedJaws(Geometry::Geometry& scene, const Geometry::Geometry* firs
     // Colours packed as alpha, blue, green, red from the high byte down.
     constexpr uint32_t kFirstColour = 0xFFFF81FFu;  // (255, 129, 255, 255)
     constexpr uint32_t kSecondColour = 0xFF67FFFFu; // (255, 255, 103, 255)
-    const char* context = "Study";
     return BuildComparedJaw(scene, first, GeometryObjectTypes::GetFirstMaxillaType(),
-                            QCoreApplication::translate(context, "First maxilla").toStdWString(), true,
+                            QCoreApplication::translate("Study", "First maxilla").toStdWString(), true,
                             kFirstColour) &&
            BuildComparedJaw(scene, first, GeometryObjectTypes::GetFirstMandibleType(),
-                            QCoreApplication::translate(context, "First mandible").toStdWString(), false,
+                            QCoreApplication::translate("Study", "First mandible").toStdWString(), false,
                             kFirstColour) &&
            BuildComparedJaw(scene, second, GeometryObjectTypes::GetSecondMaxillaType(),
-                            QCoreApplication::translate(context, "Second maxilla").toStdWString(), true,
+                            QCoreApplication::translate("Study", "Second maxilla").toStdWString(), true,
                             kSecondColour) &&
            BuildComparedJaw(scene, second, GeometryObjectTypes::GetSecondMandibleType(),
-                            QCoreApplication::translate(context, "Second mandible").toStdWString(), false,
+                            QCoreApplication::translate("Study", "Second mandible").toStdWString(), false,
                             kSecondColour);
 }
 

@@ -147,7 +147,7 @@ TEST_F(LanguageAndCephalometryTest, ChangingLanguageRetranslatesActionsToolbarsM
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
     // The built texts: translated kind, untranslated size.
     EXPECT_EQ(FileMenuText(window, "LoadAttachementBall05Action"), QStringLiteral("Wczytaj kulę 0.5 mm"));
-    EXPECT_EQ(FileMenuText(window, "LoadAttachmentTrapezoid50Action"), QStringLiteral("Load trapezoid 5.0 mm"));
+    EXPECT_EQ(FileMenuText(window, "LoadAttachmentTrapezoid50Action"), QStringLiteral("Wczytaj trapez 5.0 mm"));
     window.menuBar()->actions().first()->menu()->popup(window.mapToGlobal(QPoint(10, 30)));
     SaveScreen(QStringLiteral("language-polish-file-menu"));
     window.menuBar()->actions().first()->menu()->hide();

@@ -29,6 +29,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::Geometry;
@@ -206,6 +211,64 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
                 << "column " << column << " row " << row;
     EXPECT_FALSE(implant->IsMovedOrRotated()) << "the release ends the implant's drag";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "one drag, one undo step";
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(implant->GetParameters().transform, implantStart);
+
+    // In the rotate-object mode the implant's rings can be grabbed too: a drag along the ring
+    // that faces the view turns the implant and leaves its axes square, one undo step. The
+    // ring that faces the view is the one drawn as a circle (the others show edge-on, as
+    // lines); it is grabbed at its top, where a sideways drag follows it.
+    view->SetObjectMouseMode(1, false);
+    window.UpdateActions();
+    QApplication::processEvents();
+    std::map<int, std::vector<QPoint>> ringPixels;
+    {
+        Matrix m;
+        view->GetViewMatrix(&m, true, true, true);
+        // Every fifth pixel: the rings' pick is several pixels wide.
+        for (int py = 0; py < view->height(); py += 5)
+            for (int px = 0; px < view->width(); px += 5) {
+                float x = 0.0f;
+                float y = 0.0f;
+                view->ToDeviceXY(px, py, &x, &y);
+                if (scene->PickImplantManipulator(m, x, y, true) != 0 &&
+                    (implant->activeHandle & Mivo::Geometry::ManipulatorRingMask) != 0)
+                    ringPixels[implant->activeHandle].push_back(QPoint(px, py));
+            }
+    }
+    QPoint ring(-1, -1);
+    int widest = 0;
+    for (const auto& [code, pixels] : ringPixels) {
+        QRect spread;
+        for (const QPoint& p : pixels)
+            spread |= QRect(p, QSize(1, 1));
+        const int round = std::min(spread.width(), spread.height());
+        if (round <= widest)
+            continue;
+        widest = round;
+        ring = *std::min_element(pixels.begin(), pixels.end(),
+                                 [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+    }
+    ASSERT_GE(ring.x(), 0) << "no pixel over the implant's rings";
+    ASSERT_GT(widest, 20) << "no ring faces the view";
+    HistoryManager::Instance().Clear();
+    MoveSwitchDrag(view, ring);
+    const Matrix implantTurned = implant->GetParameters().transform;
+    double turned = 0.0;
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            turned = std::max(turned, double(std::fabs(implantTurned[4 * column + row] -
+                                                       implantStart[4 * column + row])));
+    EXPECT_GT(turned, 1e-3) << "the ring's drag turns the implant";
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) {
+            double dot = 0.0;
+            for (int row = 0; row < 3; ++row)
+                dot += double(implantTurned[4 * a + row]) * double(implantTurned[4 * b + row]);
+            EXPECT_NEAR(dot, a == b ? 1.0 : 0.0, 1e-4) << "axes " << a << " " << b;
+        }
+    EXPECT_FALSE(implant->IsMovedOrRotated()) << "the release ends the implant's turn";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "one turn, one undo step";
     HistoryManager::Instance().Undo();
     EXPECT_EQ(implant->GetParameters().transform, implantStart);
     settings.moveAndRotateImplantsIn3DView = savedImplantSwitch;

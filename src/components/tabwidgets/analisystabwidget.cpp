@@ -386,9 +386,9 @@ void AnalisysTabWidget::CreatePages()
         for (int s = 0; s < 6; ++s)
             AddValue(values, QStringLiteral("%1 S%2").arg(prefix).arg(s + 1), kLundstromNames[jaw * 9 + s],
                      lundstromSlots[jaw * 6 + s]);
-        AddValue(values, prefix + tr(" sum S1-S3"), kLundstromNames[jaw * 9 + 6]);
-        AddValue(values, prefix + tr(" sum S4-S6"), kLundstromNames[jaw * 9 + 7]);
-        AddValue(values, prefix + tr(" discrepancy"), kLundstromNames[jaw * 9 + 8]);
+        AddValue(values, tr("%1 sum S1-S3").arg(prefix), kLundstromNames[jaw * 9 + 6]);
+        AddValue(values, tr("%1 sum S4-S6").arg(prefix), kLundstromNames[jaw * 9 + 7]);
+        AddValue(values, tr("%1 discrepancy").arg(prefix), kLundstromNames[jaw * 9 + 8]);
     }
 
     NewPage(PontPage, &fields, &values);
@@ -465,8 +465,8 @@ void AnalisysTabWidget::CreatePages()
     for (int row = 0; row < 5; ++row) {
         const QByteArray base = QByteArray("Modell") + kModellRows[row];
         AddValue(values, modellCaptions[row], base.constData(), modellSlots[row]);
-        AddValue(values, modellCaptions[row] + tr(" norm"), (base + "Norm").constData());
-        AddValue(values, modellCaptions[row] + tr(" tolerance"), (base + "Tolerance").constData());
+        AddValue(values, tr("%1 norm").arg(modellCaptions[row]), (base + "Norm").constData());
+        AddValue(values, tr("%1 tolerance").arg(modellCaptions[row]), (base + "Tolerance").constData());
     }
 }
 

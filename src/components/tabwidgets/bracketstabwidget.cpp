@@ -942,7 +942,7 @@ void BracketsTabWidget::PutOnWireCheckCollisionsResetPositionClickedSlot()
 void BracketsTabWidget::UsedBracketListClickedSlot()
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(QStringLiteral("Used bracket list"));
+    printer.setDocName(tr("Used bracket list"));
     printer.setFullPage(true);
     QPrintPreviewDialog preview(&printer, nullptr);
     preview.resize(900, 600);
@@ -961,7 +961,7 @@ QString BracketsTabWidget::UsedBracketListText()
     if (!scene)
         return QString();
     const QLocale locale = QLocale::system();
-    QString text = QStringLiteral("Bracket used in this case:") + QLatin1Char('\n');
+    QString text = tr("Bracket used in this case:") + QLatin1Char('\n');
     for (int tooth = 0; tooth < 32; ++tooth) {
         Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
         if (bracket && bracket->GetLibraryID() > 0 && bracket->GetBracketNr() != -1 &&

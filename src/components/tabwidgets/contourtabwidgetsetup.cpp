@@ -461,12 +461,9 @@ void ContourTabWidget::FillMovementStatistics(Geometry::Geometry* scene)
     if (distance > 0.0 && rotation > 0.0) {
         const double upper = std::max(std::ceil(upperMax / distance), std::ceil(upperAngle / rotation));
         const double lower = std::max(std::ceil(lowerMax / distance), std::ceil(lowerAngle / rotation));
-        alignersUpperJawButton->setText(tr("Only upper jaw : ") + QString::number(upper, 'g', 6) +
-                                        tr(" steps"));
-        alignersLowerJawButton->setText(tr("Only lower jaw : ") + QString::number(lower, 'g', 6) +
-                                        tr(" steps"));
-        alignersBothJawsButton->setText(tr("Both : ") + QString::number(upper + lower, 'g', 6) +
-                                        tr(" steps"));
+        alignersUpperJawButton->setText(tr("Only upper jaw : %1 steps").arg(upper, 0, 'g', 6));
+        alignersLowerJawButton->setText(tr("Only lower jaw : %1 steps").arg(lower, 0, 'g', 6));
+        alignersBothJawsButton->setText(tr("Both : %1 steps").arg(upper + lower, 0, 'g', 6));
     } else {
         alignersBothJawsButton->setText(tr("Both"));
         alignersUpperJawButton->setText(tr("Only upper jaw"));

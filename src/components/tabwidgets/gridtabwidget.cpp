@@ -6,6 +6,7 @@
 #include "studies/study.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,10 @@ namespace Mivo {
 namespace Components {
 
 namespace {
+
+const char* const kGridAxisNames[3] = {QT_TRANSLATE_NOOP("Mivo::Components::GridTabWidget", "X"),
+                                       QT_TRANSLATE_NOOP("Mivo::Components::GridTabWidget", "Y"),
+                                       QT_TRANSLATE_NOOP("Mivo::Components::GridTabWidget", "Z")};
 
 DoubleSpinBox* MakeSpinBox(QWidget* parent, double range, double step)
 {
@@ -36,6 +41,7 @@ GridTabWidget::GridTabWidget(QWidget* parent)
     layout->setSpacing(LayoutSpacing());
 
     auto* planes = new QGroupBox(tr("Grid planes"), this);
+    planesBox = planes;
     auto* planesLayout = new QVBoxLayout(planes);
     xyCheckBox = new QCheckBox(tr("XY"), planes);
     yzCheckBox = new QCheckBox(tr("YZ"), planes);
@@ -44,16 +50,17 @@ GridTabWidget::GridTabWidget(QWidget* parent)
         planesLayout->addWidget(box);
     layout->addWidget(planes);
 
-    const char* const names[3] = {QT_TR_NOOP("X"), QT_TR_NOOP("Y"), QT_TR_NOOP("Z")};
     auto* position = new QGroupBox(tr("Position (mm)"), this);
+    positionBox = position;
     auto* positionLayout = new QFormLayout(position);
     auto* rotation = new QGroupBox(tr("Rotation (degrees)"), this);
+    rotationBox = rotation;
     auto* rotationLayout = new QFormLayout(rotation);
     for (int i = 0; i < 3; ++i) {
         positionSpinBoxes[i] = MakeSpinBox(position, 500.0, 1.0);
-        positionLayout->addRow(tr(names[i]), positionSpinBoxes[i]);
+        positionLayout->addRow(tr(kGridAxisNames[i]), positionSpinBoxes[i]);
         rotationSpinBoxes[i] = MakeSpinBox(rotation, 360.0, 1.0);
-        rotationLayout->addRow(tr(names[i]), rotationSpinBoxes[i]);
+        rotationLayout->addRow(tr(kGridAxisNames[i]), rotationSpinBoxes[i]);
     }
     layout->addWidget(position);
     layout->addWidget(rotation);
@@ -197,6 +204,31 @@ void GridTabWidget::ZXGridCheckBoxChangedSlot(int state)
 void GridTabWidget::visibilityChangedSlot(bool value)
 {
     visible = value;
+}
+
+void GridTabWidget::changeEvent(QEvent* event)
+{
+    if (event && event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    TabVisibility::changeEvent(event);
+}
+
+void GridTabWidget::RetranslateUi()
+{
+    planesBox->setTitle(tr("Grid planes"));
+    xyCheckBox->setText(tr("XY"));
+    yzCheckBox->setText(tr("YZ"));
+    zxCheckBox->setText(tr("ZX"));
+    positionBox->setTitle(tr("Position (mm)"));
+    rotationBox->setTitle(tr("Rotation (degrees)"));
+    for (int i = 0; i < 3; ++i) {
+        for (QWidget* field :
+             {static_cast<QWidget*>(positionSpinBoxes[i]), static_cast<QWidget*>(rotationSpinBoxes[i])}) {
+            auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+            if (auto* label = form ? qobject_cast<QLabel*>(form->labelForField(field)) : nullptr)
+                label->setText(tr(kGridAxisNames[i]));
+        }
+    }
 }
 
 } // namespace Components

@@ -3,6 +3,7 @@
 #include "components/tabvisibility.h"
 
 class QCheckBox;
+class QGroupBox;
 
 namespace Mivo {
 namespace Studies {
@@ -48,7 +49,12 @@ public slots:
     void ZXGridCheckBoxChangedSlot(int state);
     void visibilityChangedSlot(bool value);
 
+protected:
+    // A change of language puts the translated titles and labels back.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
     // The active scene's grid, or null (also while the panel fills its controls).
     Geometry::GridSettings* EditedGrid() const;
     void ChangePosition(int axis, double value, bool record);
@@ -57,6 +63,9 @@ private:
     bool visible;
     Studies::Study* study;
     bool updating;
+    QGroupBox* planesBox;
+    QGroupBox* positionBox;
+    QGroupBox* rotationBox;
     QCheckBox* xyCheckBox;
     QCheckBox* yzCheckBox;
     QCheckBox* zxCheckBox;

@@ -97,7 +97,7 @@ void NotesTabWidget::PaintNotes(QPrinter* printer, bool consultation, bool all)
 void NotesTabWidget::Print(bool consultation, bool all)
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(all ? QStringLiteral("All notes") : QStringLiteral("Selected note"));
+    printer.setDocName(all ? NotesTabWidget::tr("All notes") : NotesTabWidget::tr("Selected note"));
     printer.setFullPage(true);
     QPrintPreviewDialog preview(&printer, nullptr);
     preview.resize(900, 600);

@@ -94,82 +94,86 @@ Objects3DTabWidget::Objects3DTabWidget(QWidget* parent) : TabVisibility(parent),
     layout->addLayout(listsRow, 1);
 
     // The actions of the menu and of the tool buttons.
-    auto* removeObject =
-        MakeAction("Remove object", "RemoveObjectAction", &Objects3DTabWidget::RemoveObjectActionTriggered);
-    auto* renameObject = MakeAction("Change object name", "ChangeObjectNameAction",
+    auto* removeObject = MakeAction(QT_TR_NOOP("Remove object"), "RemoveObjectAction",
+                                    &Objects3DTabWidget::RemoveObjectActionTriggered);
+    auto* renameObject = MakeAction(QT_TR_NOOP("Change object name"), "ChangeObjectNameAction",
                                     &Objects3DTabWidget::ChangeObjectNameActionTriggered);
-    auto* recolourObject = MakeAction("Change object color", "ChangeObjectColorAction",
+    auto* recolourObject = MakeAction(QT_TR_NOOP("Change object color"), "ChangeObjectColorAction",
                                       &Objects3DTabWidget::ChangeObjectColorActionTriggered);
-    auto* removeHidden = MakeAction("Remove all hidden objects", "RemoveHiddenObjectsAction",
+    auto* removeHidden = MakeAction(QT_TR_NOOP("Remove all hidden objects"), "RemoveHiddenObjectsAction",
                                     &Objects3DTabWidget::RemoveHiddenObjectsActionTriggered);
-    auto* duplicateObject = MakeAction("Duplicate object", "DuplicateObjectAction",
+    auto* duplicateObject = MakeAction(QT_TR_NOOP("Duplicate object"), "DuplicateObjectAction",
                                        &Objects3DTabWidget::DuplicateObjectActionTriggered);
-    auto* reverseObject = MakeAction("Reverse object", "ReverseObjectAction",
+    auto* reverseObject = MakeAction(QT_TR_NOOP("Reverse object"), "ReverseObjectAction",
                                      &Objects3DTabWidget::ReverseObjectActionTriggered);
-    upperJawAction = MakeAction("Show maxilla with teeth only", "ShowMaxillaWithTeethOnlyAction",
+    upperJawAction = MakeAction(QT_TR_NOOP("Show maxilla with teeth only"), "ShowMaxillaWithTeethOnlyAction",
                                 &Objects3DTabWidget::ShowMaxillaWithTeethOnlyActionTriggered);
-    lowerJawAction = MakeAction("Show mandible with teeth only", "ShowMandibleWithTeethOnlyAction",
-                                &Objects3DTabWidget::ShowMandibleWithTeethOnlyActionTriggered);
-    auto* showAll = MakeAction("Show all", "ShowAllAction", &Objects3DTabWidget::ShowAllActionTriggered);
-    auto* hideAll = MakeAction("Hide all", "HideAllAction", &Objects3DTabWidget::HideAllActionTriggered);
-    auto* properties = MakeAction("Properties", "ShowObjectPropertiesAction",
+    lowerJawAction =
+        MakeAction(QT_TR_NOOP("Show mandible with teeth only"), "ShowMandibleWithTeethOnlyAction",
+                   &Objects3DTabWidget::ShowMandibleWithTeethOnlyActionTriggered);
+    auto* showAll =
+        MakeAction(QT_TR_NOOP("Show all"), "ShowAllAction", &Objects3DTabWidget::ShowAllActionTriggered);
+    auto* hideAll =
+        MakeAction(QT_TR_NOOP("Hide all"), "HideAllAction", &Objects3DTabWidget::HideAllActionTriggered);
+    auto* properties = MakeAction(QT_TR_NOOP("Properties"), "ShowObjectPropertiesAction",
                                   &Objects3DTabWidget::ShowObjectPropertiesActionTriggered);
-    auto* groupAll =
-        MakeAction("Create group from all visible objects", "CreateGroupFromAllVisibleObjectsAction",
-                   &Objects3DTabWidget::CreateGroupFromAllVisibleObjectsActionTriggered);
-    removeGroupAction = MakeAction("Remove group (ungroup objects)", "RemoveGroupAction",
+    auto* groupAll = MakeAction(QT_TR_NOOP("Create group from all visible objects"),
+                                "CreateGroupFromAllVisibleObjectsAction",
+                                &Objects3DTabWidget::CreateGroupFromAllVisibleObjectsActionTriggered);
+    removeGroupAction = MakeAction(QT_TR_NOOP("Remove group (ungroup objects)"), "RemoveGroupAction",
                                    &Objects3DTabWidget::RemoveGroupActionTriggered);
-    auto* recolourGroup = MakeAction("Change group color", "ChangeGroupColorAction",
+    auto* recolourGroup = MakeAction(QT_TR_NOOP("Change group color"), "ChangeGroupColorAction",
                                      &Objects3DTabWidget::ChangeGroupColorActionTriggered);
-    auto* renameGroup = MakeAction("Change group name", "ChangeGroupNameAction",
+    auto* renameGroup = MakeAction(QT_TR_NOOP("Change group name"), "ChangeGroupNameAction",
                                    &Objects3DTabWidget::ChangeGroupNameActionTriggered);
-    auto* duplicateGroup = MakeAction("Duplicate group", "DuplicateGroupAction",
+    auto* duplicateGroup = MakeAction(QT_TR_NOOP("Duplicate group"), "DuplicateGroupAction",
                                       &Objects3DTabWidget::DuplicateGroupActionTriggered);
-    auto* reverseGroup =
-        MakeAction("Reverse group", "ReverseGroupAction", &Objects3DTabWidget::ReverseGroupActionTriggered);
-    exportAction =
-        MakeAction("Export object", "ExportObjectAction", &Objects3DTabWidget::ExportActionTriggered);
+    auto* reverseGroup = MakeAction(QT_TR_NOOP("Reverse group"), "ReverseGroupAction",
+                                    &Objects3DTabWidget::ReverseGroupActionTriggered);
+    exportAction = MakeAction(QT_TR_NOOP("Export object"), "ExportObjectAction",
+                              &Objects3DTabWidget::ExportActionTriggered);
     QAction* exportObject = exportAction;
-    auto* uploadObject =
-        MakeAction("Upload object", "UploadObjectAction", &Objects3DTabWidget::UploadActionTriggered);
-    auto* uploadWithScanBodies = MakeAction("Upload object with scan bodies", "UploadWithScanBodiesAction",
-                                            &Objects3DTabWidget::UploadWithScanBodiesActionTriggered);
-    auto* cutByInserts = MakeAction("Cut holes by inserts", "CutObjectByInsertsAction",
+    auto* uploadObject = MakeAction(QT_TR_NOOP("Upload object"), "UploadObjectAction",
+                                    &Objects3DTabWidget::UploadActionTriggered);
+    auto* uploadWithScanBodies =
+        MakeAction(QT_TR_NOOP("Upload object with scan bodies"), "UploadWithScanBodiesAction",
+                   &Objects3DTabWidget::UploadWithScanBodiesActionTriggered);
+    auto* cutByInserts = MakeAction(QT_TR_NOOP("Cut holes by inserts"), "CutObjectByInsertsAction",
                                     &Objects3DTabWidget::CutObjectByInsertsTriggered);
-    auto* addInserts = MakeAction("Add inserts to object", "AddInsertsToObjectAction",
+    auto* addInserts = MakeAction(QT_TR_NOOP("Add inserts to object"), "AddInsertsToObjectAction",
                                   &Objects3DTabWidget::AddInsertsToObjectTriggered);
-    auto* addAbutments = MakeAction("Add abutments to object", "AddAbutmentsToObjectAction",
+    auto* addAbutments = MakeAction(QT_TR_NOOP("Add abutments to object"), "AddAbutmentsToObjectAction",
                                     &Objects3DTabWidget::AddAbutmentsToObjectTriggered);
-    auto* cutByImplants = MakeAction("Cut holes by implants", "CutObjectByImplantsAction",
+    auto* cutByImplants = MakeAction(QT_TR_NOOP("Cut holes by implants"), "CutObjectByImplantsAction",
                                      &Objects3DTabWidget::CutObjectByImplantsTriggered);
-    auto* createNerve = MakeAction("Create nerve", "CreateNerveAction",
+    auto* createNerve = MakeAction(QT_TR_NOOP("Create nerve"), "CreateNerveAction",
                                    &Objects3DTabWidget::CreateNerveObjectActionTriggered);
-    auto* nerveDiameter = MakeAction("Change nerve diameter", "SetNerveDiameterAction",
+    auto* nerveDiameter = MakeAction(QT_TR_NOOP("Change nerve diameter"), "SetNerveDiameterAction",
                                      &Objects3DTabWidget::SetNerveObjectDiameterActionTriggered);
-    auto* nervePoints = MakeAction("Set nerve points", "SetNervePointsAction",
+    auto* nervePoints = MakeAction(QT_TR_NOOP("Set nerve points"), "SetNervePointsAction",
                                    &Objects3DTabWidget::SetNerveObjectPointsActionTriggered);
-    auto* finishNervePoints = MakeAction("Finish nerve points", "FinishNervePointsAction",
+    auto* finishNervePoints = MakeAction(QT_TR_NOOP("Finish nerve points"), "FinishNervePointsAction",
                                          &Objects3DTabWidget::FinishSetNerveObjectPointsActionTriggered);
-    auto* assignTooth = MakeAction("Assign object as tooth", "AssignObjectAsToothAction",
+    auto* assignTooth = MakeAction(QT_TR_NOOP("Assign object as tooth"), "AssignObjectAsToothAction",
                                    &Objects3DTabWidget::AsignObjectAsToothActionTriggered);
-    auto* resetAssign = MakeAction("Reset asign tooth dialog", "ResetAssignToothDialogAction",
+    auto* resetAssign = MakeAction(QT_TR_NOOP("Reset asign tooth dialog"), "ResetAssignToothDialogAction",
                                    &Objects3DTabWidget::ResetAssignToothDialog);
-    objectMovementsLockAction = MakeAction("Objects movements lock", "ObjectMovementsLockAction",
+    objectMovementsLockAction = MakeAction(QT_TR_NOOP("Objects movements lock"), "ObjectMovementsLockAction",
                                            &Objects3DTabWidget::ObjectMovementsLockActionTriggered);
-    objectGroupingLockAction = MakeAction("Objects grouping lock", "ObjectGroupingLockAction",
+    objectGroupingLockAction = MakeAction(QT_TR_NOOP("Objects grouping lock"), "ObjectGroupingLockAction",
                                           &Objects3DTabWidget::ObjectGroupingLockActionTriggered);
-    segmentationAction = MakeAction("Move object up to first contact", "MoveUpToFirstContactAction",
-                                    &Objects3DTabWidget::MoveUpToFirstContact);
-    auto* removeSmall = MakeAction("Remove small objects", "RemoveSmallObjectsAction",
+    segmentationAction = MakeAction(QT_TR_NOOP("Move object up to first contact"),
+                                    "MoveUpToFirstContactAction", &Objects3DTabWidget::MoveUpToFirstContact);
+    auto* removeSmall = MakeAction(QT_TR_NOOP("Remove small objects"), "RemoveSmallObjectsAction",
                                    &Objects3DTabWidget::RemoveSmallObjectsActionTriggered);
-    auto* phantom = MakeAction("Add phantom tooth", "AddPhantomToothAction",
+    auto* phantom = MakeAction(QT_TR_NOOP("Add phantom tooth"), "AddPhantomToothAction",
                                &Objects3DTabWidget::AddPhantomToothActionTriggered);
-    unattachAction = MakeAction("Unattach attachments", "UnattachAttachmentsAction",
+    unattachAction = MakeAction(QT_TR_NOOP("Unattach attachments"), "UnattachAttachmentsAction",
                                 &Objects3DTabWidget::UnattachAttachments);
-    auto* initialPosition = MakeAction("Set current position as initial", "SetInitialPositionAction",
-                                       &Objects3DTabWidget::SetInitialPosition);
-    auto* optimize =
-        MakeAction("Optimization", "OptimizationAction", &Objects3DTabWidget::OptimizationActionTriggered);
+    auto* initialPosition = MakeAction(QT_TR_NOOP("Set current position as initial"),
+                                       "SetInitialPositionAction", &Objects3DTabWidget::SetInitialPosition);
+    auto* optimize = MakeAction(QT_TR_NOOP("Optimization"), "OptimizationAction",
+                                &Objects3DTabWidget::OptimizationActionTriggered);
 
     objectActions = {removeObject, renameObject};
     selectedObjectActions = {
@@ -228,12 +232,13 @@ Objects3DTabWidget::Objects3DTabWidget(QWidget* parent) : TabVisibility(parent),
     grid->addWidget(pivotCheckBox, 2, 0, 1, 4);
     connect(pivotCheckBox, &QCheckBox::stateChanged, this,
             &Objects3DTabWidget::UsePivotPointTranslationStateChangedSlot);
-    resetTransformButton = MakeButton("Reset transformation", "ResetTransformationButton",
+    resetTransformButton = MakeButton(QT_TR_NOOP("Reset transformation"), "ResetTransformationButton",
                                       &Objects3DTabWidget::ResetTransformationsButtonTriggered);
-    applyTransformButton = MakeButton("Apply transformation", "ApplyTransformationButton",
+    applyTransformButton = MakeButton(QT_TR_NOOP("Apply transformation"), "ApplyTransformationButton",
                                       &Objects3DTabWidget::ApplyTransformationsButtonTriggered);
-    applyTransformOnAllButton = MakeButton("Apply transformation on all", "ApplyTransformationOnAllButton",
-                                           &Objects3DTabWidget::ApplyTransformationsOnAllButtonTriggered);
+    applyTransformOnAllButton =
+        MakeButton(QT_TR_NOOP("Apply transformation on all"), "ApplyTransformationOnAllButton",
+                   &Objects3DTabWidget::ApplyTransformationsOnAllButtonTriggered);
     grid->addWidget(resetTransformButton, 3, 0, 1, 4);
     grid->addWidget(applyTransformButton, 4, 0, 1, 4);
     grid->addWidget(applyTransformOnAllButton, 5, 0, 1, 4);
@@ -254,8 +259,9 @@ Objects3DTabWidget::Objects3DTabWidget(QWidget* parent) : TabVisibility(parent),
 
     // Splitting and grouping.
     auto* splitRow = new QHBoxLayout;
-    splitButton = MakeButton("Split object", "SplitObjectButton", &Objects3DTabWidget::SplitObjectClicked);
-    cancelSplitButton = MakeButton("Cancel split object", "CancelSplitObjectButton",
+    splitButton =
+        MakeButton(QT_TR_NOOP("Split object"), "SplitObjectButton", &Objects3DTabWidget::SplitObjectClicked);
+    cancelSplitButton = MakeButton(QT_TR_NOOP("Cancel split object"), "CancelSplitObjectButton",
                                    &Objects3DTabWidget::CancelSplitObjectClicked);
     splitRow->addWidget(splitButton);
     splitRow->addWidget(cancelSplitButton);
@@ -268,12 +274,12 @@ Objects3DTabWidget::Objects3DTabWidget(QWidget* parent) : TabVisibility(parent),
     // Intraoral hole filling: three picked points mark the rim.
     intraoralBox = new QGroupBox(tr("Intraoral"), this);
     auto* intraoralRow = new QHBoxLayout(intraoralBox);
-    intraoralSetPointsButton = MakeButton("Set points", "IntraoralSetPointsButton",
+    intraoralSetPointsButton = MakeButton(QT_TR_NOOP("Set points"), "IntraoralSetPointsButton",
                                           &Objects3DTabWidget::IntraoralSetPointsButtonTriggered);
-    intraoralInverseButton = MakeButton("Inverse direction", "IntraoralInverseButton",
+    intraoralInverseButton = MakeButton(QT_TR_NOOP("Inverse direction"), "IntraoralInverseButton",
                                         &Objects3DTabWidget::IntraoralInversePointsButtonTriggered);
-    intraoralCreateButton =
-        MakeButton("Create", "IntraoralCreateButton", &Objects3DTabWidget::IntraoralCreateButtonTriggered);
+    intraoralCreateButton = MakeButton(QT_TR_NOOP("Create"), "IntraoralCreateButton",
+                                       &Objects3DTabWidget::IntraoralCreateButtonTriggered);
     for (QPushButton* button : {intraoralSetPointsButton, intraoralInverseButton, intraoralCreateButton}) {
         button->setParent(intraoralBox);
         intraoralRow->addWidget(button);

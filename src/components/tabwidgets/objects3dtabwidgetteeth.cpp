@@ -47,7 +47,7 @@ int32_t ToothValue(int32_t index)
 
 QString ToothText(int32_t index)
 {
-    return QStringLiteral("Tooth %1").arg(ToothNumber(index));
+    return Objects3DTabWidget::tr("Tooth %1").arg(ToothNumber(index));
 }
 
 } // namespace
@@ -123,7 +123,7 @@ void Objects3DTabWidget::AddPhantomToothActionTriggered()
 
     QMap<QString, int32_t> values;
     for (int32_t index = 0; index < kToothCount; ++index)
-        values.insert(tr(ToothText(index).toUtf8().constData()), ToothValue(index));
+        values.insert(ToothText(index), ToothValue(index));
     const QStringList texts = values.keys();
     int current = 0;
     if (hasPreselection) {

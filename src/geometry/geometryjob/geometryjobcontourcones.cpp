@@ -180,8 +180,8 @@ bool CopyCutTeeth(Geometry& scene, History::HistorySet* set, bool upper)
         if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType()) &&
             IsJawObject(object->GetType(), upper))
             list.push_back(object);
-    const QString name =
-        QCoreApplication::translate("QLabel", upper ? "Upper cliped teeth" : "Lower cliped teeth");
+    const QString name = upper ? QCoreApplication::translate("QLabel", "Upper cliped teeth")
+                               : QCoreApplication::translate("QLabel", "Lower cliped teeth");
     GeometryObject* copy = scene.AddGeometryObject(upper ? 0x0600 : 0x10600, name.toStdWString());
     if (!copy)
         return false;

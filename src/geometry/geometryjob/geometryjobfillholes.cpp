@@ -745,21 +745,22 @@ bool GeometryJobFillHoles::CheckResult()
     if (open == 0 && overused == 0 && crossing == 0)
         return true;
 
-    const char* const context = "GeometryJobFillHoles";
     QStringList reasons;
     if (open > 0)
-        reasons << QCoreApplication::translate(context, "%n edges would stay open", nullptr, int(open));
+        reasons << QCoreApplication::translate("GeometryJobFillHoles", "%n edges would stay open", nullptr,
+                                               int(open));
     if (overused > 0)
-        reasons << QCoreApplication::translate(context, "%n edges would be shared by more than two faces",
-                                               nullptr, int(overused));
+        reasons << QCoreApplication::translate("GeometryJobFillHoles",
+                                               "%n edges would be shared by more than two faces", nullptr,
+                                               int(overused));
     if (crossing > 0)
-        reasons << QCoreApplication::translate(context, "the surface would cross itself at %n faces", nullptr,
-                                               int(crossing));
-    failureText =
-        QCoreApplication::translate(context, "The holes could not be filled: %1. The model was left "
-                                             "as it was.")
-            .arg(reasons.join(QStringLiteral("; ")))
-            .toStdWString();
+        reasons << QCoreApplication::translate(
+            "GeometryJobFillHoles", "the surface would cross itself at %n faces", nullptr, int(crossing));
+    failureText = QCoreApplication::translate("GeometryJobFillHoles",
+                                              "The holes could not be filled: %1. The model was left "
+                                              "as it was.")
+                      .arg(reasons.join(QStringLiteral("; ")))
+                      .toStdWString();
     ok = false;
     return false;
 }

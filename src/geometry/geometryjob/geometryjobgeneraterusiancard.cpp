@@ -22,11 +22,6 @@ namespace Geometry {
 
 namespace {
 
-QString Text(const char* text)
-{
-    return QCoreApplication::translate("GeometryJobGenerateRusianCard", text);
-}
-
 QPen CardPen(int width)
 {
     return QPen(QBrush(Qt::black), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -94,16 +89,20 @@ void GeometryJobGenerateRusianCard::DoThreadJob()
     }
     // The pages read both records throughout; without either there is nothing to print.
     if (!cardData) {
-        Fail(Text("The study has no medical card.").toStdWString());
+        Fail(QCoreApplication::translate("GeometryJobGenerateRusianCard", "The study has no medical card.")
+                 .toStdWString());
         return;
     }
     if (!personalInformation) {
-        Fail(Text("The study has no patient record.").toStdWString());
+        Fail(QCoreApplication::translate("GeometryJobGenerateRusianCard", "The study has no patient record.")
+                 .toStdWString());
         return;
     }
     const QString target = QString::fromStdWString(fileName);
     if (target.isEmpty()) {
-        Fail(Text("The medical card has no file name.").toStdWString());
+        Fail(
+            QCoreApplication::translate("GeometryJobGenerateRusianCard", "The medical card has no file name.")
+                .toStdWString());
         return;
     }
     const QString shownTarget = QDir::toNativeSeparators(target);
@@ -112,7 +111,9 @@ void GeometryJobGenerateRusianCard::DoThreadJob()
     // whole document is out; an uncommitted file is removed when it goes out of scope.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        Fail(Text("The file %1 cannot be created: %2").arg(shownTarget, file.errorString()).toStdWString());
+        Fail(QCoreApplication::translate("GeometryJobGenerateRusianCard", "The file %1 cannot be created: %2")
+                 .arg(shownTarget, file.errorString())
+                 .toStdWString());
         return;
     }
     {
@@ -126,7 +127,10 @@ void GeometryJobGenerateRusianCard::DoThreadJob()
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            Fail(Text("The PDF writer for %1 could not be started.").arg(shownTarget).toStdWString());
+            Fail(QCoreApplication::translate("GeometryJobGenerateRusianCard",
+                                             "The PDF writer for %1 could not be started.")
+                     .arg(shownTarget)
+                     .toStdWString());
             return;
         }
         // Cyrillic entries need a font that has them; the form pictures are typed in the same.
@@ -175,7 +179,8 @@ void GeometryJobGenerateRusianCard::DoThreadJob()
                 if (!writer.newPage()) {
                     painter.end();
                     file.cancelWriting();
-                    Fail(Text("Page %1 of the medical card could not be started.")
+                    Fail(QCoreApplication::translate("GeometryJobGenerateRusianCard",
+                                                     "Page %1 of the medical card could not be started.")
                              .arg(page + 1)
                              .toStdWString());
                     return;
@@ -186,12 +191,16 @@ void GeometryJobGenerateRusianCard::DoThreadJob()
         }
         if (!painter.end()) {
             file.cancelWriting();
-            Fail(Text("The medical card could not be written to %1.").arg(shownTarget).toStdWString());
+            Fail(QCoreApplication::translate("GeometryJobGenerateRusianCard",
+                                             "The medical card could not be written to %1.")
+                     .arg(shownTarget)
+                     .toStdWString());
             return;
         }
     }
     if (!file.commit()) {
-        Fail(Text("The medical card could not be written to %1: %2")
+        Fail(QCoreApplication::translate("GeometryJobGenerateRusianCard",
+                                         "The medical card could not be written to %1: %2")
                  .arg(shownTarget, file.errorString())
                  .toStdWString());
         return;

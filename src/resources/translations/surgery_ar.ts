@@ -5,3976 +5,591 @@
     <name>AnalisysTabWidget</name>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الحفظ</translation>
     </message>
     <message>
         <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء حفظ ملف PDF</translation>
     </message>
     <message>
         <source>BOLTON</source>
-        <translation type="unfinished"></translation>
+        <translation>BOLTON</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر الجزئي</translation>
     </message>
     <message>
         <source>Partial exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر الجزئي المتوقع</translation>
     </message>
     <message>
         <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف الجزئي</translation>
     </message>
     <message>
         <source>Maxilla index</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر الفك العلوي</translation>
     </message>
     <message>
         <source>Maxilla exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر الفك العلوي المتوقع</translation>
     </message>
     <message>
         <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>انحراف الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible index</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر الفك السفلي</translation>
     </message>
     <message>
         <source>Mandible exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر الفك السفلي المتوقع</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>انحراف الفك السفلي</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر الكلي</translation>
     </message>
     <message>
         <source>Entire exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر الكلي المتوقع</translation>
     </message>
     <message>
         <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف الكلي</translation>
     </message>
     <message>
         <source>TONN</source>
-        <translation type="unfinished"></translation>
+        <translation>TONN</translation>
     </message>
     <message>
         <source>Measured index</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر المقيس</translation>
     </message>
     <message>
         <source>Expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر المتوقع</translation>
     </message>
     <message>
         <source>Upper measured</source>
-        <translation type="unfinished"></translation>
+        <translation>العلوي المقيس</translation>
     </message>
     <message>
         <source>Upper expected</source>
-        <translation type="unfinished"></translation>
+        <translation>العلوي المتوقع</translation>
     </message>
     <message>
         <source>Upper deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف العلوي</translation>
     </message>
     <message>
         <source>Lower measured</source>
-        <translation type="unfinished"></translation>
+        <translation>السفلي المقيس</translation>
     </message>
     <message>
         <source>Lower expected</source>
-        <translation type="unfinished"></translation>
+        <translation>السفلي المتوقع</translation>
     </message>
     <message>
         <source>Lower deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف السفلي</translation>
     </message>
     <message>
         <source>ANTERIO</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTERIO</translation>
     </message>
     <message>
         <source>Anterio ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة الأمامية</translation>
     </message>
     <message>
         <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الفك العلوي PC</translation>
     </message>
     <message>
         <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الفك العلوي I</translation>
     </message>
     <message>
         <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الفك العلوي CP</translation>
     </message>
     <message>
         <source>Maxilla space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الفك العلوي الكلية</translation>
     </message>
     <message>
         <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أسنان الفك العلوي PC</translation>
     </message>
     <message>
         <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أسنان الفك العلوي I</translation>
     </message>
     <message>
         <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أسنان الفك العلوي CP</translation>
     </message>
     <message>
         <source>Maxilla teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أسنان الفك العلوي الكلي</translation>
     </message>
     <message>
         <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway للفك العلوي PC</translation>
     </message>
     <message>
         <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway للفك العلوي I</translation>
     </message>
     <message>
         <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway للفك العلوي CP</translation>
     </message>
     <message>
         <source>Maxilla leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway للفك العلوي الكلية</translation>
     </message>
     <message>
         <source>Build up / Striping</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة / تشذيب</translation>
     </message>
     <message>
         <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الفك السفلي PC</translation>
     </message>
     <message>
         <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الفك السفلي I</translation>
     </message>
     <message>
         <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الفك السفلي CP</translation>
     </message>
     <message>
         <source>Mandible space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الفك السفلي الكلية</translation>
     </message>
     <message>
         <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أسنان الفك السفلي PC</translation>
     </message>
     <message>
         <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أسنان الفك السفلي I</translation>
     </message>
     <message>
         <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أسنان الفك السفلي CP</translation>
     </message>
     <message>
         <source>Mandible teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أسنان الفك السفلي الكلي</translation>
     </message>
     <message>
         <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway للفك السفلي PC</translation>
     </message>
     <message>
         <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway للفك السفلي I</translation>
     </message>
     <message>
         <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway للفك السفلي CP</translation>
     </message>
     <message>
         <source>Mandible leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة Leeway للفك السفلي الكلية</translation>
     </message>
     <message>
         <source>LUNDSTROM</source>
-        <translation type="unfinished"></translation>
+        <translation>LUNDSTRÖM</translation>
     </message>
     <message>
         <source>Maxilla S1</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي S1</translation>
     </message>
     <message>
         <source>Maxilla S2</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي S2</translation>
     </message>
     <message>
         <source>Maxilla S3</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي S3</translation>
     </message>
     <message>
         <source>Maxilla SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي مجموع 123</translation>
     </message>
     <message>
         <source>Maxilla S4</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي S4</translation>
     </message>
     <message>
         <source>Maxilla S5</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي S5</translation>
     </message>
     <message>
         <source>Maxilla S6</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي S6</translation>
     </message>
     <message>
         <source>Maxilla SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي مجموع 456</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>تباين الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible S1</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي S1</translation>
     </message>
     <message>
         <source>Mandible S2</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي S2</translation>
     </message>
     <message>
         <source>Mandible S3</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي S3</translation>
     </message>
     <message>
         <source>Mandible SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي مجموع 123</translation>
     </message>
     <message>
         <source>Mandible S4</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي S4</translation>
     </message>
     <message>
         <source>Mandible S5</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي S5</translation>
     </message>
     <message>
         <source>Mandible S6</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي S6</translation>
     </message>
     <message>
         <source>Mandible SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي مجموع 456</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>تباين الفك السفلي</translation>
     </message>
     <message>
         <source>PONT</source>
-        <translation type="unfinished"></translation>
+        <translation>PONT</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع القواطع العلوية</translation>
     </message>
     <message>
         <source>Maxilla ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأمامي المقيس</translation>
     </message>
     <message>
         <source>Maxilla ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأمامي المتوقع</translation>
     </message>
     <message>
         <source>Maxilla ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأمامي الانحراف</translation>
     </message>
     <message>
         <source>Maxilla post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الخلفي المقيس</translation>
     </message>
     <message>
         <source>Maxilla post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الخلفي المتوقع</translation>
     </message>
     <message>
         <source>Maxilla post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الخلفي الانحراف</translation>
     </message>
     <message>
         <source>Mandible ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأمامي المقيس</translation>
     </message>
     <message>
         <source>Mandible ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأمامي المتوقع</translation>
     </message>
     <message>
         <source>Mandible ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأمامي الانحراف</translation>
     </message>
     <message>
         <source>Mandible post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الخلفي المقيس</translation>
     </message>
     <message>
         <source>Mandible post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الخلفي المتوقع</translation>
     </message>
     <message>
         <source>Mandible post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الخلفي الانحراف</translation>
     </message>
     <message>
         <source>POPOVICH</source>
-        <translation type="unfinished"></translation>
+        <translation>POPOVICH</translation>
     </message>
     <message>
         <source>Lover incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع القواطع السفلية</translation>
     </message>
     <message>
         <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأيمن المقيس</translation>
     </message>
     <message>
         <source>Maxilla right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأيمن المتوقع</translation>
     </message>
     <message>
         <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأيمن الانحراف</translation>
     </message>
     <message>
         <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأيسر المقيس</translation>
     </message>
     <message>
         <source>Maxilla left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأيسر المتوقع</translation>
     </message>
     <message>
         <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي الأيسر الانحراف</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأيمن المقيس</translation>
     </message>
     <message>
         <source>Mandible right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأيمن المتوقع</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأيمن الانحراف</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأيسر المقيس</translation>
     </message>
     <message>
         <source>Mandible left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأيسر المتوقع</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي الأيسر الانحراف</translation>
     </message>
     <message>
         <source>KORKHAUS</source>
-        <translation type="unfinished"></translation>
+        <translation>KORKHAUS</translation>
     </message>
     <message>
         <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي المقيس</translation>
     </message>
     <message>
         <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي المتوقع</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي المقيس</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي المتوقع</translation>
     </message>
     <message>
         <source>PAR INDEX</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التحليل بصيغة PDF باسم</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحدَّد_في_الإعدادات</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>سهمي</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>إكليلي</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>محوري</translation>
     </message>
 </context>
 <context>
     <name>Cephalometry</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Can not open cephalometry file</source>
+        <translation>تعذّر فتح ملف القياس السيفالومتري</translation>
+    </message>
+</context>
+<context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation type="unfinished">اسم المريض</translation>
+    </message>
+    <message>
+        <source>Please enter patient&apos;s full name</source>
+        <translation type="unfinished">يُرجى إدخال الاسم الكامل للمريض</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">القياس السيفالومتري</translation>
+    </message>
+    <message>
+        <source>Can not finish. All points is not clicked</source>
+        <translation type="unfinished">لا يمكن الإنهاء. لم تُحدَّد كل النقاط</translation>
+    </message>
+    <message>
+        <source>Save result</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished">ملف PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open the result file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cephalometry surgery report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">الدوران</translation>
+    </message>
+    <message>
+        <source>angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">الإزاحة</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCellChoice</name>
+    <message>
+        <source>Pick note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick picture</source>
+        <translation type="unfinished">اختيار صورة</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">تطبيق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">إلغاء</translation>
     </message>
 </context>
 <context>
     <name>DicomSeries</name>
     <message>
         <source>not a DICOM file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملف DICOM قابلاً للقراءة</translation>
     </message>
     <message>
         <source>holds no image</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي على أي صورة</translation>
     </message>
     <message>
         <source>belongs to another series</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتمي إلى سلسلة أخرى</translation>
     </message>
     <message>
         <source>image of %1 x %2 pixels, the series has %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة بحجم %1 x %2 بكسل، والسلسلة بحجم %3 x %4</translation>
     </message>
     <message>
         <source>the multi-frame file %1 is loaded alone</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحمَّل الملف متعدد الإطارات %1 وحده</translation>
     </message>
     <message>
         <source>same slice position as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع المقطع نفسه كما في %1</translation>
     </message>
     <message>
         <source>same instance number as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المثيل نفسه كما في %1</translation>
     </message>
-</context>
-<context>
-    <name>FTPManagementDialog</name>
     <message>
-        <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent to client for checking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent by client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted by client</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>General</name>
-    <message>
-        <source>Producer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Implant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abutment</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Geometry</name>
-    <message>
-        <source>The search would need %1 calculation steps, more than %2. Please choose fewer steps or fewer axes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checking collisions
-between teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checking safety zones...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating occlusion...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating collisions...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removing object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attachment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The section could not close the cut surface of every model: some pieces are left open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intermediate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GeometryGroup</name>
-    <message>
-        <source>Duplicate</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GeometryJobCheckImplantsSafetyZones</name>
-    <message>
-        <source>tooth: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GeometryJobFillHoles</name>
-    <message>
-        <source>The holes could not be filled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is not enough memory to fill the holes of this model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The hole is too large to be filled. Are the model&apos;s units millimetres?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GeometryObject</name>
-    <message>
-        <source>Duplicate</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImplantsLibraryActionsGenerator</name>
-    <message>
-        <source>Create new implant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit implant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove implant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export library</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Interview</name>
-    <message>
-        <source>Interview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not open interview file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not save interview file</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LayerContainer</name>
-    <message>
-        <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The 3D object would have more than %1 triangles. Try to use lower quality settings or a higher threshold.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient: %1 %2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files are broken and have been replaced.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aligners</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Articulator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The upper jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The lower jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No objects found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attachment import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum number of attachments has beed reached for </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Implant view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load study file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Study files (*.mvs)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading study file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: automatic segmentation is not possible.
-Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files were skipped, their output file exists already:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create disc container</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>study.iso</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving study</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during creating ISO file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during file export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model has been modified.
-Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save model file as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model file (*.qel)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model files (*.mvd)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Study saving</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This file will be saved on your local machine. It will not change on Kambrio&apos;s server.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General overview of case</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient name: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Journal number: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Implants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drill guide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Implant properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shows or hides the implant properties toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import maxilla STL file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import mandible STL file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import STL file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laboratory mail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model was uploaded, but the mail telling the laboratory about it was not sent: %1
-
-Send the mail again?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the laboratory&apos;s mail settings are incomplete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload model file name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object exported. Do not turn off computer before next message will appear.
-Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Client ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Generate XML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Personal information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open study</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear history</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show outline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show planes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show MIP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show collisions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DICOM view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Six views</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom views</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Four views</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two views</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotate object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pan object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scale object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send feedback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create 3D object from volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beige</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load attachment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide bases</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide left side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide right side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perspective view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stereo view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inverse section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overjet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overbite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project on plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lock study</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version history</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open next model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage models</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Semi-automatic set-up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load cube</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load sphere</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load oval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Final position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Begin position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object 3D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wafer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RUS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surgery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Views</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Models</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>P&amp;anels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Themes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attachment &amp;sizes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Orientation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wax-up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 12</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 13</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 14</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 15</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 16</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 17</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 18</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 21</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 22</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 23</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 24</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 25</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 26</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 27</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 28</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 31</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 32</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 33</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 35</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 36</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 37</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 38</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 41</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 42</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 43</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 44</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 45</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 46</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 47</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth 48</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Second toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Third toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Client name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creation date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Client reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>creators of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object replace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Roruro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SSN:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Country:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scan date:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PATIENT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CASE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume range </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not open selected image file</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::AboutDialog</name>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::AccountDialog</name>
-    <message>
-        <source>Ordered</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Realized</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Archived</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Under examination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember me</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Order ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created at</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3D Models</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last modified</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aligners</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save model as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qel Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Downloading model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aligner models</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready only model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file name cannot be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Kambrio in order to regulate this order</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Order</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepting this model will result in starting order for aligners in Kambrio. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::AdjustmentPictureWidget</name>
-    <message>
-        <source>Contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::AlignersTabWidget</name>
-    <message>
-        <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit jaw steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose the rows in which each jaw advances</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit tooth steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose the rows in which the selected tooth advances</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculate distances</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save the aligner steps as a PDF diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name and date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Case name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::AlignersToothDistancesObject</name>
-    <message>
-        <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No aligners</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> upper step </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lower step </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating stripping for </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::AnalisysTabWidget</name>
-    <message>
-        <source>Create report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lu lower</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lu upper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measured index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expected index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper incisors measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper incisors expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper incisors deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower incisors measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower incisors expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower incisors deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial expected index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper six sum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower six expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower six excess</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower six sum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper six expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper six excess</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entire index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entire expected index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper twelve sum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower twelve expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower twelve excess</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower twelve sum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper twelve expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper twelve excess</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anterior ratio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla space total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla leeway total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla build-up / stripping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible space total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible leeway total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible build-up / stripping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla teeth width total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible teeth width total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S1-S3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S4-S6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> discrepancy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper incisors sum (SI)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla anterior measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expected anterior width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla anterior deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla posterior measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expected posterior width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla posterior deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible anterior measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible anterior deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible posterior measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible posterior deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper expected (right)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper expected (left)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower expected (right)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower expected (left)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TPW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Angle 16-23</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Angle 26-13</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Difference 36/46 BC to 16/26 MP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> norm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> tolerance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dx</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>z1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>z2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spatial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Along grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overjet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overbite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Centreline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segment (33-34)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::AnalyseSemiProDialog</name>
-    <message>
-        <source>Analyse result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic segmentation is not possible for this model.
-Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teeth are cliped.
- Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::AnalysisFloatingWindow</name>
-    <message>
-        <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>D1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>D2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::ApplicationSettingsDialog</name>
-    <message>
-        <source>Background color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grid color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Active measurement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attachment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Basic model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gingiva</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Ok </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Cancel </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From operating system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show ruler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show tips</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show implant outline only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move and rotate implants in 3D view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show import DICOM information dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plane size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Select  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use update address location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paths</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use this tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allow unencrypted FTP when the server offers no TLS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning: without TLS the FTP password, patient names and studies travel unencrypted and can be read on the way.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage laboratory FTP folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laboratory service host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Order mailbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feedback mailbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feedback SMTP host</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feedback SMTP password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System certificates only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laboratory certificate authority</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Certificates (*.pem *.crt *.cer)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No certificate can be read from this file; it will not be trusted.</source>
+        <source>1 file of the folder left out of the volume:</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n certificate(s) trusted in addition to the system&apos;s.</source>
+        <source>%n files of the folder left out of the volume:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -3985,617 +600,4472 @@ Try manually define teeth contours.</source>
         </translation>
     </message>
     <message>
-        <source>Laboratory</source>
+        <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All files give one image position: the slices are ordered by their instance numbers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooth </source>
+        <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>General</name>
     <message>
-        <source>Bone </source>
-        <translation type="unfinished"></translation>
+        <source>Producer</source>
+        <translation>الشركة المصنّعة</translation>
     </message>
     <message>
-        <source>Maxilla arches</source>
-        <translation type="unfinished"></translation>
+        <source>Line</source>
+        <translation>الخط</translation>
     </message>
     <message>
-        <source>Mandible arches</source>
-        <translation type="unfinished"></translation>
+        <source>Model</source>
+        <translation>النموذج</translation>
     </message>
     <message>
-        <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <source>Length</source>
+        <translation>الطول</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <source>Top</source>
+        <translation>أعلى</translation>
     </message>
     <message>
-        <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <source>Bottom</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Implant</source>
+        <translation>الزرعة</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>الإدخال</translation>
+    </message>
+    <message>
+        <source>Abutment</source>
+        <translation>الدعامة</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The search would need %1 calculation steps, more than %2. Please choose fewer steps or fewer axes.</source>
+        <translation>سيحتاج البحث إلى %1 خطوة حساب، أي أكثر من %2. اختر خطوات أقل أو محاور أقل.</translation>
     </message>
     <message>
         <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Finding the best occlusion...</source>
+        <translation>جارٍ البحث عن أفضل إطباق...</translation>
+    </message>
+    <message>
+        <source>Checking collisions
+between teeth</source>
+        <translation>جارٍ التحقق من التصادمات
+بين الأسنان</translation>
+    </message>
+    <message>
+        <source>Calculating setup steps...</source>
+        <translation>جارٍ حساب خطوات الإعداد التقويمي...</translation>
+    </message>
+    <message>
+        <source>Checking safety zones...</source>
+        <translation>جارٍ التحقق من مناطق الأمان...</translation>
+    </message>
+    <message>
+        <source>Can not align selected abutment: top segment angle would be too wide</source>
+        <translation>تعذّرت محاذاة الدعامة المحددة: ستصبح زاوية المقطع العلوي واسعة جدًا</translation>
+    </message>
+    <message>
+        <source>Tooth: </source>
+        <translation>السن: </translation>
+    </message>
+    <message>
+        <source>(Phantom)</source>
+        <translation>(وهمي)</translation>
+    </message>
+    <message>
+        <source>Generating XML...</source>
+        <translation>جارٍ إنشاء XML...</translation>
+    </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>جارٍ حساب الإطباق...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>جارٍ حساب التصادمات...</translation>
+    </message>
+    <message>
+        <source>Removing object</source>
+        <translation>حذف الكائن</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>الملحق</translation>
+    </message>
+    <message>
+        <source>The section could not close the cut surface of every model: some pieces are left open.</source>
+        <translation>تعذّر على القطع إغلاق سطح القطع في كل النماذج: بقيت بعض الأجزاء مفتوحة.</translation>
+    </message>
+    <message>
+        <source>Checking collisions between teeth</source>
+        <translation>جارٍ التحقق من التصادمات بين الأسنان</translation>
+    </message>
+    <message>
+        <source>Splitting object...</source>
+        <translation>جارٍ تقسيم الكائن...</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>وسيط</translation>
+    </message>
+    <message>
+        <source>Calculating setup distances</source>
+        <translation>جارٍ حساب مسافات الإعداد التقويمي</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished">التوجيه</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished">أمام</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">خلف</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To apply settings please restart application</source>
+        <source>Left Condyle</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want remove %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation type="unfinished">جارٍ إضافة المخاريط...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Mivo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspicious points</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryGroup</name>
+    <message>
+        <source>Duplicate</source>
+        <translation>نسخة</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobCheckImplantsSafetyZones</name>
+    <message>
+        <source>tooth: </source>
+        <translation>السن: </translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobFillHoles</name>
+    <message>
+        <source>The holes could not be filled.</source>
+        <translation>تعذّر ملء الثقوب.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to fill the holes of this model.</source>
+        <translation>لا توجد ذاكرة كافية لملء ثقوب هذا النموذج.</translation>
+    </message>
+    <message>
+        <source>The hole is too large to be filled. Are the model&apos;s units millimetres?</source>
+        <translation>الثقب أكبر من أن يُملأ. هل وحدات النموذج بالمليمتر؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would stay open</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would be shared by more than two faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the surface would cross itself at %n faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1. The model was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobGenerateRusianCard</name>
+    <message>
+        <source>The study has no medical card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The study has no patient record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card has no file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF writer for %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of the medical card could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryObject</name>
+    <message>
+        <source>Duplicate</source>
+        <translation>نسخة</translation>
+    </message>
+</context>
+<context>
+    <name>ImplantsLibraryActionsGenerator</name>
+    <message>
+        <source>Create new implant</source>
+        <translation>إنشاء زرعة جديدة</translation>
+    </message>
+    <message>
+        <source>Edit implant</source>
+        <translation>تحرير الزرعة</translation>
+    </message>
+    <message>
+        <source>Remove implant</source>
+        <translation>حذف الزرعة</translation>
+    </message>
+    <message>
+        <source>Import library</source>
+        <translation>استيراد مكتبة</translation>
+    </message>
+    <message>
+        <source>Export library</source>
+        <translation>تصدير المكتبة</translation>
+    </message>
+</context>
+<context>
+    <name>Interview</name>
+    <message>
+        <source>Interview</source>
+        <translation>المقابلة</translation>
+    </message>
+    <message>
+        <source>Can not open interview file</source>
+        <translation>تعذّر فتح ملف المقابلة</translation>
+    </message>
+    <message>
+        <source>Can not save interview file</source>
+        <translation>تعذّر حفظ ملف المقابلة</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainer</name>
+    <message>
+        <source>Creating 3D object</source>
+        <translation>جارٍ إنشاء كائن ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>The 3D object would have more than %1 triangles. Try to use lower quality settings or a higher threshold.</source>
+        <translation>سيحتوي الكائن ثلاثي الأبعاد على أكثر من %1 مثلث. جرّب جودة أقل أو عتبة أعلى.</translation>
+    </message>
+    <message>
+        <source>There is no volume to create a 3D object from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layers of the volume differ in size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory. Try to use lower quality settings.</source>
+        <translation type="unfinished">لا توجد ذاكرة كافية. جرّب إعدادات جودة أقل.</translation>
+    </message>
+    <message>
+        <source>Creating the 3D object was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the volume lies above the threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Macro</name>
+    <message>
+        <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a macro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>خطأ في التحميل</translation>
+    </message>
+    <message>
+        <source>Error during memory allocation</source>
+        <translation>خطأ أثناء حجز الذاكرة</translation>
+    </message>
+    <message>
+        <source>Loading model file</source>
+        <translation>جارٍ تحميل ملف النموذج</translation>
+    </message>
+    <message>
+        <source>Error during loading model file</source>
+        <translation>خطأ أثناء تحميل ملف النموذج</translation>
+    </message>
+    <message>
+        <source>Import DICOM files</source>
+        <translation>استيراد ملفات DICOM</translation>
+    </message>
+    <message>
+        <source>DICOM Files (*)</source>
+        <translation>ملفات DICOM (*)</translation>
+    </message>
+    <message>
+        <source>Selected file is not valid DICOM file</source>
+        <translation>الملف المحدد ليس ملف DICOM صالحًا</translation>
+    </message>
+    <message>
+        <source>Patient: %1 %2
+</source>
+        <translation>المريض: %1 %2
+</translation>
+    </message>
+    <message>
+        <source>Do you want to import all files from directory ?</source>
+        <translation>هل تريد استيراد كل الملفات من المجلد؟</translation>
+    </message>
+    <message>
+        <source>Found %1 DICOM files</source>
+        <translation>عُثر على %1 ملف DICOM</translation>
+    </message>
+    <message>
+        <source>Loading DICOMs</source>
+        <translation>جارٍ تحميل ملفات DICOM</translation>
+    </message>
+    <message>
+        <source>Error during loading DICOM file(s)</source>
+        <translation>خطأ أثناء تحميل ملف (ملفات) DICOM</translation>
+    </message>
+    <message>
+        <source>Loading warning</source>
+        <translation>تحذير التحميل</translation>
+    </message>
+    <message>
+        <source>%1 files are broken and have been replaced.</source>
+        <translation>%1 ملف تالف وقد استُبدل.</translation>
+    </message>
+    <message>
+        <source>Merging upper teeth</source>
+        <translation>جارٍ دمج الأسنان العلوية</translation>
+    </message>
+    <message>
+        <source>Merging lower teeth</source>
+        <translation>جارٍ دمج الأسنان السفلية</translation>
+    </message>
+    <message>
+        <source>Medical card</source>
+        <translation>البطاقة الطبية</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>تحريك</translation>
+    </message>
+    <message>
+        <source>Aligners</source>
+        <translation>المصففات</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>التحليل</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>المِفصَل</translation>
+    </message>
+    <message>
+        <source>Open articulator file</source>
+        <translation>فتح ملف المِفصَل</translation>
+    </message>
+    <message>
+        <source>Articulator files (*.txt)</source>
+        <translation>ملفات المِفصَل (*.txt)</translation>
+    </message>
+    <message>
+        <source>Loading articulator file</source>
+        <translation>جارٍ تحميل ملف المِفصَل</translation>
+    </message>
+    <message>
+        <source>Error during loading articulator file</source>
+        <translation>خطأ أثناء تحميل ملف المِفصَل</translation>
+    </message>
+    <message>
+        <source>The upper jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
+        <translation>تعذّر دمج الفك العلوي: فشلت العملية المنطقية على %1. لم يُضَف شيء.</translation>
+    </message>
+    <message>
+        <source>The lower jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
+        <translation>تعذّر دمج الفك السفلي: فشلت العملية المنطقية على %1. لم يُضَف شيء.</translation>
+    </message>
+    <message>
+        <source>Open model file</source>
+        <translation>فتح ملف نموذج</translation>
+    </message>
+    <message>
+        <source>Model files (*.stl)</source>
+        <translation>ملفات النماذج (*.stl)</translation>
+    </message>
+    <message>
+        <source>No objects found</source>
+        <translation>لم يُعثر على أي كائنات</translation>
+    </message>
+    <message>
+        <source>Attachment import</source>
+        <translation>استيراد ملحق</translation>
+    </message>
+    <message>
+        <source>Select parent tooth</source>
+        <translation>اختيار السن الحامل</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>مرشّح</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>الدليل</translation>
+    </message>
+    <message>
+        <source>Implant view</source>
+        <translation>عرض الزرعة</translation>
+    </message>
+    <message>
+        <source>Pick cefalometry file</source>
+        <translation>اختيار ملف قياس سيفالومتري</translation>
+    </message>
+    <message>
+        <source>Cefalometry files (*.xml)</source>
+        <translation>ملفات القياس السيفالومتري (*.xml)</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>القياس السيفالومتري</translation>
+    </message>
+    <message>
+        <source>Cephalometry with that name already exist. Do you want to continue?</source>
+        <translation>يوجد قياس سيفالومتري بهذا الاسم. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>تصدير الصورة</translation>
+    </message>
+    <message>
+        <source>Cephalometry file (*.xml)</source>
+        <translation>ملف قياس سيفالومتري (*.xml)</translation>
+    </message>
+    <message>
+        <source>Remove?</source>
+        <translation>حذف؟</translation>
+    </message>
+    <message>
+        <source>Do you want remove this cephalometry? This action can not be undone!</source>
+        <translation>هل تريد حذف هذا القياس السيفالومتري؟ لا يمكن التراجع عن هذا الإجراء!</translation>
+    </message>
+    <message>
+        <source>Load study file</source>
+        <translation>تحميل ملف دراسة</translation>
+    </message>
+    <message>
+        <source>Study files (*.mvs)</source>
+        <translation>ملفات الدراسات (*.mvs)</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel;*.mvd)</source>
+        <translation>ملفات النماذج (*.qel;*.mvd)</translation>
+    </message>
+    <message>
+        <source>Loading study file</source>
+        <translation>جارٍ تحميل ملف الدراسة</translation>
+    </message>
+    <message>
+        <source>Error during loading study file</source>
+        <translation>خطأ أثناء تحميل ملف الدراسة</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>خطأ!</translation>
+    </message>
+    <message>
+        <source>You can not add more models to this case</source>
+        <translation>لا يمكنك إضافة نماذج أخرى إلى هذه الحالة</translation>
+    </message>
+    <message>
+        <source>Load model file</source>
+        <translation>تحميل ملف نموذج</translation>
+    </message>
+    <message>
+        <source>Memory error</source>
+        <translation>خطأ في الذاكرة</translation>
+    </message>
+    <message>
+        <source>Preparing semi-pro models...</source>
+        <translation>جارٍ تحضير النماذج شبه الاحترافية...</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>الإعداد التقويمي</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>%1: automatic segmentation is not possible.
+Try manually define teeth contours.</source>
+        <translation>%1: التقسيم التلقائي غير ممكن.
+حاول تحديد حدود الأسنان يدويًا.</translation>
+    </message>
+    <message>
+        <source>%1: teeth segmentation is finished!</source>
+        <translation>%1: اكتمل تقسيم الأسنان!</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation batch</source>
+        <translation>تقسيم الأسنان دفعةً واحدة</translation>
+    </message>
+    <message>
+        <source>These files were skipped, their output file exists already:
+%1</source>
+        <translation>تم تخطي هذه الملفات لأن ملف الإخراج الخاص بها موجود مسبقًا:
+%1</translation>
+    </message>
+    <message>
+        <source>Create disc container</source>
+        <translation>إنشاء حاوية قرص</translation>
+    </message>
+    <message>
+        <source>Pick CD container directory</source>
+        <translation>اختيار مجلد حاوية القرص المضغوط</translation>
+    </message>
+    <message>
+        <source>ISO files (*.iso)</source>
+        <translation>ملفات ISO (*.iso)</translation>
+    </message>
+    <message>
+        <source>study.iso</source>
+        <translation>study.iso</translation>
+    </message>
+    <message>
+        <source>Saving study</source>
+        <translation>جارٍ حفظ الدراسة</translation>
+    </message>
+    <message>
+        <source>Saving error</source>
+        <translation>خطأ في الحفظ</translation>
+    </message>
+    <message>
+        <source>Error during saving study file</source>
+        <translation>خطأ أثناء حفظ ملف الدراسة</translation>
+    </message>
+    <message>
+        <source>Creating ISO file</source>
+        <translation>جارٍ إنشاء ملف ISO</translation>
+    </message>
+    <message>
+        <source>Error during creating ISO file</source>
+        <translation>خطأ أثناء إنشاء ملف ISO</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>STL (*.stl)</source>
+        <translation>STL (*.stl)</translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation>خطأ في التصدير</translation>
+    </message>
+    <message>
+        <source>Error during file export</source>
+        <translation>خطأ أثناء تصدير الملف</translation>
+    </message>
+    <message>
+        <source>New model</source>
+        <translation>نموذج جديد</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
+    <message>
+        <source>The model has been modified.
+Do you want to save your changes?</source>
+        <translation>تم تعديل النموذج.
+هل تريد حفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>Save model file as</source>
+        <translation>حفظ ملف النموذج باسم</translation>
+    </message>
+    <message>
+        <source>Model file (*.qel)</source>
+        <translation>ملف نموذج (*.qel)</translation>
+    </message>
+    <message>
+        <source>Error during saving model file</source>
+        <translation>خطأ أثناء حفظ ملف النموذج</translation>
+    </message>
+    <message>
+        <source>Model files (*.mvd)</source>
+        <translation>ملفات النماذج (*.mvd)</translation>
+    </message>
+    <message>
+        <source>Saving model file</source>
+        <translation>جارٍ حفظ ملف النموذج</translation>
+    </message>
+    <message>
+        <source>Study saving</source>
+        <translation>حفظ الدراسة</translation>
+    </message>
+    <message>
+        <source>This file will be saved on your local machine. It will not change on Kambrio&apos;s server.</source>
+        <translation>سيُحفظ هذا الملف على جهازك المحلي، ولن يتغيّر على خادم Kambrio.</translation>
+    </message>
+    <message>
+        <source>Drill guide report</source>
+        <translation>تقرير دليل الحفر</translation>
+    </message>
+    <message>
+        <source>Surgical guide report</source>
+        <translation>تقرير الدليل الجراحي</translation>
+    </message>
+    <message>
+        <source>General overview of case</source>
+        <translation>نظرة عامة على الحالة</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Patient name: </source>
+        <translation>اسم المريض: </translation>
+    </message>
+    <message>
+        <source>Journal number: </source>
+        <translation>رقم الملف: </translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>التغيرات العمودية (y) بالنسبة إلى مستوى فرانكفورت الأفقي</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(القيم الموجبة باتجاه التاجي)</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>التغيرات السهمية (z) بالنسبة إلى المستوى الجبهي</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(القيم الموجبة باتجاه الأمام)</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>التغيرات المستعرضة (x) بالنسبة إلى المستوى السهمي الناصف</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(القيم الموجبة باتجاه اليسار)</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>المسافات العمودية (y) بالنسبة إلى مستوى فرانكفورت الأفقي</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>المسافات السهمية (z) بالنسبة إلى المستوى الجبهي</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>المسافات المستعرضة (x) بالنسبة إلى المستوى السهمي الناصف</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>الزرعات</translation>
+    </message>
+    <message>
+        <source>Drill guide</source>
+        <translation>دليل الحفر</translation>
+    </message>
+    <message>
+        <source>Implant properties</source>
+        <translation>خصائص الزرعة</translation>
+    </message>
+    <message>
+        <source>Shows or hides the implant properties toolbar</source>
+        <translation>يُظهر شريط أدوات خصائص الزرعة أو يخفيه</translation>
+    </message>
+    <message>
+        <source>Import maxilla STL file</source>
+        <translation>استيراد ملف STL للفك العلوي</translation>
+    </message>
+    <message>
+        <source>Import mandible STL file</source>
+        <translation>استيراد ملف STL للفك السفلي</translation>
+    </message>
+    <message>
+        <source>Import STL file</source>
+        <translation>استيراد ملف STL</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>Import XRay file</source>
+        <translation>استيراد ملف أشعة</translation>
+    </message>
+    <message>
+        <source>STL files (*.stl)</source>
+        <translation>ملفات STL (*.stl)</translation>
+    </message>
+    <message>
+        <source>Importing STL file</source>
+        <translation>جارٍ استيراد ملف STL</translation>
+    </message>
+    <message>
+        <source>Error during importing STL file</source>
+        <translation>خطأ أثناء استيراد ملف STL</translation>
+    </message>
+    <message>
+        <source>Interview</source>
+        <translation>المقابلة</translation>
+    </message>
+    <message>
+        <source>Laboratory mail</source>
+        <translation>بريد المختبر</translation>
+    </message>
+    <message>
+        <source>The model was uploaded, but the mail telling the laboratory about it was not sent: %1
+
+Send the mail again?</source>
+        <translation>تم رفع النموذج، لكن لم تُرسَل رسالة إبلاغ المختبر: %1
+
+هل تريد إعادة إرسال الرسالة؟</translation>
+    </message>
+    <message>
+        <source>the laboratory&apos;s mail settings are incomplete</source>
+        <translation>إعدادات بريد المختبر غير مكتملة</translation>
+    </message>
+    <message>
+        <source>Upload model file name</source>
+        <translation>اسم ملف النموذج المراد رفعه</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Exporting STL file to upload...</source>
+        <translation>جارٍ تصدير ملف STL للرفع...</translation>
+    </message>
+    <message>
+        <source>File upload</source>
+        <translation>رفع ملف</translation>
+    </message>
+    <message>
+        <source>Object exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>تم تصدير الكائن. لا تُطفئ الحاسوب قبل ظهور الرسالة التالية.
+يُرجى التحقق من بريدك خلال الساعة القادمة</translation>
+    </message>
+    <message>
+        <source>Uploading study file</source>
+        <translation>جارٍ رفع ملف الدراسة</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Model upload was successful.</source>
+        <translation>تم رفع النموذج بنجاح.</translation>
+    </message>
+    <message>
+        <source>Client ID</source>
+        <translation>معرّف العميل</translation>
+    </message>
+    <message>
+        <source>Enter CLIENT ID to which you want to upload this model: </source>
+        <translation>أدخل معرّف العميل الذي تريد رفع هذا النموذج إليه: </translation>
+    </message>
+    <message>
+        <source>Uploding study file</source>
+        <translation>جارٍ رفع ملف الدراسة</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>Generate XML</source>
+        <translation>إنشاء XML</translation>
+    </message>
+    <message>
+        <source>Instructions for use</source>
+        <translation>تعليمات الاستخدام</translation>
+    </message>
+    <message>
+        <source>Reset software GUI</source>
+        <translation>إعادة ضبط واجهة البرنامج</translation>
+    </message>
+    <message>
+        <source>Import cephalometry</source>
+        <translation>استيراد قياس سيفالومتري</translation>
+    </message>
+    <message>
+        <source>Export cephalometry</source>
+        <translation>تصدير القياس السيفالومتري</translation>
+    </message>
+    <message>
+        <source>Delete cephalometry</source>
+        <translation>حذف القياس السيفالومتري</translation>
+    </message>
+    <message>
+        <source>Personal information</source>
+        <translation>المعلومات الشخصية</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>ملف جديد</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Close model file</source>
+        <translation>إغلاق ملف النموذج</translation>
+    </message>
+    <message>
+        <source>Open study</source>
+        <translation>فتح دراسة</translation>
+    </message>
+    <message>
+        <source>Open study for comparison</source>
+        <translation>فتح دراسة للمقارنة</translation>
+    </message>
+    <message>
+        <source>Export visible objects seperately</source>
+        <translation>تصدير الكائنات الظاهرة كلًّا على حدة</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>مسح السجل</translation>
+    </message>
+    <message>
+        <source>Show volume</source>
+        <translation>إظهار الحجم</translation>
+    </message>
+    <message>
+        <source>Show outline</source>
+        <translation>إظهار المحيط</translation>
+    </message>
+    <message>
+        <source>Show planes</source>
+        <translation>إظهار المستويات</translation>
+    </message>
+    <message>
+        <source>Show good volume quality</source>
+        <translation>إظهار الحجم بجودة عالية</translation>
+    </message>
+    <message>
+        <source>Show MIP</source>
+        <translation>إظهار MIP</translation>
+    </message>
+    <message>
+        <source>Show 3D objects</source>
+        <translation>إظهار الكائنات ثلاثية الأبعاد</translation>
+    </message>
+    <message>
+        <source>Show occlusion</source>
+        <translation>إظهار الإطباق</translation>
+    </message>
+    <message>
+        <source>Update occlusion</source>
+        <translation>تحديث الإطباق</translation>
+    </message>
+    <message>
+        <source>Show collisions</source>
+        <translation>إظهار التصادمات</translation>
+    </message>
+    <message>
+        <source>Show occlusion contact</source>
+        <translation>إظهار تماسات الإطباق</translation>
+    </message>
+    <message>
+        <source>DICOM view</source>
+        <translation>عرض DICOM</translation>
+    </message>
+    <message>
+        <source>Panoramic view</source>
+        <translation>العرض البانورامي</translation>
+    </message>
+    <message>
+        <source>Six views</source>
+        <translation>ستة مناظر</translation>
+    </message>
+    <message>
+        <source>Custom views</source>
+        <translation>مناظر مخصصة</translation>
+    </message>
+    <message>
+        <source>Superimposition view</source>
+        <translation>عرض المطابقة</translation>
+    </message>
+    <message>
+        <source>One view</source>
+        <translation>منظر واحد</translation>
+    </message>
+    <message>
+        <source>Four views</source>
+        <translation>أربعة مناظر</translation>
+    </message>
+    <message>
+        <source>Two views</source>
+        <translation>منظران</translation>
+    </message>
+    <message>
+        <source>Occlusion view</source>
+        <translation>عرض الإطباق</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>Rotate object</source>
+        <translation>تدوير الكائن</translation>
+    </message>
+    <message>
+        <source>Pan object</source>
+        <translation>تحريك الكائن</translation>
+    </message>
+    <message>
+        <source>Scale object</source>
+        <translation>تحجيم الكائن</translation>
+    </message>
+    <message>
+        <source>Pan pivot</source>
+        <translation>تحريك نقطة الارتكاز</translation>
+    </message>
+    <message>
+        <source>Pick point</source>
+        <translation>اختيار نقطة</translation>
+    </message>
+    <message>
+        <source>Front view</source>
+        <translation>منظر أمامي</translation>
+    </message>
+    <message>
+        <source>Back view</source>
+        <translation>منظر خلفي</translation>
+    </message>
+    <message>
+        <source>Left view</source>
+        <translation>منظر أيسر</translation>
+    </message>
+    <message>
+        <source>Right view</source>
+        <translation>منظر أيمن</translation>
+    </message>
+    <message>
+        <source>Top view</source>
+        <translation>منظر علوي</translation>
+    </message>
+    <message>
+        <source>Bottom view</source>
+        <translation>منظر سفلي</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>إعادة ضبط المنظر</translation>
+    </message>
+    <message>
+        <source>Show/Hide all tabs</source>
+        <translation>إظهار/إخفاء كل التبويبات</translation>
+    </message>
+    <message>
+        <source>Show default tabs</source>
+        <translation>التبويبات الافتراضية</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>الحساب</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>إرسال ملاحظات</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs right with left</source>
+        <translation>تبديل يمين ويسار DICOM</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs top with bottom</source>
+        <translation>تبديل أعلى وأسفل DICOM</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs front with back</source>
+        <translation>تبديل أمام وخلف DICOM</translation>
+    </message>
+    <message>
+        <source>Create 3D object from volume</source>
+        <translation>إنشاء كائن ثلاثي الأبعاد من الحجم</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Beige</source>
+        <translation>بيج</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>رمادي</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>قمري</translation>
+    </message>
+    <message>
+        <source>Open model file for comparison</source>
+        <translation>فتح ملف نموذج للمقارنة</translation>
+    </message>
+    <message>
+        <source>Load attachment</source>
+        <translation>تحميل ملحق</translation>
+    </message>
+    <message>
+        <source>Merge upper objects</source>
+        <translation>دمج الكائنات العلوية</translation>
+    </message>
+    <message>
+        <source>Merge lower objects</source>
+        <translation>دمج الكائنات السفلية</translation>
+    </message>
+    <message>
+        <source>Merge upper objects from view</source>
+        <translation>دمج الكائنات العلوية من المنظر</translation>
+    </message>
+    <message>
+        <source>Merge lower objects from view</source>
+        <translation>دمج الكائنات السفلية من المنظر</translation>
+    </message>
+    <message>
+        <source>Save model file</source>
+        <translation>حفظ ملف النموذج</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>إظهار الشبكة</translation>
+    </message>
+    <message>
+        <source>Hide bases</source>
+        <translation>إخفاء القواعد</translation>
+    </message>
+    <message>
+        <source>Hide left side</source>
+        <translation>إخفاء الجانب الأيسر</translation>
+    </message>
+    <message>
+        <source>Hide right side</source>
+        <translation>إخفاء الجانب الأيمن</translation>
+    </message>
+    <message>
+        <source>Perspective view</source>
+        <translation>منظر منظوري</translation>
+    </message>
+    <message>
+        <source>Stereo view</source>
+        <translation>منظر مجسّم</translation>
+    </message>
+    <message>
+        <source>Show Maxilla</source>
+        <translation>إظهار الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Show Mandible</source>
+        <translation>إظهار الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Show both jaws</source>
+        <translation>إظهار الفكين</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>المستوى الأفقي</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>المستوى السهمي</translation>
+    </message>
+    <message>
+        <source>Frontal plane</source>
+        <translation>المستوى الجبهي</translation>
+    </message>
+    <message>
+        <source>Section by current plane</source>
+        <translation>مقطع بالمستوى الحالي</translation>
+    </message>
+    <message>
+        <source>Inverse section</source>
+        <translation>مقطع معكوس</translation>
+    </message>
+    <message>
+        <source>Reset section</source>
+        <translation>إعادة ضبط المقطع</translation>
+    </message>
+    <message>
+        <source>Point to point measurement</source>
+        <translation>قياس نقطة إلى نقطة</translation>
+    </message>
+    <message>
+        <source>Point to plane measurement</source>
+        <translation>قياس نقطة إلى مستوى</translation>
+    </message>
+    <message>
+        <source>Angle measurement</source>
+        <translation>قياس الزاوية</translation>
+    </message>
+    <message>
+        <source>Segment measurement</source>
+        <translation>قياس قطعة</translation>
+    </message>
+    <message>
+        <source>Reference point measurement</source>
+        <translation>قياس بنقطة مرجعية</translation>
+    </message>
+    <message>
+        <source>Plane to plane measurement</source>
+        <translation>قياس مستوى إلى مستوى</translation>
+    </message>
+    <message>
+        <source>Overjet</source>
+        <translation>التراكب الأفقي</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>التراكب العمودي</translation>
+    </message>
+    <message>
+        <source>Project on plane</source>
+        <translation>إسقاط على مستوى</translation>
+    </message>
+    <message>
+        <source>Print measurements</source>
+        <translation>طباعة القياسات</translation>
+    </message>
+    <message>
+        <source>Move current plane anteriorly (+1)</source>
+        <translation>تحريك المستوى الحالي إلى الأمام (+1)</translation>
+    </message>
+    <message>
+        <source>Move current plane anteriorly (+0.1)</source>
+        <translation>تحريك المستوى الحالي إلى الأمام (+0.1)</translation>
+    </message>
+    <message>
+        <source>Move current plane posteriorly (+1)</source>
+        <translation>تحريك المستوى الحالي إلى الخلف (+1)</translation>
+    </message>
+    <message>
+        <source>Move current plane posteriorly (+0.1)</source>
+        <translation>تحريك المستوى الحالي إلى الخلف (+0.1)</translation>
+    </message>
+    <message>
+        <source>Take picture</source>
+        <translation>التقاط صورة</translation>
+    </message>
+    <message>
+        <source>Application settings</source>
+        <translation>إعدادات التطبيق</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Change language</source>
+        <translation>تغيير اللغة</translation>
+    </message>
+    <message>
+        <source>Print view</source>
+        <translation>طباعة المنظر</translation>
+    </message>
+    <message>
+        <source>Print view (white background)</source>
+        <translation>طباعة المنظر (خلفية بيضاء)</translation>
+    </message>
+    <message>
+        <source>Print model front view 1:1</source>
+        <translation>طباعة المنظر الأمامي للنموذج 1:1</translation>
+    </message>
+    <message>
+        <source>Print model left view 1:1</source>
+        <translation>طباعة المنظر الأيسر للنموذج 1:1</translation>
+    </message>
+    <message>
+        <source>Print model right view 1:1</source>
+        <translation>طباعة المنظر الأيمن للنموذج 1:1</translation>
+    </message>
+    <message>
+        <source>Print model top view 1:1</source>
+        <translation>طباعة المنظر العلوي للنموذج 1:1</translation>
+    </message>
+    <message>
+        <source>Print model bottom view 1:1</source>
+        <translation>طباعة المنظر السفلي للنموذج 1:1</translation>
+    </message>
+    <message>
+        <source>Print occlusion</source>
+        <translation>طباعة الإطباق</translation>
+    </message>
+    <message>
+        <source>Model information</source>
+        <translation>معلومات النموذج</translation>
+    </message>
+    <message>
+        <source>Lock study</source>
+        <translation>قفل الدراسة</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>سجل الإصدارات</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>منظر واحد</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>كل المناظر</translation>
+    </message>
+    <message>
+        <source>Open next model</source>
+        <translation>فتح النموذج التالي</translation>
+    </message>
+    <message>
+        <source>Manage models</source>
+        <translation>إدارة النماذج</translation>
+    </message>
+    <message>
+        <source>Upload model</source>
+        <translation>رفع النموذج</translation>
+    </message>
+    <message>
+        <source>Superimpose models</source>
+        <translation>مطابقة النماذج</translation>
+    </message>
+    <message>
+        <source>Cancel superimposition</source>
+        <translation>إلغاء المطابقة</translation>
+    </message>
+    <message>
+        <source>Semi-automatic set-up</source>
+        <translation>إعداد تقويمي شبه تلقائي</translation>
+    </message>
+    <message>
+        <source>Load cube</source>
+        <translation>تحميل مكعب</translation>
+    </message>
+    <message>
+        <source>Load sphere</source>
+        <translation>تحميل كرة</translation>
+    </message>
+    <message>
+        <source>Load oval</source>
+        <translation>تحميل شكل بيضاوي</translation>
+    </message>
+    <message>
+        <source>Load trapezoid</source>
+        <translation>تحميل شبه منحرف</translation>
+    </message>
+    <message>
+        <source>Final position</source>
+        <translation>الوضع النهائي</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>وضع البداية</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>كائن ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>القياس</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>الأقواس</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>القياس السيفالومتري</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>الحركة</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>جبيرة جراحية</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>الشبكة</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>الجراحة</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>التحديد</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>المناظر</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>النماذج</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>التبويبات</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;طباعة</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>P&amp;anels</source>
+        <translation>&amp;لوحات</translation>
+    </message>
+    <message>
+        <source>&amp;Themes</source>
+        <translation>&amp;سمات</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;أدوات</translation>
+    </message>
+    <message>
+        <source>Attachment &amp;sizes</source>
+        <translation>&amp;أحجام الملحقات</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <translation>ت&amp;حليل</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;إعدادات</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>المرشّحات</translation>
+    </message>
+    <message>
+        <source>Objects 3D</source>
+        <translation>الكائنات ثلاثية الأبعاد</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>التوجيه</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>القياسات</translation>
+    </message>
+    <message>
+        <source>Teeth Segmentation</source>
+        <translation>تقسيم الأسنان</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>Wax-up</source>
+        <translation>التشميع</translation>
+    </message>
+    <message>
+        <source>PARIndex upper right segment:</source>
+        <translation>مؤشر PAR القطعة العلوية اليمنى:</translation>
+    </message>
+    <message>
+        <source>PARIndex upper anterior segment:</source>
+        <translation>مؤشر PAR القطعة العلوية الأمامية:</translation>
+    </message>
+    <message>
+        <source>PARIndex upper left segment:</source>
+        <translation>مؤشر PAR القطعة العلوية اليسرى:</translation>
+    </message>
+    <message>
+        <source>PARIndex lower right segment:</source>
+        <translation>مؤشر PAR القطعة السفلية اليمنى:</translation>
+    </message>
+    <message>
+        <source>PARIndex lower anterior segment:</source>
+        <translation>مؤشر PAR القطعة السفلية الأمامية:</translation>
+    </message>
+    <message>
+        <source>PARIndex lower left segment:</source>
+        <translation>مؤشر PAR القطعة السفلية اليسرى:</translation>
+    </message>
+    <message>
+        <source>PARIndex right buccal occlusion:</source>
+        <translation>مؤشر PAR الإطباق الدهليزي الأيمن:</translation>
+    </message>
+    <message>
+        <source>PARIndex overjet:</source>
+        <translation>مؤشر PAR التراكب الأفقي:</translation>
+    </message>
+    <message>
+        <source>PARIndex overbite:</source>
+        <translation>مؤشر PAR التراكب العمودي:</translation>
+    </message>
+    <message>
+        <source>PARIndex centerline:</source>
+        <translation>مؤشر PAR الخط المتوسط:</translation>
+    </message>
+    <message>
+        <source>PARIndex left buccal occlusion:</source>
+        <translation>مؤشر PAR الإطباق الدهليزي الأيسر:</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>Tooth 11</source>
+        <translation>السن 11</translation>
+    </message>
+    <message>
+        <source>Tooth 12</source>
+        <translation>السن 12</translation>
+    </message>
+    <message>
+        <source>Tooth 13</source>
+        <translation>السن 13</translation>
+    </message>
+    <message>
+        <source>Tooth 14</source>
+        <translation>السن 14</translation>
+    </message>
+    <message>
+        <source>Tooth 15</source>
+        <translation>السن 15</translation>
+    </message>
+    <message>
+        <source>Tooth 16</source>
+        <translation>السن 16</translation>
+    </message>
+    <message>
+        <source>Tooth 17</source>
+        <translation>السن 17</translation>
+    </message>
+    <message>
+        <source>Tooth 18</source>
+        <translation>السن 18</translation>
+    </message>
+    <message>
+        <source>Tooth 21</source>
+        <translation>السن 21</translation>
+    </message>
+    <message>
+        <source>Tooth 22</source>
+        <translation>السن 22</translation>
+    </message>
+    <message>
+        <source>Tooth 23</source>
+        <translation>السن 23</translation>
+    </message>
+    <message>
+        <source>Tooth 24</source>
+        <translation>السن 24</translation>
+    </message>
+    <message>
+        <source>Tooth 25</source>
+        <translation>السن 25</translation>
+    </message>
+    <message>
+        <source>Tooth 26</source>
+        <translation>السن 26</translation>
+    </message>
+    <message>
+        <source>Tooth 27</source>
+        <translation>السن 27</translation>
+    </message>
+    <message>
+        <source>Tooth 28</source>
+        <translation>السن 28</translation>
+    </message>
+    <message>
+        <source>Tooth 31</source>
+        <translation>السن 31</translation>
+    </message>
+    <message>
+        <source>Tooth 32</source>
+        <translation>السن 32</translation>
+    </message>
+    <message>
+        <source>Tooth 33</source>
+        <translation>السن 33</translation>
+    </message>
+    <message>
+        <source>Tooth 34</source>
+        <translation>السن 34</translation>
+    </message>
+    <message>
+        <source>Tooth 35</source>
+        <translation>السن 35</translation>
+    </message>
+    <message>
+        <source>Tooth 36</source>
+        <translation>السن 36</translation>
+    </message>
+    <message>
+        <source>Tooth 37</source>
+        <translation>السن 37</translation>
+    </message>
+    <message>
+        <source>Tooth 38</source>
+        <translation>السن 38</translation>
+    </message>
+    <message>
+        <source>Tooth 41</source>
+        <translation>السن 41</translation>
+    </message>
+    <message>
+        <source>Tooth 42</source>
+        <translation>السن 42</translation>
+    </message>
+    <message>
+        <source>Tooth 43</source>
+        <translation>السن 43</translation>
+    </message>
+    <message>
+        <source>Tooth 44</source>
+        <translation>السن 44</translation>
+    </message>
+    <message>
+        <source>Tooth 45</source>
+        <translation>السن 45</translation>
+    </message>
+    <message>
+        <source>Tooth 46</source>
+        <translation>السن 46</translation>
+    </message>
+    <message>
+        <source>Tooth 47</source>
+        <translation>السن 47</translation>
+    </message>
+    <message>
+        <source>Tooth 48</source>
+        <translation>السن 48</translation>
+    </message>
+    <message>
+        <source>Mesio-distal teeth widths:</source>
+        <translation>العروض الإنسية-الوحشية للأسنان:</translation>
+    </message>
+    <message>
+        <source>Mesio-distal teeth heights:</source>
+        <translation>الارتفاعات الإنسية-الوحشية للأسنان:</translation>
+    </message>
+    <message>
+        <source>Segment 15-16</source>
+        <translation>القطعة 15-16</translation>
+    </message>
+    <message>
+        <source>Segment 13-14</source>
+        <translation>القطعة 13-14</translation>
+    </message>
+    <message>
+        <source>Segment 11-12</source>
+        <translation>القطعة 11-12</translation>
+    </message>
+    <message>
+        <source>Segment 21-22</source>
+        <translation>القطعة 21-22</translation>
+    </message>
+    <message>
+        <source>Segment 23-24</source>
+        <translation>القطعة 23-24</translation>
+    </message>
+    <message>
+        <source>Segment 25-26</source>
+        <translation>القطعة 25-26</translation>
+    </message>
+    <message>
+        <source>Segment 35-36</source>
+        <translation>القطعة 35-36</translation>
+    </message>
+    <message>
+        <source>Segment 33-34</source>
+        <translation>القطعة 33-34</translation>
+    </message>
+    <message>
+        <source>Segment 31-32</source>
+        <translation>القطعة 31-32</translation>
+    </message>
+    <message>
+        <source>Segment 41-42</source>
+        <translation>القطعة 41-42</translation>
+    </message>
+    <message>
+        <source>Segment 43-44</source>
+        <translation>القطعة 43-44</translation>
+    </message>
+    <message>
+        <source>Segment 45-46</source>
+        <translation>القطعة 45-46</translation>
+    </message>
+    <message>
+        <source>Segment 13-14-15</source>
+        <translation>القطعة 13-14-15</translation>
+    </message>
+    <message>
+        <source>Segment 23-24-25</source>
+        <translation>القطعة 23-24-25</translation>
+    </message>
+    <message>
+        <source>Segment 33-34-35</source>
+        <translation>القطعة 33-34-35</translation>
+    </message>
+    <message>
+        <source>Segment 43-44-45</source>
+        <translation>القطعة 43-44-45</translation>
+    </message>
+    <message>
+        <source>Segment S14-15</source>
+        <translation>القطعة S14-15</translation>
+    </message>
+    <message>
+        <source>Segment S12-13</source>
+        <translation>القطعة S12-13</translation>
+    </message>
+    <message>
+        <source>Segment S21-11</source>
+        <translation>القطعة S21-11</translation>
+    </message>
+    <message>
+        <source>Segment S22-23</source>
+        <translation>القطعة S22-23</translation>
+    </message>
+    <message>
+        <source>Segment S24-25</source>
+        <translation>القطعة S24-25</translation>
+    </message>
+    <message>
+        <source>Segment S34-35</source>
+        <translation>القطعة S34-35</translation>
+    </message>
+    <message>
+        <source>Segment S32-33</source>
+        <translation>القطعة S32-33</translation>
+    </message>
+    <message>
+        <source>Segment S41-31</source>
+        <translation>القطعة S41-31</translation>
+    </message>
+    <message>
+        <source>Segment S42-43</source>
+        <translation>القطعة S42-43</translation>
+    </message>
+    <message>
+        <source>Segment S44-45</source>
+        <translation>القطعة S44-45</translation>
+    </message>
+    <message>
+        <source>Measurement 16 TO 26</source>
+        <translation>القياس من 16 إلى 26</translation>
+    </message>
+    <message>
+        <source>Measurement 14 TO 24</source>
+        <translation>القياس من 14 إلى 24</translation>
+    </message>
+    <message>
+        <source>Measurement 36 TO 46</source>
+        <translation>القياس من 36 إلى 46</translation>
+    </message>
+    <message>
+        <source>Measurement 34 TO 44</source>
+        <translation>القياس من 34 إلى 44</translation>
+    </message>
+    <message>
+        <source>Measurement Lu</source>
+        <translation>قياس Lu</translation>
+    </message>
+    <message>
+        <source>First toolbar</source>
+        <translation>شريط الأدوات الأول</translation>
+    </message>
+    <message>
+        <source>Second toolbar</source>
+        <translation>شريط الأدوات الثاني</translation>
+    </message>
+    <message>
+        <source>Third toolbar</source>
+        <translation>شريط الأدوات الثالث</translation>
+    </message>
+    <message>
+        <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
+        <translation>هذا المستند مستمد من حالة مريض أُنشئت في برنامج %1 وبُنيت على معلومات أدخلها مستخدم لهذا البرنامج. يتحمّل مستخدم برنامج %1 وحده المسؤولية عن حالة المريض وعن صحة جميع المعلومات المُدخلة واكتمالها وملاءمتها. لا يُعدّ هذا المستند مشورة من %1 و/أو من الشركات التابعة له وشركائه في أي حالة خاصة أو عامة، ولا يحلّ محل تشخيص أخصائي أسنان مؤهل على النحو المناسب. ولذلك تستبعد %1 والشركات التابعة لها &amp; شركاؤها صراحةً أي مسؤولية عن الأضرار المباشرة أو التبعية أو العرضية أو غير المباشرة أو العقابية أو غيرها، الناتجة عن هذا المستند أو المتعلقة به، أو عن أي أخطاء أو نقص في المعلومات المُدخلة في برنامج %1.</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>الصفحة</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>اسم العميل</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
+        <source>Client reference</source>
+        <translation>مرجع العميل</translation>
+    </message>
+    <message>
+        <source>creators of</source>
+        <translation>مُنشئو</translation>
+    </message>
+    <message>
+        <source>view</source>
+        <translation>منظر</translation>
+    </message>
+    <message>
+        <source>Model 1:1</source>
+        <translation>النموذج 1:1</translation>
+    </message>
+    <message>
+        <source>Model occlusion</source>
+        <translation>إطباق النموذج</translation>
+    </message>
+    <message>
+        <source>Model measurements</source>
+        <translation>قياسات النموذج</translation>
+    </message>
+    <message>
+        <source>Object replace</source>
+        <translation>استبدال الكائن</translation>
+    </message>
+    <message>
+        <source>Select object</source>
+        <translation>تحديد كائن</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>فشل الاستيراد</translation>
+    </message>
+    <message>
+        <source>Roruro</source>
+        <translation>Roruro</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>المعرّف:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>رقم الضمان الاجتماعي:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>المدينة:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>البلد:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>معرّف العيادة:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>المُشغّل:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>تعليق:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>تاريخ المسح:</translation>
+    </message>
+    <message>
+        <source>PATIENT</source>
+        <translation>المريض</translation>
+    </message>
+    <message>
+        <source>CASE</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Save PDF as</source>
+        <translation>حفظ PDF باسم</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Error during saving PDF file</source>
+        <translation>خطأ أثناء حفظ ملف PDF</translation>
+    </message>
+    <message>
+        <source>Calculating stripping</source>
+        <translation>جارٍ حساب التشذيب</translation>
+    </message>
+    <message>
+        <source>Order placed successfully.</source>
+        <translation>تم تقديم الطلب بنجاح.</translation>
+    </message>
+    <message>
+        <source>Creating 3D object error</source>
+        <translation>خطأ في إنشاء الكائن ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>Volume range </source>
+        <translation>نطاق الحجم </translation>
+    </message>
+    <message>
+        <source>Not enough memory. Try to use lower quality settings.</source>
+        <translation>لا توجد ذاكرة كافية. جرّب إعدادات جودة أقل.</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
+        <translation>ملفات الصور (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
+    </message>
+    <message>
+        <source>Can not open selected image file</source>
+        <translation>تعذّر فتح ملف الصورة المحدد</translation>
+    </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation>فتح نافذة الإدارة</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>ال&amp;حساب</translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation>استعادة أنواع كائنات الأنسجة الرخوة</translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation>تصدير الملحقات</translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation>تحميل ملحق</translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation>استبدال الكائن</translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation>تحميل كرة</translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation>إنشاء PDF بستة مناظر</translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation>استيراد قياس سيفالومتري</translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation>تصدير القياس السيفالومتري</translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation>حذف القياس السيفالومتري</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation>تبديل أعلى وأسفل DICOM</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation>تبديل أمام وخلف DICOM</translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation>إظهار MIP</translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation>كشف التصادمات</translation>
+    </message>
+    <message>
+        <source>Maximum number of attachments has beed reached for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRILLING PROTOCOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation type="unfinished">الشركة المصنّعة</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implant</source>
+        <translation type="unfinished">الزرعة</translation>
+    </message>
+    <message>
+        <source>Implant diameter</source>
+        <translation type="unfinished">قطر الزرعة</translation>
+    </message>
+    <message>
+        <source>Implant height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height to stopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn: %1 %, expected: %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterio ratio: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARIndex sum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::AccountDialog</name>
+    <message>
+        <source>Ordered</source>
+        <translation>تم الطلب</translation>
+    </message>
+    <message>
+        <source>Realized</source>
+        <translation>منجز</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <source>Waiting for examination</source>
+        <translation>بانتظار الفحص</translation>
+    </message>
+    <message>
+        <source>Under examination</source>
+        <translation>قيد الفحص</translation>
+    </message>
+    <message>
+        <source>Awaiting your verification</source>
+        <translation>بانتظار تحققك</translation>
+    </message>
+    <message>
+        <source>User Account</source>
+        <translation>حساب المستخدم</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Server unavailable</source>
+        <translation>الخادم غير متاح</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Remember me</source>
+        <translation>تذكرني</translation>
+    </message>
+    <message>
+        <source>Server available</source>
+        <translation>الخادم متاح</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>الخادم</translation>
+    </message>
+    <message>
+        <source>Log in failed!</source>
+        <translation>فشل تسجيل الدخول!</translation>
+    </message>
+    <message>
+        <source>Log in successful!</source>
+        <translation>تم تسجيل الدخول بنجاح!</translation>
+    </message>
+    <message>
+        <source>You are now logged in.</source>
+        <translation>أنت مسجّل الدخول الآن.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Order ID</source>
+        <translation>رقم الطلب</translation>
+    </message>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation>اسم المريض</translation>
+    </message>
+    <message>
+        <source>Patient&apos;s number</source>
+        <translation>رقم المريض</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Created at</source>
+        <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
+        <source>3D Models</source>
+        <translation>النماذج ثلاثية الأبعاد</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>قبول</translation>
+    </message>
+    <message>
+        <source>Model status</source>
+        <translation>حالة النموذج</translation>
+    </message>
+    <message>
+        <source>Last modified</source>
+        <translation>آخر تعديل</translation>
+    </message>
+    <message>
+        <source>Aligners</source>
+        <translation>المصففات</translation>
+    </message>
+    <message>
+        <source>Selection error</source>
+        <translation>خطأ في التحديد</translation>
+    </message>
+    <message>
+        <source>Please select model to download</source>
+        <translation>يُرجى تحديد النموذج المراد تنزيله</translation>
+    </message>
+    <message>
+        <source>Save model as</source>
+        <translation>حفظ النموذج باسم</translation>
+    </message>
+    <message>
+        <source>Qel Files</source>
+        <translation>ملفات Qel</translation>
+    </message>
+    <message>
+        <source>Downloading model</source>
+        <translation>جارٍ تنزيل النموذج</translation>
+    </message>
+    <message>
+        <source>Downlaod error</source>
+        <translation>خطأ في التنزيل</translation>
+    </message>
+    <message>
+        <source>Model was not downloaded properly.</source>
+        <translation>لم يُنزَّل النموذج بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Aligner models</source>
+        <translation>نماذج المصففات</translation>
+    </message>
+    <message>
+        <source>Ready only model</source>
+        <translation>نموذج للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>This model will be downloaded in read only mode.</source>
+        <translation>سيُنزَّل هذا النموذج في وضع القراءة فقط.</translation>
+    </message>
+    <message>
+        <source>The file name cannot be used.</source>
+        <translation>لا يمكن استخدام اسم الملف هذا.</translation>
+    </message>
+    <message>
+        <source>Please select model to accept</source>
+        <translation>يُرجى تحديد النموذج المراد قبوله</translation>
+    </message>
+    <message>
+        <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Kambrio in order to regulate this order</source>
+        <translation>لا يمكنك قبول طلبات مقبولة مسبقًا. ارفع هذا النموذج مجددًا لبدء طلب جديد أو تواصل مع Kambrio لتسوية هذا الطلب</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>الطلب</translation>
+    </message>
+    <message>
+        <source>Accepting this model will result in starting order for aligners in Kambrio. </source>
+        <translation>قبول هذا النموذج سيبدأ طلب مصففات لدى Kambrio. </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to accept?</source>
+        <translation>هل أنت متأكد من أنك تريد القبول؟</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::AdjustmentPictureWidget</name>
+    <message>
+        <source>Contrast</source>
+        <translation>التباين</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>غاما</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::AlignersTabWidget</name>
+    <message>
+        <source>Upper jaw</source>
+        <translation>الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Lower jaw</source>
+        <translation>الفك السفلي</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>الخطوة السابقة</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>الخطوة التالية</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>الخطوة</translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation>العلوي</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>السفلي</translation>
+    </message>
+    <message>
+        <source>Tooth</source>
+        <translation>السن</translation>
+    </message>
+    <message>
+        <source>Edit jaw steps</source>
+        <translation>تحرير خطوات الفك</translation>
+    </message>
+    <message>
+        <source>Choose the rows in which each jaw advances</source>
+        <translation>اختر الصفوف التي يتقدّم فيها كل فك</translation>
+    </message>
+    <message>
+        <source>Edit tooth steps</source>
+        <translation>تحرير خطوات السن</translation>
+    </message>
+    <message>
+        <source>Choose the rows in which the selected tooth advances</source>
+        <translation>اختر الصفوف التي يتقدّم فيها السن المحدد</translation>
+    </message>
+    <message>
+        <source>Calculate distances</source>
+        <translation>حساب المسافات</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>حفظ PDF</translation>
+    </message>
+    <message>
+        <source>Save the aligner steps as a PDF diagram</source>
+        <translation>حفظ خطوات المصففات كمخطط PDF</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Calculating aligners distances</source>
+        <translation>جارٍ حساب مسافات المصففات</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Save PDF file as</source>
+        <translation>حفظ ملف PDF باسم</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>ملف PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>_diagram.pdf</source>
+        <translation>_diagram.pdf</translation>
+    </message>
+    <message>
+        <source>Name and date</source>
+        <translation>الاسم والتاريخ</translation>
+    </message>
+    <message>
+        <source>Case name:</source>
+        <translation>اسم الحالة:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::AlignersToothDistancesObject</name>
+    <message>
+        <source>No geometry loaded</source>
+        <translation>لم تُحمَّل أي هندسة</translation>
+    </message>
+    <message>
+        <source>No aligners</source>
+        <translation>لا توجد مصففات</translation>
+    </message>
+    <message>
+        <source>No teeth</source>
+        <translation>لا توجد أسنان</translation>
+    </message>
+    <message>
+        <source>No setup</source>
+        <translation>لا يوجد إعداد تقويمي</translation>
+    </message>
+    <message>
+        <source>Calculating step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  upper step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  lower step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating stripping for 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::AnalisysTabWidget</name>
+    <message>
+        <source>Create report</source>
+        <translation>إنشاء تقرير</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation>السن %1</translation>
+    </message>
+    <message>
+        <source>Segment %1</source>
+        <translation>القطعة %1</translation>
+    </message>
+    <message>
+        <source>Width %1</source>
+        <translation>العرض %1</translation>
+    </message>
+    <message>
+        <source>Lu lower</source>
+        <translation>Lu السفلي</translation>
+    </message>
+    <message>
+        <source>Lu upper</source>
+        <translation>Lu العلوي</translation>
+    </message>
+    <message>
+        <source>Segment (%1)</source>
+        <translation>القطعة (%1)</translation>
+    </message>
+    <message>
+        <source>Height %1</source>
+        <translation>الارتفاع %1</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>المؤشر المقيس</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>المؤشر المتوقع</translation>
+    </message>
+    <message>
+        <source>Upper incisors measured</source>
+        <translation>القواطع العلوية المقيسة</translation>
+    </message>
+    <message>
+        <source>Upper incisors expected</source>
+        <translation>القواطع العلوية المتوقعة</translation>
+    </message>
+    <message>
+        <source>Upper incisors deviation</source>
+        <translation>انحراف القواطع العلوية</translation>
+    </message>
+    <message>
+        <source>Lower incisors measured</source>
+        <translation>القواطع السفلية المقيسة</translation>
+    </message>
+    <message>
+        <source>Lower incisors expected</source>
+        <translation>القواطع السفلية المتوقعة</translation>
+    </message>
+    <message>
+        <source>Lower incisors deviation</source>
+        <translation>انحراف القواطع السفلية</translation>
+    </message>
+    <message>
+        <source>Partial index</source>
+        <translation>المؤشر الجزئي</translation>
+    </message>
+    <message>
+        <source>Partial expected index</source>
+        <translation>المؤشر الجزئي المتوقع</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>الانحراف الجزئي</translation>
+    </message>
+    <message>
+        <source>Upper six sum</source>
+        <translation>مجموع الستة العلوية</translation>
+    </message>
+    <message>
+        <source>Lower six expected</source>
+        <translation>الستة السفلية المتوقعة</translation>
+    </message>
+    <message>
+        <source>Lower six excess</source>
+        <translation>زيادة الستة السفلية</translation>
+    </message>
+    <message>
+        <source>Lower six sum</source>
+        <translation>مجموع الستة السفلية</translation>
+    </message>
+    <message>
+        <source>Upper six expected</source>
+        <translation>الستة العلوية المتوقعة</translation>
+    </message>
+    <message>
+        <source>Upper six excess</source>
+        <translation>زيادة الستة العلوية</translation>
+    </message>
+    <message>
+        <source>Entire index</source>
+        <translation>المؤشر الكلي</translation>
+    </message>
+    <message>
+        <source>Entire expected index</source>
+        <translation>المؤشر الكلي المتوقع</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>الانحراف الكلي</translation>
+    </message>
+    <message>
+        <source>Upper twelve sum</source>
+        <translation>مجموع الاثني عشر العلوية</translation>
+    </message>
+    <message>
+        <source>Lower twelve expected</source>
+        <translation>الاثنا عشر السفلية المتوقعة</translation>
+    </message>
+    <message>
+        <source>Lower twelve excess</source>
+        <translation>زيادة الاثني عشر السفلية</translation>
+    </message>
+    <message>
+        <source>Lower twelve sum</source>
+        <translation>مجموع الاثني عشر السفلية</translation>
+    </message>
+    <message>
+        <source>Upper twelve expected</source>
+        <translation>الاثنا عشر العلوية المتوقعة</translation>
+    </message>
+    <message>
+        <source>Upper twelve excess</source>
+        <translation>زيادة الاثني عشر العلوية</translation>
+    </message>
+    <message>
+        <source>Anterior ratio</source>
+        <translation>النسبة الأمامية</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>مسافة الفك العلوي PC</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>مسافة الفك العلوي I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>مسافة الفك العلوي CP</translation>
+    </message>
+    <message>
+        <source>Maxilla space total</source>
+        <translation>مسافة الفك العلوي الكلية</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>مسافة Leeway للفك العلوي PC</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>مسافة Leeway للفك العلوي I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>مسافة Leeway للفك العلوي CP</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway total</source>
+        <translation>مسافة Leeway للفك العلوي الكلية</translation>
+    </message>
+    <message>
+        <source>Maxilla build-up / stripping</source>
+        <translation>إضافة / تشذيب الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>مسافة الفك السفلي PC</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>مسافة الفك السفلي I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>مسافة الفك السفلي CP</translation>
+    </message>
+    <message>
+        <source>Mandible space total</source>
+        <translation>مسافة الفك السفلي الكلية</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>مسافة Leeway للفك السفلي PC</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>مسافة Leeway للفك السفلي I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>مسافة Leeway للفك السفلي CP</translation>
+    </message>
+    <message>
+        <source>Mandible leeway total</source>
+        <translation>مسافة Leeway للفك السفلي الكلية</translation>
+    </message>
+    <message>
+        <source>Mandible build-up / stripping</source>
+        <translation>إضافة / تشذيب الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>عرض أسنان الفك العلوي PC</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>عرض أسنان الفك العلوي I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>عرض أسنان الفك العلوي CP</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width total</source>
+        <translation>العرض الكلي لأسنان الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>عرض أسنان الفك السفلي PC</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>عرض أسنان الفك السفلي I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>عرض أسنان الفك السفلي CP</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width total</source>
+        <translation>العرض الكلي لأسنان الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Upper incisors sum (SI)</source>
+        <translation>مجموع القواطع العلوية (SI)</translation>
+    </message>
+    <message>
+        <source>Maxilla anterior measured</source>
+        <translation>الفك العلوي الأمامي المقيس</translation>
+    </message>
+    <message>
+        <source>Expected anterior width</source>
+        <translation>العرض الأمامي المتوقع</translation>
+    </message>
+    <message>
+        <source>Maxilla anterior deviation</source>
+        <translation>انحراف الفك العلوي الأمامي</translation>
+    </message>
+    <message>
+        <source>Maxilla posterior measured</source>
+        <translation>الفك العلوي الخلفي المقيس</translation>
+    </message>
+    <message>
+        <source>Expected posterior width</source>
+        <translation>العرض الخلفي المتوقع</translation>
+    </message>
+    <message>
+        <source>Maxilla posterior deviation</source>
+        <translation>انحراف الفك العلوي الخلفي</translation>
+    </message>
+    <message>
+        <source>Mandible anterior measured</source>
+        <translation>الفك السفلي الأمامي المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible anterior deviation</source>
+        <translation>انحراف الفك السفلي الأمامي</translation>
+    </message>
+    <message>
+        <source>Mandible posterior measured</source>
+        <translation>الفك السفلي الخلفي المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible posterior deviation</source>
+        <translation>انحراف الفك السفلي الخلفي</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>الفك العلوي الأيمن المقيس</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>الفك العلوي الأيمن الانحراف</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>الفك العلوي الأيسر المقيس</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>الفك العلوي الأيسر الانحراف</translation>
+    </message>
+    <message>
+        <source>Upper expected (right)</source>
+        <translation>العلوي المتوقع (يمين)</translation>
+    </message>
+    <message>
+        <source>Upper expected (left)</source>
+        <translation>العلوي المتوقع (يسار)</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>الفك السفلي الأيمن المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>الفك السفلي الأيمن الانحراف</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>الفك السفلي الأيسر المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>الفك السفلي الأيسر الانحراف</translation>
+    </message>
+    <message>
+        <source>Lower expected (right)</source>
+        <translation>السفلي المتوقع (يمين)</translation>
+    </message>
+    <message>
+        <source>Lower expected (left)</source>
+        <translation>السفلي المتوقع (يسار)</translation>
+    </message>
+    <message>
+        <source>Lower incisors sum</source>
+        <translation>مجموع القواطع السفلية</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>الفك العلوي المتوقع</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>انحراف الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>الفك العلوي المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>الفك السفلي المتوقع</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>انحراف الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>الفك السفلي المقيس</translation>
+    </message>
+    <message>
+        <source>TPW</source>
+        <translation>TPW</translation>
+    </message>
+    <message>
+        <source>TD</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>Angle 16-23</source>
+        <translation>الزاوية 16-23</translation>
+    </message>
+    <message>
+        <source>Angle 26-13</source>
+        <translation>الزاوية 26-13</translation>
+    </message>
+    <message>
+        <source>Difference 36/46 BC to 16/26 MP</source>
+        <translation>الفرق 36/46 BC إلى 16/26 MP</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>إظهار الكل</translation>
+    </message>
+    <message>
+        <source>Axis from grid</source>
+        <translation>محور من الشبكة</translation>
+    </message>
+    <message>
+        <source>New axis</source>
+        <translation>محور جديد</translation>
+    </message>
+    <message>
+        <source>dx</source>
+        <translation>dx</translation>
+    </message>
+    <message>
+        <source>dy</source>
+        <translation>dy</translation>
+    </message>
+    <message>
+        <source>x1</source>
+        <translation>x1</translation>
+    </message>
+    <message>
+        <source>y1</source>
+        <translation>y1</translation>
+    </message>
+    <message>
+        <source>z1</source>
+        <translation>z1</translation>
+    </message>
+    <message>
+        <source>x2</source>
+        <translation>x2</translation>
+    </message>
+    <message>
+        <source>y2</source>
+        <translation>y2</translation>
+    </message>
+    <message>
+        <source>z2</source>
+        <translation>z2</translation>
+    </message>
+    <message>
+        <source>Spatial</source>
+        <translation>مكاني</translation>
+    </message>
+    <message>
+        <source>Along grid</source>
+        <translation>على امتداد الشبكة</translation>
+    </message>
+    <message>
+        <source>Upper right segment</source>
+        <translation>القطعة العلوية اليمنى</translation>
+    </message>
+    <message>
+        <source>Upper anterior segment</source>
+        <translation>القطعة العلوية الأمامية</translation>
+    </message>
+    <message>
+        <source>Upper left segment</source>
+        <translation>القطعة العلوية اليسرى</translation>
+    </message>
+    <message>
+        <source>Lower right segment</source>
+        <translation>القطعة السفلية اليمنى</translation>
+    </message>
+    <message>
+        <source>Lower anterior segment</source>
+        <translation>القطعة السفلية الأمامية</translation>
+    </message>
+    <message>
+        <source>Lower left segment</source>
+        <translation>القطعة السفلية اليسرى</translation>
+    </message>
+    <message>
+        <source>Right buccal occlusion</source>
+        <translation>الإطباق الدهليزي الأيمن</translation>
+    </message>
+    <message>
+        <source>Overjet</source>
+        <translation>التراكب الأفقي</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>التراكب العمودي</translation>
+    </message>
+    <message>
+        <source>Centreline</source>
+        <translation>الخط المتوسط</translation>
+    </message>
+    <message>
+        <source>Left buccal occlusion</source>
+        <translation>الإطباق الدهليزي الأيسر</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
+        <translation>مجموع &lt;b&gt;الفك العلوي صغير جدًا&lt;/b&gt; بالنسبة إلى العرض الكلي لأسنان الفك السفلي بمقدار</translation>
+    </message>
+    <message>
+        <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
+        <translation>مجموع &lt;b&gt;الفك العلوي كبير جدًا&lt;/b&gt; بالنسبة إلى العرض الكلي لأسنان الفك السفلي بمقدار</translation>
+    </message>
+    <message>
+        <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
+        <translation>مجموع &lt;b&gt;الفك السفلي صغير جدًا&lt;/b&gt; بالنسبة إلى العرض الكلي لأسنان الفك العلوي بمقدار</translation>
+    </message>
+    <message>
+        <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
+        <translation>مجموع &lt;b&gt;الفك السفلي كبير جدًا&lt;/b&gt; بالنسبة إلى العرض الكلي لأسنان الفك العلوي بمقدار</translation>
+    </message>
+    <message>
+        <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
+        <translation>مجموع &lt;b&gt;الفك العلوي صغير جدًا&lt;/b&gt; بالنسبة إلى عرض أسنان الفك السفلي بمقدار</translation>
+    </message>
+    <message>
+        <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
+        <translation>مجموع &lt;b&gt;الفك العلوي كبير جدًا&lt;/b&gt; بالنسبة إلى عرض أسنان الفك السفلي بمقدار</translation>
+    </message>
+    <message>
+        <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
+        <translation>مجموع &lt;b&gt;الفك السفلي صغير جدًا&lt;/b&gt; بالنسبة إلى عرض أسنان الفك العلوي بمقدار</translation>
+    </message>
+    <message>
+        <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
+        <translation>مجموع &lt;b&gt;الفك السفلي كبير جدًا&lt;/b&gt; بالنسبة إلى عرض أسنان الفك العلوي بمقدار</translation>
+    </message>
+    <message>
+        <source>Partial analysis:</source>
+        <translation>التحليل الجزئي:</translation>
+    </message>
+    <message>
+        <source>Entire analysis:</source>
+        <translation>التحليل الكلي:</translation>
+    </message>
+    <message>
+        <source>To start analysing please select tooth on a analysis tab.</source>
+        <translation>لبدء التحليل، يُرجى تحديد سن في تبويب التحليل.</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>Segment (15-16)</source>
+        <translation>القطعة (15-16)</translation>
+    </message>
+    <message>
+        <source>Segment (14-15)</source>
+        <translation>القطعة (14-15)</translation>
+    </message>
+    <message>
+        <source>Segment (13-14)</source>
+        <translation>القطعة (13-14)</translation>
+    </message>
+    <message>
+        <source>Segment (12-13)</source>
+        <translation>القطعة (12-13)</translation>
+    </message>
+    <message>
+        <source>Segment (11-12)</source>
+        <translation>القطعة (11-12)</translation>
+    </message>
+    <message>
+        <source>Segment (21-11)</source>
+        <translation>القطعة (21-11)</translation>
+    </message>
+    <message>
+        <source>Segment (21-22)</source>
+        <translation>القطعة (21-22)</translation>
+    </message>
+    <message>
+        <source>Segment (22-23)</source>
+        <translation>القطعة (22-23)</translation>
+    </message>
+    <message>
+        <source>Segment (23-24)</source>
+        <translation>القطعة (23-24)</translation>
+    </message>
+    <message>
+        <source>Segment (24-25)</source>
+        <translation>القطعة (24-25)</translation>
+    </message>
+    <message>
+        <source>Segment (25-26)</source>
+        <translation>القطعة (25-26)</translation>
+    </message>
+    <message>
+        <source>Segment (43-44)</source>
+        <translation>القطعة (43-44)</translation>
+    </message>
+    <message>
+        <source>Segment (44-45)</source>
+        <translation>القطعة (44-45)</translation>
+    </message>
+    <message>
+        <source>Segment (45-46)</source>
+        <translation>القطعة (45-46)</translation>
+    </message>
+    <message>
+        <source>Segment (32-33)</source>
+        <translation>القطعة (32-33)</translation>
+    </message>
+    <message>
+        <source>Segment (31-32)</source>
+        <translation>القطعة (31-32)</translation>
+    </message>
+    <message>
+        <source>Segment (41-31)</source>
+        <translation>القطعة (41-31)</translation>
+    </message>
+    <message>
+        <source>Segment (41-42)</source>
+        <translation>القطعة (41-42)</translation>
+    </message>
+    <message>
+        <source>Segment (42-43)</source>
+        <translation>القطعة (42-43)</translation>
+    </message>
+    <message>
+        <source>Segment (35-36)</source>
+        <translation>القطعة (35-36)</translation>
+    </message>
+    <message>
+        <source>Segment (34-35)</source>
+        <translation>القطعة (34-35)</translation>
+    </message>
+    <message>
+        <source>Segment (33-34)</source>
+        <translation>القطعة (33-34)</translation>
+    </message>
+    <message>
+        <source>%1 sum S1-S3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sum S4-S6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 discrepancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::AnalyseSemiProDialog</name>
+    <message>
+        <source>Analyse result</source>
+        <translation>نتيجة التحليل</translation>
+    </message>
+    <message>
+        <source>Semi automatic segmentation</source>
+        <translation>تقسيم شبه تلقائي</translation>
+    </message>
+    <message>
+        <source>Manual segmentation</source>
+        <translation>تقسيم يدوي</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Automatic segmentation is not possible for this model.
+Try manually define teeth contours.</source>
+        <translation>التقسيم التلقائي غير ممكن لهذا النموذج.
+حاول تحديد حدود الأسنان يدويًا.</translation>
+    </message>
+    <message>
+        <source>Choose the mode of segmentation.</source>
+        <translation>اختر وضع التقسيم.</translation>
+    </message>
+    <message>
+        <source>Teeth are cliped.
+ Go to &apos;Teeth segmentation&apos; to add cones.</source>
+        <translation>تم قص الأسنان.
+ انتقل إلى «تقسيم الأسنان» لإضافة المخاريط.</translation>
+    </message>
+    <message>
+        <source>Teeth semgentation is finished!</source>
+        <translation>اكتمل تقسيم الأسنان!</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::AnalysisFloatingWindow</name>
+    <message>
+        <source>Bracket measurements</source>
+        <translation>قياسات الحاصرات</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D1</source>
+        <translation>D1</translation>
+    </message>
+    <message>
+        <source>D2</source>
+        <translation>D2</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::ApplicationSettingsDialog</name>
+    <message>
+        <source>Background color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Grid color</source>
+        <translation>لون الشبكة</translation>
+    </message>
+    <message>
+        <source>Maxilla arch</source>
+        <translation>قوس الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Maxilla arch measurements</source>
+        <translation>قياسات قوس الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible arch</source>
+        <translation>قوس الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Mandible arch measurements</source>
+        <translation>قياسات قوس الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>القياسات</translation>
+    </message>
+    <message>
+        <source>Active measurement</source>
+        <translation>القياس النشط</translation>
+    </message>
+    <message>
+        <source>Symetry axis</source>
+        <translation>محور التناظر</translation>
+    </message>
+    <message>
+        <source>Maxilla symetry left</source>
+        <translation>تناظر الفك العلوي الأيسر</translation>
+    </message>
+    <message>
+        <source>Maxilla symetry right</source>
+        <translation>تناظر الفك العلوي الأيمن</translation>
+    </message>
+    <message>
+        <source>Mandible symetry left</source>
+        <translation>تناظر الفك السفلي الأيسر</translation>
+    </message>
+    <message>
+        <source>Mandible symetry right</source>
+        <translation>تناظر الفك السفلي الأيمن</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>المستوى الأفقي</translation>
+    </message>
+    <message>
+        <source>Active horizontal plane</source>
+        <translation>المستوى الأفقي النشط</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>المستوى السهمي</translation>
+    </message>
+    <message>
+        <source>Active sagittal plane</source>
+        <translation>المستوى السهمي النشط</translation>
+    </message>
+    <message>
+        <source>Frontal plane</source>
+        <translation>المستوى الجبهي</translation>
+    </message>
+    <message>
+        <source>Active frontal plane</source>
+        <translation>المستوى الجبهي النشط</translation>
+    </message>
+    <message>
+        <source>Tooth contour points</source>
+        <translation>نقاط حدود الأسنان</translation>
+    </message>
+    <message>
+        <source>Not finished tooth contours</source>
+        <translation>حدود أسنان غير مكتملة</translation>
+    </message>
+    <message>
+        <source>Tooth contours</source>
+        <translation>حدود الأسنان</translation>
+    </message>
+    <message>
+        <source>Tooth axis</source>
+        <translation>محور السن</translation>
+    </message>
+    <message>
+        <source>Maxilla arch 3D</source>
+        <translation>قوس الفك العلوي ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>Mandible arch 3D</source>
+        <translation>قوس الفك السفلي ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>Arch 3D points 1</source>
+        <translation>نقاط القوس ثلاثي الأبعاد 1</translation>
+    </message>
+    <message>
+        <source>Arch 3D points 2</source>
+        <translation>نقاط القوس ثلاثي الأبعاد 2</translation>
+    </message>
+    <message>
+        <source>Yellow Brackets Arch</source>
+        <translation>قوس الحاصرات الأصفر</translation>
+    </message>
+    <message>
+        <source>Blue Brackets Arch</source>
+        <translation>قوس الحاصرات الأزرق</translation>
+    </message>
+    <message>
+        <source>Red Brackets Arch</source>
+        <translation>قوس الحاصرات الأحمر</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>الملحق</translation>
+    </message>
+    <message>
+        <source>Point of pressure</source>
+        <translation>نقطة الضغط</translation>
+    </message>
+    <message>
+        <source>Other elements</source>
+        <translation>عناصر أخرى</translation>
+    </message>
+    <message>
+        <source>Basic model</source>
+        <translation>النموذج الأساسي</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>الأسنان</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>اللثة</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source> Ok </source>
+        <translation> موافق </translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> إلغاء </translation>
+    </message>
+    <message>
+        <source> Reset to defaults </source>
+        <translation> استعادة الافتراضيات </translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>الفاصل العشري</translation>
+    </message>
+    <message>
+        <source>From operating system</source>
+        <translation>من نظام التشغيل</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>نقطة</translation>
+    </message>
+    <message>
+        <source>Maximum size of added pictures (in pixels)</source>
+        <translation>الحجم الأقصى للصور المضافة (بالبكسل)</translation>
+    </message>
+    <message>
+        <source>Do not crop pictures</source>
+        <translation>عدم قص الصور</translation>
+    </message>
+    <message>
+        <source>Do not apply to RTG</source>
+        <translation>عدم التطبيق على صور الأشعة</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <source>Tooth description format:</source>
+        <translation>تنسيق ترقيم الأسنان:</translation>
+    </message>
+    <message>
+        <source>Eyes distance in stereo mode (in mm)</source>
+        <translation>المسافة بين العينين في الوضع المجسّم (mm)</translation>
+    </message>
+    <message>
+        <source>Maximum red color value in stereo mode</source>
+        <translation>أقصى قيمة للون الأحمر في الوضع المجسّم</translation>
+    </message>
+    <message>
+        <source>Maximum cyan color value in stereo mode</source>
+        <translation>أقصى قيمة للون السماوي في الوضع المجسّم</translation>
+    </message>
+    <message>
+        <source>Initial sagittal views rotation (in agles)</source>
+        <translation>الدوران الأولي للمناظر السهمية (بالدرجات)</translation>
+    </message>
+    <message>
+        <source>Offset step in after positioning mode</source>
+        <translation>خطوة الإزاحة في وضع ما بعد التموضع</translation>
+    </message>
+    <message>
+        <source>Allow only one copy of application running</source>
+        <translation>السماح بتشغيل نسخة واحدة فقط من التطبيق</translation>
+    </message>
+    <message>
+        <source>Show ruler</source>
+        <translation>إظهار المسطرة</translation>
+    </message>
+    <message>
+        <source>Show co-ordinate system</source>
+        <translation>إظهار نظام الإحداثيات</translation>
+    </message>
+    <message>
+        <source>Export measurements and analysis to XML file</source>
+        <translation>تصدير القياسات والتحليلات إلى ملف XML</translation>
+    </message>
+    <message>
+        <source>Force export occlusion statistics to XML file</source>
+        <translation>فرض تصدير إحصاءات الإطباق إلى ملف XML</translation>
+    </message>
+    <message>
+        <source>Display planes at the end of the measurements</source>
+        <translation>إظهار المستويات في نهاية القياسات</translation>
+    </message>
+    <message>
+        <source>Create Par-index segments from teeth measurements</source>
+        <translation>إنشاء قطع مؤشر PAR من قياسات الأسنان</translation>
+    </message>
+    <message>
+        <source>Show shinning models</source>
+        <translation>إظهار النماذج اللامعة</translation>
+    </message>
+    <message>
+        <source>Show tips</source>
+        <translation>إظهار النصائح</translation>
+    </message>
+    <message>
+        <source>Set custom widget at startup</source>
+        <translation>تعيين عنصر واجهة مخصص عند البدء</translation>
+    </message>
+    <message>
+        <source>Enable mod custom widget</source>
+        <translation>تفعيل وضع عنصر الواجهة المخصص</translation>
+    </message>
+    <message>
+        <source>Enable mod tabs</source>
+        <translation>تفعيل وضع التبويبات</translation>
+    </message>
+    <message>
+        <source>Show information about new version at startup</source>
+        <translation>إظهار معلومات الإصدار الجديد عند البدء</translation>
+    </message>
+    <message>
+        <source>The height of the incisors</source>
+        <translation>ارتفاع القواطع</translation>
+    </message>
+    <message>
+        <source>Rotation single step (in degrees)</source>
+        <translation>خطوة الدوران (بالدرجات)</translation>
+    </message>
+    <message>
+        <source>Translation single step (in mm)</source>
+        <translation>خطوة الإزاحة (mm)</translation>
+    </message>
+    <message>
+        <source>Soft tissue movement multiplier</source>
+        <translation>مُضاعِف حركة الأنسجة الرخوة</translation>
+    </message>
+    <message>
+        <source>Measurement plane size</source>
+        <translation>حجم مستوى القياس</translation>
+    </message>
+    <message>
+        <source>Measurement plane transparency</source>
+        <translation>شفافية مستوى القياس</translation>
+    </message>
+    <message>
+        <source>Measurement dot size</source>
+        <translation>حجم نقطة القياس</translation>
+    </message>
+    <message>
+        <source>Show implant outline only</source>
+        <translation>إظهار محيط الزرعة فقط</translation>
+    </message>
+    <message>
+        <source>Move and rotate implants in 3D view</source>
+        <translation>تحريك الزرعات وتدويرها في المنظر ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>Show import DICOM information dialog</source>
+        <translation>إظهار نافذة معلومات استيراد DICOM</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>السماكة</translation>
+    </message>
+    <message>
+        <source>Plane size</source>
+        <translation>حجم المستوى</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>الألوان</translation>
+    </message>
+    <message>
+        <source>Always open models from following path</source>
+        <translation>فتح النماذج دائمًا من المسار التالي</translation>
+    </message>
+    <message>
+        <source>  Select  </source>
+        <translation>  تحديد  </translation>
+    </message>
+    <message>
+        <source>Use update address location</source>
+        <translation>استخدام عنوان التحديث</translation>
+    </message>
+    <message>
+        <source>Paths</source>
+        <translation>المسارات</translation>
+    </message>
+    <message>
+        <source>XY-plane grid</source>
+        <translation>شبكة المستوى XY</translation>
+    </message>
+    <message>
+        <source>YZ-plane grid</source>
+        <translation>شبكة المستوى YZ</translation>
+    </message>
+    <message>
+        <source>ZX-plane grid</source>
+        <translation>شبكة المستوى ZX</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>الموضع</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>الدوران</translation>
+    </message>
+    <message>
+        <source>Show grid at startup</source>
+        <translation>إظهار الشبكة عند البدء</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>الشبكة</translation>
+    </message>
+    <message>
+        <source>First additional picture tag</source>
+        <translation>الوسم الإضافي الأول للصور</translation>
+    </message>
+    <message>
+        <source>Second additional picture tag</source>
+        <translation>الوسم الإضافي الثاني للصور</translation>
+    </message>
+    <message>
+        <source>Third additional picture tag</source>
+        <translation>الوسم الإضافي الثالث للصور</translation>
+    </message>
+    <message>
+        <source>Fourth additional picture tag</source>
+        <translation>الوسم الإضافي الرابع للصور</translation>
+    </message>
+    <message>
+        <source>Fifth additional picture tag</source>
+        <translation>الوسم الإضافي الخامس للصور</translation>
+    </message>
+    <message>
+        <source>Use this tag</source>
+        <translation>استخدام هذا الوسم</translation>
+    </message>
+    <message>
+        <source>Pick icon</source>
+        <translation>اختيار أيقونة</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>FTP host</source>
+        <translation>مضيف FTP</translation>
+    </message>
+    <message>
+        <source>FTP port</source>
+        <translation>منفذ FTP</translation>
+    </message>
+    <message>
+        <source>FTP user</source>
+        <translation>مستخدم FTP</translation>
+    </message>
+    <message>
+        <source>FTP password</source>
+        <translation>كلمة مرور FTP</translation>
+    </message>
+    <message>
+        <source>Allow unencrypted FTP when the server offers no TLS</source>
+        <translation>السماح باستخدام FTP غير المشفّر عندما لا يدعم الخادم TLS</translation>
+    </message>
+    <message>
+        <source>Warning: without TLS the FTP password, patient names and studies travel unencrypted and can be read on the way.</source>
+        <translation>تحذير: بدون TLS تنتقل كلمة مرور FTP وأسماء المرضى والدراسات دون تشفير ويمكن قراءتها أثناء النقل.</translation>
+    </message>
+    <message>
+        <source>Manage laboratory FTP folders</source>
+        <translation>إدارة مجلدات FTP للمختبر</translation>
+    </message>
+    <message>
+        <source>Laboratory service host</source>
+        <translation>مضيف خدمة المختبر</translation>
+    </message>
+    <message>
+        <source>SMTP host</source>
+        <translation>مضيف SMTP</translation>
+    </message>
+    <message>
+        <source>SMTP user</source>
+        <translation>مستخدم SMTP</translation>
+    </message>
+    <message>
+        <source>SMTP password</source>
+        <translation>كلمة مرور SMTP</translation>
+    </message>
+    <message>
+        <source>Order mailbox</source>
+        <translation>صندوق بريد الطلبات</translation>
+    </message>
+    <message>
+        <source>Update host</source>
+        <translation>مضيف التحديثات</translation>
+    </message>
+    <message>
+        <source>Feedback mailbox</source>
+        <translation>صندوق بريد الملاحظات</translation>
+    </message>
+    <message>
+        <source>Feedback SMTP host</source>
+        <translation>مضيف SMTP للملاحظات</translation>
+    </message>
+    <message>
+        <source>Feedback SMTP password</source>
+        <translation>كلمة مرور SMTP للملاحظات</translation>
+    </message>
+    <message>
+        <source>System certificates only</source>
+        <translation>شهادات النظام فقط</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>استعراض...</translation>
+    </message>
+    <message>
+        <source>Laboratory certificate authority</source>
+        <translation>جهة إصدار شهادات المختبر</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt *.cer)</source>
+        <translation>الشهادات (*.pem *.crt *.cer)</translation>
+    </message>
+    <message>
+        <source>No certificate can be read from this file; it will not be trusted.</source>
+        <translation>لا يمكن قراءة أي شهادة من هذا الملف؛ لن يُوثق به.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certificate(s) trusted in addition to the system&apos;s.</source>
+        <translation>
+            <numerusform>%n شهادة موثوقة إضافةً إلى شهادات النظام.</numerusform>
+            <numerusform>%n شهادة موثوقة إضافةً إلى شهادات النظام.</numerusform>
+            <numerusform>%n شهادتان موثوقتان إضافةً إلى شهادات النظام.</numerusform>
+            <numerusform>%n شهادات موثوقة إضافةً إلى شهادات النظام.</numerusform>
+            <numerusform>%n شهادة موثوقة إضافةً إلى شهادات النظام.</numerusform>
+            <numerusform>%n شهادة موثوقة إضافةً إلى شهادات النظام.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation>المختبر</translation>
+    </message>
+    <message>
+        <source>Bone </source>
+        <translation>العظم </translation>
+    </message>
+    <message>
+        <source>Maxilla arches</source>
+        <translation>أقواس الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible arches</source>
+        <translation>أقواس الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Select icon to tag</source>
+        <translation>اختيار أيقونة للوسم</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
+        <translation>ملفات الصور (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
+    </message>
+    <message>
+        <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
+        <translation>منطقة الأمان مضبوطة على أقل من القيمة الآمنة (%1 mm). لا ننصح باستخدامها. هل ما زلت تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>To apply settings please restart application</source>
+        <translation>لتطبيق الإعدادات يُرجى إعادة تشغيل التطبيق</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation>قيم الأسنان</translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation>أشكال القوس</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">السن %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArchesTabWidget</name>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحاصرات</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الأقواس</translation>
     </message>
     <message>
         <source>Calculate begin and end of the arches</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب بداية الأقواس ونهايتها</translation>
     </message>
     <message>
         <source>Arch form</source>
-        <translation type="unfinished"></translation>
+        <translation>شكل القوس</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>مقفل</translation>
     </message>
     <message>
         <source>Begin clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>بداية القص</translation>
     </message>
     <message>
         <source>End clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية القص</translation>
     </message>
     <message>
         <source>Scale X</source>
-        <translation type="unfinished"></translation>
+        <translation>المقياس X</translation>
     </message>
     <message>
         <source>Scale Z</source>
-        <translation type="unfinished"></translation>
+        <translation>المقياس Z</translation>
     </message>
     <message>
         <source>Rotation X</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران X</translation>
     </message>
     <message>
         <source>Rotation Y</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران Y</translation>
     </message>
     <message>
         <source>Rotation Z</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران Z</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع X</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع Z</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة النقطة الوسطى</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Show Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار Bolton</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول القوس</translation>
     </message>
     <message>
         <source>Teeth widths</source>
-        <translation type="unfinished"></translation>
+        <translation>عروض الأسنان</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض 6-6</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(غير محدد)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك المِفصَل الافتراضي</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الدفع الأمامي</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمتين</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمة اليمنى</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمة اليسرى</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص المِفصَل</translation>
     </message>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>ذهابًا وإيابًا</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب الإطباق</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة الدنيا</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة القصوى</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل الزمني</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>درجة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الملحق</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الملحق</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>كلاسيكي</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>غائر</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار النوع</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الشكل</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الحجم</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>دهليزي</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>لساني</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بالحركة الحرة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات الحاصرات</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>D2</source>
-        <translation type="unfinished"></translation>
+        <translation>D2</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع الحاصرة</translation>
     </message>
     <message>
         <source>Move step:</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة التحريك:</translation>
     </message>
     <message>
         <source>Rotation step:</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة الدوران:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير باتجاه عقارب الساعة</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير عكس عقارب الساعة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketsTabWidget</name>
     <message>
         <source>Brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة الحاصرات</translation>
     </message>
     <message>
         <source>Select brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجموعة الحاصرات</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الحاصرات</translation>
     </message>
     <message>
         <source>Copy positions from...</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ المواضع من...</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير النموذج تلقائيًا</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السن %1</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرة</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرة:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>العزم (Torque):</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الحاصرة</translation>
     </message>
     <message>
         <source>Distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة إلى الحافة:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية:</translation>
     </message>
     <message>
         <source>Distance to previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة إلى السابق:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل الضبط الدقيق</translation>
     </message>
     <message>
         <source>Section position:</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع المقطع:</translation>
     </message>
     <message>
         <source>Edge distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الحافة:</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>للداخل</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>للخارج</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات الحاصرات</translation>
     </message>
     <message>
         <source>Accept and wires</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول مع الأسلاك</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول الكل</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول الحاصرات العلوية</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول الحاصرات السفلية</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرات على الأسلاك</translation>
     </message>
     <message>
         <source>Put on wire, check collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع على السلك مع التحقق من التصادمات</translation>
     </message>
     <message>
         <source>Put on wire, reset positions</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع على السلك مع إعادة ضبط المواضع</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الحاصرات المستخدمة</translation>
     </message>
     <message>
         <source>Catalogue listing</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الكتالوج</translation>
     </message>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال النموذج إلى الخادم!</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء XML</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القبول</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الضبط الدقيق</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء قبول الحاصرات العلوية</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء قبول الحاصرات السفلية</translation>
     </message>
     <message>
         <source> (right)</source>
-        <translation type="unfinished"></translation>
+        <translation> (يمين)</translation>
     </message>
     <message>
         <source> (left)</source>
-        <translation type="unfinished"></translation>
+        <translation> (يسار)</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبات حاصرات الأسنان غير مثبتة. لهذا السبب لن تعمل IPA.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قياسات للأسنان. لهذا السبب لن تعمل IPA.</translation>
     </message>
     <message>
         <source>Select brackets set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجموعة الحاصرات لـ:</translation>
     </message>
     <message>
         <source>Replace bracket on:</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الحاصرة على:</translation>
     </message>
     <message>
         <source>Bracket position: </source>
-        <translation type="unfinished"></translation>
+        <translation>موضع الحاصرة: </translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ XML الحاصرات باسم</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات XML (*.xml)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على السلك السفلي لأن هذا السلك غير مسموح به</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على السلك العلوي لأن هذا السلك غير مسموح به</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على الأسلاك لأن هذه الأسلاك غير مسموح بها</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على السلك</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من التصادمات بين الأسنان</translation>
     </message>
     <message>
         <source>Copy positions</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ المواضع</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ من:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Bracket used in this case:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4603,1446 +5073,1463 @@ Try manually define teeth contours.</source>
     <name>Mivo::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>الوحدة</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوقع</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryTabWidget</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>التحليل</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Results to file</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج إلى ملف</translation>
     </message>
     <message>
         <source>Reset all points</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط كل النقاط</translation>
     </message>
     <message>
         <source>Show point names</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أسماء النقاط</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار صورة المساعدة</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Help line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط مساعد</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>غاما</translation>
     </message>
     <message>
         <source>Point size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم النقطة</translation>
     </message>
     <message>
         <source>Label size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم التسمية</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط التعديلات</translation>
     </message>
     <message>
         <source>Help lines</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوط المساعدة</translation>
     </message>
     <message>
         <source>Move along help line</source>
-        <translation type="unfinished"></translation>
+        <translation>التحريك على امتداد الخط المساعد</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Tracing</source>
-        <translation type="unfinished"></translation>
+        <translation>التتبّع</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالي</translation>
     </message>
     <message>
         <source>To compare</source>
-        <translation type="unfinished"></translation>
+        <translation>للمقارنة</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوط</translation>
     </message>
     <message>
         <source>Soft tissues</source>
-        <translation type="unfinished"></translation>
+        <translation>الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة القيم</translation>
     </message>
     <message>
         <source>Surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير الجراحة</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>المقارنة</translation>
     </message>
     <message>
         <source>Curent</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالي</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Choose first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقطة المعايرة الأولى</translation>
     </message>
     <message>
         <source>Choose second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نقطة المعايرة الثانية</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الخط</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إجراء القياس السيفالومتري دون تعيين صورة سيفالومترية.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد معايرة الصورة؟ بدون معايرة لن تتوفر النتائج الخطية للتحليل</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد استبدال القياس السيفالومتري الحالي الذي أُجري على هذه الصورة؟</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الملف</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل ملف القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل القياس السيفالومتري بسبب ملف XML غير صالح</translation>
     </message>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>م</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>الوحدة</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>المعيار</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف المعياري</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إضافة صورة النتائج؟</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم الصورة:</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة السيفالومترية غير محددة</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الإنهاء. لم تُحدَّد كل النقاط</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryWizard</name>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة الأولى</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة الثانية</translation>
     </message>
     <message>
         <source>Choose type function</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نوع الدالة</translation>
     </message>
     <message>
         <source>Distance point-point</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة نقطة-نقطة</translation>
     </message>
     <message>
         <source>Distance point-line</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة نقطة-خط</translation>
     </message>
     <message>
         <source>Distance line-line</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة خط-خط</translation>
     </message>
     <message>
         <source>Angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية بثلاث نقاط</translation>
     </message>
     <message>
         <source>Angle with 2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية بخطين</translation>
     </message>
     <message>
         <source>Distance point-point on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة نقطة-نقطة على مستوى</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة</translation>
     </message>
     <message>
         <source>Signed distance point-point on plane with ref point</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة بإشارة نقطة-نقطة على مستوى مع نقطة مرجعية</translation>
     </message>
     <message>
         <source>Signed angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية بإشارة بثلاث نقاط</translation>
     </message>
     <message>
         <source>Signed distance point to line</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة بإشارة من نقطة إلى خط</translation>
     </message>
     <message>
         <source>Difference in the length of the sections</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق في طول المقاطع</translation>
     </message>
     <message>
         <source>Sum of functions</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع الدوال</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم النقطة</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط النقطة على الخط</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة المنتصف</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط متقاطع</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير النقطة</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء هذه النقطة</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النقطة</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النقطة المحددة</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخط:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز:</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي على النقطة الأولى</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم إنهاء الخط عند النقطة الأولى</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي على النقطة الثانية</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم إنهاء الخط عند النقطة الثانية</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>موازٍ لـ X</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>موازٍ لـ Y</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء هذا الخط</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خط</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الخط</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الخط المحدد</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدالة</translation>
     </message>
     <message>
         <source>Choose first arg</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الوسيط الأول</translation>
     </message>
     <message>
         <source>Choose second arg</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الوسيط الثاني</translation>
     </message>
     <message>
         <source>Choose third arg</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الوسيط الثالث</translation>
     </message>
     <message>
         <source>Choose fourth arg</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الوسيط الرابع</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة المعيارية</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف المعياري</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه الزاوية القائمة</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة دالة</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدالة</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الدالة المحددة</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كل النقاط</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صورة مساعدة</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة النقاط:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة السابقة</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة التالية</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Edit analyse name</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير اسم التحليل</translation>
     </message>
     <message>
         <source>Edit points</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير النقاط</translation>
     </message>
     <message>
         <source>Edit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الخطوط</translation>
     </message>
     <message>
         <source>Edit functions</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الدوال</translation>
     </message>
     <message>
         <source>Edit help pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير صور المساعدة</translation>
     </message>
     <message>
         <source>Default right</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي الأيمن</translation>
     </message>
     <message>
         <source>Default left</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي الأيسر</translation>
     </message>
     <message>
         <source>Default rus</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي الروسي</translation>
     </message>
     <message>
         <source>SWIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SWIP</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصور (*.jpg)</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ XML القياس السيفالومتري باسم</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات XML (*.xml)</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار نقطة</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار خط</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار دالة</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُختر نوع الدالة</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ الدالة</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون وسائط الدالة متطابقة</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُختر وسائط الدالة</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إضافة الدالة</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدالة فارغ</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الدالة فارغ</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدالة موجود مسبقًا</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الدالة موجود مسبقًا</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>انحراف الدالة معرّف بشكل خاطئ. يجب أن يكون رقمًا مختلفًا عن 0</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدالة كدالة جديدة</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة المراد إسقاطها</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الخط المراد الإسقاط عليه</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة المراد تدويرها</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة المركزية</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مركز الدوران</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة المراد تدويرها</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الخط المراد الإسقاط عليه</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة المراد إسقاطها</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة الأولى لنقطة المنتصف</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر النقطة الثانية لنقطة المنتصف</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الخط المتقاطع الأول</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الخط المتقاطع الثاني</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون الخطوط متطابقة</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إضافة النقطة</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم النقطة فارغ</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز النقطة فارغ</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم النقطة موجود مسبقًا</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز النقطة موجود مسبقًا</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النقطة كنقطة جديدة</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حذف النقطة</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة مستخدمة في دالة!</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إضافة الخط</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد نقاط الخط</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون نقاط الخط مختلفة</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخط فارغ</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الخط فارغ</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الخط موجود مسبقًا</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد خط يحتوي هذه النقاط مسبقًا: </translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الخط كخط جديد</translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخط موجود مسبقًا</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار النماذج للمطابقة</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الأول</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الثاني</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ClientAccountDialog</name>
     <message>
         <source>Client account</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب العميل</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الأول</translation>
     </message>
     <message>
         <source>Second name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الثاني</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Code suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>لاحقة الرمز</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Displayed name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم المعروض</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ContourTabWidget</name>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الأسنان</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>الملحقات</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرات</translation>
     </message>
     <message>
         <source>Hide gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء اللثة</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقواس</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرات على الأسلاك</translation>
     </message>
     <message>
         <source>Only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>السن المحدد فقط</translation>
     </message>
     <message>
         <source>Only contours</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدود فقط</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الإطباق</translation>
     </message>
     <message>
         <source>Second pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة الارتكاز الثانية</translation>
     </message>
     <message>
         <source>Movement restriction</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييد الحركة</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملحق</translation>
     </message>
     <message>
         <source>Load negative attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملحق سلبي</translation>
     </message>
     <message>
         <source>Attachment from catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>ملحق من الكتالوج</translation>
     </message>
     <message>
         <source>Hide attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الملحقات</translation>
     </message>
     <message>
         <source>Hide negative attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الملحقات السلبية</translation>
     </message>
     <message>
         <source>Hide other attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الملحقات الأخرى</translation>
     </message>
     <message>
         <source>Collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>التصادمات</translation>
     </message>
     <message>
         <source>Penetration</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختراق</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الأسنان</translation>
     </message>
     <message>
         <source>Start the segmentation: the model is analysed and you choose the mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ التقسيم: يُحلَّل النموذج ثم تختار الوضع.</translation>
     </message>
     <message>
         <source>Lower jaw: pick at least four points around each lower tooth, then press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي: حدّد أربع نقاط على الأقل حول كل سن سفلي، ثم اضغط التالي.</translation>
     </message>
     <message>
         <source>Upper jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي: تحقّق من الحدود؛ أنشئ الحدود الناقصة أو حدّدها من جديد.</translation>
     </message>
     <message>
         <source>Lower jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي: تحقّق من الحدود؛ أنشئ الحدود الناقصة أو حدّدها من جديد.</translation>
     </message>
     <message>
         <source>Upper jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي: اضبط مخروط كل سن.</translation>
     </message>
     <message>
         <source>Lower jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي: اضبط مخروط كل سن.</translation>
     </message>
     <message>
         <source>The teeth are cut. Press Next to prepare the set-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم قص الأسنان. اضغط التالي لتحضير الإعداد التقويمي.</translation>
     </message>
     <message>
         <source>Upper jaw: select a tooth and pick at least four points around it; then the next tooth. Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي: حدّد سنًا وحدّد أربع نقاط على الأقل حوله؛ ثم السن التالي. اضغط التالي عند الانتهاء.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التقسيم</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدود</translation>
     </message>
     <message>
         <source>Select a tooth above, then right-click at least four points on the gum around it. A point can be dragged with the left mouse button.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد سنًا في الأعلى، ثم انقر بالزر الأيمن على أربع نقاط على الأقل على اللثة حوله. يمكن سحب النقطة بزر الفأرة الأيسر.</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النقطة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الحدود</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>السحب</translation>
     </message>
     <message>
         <source>Contour points that follow a dragged point on each side</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط الحدود التي تتبع النقطة المسحوبة على كل جانب</translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حدود</translation>
     </message>
     <message>
         <source>Accept contours</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول الحدود</translation>
     </message>
     <message>
         <source>Find contours</source>
-        <translation type="unfinished"></translation>
+        <translation>إيجاد الحدود</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الكل</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم المخروط</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران المخروط</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد التقويمي</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتغيير محور السن يُرجى تحديد السن في تبويب الحدود.
+ثم أضف المخاريط.</translation>
     </message>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>لبدء تحديد الحدود يُرجى تحديد سن في تبويب الحدود.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتغيير محور السن يُرجى تحديد السن في تبويب الحدود.
+ثم قص الأسنان.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Create aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء المصففات</translation>
     </message>
     <message>
         <source>Aligner steps from the initial to the final position</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوات المصففات من الوضع الأولي إلى الوضع النهائي</translation>
     </message>
     <message>
         <source>Create along positions</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عبر المواضع</translation>
     </message>
     <message>
         <source>Aligner steps through every position between the initial and the final one</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوات المصففات عبر كل موضع بين الوضع الأولي والنهائي</translation>
     </message>
     <message>
         <source>Required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوات المطلوبة</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Largest movement between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر حركة بين خطوتين مطلوبتين</translation>
     </message>
     <message>
         <source> deg</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>Largest rotation between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر دوران بين خطوتين مطلوبتين</translation>
     </message>
     <message>
         <source>Calculate steps</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب الخطوات</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous required step</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة المطلوبة السابقة</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next required step</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة المطلوبة التالية</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملحق</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار السن الحامل</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نموذج</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النماذج (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على أي كائنات</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على السلك</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على السلك السفلي لأن هذا السلك غير مسموح به</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على السلك العلوي لأن هذا السلك غير مسموح به</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع الحاصرات على الأسلاك لأن هذه الأسلاك غير مسموح بها</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تقسيم الأسنان!</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد حدود</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد حدود سن واحد على الأقل</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحقق من الحدود على: </translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب مسافات الإعداد التقويمي</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد نقاط أكثر.
+فشل إنشاء الحدود! </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم قبول كل الحدود!</translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الحدود جاهزة!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ حدود سن واحد على الأقل</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يكون تحديد حدود أخرى ممكنًا بعد قبول الحدود الحالية!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>إيجاد الحدود غير ممكن لهذا النموذج.
+جرّب الوضع اليدوي.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل إيجاد الحدود!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل تقسيم الأسنان!</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>المحدد: لا شيء</translation>
     </message>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>المواضع</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الأولي</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع النهائي</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأسفل</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة</translation>
     </message>
     <message>
         <source>Selected tooth step</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة السن المحدد</translation>
     </message>
     <message>
         <source>Add position</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة موضع</translation>
     </message>
     <message>
         <source>A new position from the teeth as they stand now</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع جديد من الأسنان بوضعها الحالي</translation>
     </message>
     <message>
         <source>Setup from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد تقويمي من القوس</translation>
     </message>
     <message>
         <source>Setup from brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد تقويمي من الحاصرات</translation>
     </message>
     <message>
         <source>Setup from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد تقويمي من القوس ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافات بين الأسنان</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>المحدد</translation>
     </message>
     <message>
         <source>Jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>الفكّان</translation>
     </message>
     <message>
         <source>Min. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى [mm]</translation>
     </message>
     <message>
         <source>Max. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقصى [mm]</translation>
     </message>
     <message>
         <source>Rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران [°]</translation>
     </message>
     <message>
         <source>Aligner steps</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوات المصففات</translation>
     </message>
     <message>
         <source>Max. movement [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى حركة [mm]</translation>
     </message>
     <message>
         <source>Max. rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى دوران [°]</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>كلاهما</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي فقط</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي فقط</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات</translation>
     </message>
     <message>
         <source>Show curves</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المنحنيات</translation>
     </message>
     <message>
         <source>Curves in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>المنحنيات في النطاق العام</translation>
     </message>
     <message>
         <source>Simulate soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>محاكاة الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Tooth position from set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع السن من الإعداد التقويمي</translation>
     </message>
     <message>
         <source>Tooth position from model</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع السن من النموذج</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>المحدد: </translation>
     </message>
     <message>
         <source>Picture over the set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة فوق الإعداد التقويمي</translation>
     </message>
     <message>
         <source>Mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>قناع...</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Closer</source>
-        <translation type="unfinished"></translation>
+        <translation>أقرب</translation>
     </message>
     <message>
         <source>Farther</source>
-        <translation type="unfinished"></translation>
+        <translation>أبعد</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>أصغر</translation>
     </message>
     <message>
         <source>Tilt with the view</source>
-        <translation type="unfinished"></translation>
+        <translation>الإمالة مع المنظر</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>الشفافية</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليمات</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بالزر الأيمن لوضع نقطة. انقر بالزر الأيسر على النقطة واسحبها لتحريكها.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير والتصغير بعجلة الفأرة</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط النقاط</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ التخطيط</translation>
     </message>
     <message>
         <source>Change layout name</source>
+        <translation>تغيير اسم التخطيط</translation>
+    </message>
+    <message>
+        <source>Only upper jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only lower jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6050,164 +6537,676 @@ Try using the manual mode.
     <name>Mivo::Components::CustomPictureWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>خلف</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين ملاحظة</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين صورة</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين أحدث ملاحظة</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين أقدم ملاحظة</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين نموذج</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DICOMWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة زرعة</translation>
     </message>
     <message>
         <source>Add panoramic point</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة بانورامية</translation>
     </message>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء منظر بانورامي</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النقطة</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة قبل</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة بعد</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل النقاط</translation>
     </message>
     <message>
         <source>Remove nerve point</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف نقطة العصب</translation>
     </message>
     <message>
         <source>Add nerve point before</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة عصب قبل</translation>
     </message>
     <message>
         <source>Add nerve point after</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة عصب بعد</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء نقاط العصب</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الشاشة</translation>
     </message>
     <message>
         <source>2 x 2 views</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 2 مناظر</translation>
     </message>
     <message>
         <source>1 + 3 views</source>
-        <translation type="unfinished"></translation>
+        <translation>1 + 3 مناظر</translation>
     </message>
     <message>
         <source>Fit view</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة المنظر</translation>
     </message>
     <message>
         <source>No volume loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحمَّل أي حجم</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DiagnosticWizard</name>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص بواسطة:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا انتهى نمو المريض</translation>
     </message>
     <message>
         <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص - ضبط موضع القواطع وانتظار البلوغ</translation>
     </message>
     <message>
         <source>Bite problems</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلات العضة</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>أمامي-خلفي</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>مستعرض</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>Defect type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع العيب</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>Class I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation type="unfinished">التراكب العمودي</translation>
+    </message>
+    <message>
+        <source>Openbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite front/back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openbite front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present milk teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed teeth eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ankylosis milk molars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diastema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary eruption disorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumatic teeth displacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lack of permanent teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crowding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">نعم</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">لا</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation type="unfinished">الجراحة</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6215,114 +7214,194 @@ Try using the manual mode.
     <name>Mivo::Components::DoctorInterviewWizard</name>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>الدراسة السريرية</translation>
     </message>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. النطق</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. تناسب الوجه</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. الابتسامة اللثوية</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. أثناء الابتسامة</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. الممرات الدهليزية المظلمة</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. مدى حركة الفك السفلي</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. تناسب الأسنان</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. بنية اللثة</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. نظافة الفم</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. التنظيف الاحترافي</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. العلاج الطبي اللازم</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. الالتهابات</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. ملاحظات أخرى</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. الأشعة</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. الالتهاب</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة البانورامية</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة السيفالومترية</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>أشعة الأسنان</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>المفاصل الصدغية الفكية</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الإغلاق</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الفتح</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>التصوير المقطعي الحجمي</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">نعم</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">لا</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spech i	ncorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. During smile are lip excessively covers the upper incisors?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10. Is required professional hygienisation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingivitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodontitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13. Other notes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6330,872 +7409,895 @@ Try using the manual mode.
     <name>Mivo::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل الحفر</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المريض</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات المريض</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشأتُ المنحنى البانورامي</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعات الفك العلوي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DrillGuideTabWidget</name>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل الحفر</translation>
     </message>
     <message>
         <source>Pick region</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار المنطقة</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Additional height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع إضافي</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>السماكة</translation>
     </message>
     <message>
         <source>With sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>مع الجُلَب</translation>
     </message>
     <message>
         <source>Solid base</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة مصمتة</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخالات</translation>
     </message>
     <message>
         <source>Insert diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر الإدخال</translation>
     </message>
     <message>
         <source>Insert height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الإدخال حتى المصدّ</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعات</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامات</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>الجُلَب</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>لاحظنا ما يلي:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُنشأ الأعصاب</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعصاب مخفية</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعات مخفية</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل ما زلت تريد إنشاء دليل الحفر؟</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء دليل الحفر</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من مناطق الأمان</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحقق من المسافة بين</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>و</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء إنشاء دليل الحفر</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة أثناء إنشاء بعض أجزاء دليل الحفر</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة - للقراءة فقط</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ المقابلة:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة FTP</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات FTP</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف العميل</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز الشريطي</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث المجلد الرئيسي</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ التعديل</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجلد</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر ملف النموذج</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر ملف النموذج وتنزيله</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء حظر ملف النموذج المحدد</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف هذا الملف</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجلد</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجلد: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملف باسم</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل النموذج</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح النموذج</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد فتح النموذج الذي تم تنزيله؟</translation>
+    </message>
+    <message>
+        <source>BLOCKED for client</source>
+        <translation type="unfinished">محظور على العميل</translation>
+    </message>
+    <message>
+        <source>Sent to client for checking</source>
+        <translation type="unfinished">أُرسل إلى العميل للتحقق</translation>
+    </message>
+    <message>
+        <source>Sent by client</source>
+        <translation type="unfinished">أرسله العميل</translation>
+    </message>
+    <message>
+        <source>Accepted by client</source>
+        <translation type="unfinished">قبله العميل</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FilterTabWidget</name>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>البداية:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>النهاية:</translation>
     </message>
     <message>
         <source>Predefined:</source>
-        <translation type="unfinished"></translation>
+        <translation>محدد مسبقًا:</translation>
     </message>
     <message>
         <source>Full range</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق الكامل</translation>
     </message>
     <message>
         <source>Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>العظم</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Airways</source>
-        <translation type="unfinished"></translation>
+        <translation>المجاري الهوائية</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديلات</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء كائن ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفضة</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسطة</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>عالية</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقنعة</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قناع</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قناع فارغ</translation>
     </message>
     <message>
         <source>Add mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقاط للقناع</translation>
     </message>
     <message>
         <source>Remove mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة نقاط من القناع</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الفرشاة:</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاسم</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللون</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القناع</translation>
     </message>
     <message>
         <source>No mask</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون قناع</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق الحجم </translation>
     </message>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء كائن ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ذاكرة كافية. جرّب إعدادات جودة أقل.</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إنشاء الكائن ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ذاكرة كافية. هل تريد مسح سجل التراجع والمحاولة مجددًا؟</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم القناع</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة أفضل إطباق</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>إيجاد أفضل إطباق للكائن</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائن</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوات</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة على المحور X</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة على المحور Y</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة على المحور Z</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول المحور X</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول المحور Y</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول المحور Z</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الإزاحة في الحسابات</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخطوة (mm)</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الدوران في الحسابات</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخطوة (بالدرجات)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>خطوات الحساب المطلوبة: %1 </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GLWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>خلف</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين ملاحظة</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين صورة</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين أحدث ملاحظة</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين أقدم ملاحظة</translation>
     </message>
     <message>
         <source>Set minimal tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الحد الأدنى لمسافة السن</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين التشذيب الإنسي للسن</translation>
     </message>
     <message>
         <source>Set tooth distal stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين التشذيب الوحشي للسن</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الحد الأدنى لمسافة السن</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين التشذيب الوحشي للسن (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>التشذيب:</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين التشذيب الإنسي للسن (-)</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين نموذج</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GridTabWidget</name>
     <message>
         <source>Grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>مستويات الشبكة</translation>
     </message>
     <message>
         <source>XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY</translation>
     </message>
     <message>
         <source>YZ</source>
-        <translation type="unfinished"></translation>
+        <translation>YZ</translation>
     </message>
     <message>
         <source>ZX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZX</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع (mm)</translation>
     </message>
     <message>
         <source>Rotation (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران (بالدرجات)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardialListDialog</name>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوصياء</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الأول</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العائلة</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع بطاقة الهوية</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم بطاقة الهوية</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج دون حفظ</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة وصي جديد</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الخروج</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد الخروج دون حفظ؟</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardianFormDialog</name>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقة الهوية</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>رخصة القيادة</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>جواز السفر</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الأول: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العائلة: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL: </translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>نوع بطاقة الهوية: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>أي نوع؟: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>رقم بطاقة الهوية: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء النموذج</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى ملء الحقول المطلوبة</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني غير صحيح. يُرجى التحقق منه وإدخاله مجددًا</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>حقل فارغ</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إضافة الوصي دون بريد إلكتروني؟</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuideTabWidget</name>
     <message>
         <source>Open DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملفات DICOM</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملف نموذج</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة القواعد</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Remove hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الكائنات المخفية</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطباق</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الكائن</translation>
     </message>
     <message>
         <source>Open the CBCT series and set the image window.</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح سلسلة CBCT واضبط نافذة الصورة.</translation>
     </message>
     <message>
         <source>1 CBCT</source>
-        <translation type="unfinished"></translation>
+        <translation>1 CBCT</translation>
     </message>
     <message>
         <source>Set the volume window so that the bone shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط نافذة الحجم بحيث يظهر العظم.</translation>
     </message>
     <message>
         <source>2 Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>2 العظم</translation>
     </message>
     <message>
         <source>Load the models of the jaws and orient them.</source>
-        <translation type="unfinished"></translation>
+        <translation>حمّل نماذج الفكين ووجّهها.</translation>
     </message>
     <message>
         <source>3 Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3 النماذج</translation>
     </message>
     <message>
         <source>Show one jaw and remove the objects you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>أظهر فكًا واحدًا واحذف الكائنات التي لا تحتاجها.</translation>
     </message>
     <message>
         <source>4 Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>4 الكائنات</translation>
     </message>
     <message>
         <source>Pick a line around the model and cut its base away.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد خطًا حول النموذج واقطع قاعدته.</translation>
     </message>
     <message>
         <source>5 Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>5 القواعد</translation>
     </message>
     <message>
         <source>Check the models in the four views.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من النماذج في المناظر الأربعة.</translation>
     </message>
     <message>
         <source>6 Views</source>
-        <translation type="unfinished"></translation>
+        <translation>6 المناظر</translation>
     </message>
     <message>
         <source>Check the occlusion of the models.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من إطباق النماذج.</translation>
     </message>
     <message>
         <source>7 Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>7 الإطباق</translation>
     </message>
     <message>
         <source>Lay the models over the CBCT volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع النماذج فوق حجم CBCT.</translation>
     </message>
     <message>
         <source>8 Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>8 المطابقة</translation>
     </message>
     <message>
         <source>Split the objects into their parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>قسّم الكائنات إلى أجزائها.</translation>
     </message>
     <message>
         <source>9 Split</source>
+        <translation>9 التقسيم</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::HarmonyBoxWidget</name>
+    <message>
+        <source>Harmony box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7203,1435 +8305,1451 @@ Try using the manual mode.
     <name>Mivo::Components::HowAddNewModelDialog</name>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف تريد إضافة نموذج جديد؟</translation>
     </message>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة النموذج ثلاثي الأبعاد فقط</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>دمجه مع نموذج آخر</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantPropertiesToolbar</name>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>الشركة المصنّعة</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر الزرعة</translation>
     </message>
     <message>
         <source>Implant length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول الزرعة</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامة</translation>
     </message>
     <message>
         <source>Abutment angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الدعامة</translation>
     </message>
     <message>
         <source>Abutment rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران الدعامة</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع اللثوي</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع التاج</translation>
     </message>
     <message>
         <source>Leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامة المرجعية</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة الدعامة</translation>
     </message>
     <message>
         <source>Two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>أسطوانتان</translation>
     </message>
     <message>
         <source>Guiding sleeve with two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>جلبة توجيه بأسطوانتين</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة بين الأسطوانتين</translation>
     </message>
     <message>
         <source>Sleeve inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر الداخلي للجلبة</translation>
     </message>
     <message>
         <source>Sleeve length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول الجلبة</translation>
     </message>
     <message>
         <source>Sleeve rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران الجلبة</translation>
     </message>
     <message>
         <source>Sleeve height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الجلبة فوق الزرعة</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الزرعة</translation>
     </message>
     <message>
         <source>Export guide parts</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير أجزاء الدليل</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>مقفل</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مقفل</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد حذف الزرعة المحددة؟</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من مناطق الأمان</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحقق من المسافة بين</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>و</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التصدير</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير الملف</translation>
     </message>
     <message>
         <source>The upload folder %1 is missing or cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الرفع %1 غير موجود أو لا تمكن الكتابة فيه.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Objects exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائنات المُصدَّرة: %1</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع ملف</translation>
     </message>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصدير الكائنات. لا تُطفئ الحاسوب قبل ظهور الرسالة التالية.
+يُرجى التحقق من بريدك خلال الساعة القادمة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantViewWidget</name>
     <message>
         <source>Follow the selected implant</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبّع الزرعة المحددة</translation>
     </message>
     <message>
         <source>Offset along the implant</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة على امتداد الزرعة</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>منشئ الزرعات</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>الشركة المصنّعة</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعة</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامة</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخال</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كل الطبقات</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقة الزرعة</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد المقاطع</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة الطبقة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم الشركة المصنّعة.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم الخط.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم الزرعة.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعة &apos;%1 - %2 - %3&apos; موجودة مسبقًا في مكتبة الزرعات!
+يُرجى تغيير اسم الزرعة.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تحتوي الزرعة على مقطع واحد على الأقل.
+</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[°]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم الزرعة</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع الكلي</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الزرعات</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>التشميع</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تشميع</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الزرعة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الزرعة</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من حذف الزرعة المحددة؟</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد %1 زرعة. تم تخطي %2 زرعة. تم استبدال %3 زرعة.</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد مكتبة</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الزرعات (*.il);;مكتبة الزرعات (*.xml)</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاستيراد بنجاح</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الزرعات</translation>
     </message>
     <message>
         <source>No implants were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُستورد أي زرعات.</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاستيراد</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء استيراد المكتبة</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر على %1 زرعة جاهزة للاستيراد</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير مكتبة الزرعات</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الزرعات المحددة فقط [نعم] أم تصدير كل الزرعات [لا]؟</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الزرعات (*.il)</translation>
     </message>
     <message>
         <source>Error during exporting library</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير المكتبة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsTabWidget</name>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الزرعات</translation>
     </message>
     <message>
         <source>Protect the implants of the model against movement with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>حماية زرعات النموذج من التحريك بكلمة مرور</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعات</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامات</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخالات</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>الجُلَب</translation>
     </message>
     <message>
         <source>Safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>مناطق الأمان</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الزرعة</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاسم</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللون</translation>
     </message>
     <message>
         <source>Lock / unlock movement</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل / إلغاء قفل الحركة</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كفك علوي</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كفك سفلي</translation>
     </message>
     <message>
         <source>Set as leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كزرعة مرجعية</translation>
     </message>
     <message>
         <source>Align to leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة مع الزرعة المرجعية</translation>
     </message>
     <message>
         <source>Set as leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كدعامة مرجعية</translation>
     </message>
     <message>
         <source>Align abutment to leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة الدعامة مع الدعامة المرجعية</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>السن</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>مرجعي</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الزرعات</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرعات مقفلة مسبقًا!</translation>
     </message>
     <message>
         <source>The scan bodies found will be added to the scan-bodies library and their files removed from the data folder. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُضاف أجسام المسح التي عُثر عليها إلى مكتبة أجسام المسح وستُحذف ملفاتها من مجلد البيانات. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة زرعة</translation>
     </message>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الزرعات</translation>
     </message>
     <message>
         <source>Narrower implant</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعة أضيق</translation>
     </message>
     <message>
         <source>Wider implant</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعة أعرض</translation>
     </message>
     <message>
         <source>Shorter implant</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعة أقصر</translation>
     </message>
     <message>
         <source>Longer implant</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعة أطول</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>تضييق</translation>
     </message>
     <message>
         <source>Widen</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيع</translation>
     </message>
     <message>
         <source>Shorten</source>
-        <translation type="unfinished"></translation>
+        <translation>تقصير</translation>
     </message>
     <message>
         <source>Lengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>إطالة</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد أجسام المسح</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الزرعة</translation>
     </message>
     <message>
         <source>Export inserts and sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الإدخالات والجُلَب</translation>
     </message>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الزرعة</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الزرعة إلى المكتبة</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة جسم مسح</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف جسم المسح</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامة</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الدعامات</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع اللثوي</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع التاج</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>جسم المسح</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أجسام المسح</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء الزرعة!</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد زرعة بهذا الاسم. هل تريد استبدالها؟</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات STLX (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الإدخال باسم</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>insert.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الجلبة باسم</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>sleeve.stlx</translation>
     </message>
     <message>
         <source>Can not write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف %1</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد أجسام المسح</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر على %1 جسم مسح جاهز للاستيراد</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاستيراد</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء استيراد أجسام المسح</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاستيراد بنجاح</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد %1 جسم مسح.
+تم تخطي %2 جسم مسح.
+تم استبدال %3 جسم مسح.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات استيراد مكتبة الزرعات</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال المكتبة (حذف المكتبة الحالية واستيراد المكتبة الجديدة)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق بالمكتبة (استبدال الزرعات الموجودة)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق بالمكتبة (تخطي الزرعات الموجودة)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات استيراد مكتبة أجسام المسح</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال المكتبة (حذف المكتبة الحالية واستيراد المكتبة الجديدة)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق بالمكتبة (استبدال أجسام المسح الموجودة)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق بالمكتبة (تخطي أجسام المسح الموجودة)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewTabWidget</name>
     <message>
         <source>Questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستبيانات</translation>
     </message>
     <message>
         <source>Start interview</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء المقابلة</translation>
     </message>
     <message>
         <source>New questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>استبيان جديد</translation>
     </message>
     <message>
         <source>Answered questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستبيانات المُجابة</translation>
     </message>
     <message>
         <source>Doctor interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>مقابلات الطبيب</translation>
     </message>
     <message>
         <source>New doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>مقابلة طبيب جديدة</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>خطط العلاج</translation>
     </message>
     <message>
         <source>New treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة علاج جديدة</translation>
     </message>
     <message>
         <source>Diagnoses</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيصات</translation>
     </message>
     <message>
         <source>New diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخيص جديد</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>مقابلة جديدة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المقابلة:</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة سؤال</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ السؤال</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>إجابة نموذجية</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف السؤال</translation>
     </message>
     <message>
         <source>Move question up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل السؤال لأعلى</translation>
     </message>
     <message>
         <source>Move question down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل السؤال لأسفل</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ السؤال كسؤال جديد</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إضافة السؤال</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال فارغ</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ السؤال</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الإنشاء</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم فارغ</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::LanguageDialog</name>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللغة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::LockStudyDialog</name>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>مقفل بكلمة مرور</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الجلسة الحالية</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>حركات الزرعات</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>حركات الكائنات</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>تجميع الكائنات</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات قفل الدراسة</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القفل</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس البرنامج الماكرو</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القياس الماكرو</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس الماكرو</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع القياس</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى نقطة</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الزاوية</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس التراكب الأفقي</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس التراكب العمودي</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MeasurementsTabWidget</name>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى السهمي</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الجبهي</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الأفقي</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>مقطع بالمستوى الحالي</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>مقطع معكوس</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط المقطع</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى نقطة</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس قطعة</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس مساحة القطعة</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس نقطة إلى مستوى</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس مستوى إلى مستوى</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الزاوية</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب الأفقي</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب العمودي</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس بنقطة مرجعية</translation>
     </message>
     <message>
         <source>Guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط توجيه</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاسم</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القياس</translation>
     </message>
     <message>
         <source>Continue selection</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة التحديد</translation>
     </message>
     <message>
         <source>Finish selection</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء التحديد</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المقطع</translation>
     </message>
     <message>
         <source>Remove visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القياسات الظاهرة</translation>
     </message>
     <message>
         <source>Project selected measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط القياس المحدد</translation>
     </message>
     <message>
         <source>Project all measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط كل القياسات</translation>
     </message>
     <message>
         <source>Project no measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم إسقاط أي قياس</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المستوى</translation>
     </message>
     <message>
         <source>Remove visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المستويات الظاهرة</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط المنظر على المستوى</translation>
     </message>
     <message>
         <source>Remove guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف خط التوجيه</translation>
     </message>
     <message>
         <source>Remove visible guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف خطوط التوجيه الظاهرة</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ماكرو</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ماكرو</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الماكرو</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الماكرو</translation>
     </message>
     <message>
         <source>Add measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قياس</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاسم والنوع</translation>
     </message>
     <message>
         <source>Update position</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الموضع</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح النقاط</translation>
     </message>
     <message>
         <source>Planes, sections and measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>المستويات والمقاطع والقياسات</translation>
     </message>
     <message>
         <source>Macro programs</source>
-        <translation type="unfinished"></translation>
+        <translation>البرامج الماكرو</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحاصرات</translation>
     </message>
     <message>
         <source>Coordinate planes</source>
-        <translation type="unfinished"></translation>
+        <translation>مستويات الإحداثيات</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>المستويات</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات</translation>
     </message>
     <message>
         <source>Guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوط التوجيه</translation>
     </message>
     <message>
         <source>Macro measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات الماكرو</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ماكرو جديد</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الماكرو:</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج ماكرو</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MenageModelWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المحدد</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>ستحذف هذه العملية كل الملاحظات والصور. هل تريد المتابعة؟</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على المجموع الاختباري</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل المجموع الاختباري</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>عدّاد التعديلات</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقيع الرقمي</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات النموذج</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج أصلي</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعديل النموذج</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MotionTabWidget</name>
     <message>
         <source>Motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة الحركات</translation>
     </message>
     <message>
         <source>Select motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجموعة الحركات</translation>
     </message>
     <message>
         <source>Motion set %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة الحركات %1</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير النموذج تلقائيًا</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السن %1</translation>
     </message>
     <message>
         <source>Appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول:</translation>
     </message>
     <message>
         <source>Use appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الجهاز</translation>
     </message>
     <message>
         <source>Distance from edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة من الحافة:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية:</translation>
     </message>
     <message>
         <source>Bracket distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الحاصرة إلى الحافة:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القبول</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبات الحركات غير مثبتة. لهذا السبب لن تعمل الحركة.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قياسات للأسنان. لهذا السبب لن تعمل الحركة.</translation>
     </message>
     <message>
         <source>Select Motions set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجموعة الحركات لـ:</translation>
     </message>
     <message>
         <source>Replace Motion on:</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الحركة على:</translation>
     </message>
     <message>
         <source>Motion position: </source>
-        <translation type="unfinished"></translation>
+        <translation>موضع الحركة: </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الملاحظة</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NotesTabWidget</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملاحظة</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الملاحظة</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللون</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة منطقة ملاحظة</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح منطقة الملاحظة</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الملاحظة</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الملاحظة المحددة</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة كل الملاحظات</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملاحظة المحددة</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كل الملاحظات</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مرفق</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المرفق</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار ملاحظات النموذج النشط فقط</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات المستخدم</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات الاستشارة</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>المرفقات</translation>
     </message>
     <message>
         <source>Select notes directory</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد مجلد الملاحظات</translation>
     </message>
     <message>
         <source>Note content</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى الملاحظة</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة الطبيب</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات من مجلد النموذج</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Unable to print notes</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت طباعة الملاحظات</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملاحظات بصيغة TXT</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات TXT (*.txt)</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف المحدد للكتابة</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفق PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف هذا المرفق؟ لا يمكن التراجع عن العملية!</translation>
     </message>
     <message>
         <source>Choose notes directory</source>
+        <translation>اختيار مجلد الملاحظات</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected note</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8639,266 +9757,419 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::Objects3DTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويل</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام التحويلات حول نقطة الارتكاز</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>الشفافية</translation>
     </message>
     <message>
         <source>Create group from visible</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجموعة من الكائنات الظاهرة</translation>
     </message>
     <message>
         <source>Intraoral</source>
-        <translation type="unfinished"></translation>
+        <translation>داخل الفم</translation>
     </message>
     <message>
         <source>Find best occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>إيجاد أفضل إطباق</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل حركات الكائنات</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>حركات الكائنات مقفلة مسبقًا!</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل تجميع الكائنات</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>تجميع الكائنات مقفل مسبقًا!</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تصدير ملف STL للرفع...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع ملف</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصدير الكائن. لا تُطفئ الحاسوب قبل ظهور الرسالة التالية.
+يُرجى التحقق من بريدك خلال الساعة القادمة</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التصدير</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء تصدير الملف</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الرفع</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تأكيد رغبتك في رفع &quot;%1&quot;</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد:</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الكائن</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم المجموعة</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>خصائص الكائن</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الكائن:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة السطحية:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأوجه:</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الكائن</translation>
     </message>
     <message>
         <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات STL (*.stl)</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تصدير ملف STL...</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في القطع</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء قطع الهندسة</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الإضافة</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء إضافة الهندسة</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>العصب</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير قطر العصب</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر:</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الكائنات الصغيرة</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة الأوجه:</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الكائن كسن</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
+        <translation>اختيار الأسنان الوهمية</translation>
+    </message>
+    <message>
+        <source>Move objects in the views</source>
+        <translation>تحريك الكائنات في المناظر</translation>
+    </message>
+    <message>
+        <source>Remove object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Replace</source>
+        <source>Change object color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
+        <source>Remove all hidden objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading error</source>
+        <source>Duplicate object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error during importing STL file</source>
+        <source>Reverse object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show maxilla with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show mandible with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished">إظهار الكل</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group from all visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove group (ungroup objects)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change group color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object with scan bodies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add inserts to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add abutments to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create nerve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set nerve points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation type="unfinished">إنهاء نقاط العصب</translation>
+    </message>
+    <message>
+        <source>Reset asign tooth dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects movements lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects grouping lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move object up to first contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unattach attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current position as initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation type="unfinished">التحسين</translation>
+    </message>
+    <message>
+        <source>Reset transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation on all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split object</source>
+        <translation type="unfinished">تقسيم الكائن</translation>
+    </message>
+    <message>
+        <source>Cancel split object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished">إنشاء</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">السن %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>التحسين</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة الأوجه:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى زاوية:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى طول لحافة المثلث:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OrientationTabWidget</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>التوجيه</translation>
     </message>
     <message>
         <source>Frankfort plane</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى فرانكفورت</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى فرانكفورت:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطتا Porion</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطتا Orbitale</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8906,7 +10177,11 @@ Please check you mailbox in next 1 hour</source>
 2. Right Porion
 3. Left Porion
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد بهذا الترتيب:
+1. Orbitale
+2. Porion الأيمن
+3. Porion الأيسر
+4. نقطة على الخط المتوسط</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8914,508 +10189,508 @@ Please check you mailbox in next 1 hour</source>
 2. Porion
 3. Left Orbitale
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد بهذا الترتيب:
+1. Orbitale الأيمن
+2. Porion
+3. Orbitale الأيسر
+4. نقطة على الخط المتوسط</translation>
     </message>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد نقاط التوجيه</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Natural head position from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الطبيعي للرأس من المنظر الحالي</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>Antero-posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>أمامي-خلفي</translation>
     </message>
     <message>
         <source>0 - Good interdigitation, Class I, II or III</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - تشابك حدبي جيد، الصنف I أو II أو III</translation>
     </message>
     <message>
         <source>1 - Less than half unit from full interdigitation</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - أقل من نصف وحدة عن التشابك الحدبي الكامل</translation>
     </message>
     <message>
         <source>2 - Half a unit (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - نصف وحدة (حدبة مقابل حدبة)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>0 - No lateral open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - لا توجد عضة مفتوحة جانبية</translation>
     </message>
     <message>
         <source>1 - Lateral open bite on at least two teeth greater than 2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - عضة مفتوحة جانبية أكبر من 2 mm على سنين على الأقل</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>مستعرض</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - لا توجد عضة معكوسة</translation>
     </message>
     <message>
         <source>1 - Crossbite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - ميل إلى العضة المعكوسة</translation>
     </message>
     <message>
         <source>2 - Single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - سن واحد في عضة معكوسة</translation>
     </message>
     <message>
         <source>3 - More than one tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - أكثر من سن في عضة معكوسة</translation>
     </message>
     <message>
         <source>4 - More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - أكثر من سن في عضة مقصية</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>Centreline</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط المتوسط</translation>
     </message>
     <message>
         <source>0 - Coincident and up to one quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - متطابق وحتى ربع عرض القاطع السفلي</translation>
     </message>
     <message>
         <source>1 - One quarter to one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - من ربع إلى نصف عرض القاطع السفلي</translation>
     </message>
     <message>
         <source>2 - Greater than one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - أكبر من نصف عرض القاطع السفلي</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب العمودي</translation>
     </message>
     <message>
         <source>No overbite and no open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تراكب عمودي ولا عضة مفتوحة</translation>
     </message>
     <message>
         <source>Measured overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب العمودي المقيس</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرجة:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس جديد</translation>
     </message>
     <message>
         <source>Overbite class</source>
-        <translation type="unfinished"></translation>
+        <translation>فئة التراكب العمودي</translation>
     </message>
     <message>
         <source>0 - Up to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - تغطية حتى ثلث القاطع السفلي</translation>
     </message>
     <message>
         <source>1 - One third to two thirds coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - تغطية من الثلث إلى الثلثين</translation>
     </message>
     <message>
         <source>2 - Two thirds up to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - من الثلثين حتى التغطية الكاملة للسن</translation>
     </message>
     <message>
         <source>3 - Greater than or equal to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - تغطية كاملة للسن أو أكثر</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverjetWidget</name>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب الأفقي</translation>
     </message>
     <message>
         <source>Measured overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب الأفقي المقيس</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرجة:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس جديد</translation>
     </message>
     <message>
         <source>Anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>عضة معكوسة أمامية</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - لا توجد عضة معكوسة</translation>
     </message>
     <message>
         <source>1 - One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - سن أو أكثر بتماس حافة لحافة</translation>
     </message>
     <message>
         <source>2 - One single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - سن واحد في عضة معكوسة</translation>
     </message>
     <message>
         <source>3 - Two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - سنان في عضة معكوسة</translation>
     </message>
     <message>
         <source>4 - More than two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - أكثر من سنين في عضة معكوسة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>Contact point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة التماس</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرجة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicImageWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة زرعة</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النقطة</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة قبل</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة بعد</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء نقاط العصب</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1 مقاطع</translation>
     </message>
     <message>
         <source>2 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1 مقاطع</translation>
     </message>
     <message>
         <source>3 x 2 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2 مقاطع</translation>
     </message>
     <message>
         <source>4 x 3 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3 مقاطع</translation>
     </message>
     <message>
         <source>Implant positioning in the maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>تموضع الزرعات في الفك العلوي</translation>
     </message>
     <message>
         <source>Implant positioning in the mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>تموضع الزرعات في الفك السفلي</translation>
     </message>
     <message>
         <source>Cross-sections of the volume along the panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاطع عرضية للحجم على امتداد المنحنى البانورامي</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicWidget</name>
     <message>
         <source>Panoramic image of the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة بانورامية للحجم</translation>
     </message>
     <message>
         <source>Center vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط عمودي</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار كلمة المرور</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور قصيرة جدًا (5 أحرف على الأقل)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة!</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلومات الشخصية</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العائلة:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>الميلاد</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>المكان:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>الشارع</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المنزل</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>المدينة</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز البريدي</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاج</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل العلاج</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>بداية العلاج</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية العلاج</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة الشخصية</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة من صور النموذج</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة من القرص</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Guardians…</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوصياء…</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lat</source>
-        <translation type="unfinished"></translation>
+        <translation>مريض جديد</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج دون حفظ</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى ملء حقلي الاسم واسم العائلة على الأقل!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا إضافة هذا المريض دون رقم هاتف؟</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الخروج</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد الخروج دون حفظ؟</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد صورة</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>ملفات الصور (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Patient: %1 %2, %3 lat</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9423,894 +10698,1005 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الصورة</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>البادئة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق الاسم</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بإضافة اسم محدد مسبقًا إلى اسم الملف</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الكل</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديل</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>قص الصورة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Left_Profile</source>
+        <translation type="unfinished">جانبي_أيسر</translation>
+    </message>
+    <message>
+        <source>Left_Semi_Profile</source>
+        <translation type="unfinished">نصف_جانبي_أيسر</translation>
+    </message>
+    <message>
+        <source>Anfas</source>
+        <translation type="unfinished">أمامي</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation type="unfinished">ابتسامة</translation>
+    </message>
+    <message>
+        <source>Right_Semi_Profile</source>
+        <translation type="unfinished">نصف_جانبي_أيمن</translation>
+    </message>
+    <message>
+        <source>Right_Profile</source>
+        <translation type="unfinished">جانبي_أيمن</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">القياس السيفالومتري</translation>
+    </message>
+    <message>
+        <source>Pantomogram</source>
+        <translation type="unfinished">الصورة البانورامية</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation type="unfinished">PA</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Occlusion</source>
+        <translation type="unfinished">الإطباق</translation>
+    </message>
+    <message>
+        <source>Right_In_Mounth</source>
+        <translation type="unfinished">داخل_الفم_أيمن</translation>
+    </message>
+    <message>
+        <source>Left_In_Mounth</source>
+        <translation type="unfinished">داخل_الفم_أيسر</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PictureTabWidget</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صورة</translation>
     </message>
     <message>
         <source>Remove picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الصورة</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الصورة</translation>
     </message>
     <message>
         <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كل الصور</translation>
     </message>
     <message>
         <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة الصورة</translation>
     </message>
     <message>
         <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الصورة ووصفها</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير لليسار</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير لليمين</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب أفقي</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب عمودي</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>قص الصورة</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديلات</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأسفل</translation>
     </message>
     <message>
         <source>Print picture</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الصورة</translation>
     </message>
     <message>
         <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء صورة سيفالومترية</translation>
     </message>
     <message>
         <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كصورة سيفالومترية</translation>
     </message>
     <message>
         <source>Set as personal</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كصورة شخصية</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>المقدمة</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط مستويات الصورة</translation>
     </message>
     <message>
         <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كنافذة عائمة</translation>
     </message>
     <message>
         <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة موجودة مسبقًا</translation>
     </message>
     <message>
         <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تغيير اسم الصورة</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الصورة إلى النموذج</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الذاكرة</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الملف</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصور (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الملف. التنسيق غير معروف.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Do you want delete picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف الصورة؟</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Apply to new</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق على الجديد</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصور (*.jpg)</translation>
     </message>
     <message>
         <source>File save error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ الملف</translation>
     </message>
     <message>
         <source>Selected picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة المحددة</translation>
     </message>
     <message>
         <source>The printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل الطابعة</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PictureWidget</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>القدمان</translation>
     </message>
     <message>
         <source>Posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>خلفي</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>أمامي</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PlaneToPlaneMeasurementWidget</name>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس مستوى إلى مستوى</translation>
     </message>
     <message>
         <source>First plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الأول</translation>
     </message>
     <message>
         <source>Second plane</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الثاني</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ProjectOnPlaneWidget</name>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط على مستوى</translation>
     </message>
     <message>
         <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط القياسات على المستوى</translation>
     </message>
     <message>
         <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط قياسات أسنان الفك العلوي على المستوى</translation>
     </message>
     <message>
         <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط قياسات أسنان الفك السفلي على المستوى</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RoruroTabWidget</name>
     <message>
         <source>Arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات القوس</translation>
     </message>
     <message>
         <source>Upper width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض العلوي 6-6</translation>
     </message>
     <message>
         <source>Upper width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض العلوي 3-3</translation>
     </message>
     <message>
         <source>Lower width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض السفلي 6-6</translation>
     </message>
     <message>
         <source>Lower width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض السفلي 3-3</translation>
     </message>
     <message>
         <source>Lower height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه الارتفاع السفلي</translation>
     </message>
     <message>
         <source>Upper height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه الارتفاع العلوي</translation>
     </message>
     <message>
         <source>Lower arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة قمة القوس السفلي</translation>
     </message>
     <message>
         <source>Upper arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة قمة القوس العلوي</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>العلوي</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>السفلي</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض 6-6</translation>
     </message>
     <message>
         <source>Height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه الارتفاع</translation>
     </message>
     <message>
         <source>Arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة قمة القوس</translation>
     </message>
     <message>
         <source>Upper arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول القوس العلوي</translation>
     </message>
     <message>
         <source>Lower arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول القوس السفلي</translation>
     </message>
     <message>
         <source>Upper height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع العلوي</translation>
     </message>
     <message>
         <source>Lower height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع السفلي</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>المحفوظ</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالي</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Store the current values as the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ القيم الحالية كمرجع</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation>سن وهمية</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation>السن %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RotatePictureWidget</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب عمودي</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب أفقي</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير لليسار</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير لليمين</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RusianCardWizard</name>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RusianPluginTabWidget</name>
     <message>
         <source>Fill in the medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء البطاقة الطبية...</translation>
     </message>
     <message>
         <source>Filled section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم مملوء</translation>
     </message>
     <message>
         <source>Empty section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم فارغ</translation>
     </message>
     <message>
         <source>Partly filled section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم مملوء جزئيًا</translation>
     </message>
     <message>
         <source>Section not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم غير منطبق</translation>
     </message>
     <message>
         <source>Medical card PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>البطاقة الطبية PDF</translation>
     </message>
     <message>
         <source>Anthropometric protocol PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول الأنثروبومتري PDF</translation>
     </message>
     <message>
         <source>Cephalometry PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس السيفالومتري PDF...</translation>
     </message>
     <message>
         <source>Medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>البطاقة الطبية</translation>
     </message>
     <message>
         <source>Save the medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ البطاقة الطبية</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 موجود. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>The medical card PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف PDF للبطاقة الطبية إلى %1.</translation>
     </message>
     <message>
         <source>Save the anthropometric protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ البروتوكول الأنثروبومتري</translation>
     </message>
     <message>
         <source>Anthropometric protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول الأنثروبومتري</translation>
     </message>
     <message>
         <source>The protocol could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة البروتوكول إلى %1.</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُجرَ أي قياس سيفالومتري</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::STLImportDialog</name>
     <message>
         <source>STL Import options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات استيراد STL</translation>
     </message>
     <message>
         <source>Select file import options</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد خيارات استيراد الملف</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط الهندسة ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس الهندسة ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>المقياس:</translation>
     </message>
     <message>
         <source>The scale must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المقياس أكبر من 0.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ScanBodiesLibraryDialog</name>
     <message>
         <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة أجسام المسح</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>المورّد</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام جسم المسح</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد أجسام المسح</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر على %1 جسم مسح جاهز للاستيراد</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاستيراد</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء استيراد المكتبة</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد %1 جسم مسح.
+تم تخطي %2 جسم مسح.
+تم استبدال %3 جسم مسح.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاستيراد بنجاح</translation>
     </message>
     <message>
         <source>No scan bodies were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُستورد أي أجسام مسح.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ScrollTextWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>خلف</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين ملاحظة</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الملاحظة</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين صورة</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين أحدث ملاحظة</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين أقدم ملاحظة</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين نموذج</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SelectionTabWidget</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديد</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الفرشاة:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SemiAutomaticSetupDialog</name>
     <message>
         <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الإعداد التقويمي شبه التلقائي</translation>
     </message>
     <message>
         <source>Upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس العلوي</translation>
     </message>
     <message>
         <source>Lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس السفلي</translation>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
+        <translation>طول المحيط الحالي: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
+        <translation>العرض 3-3 الحالي: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
+        <translation>العرض 6-6 الحالي: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع الحالي: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation type="unfinished"></translation>
+        <translation>الطول الحالي: </translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد مكتبة الحاصرات</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرات</translation>
     </message>
     <message>
         <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد مجموعة الحاصرات للقوس العلوي</translation>
     </message>
     <message>
         <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديد مجموعة الحاصرات للقوس السفلي</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SendFeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملاحظات</translation>
     </message>
     <message>
         <source> User info </source>
-        <translation type="unfinished"></translation>
+        <translation> معلومات المستخدم </translation>
     </message>
     <message>
         <source> Feedback info </source>
-        <translation type="unfinished"></translation>
+        <translation> معلومات الملاحظات </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضوع:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هذه الملاحظات إلى بريدي الإلكتروني أيضًا</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني غير صحيح. يُرجى التحقق منه وإدخاله مجددًا</translation>
     </message>
     <message>
         <source>Message sent!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال الرسالة!
+
+</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ShortcutsDialog</name>
     <message>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>تعريف الاختصارات</translation>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار العملية المحددة:</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين اختصار جديد</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين</translation>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختصار الجديد معيّن مسبقًا لـ:</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الافتراضي</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>New keyboard shortcuts will work after restarting the program</source>
-        <translation type="unfinished"></translation>
+        <translation>ستعمل اختصارات لوحة المفاتيح الجديدة بعد إعادة تشغيل البرنامج</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SinglePictureDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [بلا تاريخ]</translation>
     </message>
     <message>
         <source>Model</source>
+        <translation>النموذج</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SuperimpositionViewWidget</name>
+    <message>
+        <source>Show volume left section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume front section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume right section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear points</source>
+        <translation type="unfinished">مسح النقاط</translation>
+    </message>
+    <message>
+        <source>Clear last point on upper view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear last point on lower view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose each part separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common transformation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10318,431 +11704,567 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::SurgeryTabWidget</name>
     <message>
         <source>Pick surgery points</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد نقاط الجراحة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع</translation>
     </message>
     <message>
         <source>Cut outside</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الخارج</translation>
     </message>
     <message>
         <source>Cut upper plane</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع بالمستوى العلوي</translation>
     </message>
     <message>
         <source>Cut lower plane</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع بالمستوى السفلي</translation>
     </message>
     <message>
         <source>Transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويلات</translation>
     </message>
     <message>
         <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في قطع الكائن ثلاثي الأبعاد</translation>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من أن موضعي المستويين «الخلفي» و«الأمامي» خارج بنية الكائن</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SurgicalGuideDialog</name>
     <message>
         <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل الجراحي</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المريض</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>مرجع العميل</translation>
     </message>
     <message>
         <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع خطة الجراحة الافتراضية</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك العلوي</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك السفلي</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>كلاهما</translation>
     </message>
     <message>
         <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
+        <translation>كائنات الفك السفلي</translation>
     </message>
     <message>
         <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>كائنات ما قبل العلاج</translation>
     </message>
     <message>
         <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>كائنات ما بعد العلاج</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TabVisibility</name>
     <message>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل التبويب لأعلى</translation>
     </message>
     <message>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل التبويب لأسفل</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة</translation>
     </message>
     <message>
         <source>Picture location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع الصورة</translation>
     </message>
     <message>
         <source>Inside model file</source>
-        <translation type="unfinished"></translation>
+        <translation>داخل ملف النموذج</translation>
     </message>
     <message>
         <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
+        <translation>في مجلد الصور العام</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفاظ على التناسب</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>بوصة</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>الجودة</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفضة</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>عالية</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TeethSegmentationBatchDialog</name>
     <message>
         <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع تقسيم الأسنان دفعةً واحدة</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات</translation>
     </message>
     <message>
         <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الملفات غير المحددة</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد الكل</translation>
     </message>
     <message>
         <source>Added files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات المضافة</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إضافة الملفات إلى المعالجة الدفعية</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TipDialog</name>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النصائح</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TreatmentScheduleWizard</name>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة العلاج</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1. المشكلة الرئيسية</translation>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
+        <translation>2. هل يحتاج هذا الشخص إلى علاج يسبق التقويم؟</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>3. التشخيص</translation>
     </message>
     <message>
         <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>4. خطة العلاج</translation>
     </message>
     <message>
         <source>5. Other info</source>
-        <translation type="unfinished"></translation>
+        <translation>5. معلومات أخرى</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
+        <translation>هدف العلاج</translation>
     </message>
     <message>
         <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف الرئيسي للعلاج</translation>
     </message>
     <message>
         <source>Used brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاصرات المستخدمة</translation>
     </message>
     <message>
         <source>Aria ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria ROTH 22</translation>
     </message>
     <message>
         <source>Cariere SLX ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Cariere SLX ROTH 22</translation>
     </message>
     <message>
         <source>NeoLucent ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>NeoLucent ROTH 22</translation>
     </message>
     <message>
         <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>تواتر الزيارات</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيات العلاج</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيات التثبيت</translation>
     </message>
     <message>
         <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجهزة الطبية المستخدمة</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الجهاز</translation>
     </message>
     <message>
         <source>Device time</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الجهاز</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة جهاز</translation>
     </message>
     <message>
         <source>Save device</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الجهاز</translation>
     </message>
     <message>
         <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الجهاز المحدد</translation>
     </message>
     <message>
         <source>Add device info</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة معلومات الجهاز</translation>
     </message>
     <message>
         <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم الجهاز</translation>
     </message>
     <message>
         <source>Wires</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسلاك</translation>
     </message>
     <message>
         <source>Wire name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم السلك</translation>
     </message>
     <message>
         <source>Wire time</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة السلك</translation>
     </message>
     <message>
         <source>Add Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة سلك</translation>
     </message>
     <message>
         <source>Save Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ السلك</translation>
     </message>
     <message>
         <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف السلك المحدد</translation>
     </message>
     <message>
         <source>Add wire info</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة معلومات السلك</translation>
     </message>
     <message>
         <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم السلك</translation>
     </message>
     <message>
         <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
+        <translation>علاجات إضافية</translation>
     </message>
     <message>
         <source>Treatment name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العلاج</translation>
     </message>
     <message>
         <source>Treatment time</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة العلاج</translation>
     </message>
     <message>
         <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة علاج</translation>
     </message>
     <message>
         <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ العلاج</translation>
     </message>
     <message>
         <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف العلاج المحدد</translation>
     </message>
     <message>
         <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة معلومات العلاج</translation>
     </message>
     <message>
         <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم العلاج</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>التسلسلات المحددة</translation>
     </message>
     <message>
         <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تسلسل للازدحام &lt; 4 mm</translation>
     </message>
     <message>
         <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تسلسل للازدحام &gt; 4 mm</translation>
     </message>
     <message>
         <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال عدد صحيح من الأسابيع</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::VersionHistoryDialog</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الإصدارات</translation>
     </message>
     <message>
         <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Mivo version 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacOS support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo/Redo support in all functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different skins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New comparison view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed macro measurements mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed transparency support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple planes support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New plane to plane measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in user notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in take picture feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding and calibrating images to the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimposition of condyle points using XRay picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth with brackets placement on arches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling mandible or maxilla also disable all connected subobjects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 types of grid in all dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAR-index analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D occlusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New language versions and automatical handling of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch length measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler (visibility is configurable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improved teeth transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming of occluzogramm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10750,367 +12272,379 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::ViewPictureWidget</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة</translation>
     </message>
     <message>
         <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الصورة كصورة سيفالومترية</translation>
     </message>
     <message>
         <source>Nose direction</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه الأنف</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول [mm]</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديلات</translation>
     </message>
     <message>
         <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب عمودي</translation>
     </message>
     <message>
         <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب أفقي</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source> deg</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Jaw motion</source>
-        <translation type="unfinished"></translation>
+        <translation>حركة الفك</translation>
     </message>
     <message>
         <source>Examine</source>
-        <translation type="unfinished"></translation>
+        <translation>الفحص</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطار</translation>
     </message>
     <message>
         <source>Condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>اللقمتان</translation>
     </message>
     <message>
         <source>Rotate around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>التدوير حول اللقمة اليمنى</translation>
     </message>
     <message>
         <source>Rotate around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>التدوير حول اللقمة اليسرى</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران حول اللقمتين</translation>
     </message>
     <message>
         <source>Right condyle rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران اللقمة اليمنى</translation>
     </message>
     <message>
         <source>Left condyle rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>دوران اللقمة اليسرى</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الدفع الأمامي</translation>
     </message>
     <message>
         <source>Left eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الحدبة المفصلية اليسرى</translation>
     </message>
     <message>
         <source>Right eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الحدبة المفصلية اليمنى</translation>
     </message>
     <message>
         <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد نقاط اللقمتين</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>التحريك</translation>
     </message>
     <message>
         <source>Moving objects</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائنات المتحركة</translation>
     </message>
     <message>
         <source>X-ray</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشعة</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع Z</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران</translation>
     </message>
     <message>
         <source>Frontal X-ray</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشعة الأمامية</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع X</translation>
     </message>
     <message>
         <source>Landmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>المعالم</translation>
     </message>
     <message>
         <source>Select point</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد نقطة</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>الفتح</translation>
     </message>
     <message>
         <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة الجانبية</translation>
     </message>
     <message>
         <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Posselt أمامي</translation>
     </message>
     <message>
         <source>MVC</source>
-        <translation type="unfinished"></translation>
+        <translation>MVC</translation>
     </message>
     <message>
         <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
+        <translation>المضغ يمينًا</translation>
     </message>
     <message>
         <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
+        <translation>المضغ يسارًا</translation>
     </message>
     <message>
         <source>Chewing</source>
-        <translation type="unfinished"></translation>
+        <translation>المضغ</translation>
     </message>
     <message>
         <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص غير معروف</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WaferTabWidget</name>
     <message>
         <source>Maxilla height:</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الفك العلوي:</translation>
     </message>
     <message>
         <source>Mandible height:</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الفك السفلي:</translation>
     </message>
     <message>
         <source>Start wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الجبيرة الجراحية</translation>
     </message>
     <message>
         <source>Create wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الجبيرة الجراحية</translation>
     </message>
     <message>
         <source>Cancel wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الجبيرة الجراحية</translation>
     </message>
     <message>
         <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء الجبيرة الجراحية...</translation>
     </message>
     <message>
         <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إنشاء الجبيرة الجراحية</translation>
     </message>
     <message>
         <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء إنشاء الجبيرة الجراحية</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>جبيرة جراحية</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation>تم أخذ محيط الجبيرة الجراحية. لا تُبنى منه شبكة للجبيرة الجراحية.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>السن</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>أين تريد الإضافة؟</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
+        <translation>أين تريد إضافة الموارد؟</translation>
     </message>
     <message>
         <source>Main model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الرئيسي</translation>
     </message>
     <message>
         <source>Active model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج النشط</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::YesNoDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>Mivo::FTP::FtpHandler</name>
     <message>
         <source>Invalid name &quot;%1&quot;: a name must be one path part, without &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم غير صالح &quot;%1&quot;: يجب أن يكون الاسم جزءًا واحدًا من المسار، دون &quot;/&quot; أو &quot;\&quot; أو &quot;..&quot; أو أحرف تحكم.</translation>
     </message>
     <message>
         <source>FTP error: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ FTP: %1 (%2)</translation>
     </message>
     <message>
         <source>The laboratory&apos;s FTP server is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعيَّن خادم FTP الخاص بالمختبر.</translation>
     </message>
     <message>
         <source>Could not open local file %1 for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف المحلي %1 للكتابة.</translation>
     </message>
     <message>
         <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل %1 غير مكتمل: وصل %2 من %3 بايت؛ لم يتغيّر الملف المحلي.</translation>
     </message>
     <message>
         <source>Could not write local file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف المحلي %1.</translation>
     </message>
     <message>
         <source>the local file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة الملف المحلي</translation>
     </message>
     <message>
         <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الملف المحلي أو البعيد فارغ.</translation>
     </message>
     <message>
         <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المحلي غير موجود.</translation>
     </message>
     <message>
         <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف الملف الموجود في المجلد المؤقت.</translation>
     </message>
     <message>
         <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخ الملف إلى المجلد المؤقت.</translation>
     </message>
     <message>
         <source>The file %1 is not on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 غير موجود على الخادم.</translation>
     </message>
     <message>
         <source>Could not write file %1 in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف %1 في المجلد المؤقت.</translation>
     </message>
     <message>
         <source>Model is being examined. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج قيد الفحص. تواصل مع مكتب Kambrio لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب المصففات قيد الانتظار. تواصل مع مكتب Kambrio لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف. يُرجى التواصل مع مكتب Kambrio لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال الاسم الكامل للمريض</translation>
     </message>
     <message>
         <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف الملف في المجلد المؤقت.</translation>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد طلب قيد الانتظار. هل تريد بدء عملية جديدة لهذا النموذج؟</translation>
     </message>
     <message>
         <source>Order already placed. Contact Kambrio&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تقديم الطلب مسبقًا. تواصل مع مكتب Kambrio لمزيد من المعلومات</translation>
     </message>
     <message>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه المجلدات على خادم المختبر لها أسماء غير قابلة للاستخدام وتم تخطيها: %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
     <message>
         <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرسَل أي هندسة إلى سلسلة المعالجة</translation>
     </message>
     <message>
         <source>Can not write PDF file</source>
+        <translation>تعذّرت كتابة ملف PDF</translation>
+    </message>
+    <message>
+        <source>Diagram generation in progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11118,588 +12652,802 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Geometry::GeometryJobMerger</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحمَّل أي هندسة</translation>
     </message>
     <message>
         <source>No named matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مصفوفات مسمّاة</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أسنان</translation>
     </message>
     <message>
         <source> upper - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> العلوي - مدموج</translation>
     </message>
     <message>
         <source> lower - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> السفلي - مدموج</translation>
     </message>
     <message>
         <source> upper - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> العلوي - اكتمل الدمج</translation>
     </message>
     <message>
         <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> السفلي - اكتمل الدمج</translation>
     </message>
     <message>
         <source>Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل دمج %1: لم تُنتج العملية المنطقية على %2 شبكة مغلقة. لم يُضَف شيء.</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الدمج</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllMotion</name>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
+        <translation>سن مفقود أو سن دون كل القياسات، لذلك لن تعمل الخوارزمية</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Images::ViewPictureWidgetWithDescription</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Implants::ImplantInserter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء الزرعة!</translation>
     </message>
     <message>
         <source>Implant placing</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الزرعة</translation>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد زرعة مسبقًا على السن %1. هل أنت متأكد من أنك تريد استبدالها؟</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Utils::APIUtils</name>
     <message>
         <source>the server&apos;s certificate is not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>شهادة الخادم غير موثوقة</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is for another host name</source>
-        <translation type="unfinished"></translation>
+        <translation>شهادة الخادم تخص اسم مضيف آخر</translation>
     </message>
     <message>
         <source>the server&apos;s certificate has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية شهادة الخادم</translation>
     </message>
     <message>
         <source>the server refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم الاتصال</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب الخادم في الوقت المحدد</translation>
     </message>
     <message>
         <source>the server&apos;s host name was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على اسم مضيف الخادم</translation>
     </message>
     <message>
         <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح</translation>
     </message>
     <message>
         <source>Server is unavailable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح: %1.</translation>
     </message>
     <message>
         <source>the server gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعطِ الخادم أي إجابة قابلة للاستخدام</translation>
     </message>
     <message>
         <source>the laboratory&apos;s server is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعيَّن خادم المختبر</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Utils::EmailIUtils</name>
     <message>
         <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إرسال الرسالة</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the file
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف
+
+</translation>
     </message>
     <message>
         <source>no mail server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعيَّن خادم بريد</translation>
     </message>
     <message>
         <source>the connection is not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال غير مشفّر</translation>
     </message>
     <message>
         <source>the mail server answered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ردّ خادم البريد: %1</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>رد غير متوقع من خادم SMTP:
+
+</translation>
     </message>
     <message>
         <source>the mail server closed the connection</source>
+        <translation>أغلق خادم البريد الاتصال</translation>
+    </message>
+</context>
+<context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished">درجة</translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis:  %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">الإزاحة</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">الدوران</translation>
     </message>
 </context>
 <context>
     <name>PersonalInformationDialog</name>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الصورة إلى النموذج</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PictureInfoDialog</name>
-    <message>
-        <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anfas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الملف. التنسيق غير معروف.</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [بلا تاريخ]</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>السن الحالي</translation>
     </message>
     <message>
         <source>One jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>فك واحد</translation>
     </message>
     <message>
         <source>All teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأسنان</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>الفعلي</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق قيد التشغيل بالفعل!</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الإظهار مجددًا.</translation>
     </message>
     <message>
         <source>Last opened 1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر ما فُتح 1</translation>
     </message>
     <message>
         <source>Last opened 2</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر ما فُتح 2</translation>
     </message>
     <message>
         <source>Last opened 3</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر ما فُتح 3</translation>
     </message>
     <message>
         <source>Last opened 4</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر ما فُتح 4</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الأمان مضبوطة على أقل من القيمة الآمنة (%1 mm). لا ننصح باستخدامها. هل ما زلت تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء البطاقة الطبية...</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>السن:</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل النموذج...</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ ملء الثقوب...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء مجموعة الحاصرات...</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء مجموعة الحركات...</translation>
     </message>
     <message>
         <source>Optimizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحسين...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إضافة المخاريط...</translation>
     </message>
     <message>
         <source>Removing small objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إزالة الكائنات الصغيرة...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تصدير النموذج...</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>مقابلة الطبيب</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterio</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus</translation>
     </message>
     <message>
         <source>Model analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل النموذج</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر PAR</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة</translation>
     </message>
     <message>
         <source>Russian analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>التحليل الروسي</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>التناظر</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاعات الأسنان</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الأولي</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد تقويمي يدوي</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>مرجاني</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>سماوي</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>ليموني</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>أرجواني</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>كستنائي</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>كحلي</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>زيتوني</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>سحلبي</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>برقوقي</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي غامق</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>فضي</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>طماطمي</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>فيروزي</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>Yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick contour point</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to add new point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to remove this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You have picked %n point(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick point for surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick left condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to add note region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick right condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick global coordinate system point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick object to split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick macro measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick guide point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick plane point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick symetry point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick drill guide points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching contours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour already created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick at least 4 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating drill guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill guide</source>
+        <translation type="unfinished">دليل الحفر</translation>
+    </message>
+    <message>
+        <source>Cutting holes in object...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished">الزاوية</translation>
+    </message>
+    <message>
+        <source>Point to point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished">الدليل</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished">الكائن</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Attachment modified</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعديل الملحق</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يؤثر تعديل الملحق على العلاج الحالي بالمصففات</translation>
     </message>
     <message>
         <source>Setup changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير الإعداد التقويمي</translation>
     </message>
     <message>
         <source>Setup has been modified. Applying changes will remove existing aligners data. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعديل الإعداد التقويمي. سيؤدي تطبيق التغييرات إلى حذف بيانات المصففات الحالية. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maximum number of attachments has beed reached for </source>
+        <source>Maximum number of attachments has beed reached for %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source> weeks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة من صور النموذج</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصلي</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>دراسة المقارنة</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>المطابقة</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>السن</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ XML باسم</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات XML (*.xml)</translation>
     </message>
     <message>
         <source>Generating XML...</source>
+        <translation>جارٍ إنشاء XML...</translation>
+    </message>
+    <message>
+        <source>First maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second mandible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

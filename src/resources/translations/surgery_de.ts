@@ -5,513 +5,609 @@
     <name>AnalisysTabWidget</name>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern</translation>
     </message>
     <message>
         <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der PDF-Datei</translation>
     </message>
     <message>
         <source>BOLTON</source>
-        <translation type="unfinished"></translation>
+        <translation>BOLTON</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilindex</translation>
     </message>
     <message>
         <source>Partial exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Erw. Teilindex</translation>
     </message>
     <message>
         <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilabweichung</translation>
     </message>
     <message>
         <source>Maxilla index</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer-Index</translation>
     </message>
     <message>
         <source>Maxilla exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer erw. Index</translation>
     </message>
     <message>
         <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer-Abweichung</translation>
     </message>
     <message>
         <source>Mandible index</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer-Index</translation>
     </message>
     <message>
         <source>Mandible exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer erw. Index</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer-Abweichung</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtindex</translation>
     </message>
     <message>
         <source>Entire exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Erw. Gesamtindex</translation>
     </message>
     <message>
         <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtabweichung</translation>
     </message>
     <message>
         <source>TONN</source>
-        <translation type="unfinished"></translation>
+        <translation>TONN</translation>
     </message>
     <message>
         <source>Measured index</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener Index</translation>
     </message>
     <message>
         <source>Expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteter Index</translation>
     </message>
     <message>
         <source>Upper measured</source>
-        <translation type="unfinished"></translation>
+        <translation>OK gemessen</translation>
     </message>
     <message>
         <source>Upper expected</source>
-        <translation type="unfinished"></translation>
+        <translation>OK erwartet</translation>
     </message>
     <message>
         <source>Upper deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>OK-Abweichung</translation>
     </message>
     <message>
         <source>Lower measured</source>
-        <translation type="unfinished"></translation>
+        <translation>UK gemessen</translation>
     </message>
     <message>
         <source>Lower expected</source>
-        <translation type="unfinished"></translation>
+        <translation>UK erwartet</translation>
     </message>
     <message>
         <source>Lower deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>UK-Abweichung</translation>
     </message>
     <message>
         <source>ANTERIO</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTERIO</translation>
     </message>
     <message>
         <source>Anterio ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteriores Verhältnis</translation>
     </message>
     <message>
         <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Platz PC</translation>
     </message>
     <message>
         <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Platz I</translation>
     </message>
     <message>
         <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Platz CP</translation>
     </message>
     <message>
         <source>Maxilla space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Platz gesamt</translation>
     </message>
     <message>
         <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Zahnbreite PC</translation>
     </message>
     <message>
         <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Zahnbreite I</translation>
     </message>
     <message>
         <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Zahnbreite CP</translation>
     </message>
     <message>
         <source>Maxilla teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Zahnbreite gesamt</translation>
     </message>
     <message>
         <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Leeway PC</translation>
     </message>
     <message>
         <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Leeway I</translation>
     </message>
     <message>
         <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Leeway CP</translation>
     </message>
     <message>
         <source>Maxilla leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Leeway gesamt</translation>
     </message>
     <message>
         <source>Build up / Striping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbau / Stripping</translation>
     </message>
     <message>
         <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Platz PC</translation>
     </message>
     <message>
         <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Platz I</translation>
     </message>
     <message>
         <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Platz CP</translation>
     </message>
     <message>
         <source>Mandible space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Platz gesamt</translation>
     </message>
     <message>
         <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Zahnbreite PC</translation>
     </message>
     <message>
         <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Zahnbreite I</translation>
     </message>
     <message>
         <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Zahnbreite CP</translation>
     </message>
     <message>
         <source>Mandible teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Zahnbreite gesamt</translation>
     </message>
     <message>
         <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Leeway PC</translation>
     </message>
     <message>
         <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Leeway I</translation>
     </message>
     <message>
         <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Leeway CP</translation>
     </message>
     <message>
         <source>Mandible leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Leeway gesamt</translation>
     </message>
     <message>
         <source>LUNDSTROM</source>
-        <translation type="unfinished"></translation>
+        <translation>LUNDSTROM</translation>
     </message>
     <message>
         <source>Maxilla S1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer S1</translation>
     </message>
     <message>
         <source>Maxilla S2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer S2</translation>
     </message>
     <message>
         <source>Maxilla S3</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer S3</translation>
     </message>
     <message>
         <source>Maxilla SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer SUMME 123</translation>
     </message>
     <message>
         <source>Maxilla S4</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer S4</translation>
     </message>
     <message>
         <source>Maxilla S5</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer S5</translation>
     </message>
     <message>
         <source>Maxilla S6</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer S6</translation>
     </message>
     <message>
         <source>Maxilla SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer SUMME 456</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Diskrepanz</translation>
     </message>
     <message>
         <source>Mandible S1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer S1</translation>
     </message>
     <message>
         <source>Mandible S2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer S2</translation>
     </message>
     <message>
         <source>Mandible S3</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer S3</translation>
     </message>
     <message>
         <source>Mandible SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer SUMME 123</translation>
     </message>
     <message>
         <source>Mandible S4</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer S4</translation>
     </message>
     <message>
         <source>Mandible S5</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer S5</translation>
     </message>
     <message>
         <source>Mandible S6</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer S6</translation>
     </message>
     <message>
         <source>Mandible SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer SUMME 456</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Diskrepanz</translation>
     </message>
     <message>
         <source>PONT</source>
-        <translation type="unfinished"></translation>
+        <translation>PONT</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe obere Schneidezähne</translation>
     </message>
     <message>
         <source>Maxilla ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer ant. gemessen</translation>
     </message>
     <message>
         <source>Maxilla ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer ant. erwartet</translation>
     </message>
     <message>
         <source>Maxilla ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer ant. Abweichung</translation>
     </message>
     <message>
         <source>Maxilla post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer post. gemessen</translation>
     </message>
     <message>
         <source>Maxilla post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer post. erwartet</translation>
     </message>
     <message>
         <source>Maxilla post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer post. Abweichung</translation>
     </message>
     <message>
         <source>Mandible ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer ant. gemessen</translation>
     </message>
     <message>
         <source>Mandible ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer ant. erwartet</translation>
     </message>
     <message>
         <source>Mandible ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer ant. Abweichung</translation>
     </message>
     <message>
         <source>Mandible post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer post. gemessen</translation>
     </message>
     <message>
         <source>Mandible post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer post. erwartet</translation>
     </message>
     <message>
         <source>Mandible post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer post. Abweichung</translation>
     </message>
     <message>
         <source>POPOVICH</source>
-        <translation type="unfinished"></translation>
+        <translation>POPOVICH</translation>
     </message>
     <message>
         <source>Lover incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe untere Schneidezähne</translation>
     </message>
     <message>
         <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer rechts gemessen</translation>
     </message>
     <message>
         <source>Maxilla right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer rechts erwartet</translation>
     </message>
     <message>
         <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer rechts Abweichung</translation>
     </message>
     <message>
         <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer links gemessen</translation>
     </message>
     <message>
         <source>Maxilla left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer links erwartet</translation>
     </message>
     <message>
         <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer links Abweichung</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer rechts gemessen</translation>
     </message>
     <message>
         <source>Mandible right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer rechts erwartet</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer rechts Abweichung</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer links gemessen</translation>
     </message>
     <message>
         <source>Mandible left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer links erwartet</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer links Abweichung</translation>
     </message>
     <message>
         <source>KORKHAUS</source>
-        <translation type="unfinished"></translation>
+        <translation>KORKHAUS</translation>
     </message>
     <message>
         <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer gemessen</translation>
     </message>
     <message>
         <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer erwartet</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer gemessen</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer erwartet</translation>
     </message>
     <message>
         <source>PAR INDEX</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-INDEX</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse als PDF speichern unter</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Set_Me_In_Settings</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittal</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>Koronal</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>Axial</translation>
     </message>
 </context>
 <context>
     <name>Cephalometry</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Kephalometrie</translation>
+        <translation>Kephalometrie</translation>
     </message>
     <message>
         <source>Can not open cephalometry file</source>
+        <translation>Die Kephalometriedatei kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation type="unfinished">Name des Patienten</translation>
+    </message>
+    <message>
+        <source>Please enter patient&apos;s full name</source>
+        <translation type="unfinished">Bitte geben Sie den vollständigen Namen des Patienten ein</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">Kephalometrie</translation>
+    </message>
+    <message>
+        <source>Can not finish. All points is not clicked</source>
+        <translation type="unfinished">Fertigstellen nicht möglich. Es wurden nicht alle Punkte gesetzt</translation>
+    </message>
+    <message>
+        <source>Save result</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished">PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open the result file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cephalometry surgery report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Drehung</translation>
+    </message>
+    <message>
+        <source>angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Verschiebung</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCellChoice</name>
+    <message>
+        <source>Pick note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick picture</source>
+        <translation type="unfinished">Bild wählen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DicomSeries</name>
     <message>
         <source>not a DICOM file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>keine lesbare DICOM-Datei</translation>
     </message>
     <message>
         <source>holds no image</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält kein Bild</translation>
     </message>
     <message>
         <source>belongs to another series</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört zu einer anderen Serie</translation>
     </message>
     <message>
         <source>image of %1 x %2 pixels, the series has %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild mit %1 x %2 Pixeln, die Serie hat %3 x %4</translation>
     </message>
     <message>
         <source>the multi-frame file %1 is loaded alone</source>
-        <translation type="unfinished"></translation>
+        <translation>die Multiframe-Datei %1 wird allein geladen</translation>
     </message>
     <message>
         <source>same slice position as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gleiche Schichtposition wie %1</translation>
     </message>
     <message>
         <source>same instance number as %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FTPManagementDialog</name>
-    <message>
-        <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
+        <translation>gleiche Instanznummer wie %1</translation>
     </message>
     <message>
-        <source>Sent to client for checking</source>
+        <source>1 file of the folder left out of the volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the folder left out of the volume:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All files give one image position: the slices are ordered by their instance numbers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sent by client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted by client</source>
+        <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -519,126 +615,191 @@
     <name>General</name>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
         <source>The search would need %1 calculation steps, more than %2. Please choose fewer steps or fewer axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche würde %1 Rechenschritte benötigen, mehr als %2. Bitte wählen Sie weniger Schritte oder weniger Achsen.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Okklusion wird gesucht...</translation>
     </message>
     <message>
         <source>Checking collisions
 between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollisionen zwischen
+Zähnen werden geprüft</translation>
     </message>
     <message>
         <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up-Schritte werden berechnet...</translation>
     </message>
     <message>
         <source>Checking safety zones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitszonen werden geprüft...</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Abutment kann nicht ausgerichtet werden: Der Winkel des oberen Segments wäre zu groß</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Phantom)</translation>
     </message>
     <message>
         <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>XML wird erzeugt...</translation>
     </message>
     <message>
         <source>Calculating occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusion wird berechnet...</translation>
     </message>
     <message>
         <source>Calculating collisions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollisionen werden berechnet...</translation>
     </message>
     <message>
         <source>Removing object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt wird entfernt</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>The section could not close the cut surface of every model: some pieces are left open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schnitt konnte die Schnittfläche nicht bei jedem Modell schließen: Einige Teile bleiben offen.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollisionen zwischen Zähnen werden geprüft</translation>
     </message>
     <message>
         <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt wird geteilt...</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenschritt</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
+        <translation>Set-up-Abstände werden berechnet</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Oberkiefer</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Unterkiefer</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished">Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished">Vorn</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Hinten</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want remove %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation type="unfinished">Kegel werden hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Mivo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspicious points</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -646,28 +807,88 @@ between teeth</source>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn: </translation>
     </message>
 </context>
 <context>
     <name>GeometryJobFillHoles</name>
     <message>
         <source>The holes could not be filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Löcher konnten nicht gefüllt werden.</translation>
     </message>
     <message>
         <source>There is not enough memory to fill the holes of this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher, um die Löcher dieses Modells zu füllen.</translation>
     </message>
     <message>
         <source>The hole is too large to be filled. Are the model&apos;s units millimetres?</source>
+        <translation>Das Loch ist zu groß zum Füllen. Sind die Einheiten des Modells Millimeter?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would stay open</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would be shared by more than two faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the surface would cross itself at %n faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1. The model was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobGenerateRusianCard</name>
+    <message>
+        <source>The study has no medical card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The study has no patient record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card has no file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF writer for %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of the medical card could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -675,55 +896,94 @@ between teeth</source>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Implantat erstellen</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat bearbeiten</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat entfernen</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek importieren</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek exportieren</translation>
     </message>
 </context>
 <context>
     <name>Interview</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnese</translation>
     </message>
     <message>
         <source>Can not open interview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anamnesedatei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Can not save interview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anamnesedatei kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Objekt wird erstellt</translation>
     </message>
     <message>
         <source>The 3D object would have more than %1 triangles. Try to use lower quality settings or a higher threshold.</source>
+        <translation>Das 3D-Objekt hätte mehr als %1 Dreiecke. Verwenden Sie eine niedrigere Qualitätsstufe oder einen höheren Schwellenwert.</translation>
+    </message>
+    <message>
+        <source>There is no volume to create a 3D object from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layers of the volume differ in size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory. Try to use lower quality settings.</source>
+        <translation type="unfinished">Nicht genügend Speicher. Verwenden Sie eine niedrigere Qualitätsstufe.</translation>
+    </message>
+    <message>
+        <source>Creating the 3D object was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the volume lies above the threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Macro</name>
+    <message>
+        <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a macro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -951,1429 +1211,1592 @@ between teeth</source>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM-Dateien importieren</translation>
     </message>
     <message>
         <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM-Dateien (*)</translation>
     </message>
     <message>
         <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist keine gültige DICOM-Datei</translation>
     </message>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Patient: %1 %2
+</translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie alle Dateien aus dem Verzeichnis importieren?</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DICOM-Dateien gefunden</translation>
     </message>
     <message>
         <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM-Dateien werden geladen</translation>
     </message>
     <message>
         <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der DICOM-Datei(en)</translation>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladewarnung</translation>
     </message>
     <message>
         <source>%1 files are broken and have been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien sind beschädigt und wurden ersetzt.</translation>
     </message>
     <message>
         <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Zähne werden zusammengeführt</translation>
     </message>
     <message>
         <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Zähne werden zusammengeführt</translation>
     </message>
     <message>
         <source>Medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenakte</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikulator</translation>
     </message>
     <message>
         <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikulatordateien (*.txt)</translation>
     </message>
     <message>
         <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikulatordatei wird geladen</translation>
     </message>
     <message>
         <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Artikulatordatei</translation>
     </message>
     <message>
         <source>The upper jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Oberkiefer konnte nicht zusammengeführt werden: Die boolesche Operation ist bei %1 fehlgeschlagen. Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
         <source>The lower jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Unterkiefer konnte nicht zusammengeführt werden: Die boolesche Operation ist bei %1 fehlgeschlagen. Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldateien (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Objekte gefunden</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment-Import</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum number of attachments has beed reached for </source>
-        <translation type="unfinished"></translation>
+        <translation>Zugehörigen Zahn wählen</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Schablone</translation>
     </message>
     <message>
         <source>Implant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatansicht</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometriedatei wählen</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometriedateien (*.xml)</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild exportieren</translation>
     </message>
     <message>
         <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometriedatei (*.xml)</translation>
     </message>
     <message>
         <source>Load study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Studiendatei laden</translation>
     </message>
     <message>
         <source>Study files (*.mvs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Studiendateien (*.mvs)</translation>
     </message>
     <message>
         <source>Model files (*.qel;*.mvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldateien (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Studiendatei wird geladen</translation>
     </message>
     <message>
         <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Studiendatei</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Fall können keine weiteren Modelle hinzugefügt werden</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei laden</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherfehler</translation>
     </message>
     <message>
         <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbautomatische Modelle werden vorbereitet...</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Automatische Segmentierung ist nicht möglich.
+Bitte die Zahnkonturen manuell festlegen.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zahnsegmentierung abgeschlossen!</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnsegmentierung (Stapel)</translation>
     </message>
     <message>
         <source>These files were skipped, their output file exists already:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien wurden übersprungen, ihre Ausgabedatei existiert bereits:
+%1</translation>
     </message>
     <message>
         <source>Create disc container</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc-Container erstellen</translation>
     </message>
     <message>
         <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis für CD-Container wählen</translation>
     </message>
     <message>
         <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Dateien (*.iso)</translation>
     </message>
     <message>
         <source>study.iso</source>
-        <translation type="unfinished"></translation>
+        <translation>study.iso</translation>
     </message>
     <message>
         <source>Saving study</source>
-        <translation type="unfinished"></translation>
+        <translation>Studie wird gespeichert</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern</translation>
     </message>
     <message>
         <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Studiendatei</translation>
     </message>
     <message>
         <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Datei wird erstellt</translation>
     </message>
     <message>
         <source>Error during creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen der ISO-Datei</translation>
     </message>
     <message>
         <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL (*.stl)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfehler</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Exportieren der Datei</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Modell</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>The model has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Model file (*.qel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei (*.qel)</translation>
     </message>
     <message>
         <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Modelldatei</translation>
     </message>
     <message>
         <source>Model files (*.mvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldateien (*.mvd)</translation>
     </message>
     <message>
         <source>Saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei wird gespeichert</translation>
     </message>
     <message>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Studie speichern</translation>
     </message>
     <message>
         <source>This file will be saved on your local machine. It will not change on Kambrio&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei wird auf Ihrem lokalen Rechner gespeichert. Auf dem Server von Kambrio ändert sie sich nicht.</translation>
     </message>
     <message>
         <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht Bohrschablone</translation>
     </message>
     <message>
         <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht chirurgische Schablone</translation>
     </message>
     <message>
         <source>General overview of case</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Fallübersicht</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenname: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Journalnummer: </translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale (y) Änderungen relativ zur Frankfurter Horizontalen</translation>
     </message>
     <message>
         <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(positive Werte nach koronal)</translation>
     </message>
     <message>
         <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittale (z) Änderungen relativ zur Frontalebene</translation>
     </message>
     <message>
         <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
+        <translation>(positive Werte nach anterior)</translation>
     </message>
     <message>
         <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversale (x) Änderungen relativ zur Mediansagittalebene</translation>
     </message>
     <message>
         <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(positive Werte nach links)</translation>
     </message>
     <message>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale (y) Abstände relativ zur Frankfurter Horizontalen</translation>
     </message>
     <message>
         <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittale (z) Abstände relativ zur Frontalebene</translation>
     </message>
     <message>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversale (x) Abstände relativ zur Mediansagittalebene</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantate</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrschablone</translation>
     </message>
     <message>
         <source>Implant properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantateigenschaften</translation>
     </message>
     <message>
         <source>Shows or hides the implant properties toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Symbolleiste der Implantateigenschaften ein oder aus</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgendatei importieren</translation>
     </message>
     <message>
         <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-Dateien (*.stl)</translation>
     </message>
     <message>
         <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-Datei wird importiert</translation>
     </message>
     <message>
         <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren der STL-Datei</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnese</translation>
     </message>
     <message>
         <source>Laboratory mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Labor-E-Mail</translation>
     </message>
     <message>
         <source>The model was uploaded, but the mail telling the laboratory about it was not sent: %1
 
 Send the mail again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell wurde hochgeladen, aber die E-Mail an das Labor wurde nicht gesendet: %1
+
+E-Mail erneut senden?</translation>
     </message>
     <message>
         <source>the laboratory&apos;s mail settings are incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>die E-Mail-Einstellungen des Labors sind unvollständig</translation>
     </message>
     <message>
         <source>Upload model file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname des hochgeladenen Modells</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-Datei wird für den Upload exportiert...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Upload</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt exportiert. Schalten Sie den Computer nicht aus, bevor die nächste Meldung erscheint.
+Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Studiendatei wird hochgeladen</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell wurde erfolgreich hochgeladen.</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden-ID</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die KUNDEN-ID ein, an die dieses Modell hochgeladen werden soll: </translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Studiendatei wird hochgeladen</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebrauchsanweisung</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmoberfläche zurücksetzen</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Objekte einzeln exportieren</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen anzeigen</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss anzeigen</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen anzeigen</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Volumenqualität anzeigen</translation>
     </message>
     <message>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>MIP anzeigen</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Objekte anzeigen</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusion anzeigen</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusion aktualisieren</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollisionen anzeigen</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusionskontakte anzeigen</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM-Ansicht</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramaansicht</translation>
     </message>
     <message>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Ansichten</translation>
     </message>
     <message>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Ansichten</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlagerungsansicht</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ansicht</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Ansichten</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Ansichten</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusionsansicht</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt drehen</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt verschieben</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt skalieren</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt verschieben</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt wählen</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von vorn</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von hinten</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von links</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von rechts</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von oben</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von unten</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht zurücksetzen</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reiter ein-/ausblenden</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardreiter anzeigen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM rechts und links tauschen</translation>
     </message>
     <message>
         <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM oben und unten tauschen</translation>
     </message>
     <message>
         <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM vorn und hinten tauschen</translation>
     </message>
     <message>
         <source>Create 3D object from volume</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Objekt aus Volumen erstellen</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment laden</translation>
     </message>
     <message>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Objekte zusammenführen</translation>
     </message>
     <message>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Objekte zusammenführen</translation>
     </message>
     <message>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Objekte aus Ansicht zusammenführen</translation>
     </message>
     <message>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Objekte aus Ansicht zusammenführen</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Sockel ausblenden</translation>
     </message>
     <message>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Seite ausblenden</translation>
     </message>
     <message>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Seite ausblenden</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektivische Ansicht</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereoansicht</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer anzeigen</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer anzeigen</translation>
     </message>
     <message>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Kiefer anzeigen</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalebene</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittalebene</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontalebene</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt an aktueller Ebene</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser Schnitt</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt zurücksetzen</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung Punkt zu Punkt</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung Punkt zu Ebene</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelmessung</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentmessung</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzpunktmessung</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung Ebene zu Ebene</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Ebene projizieren</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen drucken</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Ebene nach anterior verschieben (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Ebene nach anterior verschieben (+0.1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Ebene nach posterior verschieben (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Ebene nach posterior verschieben (+0.1)</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aufnehmen</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeinstellungen</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht drucken</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht drucken (weißer Hintergrund)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell drucken: Vorderansicht 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell drucken: linke Ansicht 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell drucken: rechte Ansicht 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell drucken: Ansicht von oben 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell drucken: Ansicht von unten 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusion drucken</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Studie sperren</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsverlauf</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell hochladen</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle überlagern</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlagerung aufheben</translation>
     </message>
     <message>
         <source>Semi-automatic set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbautomatisches Set-up</translation>
     </message>
     <message>
         <source>Load oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Oval laden</translation>
     </message>
     <message>
         <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez laden</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Endposition</translation>
     </message>
     <message>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsposition</translation>
     </message>
     <message>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Objekt</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bögen</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometrie</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion</translation>
     </message>
     <message>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgie</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Objekte</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnsegmentierung</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index oberes rechtes Segment:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index oberes anteriores Segment:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index oberes linkes Segment:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index unteres rechtes Segment:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index unteres anteriores Segment:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index unteres linkes Segment:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index bukkale Okklusion rechts:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index Overjet:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index Overbite:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index Mittellinie:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index bukkale Okklusion links:</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Tooth 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 11</translation>
     </message>
     <message>
         <source>Tooth 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 12</translation>
     </message>
     <message>
         <source>Tooth 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 13</translation>
     </message>
     <message>
         <source>Tooth 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 14</translation>
     </message>
     <message>
         <source>Tooth 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 15</translation>
     </message>
     <message>
         <source>Tooth 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 16</translation>
     </message>
     <message>
         <source>Tooth 17</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 17</translation>
     </message>
     <message>
         <source>Tooth 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 18</translation>
     </message>
     <message>
         <source>Tooth 21</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 21</translation>
     </message>
     <message>
         <source>Tooth 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 22</translation>
     </message>
     <message>
         <source>Tooth 23</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 23</translation>
     </message>
     <message>
         <source>Tooth 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 24</translation>
     </message>
     <message>
         <source>Tooth 25</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 25</translation>
     </message>
     <message>
         <source>Tooth 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 26</translation>
     </message>
     <message>
         <source>Tooth 27</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 27</translation>
     </message>
     <message>
         <source>Tooth 28</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 28</translation>
     </message>
     <message>
         <source>Tooth 31</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 31</translation>
     </message>
     <message>
         <source>Tooth 32</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 32</translation>
     </message>
     <message>
         <source>Tooth 33</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 33</translation>
     </message>
     <message>
         <source>Tooth 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 34</translation>
     </message>
     <message>
         <source>Tooth 35</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 35</translation>
     </message>
     <message>
         <source>Tooth 36</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 36</translation>
     </message>
     <message>
         <source>Tooth 37</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 37</translation>
     </message>
     <message>
         <source>Tooth 38</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 38</translation>
     </message>
     <message>
         <source>Tooth 41</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 41</translation>
     </message>
     <message>
         <source>Tooth 42</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 42</translation>
     </message>
     <message>
         <source>Tooth 43</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 43</translation>
     </message>
     <message>
         <source>Tooth 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 44</translation>
     </message>
     <message>
         <source>Tooth 45</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 45</translation>
     </message>
     <message>
         <source>Tooth 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 46</translation>
     </message>
     <message>
         <source>Tooth 47</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 47</translation>
     </message>
     <message>
         <source>Tooth 48</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn 48</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesiodistale Zahnbreiten:</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesiodistale Zahnhöhen:</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 15-16</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 11-12</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 21-22</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 35-36</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 31-32</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 41-42</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 45-46</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44-45</translation>
     </message>
     <message>
         <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S14-15</translation>
     </message>
     <message>
         <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S12-13</translation>
     </message>
     <message>
         <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S21-11</translation>
     </message>
     <message>
         <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S22-23</translation>
     </message>
     <message>
         <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S24-25</translation>
     </message>
     <message>
         <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S34-35</translation>
     </message>
     <message>
         <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S32-33</translation>
     </message>
     <message>
         <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S41-31</translation>
     </message>
     <message>
         <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S42-43</translation>
     </message>
     <message>
         <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S44-45</translation>
     </message>
     <message>
         <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung 16 BIS 26</translation>
     </message>
     <message>
         <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung 14 BIS 24</translation>
     </message>
     <message>
         <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung 36 BIS 46</translation>
     </message>
     <message>
         <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung 34 BIS 44</translation>
     </message>
     <message>
         <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung Lu</translation>
     </message>
     <message>
         <source>First toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Symbolleiste</translation>
     </message>
     <message>
         <source>Second toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Symbolleiste</translation>
     </message>
     <message>
         <source>Third toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritte Symbolleiste</translation>
     </message>
     <message>
         <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument beruht auf einem Patientenfall, der in der Software %1 erstellt wurde, und auf Angaben, die ein Benutzer dieser Software eingegeben hat. Der Benutzer der Software %1 trägt die alleinige Verantwortung für den Patientenfall sowie für die Richtigkeit, Vollständigkeit und Angemessenheit aller eingegebenen Angaben. Dieses Dokument stellt weder im Einzelfall noch allgemein eine Beratung durch %1 und/oder seine verbundenen Unternehmen und Partner dar und ersetzt nicht die Diagnose eines entsprechend qualifizierten Zahnarztes. %1 und seine verbundenen Unternehmen &amp; Partner schließen daher ausdrücklich jede Haftung für direkte, Folge-, Neben-, indirekte, Straf- oder sonstige Schäden aus, die aus diesem Dokument oder im Zusammenhang damit oder aus Fehlern oder Unvollständigkeiten der in die Software %1 eingegebenen Angaben entstehen.</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenreferenz</translation>
     </message>
     <message>
         <source>creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller von</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell 1:1</translation>
     </message>
     <message>
         <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellokklusion</translation>
     </message>
     <message>
         <source>Model measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellmessungen</translation>
     </message>
     <message>
         <source>Object replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt ersetzen</translation>
     </message>
     <message>
         <source>Select object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt wählen</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
         <source>Roruro</source>
-        <translation type="unfinished"></translation>
+        <translation>Roruro</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation type="unfinished"></translation>
+        <translation>SVNR:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Praxis-ID:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiter:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scandatum:</translation>
     </message>
     <message>
         <source>PATIENT</source>
-        <translation type="unfinished"></translation>
+        <translation>PATIENT</translation>
     </message>
     <message>
         <source>CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>FALL</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern unter</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der PDF-Datei</translation>
     </message>
     <message>
         <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping wird berechnet</translation>
     </message>
     <message>
         <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellung erfolgreich aufgegeben.</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen des 3D-Objekts</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenbereich </translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher. Verwenden Sie eine niedrigere Qualitätsstufe.</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Can not open selected image file</source>
+        <translation>Die gewählte Bilddatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation>Verwaltungsdialog öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Konto</translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation>Objekttypen des Weichgewebes zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation>Attachments exportieren</translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation>Attachment laden</translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation>Objekt ersetzen</translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation>Kugel laden</translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation>PDF mit sechs Ansichten erzeugen</translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation>Kephalometrie importieren</translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation>Kephalometrie exportieren</translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation>Kephalometrie löschen</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation>DICOM oben und unten tauschen</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation>DICOM vorn und hinten tauschen</translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation>MIP anzeigen</translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation>Kollisionen erkennen</translation>
+    </message>
+    <message>
+        <source>Maximum number of attachments has beed reached for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRILLING PROTOCOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation type="unfinished">Hersteller</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished">Linie</translation>
+    </message>
+    <message>
+        <source>Implant</source>
+        <translation type="unfinished">Implantat</translation>
+    </message>
+    <message>
+        <source>Implant diameter</source>
+        <translation type="unfinished">Implantatdurchmesser</translation>
+    </message>
+    <message>
+        <source>Implant height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height to stopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn: %1 %, expected: %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterio ratio: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARIndex sum:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2381,378 +2804,375 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished">Über</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellt</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeführt</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviert</translation>
     </message>
     <message>
         <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Prüfung</translation>
     </message>
     <message>
         <source>Under examination</source>
-        <translation type="unfinished"></translation>
+        <translation>In Prüfung</translation>
     </message>
     <message>
         <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Ihre Bestätigung</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkonto</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldename</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nicht erreichbar</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet bleiben</translation>
     </message>
     <message>
         <source>Server available</source>
-        <translation type="unfinished"></translation>
+        <translation>Server erreichbar</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung erfolgreich!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind jetzt angemeldet.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestell-ID</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Patienten</translation>
     </message>
     <message>
         <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer des Patienten</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Created at</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am</translation>
     </message>
     <message>
         <source>3D Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Modelle</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Model status</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellstatus</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geändert</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner</translation>
     </message>
     <message>
         <source>Selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlfehler</translation>
     </message>
     <message>
         <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das herunterzuladende Modell</translation>
     </message>
     <message>
         <source>Save model as</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell speichern unter</translation>
     </message>
     <message>
         <source>Qel Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Qel-Dateien</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird heruntergeladen</translation>
     </message>
     <message>
         <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Fehler</translation>
     </message>
     <message>
         <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell wurde nicht korrekt heruntergeladen.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Aligner models</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner-Modelle</translation>
     </message>
     <message>
         <source>Ready only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschütztes Modell</translation>
     </message>
     <message>
         <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Modell wird schreibgeschützt heruntergeladen.</translation>
     </message>
     <message>
         <source>The file name cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname kann nicht verwendet werden.</translation>
     </message>
     <message>
         <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das anzunehmende Modell</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Kambrio in order to regulate this order</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits angenommene Bestellungen können nicht erneut angenommen werden. Laden Sie dieses Modell erneut hoch, um eine neue Bestellung zu starten, oder wenden Sie sich an Kambrio, um diese Bestellung zu klären</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellung</translation>
     </message>
     <message>
         <source>Accepting this model will result in starting order for aligners in Kambrio. </source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Annahme dieses Modells wird bei Kambrio eine Aligner-Bestellung gestartet. </translation>
     </message>
     <message>
         <source>Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich annehmen?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AdjustmentPictureWidget</name>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AlignersTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Schritt</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Schritt</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn</translation>
     </message>
     <message>
         <source>Edit jaw steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kieferschritte bearbeiten</translation>
     </message>
     <message>
         <source>Choose the rows in which each jaw advances</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Zeilen, in denen jeder Kiefer fortschreitet</translation>
     </message>
     <message>
         <source>Edit tooth steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnschritte bearbeiten</translation>
     </message>
     <message>
         <source>Choose the rows in which the selected tooth advances</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Zeilen, in denen der gewählte Zahn fortschreitet</translation>
     </message>
     <message>
         <source>Calculate distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstände berechnen</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>Save the aligner steps as a PDF diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aligner-Schritte als PDF-Diagramm speichern</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner-Abstände werden berechnet</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei speichern unter</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_diagramm.pdf</translation>
     </message>
     <message>
         <source>Name and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und Datum</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallname:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AlignersToothDistancesObject</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Geometrie geladen</translation>
     </message>
     <message>
         <source>No aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aligner</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> upper step </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lower step </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zähne</translation>
     </message>
     <message>
         <source>No setup</source>
+        <translation>Kein Set-up</translation>
+    </message>
+    <message>
+        <source>Calculating step %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculating stripping for </source>
+        <source>Calculating  upper step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  lower step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating stripping for 
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2760,650 +3180,650 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AnalisysTabWidget</name>
     <message>
         <source>Create report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellen</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn %1</translation>
     </message>
     <message>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1</translation>
     </message>
     <message>
         <source>Width %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite %1</translation>
     </message>
     <message>
         <source>Lu lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu unten</translation>
     </message>
     <message>
         <source>Lu upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu oben</translation>
     </message>
     <message>
         <source>Segment (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (%1)</translation>
     </message>
     <message>
         <source>Height %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe %1</translation>
     </message>
     <message>
         <source>Measured index</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener Index</translation>
     </message>
     <message>
         <source>Expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteter Index</translation>
     </message>
     <message>
         <source>Upper incisors measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Schneidezähne gemessen</translation>
     </message>
     <message>
         <source>Upper incisors expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Schneidezähne erwartet</translation>
     </message>
     <message>
         <source>Upper incisors deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Schneidezähne Abweichung</translation>
     </message>
     <message>
         <source>Lower incisors measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Schneidezähne gemessen</translation>
     </message>
     <message>
         <source>Lower incisors expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Schneidezähne erwartet</translation>
     </message>
     <message>
         <source>Lower incisors deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Schneidezähne Abweichung</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilindex</translation>
     </message>
     <message>
         <source>Partial expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteter Teilindex</translation>
     </message>
     <message>
         <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilabweichung</translation>
     </message>
     <message>
         <source>Upper six sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe obere Sechs</translation>
     </message>
     <message>
         <source>Lower six expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Sechs erwartet</translation>
     </message>
     <message>
         <source>Lower six excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Sechs Überschuss</translation>
     </message>
     <message>
         <source>Lower six sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe untere Sechs</translation>
     </message>
     <message>
         <source>Upper six expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Sechs erwartet</translation>
     </message>
     <message>
         <source>Upper six excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Sechs Überschuss</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtindex</translation>
     </message>
     <message>
         <source>Entire expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteter Gesamtindex</translation>
     </message>
     <message>
         <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtabweichung</translation>
     </message>
     <message>
         <source>Upper twelve sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe obere Zwölf</translation>
     </message>
     <message>
         <source>Lower twelve expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Zwölf erwartet</translation>
     </message>
     <message>
         <source>Lower twelve excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Zwölf Überschuss</translation>
     </message>
     <message>
         <source>Lower twelve sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe untere Zwölf</translation>
     </message>
     <message>
         <source>Upper twelve expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Zwölf erwartet</translation>
     </message>
     <message>
         <source>Upper twelve excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Zwölf Überschuss</translation>
     </message>
     <message>
         <source>Anterior ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteriores Verhältnis</translation>
     </message>
     <message>
         <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Platz PC</translation>
     </message>
     <message>
         <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Platz I</translation>
     </message>
     <message>
         <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Platz CP</translation>
     </message>
     <message>
         <source>Maxilla space total</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Platz gesamt</translation>
     </message>
     <message>
         <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Leeway PC</translation>
     </message>
     <message>
         <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Leeway I</translation>
     </message>
     <message>
         <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Leeway CP</translation>
     </message>
     <message>
         <source>Maxilla leeway total</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Leeway gesamt</translation>
     </message>
     <message>
         <source>Maxilla build-up / stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Aufbau / Stripping</translation>
     </message>
     <message>
         <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Platz PC</translation>
     </message>
     <message>
         <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Platz I</translation>
     </message>
     <message>
         <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Platz CP</translation>
     </message>
     <message>
         <source>Mandible space total</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Platz gesamt</translation>
     </message>
     <message>
         <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Leeway PC</translation>
     </message>
     <message>
         <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Leeway I</translation>
     </message>
     <message>
         <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Leeway CP</translation>
     </message>
     <message>
         <source>Mandible leeway total</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Leeway gesamt</translation>
     </message>
     <message>
         <source>Mandible build-up / stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Aufbau / Stripping</translation>
     </message>
     <message>
         <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Zahnbreite PC</translation>
     </message>
     <message>
         <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Zahnbreite I</translation>
     </message>
     <message>
         <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Zahnbreite CP</translation>
     </message>
     <message>
         <source>Maxilla teeth width total</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Zahnbreite gesamt</translation>
     </message>
     <message>
         <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Zahnbreite PC</translation>
     </message>
     <message>
         <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Zahnbreite I</translation>
     </message>
     <message>
         <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Zahnbreite CP</translation>
     </message>
     <message>
         <source>Mandible teeth width total</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Zahnbreite gesamt</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S1-S3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S4-S6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Upper incisors sum (SI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe obere Schneidezähne (SI)</translation>
     </message>
     <message>
         <source>Maxilla anterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer anterior gemessen</translation>
     </message>
     <message>
         <source>Expected anterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete anteriore Breite</translation>
     </message>
     <message>
         <source>Maxilla anterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer anteriore Abweichung</translation>
     </message>
     <message>
         <source>Maxilla posterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer posterior gemessen</translation>
     </message>
     <message>
         <source>Expected posterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete posteriore Breite</translation>
     </message>
     <message>
         <source>Maxilla posterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer posteriore Abweichung</translation>
     </message>
     <message>
         <source>Mandible anterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer anterior gemessen</translation>
     </message>
     <message>
         <source>Mandible anterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer anteriore Abweichung</translation>
     </message>
     <message>
         <source>Mandible posterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer posterior gemessen</translation>
     </message>
     <message>
         <source>Mandible posterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer posteriore Abweichung</translation>
     </message>
     <message>
         <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer rechts gemessen</translation>
     </message>
     <message>
         <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer rechts Abweichung</translation>
     </message>
     <message>
         <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer links gemessen</translation>
     </message>
     <message>
         <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer links Abweichung</translation>
     </message>
     <message>
         <source>Upper expected (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK erwartet (rechts)</translation>
     </message>
     <message>
         <source>Upper expected (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK erwartet (links)</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer rechts gemessen</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer rechts Abweichung</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer links gemessen</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer links Abweichung</translation>
     </message>
     <message>
         <source>Lower expected (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>UK erwartet (rechts)</translation>
     </message>
     <message>
         <source>Lower expected (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>UK erwartet (links)</translation>
     </message>
     <message>
         <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe untere Schneidezähne</translation>
     </message>
     <message>
         <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer erwartet</translation>
     </message>
     <message>
         <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer-Abweichung</translation>
     </message>
     <message>
         <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer gemessen</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer erwartet</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer-Abweichung</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer gemessen</translation>
     </message>
     <message>
         <source>TPW</source>
-        <translation type="unfinished"></translation>
+        <translation>TPW</translation>
     </message>
     <message>
         <source>TD</source>
-        <translation type="unfinished"></translation>
+        <translation>TD</translation>
     </message>
     <message>
         <source>Angle 16-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel 16-23</translation>
     </message>
     <message>
         <source>Angle 26-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel 26-13</translation>
     </message>
     <message>
         <source>Difference 36/46 BC to 16/26 MP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> norm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz 36/46 BC zu 16/26 MP</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse aus Raster</translation>
     </message>
     <message>
         <source>New axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Achse</translation>
     </message>
     <message>
         <source>dx</source>
-        <translation type="unfinished"></translation>
+        <translation>dx</translation>
     </message>
     <message>
         <source>dy</source>
-        <translation type="unfinished"></translation>
+        <translation>dy</translation>
     </message>
     <message>
         <source>x1</source>
-        <translation type="unfinished"></translation>
+        <translation>x1</translation>
     </message>
     <message>
         <source>y1</source>
-        <translation type="unfinished"></translation>
+        <translation>y1</translation>
     </message>
     <message>
         <source>z1</source>
-        <translation type="unfinished"></translation>
+        <translation>z1</translation>
     </message>
     <message>
         <source>x2</source>
-        <translation type="unfinished"></translation>
+        <translation>x2</translation>
     </message>
     <message>
         <source>y2</source>
-        <translation type="unfinished"></translation>
+        <translation>y2</translation>
     </message>
     <message>
         <source>z2</source>
-        <translation type="unfinished"></translation>
+        <translation>z2</translation>
     </message>
     <message>
         <source>Spatial</source>
-        <translation type="unfinished"></translation>
+        <translation>Räumlich</translation>
     </message>
     <message>
         <source>Along grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlang Raster</translation>
     </message>
     <message>
         <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberes rechtes Segment</translation>
     </message>
     <message>
         <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberes anteriores Segment</translation>
     </message>
     <message>
         <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberes linkes Segment</translation>
     </message>
     <message>
         <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteres rechtes Segment</translation>
     </message>
     <message>
         <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteres anteriores Segment</translation>
     </message>
     <message>
         <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteres linkes Segment</translation>
     </message>
     <message>
         <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkale Okklusion rechts</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Centreline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittellinie</translation>
     </message>
     <message>
         <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkale Okklusion links</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des &lt;b&gt;Oberkiefers ist zu klein&lt;/b&gt; im Verhältnis zur Gesamtbreite der Zähne im Unterkiefer von</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des &lt;b&gt;Oberkiefers ist zu groß&lt;/b&gt; im Verhältnis zur Gesamtbreite der Zähne im Unterkiefer von</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des &lt;b&gt;Unterkiefers ist zu klein&lt;/b&gt; im Verhältnis zur Gesamtbreite der Zähne im Oberkiefer von</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des &lt;b&gt;Unterkiefers ist zu groß&lt;/b&gt; im Verhältnis zur Gesamtbreite der Zähne im Oberkiefer von</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des &lt;b&gt;Oberkiefers ist zu klein&lt;/b&gt; im Verhältnis zur Breite der Zähne im Unterkiefer von</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des &lt;b&gt;Oberkiefers ist zu groß&lt;/b&gt; im Verhältnis zur Breite der Zähne im Unterkiefer von</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des &lt;b&gt;Unterkiefers ist zu klein&lt;/b&gt; im Verhältnis zur Breite der Zähne im Oberkiefer von</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des &lt;b&gt;Unterkiefers ist zu groß&lt;/b&gt; im Verhältnis zur Breite der Zähne im Oberkiefer von</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilanalyse:</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtanalyse:</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Analyse zu starten, wählen Sie bitte einen Zahn im Analyse-Reiter.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (15-16)</translation>
     </message>
     <message>
         <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (14-15)</translation>
     </message>
     <message>
         <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (13-14)</translation>
     </message>
     <message>
         <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (12-13)</translation>
     </message>
     <message>
         <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (11-12)</translation>
     </message>
     <message>
         <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-11)</translation>
     </message>
     <message>
         <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-22)</translation>
     </message>
     <message>
         <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (22-23)</translation>
     </message>
     <message>
         <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (23-24)</translation>
     </message>
     <message>
         <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (24-25)</translation>
     </message>
     <message>
         <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (25-26)</translation>
     </message>
     <message>
         <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (43-44)</translation>
     </message>
     <message>
         <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (44-45)</translation>
     </message>
     <message>
         <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (45-46)</translation>
     </message>
     <message>
         <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (32-33)</translation>
     </message>
     <message>
         <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (31-32)</translation>
     </message>
     <message>
         <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-31)</translation>
     </message>
     <message>
         <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-42)</translation>
     </message>
     <message>
         <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (42-43)</translation>
     </message>
     <message>
         <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (35-36)</translation>
     </message>
     <message>
         <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (34-35)</translation>
     </message>
     <message>
         <source>Segment (33-34)</source>
+        <translation>Segment (33-34)</translation>
+    </message>
+    <message>
+        <source>%1 sum S1-S3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sum S4-S6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 discrepancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tolerance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3411,2634 +3831,2677 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AnalyseSemiProDialog</name>
     <message>
         <source>Analyse result</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseergebnis</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbautomatische Segmentierung</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Segmentierung</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Automatic segmentation is not possible for this model.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Modell ist keine automatische Segmentierung möglich.
+Bitte die Zahnkonturen manuell festlegen.</translation>
     </message>
     <message>
         <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Art der Segmentierung.</translation>
     </message>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zähne sind beschnitten.
+ Gehen Sie zu „Zahnsegmentierung“, um Kegel hinzuzufügen.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnsegmentierung abgeschlossen!</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AnalysisFloatingWindow</name>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket-Messungen</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>D2</source>
-        <translation type="unfinished"></translation>
+        <translation>D2</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ApplicationSettingsDialog</name>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterfarbe</translation>
     </message>
     <message>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkieferbogen</translation>
     </message>
     <message>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen Oberkieferbogen</translation>
     </message>
     <message>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkieferbogen</translation>
     </message>
     <message>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen Unterkieferbogen</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Messung</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrieachse</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Symmetrie links</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer Symmetrie rechts</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Symmetrie links</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer Symmetrie rechts</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalebene</translation>
     </message>
     <message>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Horizontalebene</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittalebene</translation>
     </message>
     <message>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Sagittalebene</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontalebene</translation>
     </message>
     <message>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Frontalebene</translation>
     </message>
     <message>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnkonturpunkte</translation>
     </message>
     <message>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht abgeschlossene Zahnkonturen</translation>
     </message>
     <message>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnkonturen</translation>
     </message>
     <message>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnachse</translation>
     </message>
     <message>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkieferbogen 3D</translation>
     </message>
     <message>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkieferbogen 3D</translation>
     </message>
     <message>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen-3D-Punkte 1</translation>
     </message>
     <message>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen-3D-Punkte 2</translation>
     </message>
     <message>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelber Bracketbogen</translation>
     </message>
     <message>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauer Bracketbogen</translation>
     </message>
     <message>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Roter Bracketbogen</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckpunkt</translation>
     </message>
     <message>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Elemente</translation>
     </message>
     <message>
         <source>Basic model</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundmodell</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähne</translation>
     </message>
     <message>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingiva</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> OK </translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> Abbrechen </translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> Standardwerte </translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Betriebssystem</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Bildgröße (in Pixeln)</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder nicht zuschneiden</translation>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf Röntgenbilder anwenden</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format der Zahnbezeichnung:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Augenabstand im Stereomodus (in mm)</translation>
     </message>
     <message>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Rotwert im Stereomodus</translation>
     </message>
     <message>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Cyanwert im Stereomodus</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfängliche Drehung der Sagittalansichten (in Grad)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatzschritt im Nachpositionierungsmodus</translation>
     </message>
     <message>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine laufende Instanz des Programms zulassen</translation>
     </message>
     <message>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal anzeigen</translation>
     </message>
     <message>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatensystem anzeigen</translation>
     </message>
     <message>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen und Analysen in XML-Datei exportieren</translation>
     </message>
     <message>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der Okklusionsstatistik in XML-Datei erzwingen</translation>
     </message>
     <message>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen am Ende der Messungen anzeigen</translation>
     </message>
     <message>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index-Segmente aus Zahnmessungen erstellen</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>Glänzende Modelle anzeigen</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps anzeigen</translation>
     </message>
     <message>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Widget beim Start festlegen</translation>
     </message>
     <message>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus eigenes Widget aktivieren</translation>
     </message>
     <message>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Reiter aktivieren</translation>
     </message>
     <message>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start über neue Version informieren</translation>
     </message>
     <message>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Schneidezähne</translation>
     </message>
     <message>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung: Einzelschritt (in Grad)</translation>
     </message>
     <message>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung: Einzelschritt (in mm)</translation>
     </message>
     <message>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikator für Weichgewebsbewegung</translation>
     </message>
     <message>
         <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Messebene</translation>
     </message>
     <message>
         <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz der Messebene</translation>
     </message>
     <message>
         <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Messpunkte</translation>
     </message>
     <message>
         <source>Show implant outline only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Implantatumriss anzeigen</translation>
     </message>
     <message>
         <source>Move and rotate implants in 3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantate in der 3D-Ansicht verschieben und drehen</translation>
     </message>
     <message>
         <source>Show import DICOM information dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsdialog beim DICOM-Import anzeigen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenengröße</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle immer aus folgendem Pfad öffnen</translation>
     </message>
     <message>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Auswählen  </translation>
     </message>
     <message>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Adresse verwenden</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfade</translation>
     </message>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Ebenen-Raster</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>YZ-Ebenen-Raster</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>ZX-Ebenen-Raster</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster beim Start anzeigen</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes zusätzliches Bild-Tag</translation>
     </message>
     <message>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites zusätzliches Bild-Tag</translation>
     </message>
     <message>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Drittes zusätzliches Bild-Tag</translation>
     </message>
     <message>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertes zusätzliches Bild-Tag</translation>
     </message>
     <message>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünftes zusätzliches Bild-Tag</translation>
     </message>
     <message>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Tag verwenden</translation>
     </message>
     <message>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol wählen</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>FTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Host</translation>
     </message>
     <message>
         <source>FTP port</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Port</translation>
     </message>
     <message>
         <source>FTP user</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Benutzer</translation>
     </message>
     <message>
         <source>FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Passwort</translation>
     </message>
     <message>
         <source>Allow unencrypted FTP when the server offers no TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverschlüsseltes FTP zulassen, wenn der Server kein TLS anbietet</translation>
     </message>
     <message>
         <source>Warning: without TLS the FTP password, patient names and studies travel unencrypted and can be read on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Ohne TLS werden FTP-Passwort, Patientennamen und Studien unverschlüsselt übertragen und können unterwegs mitgelesen werden.</translation>
     </message>
     <message>
         <source>Manage laboratory FTP folders</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Ordner des Labors verwalten</translation>
     </message>
     <message>
         <source>Laboratory service host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host des Labordienstes</translation>
     </message>
     <message>
         <source>SMTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-Host</translation>
     </message>
     <message>
         <source>SMTP user</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-Benutzer</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-Passwort</translation>
     </message>
     <message>
         <source>Order mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellpostfach</translation>
     </message>
     <message>
         <source>Update host</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Host</translation>
     </message>
     <message>
         <source>Feedback mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback-Postfach</translation>
     </message>
     <message>
         <source>Feedback SMTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback-SMTP-Host</translation>
     </message>
     <message>
         <source>Feedback SMTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback-SMTP-Passwort</translation>
     </message>
     <message>
         <source>System certificates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Systemzertifikate</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Laboratory certificate authority</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifizierungsstelle des Labors</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate (*.pem *.crt *.cer)</translation>
     </message>
     <message>
         <source>No certificate can be read from this file; it will not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dieser Datei kann kein Zertifikat gelesen werden; sie wird nicht als vertrauenswürdig eingestuft.</translation>
     </message>
     <message numerus="yes">
         <source>%n certificate(s) trusted in addition to the system&apos;s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zertifikat zusätzlich zu denen des Systems vertrauenswürdig.</numerusform>
+            <numerusform>%n Zertifikate zusätzlich zu denen des Systems vertrauenswürdig.</numerusform>
         </translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth </source>
-        <translation type="unfinished"></translation>
+        <translation>Labor</translation>
     </message>
     <message>
         <source>Bone </source>
-        <translation type="unfinished"></translation>
+        <translation>Knochen </translation>
     </message>
     <message>
         <source>Maxilla arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkieferbögen</translation>
     </message>
     <message>
         <source>Mandible arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkieferbögen</translation>
     </message>
     <message>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol für Tag wählen</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitszone liegt unter dem sicheren Wert (%1 mm). Wir raten davon ab. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>To apply settings please restart application</source>
+        <translation>Bitte starten Sie das Programm neu, um die Einstellungen zu übernehmen</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation>Zahnwerte</translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation>Bogenformen</translation>
+    </message>
+    <message>
+        <source>x</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Zahn %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArchesTabWidget</name>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets anzeigen</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bögen anzeigen</translation>
     </message>
     <message>
         <source>Calculate begin and end of the arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang und Ende der Bögen berechnen</translation>
     </message>
     <message>
         <source>Arch form</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenform</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>Begin clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang abschneiden</translation>
     </message>
     <message>
         <source>End clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende abschneiden</translation>
     </message>
     <message>
         <source>Scale X</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung X</translation>
     </message>
     <message>
         <source>Scale Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Z</translation>
     </message>
     <message>
         <source>Rotation X</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung X</translation>
     </message>
     <message>
         <source>Rotation Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung Y</translation>
     </message>
     <message>
         <source>Rotation Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung Z</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Z</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz Mittelpunkt</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Show Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton anzeigen</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummern</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlänge</translation>
     </message>
     <message>
         <source>Teeth widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnbreiten</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite 6-6</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(UNDEFINIERT)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation des virtuellen Artikulators</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrusion</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation um die Kondylen</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation um den rechten Kondylus</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation um den linken Kondylus</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikulator-Untersuchung</translation>
     </message>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping-Pong</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusion berechnen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalwert</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximalwert</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment bearbeiten</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment-Auswahl</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertieft</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ wählen</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form wählen</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe wählen</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkal</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingual</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Bewegung zulassen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket-Messungen</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>D2</source>
-        <translation type="unfinished"></translation>
+        <translation>D2</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketposition</translation>
     </message>
     <message>
         <source>Move step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebeschritt:</translation>
     </message>
     <message>
         <source>Rotation step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehschritt:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketsTabWidget</name>
     <message>
         <source>Brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketsatz</translation>
     </message>
     <message>
         <source>Select brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketsatz wählen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets entfernen</translation>
     </message>
     <message>
         <source>Copy positions from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen kopieren von...</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell automatisch drehen</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähne</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn %1</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torque:</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket verwenden</translation>
     </message>
     <message>
         <source>Distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zur Kante:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angulation:</translation>
     </message>
     <message>
         <source>Distance to previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zum vorherigen:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinjustierung ein</translation>
     </message>
     <message>
         <source>Section position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittposition:</translation>
     </message>
     <message>
         <source>Edge distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenabstand:</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Rein</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Raus</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket-Messungen</translation>
     </message>
     <message>
         <source>Accept and wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen und Bögen</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle annehmen</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Brackets annehmen</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Brackets annehmen</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets auf Bögen</translation>
     </message>
     <message>
         <source>Put on wire, check collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Bogen setzen, Kollisionen prüfen</translation>
     </message>
     <message>
         <source>Put on wire, reset positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Bogen setzen, Positionen zurücksetzen</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste verwendeter Brackets</translation>
     </message>
     <message>
         <source>Catalogue listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogliste</translation>
     </message>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell an Server senden!</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished">XML erzeugen</translation>
+        <translation>XML erzeugen</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annahme aufheben</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinjustierung aus</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Annahme obere Brackets aufheben</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Annahme untere Brackets aufheben</translation>
     </message>
     <message>
         <source> (right)</source>
-        <translation type="unfinished"></translation>
+        <translation> (rechts)</translation>
     </message>
     <message>
         <source> (left)</source>
-        <translation type="unfinished"></translation>
+        <translation> (links)</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bracket-Bibliotheken sind nicht installiert. IPA funktioniert deshalb nicht.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zähne haben keine Messungen. IPA funktioniert deshalb nicht.</translation>
     </message>
     <message>
         <source>Select brackets set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketsatz wählen für:</translation>
     </message>
     <message>
         <source>Replace bracket on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket ersetzen auf:</translation>
     </message>
     <message>
         <source>Bracket position: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketposition: </translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket-XML speichern unter</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets können nicht auf den unteren Bogen gesetzt werden, da dieser Bogen keine Berechtigung hat</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets können nicht auf den oberen Bogen gesetzt werden, da dieser Bogen keine Berechtigung hat</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets können nicht auf die Bögen gesetzt werden, da diese Bögen keine Berechtigung haben</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets können nicht auf den Bogen gesetzt werden</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollisionen zwischen Zähnen werden geprüft</translation>
     </message>
     <message>
         <source>Copy positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen kopieren</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren von:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bracket used in this case:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometrie-Ergebnisse</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryTabWidget</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
         <source>Results to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse in Datei</translation>
     </message>
     <message>
         <source>Reset all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Punkte zurücksetzen</translation>
     </message>
     <message>
         <source>Show point names</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktnamen anzeigen</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfebild anzeigen</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichgewebe zeichnen</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichgewebe radieren</translation>
     </message>
     <message>
         <source>Help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinie</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Point size</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgröße</translation>
     </message>
     <message>
         <source>Label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsgröße</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassungen zurücksetzen</translation>
     </message>
     <message>
         <source>Help lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinien</translation>
     </message>
     <message>
         <source>Move along help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlang Hilfslinie verschieben</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Tracing</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchzeichnung</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>To compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Vergleich</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien</translation>
     </message>
     <message>
         <source>Soft tissues</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichgewebe</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte vergleichen</translation>
     </message>
     <message>
         <source>Surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgiebericht</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>Curent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Choose first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Kalibrierpunkt wählen</translation>
     </message>
     <message>
         <source>Choose second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiten Kalibrierpunkt wählen</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienname ändern</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometrie wird erstellt</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometrie bearbeiten</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wählen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Kephalometrie</translation>
+        <translation>Kephalometrie</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne festgelegtes Kephalometriebild ist keine Kephalometrie möglich.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Bild kalibrieren? Ohne Kalibrierung sind lineare Ergebnisse der Analyse nicht verfügbar</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die vorhandene Kephalometrie auf diesem Bild überschreiben?</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kephalometriedatei kann nicht geladen werden</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kephalometrie kann wegen einer ungültigen XML-Datei nicht geladen werden</translation>
     </message>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie ein Ergebnisbild hinzufügen?</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildname eingeben:</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometriebild ist nicht festgelegt</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen nicht möglich. Es wurden nicht alle Punkte gesetzt</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryWizard</name>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Punkt wählen</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiten Punkt wählen</translation>
     </message>
     <message>
         <source>Choose type function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionstyp wählen</translation>
     </message>
     <message>
         <source>Distance point-point</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand Punkt-Punkt</translation>
     </message>
     <message>
         <source>Distance point-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand Punkt-Linie</translation>
     </message>
     <message>
         <source>Distance line-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand Linie-Linie</translation>
     </message>
     <message>
         <source>Angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel aus 3 Punkten</translation>
     </message>
     <message>
         <source>Angle with 2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel aus 2 Linien</translation>
     </message>
     <message>
         <source>Distance point-point on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand Punkt-Punkt auf Ebene</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis</translation>
     </message>
     <message>
         <source>Signed distance point-point on plane with ref point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichenbehafteter Abstand Punkt-Punkt auf Ebene mit Referenzpunkt</translation>
     </message>
     <message>
         <source>Signed angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichenbehafteter Winkel aus 3 Punkten</translation>
     </message>
     <message>
         <source>Signed distance point to line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichenbehafteter Abstand Punkt zu Linie</translation>
     </message>
     <message>
         <source>Difference in the length of the sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Längendifferenz der Strecken</translation>
     </message>
     <message>
         <source>Sum of functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe von Funktionen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktname</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt auf Linie projizieren</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittlinie</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt drehen</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Punkt ausblenden</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt hinzufügen</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt speichern</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählten Punkt entfernen</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienname:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrecht zum ersten Punkt</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie nicht am ersten Punkt enden lassen</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrecht zum zweiten Punkt</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie nicht am zweiten Punkt enden lassen</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel zu X</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel zu Y</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Linie ausblenden</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie hinzufügen</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie speichern</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Linie entfernen</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsname</translation>
     </message>
     <message>
         <source>Choose first arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Argument wählen</translation>
     </message>
     <message>
         <source>Choose second arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Argument wählen</translation>
     </message>
     <message>
         <source>Choose third arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Drittes Argument wählen</translation>
     </message>
     <message>
         <source>Choose fourth arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertes Argument wählen</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung des rechten Winkels</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion hinzufügen</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion speichern</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Funktion entfernen</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Punkte anzeigen</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfebild hinzufügen</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Punkte:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Punkt</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Punkt</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Edit analyse name</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysenamen bearbeiten</translation>
     </message>
     <message>
         <source>Edit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte bearbeiten</translation>
     </message>
     <message>
         <source>Edit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien bearbeiten</translation>
     </message>
     <message>
         <source>Edit functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen bearbeiten</translation>
     </message>
     <message>
         <source>Edit help pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfebilder bearbeiten</translation>
     </message>
     <message>
         <source>Default right</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard rechts</translation>
     </message>
     <message>
         <source>Default left</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard links</translation>
     </message>
     <message>
         <source>Default rus</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard RUS</translation>
     </message>
     <message>
         <source>SWIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SWIP</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.jpg)</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometrie-XML speichern unter</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml)</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt wählen</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie wählen</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion wählen</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionstyp ist nicht gewählt</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Funktion</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktionsargumente dürfen nicht gleich sein</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsargumente sind nicht gewählt</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen der Funktion</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsname ist leer</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionssymbol ist leer</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsname existiert bereits</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionssymbol existiert bereits</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abweichung der Funktion ist falsch definiert. Sie muss eine Zahl ungleich 0 sein</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion als neu speichern</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu projizierenden Punkt wählen</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu projizierende Linie wählen</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu drehenden Punkt wählen</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt wählen</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzentrum wählen</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu drehenden Punkt wählen</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu projizierende Linie wählen</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu projizierenden Punkt wählen</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Punkt für Mittelpunkt wählen</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiten Punkt für Mittelpunkt wählen</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schnittlinie wählen</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Schnittlinie wählen</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linien dürfen nicht gleich sein</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen des Punkts</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktname ist leer</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktsymbol ist leer</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktname existiert bereits</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktsymbol existiert bereits</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt als neu speichern</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Entfernen des Punkts</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt wird in einer Funktion verwendet!</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen der Linie</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Linienpunkte</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Linienpunkte müssen verschieden sein</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienname ist leer</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniensymbol ist leer</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniensymbol existiert bereits</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Linie mit diesen Punkten existiert bereits: </translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie als neu speichern</translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienname existiert bereits</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle zur Überlagerung wählen</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Modell</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Modell</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ClientAccountDialog</name>
     <message>
         <source>Client account</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenkonto</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Second name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Code suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Suffix</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Displayed name</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigter Name</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ContourTabWidget</name>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnsegmentierung</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets</translation>
     </message>
     <message>
         <source>Hide gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingiva ausblenden</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bögen</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets auf Bögen</translation>
     </message>
     <message>
         <source>Only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur gewählter Zahn</translation>
     </message>
     <message>
         <source>Only contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Konturen</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusion aktualisieren</translation>
     </message>
     <message>
         <source>Second pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Drehpunkt</translation>
     </message>
     <message>
         <source>Movement restriction</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungseinschränkung</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment laden</translation>
     </message>
     <message>
         <source>Load negative attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatives Attachment laden</translation>
     </message>
     <message>
         <source>Attachment from catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment aus Katalog</translation>
     </message>
     <message>
         <source>Hide attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments ausblenden</translation>
     </message>
     <message>
         <source>Hide negative attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Attachments ausblenden</translation>
     </message>
     <message>
         <source>Hide other attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Attachments ausblenden</translation>
     </message>
     <message>
         <source>Collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollisionen</translation>
     </message>
     <message>
         <source>Penetration</source>
-        <translation type="unfinished"></translation>
+        <translation>Penetration</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnsegmentierung</translation>
     </message>
     <message>
         <source>Start the segmentation: the model is analysed and you choose the mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentierung starten: Das Modell wird analysiert und Sie wählen den Modus.</translation>
     </message>
     <message>
         <source>Lower jaw: pick at least four points around each lower tooth, then press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer: Setzen Sie mindestens vier Punkte um jeden unteren Zahn und klicken Sie dann auf Weiter.</translation>
     </message>
     <message>
         <source>Upper jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer: Prüfen Sie die Konturen; erstellen Sie fehlende neu oder setzen Sie sie erneut.</translation>
     </message>
     <message>
         <source>Lower jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer: Prüfen Sie die Konturen; erstellen Sie fehlende neu oder setzen Sie sie erneut.</translation>
     </message>
     <message>
         <source>Upper jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer: Legen Sie den Kegel jedes Zahns fest.</translation>
     </message>
     <message>
         <source>Lower jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer: Legen Sie den Kegel jedes Zahns fest.</translation>
     </message>
     <message>
         <source>The teeth are cut. Press Next to prepare the set-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zähne sind geschnitten. Klicken Sie auf Weiter, um das Set-up vorzubereiten.</translation>
     </message>
     <message>
         <source>Upper jaw: select a tooth and pick at least four points around it; then the next tooth. Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer: Wählen Sie einen Zahn und setzen Sie mindestens vier Punkte um ihn; dann den nächsten Zahn. Klicken Sie abschließend auf Weiter.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentierung abbrechen</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Select a tooth above, then right-click at least four points on the gum around it. A point can be dragged with the left mouse button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie oben einen Zahn und setzen Sie dann mit Rechtsklick mindestens vier Punkte auf der Gingiva um ihn herum. Ein Punkt lässt sich mit der linken Maustaste ziehen.</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt hinzufügen</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur entfernen</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen</translation>
     </message>
     <message>
         <source>Contour points that follow a dragged point on each side</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturpunkte, die einem gezogenen Punkt auf jeder Seite folgen</translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur erstellen</translation>
     </message>
     <message>
         <source>Accept contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturen übernehmen</translation>
     </message>
     <message>
         <source>Find contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturen finden</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kegelgröße</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kegeldrehung</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Zahnachse zu ändern, wählen Sie bitte einen Zahn im Kontur-Reiter.
+Fügen Sie dann die Kegel hinzu.</translation>
     </message>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Konturen festzulegen, wählen Sie bitte einen Zahn im Kontur-Reiter.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Zahnachse zu ändern, wählen Sie bitte einen Zahn im Kontur-Reiter.
+Schneiden Sie dann die Zähne.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Create aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner erstellen</translation>
     </message>
     <message>
         <source>Aligner steps from the initial to the final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner-Schritte von der Ausgangs- zur Endposition</translation>
     </message>
     <message>
         <source>Create along positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlang der Positionen erstellen</translation>
     </message>
     <message>
         <source>Aligner steps through every position between the initial and the final one</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner-Schritte durch jede Position zwischen Ausgangs- und Endposition</translation>
     </message>
     <message>
         <source>Required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliche Schritte</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Largest movement between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Bewegung zwischen zwei erforderlichen Schritten</translation>
     </message>
     <message>
         <source> deg</source>
-        <translation type="unfinished"></translation>
+        <translation> Grad</translation>
     </message>
     <message>
         <source>Largest rotation between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Drehung zwischen zwei erforderlichen Schritten</translation>
     </message>
     <message>
         <source>Calculate steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte berechnen</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous required step</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger erforderlicher Schritt</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next required step</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster erforderlicher Schritt</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment-Import</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugehörigen Zahn wählen</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished">Modelldatei öffnen</translation>
+        <translation>Modelldatei öffnen</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldateien (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Objekte gefunden</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets können nicht auf den Bogen gesetzt werden</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets können nicht auf den unteren Bogen gesetzt werden, da dieser Bogen keine Berechtigung hat</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets können nicht auf den oberen Bogen gesetzt werden, da dieser Bogen keine Berechtigung hat</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets können nicht auf die Bögen gesetzt werden, da diese Bögen keine Berechtigung haben</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnsegmentierung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Konturen</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte legen Sie mindestens eine Kontur fest</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Konturen an: </translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up-Abstände werden berechnet</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte setzen Sie mehr Punkte.
+Erstellen der Kontur fehlgeschlagen! </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Konturen sind übernommen!</translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Konturen sind fertig!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie mindestens 1 Kontur</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Übernehmen der vorhandenen Konturen können keine weiteren Konturen festgelegt werden!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Konturen können für dieses Modell nicht gefunden werden.
+Versuchen Sie den manuellen Modus.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturen gefunden!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnsegmentierung abgeschlossen!</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: KEINE</translation>
     </message>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsposition</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Endposition</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>Selected tooth step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt des gewählten Zahns</translation>
     </message>
     <message>
         <source>Add position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position hinzufügen</translation>
     </message>
     <message>
         <source>A new position from the teeth as they stand now</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Position aus der aktuellen Zahnstellung</translation>
     </message>
     <message>
         <source>Setup from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up aus Bogen</translation>
     </message>
     <message>
         <source>Setup from brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up aus Brackets</translation>
     </message>
     <message>
         <source>Setup from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up aus 3D-Bogen</translation>
     </message>
     <message>
         <source>Teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnabstände</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <source>Jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiefer</translation>
     </message>
     <message>
         <source>Min. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. [mm]</translation>
     </message>
     <message>
         <source>Max. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. [mm]</translation>
     </message>
     <message>
         <source>Rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung [Grad]</translation>
     </message>
     <message>
         <source>Aligner steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner-Schritte</translation>
     </message>
     <message>
         <source>Max. movement [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Bewegung [mm]</translation>
     </message>
     <message>
         <source>Max. rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Drehung [Grad]</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Oberkiefer</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Unterkiefer</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Show curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven anzeigen</translation>
     </message>
     <message>
         <source>Curves in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven global</translation>
     </message>
     <message>
         <source>Simulate soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichgewebe simulieren</translation>
     </message>
     <message>
         <source>Tooth position from set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnposition aus Set-up</translation>
     </message>
     <message>
         <source>Tooth position from model</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnposition aus Modell</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: </translation>
     </message>
     <message>
         <source>Picture over the set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild über dem Set-up</translation>
     </message>
     <message>
         <source>Mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske...</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Closer</source>
-        <translation type="unfinished"></translation>
+        <translation>Näher</translation>
     </message>
     <message>
         <source>Farther</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter weg</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Größer</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner</translation>
     </message>
     <message>
         <source>Tilt with the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Ansicht neigen</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick setzt einen Punkt. Linksklick auf einen Punkt und Ziehen verschiebt ihn.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Mausrad vergrößern und verkleinern</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout kopieren</translation>
     </message>
     <message>
         <source>Change layout name</source>
+        <translation>Layoutnamen ändern</translation>
+    </message>
+    <message>
+        <source>Only upper jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only lower jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6046,164 +6509,676 @@ Try using the manual mode.
     <name>Mivo::Components::CustomPictureWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinten</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorn</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz festlegen</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild festlegen</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Notiz festlegen</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Älteste Notiz festlegen</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell festlegen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DICOMWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat hinzufügen</translation>
     </message>
     <message>
         <source>Add panoramic point</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramapunkt hinzufügen</translation>
     </message>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramaansicht erstellen</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt entfernen</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt davor hinzufügen</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt danach hinzufügen</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Punkte entfernen</translation>
     </message>
     <message>
         <source>Remove nerve point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervpunkt entfernen</translation>
     </message>
     <message>
         <source>Add nerve point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervpunkt davor hinzufügen</translation>
     </message>
     <message>
         <source>Add nerve point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervpunkt danach hinzufügen</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervpunkte abschließen</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>2 x 2 views</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 2 Ansichten</translation>
     </message>
     <message>
         <source>1 + 3 views</source>
-        <translation type="unfinished"></translation>
+        <translation>1 + 3 Ansichten</translation>
     </message>
     <message>
         <source>Fit view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht einpassen</translation>
     </message>
     <message>
         <source>No volume loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Volumen geladen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DiagnosticWizard</name>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose erstellt von:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostik</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Wachstum des Patienten abgeschlossen ist</translation>
     </message>
     <message>
         <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE - Position der Schneidezähne korrigieren und Pubertät abwarten</translation>
     </message>
     <message>
         <source>Bite problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Bissprobleme</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittal</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Defect type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Fehlstellung</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Class I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation type="unfinished">Overbite</translation>
+    </message>
+    <message>
+        <source>Openbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite front/back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openbite front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present milk teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed teeth eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ankylosis milk molars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diastema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary eruption disorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumatic teeth displacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lack of permanent teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crowding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">NEIN</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation type="unfinished">Chirurgie</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6211,114 +7186,194 @@ Try using the manual mode.
     <name>Mivo::Components::DoctorInterviewWizard</name>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinische Untersuchung</translation>
     </message>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Sprache</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Gesichtsproportionen</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Gingivales Lächeln</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Beim Lächeln</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Schwarze Korridore</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Bewegungsumfang des Unterkiefers</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Zahnproportionen</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Gingivaaufbau</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Mundhygiene</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Professionelle Zahnreinigung</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Notwendige medizinische Behandlung</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Entzündungen</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Weitere Notizen</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Röntgen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Entzündung</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthopantomogramm</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernröntgenseitenbild</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnröntgen</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiefergelenke</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnet</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumentomographie</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">NEIN</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spech i	ncorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. During smile are lip excessively covers the upper incisors?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10. Is required professional hygienisation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingivitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodontitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13. Other notes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6326,872 +7381,895 @@ Try using the manual mode.
     <name>Mivo::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrschablone</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenname</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienteninfo</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe die Panoramakurve erstellt</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkieferimplantate</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DrillGuideTabWidget</name>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrschablone</translation>
     </message>
     <message>
         <source>Pick region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich wählen</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Additional height</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Höhe</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>With sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Hülsen</translation>
     </message>
     <message>
         <source>Solid base</source>
-        <translation type="unfinished"></translation>
+        <translation>Massive Basis</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze</translation>
     </message>
     <message>
         <source>Insert diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzdurchmesser</translation>
     </message>
     <message>
         <source>Insert height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzhöhe bis Anschlag</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantate</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutments</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülsen</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uns ist aufgefallen:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerven sind nicht erstellt</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerven sind ausgeblendet</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantate sind ausgeblendet</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Bohrschablone trotzdem erstellen?</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrschablone erstellen</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitszonen werden geprüft</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie den Abstand zwischen</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen der Bohrschablone</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erstellen einiger Teile der Bohrschablone ist ein Problem aufgetreten</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnese - SCHREIBGESCHÜTZT</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnese</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der Anamnese:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished">Kephalometrie exportieren</translation>
+        <translation>Kephalometrie exportieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Verwaltung</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Werkzeuge</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden-ID</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptverzeichnis aktualisieren</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis erstellen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei sperren</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei sperren und herunterladen</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Modelldatei entsperren</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei löschen</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis erstellen</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnisname: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern unter</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird heruntergeladen</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell öffnen</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das heruntergeladene Modell öffnen?</translation>
+    </message>
+    <message>
+        <source>BLOCKED for client</source>
+        <translation type="unfinished">Für Kunden GESPERRT</translation>
+    </message>
+    <message>
+        <source>Sent to client for checking</source>
+        <translation type="unfinished">Zur Prüfung an Kunden gesendet</translation>
+    </message>
+    <message>
+        <source>Sent by client</source>
+        <translation type="unfinished">Vom Kunden gesendet</translation>
+    </message>
+    <message>
+        <source>Accepted by client</source>
+        <translation type="unfinished">Vom Kunden angenommen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FilterTabWidget</name>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende:</translation>
     </message>
     <message>
         <source>Predefined:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefiniert:</translation>
     </message>
     <message>
         <source>Full range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Bereich</translation>
     </message>
     <message>
         <source>Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>Knochen</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähne</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichgewebe</translation>
     </message>
     <message>
         <source>Airways</source>
-        <translation type="unfinished"></translation>
+        <translation>Atemwege</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassungen</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Objekt erstellen</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr niedrig</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr hoch</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske erstellen</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Maske erstellen</translation>
     </message>
     <message>
         <source>Add mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenpunkte hinzufügen</translation>
     </message>
     <message>
         <source>Remove mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenpunkte entfernen</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselgröße:</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen ändern</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ändern</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske entfernen</translation>
     </message>
     <message>
         <source>No mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Maske</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenbereich </translation>
     </message>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Objekt wird erstellt</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher. Verwenden Sie eine niedrigere Qualitätsstufe.</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen des 3D-Objekts</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher. Möchten Sie den Rückgängig-Verlauf löschen und es erneut versuchen?</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskennamen ändern</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Beste Okklusion</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Okklusion für Objekt finden</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung X-Achse</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung Y-Achse</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung Z-Achse</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung X-Achse</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung Y-Achse</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung Z-Achse</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung in die Berechnung einbeziehen</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite (mm)</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung in die Berechnung einbeziehen</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite (Grad)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliche Rechenschritte: %1 </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GLWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinten</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorn</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz festlegen</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild festlegen</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Notiz festlegen</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Älteste Notiz festlegen</translation>
     </message>
     <message>
         <source>Set minimal tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalen Zahnabstand festlegen</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesiales Stripping des Zahns festlegen</translation>
     </message>
     <message>
         <source>Set tooth distal stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Distales Stripping des Zahns festlegen</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalen Zahnabstand festlegen</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distales Stripping des Zahns festlegen (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping:</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesiales Stripping des Zahns festlegen (-)</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell festlegen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GridTabWidget</name>
     <message>
         <source>Grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterebenen</translation>
     </message>
     <message>
         <source>XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY</translation>
     </message>
     <message>
         <source>YZ</source>
-        <translation type="unfinished"></translation>
+        <translation>YZ</translation>
     </message>
     <message>
         <source>ZX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZX</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position (mm)</translation>
     </message>
     <message>
         <source>Rotation (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung (Grad)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardialListDialog</name>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>Erziehungsberechtigte</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweisart</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweisnummer</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden ohne Speichern</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Erziehungsberechtigten hinzufügen</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich beenden, ohne zu speichern?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardianFormDialog</name>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalausweis</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Führerschein</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisepass</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL: </translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweisart: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art?: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweisnummer: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular ausfüllen</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füllen Sie die Pflichtfelder aus</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Fehler</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die E-Mail-Adresse ist ungültig. Bitte prüfen und erneut eingeben</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld leer gelassen</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Erziehungsberechtigten ohne E-Mail hinzufügen?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuideTabWidget</name>
     <message>
         <source>Open DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM-Dateien öffnen</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei laden</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Sockel entfernen</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Remove hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete Objekte entfernen</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusion</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt teilen</translation>
     </message>
     <message>
         <source>Open the CBCT series and set the image window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die DVT-Serie und stellen Sie das Bildfenster ein.</translation>
     </message>
     <message>
         <source>1 CBCT</source>
-        <translation type="unfinished"></translation>
+        <translation>1 DVT</translation>
     </message>
     <message>
         <source>Set the volume window so that the bone shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Volumenfenster so ein, dass der Knochen sichtbar ist.</translation>
     </message>
     <message>
         <source>2 Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Knochen</translation>
     </message>
     <message>
         <source>Load the models of the jaws and orient them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie die Kiefermodelle und richten Sie sie aus.</translation>
     </message>
     <message>
         <source>3 Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Modelle</translation>
     </message>
     <message>
         <source>Show one jaw and remove the objects you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie einen Kiefer an und entfernen Sie nicht benötigte Objekte.</translation>
     </message>
     <message>
         <source>4 Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Objekte</translation>
     </message>
     <message>
         <source>Pick a line around the model and cut its base away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie eine Linie um das Modell und schneiden Sie den Sockel ab.</translation>
     </message>
     <message>
         <source>5 Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Sockel</translation>
     </message>
     <message>
         <source>Check the models in the four views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Modelle in den vier Ansichten.</translation>
     </message>
     <message>
         <source>6 Views</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Ansichten</translation>
     </message>
     <message>
         <source>Check the occlusion of the models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Okklusion der Modelle.</translation>
     </message>
     <message>
         <source>7 Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Okklusion</translation>
     </message>
     <message>
         <source>Lay the models over the CBCT volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie die Modelle über das DVT-Volumen.</translation>
     </message>
     <message>
         <source>8 Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Überlagerung</translation>
     </message>
     <message>
         <source>Split the objects into their parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen Sie die Objekte in ihre Teile.</translation>
     </message>
     <message>
         <source>9 Split</source>
+        <translation>9 Teilen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::HarmonyBoxWidget</name>
+    <message>
+        <source>Harmony box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7199,821 +8277,829 @@ Try using the manual mode.
     <name>Mivo::Components::HowAddNewModelDialog</name>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie soll ein neues Modell hinzugefügt werden?</translation>
     </message>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur 3D-Modell hinzufügen</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem anderen Modell zusammenführen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantPropertiesToolbar</name>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatdurchmesser</translation>
     </message>
     <message>
         <source>Implant length</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatlänge</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Abutment angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmentwinkel</translation>
     </message>
     <message>
         <source>Abutment rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmentdrehung</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivahöhe</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kronenlänge</translation>
     </message>
     <message>
         <source>Leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Führendes Abutment</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment ausrichten</translation>
     </message>
     <message>
         <source>Two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Zylinder</translation>
     </message>
     <message>
         <source>Guiding sleeve with two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Führungshülse mit zwei Zylindern</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zylinderabstand</translation>
     </message>
     <message>
         <source>Sleeve inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Innendurchmesser der Hülse</translation>
     </message>
     <message>
         <source>Sleeve length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülsenlänge</translation>
     </message>
     <message>
         <source>Sleeve rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülsendrehung</translation>
     </message>
     <message>
         <source>Sleeve height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülsenhöhe über Implantat</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat entfernen</translation>
     </message>
     <message>
         <source>Export guide parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schablonenteile exportieren</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperrt</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das gewählte Implantat wirklich entfernen?</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitszonen werden geprüft</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie den Abstand zwischen</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfehler</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Exportieren der Datei</translation>
     </message>
     <message>
         <source>The upload folder %1 is missing or cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Upload-Ordner %1 fehlt oder ist nicht beschreibbar.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Objects exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportierte Objekte: %1</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Upload</translation>
     </message>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte exportiert. Schalten Sie den Computer nicht aus, bevor die nächste Meldung erscheint.
+Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantViewWidget</name>
     <message>
         <source>Follow the selected implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem gewählten Implantat folgen</translation>
     </message>
     <message>
         <source>Offset along the implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz entlang des Implantats</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat-Editor</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schichten anzeigen</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatschicht</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Segmente</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtversatz</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen des Herstellers ein.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen der Linie ein.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen des Implantats ein.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Implantat „%1 - %2 - %3“ ist bereits in der Implantatbibliothek!
+Bitte ändern Sie den Namen des Implantats.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Implantat muss mindestens ein Segment haben.
+</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Grad]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatzeichnung</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamthöhe</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbibliothek</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up hinzufügen</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat verwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat entfernen</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das gewählte Implantat wirklich entfernen?</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Implantate importiert. %2 Implantate übersprungen. %3 Implantate überschrieben.</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek importieren</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbibliothek (*.il);;Implantatbibliothek (*.xml)</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Import erfolgreich abgeschlossen</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatimport</translation>
     </message>
     <message>
         <source>No implants were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Implantate importiert.</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Importfehler</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren der Bibliothek</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Implantate zum Import gefunden</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbibliothek exportieren</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur gewählte Implantate exportieren [Ja] oder alle Implantate exportieren [Nein]?</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbibliothek (*.il)</translation>
     </message>
     <message>
         <source>Error during exporting library</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Exportieren der Bibliothek</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsTabWidget</name>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantate sperren</translation>
     </message>
     <message>
         <source>Protect the implants of the model against movement with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Implantate des Modells mit einem Passwort gegen Verschieben schützen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantate</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutments</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülsen</translation>
     </message>
     <message>
         <source>Safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitszonen</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat entfernen</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen ändern</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ändern</translation>
     </message>
     <message>
         <source>Lock / unlock movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung sperren / entsperren</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Oberkiefer festlegen</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Unterkiefer festlegen</translation>
     </message>
     <message>
         <source>Set as leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Als führendes Implantat festlegen</translation>
     </message>
     <message>
         <source>Align to leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Am führenden Implantat ausrichten</translation>
     </message>
     <message>
         <source>Set as leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Als führendes Abutment festlegen</translation>
     </message>
     <message>
         <source>Align abutment to leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment am führenden Abutment ausrichten</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Führend</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatsperre</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Implantate sind bereits gesperrt!</translation>
     </message>
     <message>
         <source>The scan bodies found will be added to the scan-bodies library and their files removed from the data folder. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gefundenen Scanbodys werden der Scanbody-Bibliothek hinzugefügt und ihre Dateien aus dem Datenordner entfernt. Fortfahren?</translation>
     </message>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat hinzufügen</translation>
     </message>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbibliothek</translation>
     </message>
     <message>
         <source>Narrower implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmaleres Implantat</translation>
     </message>
     <message>
         <source>Wider implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Breiteres Implantat</translation>
     </message>
     <message>
         <source>Shorter implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeres Implantat</translation>
     </message>
     <message>
         <source>Longer implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Längeres Implantat</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmaler</translation>
     </message>
     <message>
         <source>Widen</source>
-        <translation type="unfinished"></translation>
+        <translation>Breiter</translation>
     </message>
     <message>
         <source>Shorten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzer</translation>
     </message>
     <message>
         <source>Lengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>Länger</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanbodys importieren</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat bearbeiten</translation>
     </message>
     <message>
         <source>Export inserts and sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze und Hülsen exportieren</translation>
     </message>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat ersetzen</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat in Bibliothek importieren</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanbody hinzufügen</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanbody entfernen</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutments anzeigen</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivahöhe</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kronenlänge</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanbody</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanbodys anzeigen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen des Implantats fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Implantat mit diesem Namen existiert bereits. Überschreiben?</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>STLX-Dateien (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz speichern unter</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>einsatz.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülse speichern unter</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>huelse.stlx</translation>
     </message>
     <message>
         <source>Can not write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanbody-Import</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Scanbodys zum Import gefunden</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Importfehler</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren der Scanbodys</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Import erfolgreich abgeschlossen</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Scanbodys importiert.
+%2 Scanbodys übersprungen.
+%3 Scanbodys überschrieben.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für den Import der Implantatbibliothek</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek überschreiben (aktuelle Bibliothek löschen und neue importieren)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek ergänzen (vorhandene Implantate überschreiben)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek ergänzen (vorhandene Implantate überspringen)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für den Import der Scanbody-Bibliothek</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek überschreiben (aktuelle Bibliothek löschen und neue importieren)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek ergänzen (vorhandene Scanbodys überschreiben)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek ergänzen (vorhandene Scanbodys überspringen)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewTabWidget</name>
     <message>
         <source>Questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragebögen</translation>
     </message>
     <message>
         <source>Start interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnese starten</translation>
     </message>
     <message>
         <source>New questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Fragebogen</translation>
     </message>
     <message>
         <source>Answered questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantwortete Fragebögen</translation>
     </message>
     <message>
         <source>Doctor interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Ärztliche Befragungen</translation>
     </message>
     <message>
         <source>New doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue ärztliche Befragung</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlungspläne</translation>
     </message>
     <message>
         <source>New treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Behandlungsplan</translation>
     </message>
     <message>
         <source>Diagnoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosen</translation>
     </message>
     <message>
         <source>New diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Diagnose</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Befragung</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Befragung:</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage hinzufügen</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage speichern</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortvorlage</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage entfernen</translation>
     </message>
     <message>
         <source>Move question up</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage nach oben</translation>
     </message>
     <message>
         <source>Move question down</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage nach unten</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage als neu speichern</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen der Frage</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frage ist leer</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Frage</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist leer</translation>
     </message>
 </context>
 <context>
@@ -8024,7 +9110,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8035,599 +9121,607 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::LockStudyDialog</name>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Passwort gesperrt</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre für aktuelle Sitzung</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbewegungen</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektbewegungen</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektgruppierung</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zur Studiensperre</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroprogramm-Messung</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Makromessung</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makromessung</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Messart</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung Punkt zu Punkt</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelmessung</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet-Messung</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite-Messung</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MeasurementsTabWidget</name>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittalebene</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontalebene</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalebene</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt an aktueller Ebene</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser Schnitt</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt zurücksetzen</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung Punkt zu Punkt</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentmessung</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentflächenmessung</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung Punkt zu Ebene</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung Ebene zu Ebene</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelmessung</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzpunktmessung</translation>
     </message>
     <message>
         <source>Guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>Führungslinie</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen ändern</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung entfernen</translation>
     </message>
     <message>
         <source>Continue selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl fortsetzen</translation>
     </message>
     <message>
         <source>Finish selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl abschließen</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt anzeigen</translation>
     </message>
     <message>
         <source>Remove visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Messungen entfernen</translation>
     </message>
     <message>
         <source>Project selected measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Messung projizieren</translation>
     </message>
     <message>
         <source>Project all measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Messungen projizieren</translation>
     </message>
     <message>
         <source>Project no measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Messung projizieren</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene entfernen</translation>
     </message>
     <message>
         <source>Remove visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Ebenen entfernen</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht auf Ebene ausrichten</translation>
     </message>
     <message>
         <source>Remove guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>Führungslinie entfernen</translation>
     </message>
     <message>
         <source>Remove visible guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Führungslinien entfernen</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro hinzufügen</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro importieren</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro exportieren</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro entfernen</translation>
     </message>
     <message>
         <source>Add measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung hinzufügen</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und Typ ändern</translation>
     </message>
     <message>
         <source>Update position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position aktualisieren</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte löschen</translation>
     </message>
     <message>
         <source>Planes, sections and measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen, Schnitte und Messungen</translation>
     </message>
     <message>
         <source>Macro programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroprogramme</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets anzeigen</translation>
     </message>
     <message>
         <source>Coordinate planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatenebenen</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>Guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Führungslinien</translation>
     </message>
     <message>
         <source>Macro measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Makromessungen</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Makro hinzufügen</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroname:</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroprogramm</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MenageModelWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte entfernen</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang löscht alle Notizen und Fotos. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme nicht gefunden</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsummendetails</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungszähler</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Signatur</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished">Modellinformationen</translation>
+        <translation>Modellinformationen</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell ist original</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wurde geändert</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MotionTabWidget</name>
     <message>
         <source>Motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-Satz</translation>
     </message>
     <message>
         <source>Select motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-Satz wählen</translation>
     </message>
     <message>
         <source>Motion set %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-Satz %1</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell automatisch drehen</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähne</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn %1</translation>
     </message>
     <message>
         <source>Appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparatur</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source>Use appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparatur verwenden</translation>
     </message>
     <message>
         <source>Distance from edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand von der Kante:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angulation:</translation>
     </message>
     <message>
         <source>Bracket distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketabstand zur Kante:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annahme aufheben</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Motion-Bibliotheken sind nicht installiert. Motion funktioniert deshalb nicht.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zähne haben keine Messungen. Motion funktioniert deshalb nicht.</translation>
     </message>
     <message>
         <source>Select Motions set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-Satz wählen für:</translation>
     </message>
     <message>
         <source>Replace Motion on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion ersetzen auf:</translation>
     </message>
     <message>
         <source>Motion position: </source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-Position: </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizinformationen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NotesTabWidget</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz hinzufügen</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz ändern</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ändern</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbereich hinzufügen</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbereich löschen</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz entfernen</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Notiz drucken</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Notizen drucken</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Notiz speichern</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Notizen speichern</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhang hinzufügen</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhang entfernen</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Notizen des aktiven Modells anzeigen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzernotizen</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Beratungsnotizen</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge</translation>
     </message>
     <message>
         <source>Select notes directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizverzeichnis wählen</translation>
     </message>
     <message>
         <source>Note content</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizinhalt</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>Arztnotiz</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen aus dem Modellverzeichnis</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Unable to print notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen können nicht gedruckt werden</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen als TXT speichern</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-Dateien (*.txt)</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei kann nicht zum Schreiben geöffnet werden</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Anhang</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Anhang entfernen? Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Choose notes directory</source>
+        <translation>Notizverzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected note</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8635,266 +9729,419 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::Objects3DTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformationen um den Drehpunkt verwenden</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>Create group from visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe aus sichtbaren Objekten erstellen</translation>
     </message>
     <message>
         <source>Intraoral</source>
-        <translation type="unfinished"></translation>
+        <translation>Intraoral</translation>
     </message>
     <message>
         <source>Find best occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Okklusion finden</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre Objektbewegungen</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Objektbewegungen sind bereits gesperrt!</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre Objektgruppierung</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Objektgruppierung ist bereits gesperrt!</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-Datei wird für den Upload exportiert...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Upload</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt exportiert. Schalten Sie den Computer nicht aus, bevor die nächste Meldung erscheint.
+Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfehler</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Exportieren der Datei</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload bestätigen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte bestätigen Sie, dass Sie „%1“ hochladen möchten</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektnamen ändern</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppennamen ändern</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekteigenschaften</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektname:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Flächen:</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt exportieren</translation>
     </message>
     <message>
         <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-Dateien (*.stl)</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-Datei wird exportiert...</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittfehler</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schneiden der Geometrie</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen der Geometrie</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerv</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervdurchmesser ändern</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser:</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Objekte entfernen</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenschwelle:</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt als Zahn zuordnen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
+        <translation>Phantomzähne wählen</translation>
+    </message>
+    <message>
+        <source>Move objects in the views</source>
+        <translation>Objekte in den Ansichten bewegen</translation>
+    </message>
+    <message>
+        <source>Remove object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Replace</source>
+        <source>Change object color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
+        <source>Remove all hidden objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading error</source>
-        <translation type="unfinished">Ladefehler</translation>
+        <source>Duplicate object</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error during importing STL file</source>
+        <source>Reverse object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show maxilla with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show mandible with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished">Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group from all visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove group (ungroup objects)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change group color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object with scan bodies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add inserts to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add abutments to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create nerve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set nerve points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation type="unfinished">Nervpunkte abschließen</translation>
+    </message>
+    <message>
+        <source>Reset asign tooth dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects movements lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects grouping lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move object up to first contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unattach attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current position as initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation type="unfinished">Optimierung</translation>
+    </message>
+    <message>
+        <source>Reset transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation on all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split object</source>
+        <translation type="unfinished">Objekt teilen</translation>
+    </message>
+    <message>
+        <source>Cancel split object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished">Erstellen</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Zahn %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenschwelle:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Winkel:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Dreieckskante:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OrientationTabWidget</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Frankfort plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfurter Horizontale</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfurter Horizontale:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Porion-Punkte</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Orbitale-Punkte</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8902,7 +10149,11 @@ Please check you mailbox in next 1 hour</source>
 2. Right Porion
 3. Left Porion
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Reihenfolge wählen:
+1. Orbitale
+2. Porion rechts
+3. Porion links
+4. Ein Punkt auf der Mittellinie</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8910,508 +10161,508 @@ Please check you mailbox in next 1 hour</source>
 2. Porion
 3. Left Orbitale
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Reihenfolge wählen:
+1. Orbitale rechts
+2. Porion
+3. Orbitale links
+4. Ein Punkt auf der Mittellinie</translation>
     </message>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientierungspunkte wählen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Natural head position from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche Kopfhaltung aus aktueller Ansicht</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorn</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>Antero-posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteroposterior</translation>
     </message>
     <message>
         <source>0 - Good interdigitation, Class I, II or III</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Gute Verzahnung, Klasse I, II oder III</translation>
     </message>
     <message>
         <source>1 - Less than half unit from full interdigitation</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Weniger als eine halbe Einheit von voller Verzahnung</translation>
     </message>
     <message>
         <source>2 - Half a unit (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Eine halbe Einheit (Höcker auf Höcker)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>0 - No lateral open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Kein seitlich offener Biss</translation>
     </message>
     <message>
         <source>1 - Lateral open bite on at least two teeth greater than 2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Seitlich offener Biss an mindestens zwei Zähnen größer als 2 mm</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Kein Kreuzbiss</translation>
     </message>
     <message>
         <source>1 - Crossbite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Kreuzbisstendenz</translation>
     </message>
     <message>
         <source>2 - Single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Ein einzelner Zahn im Kreuzbiss</translation>
     </message>
     <message>
         <source>3 - More than one tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Mehr als ein Zahn im Kreuzbiss</translation>
     </message>
     <message>
         <source>4 - More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - Mehr als ein Zahn in Nonokklusion</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>Centreline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittellinie</translation>
     </message>
     <message>
         <source>0 - Coincident and up to one quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Übereinstimmend bis zu einem Viertel der Breite eines unteren Schneidezahns</translation>
     </message>
     <message>
         <source>1 - One quarter to one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Ein Viertel bis eine Hälfte der Breite eines unteren Schneidezahns</translation>
     </message>
     <message>
         <source>2 - Greater than one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Mehr als die Hälfte der Breite eines unteren Schneidezahns</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>No overbite and no open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Overbite und kein offener Biss</translation>
     </message>
     <message>
         <source>Measured overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener Overbite</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Messung</translation>
     </message>
     <message>
         <source>Overbite class</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite-Klasse</translation>
     </message>
     <message>
         <source>0 - Up to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Bis zu einem Drittel Überdeckung des unteren Schneidezahns</translation>
     </message>
     <message>
         <source>1 - One third to two thirds coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Ein Drittel bis zwei Drittel Überdeckung</translation>
     </message>
     <message>
         <source>2 - Two thirds up to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Zwei Drittel bis volle Zahnüberdeckung</translation>
     </message>
     <message>
         <source>3 - Greater than or equal to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Volle Zahnüberdeckung oder mehr</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverjetWidget</name>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Measured overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener Overjet</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Messung</translation>
     </message>
     <message>
         <source>Anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontaler Kreuzbiss</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Kein Kreuzbiss</translation>
     </message>
     <message>
         <source>1 - One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Ein oder mehrere Zähne Kante auf Kante</translation>
     </message>
     <message>
         <source>2 - One single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Ein einzelner Zahn im Kreuzbiss</translation>
     </message>
     <message>
         <source>3 - Two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Zwei Zähne im Kreuzbiss</translation>
     </message>
     <message>
         <source>4 - More than two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - Mehr als zwei Zähne im Kreuzbiss</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>Contact point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktpunkt</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicImageWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat hinzufügen</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt entfernen</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt davor hinzufügen</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt danach hinzufügen</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervpunkte abschließen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1 Schnitte</translation>
     </message>
     <message>
         <source>2 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1 Schnitte</translation>
     </message>
     <message>
         <source>3 x 2 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2 Schnitte</translation>
     </message>
     <message>
         <source>4 x 3 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3 Schnitte</translation>
     </message>
     <message>
         <source>Implant positioning in the maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatpositionierung im Oberkiefer</translation>
     </message>
     <message>
         <source>Implant positioning in the mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatpositionierung im Unterkiefer</translation>
     </message>
     <message>
         <source>Cross-sections of the volume along the panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Querschnitte des Volumens entlang der Panoramakurve</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicWidget</name>
     <message>
         <source>Panoramic image of the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramabild des Volumens</translation>
     </message>
     <message>
         <source>Center vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal zentrieren</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist zu kurz (mindestens 5 Zeichen)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist falsch!</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished">Persönliche Angaben</translation>
+        <translation>Persönliche Angaben</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Geboren</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausnummer</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>Postleitzahl</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlung</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlung abgeschlossen</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlungsbeginn</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlungsende</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto aus Modellbildern wählen</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto von Datenträger wählen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Guardians…</source>
-        <translation type="unfinished"></translation>
+        <translation>Erziehungsberechtigte…</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lat</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Patient</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden ohne Speichern</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füllen Sie mindestens die Felder Vorname und Nachname aus!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Patienten wirklich ohne Telefonnummer hinzufügen?</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich beenden, ohne zu speichern?</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wählen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wählen</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Bilddateien (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Patient: %1 %2, %3 lat</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9419,1887 +10670,95 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen anhängen</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefinierten Namen an den Dateinamen anhängen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abbrechen</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild zuschneiden</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
-</context>
-<context>
-    <name>Mivo::Components::PictureTabWidget</name>
-    <message>
-        <source>Take picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotate left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotate right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Crop picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adjustments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set as personal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Foreground</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Memory error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File load error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want delete picture?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Apply to new</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File save error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The printer could not be started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::PictureWidget</name>
-    <message>
-        <source>Head</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Posterior</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anterior</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::PlaneToPlaneMeasurementWidget</name>
-    <message>
-        <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Second plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::ProjectOnPlaneWidget</name>
-    <message>
-        <source>Project on plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::RoruroTabWidget</name>
-    <message>
-        <source>Arch measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper width 6-6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper width 3-3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower width 6-6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower width 3-3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower height direction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper height direction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower arch top point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper arch top point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height direction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arch top point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper arch length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower arch length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stored</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Difference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Store the current values as the reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::RotatePictureWidget</name>
-    <message>
-        <source>Rotate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotate left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotate right</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::RusianCardWizard</name>
-    <message>
-        <source>Pick picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::RusianPluginTabWidget</name>
-    <message>
-        <source>Fill in the medical card...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partly filled section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Section not applicable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical card PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anthropometric protocol PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry PDF...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save the medical card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The medical card PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save the anthropometric protocol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anthropometric protocol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The protocol could not be written to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry</source>
-        <translation type="unfinished">Kephalometrie</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::STLImportDialog</name>
-    <message>
-        <source>STL Import options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select file import options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scale:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scale must be greater than 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::ScanBodiesLibraryDialog</name>
-    <message>
-        <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supplier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imported %1 scan bodies.
-Skiped %2 scan bodies.
-Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No scan bodies were imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::ScrollTextWidget</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set newest note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set model</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::SelectionTabWidget</name>
-    <message>
-        <source>Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brush size:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::SemiAutomaticSetupDialog</name>
-    <message>
-        <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper arch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower arch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current height: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current length: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brackets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::SendFeedbackDialog</name>
-    <message>
-        <source>Send feedback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> User info </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Feedback info </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Telephone:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subject:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message sent!
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::ShortcutsDialog</name>
-    <message>
-        <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assign</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset to default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New keyboard shortcuts will work after restarting the program</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::SinglePictureDelegate</name>
-    <message>
-        <source> [no date]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::SurgeryTabWidget</name>
-    <message>
-        <source>Pick surgery points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut outside</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut upper plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut lower plane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transformations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::SurgicalGuideDialog</name>
-    <message>
-        <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Client reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::TabVisibility</name>
-    <message>
-        <source>Move tab up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move tab down</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::TakePictureDialog</name>
-    <message>
-        <source>Take picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inside model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DPI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::TeethSegmentationBatchDialog</name>
-    <message>
-        <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::TipDialog</name>
-    <message>
-        <source>Show tips</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::TreatmentScheduleWizard</name>
-    <message>
-        <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5. Other info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Used brackets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aria ROTH 22</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cariere SLX ROTH 22</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NeoLucent ROTH 22</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add device info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wires</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wire name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wire time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Wire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Wire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add wire info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Treatment name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Treatment time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::VersionHistoryDialog</name>
-    <message>
-        <source>Version history</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::ViewPictureWidget</name>
-    <message>
-        <source>View picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nose direction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adjustments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::VirtualArticulatorTabWidget</name>
-    <message>
-        <source> deg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jaw motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Examine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Condyles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotate around right condyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotate around left condyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right condyle rotation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left condyle rotation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protrusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left eminence angle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right eminence angle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Animation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moving objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X-ray</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frontal X-ray</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Landmarks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opening</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MVC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chewing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::WaferTabWidget</name>
-    <message>
-        <source>Maxilla height:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible height:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start wafer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create wafer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel wafer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::WaxUpTabWidget</name>
-    <message>
-        <source>Tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::WhereAddResources</name>
-    <message>
-        <source>Where to add?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Active model</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Components::YesNoDialog</name>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::FTP::FtpHandler</name>
-    <message>
-        <source>Invalid name &quot;%1&quot;: a name must be one path part, without &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FTP error: %1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The laboratory&apos;s FTP server is not set.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not open local file %1 for writing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write local file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the local file cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 is not on the server.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write file %1 in temporary directory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model is being examined. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Order for alingers is pending. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unrecognized error. Please contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Order already placed. Contact Kambrio&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Geometry::AlignersPdfGenerator</name>
-    <message>
-        <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not write PDF file</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Geometry::GeometryJobMerger</name>
-    <message>
-        <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No named matrices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> upper - merged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lower - merged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> upper - merged DONE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merging</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllMotion</name>
-    <message>
-        <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Images::ViewPictureWidgetWithDescription</name>
-    <message>
-        <source>View picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Implants::ImplantInserter</name>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
-    </message>
-    <message>
-        <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Implant placing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Utils::APIUtils</name>
-    <message>
-        <source>the server&apos;s certificate is not trusted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the server&apos;s certificate is for another host name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the server&apos;s certificate has expired</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the server refused the connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the server&apos;s host name was not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server is unavailable: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the server gave no usable answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the laboratory&apos;s server is not set</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mivo::Utils::EmailIUtils</name>
-    <message>
-        <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t open the file
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no mail server is set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the connection is not encrypted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the mail server answered: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unexpected reply from SMTP server:
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PersonalInformationDialog</name>
-    <message>
-        <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PictureInfoDialog</name>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profil_links</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Halbprofil_links</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">En_face</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lächeln</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Halbprofil_rechts</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profil_rechts</translation>
     </message>
     <message>
         <source>Cephalometry</source>
@@ -11307,81 +10766,2096 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Orthopantomogramm</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oberkiefer</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Unterkiefer</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Okklusion</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Intraoral_rechts</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
+        <translation type="unfinished">Intraoral_links</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::PictureTabWidget</name>
+    <message>
+        <source>Take picture</source>
+        <translation>Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove picture</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export all pictures</source>
+        <translation>Alle Bilder exportieren</translation>
+    </message>
+    <message>
+        <source>Calibrate picture</source>
+        <translation>Bild kalibrieren</translation>
+    </message>
+    <message>
+        <source>Change picture name and description</source>
+        <translation>Bildname und Beschreibung ändern</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Mirror horizontaly</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror verticaly</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Crop picture</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Anpassungen</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Bild drucken</translation>
+    </message>
+    <message>
+        <source>Generate cephalometry picture</source>
+        <translation>Kephalometriebild erzeugen</translation>
+    </message>
+    <message>
+        <source>Set as cephalogram</source>
+        <translation>Als Fernröntgenbild festlegen</translation>
+    </message>
+    <message>
+        <source>Set as personal</source>
+        <translation>Als Personenfoto festlegen</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Vordergrund</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Reset picture planes</source>
+        <translation>Bildebenen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show as floating window</source>
+        <translation>Als schwebendes Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Picture already exists</source>
+        <translation>Bild existiert bereits</translation>
+    </message>
+    <message>
+        <source>Please change name of the picture</source>
+        <translation>Bitte ändern Sie den Namen des Bildes</translation>
+    </message>
+    <message>
+        <source>Add picture to the model</source>
+        <translation>Bild zum Modell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Memory error</source>
+        <translation>Speicherfehler</translation>
+    </message>
+    <message>
+        <source>File load error</source>
+        <translation>Fehler beim Laden der Datei</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
+        <translation>Bilddateien (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
+    </message>
+    <message>
+        <source>File load error. Format is not recognizable.</source>
+        <translation>Fehler beim Laden der Datei. Das Format ist nicht erkennbar.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Do you want delete picture?</source>
+        <translation>Möchten Sie das Bild löschen?</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply to new</source>
+        <translation>Auf neue anwenden</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg)</source>
+        <translation>Bilddateien (*.jpg)</translation>
+    </message>
+    <message>
+        <source>File save error</source>
+        <translation>Fehler beim Speichern der Datei</translation>
+    </message>
+    <message>
+        <source>Selected picture</source>
+        <translation>Gewähltes Bild</translation>
+    </message>
+    <message>
+        <source>The printer could not be started</source>
+        <translation>Der Drucker konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::PictureWidget</name>
+    <message>
+        <source>Head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Füße</translation>
+    </message>
+    <message>
+        <source>Posterior</source>
+        <translation>Posterior</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::PlaneToPlaneMeasurementWidget</name>
+    <message>
+        <source>Plane to plane measurement</source>
+        <translation>Messung Ebene zu Ebene</translation>
+    </message>
+    <message>
+        <source>First plane</source>
+        <translation>Erste Ebene</translation>
+    </message>
+    <message>
+        <source>Second plane</source>
+        <translation>Zweite Ebene</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::ProjectOnPlaneWidget</name>
+    <message>
+        <source>Project on plane</source>
+        <translation>Auf Ebene projizieren</translation>
+    </message>
+    <message>
+        <source>Project measurements on plane</source>
+        <translation>Messungen auf Ebene projizieren</translation>
+    </message>
+    <message>
+        <source>Project maxilla teeth measurements on plane</source>
+        <translation>Zahnmessungen des Oberkiefers auf Ebene projizieren</translation>
+    </message>
+    <message>
+        <source>Project mandible teeth measurements on plane</source>
+        <translation>Zahnmessungen des Unterkiefers auf Ebene projizieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::RoruroTabWidget</name>
+    <message>
+        <source>Arch measurements</source>
+        <translation>Bogenmessungen</translation>
+    </message>
+    <message>
+        <source>Upper width 6-6</source>
+        <translation>Obere Breite 6-6</translation>
+    </message>
+    <message>
+        <source>Upper width 3-3</source>
+        <translation>Obere Breite 3-3</translation>
+    </message>
+    <message>
+        <source>Lower width 6-6</source>
+        <translation>Untere Breite 6-6</translation>
+    </message>
+    <message>
+        <source>Lower width 3-3</source>
+        <translation>Untere Breite 3-3</translation>
+    </message>
+    <message>
+        <source>Lower height direction</source>
+        <translation>Untere Höhenrichtung</translation>
+    </message>
+    <message>
+        <source>Upper height direction</source>
+        <translation>Obere Höhenrichtung</translation>
+    </message>
+    <message>
+        <source>Lower arch top point</source>
+        <translation>Scheitelpunkt unterer Bogen</translation>
+    </message>
+    <message>
+        <source>Upper arch top point</source>
+        <translation>Scheitelpunkt oberer Bogen</translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation>Oberkiefer</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Unterkiefer</translation>
+    </message>
+    <message>
+        <source>Width 3-3</source>
+        <translation>Breite 3-3</translation>
+    </message>
+    <message>
+        <source>Width 6-6</source>
+        <translation>Breite 6-6</translation>
+    </message>
+    <message>
+        <source>Height direction</source>
+        <translation>Höhenrichtung</translation>
+    </message>
+    <message>
+        <source>Arch top point</source>
+        <translation>Scheitelpunkt des Bogens</translation>
+    </message>
+    <message>
+        <source>Upper arch length</source>
+        <translation>Länge oberer Bogen</translation>
+    </message>
+    <message>
+        <source>Lower arch length</source>
+        <translation>Länge unterer Bogen</translation>
+    </message>
+    <message>
+        <source>Upper height</source>
+        <translation>Obere Höhe</translation>
+    </message>
+    <message>
+        <source>Lower height</source>
+        <translation>Untere Höhe</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Store the current values as the reference</source>
+        <translation>Aktuelle Werte als Referenz speichern</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation>Phantomzahn</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation>Zahn %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::RotatePictureWidget</name>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Mirror verticaly</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror horizontaly</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::RusianCardWizard</name>
+    <message>
+        <source>Pick picture</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::RusianPluginTabWidget</name>
+    <message>
+        <source>Fill in the medical card...</source>
+        <translation>Patientenakte ausfüllen...</translation>
+    </message>
+    <message>
+        <source>Filled section</source>
+        <translation>Ausgefüllter Abschnitt</translation>
+    </message>
+    <message>
+        <source>Empty section</source>
+        <translation>Leerer Abschnitt</translation>
+    </message>
+    <message>
+        <source>Partly filled section</source>
+        <translation>Teilweise ausgefüllter Abschnitt</translation>
+    </message>
+    <message>
+        <source>Section not applicable</source>
+        <translation>Abschnitt nicht zutreffend</translation>
+    </message>
+    <message>
+        <source>Medical card PDF</source>
+        <translation>Patientenakte als PDF</translation>
+    </message>
+    <message>
+        <source>Anthropometric protocol PDF</source>
+        <translation>Anthropometrisches Protokoll als PDF</translation>
+    </message>
+    <message>
+        <source>Cephalometry PDF...</source>
+        <translation>Kephalometrie als PDF...</translation>
+    </message>
+    <message>
+        <source>Medical card</source>
+        <translation>Patientenakte</translation>
+    </message>
+    <message>
+        <source>Save the medical card</source>
+        <translation>Patientenakte speichern</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace it?</source>
+        <translation>Die Datei %1 existiert. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The medical card PDF could not be written to %1.</source>
+        <translation>Die PDF-Datei der Patientenakte konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Save the anthropometric protocol</source>
+        <translation>Anthropometrisches Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Anthropometric protocol</source>
+        <translation>Anthropometrisches Protokoll</translation>
+    </message>
+    <message>
+        <source>The protocol could not be written to %1.</source>
+        <translation>Das Protokoll konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Kephalometrie</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No cephalometry has been made</source>
+        <translation>Es wurde keine Kephalometrie erstellt</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::STLImportDialog</name>
+    <message>
+        <source>STL Import options</source>
+        <translation>STL-Importoptionen</translation>
+    </message>
+    <message>
+        <source>Select file import options</source>
+        <translation>Importoptionen für die Datei wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Center 3D geometry</source>
+        <translation>3D-Geometrie zentrieren</translation>
+    </message>
+    <message>
+        <source>Invert 3D geometry</source>
+        <translation>3D-Geometrie invertieren</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Skalierung:</translation>
+    </message>
+    <message>
+        <source>The scale must be greater than 0.</source>
+        <translation>Die Skalierung muss größer als 0 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::ScanBodiesLibraryDialog</name>
+    <message>
+        <source>Scan bodies library</source>
+        <translation>Scanbody-Bibliothek</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Use Scan body</source>
+        <translation>Scanbody verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Scan bodies import</source>
+        <translation>Scanbody-Import</translation>
+    </message>
+    <message>
+        <source>Found %1 scan bodies ready to import</source>
+        <translation>%1 Scanbodys zum Import gefunden</translation>
+    </message>
+    <message>
+        <source>Import error</source>
+        <translation>Importfehler</translation>
+    </message>
+    <message>
+        <source>Error during importing library</source>
+        <translation>Fehler beim Importieren der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Imported %1 scan bodies.
+Skiped %2 scan bodies.
+Overwritten %3 scan bodies.</source>
+        <translation>%1 Scanbodys importiert.
+%2 Scanbodys übersprungen.
+%3 Scanbodys überschrieben.</translation>
+    </message>
+    <message>
+        <source>Import finished succesfully</source>
+        <translation>Import erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>No scan bodies were imported.</source>
+        <translation>Es wurden keine Scanbodys importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::ScrollTextWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorn</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Set note</source>
+        <translation>Notiz festlegen</translation>
+    </message>
+    <message>
+        <source>Edit note</source>
+        <translation>Notiz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Bild festlegen</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Neueste Notiz festlegen</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Älteste Notiz festlegen</translation>
+    </message>
+    <message>
+        <source>Set model</source>
+        <translation>Modell festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SelectionTabWidget</name>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Brush size:</source>
+        <translation>Pinselgröße:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SemiAutomaticSetupDialog</name>
+    <message>
+        <source>Semi automatic setup settings</source>
+        <translation>Einstellungen halbautomatisches Set-up</translation>
+    </message>
+    <message>
+        <source>Upper arch</source>
+        <translation>Oberer Bogen</translation>
+    </message>
+    <message>
+        <source>Lower arch</source>
+        <translation>Unterer Bogen</translation>
+    </message>
+    <message>
+        <source>Current contour length: </source>
+        <translation>Aktuelle Konturlänge: </translation>
+    </message>
+    <message>
+        <source>Current width 3-3: </source>
+        <translation>Aktuelle Breite 3-3: </translation>
+    </message>
+    <message>
+        <source>Current width 6-6: </source>
+        <translation>Aktuelle Breite 6-6: </translation>
+    </message>
+    <message>
+        <source>Current height: </source>
+        <translation>Aktuelle Höhe: </translation>
+    </message>
+    <message>
+        <source>Current length: </source>
+        <translation>Aktuelle Länge: </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select brackets library</source>
+        <translation>Bracket-Bibliothek wählen</translation>
+    </message>
+    <message>
+        <source>Brackets</source>
+        <translation>Brackets</translation>
+    </message>
+    <message>
+        <source>Please select bracket set for upper arch</source>
+        <translation>Bitte wählen Sie den Bracketsatz für den oberen Bogen</translation>
+    </message>
+    <message>
+        <source>Please select bracket set for lower arch</source>
+        <translation>Bitte wählen Sie den Bracketsatz für den unteren Bogen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SendFeedbackDialog</name>
+    <message>
+        <source>Send feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source> User info </source>
+        <translation> Benutzerinfo </translation>
+    </message>
+    <message>
+        <source> Feedback info </source>
+        <translation> Feedback-Info </translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Send this feedback also to my email</source>
+        <translation>Dieses Feedback auch an meine E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Email error</source>
+        <translation>E-Mail-Fehler</translation>
+    </message>
+    <message>
+        <source>Email is incorrect. Please check and enter again</source>
+        <translation>Die E-Mail-Adresse ist ungültig. Bitte prüfen und erneut eingeben</translation>
+    </message>
+    <message>
+        <source>Message sent!
+
+</source>
+        <translation>Nachricht gesendet!
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::ShortcutsDialog</name>
+    <message>
+        <source>Define shortcuts</source>
+        <translation>Tastenkürzel festlegen</translation>
+    </message>
+    <message>
+        <source>Shortcut for selected operation:</source>
+        <translation>Tastenkürzel für den gewählten Vorgang:</translation>
+    </message>
+    <message>
+        <source>Assign new shortcut</source>
+        <translation>Neues Tastenkürzel zuweisen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuweisen</translation>
+    </message>
+    <message>
+        <source>New shortcut is already assigned to:</source>
+        <translation>Das neue Tastenkürzel ist bereits zugewiesen an:</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>New keyboard shortcuts will work after restarting the program</source>
+        <translation>Neue Tastenkürzel wirken nach einem Neustart des Programms</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SinglePictureDelegate</name>
+    <message>
+        <source> [no date]</source>
+        <translation> [kein Datum]</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SuperimpositionViewWidget</name>
+    <message>
+        <source>Show volume left section</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume front section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume right section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear points</source>
+        <translation type="unfinished">Punkte löschen</translation>
+    </message>
+    <message>
+        <source>Clear last point on upper view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear last point on lower view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose each part separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SurgeryTabWidget</name>
+    <message>
+        <source>Pick surgery points</source>
+        <translation>Chirurgiepunkte wählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Schneiden</translation>
+    </message>
+    <message>
+        <source>Cut outside</source>
+        <translation>Außen schneiden</translation>
+    </message>
+    <message>
+        <source>Cut upper plane</source>
+        <translation>Obere Ebene schneiden</translation>
+    </message>
+    <message>
+        <source>Cut lower plane</source>
+        <translation>Untere Ebene schneiden</translation>
+    </message>
+    <message>
+        <source>Transformations</source>
+        <translation>Transformationen</translation>
+    </message>
+    <message>
+        <source>Cutting 3D object error</source>
+        <translation>Fehler beim Schneiden des 3D-Objekts</translation>
+    </message>
+    <message>
+        <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
+        <translation>Prüfen Sie, ob die Positionen der Ebenen „hinten“ und „vorn“ außerhalb der Objektstruktur liegen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SurgicalGuideDialog</name>
+    <message>
+        <source>Surgical Guide</source>
+        <translation>Chirurgische Schablone</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Patient name</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>Client reference</source>
+        <translation>Kundenreferenz</translation>
+    </message>
+    <message>
+        <source>Virtual surgery plan type</source>
+        <translation>Art der virtuellen OP-Planung</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Oberkiefer</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Unterkiefer</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Lower jaw objects</source>
+        <translation>Unterkieferobjekte</translation>
+    </message>
+    <message>
+        <source>Before treatment objects</source>
+        <translation>Objekte vor der Behandlung</translation>
+    </message>
+    <message>
+        <source>After treatment objects</source>
+        <translation>Objekte nach der Behandlung</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::TabVisibility</name>
+    <message>
+        <source>Move tab up</source>
+        <translation>Reiter nach oben</translation>
+    </message>
+    <message>
+        <source>Move tab down</source>
+        <translation>Reiter nach unten</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::TakePictureDialog</name>
+    <message>
+        <source>Take picture</source>
+        <translation>Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>Picture location</source>
+        <translation>Speicherort des Bildes</translation>
+    </message>
+    <message>
+        <source>Inside model file</source>
+        <translation>In der Modelldatei</translation>
+    </message>
+    <message>
+        <source>In global picture directory</source>
+        <translation>Im globalen Bildverzeichnis</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Keep proportion</source>
+        <translation>Proportionen beibehalten</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::TeethSegmentationBatchDialog</name>
+    <message>
+        <source>Teeth segmentation batch mode</source>
+        <translation>Zahnsegmentierung im Stapelmodus</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove unselected files</source>
+        <translation>Nicht gewählte Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message>
+        <source>Added files</source>
+        <translation>Hinzugefügte Dateien</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Adding files to batch mode</source>
+        <translation>Dateien werden dem Stapel hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::TipDialog</name>
+    <message>
+        <source>Show tips</source>
+        <translation>Tipps anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::TreatmentScheduleWizard</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Behandlungsplan</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>1. Main problem</source>
+        <translation>1. Hauptproblem</translation>
+    </message>
+    <message>
+        <source>2. Do this person need pre-treatment orthodontic?</source>
+        <translation>2. Benötigt diese Person eine kieferorthopädische Vorbehandlung?</translation>
+    </message>
+    <message>
+        <source>3. Diagnosis</source>
+        <translation>3. Diagnose</translation>
+    </message>
+    <message>
+        <source>4. Treatment schedule</source>
+        <translation>4. Behandlungsplan</translation>
+    </message>
+    <message>
+        <source>5. Other info</source>
+        <translation>5. Weitere Informationen</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>Treatment goal</source>
+        <translation>Behandlungsziel</translation>
+    </message>
+    <message>
+        <source>Treatment main description</source>
+        <translation>Hauptbeschreibung der Behandlung</translation>
+    </message>
+    <message>
+        <source>Used brackets</source>
+        <translation>Verwendete Brackets</translation>
+    </message>
+    <message>
+        <source>Aria ROTH 22</source>
+        <translation>Aria ROTH 22</translation>
+    </message>
+    <message>
+        <source>Cariere SLX ROTH 22</source>
+        <translation>Cariere SLX ROTH 22</translation>
+    </message>
+    <message>
+        <source>NeoLucent ROTH 22</source>
+        <translation>NeoLucent ROTH 22</translation>
+    </message>
+    <message>
+        <source>Visits frequency</source>
+        <translation>Terminhäufigkeit</translation>
+    </message>
+    <message>
+        <source>Treatment recomendations</source>
+        <translation>Behandlungsempfehlungen</translation>
+    </message>
+    <message>
+        <source>Retention recomendations</source>
+        <translation>Retentionsempfehlungen</translation>
+    </message>
+    <message>
+        <source>Used medical devices</source>
+        <translation>Verwendete Medizinprodukte</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Device time</source>
+        <translation>Tragedauer des Geräts</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Gerät hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save device</source>
+        <translation>Gerät speichern</translation>
+    </message>
+    <message>
+        <source>Remove selected device</source>
+        <translation>Gewähltes Gerät entfernen</translation>
+    </message>
+    <message>
+        <source>Add device info</source>
+        <translation>Geräteinfo hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please fill device&apos;s name</source>
+        <translation>Bitte geben Sie den Namen des Geräts ein</translation>
+    </message>
+    <message>
+        <source>Wires</source>
+        <translation>Bögen</translation>
+    </message>
+    <message>
+        <source>Wire name</source>
+        <translation>Bogenname</translation>
+    </message>
+    <message>
+        <source>Wire time</source>
+        <translation>Bogendauer</translation>
+    </message>
+    <message>
+        <source>Add Wire</source>
+        <translation>Bogen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save Wire</source>
+        <translation>Bogen speichern</translation>
+    </message>
+    <message>
+        <source>Remove selected Wire</source>
+        <translation>Gewählten Bogen entfernen</translation>
+    </message>
+    <message>
+        <source>Add wire info</source>
+        <translation>Bogeninfo hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please fill wire&apos;s name</source>
+        <translation>Bitte geben Sie den Namen des Bogens ein</translation>
+    </message>
+    <message>
+        <source>Additional treatments</source>
+        <translation>Zusätzliche Behandlungen</translation>
+    </message>
+    <message>
+        <source>Treatment name</source>
+        <translation>Behandlungsname</translation>
+    </message>
+    <message>
+        <source>Treatment time</source>
+        <translation>Behandlungsdauer</translation>
+    </message>
+    <message>
+        <source>Add Treatment</source>
+        <translation>Behandlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save Treatment</source>
+        <translation>Behandlung speichern</translation>
+    </message>
+    <message>
+        <source>Remove selected Treatment</source>
+        <translation>Gewählte Behandlung entfernen</translation>
+    </message>
+    <message>
+        <source>Add treatment info</source>
+        <translation>Behandlungsinfo hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please fill treatment&apos;s name</source>
+        <translation>Bitte geben Sie den Namen der Behandlung ein</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Defined sequences</source>
+        <translation>Festgelegte Sequenzen</translation>
+    </message>
+    <message>
+        <source>Add sequence for crowding &lt; 4 mm</source>
+        <translation>Sequenz für Engstand &lt; 4 mm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add sequence for crowding &gt; 4 mm</source>
+        <translation>Sequenz für Engstand &gt; 4 mm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter correct number of weeks</source>
+        <translation>Bitte geben Sie eine gültige Anzahl an Wochen ein</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::VersionHistoryDialog</name>
+    <message>
+        <source>Version history</source>
+        <translation>Versionsverlauf</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mivo version 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacOS support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo/Redo support in all functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different skins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New comparison view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed macro measurements mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed transparency support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple planes support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New plane to plane measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in user notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in take picture feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding and calibrating images to the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimposition of condyle points using XRay picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth with brackets placement on arches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling mandible or maxilla also disable all connected subobjects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 types of grid in all dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAR-index analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D occlusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New language versions and automatical handling of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch length measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler (visibility is configurable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improved teeth transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming of occluzogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::ViewPictureWidget</name>
+    <message>
+        <source>View picture</source>
+        <translation>Bild anzeigen</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Set picture as cephalometry</source>
+        <translation>Bild als Kephalometrie festlegen</translation>
+    </message>
+    <message>
+        <source>Nose direction</source>
+        <translation>Nasenrichtung</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Length [mm]</source>
+        <translation>Länge [mm]</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Anpassungen</translation>
+    </message>
+    <message>
+        <source>Mirror vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::VirtualArticulatorTabWidget</name>
+    <message>
+        <source> deg</source>
+        <translation> Grad</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Jaw motion</source>
+        <translation>Kieferbewegung</translation>
+    </message>
+    <message>
+        <source>Examine</source>
+        <translation>Untersuchung</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Condyles</source>
+        <translation>Kondylen</translation>
+    </message>
+    <message>
+        <source>Rotate around right condyle</source>
+        <translation>Um den rechten Kondylus drehen</translation>
+    </message>
+    <message>
+        <source>Rotate around left condyle</source>
+        <translation>Um den linken Kondylus drehen</translation>
+    </message>
+    <message>
+        <source>Rotation around condyles</source>
+        <translation>Rotation um die Kondylen</translation>
+    </message>
+    <message>
+        <source>Right condyle rotation</source>
+        <translation>Rotation rechter Kondylus</translation>
+    </message>
+    <message>
+        <source>Left condyle rotation</source>
+        <translation>Rotation linker Kondylus</translation>
+    </message>
+    <message>
+        <source>Protrusion</source>
+        <translation>Protrusion</translation>
+    </message>
+    <message>
+        <source>Left eminence angle</source>
+        <translation>Linker Eminenzwinkel</translation>
+    </message>
+    <message>
+        <source>Right eminence angle</source>
+        <translation>Rechter Eminenzwinkel</translation>
+    </message>
+    <message>
+        <source>Pick condyle points</source>
+        <translation>Kondylenpunkte wählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Moving objects</source>
+        <translation>Bewegte Objekte</translation>
+    </message>
+    <message>
+        <source>X-ray</source>
+        <translation>Röntgen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Position Y</source>
+        <translation>Position Y</translation>
+    </message>
+    <message>
+        <source>Position Z</source>
+        <translation>Position Z</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Frontal X-ray</source>
+        <translation>Frontales Röntgenbild</translation>
+    </message>
+    <message>
+        <source>Position X</source>
+        <translation>Position X</translation>
+    </message>
+    <message>
+        <source>Landmarks</source>
+        <translation>Landmarken</translation>
+    </message>
+    <message>
+        <source>Select point</source>
+        <translation>Punkt wählen</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Öffnung</translation>
+    </message>
+    <message>
+        <source>Laterotrusion</source>
+        <translation>Laterotrusion</translation>
+    </message>
+    <message>
+        <source>Posselt Front</source>
+        <translation>Posselt frontal</translation>
+    </message>
+    <message>
+        <source>MVC</source>
+        <translation>MVC</translation>
+    </message>
+    <message>
+        <source>Chewing Right</source>
+        <translation>Kauen rechts</translation>
+    </message>
+    <message>
+        <source>Chewing Left</source>
+        <translation>Kauen links</translation>
+    </message>
+    <message>
+        <source>Chewing</source>
+        <translation>Kauen</translation>
+    </message>
+    <message>
+        <source>Unknown examine</source>
+        <translation>Unbekannte Untersuchung</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::WaferTabWidget</name>
+    <message>
+        <source>Maxilla height:</source>
+        <translation>Oberkieferhöhe:</translation>
+    </message>
+    <message>
+        <source>Mandible height:</source>
+        <translation>Unterkieferhöhe:</translation>
+    </message>
+    <message>
+        <source>Start wafer</source>
+        <translation>Splint beginnen</translation>
+    </message>
+    <message>
+        <source>Create wafer</source>
+        <translation>Splint erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel wafer</source>
+        <translation>Splint abbrechen</translation>
+    </message>
+    <message>
+        <source>Creating wafer...</source>
+        <translation>Splint wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Creating wafer error</source>
+        <translation>Fehler beim Erstellen des Splints</translation>
+    </message>
+    <message>
+        <source>Error during wafer creation</source>
+        <translation>Fehler bei der Splinterstellung</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Splint</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation>Der Umriss des Splints wurde erfasst. Daraus wird kein Splintnetz erzeugt.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::WaxUpTabWidget</name>
+    <message>
+        <source>Tooth</source>
+        <translation>Zahn</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::WhereAddResources</name>
+    <message>
+        <source>Where to add?</source>
+        <translation>Wo hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Where do you want to add resources?</source>
+        <translation>Wo möchten Sie die Ressourcen hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Main model</source>
+        <translation>Hauptmodell</translation>
+    </message>
+    <message>
+        <source>Active model</source>
+        <translation>Aktives Modell</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::YesNoDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::FTP::FtpHandler</name>
+    <message>
+        <source>Invalid name &quot;%1&quot;: a name must be one path part, without &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
+        <translation>Ungültiger Name „%1“: Ein Name muss ein einzelner Pfadteil sein, ohne &quot;/&quot;, &quot;\&quot;, &quot;..&quot; oder Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>FTP error: %1 (%2)</source>
+        <translation>FTP-Fehler: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The laboratory&apos;s FTP server is not set.</source>
+        <translation>Der FTP-Server des Labors ist nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Could not open local file %1 for writing.</source>
+        <translation>Die lokale Datei %1 konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
+        <translation>Der Download von %1 ist unvollständig: %2 von %3 Bytes sind angekommen; die lokale Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Could not write local file %1.</source>
+        <translation>Die lokale Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the local file cannot be read</source>
+        <translation>die lokale Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Local or remote file path are empty.</source>
+        <translation>Lokaler oder entfernter Dateipfad ist leer.</translation>
+    </message>
+    <message>
+        <source>Local file do not exists.</source>
+        <translation>Die lokale Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Could not remove existing file in temporary directory.</source>
+        <translation>Die vorhandene Datei im temporären Verzeichnis konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Could not copy file to temporary directory.</source>
+        <translation>Die Datei konnte nicht in das temporäre Verzeichnis kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not on the server.</source>
+        <translation>Die Datei %1 befindet sich nicht auf dem Server.</translation>
+    </message>
+    <message>
+        <source>Could not write file %1 in temporary directory.</source>
+        <translation>Die Datei %1 konnte nicht im temporären Verzeichnis geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Model is being examined. Contact Kambrio&apos;s office for more information.</source>
+        <translation>Das Modell wird geprüft. Weitere Informationen erhalten Sie bei Kambrio.</translation>
+    </message>
+    <message>
+        <source>Order for alingers is pending. Contact Kambrio&apos;s office for more information.</source>
+        <translation>Eine Aligner-Bestellung ist in Bearbeitung. Weitere Informationen erhalten Sie bei Kambrio.</translation>
+    </message>
+    <message>
+        <source>Unrecognized error. Please contact Kambrio&apos;s office for more information.</source>
+        <translation>Unbekannter Fehler. Weitere Informationen erhalten Sie bei Kambrio.</translation>
+    </message>
+    <message>
+        <source>Please enter patient&apos;s full name</source>
+        <translation>Bitte geben Sie den vollständigen Namen des Patienten ein</translation>
+    </message>
+    <message>
+        <source>Could not remove file in temporary directory.</source>
+        <translation>Die Datei im temporären Verzeichnis konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>There is a order pending. Do you want to start new process for this model?</source>
+        <translation>Eine Bestellung ist in Bearbeitung. Möchten Sie für dieses Modell einen neuen Vorgang starten?</translation>
+    </message>
+    <message>
+        <source>Order already placed. Contact Kambrio&apos;s office for more information</source>
+        <translation>Die Bestellung wurde bereits aufgegeben. Weitere Informationen erhalten Sie bei Kambrio</translation>
+    </message>
+    <message>
+        <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
+        <translation>Diese Ordner auf dem Server des Labors haben unbrauchbare Namen und wurden übersprungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::AlignersPdfGenerator</name>
+    <message>
+        <source>No geometry sent to thread</source>
+        <translation>Keine Geometrie an den Thread übergeben</translation>
+    </message>
+    <message>
+        <source>Can not write PDF file</source>
+        <translation>Die PDF-Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Diagram generation in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobMerger</name>
+    <message>
+        <source>No geometry loaded</source>
+        <translation>Keine Geometrie geladen</translation>
+    </message>
+    <message>
+        <source>No named matrices</source>
+        <translation>Keine benannten Matrizen</translation>
+    </message>
+    <message>
+        <source>No teeth</source>
+        <translation>Keine Zähne</translation>
+    </message>
+    <message>
+        <source> upper - merged</source>
+        <translation> oben - zusammengeführt</translation>
+    </message>
+    <message>
+        <source> lower - merged</source>
+        <translation> unten - zusammengeführt</translation>
+    </message>
+    <message>
+        <source> upper - merged DONE</source>
+        <translation> oben - zusammengeführt FERTIG</translation>
+    </message>
+    <message>
+        <source> lower - merged DONE</source>
+        <translation> unten - zusammengeführt FERTIG</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.</source>
+        <translation>Zusammenführen von %1 fehlgeschlagen: Die boolesche Operation an %2 ergab kein geschlossenes Netz. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Zusammenführen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllMotion</name>
+    <message>
+        <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
+        <translation>Ein Zahn fehlt oder hat nicht alle Messungen, daher funktioniert der Algorithmus NICHT</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Images::ViewPictureWidgetWithDescription</name>
+    <message>
+        <source>View picture</source>
+        <translation>Bild anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Implants::ImplantInserter</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Generating implant failed!</source>
+        <translation>Erzeugen des Implantats fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Implant placing</source>
+        <translation>Implantat setzen</translation>
+    </message>
+    <message>
+        <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
+        <translation>Auf Zahn %1 befindet sich bereits ein Implantat. Möchten Sie es wirklich ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Utils::APIUtils</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>dem Zertifikat des Servers wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>das Zertifikat des Servers gilt für einen anderen Hostnamen</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>das Zertifikat des Servers ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>der Server hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host name was not found</source>
+        <translation>der Hostname des Servers wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Server is unavailable</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Server is unavailable: %1.</source>
+        <translation>Server nicht erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>the server gave no usable answer</source>
+        <translation>der Server hat keine verwertbare Antwort geliefert</translation>
+    </message>
+    <message>
+        <source>the laboratory&apos;s server is not set</source>
+        <translation>der Server des Labors ist nicht eingerichtet</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Utils::EmailIUtils</name>
+    <message>
+        <source>Failed to send message</source>
+        <translation>Nachricht konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the file
+
+</source>
+        <translation>Die Datei konnte nicht geöffnet werden
+
+</translation>
+    </message>
+    <message>
+        <source>no mail server is set</source>
+        <translation>kein Mailserver eingerichtet</translation>
+    </message>
+    <message>
+        <source>the connection is not encrypted</source>
+        <translation>die Verbindung ist nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>the mail server answered: %1</source>
+        <translation>der Mailserver antwortete: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected reply from SMTP server:
+
+</source>
+        <translation>Unerwartete Antwort vom SMTP-Server:
+
+</translation>
+    </message>
+    <message>
+        <source>the mail server closed the connection</source>
+        <translation>der Mailserver hat die Verbindung getrennt</translation>
+    </message>
+</context>
+<context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished">Grad</translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis:  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Verschiebung</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Drehung</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalInformationDialog</name>
+    <message>
+        <source>Add picture to the model</source>
+        <translation>Bild zum Modell hinzufügen</translation>
+    </message>
+    <message>
+        <source>File load error. Format is not recognizable.</source>
+        <translation>Fehler beim Laden der Datei. Das Format ist nicht erkennbar.</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [kein Datum]</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Zahn</translation>
     </message>
     <message>
         <source>One jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kiefer</translation>
     </message>
     <message>
         <source>All teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zähne</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -11392,310 +12866,552 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen.</translation>
     </message>
     <message>
         <source>Last opened 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet 1</translation>
     </message>
     <message>
         <source>Last opened 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet 2</translation>
     </message>
     <message>
         <source>Last opened 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet 3</translation>
     </message>
     <message>
         <source>Last opened 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet 4</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitszone liegt unter dem sicheren Wert (%1 mm). Wir raten davon ab. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenakte wird erstellt...</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn:</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird analysiert...</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Löcher werden gefüllt...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketsatz wird erstellt...</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-Satz wird erstellt...</translation>
     </message>
     <message>
         <source>Optimizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung läuft...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kegel werden hinzugefügt...</translation>
     </message>
     <message>
         <source>Removing small objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Objekte werden entfernt...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird exportiert...</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostik</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ärztliche Befragung</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterio</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus</translation>
     </message>
     <message>
         <source>Model analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellanalyse</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-Index</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz</translation>
     </message>
     <message>
         <source>Russian analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Russische Analyse</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnhöhen</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsposition</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelles Set-up</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Koralle</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limette</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchidee</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflaume</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomatenrot</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkis</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick contour point</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to add new point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to remove this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You have picked %n point(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick point for surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick left condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to add note region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick right condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick global coordinate system point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick object to split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick macro measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick guide point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick plane point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick symetry point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick drill guide points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching contours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour already created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick at least 4 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating drill guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill guide</source>
+        <translation type="unfinished">Bohrschablone</translation>
+    </message>
+    <message>
+        <source>Cutting holes in object...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished">Winkel</translation>
+    </message>
+    <message>
+        <source>Point to point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished">Schablone</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Oberkiefer</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Unterkiefer</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished">Objekt</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Attachment modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment geändert</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ändern des Attachments kann eine bestehende Aligner-Behandlung beeinflussen</translation>
     </message>
     <message>
         <source>Setup changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up geändert</translation>
     </message>
     <message>
         <source>Setup has been modified. Applying changes will remove existing aligners data. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Set-up wurde geändert. Beim Übernehmen der Änderungen werden vorhandene Aligner-Daten entfernt. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
-        <source>Maximum number of attachments has beed reached for </source>
+        <source>Don&apos;t show this warning again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> weeks</source>
+        <source>Maximum number of attachments has beed reached for %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto aus Modellbildern wählen</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsstudie</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlagerung</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahn</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>XML speichern unter</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml)</translation>
     </message>
     <message>
         <source>Generating XML...</source>
+        <translation>XML wird erzeugt...</translation>
+    </message>
+    <message>
+        <source>First maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second mandible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

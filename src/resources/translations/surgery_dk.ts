@@ -5,513 +5,609 @@
     <name>AnalisysTabWidget</name>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved gemning</translation>
     </message>
     <message>
         <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved gemning af PDF-fil</translation>
     </message>
     <message>
         <source>BOLTON</source>
-        <translation type="unfinished"></translation>
+        <translation>BOLTON</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Delindeks</translation>
     </message>
     <message>
         <source>Partial exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Forv. delindeks</translation>
     </message>
     <message>
         <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Delafvigelse</translation>
     </message>
     <message>
         <source>Maxilla index</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbeindeks</translation>
     </message>
     <message>
         <source>Maxilla exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe forv. indeks</translation>
     </message>
     <message>
         <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbeafvigelse</translation>
     </message>
     <message>
         <source>Mandible index</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbeindeks</translation>
     </message>
     <message>
         <source>Mandible exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe forv. indeks</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbeafvigelse</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet indeks</translation>
     </message>
     <message>
         <source>Entire exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Forv. samlet indeks</translation>
     </message>
     <message>
         <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet afvigelse</translation>
     </message>
     <message>
         <source>TONN</source>
-        <translation type="unfinished"></translation>
+        <translation>TONN</translation>
     </message>
     <message>
         <source>Measured index</source>
-        <translation type="unfinished"></translation>
+        <translation>Målt indeks</translation>
     </message>
     <message>
         <source>Expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Forventet indeks</translation>
     </message>
     <message>
         <source>Upper measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre målt</translation>
     </message>
     <message>
         <source>Upper expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre forventet</translation>
     </message>
     <message>
         <source>Upper deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre afvigelse</translation>
     </message>
     <message>
         <source>Lower measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre målt</translation>
     </message>
     <message>
         <source>Lower expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre forventet</translation>
     </message>
     <message>
         <source>Lower deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre afvigelse</translation>
     </message>
     <message>
         <source>ANTERIO</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTERIO</translation>
     </message>
     <message>
         <source>Anterio ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteriort forhold</translation>
     </message>
     <message>
         <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe plads PC</translation>
     </message>
     <message>
         <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe plads I</translation>
     </message>
     <message>
         <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe plads CP</translation>
     </message>
     <message>
         <source>Maxilla space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe plads i alt</translation>
     </message>
     <message>
         <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe tandbredde PC</translation>
     </message>
     <message>
         <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe tandbredde I</translation>
     </message>
     <message>
         <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe tandbredde CP</translation>
     </message>
     <message>
         <source>Maxilla teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe tandbredde i alt</translation>
     </message>
     <message>
         <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe leeway PC</translation>
     </message>
     <message>
         <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe leeway I</translation>
     </message>
     <message>
         <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe leeway CP</translation>
     </message>
     <message>
         <source>Maxilla leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe leeway i alt</translation>
     </message>
     <message>
         <source>Build up / Striping</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbygning / stripping</translation>
     </message>
     <message>
         <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe plads PC</translation>
     </message>
     <message>
         <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe plads I</translation>
     </message>
     <message>
         <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe plads CP</translation>
     </message>
     <message>
         <source>Mandible space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe plads i alt</translation>
     </message>
     <message>
         <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe tandbredde PC</translation>
     </message>
     <message>
         <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe tandbredde I</translation>
     </message>
     <message>
         <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe tandbredde CP</translation>
     </message>
     <message>
         <source>Mandible teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe tandbredde i alt</translation>
     </message>
     <message>
         <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe leeway PC</translation>
     </message>
     <message>
         <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe leeway I</translation>
     </message>
     <message>
         <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe leeway CP</translation>
     </message>
     <message>
         <source>Mandible leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe leeway i alt</translation>
     </message>
     <message>
         <source>LUNDSTROM</source>
-        <translation type="unfinished"></translation>
+        <translation>LUNDSTROM</translation>
     </message>
     <message>
         <source>Maxilla S1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe S1</translation>
     </message>
     <message>
         <source>Maxilla S2</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe S2</translation>
     </message>
     <message>
         <source>Maxilla S3</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe S3</translation>
     </message>
     <message>
         <source>Maxilla SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe SUM 123</translation>
     </message>
     <message>
         <source>Maxilla S4</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe S4</translation>
     </message>
     <message>
         <source>Maxilla S5</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe S5</translation>
     </message>
     <message>
         <source>Maxilla S6</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe S6</translation>
     </message>
     <message>
         <source>Maxilla SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe SUM 456</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe diskrepans</translation>
     </message>
     <message>
         <source>Mandible S1</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe S1</translation>
     </message>
     <message>
         <source>Mandible S2</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe S2</translation>
     </message>
     <message>
         <source>Mandible S3</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe S3</translation>
     </message>
     <message>
         <source>Mandible SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe SUM 123</translation>
     </message>
     <message>
         <source>Mandible S4</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe S4</translation>
     </message>
     <message>
         <source>Mandible S5</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe S5</translation>
     </message>
     <message>
         <source>Mandible S6</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe S6</translation>
     </message>
     <message>
         <source>Mandible SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe SUM 456</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe diskrepans</translation>
     </message>
     <message>
         <source>PONT</source>
-        <translation type="unfinished"></translation>
+        <translation>PONT</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum af øvre incisiver</translation>
     </message>
     <message>
         <source>Maxilla ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe ant. målt</translation>
     </message>
     <message>
         <source>Maxilla ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe ant. forventet</translation>
     </message>
     <message>
         <source>Maxilla ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe ant. afvigelse</translation>
     </message>
     <message>
         <source>Maxilla post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe post. målt</translation>
     </message>
     <message>
         <source>Maxilla post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe post. forventet</translation>
     </message>
     <message>
         <source>Maxilla post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe post. afvigelse</translation>
     </message>
     <message>
         <source>Mandible ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe ant. målt</translation>
     </message>
     <message>
         <source>Mandible ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe ant. forventet</translation>
     </message>
     <message>
         <source>Mandible ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe ant. afvigelse</translation>
     </message>
     <message>
         <source>Mandible post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe post. målt</translation>
     </message>
     <message>
         <source>Mandible post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe post. forventet</translation>
     </message>
     <message>
         <source>Mandible post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe post. afvigelse</translation>
     </message>
     <message>
         <source>POPOVICH</source>
-        <translation type="unfinished"></translation>
+        <translation>POPOVICH</translation>
     </message>
     <message>
         <source>Lover incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum af nedre incisiver</translation>
     </message>
     <message>
         <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe højre målt</translation>
     </message>
     <message>
         <source>Maxilla right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe højre forventet</translation>
     </message>
     <message>
         <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe højre afvigelse</translation>
     </message>
     <message>
         <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe venstre målt</translation>
     </message>
     <message>
         <source>Maxilla left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe venstre forventet</translation>
     </message>
     <message>
         <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe venstre afvigelse</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe højre målt</translation>
     </message>
     <message>
         <source>Mandible right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe højre forventet</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe højre afvigelse</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe venstre målt</translation>
     </message>
     <message>
         <source>Mandible left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe venstre forventet</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe venstre afvigelse</translation>
     </message>
     <message>
         <source>KORKHAUS</source>
-        <translation type="unfinished"></translation>
+        <translation>KORKHAUS</translation>
     </message>
     <message>
         <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe målt</translation>
     </message>
     <message>
         <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe forventet</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe målt</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe forventet</translation>
     </message>
     <message>
         <source>PAR INDEX</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-INDEKS</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem analyse-PDF som</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Set_Me_In_Settings</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittal</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>Koronal</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>Aksial</translation>
     </message>
 </context>
 <context>
     <name>Cephalometry</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometri</translation>
     </message>
     <message>
         <source>Can not open cephalometry file</source>
+        <translation>Kefalometrifilen kan ikke åbnes</translation>
+    </message>
+</context>
+<context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation type="unfinished">Patientens navn</translation>
+    </message>
+    <message>
+        <source>Please enter patient&apos;s full name</source>
+        <translation type="unfinished">Indtast patientens fulde navn</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">Kefalometri</translation>
+    </message>
+    <message>
+        <source>Can not finish. All points is not clicked</source>
+        <translation type="unfinished">Kan ikke afslutte. Ikke alle punkter er sat</translation>
+    </message>
+    <message>
+        <source>Save result</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished">PDF-fil (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open the result file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cephalometry surgery report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Rotation</translation>
+    </message>
+    <message>
+        <source>angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Forskydning</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCellChoice</name>
+    <message>
+        <source>Pick note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick picture</source>
+        <translation type="unfinished">Vælg billede</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Anvend</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuller</translation>
     </message>
 </context>
 <context>
     <name>DicomSeries</name>
     <message>
         <source>not a DICOM file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke en læsbar DICOM-fil</translation>
     </message>
     <message>
         <source>holds no image</source>
-        <translation type="unfinished"></translation>
+        <translation>indeholder intet billede</translation>
     </message>
     <message>
         <source>belongs to another series</source>
-        <translation type="unfinished"></translation>
+        <translation>tilhører en anden serie</translation>
     </message>
     <message>
         <source>image of %1 x %2 pixels, the series has %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>billede på %1 x %2 pixel, serien har %3 x %4</translation>
     </message>
     <message>
         <source>the multi-frame file %1 is loaded alone</source>
-        <translation type="unfinished"></translation>
+        <translation>multiframe-filen %1 indlæses alene</translation>
     </message>
     <message>
         <source>same slice position as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>samme snitposition som %1</translation>
     </message>
     <message>
         <source>same instance number as %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FTPManagementDialog</name>
-    <message>
-        <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
+        <translation>samme instansnummer som %1</translation>
     </message>
     <message>
-        <source>Sent to client for checking</source>
+        <source>1 file of the folder left out of the volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the folder left out of the volume:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All files give one image position: the slices are ordered by their instance numbers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sent by client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted by client</source>
+        <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -519,126 +615,191 @@
     <name>General</name>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bund</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsats</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
         <source>The search would need %1 calculation steps, more than %2. Please choose fewer steps or fewer axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgningen ville kræve %1 beregningstrin, flere end %2. Vælg færre trin eller færre akser.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder bedste okklusion...</translation>
     </message>
     <message>
         <source>Checking collisions
 between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer kollisioner
+mellem tænder</translation>
     </message>
     <message>
         <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregner set-up-trin...</translation>
     </message>
     <message>
         <source>Checking safety zones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer sikkerhedszoner...</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Det valgte abutment kan ikke justeres: vinklen på topsegmentet ville blive for stor</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tand: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fantom)</translation>
     </message>
     <message>
         <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Genererer XML...</translation>
     </message>
     <message>
         <source>Calculating occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregner okklusion...</translation>
     </message>
     <message>
         <source>Calculating collisions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregner kollisioner...</translation>
     </message>
     <message>
         <source>Removing object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Fjerner objekt</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>The section could not close the cut surface of every model: some pieces are left open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snittet kunne ikke lukke snitfladen på alle modeller: nogle dele er stadig åbne.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer kollisioner mellem tænder</translation>
     </message>
     <message>
         <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdeler objekt...</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellemtrin</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
+        <translation>Beregner set-up-afstande</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Overkæbe</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Underkæbe</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished">Orientering</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished">For</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Bag</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want remove %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation type="unfinished">Tilføjer kegler...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Mivo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspicious points</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -646,28 +807,88 @@ between teeth</source>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliker</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>tand: </translation>
     </message>
 </context>
 <context>
     <name>GeometryJobFillHoles</name>
     <message>
         <source>The holes could not be filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hullerne kunne ikke udfyldes.</translation>
     </message>
     <message>
         <source>There is not enough memory to fill the holes of this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke nok hukommelse til at udfylde hullerne i denne model.</translation>
     </message>
     <message>
         <source>The hole is too large to be filled. Are the model&apos;s units millimetres?</source>
+        <translation>Hullet er for stort til at blive udfyldt. Er modellens enheder millimeter?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would stay open</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would be shared by more than two faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the surface would cross itself at %n faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1. The model was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobGenerateRusianCard</name>
+    <message>
+        <source>The study has no medical card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The study has no patient record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card has no file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF writer for %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of the medical card could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -675,55 +896,94 @@ between teeth</source>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliker</translation>
     </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret nyt implantat</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger implantat</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern implantat</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér bibliotek</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér bibliotek</translation>
     </message>
 </context>
 <context>
     <name>Interview</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnese</translation>
     </message>
     <message>
         <source>Can not open interview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnesefilen kan ikke åbnes</translation>
     </message>
     <message>
         <source>Can not save interview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnesefilen kan ikke gemmes</translation>
     </message>
 </context>
 <context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter 3D-objekt</translation>
     </message>
     <message>
         <source>The 3D object would have more than %1 triangles. Try to use lower quality settings or a higher threshold.</source>
+        <translation>3D-objektet ville få mere end %1 trekanter. Prøv en lavere kvalitetsindstilling eller en højere tærskel.</translation>
+    </message>
+    <message>
+        <source>There is no volume to create a 3D object from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layers of the volume differ in size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory. Try to use lower quality settings.</source>
+        <translation type="unfinished">Ikke nok hukommelse. Prøv en lavere kvalitetsindstilling.</translation>
+    </message>
+    <message>
+        <source>Creating the 3D object was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the volume lies above the threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Macro</name>
+    <message>
+        <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a macro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -731,1649 +991,1812 @@ between teeth</source>
     <name>MainWindow</name>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>version</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Loading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæsningsfejl</translation>
     </message>
     <message>
         <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved hukommelsesallokering</translation>
     </message>
     <message>
         <source>Loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser modelfil</translation>
     </message>
     <message>
         <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved indlæsning af modelfil</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér DICOM-filer</translation>
     </message>
     <message>
         <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM-filer (*)</translation>
     </message>
     <message>
         <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte fil er ikke en gyldig DICOM-fil</translation>
     </message>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Patient: %1 %2
+</translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du importere alle filer fra mappen?</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fandt %1 DICOM-filer</translation>
     </message>
     <message>
         <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser DICOM-filer</translation>
     </message>
     <message>
         <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved indlæsning af DICOM-fil(er)</translation>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæsningsadvarsel</translation>
     </message>
     <message>
         <source>%1 files are broken and have been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filer er beskadigede og er blevet erstattet.</translation>
     </message>
     <message>
         <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenfletter øvre tænder</translation>
     </message>
     <message>
         <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenfletter nedre tænder</translation>
     </message>
     <message>
         <source>Medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientjournal</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorér</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignere</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikulator</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn artikulatorfil</translation>
     </message>
     <message>
         <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikulatorfiler (*.txt)</translation>
     </message>
     <message>
         <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser artikulatorfil</translation>
     </message>
     <message>
         <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved indlæsning af artikulatorfil</translation>
     </message>
     <message>
         <source>The upper jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæben kunne ikke sammenflettes: den booleske operation mislykkedes for %1. Intet blev tilføjet.</translation>
     </message>
     <message>
         <source>The lower jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæben kunne ikke sammenflettes: den booleske operation mislykkedes for %1. Intet blev tilføjet.</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn modelfil</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelfiler (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen objekter fundet</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af attachment</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum number of attachments has beed reached for </source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg tilhørende tand</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelon</translation>
     </message>
     <message>
         <source>Implant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatvisning</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg kefalometrifil</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrifiler (*.xml)</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometri</translation>
     </message>
     <message>
         <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der findes allerede en kefalometri med det navn. Vil du fortsætte?</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér billede</translation>
     </message>
     <message>
         <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrifil (*.xml)</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern?</translation>
     </message>
     <message>
         <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du fjerne denne kefalometri? Handlingen kan ikke fortrydes!</translation>
     </message>
     <message>
         <source>Load study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs undersøgelsesfil</translation>
     </message>
     <message>
         <source>Study files (*.mvs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Undersøgelsesfiler (*.mvs)</translation>
     </message>
     <message>
         <source>Model files (*.qel;*.mvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelfiler (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser undersøgelsesfil</translation>
     </message>
     <message>
         <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved indlæsning af undersøgelsesfil</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ikke tilføje flere modeller til denne sag</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs modelfil</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfejl</translation>
     </message>
     <message>
         <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbereder halvautomatiske modeller...</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: automatisk segmentering er ikke mulig.
+Prøv at definere tandkonturerne manuelt.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tandsegmenteringen er færdig!</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandsegmentering (batch)</translation>
     </message>
     <message>
         <source>These files were skipped, their output file exists already:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse filer blev sprunget over, da deres outputfil allerede findes:
+%1</translation>
     </message>
     <message>
         <source>Create disc container</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret diskcontainer</translation>
     </message>
     <message>
         <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mappe til cd-container</translation>
     </message>
     <message>
         <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-filer (*.iso)</translation>
     </message>
     <message>
         <source>study.iso</source>
-        <translation type="unfinished"></translation>
+        <translation>study.iso</translation>
     </message>
     <message>
         <source>Saving study</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmer undersøgelse</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved gemning</translation>
     </message>
     <message>
         <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved gemning af undersøgelsesfil</translation>
     </message>
     <message>
         <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter ISO-fil</translation>
     </message>
     <message>
         <source>Error during creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved oprettelse af ISO-fil</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
     <message>
         <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL (*.stl)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportfejl</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved eksport af fil</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny model</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørgsmål</translation>
     </message>
     <message>
         <source>The model has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen er blevet ændret.
+Vil du gemme dine ændringer?</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem modelfil som</translation>
     </message>
     <message>
         <source>Model file (*.qel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelfil (*.qel)</translation>
     </message>
     <message>
         <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved gemning af modelfil</translation>
     </message>
     <message>
         <source>Model files (*.mvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelfiler (*.mvd)</translation>
     </message>
     <message>
         <source>Saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmer modelfil</translation>
     </message>
     <message>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem undersøgelse</translation>
     </message>
     <message>
         <source>This file will be saved on your local machine. It will not change on Kambrio&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen gemmes på din lokale computer. Den ændres ikke på Kambrios server.</translation>
     </message>
     <message>
         <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport for boreskabelon</translation>
     </message>
     <message>
         <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport for kirurgisk skabelon</translation>
     </message>
     <message>
         <source>General overview of case</source>
-        <translation type="unfinished"></translation>
+        <translation>Generel oversigt over sagen</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Patientnavn: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Journalnummer: </translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale (y) ændringer i forhold til Frankfurt-horisontalplanet</translation>
     </message>
     <message>
         <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(positive værdier mod koronalt)</translation>
     </message>
     <message>
         <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittale (z) ændringer i forhold til frontalplanet</translation>
     </message>
     <message>
         <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
+        <translation>(positive værdier mod anteriort)</translation>
     </message>
     <message>
         <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversale (x) ændringer i forhold til midtsagittalplanet</translation>
     </message>
     <message>
         <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(positive værdier mod venstre)</translation>
     </message>
     <message>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale (y) afstande i forhold til Frankfurt-horisontalplanet</translation>
     </message>
     <message>
         <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittale (z) afstande i forhold til frontalplanet</translation>
     </message>
     <message>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversale (x) afstande i forhold til midtsagittalplanet</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantater</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Boreskabelon</translation>
     </message>
     <message>
         <source>Implant properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantategenskaber</translation>
     </message>
     <message>
         <source>Shows or hides the implant properties toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser eller skjuler værktøjslinjen med implantategenskaber</translation>
     </message>
     <message>
         <source>Import maxilla STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér STL-fil for overkæben</translation>
     </message>
     <message>
         <source>Import mandible STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér STL-fil for underkæben</translation>
     </message>
     <message>
         <source>Import STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér STL-fil</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér røntgenfil</translation>
     </message>
     <message>
         <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-filer (*.stl)</translation>
     </message>
     <message>
         <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerer STL-fil</translation>
     </message>
     <message>
         <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved import af STL-fil</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnese</translation>
     </message>
     <message>
         <source>Laboratory mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratoriemail</translation>
     </message>
     <message>
         <source>The model was uploaded, but the mail telling the laboratory about it was not sent: %1
 
 Send the mail again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen blev uploadet, men mailen til laboratoriet blev ikke sendt: %1
+
+Send mailen igen?</translation>
     </message>
     <message>
         <source>the laboratory&apos;s mail settings are incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>laboratoriets mailindstillinger er ufuldstændige</translation>
     </message>
     <message>
         <source>Upload model file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavn for uploadet model</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporterer STL-fil til upload...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Filupload</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektet er eksporteret. Sluk ikke computeren, før den næste meddelelse vises.
+Tjek din indbakke inden for den næste time</translation>
     </message>
     <message>
         <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploader undersøgelsesfil</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen blev uploadet.</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde-id</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast KUNDE-ID, som modellen skal uploades til: </translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploader undersøgelsesfil</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Generér XML</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugsanvisning</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil programmets brugerflade</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér kefalometri</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér kefalometri</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet kefalometri</translation>
     </message>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Personlige oplysninger</translation>
     </message>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny fil</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Close model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk modelfil</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn undersøgelse</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn undersøgelse til sammenligning</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér synlige objekter hver for sig</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentag</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd historik</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis volumen</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis omrids</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis planer</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis høj volumenkvalitet</translation>
     </message>
     <message>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis MIP</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis 3D-objekter</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis okklusion</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater okklusion</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis kollisioner</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis okklusionskontakt</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM-visning</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramavisning</translation>
     </message>
     <message>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Seks visninger</translation>
     </message>
     <message>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefinerede visninger</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlejringsvisning</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Én visning</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire visninger</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>To visninger</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusionsvisning</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér objekt</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorér objekt</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér objekt</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt omdrejningspunkt</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg punkt</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Set forfra</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Set bagfra</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Set fra venstre</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Set fra højre</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Set ovenfra</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Set nedefra</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil visning</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis/skjul alle faner</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis standardfaner</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Send feedback</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt DICOM højre og venstre</translation>
     </message>
     <message>
         <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt DICOM top og bund</translation>
     </message>
     <message>
         <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt DICOM for og bag</translation>
     </message>
     <message>
         <source>Create 3D object from volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret 3D-objekt fra volumen</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mørk</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lys</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grå</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Måne</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn modelfil til sammenligning</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs attachment</translation>
     </message>
     <message>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenflet øvre objekter</translation>
     </message>
     <message>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenflet nedre objekter</translation>
     </message>
     <message>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenflet øvre objekter fra visning</translation>
     </message>
     <message>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenflet nedre objekter fra visning</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem modelfil</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis gitter</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul sokler</translation>
     </message>
     <message>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul venstre side</translation>
     </message>
     <message>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul højre side</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektivvisning</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereovisning</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis overkæbe</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis underkæbe</translation>
     </message>
     <message>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis begge kæber</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horisontalplan</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittalplan</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontalplan</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Snit i aktuelt plan</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvendt snit</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil snit</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling punkt til punkt</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling punkt til plan</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkelmåling</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentmåling</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencepunktmåling</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling plan til plan</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbid</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicér på plan</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv målinger</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt aktuelt plan anteriort (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt aktuelt plan anteriort (+0.1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt aktuelt plan posteriort (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt aktuelt plan posteriort (+0.1)</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag billede</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Programindstillinger</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturgenveje</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift sprog</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv visning</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv visning (hvid baggrund)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv model set forfra 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv model set fra venstre 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv model set fra højre 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv model set ovenfra 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv model set nedefra 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv okklusion</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeloplysninger</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås undersøgelse</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshistorik</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkelt</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn næste model</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer modeller</translation>
     </message>
     <message>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload model</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlejr modeller</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller overlejring</translation>
     </message>
     <message>
         <source>Semi-automatic set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvautomatisk set-up</translation>
     </message>
     <message>
         <source>Load cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs terning</translation>
     </message>
     <message>
         <source>Load sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs kugle</translation>
     </message>
     <message>
         <source>Load oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs oval</translation>
     </message>
     <message>
         <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs trapez</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutposition</translation>
     </message>
     <message>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>Startposition</translation>
     </message>
     <message>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-objekt</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Buer</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometri</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion</translation>
     </message>
     <message>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirurgi</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Visninger</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Faner</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Udskriv</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ediger</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
     </message>
     <message>
         <source>P&amp;anels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paneler</translation>
     </message>
     <message>
         <source>&amp;Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temaer</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Væ&amp;rktøjer</translation>
     </message>
     <message>
         <source>Attachment &amp;sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment-&amp;størrelser</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyse</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indstillinger</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjælp</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-objekter</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientering</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandsegmentering</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks øvre højre segment:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks øvre anteriore segment:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks øvre venstre segment:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks nedre højre segment:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks nedre anteriore segment:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks nedre venstre segment:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks højre bukkale okklusion:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks overjet:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks overbid:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks midtlinje:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks venstre bukkale okklusion:</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke skrives.</translation>
     </message>
     <message>
         <source>Tooth 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 11</translation>
     </message>
     <message>
         <source>Tooth 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 12</translation>
     </message>
     <message>
         <source>Tooth 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 13</translation>
     </message>
     <message>
         <source>Tooth 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 14</translation>
     </message>
     <message>
         <source>Tooth 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 15</translation>
     </message>
     <message>
         <source>Tooth 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 16</translation>
     </message>
     <message>
         <source>Tooth 17</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 17</translation>
     </message>
     <message>
         <source>Tooth 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 18</translation>
     </message>
     <message>
         <source>Tooth 21</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 21</translation>
     </message>
     <message>
         <source>Tooth 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 22</translation>
     </message>
     <message>
         <source>Tooth 23</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 23</translation>
     </message>
     <message>
         <source>Tooth 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 24</translation>
     </message>
     <message>
         <source>Tooth 25</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 25</translation>
     </message>
     <message>
         <source>Tooth 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 26</translation>
     </message>
     <message>
         <source>Tooth 27</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 27</translation>
     </message>
     <message>
         <source>Tooth 28</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 28</translation>
     </message>
     <message>
         <source>Tooth 31</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 31</translation>
     </message>
     <message>
         <source>Tooth 32</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 32</translation>
     </message>
     <message>
         <source>Tooth 33</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 33</translation>
     </message>
     <message>
         <source>Tooth 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 34</translation>
     </message>
     <message>
         <source>Tooth 35</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 35</translation>
     </message>
     <message>
         <source>Tooth 36</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 36</translation>
     </message>
     <message>
         <source>Tooth 37</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 37</translation>
     </message>
     <message>
         <source>Tooth 38</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 38</translation>
     </message>
     <message>
         <source>Tooth 41</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 41</translation>
     </message>
     <message>
         <source>Tooth 42</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 42</translation>
     </message>
     <message>
         <source>Tooth 43</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 43</translation>
     </message>
     <message>
         <source>Tooth 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 44</translation>
     </message>
     <message>
         <source>Tooth 45</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 45</translation>
     </message>
     <message>
         <source>Tooth 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 46</translation>
     </message>
     <message>
         <source>Tooth 47</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 47</translation>
     </message>
     <message>
         <source>Tooth 48</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand 48</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesiodistale tandbredder:</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesiodistale tandhøjder:</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 15-16</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 11-12</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 21-22</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 35-36</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 31-32</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 41-42</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 45-46</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44-45</translation>
     </message>
     <message>
         <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S14-15</translation>
     </message>
     <message>
         <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S12-13</translation>
     </message>
     <message>
         <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S21-11</translation>
     </message>
     <message>
         <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S22-23</translation>
     </message>
     <message>
         <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S24-25</translation>
     </message>
     <message>
         <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S34-35</translation>
     </message>
     <message>
         <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S32-33</translation>
     </message>
     <message>
         <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S41-31</translation>
     </message>
     <message>
         <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S42-43</translation>
     </message>
     <message>
         <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S44-45</translation>
     </message>
     <message>
         <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling 16 TIL 26</translation>
     </message>
     <message>
         <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling 14 TIL 24</translation>
     </message>
     <message>
         <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling 36 TIL 46</translation>
     </message>
     <message>
         <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling 34 TIL 44</translation>
     </message>
     <message>
         <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling Lu</translation>
     </message>
     <message>
         <source>First toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Første værktøjslinje</translation>
     </message>
     <message>
         <source>Second toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anden værktøjslinje</translation>
     </message>
     <message>
         <source>Third toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tredje værktøjslinje</translation>
     </message>
     <message>
         <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette dokument er udarbejdet på grundlag af en patientsag oprettet i softwaren %1 og bygger på oplysninger indtastet af en bruger af denne software. Brugeren af softwaren %1 har det fulde ansvar for patientsagen samt for rigtigheden, fuldstændigheden og tilstrækkeligheden af alle indtastede oplysninger. Dette dokument udgør ikke rådgivning fra %1 og/eller dets tilknyttede selskaber og partnere, hverken i konkrete eller generelle tilfælde, og erstatter ikke en diagnose stillet af en kvalificeret tandlæge. %1 og dets tilknyttede selskaber &amp; partnere fraskriver sig derfor udtrykkeligt ethvert ansvar for direkte, følgevirkende, hændelige, indirekte, pønale eller andre skader, der opstår som følge af eller i forbindelse med dette dokument eller fejl eller mangler i de oplysninger, der er indtastet i softwaren %1.</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Side</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenavn</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelsesdato</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundereference</translation>
     </message>
     <message>
         <source>creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>skabere af</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>visning</translation>
     </message>
     <message>
         <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model 1:1</translation>
     </message>
     <message>
         <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelokklusion</translation>
     </message>
     <message>
         <source>Model measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelmålinger</translation>
     </message>
     <message>
         <source>Object replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat objekt</translation>
     </message>
     <message>
         <source>Select object</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg objekt</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import mislykkedes</translation>
     </message>
     <message>
         <source>Roruro</source>
-        <translation type="unfinished"></translation>
+        <translation>Roruro</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPR-nr.:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>By:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik-id:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatør:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanningsdato:</translation>
     </message>
     <message>
         <source>PATIENT</source>
-        <translation type="unfinished"></translation>
+        <translation>PATIENT</translation>
     </message>
     <message>
         <source>CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>SAG</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF som</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved gemning af PDF-fil</translation>
     </message>
     <message>
         <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregner stripping</translation>
     </message>
     <message>
         <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestillingen er afgivet.</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved oprettelse af 3D-objekt</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenområde </translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nok hukommelse. Prøv en lavere kvalitetsindstilling.</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedfiler (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Can not open selected image file</source>
+        <translation>Den valgte billedfil kan ikke åbnes</translation>
+    </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation>Åbn administrationsdialog</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Konto</translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation>Gendan objekttyper for bløddele</translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation>Eksportér attachments</translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation>Indlæs attachment</translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation>Erstat objekt</translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation>Indlæs kugle</translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation>Generér PDF med seks visninger</translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation>Importér kefalometri</translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation>Eksportér kefalometri</translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation>Slet kefalometri</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation>Byt DICOM top og bund</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation>Byt DICOM for og bag</translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation>Vis MIP</translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation>Registrér kollisioner</translation>
+    </message>
+    <message>
+        <source>Maximum number of attachments has beed reached for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRILLING PROTOCOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation type="unfinished">Producent</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished">Linje</translation>
+    </message>
+    <message>
+        <source>Implant</source>
+        <translation type="unfinished">Implantat</translation>
+    </message>
+    <message>
+        <source>Implant diameter</source>
+        <translation type="unfinished">Implantatdiameter</translation>
+    </message>
+    <message>
+        <source>Implant height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height to stopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn: %1 %, expected: %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterio ratio: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARIndex sum:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2381,378 +2804,375 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestilt</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation type="unfinished"></translation>
+        <translation>Udført</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiveret</translation>
     </message>
     <message>
         <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på kontrol</translation>
     </message>
     <message>
         <source>Under examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Under kontrol</translation>
     </message>
     <message>
         <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Afventer din bekræftelse</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerkonto</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren er ikke tilgængelig</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ind</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Husk mig</translation>
     </message>
     <message>
         <source>Server available</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren er tilgængelig</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Login mislykkedes!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Login lykkedes!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du er nu logget ind.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ud</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestillings-id</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientens navn</translation>
     </message>
     <message>
         <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientens nummer</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Created at</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettet</translation>
     </message>
     <message>
         <source>3D Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-modeller</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér</translation>
     </message>
     <message>
         <source>Model status</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelstatus</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidst ændret</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignere</translation>
     </message>
     <message>
         <source>Selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringsfejl</translation>
     </message>
     <message>
         <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg den model, der skal downloades</translation>
     </message>
     <message>
         <source>Save model as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem model som</translation>
     </message>
     <message>
         <source>Qel Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Qel-filer</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader model</translation>
     </message>
     <message>
         <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfejl</translation>
     </message>
     <message>
         <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen blev ikke downloadet korrekt.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Aligner models</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignermodeller</translation>
     </message>
     <message>
         <source>Ready only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivebeskyttet model</translation>
     </message>
     <message>
         <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen downloades skrivebeskyttet.</translation>
     </message>
     <message>
         <source>The file name cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavnet kan ikke bruges.</translation>
     </message>
     <message>
         <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg den model, der skal accepteres</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Kambrio in order to regulate this order</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ikke acceptere bestillinger, der allerede er accepteret. Upload modellen igen for at starte en ny bestilling, eller kontakt Kambrio for at afklare denne bestilling</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestilling</translation>
     </message>
     <message>
         <source>Accepting this model will result in starting order for aligners in Kambrio. </source>
-        <translation type="unfinished"></translation>
+        <translation>Når du accepterer modellen, startes en bestilling af alignere hos Kambrio. </translation>
     </message>
     <message>
         <source>Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil acceptere?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AdjustmentPictureWidget</name>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Lysstyrke</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AlignersTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige trin</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste trin</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand</translation>
     </message>
     <message>
         <source>Edit jaw steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger kæbetrin</translation>
     </message>
     <message>
         <source>Choose the rows in which each jaw advances</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg de rækker, hvor hver kæbe rykker frem</translation>
     </message>
     <message>
         <source>Edit tooth steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger tandtrin</translation>
     </message>
     <message>
         <source>Choose the rows in which the selected tooth advances</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg de rækker, hvor den valgte tand rykker frem</translation>
     </message>
     <message>
         <source>Calculate distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn afstande</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF</translation>
     </message>
     <message>
         <source>Save the aligner steps as a PDF diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem alignertrinene som PDF-diagram</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregner alignerafstande</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF-fil som</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-fil (*.pdf)</translation>
     </message>
     <message>
         <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_diagram.pdf</translation>
     </message>
     <message>
         <source>Name and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn og dato</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagsnavn:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AlignersToothDistancesObject</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen geometri indlæst</translation>
     </message>
     <message>
         <source>No aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen alignere</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> upper step </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lower step </source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen tænder</translation>
     </message>
     <message>
         <source>No setup</source>
+        <translation>Intet set-up</translation>
+    </message>
+    <message>
+        <source>Calculating step %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculating stripping for </source>
+        <source>Calculating  upper step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  lower step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating stripping for 
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2760,650 +3180,650 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AnalisysTabWidget</name>
     <message>
         <source>Create report</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret rapport</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand %1</translation>
     </message>
     <message>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1</translation>
     </message>
     <message>
         <source>Width %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde %1</translation>
     </message>
     <message>
         <source>Lu lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu nedre</translation>
     </message>
     <message>
         <source>Lu upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu øvre</translation>
     </message>
     <message>
         <source>Segment (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (%1)</translation>
     </message>
     <message>
         <source>Height %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde %1</translation>
     </message>
     <message>
         <source>Measured index</source>
-        <translation type="unfinished"></translation>
+        <translation>Målt indeks</translation>
     </message>
     <message>
         <source>Expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Forventet indeks</translation>
     </message>
     <message>
         <source>Upper incisors measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre incisiver målt</translation>
     </message>
     <message>
         <source>Upper incisors expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre incisiver forventet</translation>
     </message>
     <message>
         <source>Upper incisors deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre incisiver afvigelse</translation>
     </message>
     <message>
         <source>Lower incisors measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre incisiver målt</translation>
     </message>
     <message>
         <source>Lower incisors expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre incisiver forventet</translation>
     </message>
     <message>
         <source>Lower incisors deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre incisiver afvigelse</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Delindeks</translation>
     </message>
     <message>
         <source>Partial expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Forventet delindeks</translation>
     </message>
     <message>
         <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Delafvigelse</translation>
     </message>
     <message>
         <source>Upper six sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum øvre seks</translation>
     </message>
     <message>
         <source>Lower six expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre seks forventet</translation>
     </message>
     <message>
         <source>Lower six excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre seks overskud</translation>
     </message>
     <message>
         <source>Lower six sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum nedre seks</translation>
     </message>
     <message>
         <source>Upper six expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre seks forventet</translation>
     </message>
     <message>
         <source>Upper six excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre seks overskud</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet indeks</translation>
     </message>
     <message>
         <source>Entire expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Forventet samlet indeks</translation>
     </message>
     <message>
         <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet afvigelse</translation>
     </message>
     <message>
         <source>Upper twelve sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum øvre tolv</translation>
     </message>
     <message>
         <source>Lower twelve expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre tolv forventet</translation>
     </message>
     <message>
         <source>Lower twelve excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre tolv overskud</translation>
     </message>
     <message>
         <source>Lower twelve sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum nedre tolv</translation>
     </message>
     <message>
         <source>Upper twelve expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre tolv forventet</translation>
     </message>
     <message>
         <source>Upper twelve excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre tolv overskud</translation>
     </message>
     <message>
         <source>Anterior ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteriort forhold</translation>
     </message>
     <message>
         <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe plads PC</translation>
     </message>
     <message>
         <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe plads I</translation>
     </message>
     <message>
         <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe plads CP</translation>
     </message>
     <message>
         <source>Maxilla space total</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe plads i alt</translation>
     </message>
     <message>
         <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe leeway PC</translation>
     </message>
     <message>
         <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe leeway I</translation>
     </message>
     <message>
         <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe leeway CP</translation>
     </message>
     <message>
         <source>Maxilla leeway total</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe leeway i alt</translation>
     </message>
     <message>
         <source>Maxilla build-up / stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe opbygning / stripping</translation>
     </message>
     <message>
         <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe plads PC</translation>
     </message>
     <message>
         <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe plads I</translation>
     </message>
     <message>
         <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe plads CP</translation>
     </message>
     <message>
         <source>Mandible space total</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe plads i alt</translation>
     </message>
     <message>
         <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe leeway PC</translation>
     </message>
     <message>
         <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe leeway I</translation>
     </message>
     <message>
         <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe leeway CP</translation>
     </message>
     <message>
         <source>Mandible leeway total</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe leeway i alt</translation>
     </message>
     <message>
         <source>Mandible build-up / stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe opbygning / stripping</translation>
     </message>
     <message>
         <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe tandbredde PC</translation>
     </message>
     <message>
         <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe tandbredde I</translation>
     </message>
     <message>
         <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe tandbredde CP</translation>
     </message>
     <message>
         <source>Maxilla teeth width total</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe tandbredde i alt</translation>
     </message>
     <message>
         <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe tandbredde PC</translation>
     </message>
     <message>
         <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe tandbredde I</translation>
     </message>
     <message>
         <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe tandbredde CP</translation>
     </message>
     <message>
         <source>Mandible teeth width total</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe tandbredde i alt</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S1-S3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S4-S6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe</translation>
     </message>
     <message>
         <source>Upper incisors sum (SI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum af øvre incisiver (SI)</translation>
     </message>
     <message>
         <source>Maxilla anterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe anteriort målt</translation>
     </message>
     <message>
         <source>Expected anterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Forventet anterior bredde</translation>
     </message>
     <message>
         <source>Maxilla anterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe anterior afvigelse</translation>
     </message>
     <message>
         <source>Maxilla posterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe posteriort målt</translation>
     </message>
     <message>
         <source>Expected posterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Forventet posterior bredde</translation>
     </message>
     <message>
         <source>Maxilla posterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe posterior afvigelse</translation>
     </message>
     <message>
         <source>Mandible anterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe anteriort målt</translation>
     </message>
     <message>
         <source>Mandible anterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe anterior afvigelse</translation>
     </message>
     <message>
         <source>Mandible posterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe posteriort målt</translation>
     </message>
     <message>
         <source>Mandible posterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe posterior afvigelse</translation>
     </message>
     <message>
         <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe højre målt</translation>
     </message>
     <message>
         <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe højre afvigelse</translation>
     </message>
     <message>
         <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe venstre målt</translation>
     </message>
     <message>
         <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe venstre afvigelse</translation>
     </message>
     <message>
         <source>Upper expected (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre forventet (højre)</translation>
     </message>
     <message>
         <source>Upper expected (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre forventet (venstre)</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe højre målt</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe højre afvigelse</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe venstre målt</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe venstre afvigelse</translation>
     </message>
     <message>
         <source>Lower expected (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre forventet (højre)</translation>
     </message>
     <message>
         <source>Lower expected (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre forventet (venstre)</translation>
     </message>
     <message>
         <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum af nedre incisiver</translation>
     </message>
     <message>
         <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe forventet</translation>
     </message>
     <message>
         <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbeafvigelse</translation>
     </message>
     <message>
         <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe målt</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe forventet</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbeafvigelse</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe målt</translation>
     </message>
     <message>
         <source>TPW</source>
-        <translation type="unfinished"></translation>
+        <translation>TPW</translation>
     </message>
     <message>
         <source>TD</source>
-        <translation type="unfinished"></translation>
+        <translation>TD</translation>
     </message>
     <message>
         <source>Angle 16-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel 16-23</translation>
     </message>
     <message>
         <source>Angle 26-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel 26-13</translation>
     </message>
     <message>
         <source>Difference 36/46 BC to 16/26 MP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> norm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskel 36/46 BC til 16/26 MP</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle</translation>
     </message>
     <message>
         <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Akse fra gitter</translation>
     </message>
     <message>
         <source>New axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny akse</translation>
     </message>
     <message>
         <source>dx</source>
-        <translation type="unfinished"></translation>
+        <translation>dx</translation>
     </message>
     <message>
         <source>dy</source>
-        <translation type="unfinished"></translation>
+        <translation>dy</translation>
     </message>
     <message>
         <source>x1</source>
-        <translation type="unfinished"></translation>
+        <translation>x1</translation>
     </message>
     <message>
         <source>y1</source>
-        <translation type="unfinished"></translation>
+        <translation>y1</translation>
     </message>
     <message>
         <source>z1</source>
-        <translation type="unfinished"></translation>
+        <translation>z1</translation>
     </message>
     <message>
         <source>x2</source>
-        <translation type="unfinished"></translation>
+        <translation>x2</translation>
     </message>
     <message>
         <source>y2</source>
-        <translation type="unfinished"></translation>
+        <translation>y2</translation>
     </message>
     <message>
         <source>z2</source>
-        <translation type="unfinished"></translation>
+        <translation>z2</translation>
     </message>
     <message>
         <source>Spatial</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumlig</translation>
     </message>
     <message>
         <source>Along grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Langs gitter</translation>
     </message>
     <message>
         <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre højre segment</translation>
     </message>
     <message>
         <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre anteriore segment</translation>
     </message>
     <message>
         <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre venstre segment</translation>
     </message>
     <message>
         <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre højre segment</translation>
     </message>
     <message>
         <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre anteriore segment</translation>
     </message>
     <message>
         <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre venstre segment</translation>
     </message>
     <message>
         <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre bukkale okklusion</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbid</translation>
     </message>
     <message>
         <source>Centreline</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtlinje</translation>
     </message>
     <message>
         <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre bukkale okklusion</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen for &lt;b&gt;overkæben er for lille&lt;/b&gt; i forhold til den samlede bredde af tænderne i underkæben på</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen for &lt;b&gt;overkæben er for stor&lt;/b&gt; i forhold til den samlede bredde af tænderne i underkæben på</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen for &lt;b&gt;underkæben er for lille&lt;/b&gt; i forhold til den samlede bredde af tænderne i overkæben på</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen for &lt;b&gt;underkæben er for stor&lt;/b&gt; i forhold til den samlede bredde af tænderne i overkæben på</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen for &lt;b&gt;overkæben er for lille&lt;/b&gt; i forhold til bredden af tænderne i underkæben på</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen for &lt;b&gt;overkæben er for stor&lt;/b&gt; i forhold til bredden af tænderne i underkæben på</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen for &lt;b&gt;underkæben er for lille&lt;/b&gt; i forhold til bredden af tænderne i overkæben på</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen for &lt;b&gt;underkæben er for stor&lt;/b&gt; i forhold til bredden af tænderne i overkæben på</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delanalyse:</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet analyse:</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en tand under fanen Analyse for at starte analysen.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (15-16)</translation>
     </message>
     <message>
         <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (14-15)</translation>
     </message>
     <message>
         <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (13-14)</translation>
     </message>
     <message>
         <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (12-13)</translation>
     </message>
     <message>
         <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (11-12)</translation>
     </message>
     <message>
         <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-11)</translation>
     </message>
     <message>
         <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-22)</translation>
     </message>
     <message>
         <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (22-23)</translation>
     </message>
     <message>
         <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (23-24)</translation>
     </message>
     <message>
         <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (24-25)</translation>
     </message>
     <message>
         <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (25-26)</translation>
     </message>
     <message>
         <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (43-44)</translation>
     </message>
     <message>
         <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (44-45)</translation>
     </message>
     <message>
         <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (45-46)</translation>
     </message>
     <message>
         <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (32-33)</translation>
     </message>
     <message>
         <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (31-32)</translation>
     </message>
     <message>
         <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-31)</translation>
     </message>
     <message>
         <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-42)</translation>
     </message>
     <message>
         <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (42-43)</translation>
     </message>
     <message>
         <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (35-36)</translation>
     </message>
     <message>
         <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (34-35)</translation>
     </message>
     <message>
         <source>Segment (33-34)</source>
+        <translation>Segment (33-34)</translation>
+    </message>
+    <message>
+        <source>%1 sum S1-S3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sum S4-S6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 discrepancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tolerance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3411,1187 +3831,1213 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AnalyseSemiProDialog</name>
     <message>
         <source>Analyse result</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseresultat</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvautomatisk segmentering</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel segmentering</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Automatic segmentation is not possible for this model.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk segmentering er ikke mulig for denne model.
+Prøv at definere tandkonturerne manuelt.</translation>
     </message>
     <message>
         <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg segmenteringstilstand.</translation>
     </message>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænderne er klippet.
+ Gå til &quot;Tandsegmentering&quot; for at tilføje kegler.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandsegmenteringen er færdig!</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AnalysisFloatingWindow</name>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketmålinger</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>D2</source>
-        <translation type="unfinished"></translation>
+        <translation>D2</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ApplicationSettingsDialog</name>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrundsfarve</translation>
     </message>
     <message>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterfarve</translation>
     </message>
     <message>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbebue</translation>
     </message>
     <message>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger af overkæbebue</translation>
     </message>
     <message>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbebue</translation>
     </message>
     <message>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger af underkæbebue</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger</translation>
     </message>
     <message>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv måling</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetriakse</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe symmetri venstre</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe symmetri højre</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe symmetri venstre</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe symmetri højre</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horisontalplan</translation>
     </message>
     <message>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivt horisontalplan</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittalplan</translation>
     </message>
     <message>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivt sagittalplan</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontalplan</translation>
     </message>
     <message>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivt frontalplan</translation>
     </message>
     <message>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandkonturpunkter</translation>
     </message>
     <message>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufærdige tandkonturer</translation>
     </message>
     <message>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandkonturer</translation>
     </message>
     <message>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandakse</translation>
     </message>
     <message>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbebue 3D</translation>
     </message>
     <message>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbebue 3D</translation>
     </message>
     <message>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bue 3D-punkter 1</translation>
     </message>
     <message>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bue 3D-punkter 2</translation>
     </message>
     <message>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Gul bracketbue</translation>
     </message>
     <message>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blå bracketbue</translation>
     </message>
     <message>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rød bracketbue</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykpunkt</translation>
     </message>
     <message>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Andre elementer</translation>
     </message>
     <message>
         <source>Basic model</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundmodel</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænder</translation>
     </message>
     <message>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingiva</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> OK </translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> Annuller </translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> Gendan standarder </translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaltegn</translation>
     </message>
     <message>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra operativsystemet</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktum</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal billedstørrelse (i pixel)</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskær ikke billeder</translation>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend ikke på røntgen</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format for tandbetegnelse:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Øjenafstand i stereotilstand (i mm)</translation>
     </message>
     <message>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal rød farveværdi i stereotilstand</translation>
     </message>
     <message>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal cyan farveværdi i stereotilstand</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startrotation af sagittale visninger (i grader)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskydningstrin i efterpositioneringstilstand</translation>
     </message>
     <message>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillad kun én kørende kopi af programmet</translation>
     </message>
     <message>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis lineal</translation>
     </message>
     <message>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis koordinatsystem</translation>
     </message>
     <message>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér målinger og analyser til XML-fil</translation>
     </message>
     <message>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemtving eksport af okklusionsstatistik til XML-fil</translation>
     </message>
     <message>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis planer ved afslutning af målingerne</translation>
     </message>
     <message>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret PAR-indekssegmenter ud fra tandmålinger</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis skinnende modeller</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tips</translation>
     </message>
     <message>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv brugerdefineret widget ved opstart</translation>
     </message>
     <message>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér tilstand med brugerdefineret widget</translation>
     </message>
     <message>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér tilstand med faner</translation>
     </message>
     <message>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis oplysninger om ny version ved opstart</translation>
     </message>
     <message>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivernes højde</translation>
     </message>
     <message>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation, enkelt trin (i grader)</translation>
     </message>
     <message>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskydning, enkelt trin (i mm)</translation>
     </message>
     <message>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikator for bløddelsbevægelse</translation>
     </message>
     <message>
         <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på måleplan</translation>
     </message>
     <message>
         <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsigtighed af måleplan</translation>
     </message>
     <message>
         <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på målepunkt</translation>
     </message>
     <message>
         <source>Show implant outline only</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis kun implantatets omrids</translation>
     </message>
     <message>
         <source>Move and rotate implants in 3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt og rotér implantater i 3D-visning</translation>
     </message>
     <message>
         <source>Show import DICOM information dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis informationsdialog ved DICOM-import</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tykkelse</translation>
     </message>
     <message>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Planstørrelse</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farver</translation>
     </message>
     <message>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn altid modeller fra følgende sti</translation>
     </message>
     <message>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Vælg  </translation>
     </message>
     <message>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug opdateringsadresse</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Stier</translation>
     </message>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter i XY-plan</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter i YZ-plan</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter i ZX-plan</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis gitter ved opstart</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter</translation>
     </message>
     <message>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Første ekstra billedmærke</translation>
     </message>
     <message>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Andet ekstra billedmærke</translation>
     </message>
     <message>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tredje ekstra billedmærke</translation>
     </message>
     <message>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjerde ekstra billedmærke</translation>
     </message>
     <message>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Femte ekstra billedmærke</translation>
     </message>
     <message>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug dette mærke</translation>
     </message>
     <message>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg ikon</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
     </message>
     <message>
         <source>FTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-vært</translation>
     </message>
     <message>
         <source>FTP port</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-port</translation>
     </message>
     <message>
         <source>FTP user</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-bruger</translation>
     </message>
     <message>
         <source>FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-adgangskode</translation>
     </message>
     <message>
         <source>Allow unencrypted FTP when the server offers no TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillad ukrypteret FTP, når serveren ikke tilbyder TLS</translation>
     </message>
     <message>
         <source>Warning: without TLS the FTP password, patient names and studies travel unencrypted and can be read on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel: uden TLS sendes FTP-adgangskode, patientnavne og undersøgelser ukrypteret og kan læses undervejs.</translation>
     </message>
     <message>
         <source>Manage laboratory FTP folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer laboratoriets FTP-mapper</translation>
     </message>
     <message>
         <source>Laboratory service host</source>
-        <translation type="unfinished"></translation>
+        <translation>Vært for laboratorietjeneste</translation>
     </message>
     <message>
         <source>SMTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-vært</translation>
     </message>
     <message>
         <source>SMTP user</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-bruger</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-adgangskode</translation>
     </message>
     <message>
         <source>Order mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Postkasse til bestillinger</translation>
     </message>
     <message>
         <source>Update host</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsvært</translation>
     </message>
     <message>
         <source>Feedback mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Postkasse til feedback</translation>
     </message>
     <message>
         <source>Feedback SMTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-vært til feedback</translation>
     </message>
     <message>
         <source>Feedback SMTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-adgangskode til feedback</translation>
     </message>
     <message>
         <source>System certificates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun systemcertifikater</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse...</translation>
     </message>
     <message>
         <source>Laboratory certificate authority</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratoriets certifikatudsteder</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikater (*.pem *.crt *.cer)</translation>
     </message>
     <message>
         <source>No certificate can be read from this file; it will not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kan ikke læses noget certifikat fra denne fil; den vil ikke blive betroet.</translation>
     </message>
     <message numerus="yes">
         <source>%n certificate(s) trusted in addition to the system&apos;s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n certifikat betroet ud over systemets.</numerusform>
+            <numerusform>%n certifikater betroet ud over systemets.</numerusform>
         </translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth </source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorium</translation>
     </message>
     <message>
         <source>Bone </source>
-        <translation type="unfinished"></translation>
+        <translation>Knogle </translation>
     </message>
     <message>
         <source>Maxilla arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbebuer</translation>
     </message>
     <message>
         <source>Mandible arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbebuer</translation>
     </message>
     <message>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg ikon til mærke</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedfiler (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedszonen er sat under den sikre værdi (%1 mm). Vi anbefaler ikke at bruge den. Vil du stadig fortsætte?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>To apply settings please restart application</source>
+        <translation>Genstart programmet for at anvende indstillingerne</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation>Tandværdier</translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation>Bueformer</translation>
+    </message>
+    <message>
+        <source>x</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Tand %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArchesTabWidget</name>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis brackets</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis buer</translation>
     </message>
     <message>
         <source>Calculate begin and end of the arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn buernes start og slut</translation>
     </message>
     <message>
         <source>Arch form</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueform</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Begin clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Start af klipning</translation>
     </message>
     <message>
         <source>End clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Slut på klipning</translation>
     </message>
     <message>
         <source>Scale X</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér X</translation>
     </message>
     <message>
         <source>Scale Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér Z</translation>
     </message>
     <message>
         <source>Rotation X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation X</translation>
     </message>
     <message>
         <source>Rotation Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation Y</translation>
     </message>
     <message>
         <source>Rotation Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation Z</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Z</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskydning af midtpunkt</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Show Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis Bolton</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numre</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Buelængde</translation>
     </message>
     <message>
         <source>Teeth widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandbredder</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde 6-6</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(UDEFINERET)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation af virtuel artikulator</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrusion</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation om kondylerne</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation om højre kondyl</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation om venstre kondyl</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikulatorundersøgelse</translation>
     </message>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping-pong</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Løkke</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn okklusion</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumværdi</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimumværdi</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>grader</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigerer attachment</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af attachment</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisk</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Forsænket</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andet</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg type</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg form</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg størrelse</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkal</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingual</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillad fri bevægelse</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketmålinger</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>D2</source>
-        <translation type="unfinished"></translation>
+        <translation>D2</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketposition</translation>
     </message>
     <message>
         <source>Move step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttetrin:</translation>
     </message>
     <message>
         <source>Rotation step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotationstrin:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Op</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ned</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér med uret</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér mod uret</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketsTabWidget</name>
     <message>
         <source>Brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketsæt</translation>
     </message>
     <message>
         <source>Select brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg bracketsæt</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern brackets</translation>
     </message>
     <message>
         <source>Copy positions from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér positioner fra...</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér model automatisk</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænder</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand %1</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotek:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torque:</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug bracket</translation>
     </message>
     <message>
         <source>Distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand til kant:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angulation:</translation>
     </message>
     <message>
         <source>Distance to previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand til forrige:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Finjustering til</translation>
     </message>
     <message>
         <source>Section position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snitposition:</translation>
     </message>
     <message>
         <source>Edge distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantafstand:</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ind</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ud</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketmålinger</translation>
     </message>
     <message>
         <source>Accept and wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér og buer</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér alle</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér øvre brackets</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér nedre brackets</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets på buer</translation>
     </message>
     <message>
         <source>Put on wire, check collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt på bue, kontrollér kollisioner</translation>
     </message>
     <message>
         <source>Put on wire, reset positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt på bue, nulstil positioner</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over brugte brackets</translation>
     </message>
     <message>
         <source>Catalogue listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogliste</translation>
     </message>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Send model til server!</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Generér XML</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd accept</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Finjustering fra</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd accept af øvre brackets</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd accept af nedre brackets</translation>
     </message>
     <message>
         <source> (right)</source>
-        <translation type="unfinished"></translation>
+        <translation> (højre)</translation>
     </message>
     <message>
         <source> (left)</source>
-        <translation type="unfinished"></translation>
+        <translation> (venstre)</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketbibliotekerne er ikke installeret. IPA virker derfor ikke.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænderne har ingen målinger. IPA virker derfor ikke.</translation>
     </message>
     <message>
         <source>Select brackets set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg bracketsæt til:</translation>
     </message>
     <message>
         <source>Replace bracket on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat bracket på:</translation>
     </message>
     <message>
         <source>Bracket position: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketposition: </translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem bracket-XML som</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-filer (*.xml)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke skrives.</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sætte brackets på den nedre bue, fordi buen ikke har tilladelse</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sætte brackets på den øvre bue, fordi buen ikke har tilladelse</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sætte brackets på buerne, fordi buerne ikke har tilladelse</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sætte brackets på buen</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer kollisioner mellem tænder</translation>
     </message>
     <message>
         <source>Copy positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér positioner</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér fra:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Bracket used in this case:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4599,1446 +5045,1463 @@ Try manually define teeth contours.</source>
     <name>Mivo::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometriresultater</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegn</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhed</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Forventet</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvigelse</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskel</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryTabWidget</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Results to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultater til fil</translation>
     </message>
     <message>
         <source>Reset all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle punkter</translation>
     </message>
     <message>
         <source>Show point names</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis punktnavne</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis hjælpebillede</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrér</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegn bløddele</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet bløddele</translation>
     </message>
     <message>
         <source>Help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælpelinje</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Lysstyrke</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Point size</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktstørrelse</translation>
     </message>
     <message>
         <source>Label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketstørrelse</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil justeringer</translation>
     </message>
     <message>
         <source>Help lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælpelinjer</translation>
     </message>
     <message>
         <source>Move along help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt langs hjælpelinje</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Tracing</source>
-        <translation type="unfinished"></translation>
+        <translation>Optegning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel</translation>
     </message>
     <message>
         <source>To compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Til sammenligning</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkter</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjer</translation>
     </message>
     <message>
         <source>Soft tissues</source>
-        <translation type="unfinished"></translation>
+        <translation>Bløddele</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenlign</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenlign værdier</translation>
     </message>
     <message>
         <source>Surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirurgirapport</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenligning</translation>
     </message>
     <message>
         <source>Curent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Choose first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg første kalibreringspunkt</translation>
     </message>
     <message>
         <source>Choose second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg andet kalibreringspunkt</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift linjenavn</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt navn:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter kefalometri</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger kefalometri</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg billede</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometri</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometri kan ikke udføres uden et angivet kefalometribillede.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du kalibrere billedet? Uden kalibrering er analysens lineære resultater ikke tilgængelige</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriv</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du overskrive den eksisterende kefalometri udført på dette billede?</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Filfejl</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrifilen kan ikke indlæses</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrien kan ikke indlæses på grund af en ugyldig XML-fil</translation>
     </message>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegn</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhed</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardafvigelse</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskel</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultater</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du tilføje et resultatbillede?</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast billednavn:</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometribilledet er ikke angivet</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke afslutte. Ikke alle punkter er sat</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryWizard</name>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg første punkt</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg andet punkt</translation>
     </message>
     <message>
         <source>Choose type function</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg funktionstype</translation>
     </message>
     <message>
         <source>Distance point-point</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand punkt-punkt</translation>
     </message>
     <message>
         <source>Distance point-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand punkt-linje</translation>
     </message>
     <message>
         <source>Distance line-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand linje-linje</translation>
     </message>
     <message>
         <source>Angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel med 3 punkter</translation>
     </message>
     <message>
         <source>Angle with 2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel med 2 linjer</translation>
     </message>
     <message>
         <source>Distance point-point on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand punkt-punkt på plan</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskrift</translation>
     </message>
     <message>
         <source>Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportion</translation>
     </message>
     <message>
         <source>Signed distance point-point on plane with ref point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortegnsbestemt afstand punkt-punkt på plan med referencepunkt</translation>
     </message>
     <message>
         <source>Signed angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortegnsbestemt vinkel med 3 punkter</translation>
     </message>
     <message>
         <source>Signed distance point to line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortegnsbestemt afstand punkt til linje</translation>
     </message>
     <message>
         <source>Difference in the length of the sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskel i længden af strækningerne</translation>
     </message>
     <message>
         <source>Sum of functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum af funktioner</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktnavn</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicér punkt på linje</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtpunkt</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Skæringslinje</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér punkt</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul dette punkt</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj punkt</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem punkt</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern valgt punkt</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjenavn:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkelret på første punkt</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut ikke linjen i første punkt</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkelret på andet punkt</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut ikke linjen i andet punkt</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel med X</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel med Y</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul denne linje</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj linje</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem linje</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern valgt linje</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsnavn</translation>
     </message>
     <message>
         <source>Choose first arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg første argument</translation>
     </message>
     <message>
         <source>Choose second arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg andet argument</translation>
     </message>
     <message>
         <source>Choose third arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg tredje argument</translation>
     </message>
     <message>
         <source>Choose fourth arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg fjerde argument</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardværdi</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardafvigelse</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Retning af ret vinkel</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj funktion</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem funktion</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern valgt funktion</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle punkter</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj hjælpebillede</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over punkter:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige punkt</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste punkt</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Edit analyse name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger analysenavn</translation>
     </message>
     <message>
         <source>Edit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger punkter</translation>
     </message>
     <message>
         <source>Edit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger linjer</translation>
     </message>
     <message>
         <source>Edit functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger funktioner</translation>
     </message>
     <message>
         <source>Edit help pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger hjælpebilleder</translation>
     </message>
     <message>
         <source>Default right</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard højre</translation>
     </message>
     <message>
         <source>Default left</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard venstre</translation>
     </message>
     <message>
         <source>Default rus</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard RUS</translation>
     </message>
     <message>
         <source>SWIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SWIP</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedfiler (*.jpg)</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem kefalometri-XML som</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-filer (*.xml)</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg punkt</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg linje</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg funktion</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionstypen er ikke valgt</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved gemning af funktion</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionens argumenter må ikke være ens</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionens argumenter er ikke valgt</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved tilføjelse af funktion</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsnavnet er tomt</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionssymbolet er tomt</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsnavnet findes allerede</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionssymbolet findes allerede</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionens afvigelse er forkert defineret. Den skal være et tal forskelligt fra 0</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem funktion som ny</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg punkt, der skal projiceres</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg linje, der skal projiceres</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg punkt, der skal roteres</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg centrumpunkt</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg rotationscentrum</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg punkt, der skal roteres</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg linje, der skal projiceres</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg punkt, der skal projiceres</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg første punkt til midtpunkt</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg andet punkt til midtpunkt</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg første skæringslinje</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg anden skæringslinje</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjerne må ikke være ens</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved tilføjelse af punkt</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktnavnet er tomt</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktsymbolet er tomt</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktnavnet findes allerede</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktsymbolet findes allerede</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem punkt som nyt</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved fjernelse af punkt</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktet bruges i en funktion!</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved tilføjelse af linje</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg linjens punkter</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjens valgte punkter skal være forskellige</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjenavnet er tomt</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjesymbolet er tomt</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjesymbolet findes allerede</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>Der findes allerede en linje med disse punkter: </translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem linje som ny</translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjenavnet findes allerede</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg modeller til overlejring</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>Første model</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>Anden model</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenlign</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ClientAccountDialog</name>
     <message>
         <source>Client account</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundekonto</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Second name</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternavn</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode</translation>
     </message>
     <message>
         <source>Code suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodesuffiks</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Displayed name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist navn</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ContourTabWidget</name>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandsegmentering</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets</translation>
     </message>
     <message>
         <source>Hide gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul gingiva</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Buer</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets på buer</translation>
     </message>
     <message>
         <source>Only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun valgt tand</translation>
     </message>
     <message>
         <source>Only contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun konturer</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater okklusion</translation>
     </message>
     <message>
         <source>Second pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>Andet omdrejningspunkt</translation>
     </message>
     <message>
         <source>Movement restriction</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevægelsesbegrænsning</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs attachment</translation>
     </message>
     <message>
         <source>Load negative attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs negativt attachment</translation>
     </message>
     <message>
         <source>Attachment from catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment fra katalog</translation>
     </message>
     <message>
         <source>Hide attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul attachments</translation>
     </message>
     <message>
         <source>Hide negative attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul negative attachments</translation>
     </message>
     <message>
         <source>Hide other attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul andre attachments</translation>
     </message>
     <message>
         <source>Collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollisioner</translation>
     </message>
     <message>
         <source>Penetration</source>
-        <translation type="unfinished"></translation>
+        <translation>Penetrering</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandsegmentering</translation>
     </message>
     <message>
         <source>Start the segmentation: the model is analysed and you choose the mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start segmenteringen: modellen analyseres, og du vælger tilstanden.</translation>
     </message>
     <message>
         <source>Lower jaw: pick at least four points around each lower tooth, then press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe: sæt mindst fire punkter omkring hver nedre tand, og tryk derefter på Næste.</translation>
     </message>
     <message>
         <source>Upper jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe: kontrollér konturerne; opret eller sæt de manglende igen.</translation>
     </message>
     <message>
         <source>Lower jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe: kontrollér konturerne; opret eller sæt de manglende igen.</translation>
     </message>
     <message>
         <source>Upper jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe: indstil keglen for hver tand.</translation>
     </message>
     <message>
         <source>Lower jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe: indstil keglen for hver tand.</translation>
     </message>
     <message>
         <source>The teeth are cut. Press Next to prepare the set-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænderne er skåret. Tryk på Næste for at forberede set-up&apos;et.</translation>
     </message>
     <message>
         <source>Upper jaw: select a tooth and pick at least four points around it; then the next tooth. Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe: vælg en tand, og sæt mindst fire punkter omkring den; derefter den næste tand. Tryk på Næste, når du er færdig.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste</translation>
     </message>
     <message>
         <source>Cancel segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller segmentering</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Select a tooth above, then right-click at least four points on the gum around it. A point can be dragged with the left mouse button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en tand ovenfor, og højreklik derefter mindst fire punkter på gingiva omkring den. Et punkt kan trækkes med venstre museknap.</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj punkt</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern punkt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern kontur</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Træk</translation>
     </message>
     <message>
         <source>Contour points that follow a dragged point on each side</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturpunkter, der følger et trukket punkt på hver side</translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret kontur</translation>
     </message>
     <message>
         <source>Accept contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér konturer</translation>
     </message>
     <message>
         <source>Find contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Find konturer</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern alle</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>Keglestørrelse</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Keglerotation</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en tand under fanen Kontur for at ændre tandaksen.
+Tilføj derefter keglerne.</translation>
     </message>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en tand under fanen Kontur for at begynde at definere konturer.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en tand under fanen Kontur for at ændre tandaksen.
+Klip derefter tænderne.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Create aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret alignere</translation>
     </message>
     <message>
         <source>Aligner steps from the initial to the final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignertrin fra start- til slutpositionen</translation>
     </message>
     <message>
         <source>Create along positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret langs positioner</translation>
     </message>
     <message>
         <source>Aligner steps through every position between the initial and the final one</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignertrin gennem hver position mellem start- og slutpositionen</translation>
     </message>
     <message>
         <source>Required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nødvendige trin</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Largest movement between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Største bevægelse mellem to nødvendige trin</translation>
     </message>
     <message>
         <source> deg</source>
-        <translation type="unfinished"></translation>
+        <translation> grader</translation>
     </message>
     <message>
         <source>Largest rotation between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Største rotation mellem to nødvendige trin</translation>
     </message>
     <message>
         <source>Calculate steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn trin</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous required step</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige nødvendige trin</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next required step</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste nødvendige trin</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af attachment</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg tilhørende tand</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn modelfil</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelfiler (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen objekter fundet</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sætte brackets på buen</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sætte brackets på den nedre bue, fordi buen ikke har tilladelse</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sætte brackets på den øvre bue, fordi buen ikke har tilladelse</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sætte brackets på buerne, fordi buerne ikke har tilladelse</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandsegmenteringen mislykkedes!</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen konturer</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Definér mindst én kontur</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér konturerne på: </translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregner set-up-afstande</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt flere punkter.
+Oprettelse af kontur mislykkedes! </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle konturer er accepteret!</translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle konturer er klar!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret mindst 1 kontur</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>Det vil ikke være muligt at definere andre konturer, når du accepterer de eksisterende konturer!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke muligt at finde konturer for denne model.
+Prøv den manuelle tilstand.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturerne er fundet!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandsegmenteringen er klar!</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt: INGEN</translation>
     </message>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positioner</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevægelse</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Startposition</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutposition</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin</translation>
     </message>
     <message>
         <source>Selected tooth step</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin for valgt tand</translation>
     </message>
     <message>
         <source>Add position</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj position</translation>
     </message>
     <message>
         <source>A new position from the teeth as they stand now</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny position ud fra tændernes nuværende stilling</translation>
     </message>
     <message>
         <source>Setup from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up fra bue</translation>
     </message>
     <message>
         <source>Setup from brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up fra brackets</translation>
     </message>
     <message>
         <source>Setup from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up fra 3D-bue</translation>
     </message>
     <message>
         <source>Teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandafstande</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt</translation>
     </message>
     <message>
         <source>Jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Kæber</translation>
     </message>
     <message>
         <source>Min. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. [mm]</translation>
     </message>
     <message>
         <source>Max. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. [mm]</translation>
     </message>
     <message>
         <source>Rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation [grader]</translation>
     </message>
     <message>
         <source>Aligner steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignertrin</translation>
     </message>
     <message>
         <source>Max. movement [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. bevægelse [mm]</translation>
     </message>
     <message>
         <source>Max. rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. rotation [grader]</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Begge</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun overkæbe</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun underkæbe</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Show curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis kurver</translation>
     </message>
     <message>
         <source>Curves in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurver i globalt område</translation>
     </message>
     <message>
         <source>Simulate soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulér bløddele</translation>
     </message>
     <message>
         <source>Tooth position from set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandposition fra set-up</translation>
     </message>
     <message>
         <source>Tooth position from model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandposition fra model</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt: </translation>
     </message>
     <message>
         <source>Picture over the set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede over set-up&apos;et</translation>
     </message>
     <message>
         <source>Mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske...</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Op</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ned</translation>
     </message>
     <message>
         <source>Closer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nærmere</translation>
     </message>
     <message>
         <source>Farther</source>
-        <translation type="unfinished"></translation>
+        <translation>Længere væk</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Større</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindre</translation>
     </message>
     <message>
         <source>Tilt with the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vip med visningen</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsigtighed</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vejledning</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Højreklik for at placere et punkt. Venstreklik på et punkt, og træk for at flytte det.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ind og ud med musehjulet</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil punkter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt navn:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér layout</translation>
     </message>
     <message>
         <source>Change layout name</source>
+        <translation>Skift layoutnavn</translation>
+    </message>
+    <message>
+        <source>Only upper jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only lower jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6046,164 +6509,676 @@ Try using the manual mode.
     <name>Mivo::Components::CustomPictureWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bag</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>For</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bund</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv note</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv billede</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv nyeste note</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv ældste note</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv model</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DICOMWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj implantat</translation>
     </message>
     <message>
         <source>Add panoramic point</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj panoramapunkt</translation>
     </message>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret panoramavisning</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern punkt</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj punkt før</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj punkt efter</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern alle punkter</translation>
     </message>
     <message>
         <source>Remove nerve point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern nervepunkt</translation>
     </message>
     <message>
         <source>Add nerve point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj nervepunkt før</translation>
     </message>
     <message>
         <source>Add nerve point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj nervepunkt efter</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut nervepunkter</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuld skærm</translation>
     </message>
     <message>
         <source>2 x 2 views</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 2 visninger</translation>
     </message>
     <message>
         <source>1 + 3 views</source>
-        <translation type="unfinished"></translation>
+        <translation>1 + 3 visninger</translation>
     </message>
     <message>
         <source>Fit view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas visning</translation>
     </message>
     <message>
         <source>No volume loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen volumen indlæst</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DiagnosticWizard</name>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose stillet af:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostik</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis patienten er udvokset</translation>
     </message>
     <message>
         <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE - Justér incisivernes position, og afvent puberteten</translation>
     </message>
     <message>
         <source>Bite problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidproblemer</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittal</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Defect type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type af fejlstilling</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Class I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation type="unfinished">Overbid</translation>
+    </message>
+    <message>
+        <source>Openbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite front/back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openbite front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present milk teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed teeth eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ankylosis milk molars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diastema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary eruption disorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumatic teeth displacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lack of permanent teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crowding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">NEJ</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation type="unfinished">Kirurgi</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6211,114 +7186,194 @@ Try using the manual mode.
     <name>Mivo::Components::DoctorInterviewWizard</name>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinisk undersøgelse</translation>
     </message>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Tale</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ansigtsproportioner</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Gingivalt smil</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Under smil</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Sorte korridorer</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Underkæbens bevægelsesudslag</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Tændernes proportioner</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Gingivaens opbygning</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Mundhygiejne</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Professionel tandrensning</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Nødvendig medicinsk behandling</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Betændelser</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Andre noter</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Røntgen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Betændelse</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortopantomogram</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalogram</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandrøntgen</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Kæbeled</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukket</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åben</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumentomografi</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">NEJ</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spech i	ncorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. During smile are lip excessively covers the upper incisors?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10. Is required professional hygienisation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingivitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodontitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13. Other notes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6326,872 +7381,895 @@ Try using the manual mode.
     <name>Mivo::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Boreskabelon</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientnavn</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientinfo</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeg har oprettet panoramakurven</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbeimplantater</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DrillGuideTabWidget</name>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Boreskabelon</translation>
     </message>
     <message>
         <source>Pick region</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg område</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertér</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Additional height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra højde</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tykkelse</translation>
     </message>
     <message>
         <source>With sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Med bøsninger</translation>
     </message>
     <message>
         <source>Solid base</source>
-        <translation type="unfinished"></translation>
+        <translation>Massiv base</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsatser</translation>
     </message>
     <message>
         <source>Insert diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsatsdiameter</translation>
     </message>
     <message>
         <source>Insert height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsatshøjde til stop</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantater</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutments</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Bøsninger</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi har bemærket, at:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerverne ikke er oprettet</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerverne er skjult</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantaterne er skjult</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du stadig oprette boreskabelonen?</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret boreskabelon</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer sikkerhedszoner</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér afstanden mellem</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>og</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved oprettelse af boreskabelon</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Der opstod et problem ved oprettelsen af nogle dele af boreskabelonen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnese - SKRIVEBESKYTTET</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamnese</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato for anamnese:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér kefalometri</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-administration</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-værktøjer</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde-id</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Stregkode</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater hovedmappe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændret</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret mappe</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokér modelfil</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokér og download modelfil</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern blokering af valgt modelfil</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet denne fil</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af mappe</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mappenavn: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem fil som</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader model</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn model</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du åbne den downloadede model?</translation>
+    </message>
+    <message>
+        <source>BLOCKED for client</source>
+        <translation type="unfinished">BLOKERET for kunde</translation>
+    </message>
+    <message>
+        <source>Sent to client for checking</source>
+        <translation type="unfinished">Sendt til kunden til kontrol</translation>
+    </message>
+    <message>
+        <source>Sent by client</source>
+        <translation type="unfinished">Sendt af kunden</translation>
+    </message>
+    <message>
+        <source>Accepted by client</source>
+        <translation type="unfinished">Accepteret af kunden</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FilterTabWidget</name>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slut:</translation>
     </message>
     <message>
         <source>Predefined:</source>
-        <translation type="unfinished"></translation>
+        <translation>Foruddefineret:</translation>
     </message>
     <message>
         <source>Full range</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuldt område</translation>
     </message>
     <message>
         <source>Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>Knogle</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænder</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bløddele</translation>
     </message>
     <message>
         <source>Airways</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftveje</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Justeringer</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Lysstyrke</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret 3D-objekt</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavest</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Højest</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret maske</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret tom maske</translation>
     </message>
     <message>
         <source>Add mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj maskepunkter</translation>
     </message>
     <message>
         <source>Remove mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern maskepunkter</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Penselstørrelse:</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift navn</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift farve</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern maske</translation>
     </message>
     <message>
         <source>No mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen maske</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenområde </translation>
     </message>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter 3D-objekt</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nok hukommelse. Prøv en lavere kvalitetsindstilling.</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved oprettelse af 3D-objekt</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nok hukommelse. Vil du rydde fortrydelseshistorikken og prøve igen?</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift maskenavn</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt navn:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøj til bedste okklusion</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>Find bedste okklusion for objekt</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskydning langs X-aksen</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskydning langs Y-aksen</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskydning langs Z-aksen</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation om X-aksen</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation om Y-aksen</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation om Z-aksen</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskydning</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug forskydning i beregningerne</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinstørrelse (mm)</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug rotation i beregningerne</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinstørrelse (grader)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nødvendige beregningstrin: %1 </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GLWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bag</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>For</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bund</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv note</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv billede</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv nyeste note</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv ældste note</translation>
     </message>
     <message>
         <source>Set minimal tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv minimal tandafstand</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv mesial stripping af tand</translation>
     </message>
     <message>
         <source>Set tooth distal stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv distal stripping af tand</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv minimal tandafstand</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv distal stripping af tand (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping:</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv mesial stripping af tand (-)</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv model</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GridTabWidget</name>
     <message>
         <source>Grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterplaner</translation>
     </message>
     <message>
         <source>XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY</translation>
     </message>
     <message>
         <source>YZ</source>
-        <translation type="unfinished"></translation>
+        <translation>YZ</translation>
     </message>
     <message>
         <source>ZX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZX</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position (mm)</translation>
     </message>
     <message>
         <source>Rotation (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation (grader)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardialListDialog</name>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>Værger</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternavn</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type af ID-kort</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer på ID-kort</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut uden at gemme</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj ny værge</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft afslutning</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil afslutte uden at gemme?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardianFormDialog</name>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitetskort</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Kørekort</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Andet</translation>
     </message>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fornavn: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Efternavn: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL: </translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Type af ID-kort: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hvilken type?: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer på ID-kort: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld formular</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld de obligatoriske felter</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailfejl</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadressen er forkert. Kontrollér den, og indtast den igen</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt efterladt tomt</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du tilføje værgen uden e-mail?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuideTabWidget</name>
     <message>
         <source>Open DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn DICOM-filer</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs modelfil</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern sokler</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe</translation>
     </message>
     <message>
         <source>Remove hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern skjulte objekter</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okklusion</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdel objekt</translation>
     </message>
     <message>
         <source>Open the CBCT series and set the image window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn CBCT-serien, og indstil billedvinduet.</translation>
     </message>
     <message>
         <source>1 CBCT</source>
-        <translation type="unfinished"></translation>
+        <translation>1 CBCT</translation>
     </message>
     <message>
         <source>Set the volume window so that the bone shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil volumenvinduet, så knoglen ses.</translation>
     </message>
     <message>
         <source>2 Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Knogle</translation>
     </message>
     <message>
         <source>Load the models of the jaws and orient them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs kæbemodellerne, og orientér dem.</translation>
     </message>
     <message>
         <source>3 Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Modeller</translation>
     </message>
     <message>
         <source>Show one jaw and remove the objects you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis én kæbe, og fjern de objekter, du ikke har brug for.</translation>
     </message>
     <message>
         <source>4 Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Objekter</translation>
     </message>
     <message>
         <source>Pick a line around the model and cut its base away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt en linje rundt om modellen, og skær soklen væk.</translation>
     </message>
     <message>
         <source>5 Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Sokler</translation>
     </message>
     <message>
         <source>Check the models in the four views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér modellerne i de fire visninger.</translation>
     </message>
     <message>
         <source>6 Views</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Visninger</translation>
     </message>
     <message>
         <source>Check the occlusion of the models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér modellernes okklusion.</translation>
     </message>
     <message>
         <source>7 Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Okklusion</translation>
     </message>
     <message>
         <source>Lay the models over the CBCT volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg modellerne over CBCT-volumenet.</translation>
     </message>
     <message>
         <source>8 Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Overlejring</translation>
     </message>
     <message>
         <source>Split the objects into their parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdel objekterne i deres dele.</translation>
     </message>
     <message>
         <source>9 Split</source>
+        <translation>9 Opdeling</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::HarmonyBoxWidget</name>
+    <message>
+        <source>Harmony box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7199,1435 +8277,1451 @@ Try using the manual mode.
     <name>Mivo::Components::HowAddNewModelDialog</name>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvordan skal en ny model tilføjes?</translation>
     </message>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj kun 3D-model</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenflet med en anden model</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantPropertiesToolbar</name>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatdiameter</translation>
     </message>
     <message>
         <source>Implant length</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatlængde</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Abutment angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmentvinkel</translation>
     </message>
     <message>
         <source>Abutment rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmentrotation</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingival længde</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kronelængde</translation>
     </message>
     <message>
         <source>Leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Førende abutment</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Justér abutment</translation>
     </message>
     <message>
         <source>Two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>To cylindre</translation>
     </message>
     <message>
         <source>Guiding sleeve with two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Styrebøsning med to cylindre</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylinderafstand</translation>
     </message>
     <message>
         <source>Sleeve inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bøsningens indre diameter</translation>
     </message>
     <message>
         <source>Sleeve length</source>
-        <translation type="unfinished"></translation>
+        <translation>Bøsningslængde</translation>
     </message>
     <message>
         <source>Sleeve rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bøsningsrotation</translation>
     </message>
     <message>
         <source>Sleeve height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bøsningshøjde over implantat</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern implantat</translation>
     </message>
     <message>
         <source>Export guide parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér skabelondele</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulåst</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil fjerne det valgte implantat?</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer sikkerhedszoner</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér afstanden mellem</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>og</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportfejl</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved eksport af fil</translation>
     </message>
     <message>
         <source>The upload folder %1 is missing or cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadmappen %1 mangler eller er skrivebeskyttet.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
     <message>
         <source>Objects exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporterede objekter: %1</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Filupload</translation>
     </message>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekterne er eksporteret. Sluk ikke computeren, før den næste meddelelse vises.
+Tjek din indbakke inden for den næste time</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantViewWidget</name>
     <message>
         <source>Follow the selected implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Følg det valgte implantat</translation>
     </message>
     <message>
         <source>Offset along the implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskydning langs implantatet</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantateditor</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantat</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsats</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle lag</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatlag</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal segmenter</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagforskydning</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast producentens navn.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast linjens navn.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast implantatets navn.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatet &quot;%1 - %2 - %3&quot; findes allerede i implantatbiblioteket!
+Skift implantatets navn.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatet skal have mindst ét segment.
+</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[grader]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantattegning</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet højde</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbibliotek</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj wax-up</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug implantat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern implantat</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil fjerne det valgte implantat?</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerede %1 implantater. Sprang %2 implantater over. Overskrev %3 implantater.</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér bibliotek</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbibliotek (*.il);;Implantatbibliotek (*.xml)</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Importen blev gennemført</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatimport</translation>
     </message>
     <message>
         <source>No implants were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen implantater blev importeret.</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Importfejl</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved import af bibliotek</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Fandt %1 implantater klar til import</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér implantatbibliotek</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér kun valgte implantater [Ja] eller alle implantater [Nej]?</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbibliotek (*.il)</translation>
     </message>
     <message>
         <source>Error during exporting library</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved eksport af bibliotek</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsTabWidget</name>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås implantater</translation>
     </message>
     <message>
         <source>Protect the implants of the model against movement with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskyt modellens implantater mod flytning med en adgangskode</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantater</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutments</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsatser</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Bøsninger</translation>
     </message>
     <message>
         <source>Safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedszoner</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern implantat</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift navn</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift farve</translation>
     </message>
     <message>
         <source>Lock / unlock movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås / lås bevægelse op</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv som overkæbe</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv som underkæbe</translation>
     </message>
     <message>
         <source>Set as leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv som førende implantat</translation>
     </message>
     <message>
         <source>Align to leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Justér efter førende implantat</translation>
     </message>
     <message>
         <source>Set as leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv som førende abutment</translation>
     </message>
     <message>
         <source>Align abutment to leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Justér abutment efter førende abutment</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Førende</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt navn:</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatlås</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantaterne er allerede låst!</translation>
     </message>
     <message>
         <source>The scan bodies found will be added to the scan-bodies library and their files removed from the data folder. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>De fundne scan bodies føjes til scan body-biblioteket, og deres filer fjernes fra datamappen. Fortsæt?</translation>
     </message>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj implantat</translation>
     </message>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbibliotek</translation>
     </message>
     <message>
         <source>Narrower implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Smallere implantat</translation>
     </message>
     <message>
         <source>Wider implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredere implantat</translation>
     </message>
     <message>
         <source>Shorter implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortere implantat</translation>
     </message>
     <message>
         <source>Longer implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Længere implantat</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gør smallere</translation>
     </message>
     <message>
         <source>Widen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gør bredere</translation>
     </message>
     <message>
         <source>Shorten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gør kortere</translation>
     </message>
     <message>
         <source>Lengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gør længere</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér scan bodies</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger implantat</translation>
     </message>
     <message>
         <source>Export inserts and sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér indsatser og bøsninger</translation>
     </message>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat implantat</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér implantat til bibliotek</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj scan body</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern scan body</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis abutments</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingival længde</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kronelængde</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan body</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis scan bodies</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Generering af implantat mislykkedes!</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der findes allerede et implantat med det navn. Overskriv?</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>STLX-filer (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem indsats som</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>indsats.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem bøsning som</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>boesning.stlx</translation>
     </message>
     <message>
         <source>Can not write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kan ikke skrives</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af scan bodies</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Fandt %1 scan bodies klar til import</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Importfejl</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved import af scan bodies</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Importen blev gennemført</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerede %1 scan bodies.
+Sprang %2 scan bodies over.
+Overskrev %3 scan bodies.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for import af implantatbibliotek</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriv bibliotek (slet det aktuelle bibliotek, og importér det nye)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj til bibliotek (overskriv eksisterende implantater)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj til bibliotek (spring eksisterende implantater over)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for import af scan body-bibliotek</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriv bibliotek (slet det aktuelle bibliotek, og importér det nye)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj til bibliotek (overskriv eksisterende scan bodies)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj til bibliotek (spring eksisterende scan bodies over)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewTabWidget</name>
     <message>
         <source>Questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørgeskemaer</translation>
     </message>
     <message>
         <source>Start interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Start anamnese</translation>
     </message>
     <message>
         <source>New questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt spørgeskema</translation>
     </message>
     <message>
         <source>Answered questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvarede spørgeskemaer</translation>
     </message>
     <message>
         <source>Doctor interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Lægesamtaler</translation>
     </message>
     <message>
         <source>New doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny lægesamtale</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingsplaner</translation>
     </message>
     <message>
         <source>New treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny behandlingsplan</translation>
     </message>
     <message>
         <source>Diagnoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnoser</translation>
     </message>
     <message>
         <source>New diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny diagnose</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny samtale</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samtalens navn:</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj spørgsmål</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem spørgsmål</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørgsmål:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svarskabelon</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern spørgsmål</translation>
     </message>
     <message>
         <source>Move question up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt spørgsmål op</translation>
     </message>
     <message>
         <source>Move question down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt spørgsmål ned</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem spørgsmål som nyt</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved tilføjelse af spørgsmål</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørgsmålet er tomt</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved gemning af spørgsmål</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved oprettelse</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet er tomt</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::LanguageDialog</name>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift sprog</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::LockStudyDialog</name>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst med adgangskode</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås for aktuel session</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatbevægelser</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektbevægelser</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektgruppering</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplysninger om låsning af undersøgelse</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås op</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling med makroprogram</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn på makromåling</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makromåling</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Målingstype</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling punkt til punkt</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkelmåling</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjetmåling</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbidsmåling</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MeasurementsTabWidget</name>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittalplan</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontalplan</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horisontalplan</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Snit i aktuelt plan</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvendt snit</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil snit</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling punkt til punkt</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentmåling</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling af segmentareal</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling punkt til plan</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling plan til plan</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkelmåling</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbid</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencepunktmåling</translation>
     </message>
     <message>
         <source>Guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>Styrelinje</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift navn</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern måling</translation>
     </message>
     <message>
         <source>Continue selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt markering</translation>
     </message>
     <message>
         <source>Finish selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut markering</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis snit</translation>
     </message>
     <message>
         <source>Remove visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern synlige målinger</translation>
     </message>
     <message>
         <source>Project selected measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicér valgt måling</translation>
     </message>
     <message>
         <source>Project all measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicér alle målinger</translation>
     </message>
     <message>
         <source>Project no measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicér ingen måling</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern plan</translation>
     </message>
     <message>
         <source>Remove visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern synlige planer</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt visning på plan</translation>
     </message>
     <message>
         <source>Remove guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern styrelinje</translation>
     </message>
     <message>
         <source>Remove visible guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern synlige styrelinjer</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj makro</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér makro</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér makro</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern makro</translation>
     </message>
     <message>
         <source>Add measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj måling</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mål</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift navn og type</translation>
     </message>
     <message>
         <source>Update position</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater position</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd punkter</translation>
     </message>
     <message>
         <source>Planes, sections and measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Planer, snit og målinger</translation>
     </message>
     <message>
         <source>Macro programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroprogrammer</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis brackets</translation>
     </message>
     <message>
         <source>Coordinate planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatplaner</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Planer</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger</translation>
     </message>
     <message>
         <source>Guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Styrelinjer</translation>
     </message>
     <message>
         <source>Macro measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Makromålinger</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt navn:</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj ny makro</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Makronavn:</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroprogram</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MenageModelWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern valgte</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne handling sletter alle noter og fotos. Vil du fortsætte?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolsum ikke fundet</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljer om kontrolsum</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændringstæller</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital signatur</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeloplysninger</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen er original</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen er blevet ændret</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MotionTabWidget</name>
     <message>
         <source>Motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-sæt</translation>
     </message>
     <message>
         <source>Select motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg Motion-sæt</translation>
     </message>
     <message>
         <source>Motion set %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-sæt %1</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér model automatisk</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænder</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand %1</translation>
     </message>
     <message>
         <source>Appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparatur</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotek:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde:</translation>
     </message>
     <message>
         <source>Use appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug apparatur</translation>
     </message>
     <message>
         <source>Distance from edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand fra kant:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angulation:</translation>
     </message>
     <message>
         <source>Bracket distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketafstand til kant:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd accept</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-bibliotekerne er ikke installeret. Motion virker derfor ikke.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænderne har ingen målinger. Motion virker derfor ikke.</translation>
     </message>
     <message>
         <source>Select Motions set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg Motion-sæt til:</translation>
     </message>
     <message>
         <source>Replace Motion on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat Motion på:</translation>
     </message>
     <message>
         <source>Motion position: </source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-position: </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>Noteoplysninger</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskrift</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NotesTabWidget</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj note</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift note</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift farve</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj noteområde</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd noteområde</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern note</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv valgt note</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv alle noter</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem valgt note</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem alle noter</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj vedhæftning</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern vedhæftning</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis kun noter fra aktiv model</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernoter</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsultationsnoter</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedhæftninger</translation>
     </message>
     <message>
         <source>Select notes directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg notemappe</translation>
     </message>
     <message>
         <source>Note content</source>
-        <translation type="unfinished"></translation>
+        <translation>Noteindhold</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lægenote</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter fra modelmappen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Unable to print notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noterne kan ikke udskrives</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem noter som TXT</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-filer (*.txt)</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte fil kan ikke åbnes til skrivning</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-vedhæftning</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du fjerne denne vedhæftning? Handlingen kan ikke fortrydes!</translation>
     </message>
     <message>
         <source>Choose notes directory</source>
+        <translation>Vælg notemappe</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected note</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8635,266 +9729,419 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::Objects3DTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe</translation>
     </message>
     <message>
         <source>Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskydning</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug transformationer om omdrejningspunktet</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsigtighed</translation>
     </message>
     <message>
         <source>Create group from visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret gruppe af synlige</translation>
     </message>
     <message>
         <source>Intraoral</source>
-        <translation type="unfinished"></translation>
+        <translation>Intraoral</translation>
     </message>
     <message>
         <source>Find best occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Find bedste okklusion</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås for objektbevægelser</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektbevægelserne er allerede låst!</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås for objektgruppering</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektgrupperingen er allerede låst!</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporterer STL-fil til upload...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Filupload</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektet er eksporteret. Sluk ikke computeren, før den næste meddelelse vises.
+Tjek din indbakke inden for den næste time</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportfejl</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved eksport af fil</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft upload</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft, at du vil uploade &quot;%1&quot;</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt navn:</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift objektnavn</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift gruppenavn</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektegenskaber</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektnavn:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overflade:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal flader:</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertér</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér objekt</translation>
     </message>
     <message>
         <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-filer (*.stl)</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporterer STL-fil...</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>Skærefejl</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved skæring af geometri</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføjelsesfejl</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved tilføjelse af geometri</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerve</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift nervediameter</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter:</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern små objekter</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fladetærskel:</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel objekt som tand</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
+        <translation>Vælg fantomtænder</translation>
+    </message>
+    <message>
+        <source>Move objects in the views</source>
+        <translation>Flyt objekter i visningerne</translation>
+    </message>
+    <message>
+        <source>Remove object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Replace</source>
+        <source>Change object color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
+        <source>Remove all hidden objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading error</source>
+        <source>Duplicate object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error during importing STL file</source>
+        <source>Reverse object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show maxilla with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show mandible with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished">Vis alle</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group from all visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove group (ungroup objects)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change group color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object with scan bodies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add inserts to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add abutments to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create nerve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set nerve points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation type="unfinished">Afslut nervepunkter</translation>
+    </message>
+    <message>
+        <source>Reset asign tooth dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects movements lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects grouping lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move object up to first contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unattach attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current position as initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation type="unfinished">Optimering</translation>
+    </message>
+    <message>
+        <source>Reset transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation on all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split object</source>
+        <translation type="unfinished">Opdel objekt</translation>
+    </message>
+    <message>
+        <source>Cancel split object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished">Opret</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Tand %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimering</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fladetærskel:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. vinkel:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. trekantskant:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OrientationTabWidget</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientering</translation>
     </message>
     <message>
         <source>Frankfort plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfurt-plan</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfurt-plan:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>To porion-punkter</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>To orbitale-punkter</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8902,7 +10149,11 @@ Please check you mailbox in next 1 hour</source>
 2. Right Porion
 3. Left Porion
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg i denne rækkefølge:
+1. Orbitale
+2. Højre porion
+3. Venstre porion
+4. Et punkt på midtlinjen</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8910,508 +10161,508 @@ Please check you mailbox in next 1 hour</source>
 2. Porion
 3. Left Orbitale
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg i denne rækkefølge:
+1. Højre orbitale
+2. Porion
+3. Venstre orbitale
+4. Et punkt på midtlinjen</translation>
     </message>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg orienteringspunkter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig</translation>
     </message>
     <message>
         <source>Natural head position from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturlig hovedstilling fra aktuel visning</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>For</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>Antero-posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteroposterior</translation>
     </message>
     <message>
         <source>0 - Good interdigitation, Class I, II or III</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - God interkuspidering, klasse I, II eller III</translation>
     </message>
     <message>
         <source>1 - Less than half unit from full interdigitation</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Mindre end en halv enhed fra fuld interkuspidering</translation>
     </message>
     <message>
         <source>2 - Half a unit (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - En halv enhed (knude mod knude)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>0 - No lateral open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Intet lateralt åbent bid</translation>
     </message>
     <message>
         <source>1 - Lateral open bite on at least two teeth greater than 2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Lateralt åbent bid på mindst to tænder større end 2 mm</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Intet krydsbid</translation>
     </message>
     <message>
         <source>1 - Crossbite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Tendens til krydsbid</translation>
     </message>
     <message>
         <source>2 - Single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Én tand i krydsbid</translation>
     </message>
     <message>
         <source>3 - More than one tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Mere end én tand i krydsbid</translation>
     </message>
     <message>
         <source>4 - More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - Mere end én tand i saksebid</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>Centreline</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtlinje</translation>
     </message>
     <message>
         <source>0 - Coincident and up to one quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Sammenfaldende og op til en fjerdedel af en nedre incisivs bredde</translation>
     </message>
     <message>
         <source>1 - One quarter to one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - En fjerdedel til halvdelen af en nedre incisivs bredde</translation>
     </message>
     <message>
         <source>2 - Greater than one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Mere end halvdelen af en nedre incisivs bredde</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbid</translation>
     </message>
     <message>
         <source>No overbite and no open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet overbid og intet åbent bid</translation>
     </message>
     <message>
         <source>Measured overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Målt overbid</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny måling</translation>
     </message>
     <message>
         <source>Overbite class</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbidsklasse</translation>
     </message>
     <message>
         <source>0 - Up to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Op til en tredjedel dækning af den nedre incisiv</translation>
     </message>
     <message>
         <source>1 - One third to two thirds coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - En tredjedel til to tredjedele dækning</translation>
     </message>
     <message>
         <source>2 - Two thirds up to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - To tredjedele op til fuld tanddækning</translation>
     </message>
     <message>
         <source>3 - Greater than or equal to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Større end eller lig med fuld tanddækning</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverjetWidget</name>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Measured overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Målt overjet</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny måling</translation>
     </message>
     <message>
         <source>Anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteriort krydsbid</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Intet krydsbid</translation>
     </message>
     <message>
         <source>1 - One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - En eller flere tænder i hovedbid</translation>
     </message>
     <message>
         <source>2 - One single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Én enkelt tand i krydsbid</translation>
     </message>
     <message>
         <source>3 - Two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - To tænder i krydsbid</translation>
     </message>
     <message>
         <source>4 - More than two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - Mere end to tænder i krydsbid</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>Contact point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktpunkt</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicImageWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj implantat</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern punkt</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj punkt før</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj punkt efter</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut nervepunkter</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1 snit</translation>
     </message>
     <message>
         <source>2 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1 snit</translation>
     </message>
     <message>
         <source>3 x 2 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2 snit</translation>
     </message>
     <message>
         <source>4 x 3 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3 snit</translation>
     </message>
     <message>
         <source>Implant positioning in the maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatplacering i overkæben</translation>
     </message>
     <message>
         <source>Implant positioning in the mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantatplacering i underkæben</translation>
     </message>
     <message>
         <source>Cross-sections of the volume along the panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tværsnit af volumenet langs panoramakurven</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicWidget</name>
     <message>
         <source>Panoramic image of the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramabillede af volumenet</translation>
     </message>
     <message>
         <source>Center vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrér lodret</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentag adgangskode</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden er for kort (mindst 5 tegn)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoderne stemmer ikke overens!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden er forkert!</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Personlige oplysninger</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternavn:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Født</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sted:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Gade</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Husnummer</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>By</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnummer</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandling</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandling afsluttet</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingsstart</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingsslut</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg foto fra modelbilleder</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg foto fra disk</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Guardians…</source>
-        <translation type="unfinished"></translation>
+        <translation>Værger…</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny patient</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut uden at gemme</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld mindst felterne for fornavn og efternavn!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du virkelig tilføje denne patient uden telefonnummer?</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft afslutning</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil afslutte uden at gemme?</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg billede</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg billede</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Billedfiler (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Patient: %1 %2, %3 lat</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9419,894 +10670,1005 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedoplysninger</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Præfiks</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj navn</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillad at tilføje foruddefineret navn til filnavnet</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller alle</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrér</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskær</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Justering</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskær billede</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Left_Profile</source>
+        <translation type="unfinished">Profil_venstre</translation>
+    </message>
+    <message>
+        <source>Left_Semi_Profile</source>
+        <translation type="unfinished">Halvprofil_venstre</translation>
+    </message>
+    <message>
+        <source>Anfas</source>
+        <translation type="unfinished">En_face</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation type="unfinished">Smil</translation>
+    </message>
+    <message>
+        <source>Right_Semi_Profile</source>
+        <translation type="unfinished">Halvprofil_højre</translation>
+    </message>
+    <message>
+        <source>Right_Profile</source>
+        <translation type="unfinished">Profil_højre</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">Kefalometri</translation>
+    </message>
+    <message>
+        <source>Pantomogram</source>
+        <translation type="unfinished">Ortopantomogram</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation type="unfinished">PA</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Overkæbe</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Underkæbe</translation>
+    </message>
+    <message>
+        <source>Occlusion</source>
+        <translation type="unfinished">Okklusion</translation>
+    </message>
+    <message>
+        <source>Right_In_Mounth</source>
+        <translation type="unfinished">Intraoral_højre</translation>
+    </message>
+    <message>
+        <source>Left_In_Mounth</source>
+        <translation type="unfinished">Intraoral_venstre</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PictureTabWidget</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag billede</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj billede</translation>
     </message>
     <message>
         <source>Remove picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern billede</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér billede</translation>
     </message>
     <message>
         <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér alle billeder</translation>
     </message>
     <message>
         <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrér billede</translation>
     </message>
     <message>
         <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift billedets navn og beskrivelse</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér til venstre</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér til højre</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Spejlvend vandret</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Spejlvend lodret</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskær billede</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Justeringer</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Print picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv billede</translation>
     </message>
     <message>
         <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Generér kefalometribillede</translation>
     </message>
     <message>
         <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv som kefalogram</translation>
     </message>
     <message>
         <source>Set as personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv som personligt</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrund</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgrund</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil billedplaner</translation>
     </message>
     <message>
         <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis som flydende vindue</translation>
     </message>
     <message>
         <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet findes allerede</translation>
     </message>
     <message>
         <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift billedets navn</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj billede til modellen</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfejl</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved indlæsning af fil</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedfiler (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved indlæsning af fil. Formatet kan ikke genkendes.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørgsmål</translation>
     </message>
     <message>
         <source>Do you want delete picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du slette billedet?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Apply to new</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend på nye</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedfiler (*.jpg)</translation>
     </message>
     <message>
         <source>File save error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved gemning af fil</translation>
     </message>
     <message>
         <source>Selected picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt billede</translation>
     </message>
     <message>
         <source>The printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Printeren kunne ikke startes</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PictureWidget</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoved</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fødder</translation>
     </message>
     <message>
         <source>Posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterior</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PlaneToPlaneMeasurementWidget</name>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Måling plan til plan</translation>
     </message>
     <message>
         <source>First plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Første plan</translation>
     </message>
     <message>
         <source>Second plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Andet plan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ProjectOnPlaneWidget</name>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicér på plan</translation>
     </message>
     <message>
         <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicér målinger på plan</translation>
     </message>
     <message>
         <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicér overkæbens tandmålinger på plan</translation>
     </message>
     <message>
         <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicér underkæbens tandmålinger på plan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RoruroTabWidget</name>
     <message>
         <source>Arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Buemålinger</translation>
     </message>
     <message>
         <source>Upper width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre bredde 6-6</translation>
     </message>
     <message>
         <source>Upper width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre bredde 3-3</translation>
     </message>
     <message>
         <source>Lower width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre bredde 6-6</translation>
     </message>
     <message>
         <source>Lower width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre bredde 3-3</translation>
     </message>
     <message>
         <source>Lower height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre højderetning</translation>
     </message>
     <message>
         <source>Upper height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre højderetning</translation>
     </message>
     <message>
         <source>Lower arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>Toppunkt på nedre bue</translation>
     </message>
     <message>
         <source>Upper arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>Toppunkt på øvre bue</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde 6-6</translation>
     </message>
     <message>
         <source>Height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Højderetning</translation>
     </message>
     <message>
         <source>Arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>Buens toppunkt</translation>
     </message>
     <message>
         <source>Upper arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre buelængde</translation>
     </message>
     <message>
         <source>Lower arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre buelængde</translation>
     </message>
     <message>
         <source>Upper height</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre højde</translation>
     </message>
     <message>
         <source>Lower height</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre højde</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemt</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskel</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Store the current values as the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem de aktuelle værdier som reference</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation>Fantomtand</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation>Tand %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tilføj</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RotatePictureWidget</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Spejlvend lodret</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Spejlvend vandret</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér til venstre</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér til højre</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RusianCardWizard</name>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg billede</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RusianPluginTabWidget</name>
     <message>
         <source>Fill in the medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld patientjournalen...</translation>
     </message>
     <message>
         <source>Filled section</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyldt afsnit</translation>
     </message>
     <message>
         <source>Empty section</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomt afsnit</translation>
     </message>
     <message>
         <source>Partly filled section</source>
-        <translation type="unfinished"></translation>
+        <translation>Delvist udfyldt afsnit</translation>
     </message>
     <message>
         <source>Section not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsnittet er ikke relevant</translation>
     </message>
     <message>
         <source>Medical card PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientjournal som PDF</translation>
     </message>
     <message>
         <source>Anthropometric protocol PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropometrisk protokol som PDF</translation>
     </message>
     <message>
         <source>Cephalometry PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometri som PDF...</translation>
     </message>
     <message>
         <source>Medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientjournal</translation>
     </message>
     <message>
         <source>Save the medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem patientjournalen</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-fil (*.pdf)</translation>
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 findes. Vil du erstatte den?</translation>
     </message>
     <message>
         <source>The medical card PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientjournalens PDF kunne ikke skrives til %1.</translation>
     </message>
     <message>
         <source>Save the anthropometric protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem den antropometriske protokol</translation>
     </message>
     <message>
         <source>Anthropometric protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropometrisk protokol</translation>
     </message>
     <message>
         <source>The protocol could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollen kunne ikke skrives til %1.</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometri</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke udført nogen kefalometri</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::STLImportDialog</name>
     <message>
         <source>STL Import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for STL-import</translation>
     </message>
     <message>
         <source>Select file import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg indstillinger for filimport</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrér 3D-geometri</translation>
     </message>
     <message>
         <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertér 3D-geometri</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala:</translation>
     </message>
     <message>
         <source>The scale must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalaen skal være større end 0.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ScanBodiesLibraryDialog</name>
     <message>
         <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan body-bibliotek</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandør</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug scan body</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af scan bodies</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Fandt %1 scan bodies klar til import</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Importfejl</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved import af bibliotek</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerede %1 scan bodies.
+Sprang %2 scan bodies over.
+Overskrev %3 scan bodies.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Importen blev gennemført</translation>
     </message>
     <message>
         <source>No scan bodies were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen scan bodies blev importeret.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ScrollTextWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bag</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>For</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bund</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv note</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger note</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv billede</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv nyeste note</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv ældste note</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv model</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SelectionTabWidget</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Penselstørrelse:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertér</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SemiAutomaticSetupDialog</name>
     <message>
         <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for halvautomatisk set-up</translation>
     </message>
     <message>
         <source>Upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre bue</translation>
     </message>
     <message>
         <source>Lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre bue</translation>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel konturlængde: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel bredde 3-3: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel bredde 6-6: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel højde: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel længde: </translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg bracketbibliotek</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brackets</translation>
     </message>
     <message>
         <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg bracketsæt til den øvre bue</translation>
     </message>
     <message>
         <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg bracketsæt til den nedre bue</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SendFeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Send feedback</translation>
     </message>
     <message>
         <source> User info </source>
-        <translation type="unfinished"></translation>
+        <translation> Brugerinfo </translation>
     </message>
     <message>
         <source> Feedback info </source>
-        <translation type="unfinished"></translation>
+        <translation> Feedbackinfo </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emne:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
+        <translation>Send også denne feedback til min e-mail</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailfejl</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadressen er forkert. Kontrollér den, og indtast den igen</translation>
     </message>
     <message>
         <source>Message sent!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelelsen er sendt!
+
+</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ShortcutsDialog</name>
     <message>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Definér genveje</translation>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvej til den valgte handling:</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel ny genvej</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel</translation>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nye genvej er allerede tildelt til:</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil til standard</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>information</translation>
     </message>
     <message>
         <source>New keyboard shortcuts will work after restarting the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye tastaturgenveje virker, når programmet er genstartet</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SinglePictureDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [ingen dato]</translation>
     </message>
     <message>
         <source>Model</source>
+        <translation>Model</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SuperimpositionViewWidget</name>
+    <message>
+        <source>Show volume left section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume front section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume right section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear points</source>
+        <translation type="unfinished">Ryd punkter</translation>
+    </message>
+    <message>
+        <source>Clear last point on upper view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear last point on lower view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose each part separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common transformation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10314,431 +11676,567 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::SurgeryTabWidget</name>
     <message>
         <source>Pick surgery points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg kirurgipunkter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Skær</translation>
     </message>
     <message>
         <source>Cut outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Skær udenfor</translation>
     </message>
     <message>
         <source>Cut upper plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Skær øvre plan</translation>
     </message>
     <message>
         <source>Cut lower plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Skær nedre plan</translation>
     </message>
     <message>
         <source>Transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformationer</translation>
     </message>
     <message>
         <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved skæring af 3D-objekt</translation>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér, om planernes &quot;bag&quot;- og &quot;for&quot;-positioner ligger uden for objektets struktur</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SurgicalGuideDialog</name>
     <message>
         <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirurgisk skabelon</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientnavn</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundereference</translation>
     </message>
     <message>
         <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type af virtuel operationsplan</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbe</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbe</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Begge</translation>
     </message>
     <message>
         <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbeobjekter</translation>
     </message>
     <message>
         <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekter før behandling</translation>
     </message>
     <message>
         <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekter efter behandling</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TabVisibility</name>
     <message>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt fane op</translation>
     </message>
     <message>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt fane ned</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag billede</translation>
     </message>
     <message>
         <source>Picture location</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedets placering</translation>
     </message>
     <message>
         <source>Inside model file</source>
-        <translation type="unfinished"></translation>
+        <translation>I modelfilen</translation>
     </message>
     <message>
         <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
+        <translation>I den globale billedmappe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevar proportioner</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Tommer</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TeethSegmentationBatchDialog</name>
     <message>
         <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandsegmentering i batchtilstand</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj filer</translation>
     </message>
     <message>
         <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern ikke-valgte filer</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg ingen</translation>
     </message>
     <message>
         <source>Added files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføjede filer</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Føjer filer til batchtilstand</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg alle</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TipDialog</name>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tips</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TreatmentScheduleWizard</name>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingsplan</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptér</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Hovedproblem</translation>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Har personen brug for ortodontisk forbehandling?</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diagnose</translation>
     </message>
     <message>
         <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Behandlingsplan</translation>
     </message>
     <message>
         <source>5. Other info</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Andre oplysninger</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>JA</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NEJ</translation>
     </message>
     <message>
         <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingsmål</translation>
     </message>
     <message>
         <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovedbeskrivelse af behandlingen</translation>
     </message>
     <message>
         <source>Used brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugte brackets</translation>
     </message>
     <message>
         <source>Aria ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria ROTH 22</translation>
     </message>
     <message>
         <source>Cariere SLX ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Cariere SLX ROTH 22</translation>
     </message>
     <message>
         <source>NeoLucent ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>NeoLucent ROTH 22</translation>
     </message>
     <message>
         <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Besøgshyppighed</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingsanbefalinger</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Retentionsanbefalinger</translation>
     </message>
     <message>
         <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt medicinsk udstyr</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Udstyrets navn</translation>
     </message>
     <message>
         <source>Device time</source>
-        <translation type="unfinished"></translation>
+        <translation>Udstyrets tid</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj udstyr</translation>
     </message>
     <message>
         <source>Save device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem udstyr</translation>
     </message>
     <message>
         <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern valgt udstyr</translation>
     </message>
     <message>
         <source>Add device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj oplysninger om udstyr</translation>
     </message>
     <message>
         <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld udstyrets navn</translation>
     </message>
     <message>
         <source>Wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Buer</translation>
     </message>
     <message>
         <source>Wire name</source>
-        <translation type="unfinished"></translation>
+        <translation>Buens navn</translation>
     </message>
     <message>
         <source>Wire time</source>
-        <translation type="unfinished"></translation>
+        <translation>Buens tid</translation>
     </message>
     <message>
         <source>Add Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj bue</translation>
     </message>
     <message>
         <source>Save Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem bue</translation>
     </message>
     <message>
         <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern valgt bue</translation>
     </message>
     <message>
         <source>Add wire info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj oplysninger om bue</translation>
     </message>
     <message>
         <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld buens navn</translation>
     </message>
     <message>
         <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
+        <translation>Yderligere behandlinger</translation>
     </message>
     <message>
         <source>Treatment name</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingens navn</translation>
     </message>
     <message>
         <source>Treatment time</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingstid</translation>
     </message>
     <message>
         <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj behandling</translation>
     </message>
     <message>
         <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem behandling</translation>
     </message>
     <message>
         <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern valgt behandling</translation>
     </message>
     <message>
         <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj oplysninger om behandling</translation>
     </message>
     <message>
         <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld behandlingens navn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Definerede sekvenser</translation>
     </message>
     <message>
         <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj sekvens for trangstilling &lt; 4 mm</translation>
     </message>
     <message>
         <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj sekvens for trangstilling &gt; 4 mm</translation>
     </message>
     <message>
         <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast et korrekt antal uger</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::VersionHistoryDialog</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshistorik</translation>
     </message>
     <message>
         <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mivo version 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacOS support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo/Redo support in all functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different skins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New comparison view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed macro measurements mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed transparency support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple planes support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New plane to plane measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in user notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in take picture feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding and calibrating images to the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimposition of condyle points using XRay picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth with brackets placement on arches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling mandible or maxilla also disable all connected subobjects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 types of grid in all dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAR-index analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D occlusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New language versions and automatical handling of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch length measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler (visibility is configurable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improved teeth transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming of occluzogramm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10746,367 +12244,379 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::ViewPictureWidget</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis billede</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrér</translation>
     </message>
     <message>
         <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv billede som kefalometri</translation>
     </message>
     <message>
         <source>Nose direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Næseretning</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde [mm]</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Justeringer</translation>
     </message>
     <message>
         <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Spejlvend lodret</translation>
     </message>
     <message>
         <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Spejlvend vandret</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source> deg</source>
-        <translation type="unfinished"></translation>
+        <translation> grader</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Jaw motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kæbebevægelse</translation>
     </message>
     <message>
         <source>Examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Undersøgelse</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
     <message>
         <source>Condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondyler</translation>
     </message>
     <message>
         <source>Rotate around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér om højre kondyl</translation>
     </message>
     <message>
         <source>Rotate around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotér om venstre kondyl</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation om kondylerne</translation>
     </message>
     <message>
         <source>Right condyle rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation af højre kondyl</translation>
     </message>
     <message>
         <source>Left condyle rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation af venstre kondyl</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrusion</translation>
     </message>
     <message>
         <source>Left eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre eminensvinkel</translation>
     </message>
     <message>
         <source>Right eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre eminensvinkel</translation>
     </message>
     <message>
         <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg kondylpunkter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Moving objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevægelige objekter</translation>
     </message>
     <message>
         <source>X-ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Røntgen</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Z</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Frontal X-ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontalt røntgenbillede</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Landmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Landmærker</translation>
     </message>
     <message>
         <source>Select point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg punkt</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbning</translation>
     </message>
     <message>
         <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Laterotrusion</translation>
     </message>
     <message>
         <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Posselt frontalt</translation>
     </message>
     <message>
         <source>MVC</source>
-        <translation type="unfinished"></translation>
+        <translation>MVC</translation>
     </message>
     <message>
         <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tygning højre</translation>
     </message>
     <message>
         <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tygning venstre</translation>
     </message>
     <message>
         <source>Chewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tygning</translation>
     </message>
     <message>
         <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt undersøgelse</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WaferTabWidget</name>
     <message>
         <source>Maxilla height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkæbehøjde:</translation>
     </message>
     <message>
         <source>Mandible height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkæbehøjde:</translation>
     </message>
     <message>
         <source>Start wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Start splint</translation>
     </message>
     <message>
         <source>Create wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret splint</translation>
     </message>
     <message>
         <source>Cancel wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller splint</translation>
     </message>
     <message>
         <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter splint...</translation>
     </message>
     <message>
         <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved oprettelse af splint</translation>
     </message>
     <message>
         <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl under oprettelse af splint</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Splint</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation>Splintens omrids er registreret. Der bygges intet splintnet ud fra det.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor skal der tilføjes?</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor vil du tilføje ressourcerne?</translation>
     </message>
     <message>
         <source>Main model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovedmodel</translation>
     </message>
     <message>
         <source>Active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv model</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::YesNoDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
 </context>
 <context>
     <name>Mivo::FTP::FtpHandler</name>
     <message>
         <source>Invalid name &quot;%1&quot;: a name must be one path part, without &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt navn &quot;%1&quot;: et navn skal være én del af en sti, uden &quot;/&quot;, &quot;\&quot;, &quot;..&quot; eller kontroltegn.</translation>
     </message>
     <message>
         <source>FTP error: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-fejl: %1 (%2)</translation>
     </message>
     <message>
         <source>The laboratory&apos;s FTP server is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratoriets FTP-server er ikke angivet.</translation>
     </message>
     <message>
         <source>Could not open local file %1 for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale fil %1 kunne ikke åbnes til skrivning.</translation>
     </message>
     <message>
         <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download af %1 er ufuldstændig: %2 af %3 byte blev modtaget; den lokale fil er ikke ændret.</translation>
     </message>
     <message>
         <source>Could not write local file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale fil %1 kunne ikke skrives.</translation>
     </message>
     <message>
         <source>the local file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>den lokale fil kan ikke læses</translation>
     </message>
     <message>
         <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal eller fjern filsti er tom.</translation>
     </message>
     <message>
         <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale fil findes ikke.</translation>
     </message>
     <message>
         <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den eksisterende fil i den midlertidige mappe kunne ikke fjernes.</translation>
     </message>
     <message>
         <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke kopieres til den midlertidige mappe.</translation>
     </message>
     <message>
         <source>The file %1 is not on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 findes ikke på serveren.</translation>
     </message>
     <message>
         <source>Could not write file %1 in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke skrives i den midlertidige mappe.</translation>
     </message>
     <message>
         <source>Model is being examined. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen er under kontrol. Kontakt Kambrio for at få flere oplysninger.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>En bestilling af alignere er under behandling. Kontakt Kambrio for at få flere oplysninger.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt fejl. Kontakt Kambrio for at få flere oplysninger.</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast patientens fulde navn</translation>
     </message>
     <message>
         <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen i den midlertidige mappe kunne ikke fjernes.</translation>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er en bestilling under behandling. Vil du starte en ny proces for denne model?</translation>
     </message>
     <message>
         <source>Order already placed. Contact Kambrio&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestillingen er allerede afgivet. Kontakt Kambrio for at få flere oplysninger</translation>
     </message>
     <message>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse mapper på laboratoriets server har navne, der ikke kan bruges, og blev sprunget over: %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
     <message>
         <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen geometri sendt til tråden</translation>
     </message>
     <message>
         <source>Can not write PDF file</source>
+        <translation>PDF-filen kan ikke skrives</translation>
+    </message>
+    <message>
+        <source>Diagram generation in progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11114,588 +12624,794 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Geometry::GeometryJobMerger</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen geometri indlæst</translation>
     </message>
     <message>
         <source>No named matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen navngivne matricer</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen tænder</translation>
     </message>
     <message>
         <source> upper - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> øvre - sammenflettet</translation>
     </message>
     <message>
         <source> lower - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> nedre - sammenflettet</translation>
     </message>
     <message>
         <source> upper - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> øvre - sammenflettet FÆRDIG</translation>
     </message>
     <message>
         <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> nedre - sammenflettet FÆRDIG</translation>
     </message>
     <message>
         <source>Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenfletning af %1 mislykkedes: den booleske operation på %2 gav intet lukket net. Intet blev tilføjet.</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenfletter</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllMotion</name>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
+        <translation>En tand mangler eller har ikke alle målinger, så algoritmen virker IKKE</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Images::ViewPictureWidgetWithDescription</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis billede</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Implants::ImplantInserter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Generering af implantat mislykkedes!</translation>
     </message>
     <message>
         <source>Implant placing</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering af implantat</translation>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er allerede et implantat på tand %1. Er du sikker på, at du vil erstatte det?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Utils::APIUtils</name>
     <message>
         <source>the server&apos;s certificate is not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>serverens certifikat er ikke betroet</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is for another host name</source>
-        <translation type="unfinished"></translation>
+        <translation>serverens certifikat gælder et andet værtsnavn</translation>
     </message>
     <message>
         <source>the server&apos;s certificate has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>serverens certifikat er udløbet</translation>
     </message>
     <message>
         <source>the server refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>serveren afviste forbindelsen</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>serveren svarede ikke i tide</translation>
     </message>
     <message>
         <source>the server&apos;s host name was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>serverens værtsnavn blev ikke fundet</translation>
     </message>
     <message>
         <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren er ikke tilgængelig</translation>
     </message>
     <message>
         <source>Server is unavailable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren er ikke tilgængelig: %1.</translation>
     </message>
     <message>
         <source>the server gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>serveren gav intet brugbart svar</translation>
     </message>
     <message>
         <source>the laboratory&apos;s server is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>laboratoriets server er ikke angivet</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Utils::EmailIUtils</name>
     <message>
         <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelelsen kunne ikke sendes</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the file
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke åbnes
+
+</translation>
     </message>
     <message>
         <source>no mail server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>der er ikke angivet nogen mailserver</translation>
     </message>
     <message>
         <source>the connection is not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>forbindelsen er ikke krypteret</translation>
     </message>
     <message>
         <source>the mail server answered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mailserveren svarede: %1</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uventet svar fra SMTP-serveren:
+
+</translation>
     </message>
     <message>
         <source>the mail server closed the connection</source>
+        <translation>mailserveren lukkede forbindelsen</translation>
+    </message>
+</context>
+<context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished">grader</translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis:  %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Forskydning</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Rotation</translation>
     </message>
 </context>
 <context>
     <name>PersonalInformationDialog</name>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj billede til modellen</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PictureInfoDialog</name>
-    <message>
-        <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anfas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved indlæsning af fil. Formatet kan ikke genkendes.</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [ingen dato]</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel tand</translation>
     </message>
     <message>
         <source>One jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Én kæbe</translation>
     </message>
     <message>
         <source>All teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle tænder</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kører allerede!</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>version</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ikke igen.</translation>
     </message>
     <message>
         <source>Last opened 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senest åbnet 1</translation>
     </message>
     <message>
         <source>Last opened 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Senest åbnet 2</translation>
     </message>
     <message>
         <source>Last opened 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Senest åbnet 3</translation>
     </message>
     <message>
         <source>Last opened 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Senest åbnet 4</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedszonen er sat under den sikre værdi (%1 mm). Vi anbefaler ikke at bruge den. Vil du stadig fortsætte?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Genererer patientjournal...</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand:</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliker</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyserer model...</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>udfylder huller...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter bracketsæt...</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter Motion-sæt...</translation>
     </message>
     <message>
         <source>Optimizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimerer...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføjer kegler...</translation>
     </message>
     <message>
         <source>Removing small objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjerner små objekter...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporterer model...</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostik</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Lægesamtale</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterio</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus</translation>
     </message>
     <message>
         <source>Model analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelanalyse</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR-indeks</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>forskydning</translation>
     </message>
     <message>
         <source>Russian analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisk analyse</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetri</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandhøjder</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Startposition</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt set-up</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blå</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Koral</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grå</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grøn</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Lime</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Rødbrun</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblå</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliven</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orkidé</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyserød</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Blomme</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Lilla</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rød</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Sølv</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomatrød</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkis</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick contour point</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to add new point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to remove this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You have picked %n point(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick point for surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick left condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to add note region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick right condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick global coordinate system point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick object to split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick macro measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick guide point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick plane point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick symetry point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick drill guide points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching contours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour already created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick at least 4 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating drill guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill guide</source>
+        <translation type="unfinished">Boreskabelon</translation>
+    </message>
+    <message>
+        <source>Cutting holes in object...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished">Vinkel</translation>
+    </message>
+    <message>
+        <source>Point to point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished">Skabelon</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Overkæbe</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Underkæbe</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished">Objekt</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Attachment modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment ændret</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændring af attachment kan påvirke en eksisterende alignerbehandling</translation>
     </message>
     <message>
         <source>Setup changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up ændret</translation>
     </message>
     <message>
         <source>Setup has been modified. Applying changes will remove existing aligners data. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up&apos;et er blevet ændret. Hvis ændringerne anvendes, fjernes eksisterende alignerdata. Vil du fortsætte?</translation>
     </message>
     <message>
         <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maximum number of attachments has beed reached for </source>
+        <source>Maximum number of attachments has beed reached for %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source> weeks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg foto fra modelbilleder</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINAL</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenligningsundersøgelse</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlejring</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem XML som</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-filer (*.xml)</translation>
     </message>
     <message>
         <source>Generating XML...</source>
+        <translation>Genererer XML...</translation>
+    </message>
+    <message>
+        <source>First maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second mandible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

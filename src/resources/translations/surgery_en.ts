@@ -466,6 +466,84 @@
     </message>
 </context>
 <context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter patient&apos;s full name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not finish. All points is not clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open the result file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cephalometry surgery report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomCellChoice</name>
+    <message>
+        <source>Pick note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DicomSeries</name>
     <message>
         <source>not a DICOM file that can be read</source>
@@ -495,23 +573,41 @@
         <source>same instance number as %1</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>FTPManagementDialog</name>
     <message>
-        <source>BLOCKED for client</source>
+        <source>1 file of the folder left out of the volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the folder left out of the volume:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All files give one image position: the slices are ordered by their instance numbers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sent to client for checking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent by client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted by client</source>
+        <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -614,10 +710,6 @@ between teeth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Attachment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -639,6 +731,74 @@ between teeth</source>
     </message>
     <message>
         <source>Calculating setup distances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want remove %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Mivo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspicious points</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -668,6 +828,66 @@ between teeth</source>
     </message>
     <message>
         <source>The hole is too large to be filled. Are the model&apos;s units millimetres?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would stay open</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would be shared by more than two faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the surface would cross itself at %n faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1. The model was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobGenerateRusianCard</name>
+    <message>
+        <source>The study has no medical card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The study has no patient record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card has no file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF writer for %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of the medical card could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -724,6 +944,45 @@ between teeth</source>
     </message>
     <message>
         <source>The 3D object would have more than %1 triangles. Try to use lower quality settings or a higher threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no volume to create a 3D object from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layers of the volume differ in size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory. Try to use lower quality settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating the 3D object was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the volume lies above the threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Macro</name>
+    <message>
+        <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a macro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -868,10 +1127,6 @@ between teeth</source>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum number of attachments has beed reached for </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2376,6 +2631,166 @@ Please check you mailbox in next 1 hour</source>
         <source>Can not open selected image file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum number of attachments has beed reached for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRILLING PROTOCOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implant diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implant height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height to stopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn: %1 %, expected: %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterio ratio: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARIndex sum:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -2732,27 +3147,24 @@ Please check you mailbox in next 1 hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculating step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> upper step </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lower step </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No setup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculating stripping for </source>
+        <source>Calculating step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  upper step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  lower step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating stripping for 
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3011,18 +3423,6 @@ Please check you mailbox in next 1 hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> sum S1-S3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S4-S6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> discrepancy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Upper incisors sum (SI)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3160,14 +3560,6 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Difference 36/46 BC to 16/26 MP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> norm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> tolerance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3404,6 +3796,26 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Segment (33-34)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sum S1-S3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sum S4-S6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 discrepancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tolerance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3985,10 +4397,6 @@ Try manually define teeth contours.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooth </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bone </source>
         <translation type="unfinished"></translation>
     </message>
@@ -4018,6 +4426,30 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>To apply settings please restart application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4592,6 +5024,10 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bracket used in this case:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5938,22 +6374,6 @@ Try using the manual mode.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Picture over the set-up</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6039,6 +6459,34 @@ Try using the manual mode.
     </message>
     <message>
         <source>Change layout name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only upper jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only lower jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6206,6 +6654,518 @@ Try using the manual mode.
         <source>Different</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Class I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite front/back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openbite front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present milk teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed teeth eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ankylosis milk molars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diastema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary eruption disorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumatic teeth displacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lack of permanent teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crowding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::DoctorInterviewWizard</name>
@@ -6319,6 +7279,86 @@ Try using the manual mode.
     </message>
     <message>
         <source>Different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spech i	ncorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. During smile are lip excessively covers the upper incisors?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10. Is required professional hygienisation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingivitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodontitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13. Other notes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6598,6 +7638,22 @@ Try using the manual mode.
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLOCKED for client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to client for checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent by client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted by client</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7192,6 +8248,13 @@ Try using the manual mode.
     </message>
     <message>
         <source>9 Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::HarmonyBoxWidget</name>
+    <message>
+        <source>Harmony box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8630,6 +9693,14 @@ Overwritten %3 scan bodies.</source>
         <source>Choose notes directory</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>All notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected note</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::Objects3DTabWidget</name>
@@ -8839,19 +9910,171 @@ Please check you mailbox in next 1 hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Replace</source>
+        <source>Move objects in the views</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
+        <source>Remove object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading error</source>
+        <source>Change object color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error during importing STL file</source>
+        <source>Remove all hidden objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show maxilla with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show mandible with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group from all visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove group (ungroup objects)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change group color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object with scan bodies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add inserts to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add abutments to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create nerve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set nerve points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset asign tooth dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects movements lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects grouping lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move object up to first contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unattach attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current position as initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation on all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel split object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9363,14 +10586,6 @@ Please check you mailbox in next 1 hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patient:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Quit without saving</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9412,6 +10627,10 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient: %1 %2, %3 lat</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9483,6 +10702,62 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left_Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left_Semi_Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anfas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right_Semi_Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right_Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pantomogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occlusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right_In_Mounth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left_In_Mounth</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9822,6 +11097,18 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Store the current values as the reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10311,6 +11598,45 @@ Overwritten %3 scan bodies.</source>
     </message>
 </context>
 <context>
+    <name>Mivo::Components::SuperimpositionViewWidget</name>
+    <message>
+        <source>Show volume left section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume front section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume right section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear last point on upper view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear last point on lower view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose each part separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Mivo::Components::SurgeryTabWidget</name>
     <message>
         <source>Pick surgery points</source>
@@ -10741,6 +12067,142 @@ Overwritten %3 scan bodies.</source>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mivo version 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacOS support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo/Redo support in all functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different skins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New comparison view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed macro measurements mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed transparency support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple planes support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New plane to plane measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in user notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in take picture feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding and calibrating images to the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimposition of condyle points using XRay picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth with brackets placement on arches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling mandible or maxilla also disable all connected subobjects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 types of grid in all dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAR-index analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D occlusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New language versions and automatical handling of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch length measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler (visibility is configurable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improved teeth transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming of occluzogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ViewPictureWidget</name>
@@ -10974,6 +12436,14 @@ Overwritten %3 scan bodies.</source>
         <source>Error during wafer creation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -11107,6 +12577,10 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Can not write PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagram generation in progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11265,6 +12739,25 @@ Overwritten %3 scan bodies.</source>
     </message>
 </context>
 <context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis:  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PersonalInformationDialog</name>
     <message>
         <source>Add picture to the model</source>
@@ -11272,65 +12765,6 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PictureInfoDialog</name>
-    <message>
-        <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anfas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_In_Mounth</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11618,6 +13052,225 @@ Overwritten %3 scan bodies.</source>
         <source>Yellow</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Right mouse click to pick contour point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to add new point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to remove this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You have picked %n point(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick point for surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick left condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to add note region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick right condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick global coordinate system point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick object to split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick macro measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick guide point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick plane point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick symetry point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick drill guide points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching contours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour already created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick at least 4 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating drill guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting holes in object...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point to point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
@@ -11653,12 +13306,19 @@ Overwritten %3 scan bodies.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maximum number of attachments has beed reached for </source>
+        <source>Don&apos;t show this warning again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> weeks</source>
+        <source>Maximum number of attachments has beed reached for %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11696,6 +13356,22 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Generating XML...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second mandible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

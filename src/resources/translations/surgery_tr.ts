@@ -5,513 +5,606 @@
     <name>AnalisysTabWidget</name>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetme hatası</translation>
     </message>
     <message>
         <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyası kaydedilirken hata oluştu</translation>
     </message>
     <message>
         <source>BOLTON</source>
-        <translation type="unfinished"></translation>
+        <translation>BOLTON</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısmi indeks</translation>
     </message>
     <message>
         <source>Partial exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen kısmi indeks</translation>
     </message>
     <message>
         <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısmi sapma</translation>
     </message>
     <message>
         <source>Maxilla index</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla indeksi</translation>
     </message>
     <message>
         <source>Maxilla exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla beklenen indeks</translation>
     </message>
     <message>
         <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sapması</translation>
     </message>
     <message>
         <source>Mandible index</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula indeksi</translation>
     </message>
     <message>
         <source>Mandible exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula beklenen indeks</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sapması</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam indeks</translation>
     </message>
     <message>
         <source>Entire exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen toplam indeks</translation>
     </message>
     <message>
         <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam sapma</translation>
     </message>
     <message>
         <source>TONN</source>
-        <translation type="unfinished"></translation>
+        <translation>TONN</translation>
     </message>
     <message>
         <source>Measured index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçülen indeks</translation>
     </message>
     <message>
         <source>Expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen indeks</translation>
     </message>
     <message>
         <source>Upper measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst ölçülen</translation>
     </message>
     <message>
         <source>Upper expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst beklenen</translation>
     </message>
     <message>
         <source>Upper deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst sapma</translation>
     </message>
     <message>
         <source>Lower measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt ölçülen</translation>
     </message>
     <message>
         <source>Lower expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt beklenen</translation>
     </message>
     <message>
         <source>Lower deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt sapma</translation>
     </message>
     <message>
         <source>ANTERIO</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTERİOR</translation>
     </message>
     <message>
         <source>Anterio ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior oran</translation>
     </message>
     <message>
         <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla alanı PC</translation>
     </message>
     <message>
         <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla alanı I</translation>
     </message>
     <message>
         <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla alanı CP</translation>
     </message>
     <message>
         <source>Maxilla space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla alanı toplam</translation>
     </message>
     <message>
         <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla diş genişliği PC</translation>
     </message>
     <message>
         <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla diş genişliği I</translation>
     </message>
     <message>
         <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla diş genişliği CP</translation>
     </message>
     <message>
         <source>Maxilla teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla diş genişliği toplam</translation>
     </message>
     <message>
         <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla leeway PC</translation>
     </message>
     <message>
         <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla leeway I</translation>
     </message>
     <message>
         <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla leeway CP</translation>
     </message>
     <message>
         <source>Maxilla leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla leeway toplam</translation>
     </message>
     <message>
         <source>Build up / Striping</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompozit ekleme / aşındırma</translation>
     </message>
     <message>
         <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula alanı PC</translation>
     </message>
     <message>
         <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula alanı I</translation>
     </message>
     <message>
         <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula alanı CP</translation>
     </message>
     <message>
         <source>Mandible space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula alanı toplam</translation>
     </message>
     <message>
         <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula diş genişliği PC</translation>
     </message>
     <message>
         <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula diş genişliği I</translation>
     </message>
     <message>
         <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula diş genişliği CP</translation>
     </message>
     <message>
         <source>Mandible teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula diş genişliği toplam</translation>
     </message>
     <message>
         <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula leeway PC</translation>
     </message>
     <message>
         <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula leeway I</translation>
     </message>
     <message>
         <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula leeway CP</translation>
     </message>
     <message>
         <source>Mandible leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula leeway toplam</translation>
     </message>
     <message>
         <source>LUNDSTROM</source>
-        <translation type="unfinished"></translation>
+        <translation>LUNDSTRÖM</translation>
     </message>
     <message>
         <source>Maxilla S1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla S1</translation>
     </message>
     <message>
         <source>Maxilla S2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla S2</translation>
     </message>
     <message>
         <source>Maxilla S3</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla S3</translation>
     </message>
     <message>
         <source>Maxilla SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla TOPLAM 123</translation>
     </message>
     <message>
         <source>Maxilla S4</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla S4</translation>
     </message>
     <message>
         <source>Maxilla S5</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla S5</translation>
     </message>
     <message>
         <source>Maxilla S6</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla S6</translation>
     </message>
     <message>
         <source>Maxilla SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla TOPLAM 456</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla uyumsuzluğu</translation>
     </message>
     <message>
         <source>Mandible S1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula S1</translation>
     </message>
     <message>
         <source>Mandible S2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula S2</translation>
     </message>
     <message>
         <source>Mandible S3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula S3</translation>
     </message>
     <message>
         <source>Mandible SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula TOPLAM 123</translation>
     </message>
     <message>
         <source>Mandible S4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula S4</translation>
     </message>
     <message>
         <source>Mandible S5</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula S5</translation>
     </message>
     <message>
         <source>Mandible S6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula S6</translation>
     </message>
     <message>
         <source>Mandible SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula TOPLAM 456</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula uyumsuzluğu</translation>
     </message>
     <message>
         <source>PONT</source>
-        <translation type="unfinished"></translation>
+        <translation>PONT</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst kesici toplamı</translation>
     </message>
     <message>
         <source>Maxilla ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla ant. ölçülen</translation>
     </message>
     <message>
         <source>Maxilla ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla ant. beklenen</translation>
     </message>
     <message>
         <source>Maxilla ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla ant. sapma</translation>
     </message>
     <message>
         <source>Maxilla post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla post. ölçülen</translation>
     </message>
     <message>
         <source>Maxilla post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla post. beklenen</translation>
     </message>
     <message>
         <source>Maxilla post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla post. sapma</translation>
     </message>
     <message>
         <source>Mandible ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula ant. ölçülen</translation>
     </message>
     <message>
         <source>Mandible ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula ant. beklenen</translation>
     </message>
     <message>
         <source>Mandible ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula ant. sapma</translation>
     </message>
     <message>
         <source>Mandible post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula post. ölçülen</translation>
     </message>
     <message>
         <source>Mandible post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula post. beklenen</translation>
     </message>
     <message>
         <source>Mandible post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula post. sapma</translation>
     </message>
     <message>
         <source>POPOVICH</source>
-        <translation type="unfinished"></translation>
+        <translation>POPOVICH</translation>
     </message>
     <message>
         <source>Lover incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesici toplamı</translation>
     </message>
     <message>
         <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sağ ölçülen</translation>
     </message>
     <message>
         <source>Maxilla right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sağ beklenen</translation>
     </message>
     <message>
         <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sağ sapma</translation>
     </message>
     <message>
         <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sol ölçülen</translation>
     </message>
     <message>
         <source>Maxilla left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sol beklenen</translation>
     </message>
     <message>
         <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sol sapma</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sağ ölçülen</translation>
     </message>
     <message>
         <source>Mandible right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sağ beklenen</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sağ sapma</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sol ölçülen</translation>
     </message>
     <message>
         <source>Mandible left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sol beklenen</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sol sapma</translation>
     </message>
     <message>
         <source>KORKHAUS</source>
-        <translation type="unfinished"></translation>
+        <translation>KORKHAUS</translation>
     </message>
     <message>
         <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla ölçülen</translation>
     </message>
     <message>
         <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla beklenen</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula ölçülen</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula beklenen</translation>
     </message>
     <message>
         <source>PAR INDEX</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR İNDEKSİ</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz PDF&apos;sini farklı kaydet</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlarda_belirleyin</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>Koronal</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>Aksiyel</translation>
     </message>
 </context>
 <context>
     <name>Cephalometry</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>Can not open cephalometry file</source>
+        <translation>Sefalometri dosyası açılamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation type="unfinished">Hastanın adı</translation>
+    </message>
+    <message>
+        <source>Please enter patient&apos;s full name</source>
+        <translation type="unfinished">Lütfen hastanın tam adını girin</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">Sefalometri</translation>
+    </message>
+    <message>
+        <source>Can not finish. All points is not clicked</source>
+        <translation type="unfinished">Bitirilemiyor. Tüm noktalar işaretlenmedi</translation>
+    </message>
+    <message>
+        <source>Save result</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished">PDF dosyası (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open the result file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cephalometry surgery report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Dönüş</translation>
+    </message>
+    <message>
+        <source>angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Öteleme</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCellChoice</name>
+    <message>
+        <source>Pick note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick picture</source>
+        <translation type="unfinished">Resim seç</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Uygula</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">İptal</translation>
     </message>
 </context>
 <context>
     <name>DicomSeries</name>
     <message>
         <source>not a DICOM file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>okunabilir bir DICOM dosyası değil</translation>
     </message>
     <message>
         <source>holds no image</source>
-        <translation type="unfinished"></translation>
+        <translation>görüntü içermiyor</translation>
     </message>
     <message>
         <source>belongs to another series</source>
-        <translation type="unfinished"></translation>
+        <translation>başka bir seriye ait</translation>
     </message>
     <message>
         <source>image of %1 x %2 pixels, the series has %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>görüntü %1 x %2 piksel, serinin boyutu %3 x %4</translation>
     </message>
     <message>
         <source>the multi-frame file %1 is loaded alone</source>
-        <translation type="unfinished"></translation>
+        <translation>çok kareli %1 dosyası tek başına yüklenir</translation>
     </message>
     <message>
         <source>same slice position as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kesit konumu %1 ile aynı</translation>
     </message>
     <message>
         <source>same instance number as %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FTPManagementDialog</name>
-    <message>
-        <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
+        <translation>örnek numarası %1 ile aynı</translation>
     </message>
     <message>
-        <source>Sent to client for checking</source>
+        <source>1 file of the folder left out of the volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the folder left out of the volume:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All files give one image position: the slices are ordered by their instance numbers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sent by client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted by client</source>
+        <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -519,126 +612,191 @@
     <name>General</name>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsert</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
         <source>The search would need %1 calculation steps, more than %2. Please choose fewer steps or fewer axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama için %1 hesaplama adımı gerekir, bu %2 sınırından fazla. Lütfen daha az adım veya daha az eksen seçin.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi oklüzyon aranıyor...</translation>
     </message>
     <message>
         <source>Checking collisions
 between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler arası çakışmalar
+kontrol ediliyor</translation>
     </message>
     <message>
         <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up adımları hesaplanıyor...</translation>
     </message>
     <message>
         <source>Checking safety zones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik bölgeleri kontrol ediliyor...</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili abutment hizalanamıyor: üst segment açısı çok geniş olur</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diş: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fantom)</translation>
     </message>
     <message>
         <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>XML oluşturuluyor...</translation>
     </message>
     <message>
         <source>Calculating occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon hesaplanıyor...</translation>
     </message>
     <message>
         <source>Calculating collisions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmalar hesaplanıyor...</translation>
     </message>
     <message>
         <source>Removing object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne kaldırılıyor</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman</translation>
     </message>
     <message>
         <source>The section could not close the cut surface of every model: some pieces are left open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesit her modelin kesim yüzeyini kapatamadı: bazı parçalar açık kaldı.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler arası çakışmalar kontrol ediliyor</translation>
     </message>
     <message>
         <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne bölünüyor...</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara konum</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
+        <translation>Set-up mesafeleri hesaplanıyor</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Maksilla</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Mandibula</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished">Oryantasyon</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished">Ön</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Arka</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want remove %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation type="unfinished">Koniler ekleniyor...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Mivo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspicious points</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -646,28 +804,85 @@ between teeth</source>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>kopya</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>diş: </translation>
     </message>
 </context>
 <context>
     <name>GeometryJobFillHoles</name>
     <message>
         <source>The holes could not be filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikler doldurulamadı.</translation>
     </message>
     <message>
         <source>There is not enough memory to fill the holes of this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu modelin deliklerini doldurmak için yeterli bellek yok.</translation>
     </message>
     <message>
         <source>The hole is too large to be filled. Are the model&apos;s units millimetres?</source>
+        <translation>Delik doldurulamayacak kadar büyük. Modelin birimi milimetre mi?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would stay open</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would be shared by more than two faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the surface would cross itself at %n faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1. The model was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobGenerateRusianCard</name>
+    <message>
+        <source>The study has no medical card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The study has no patient record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card has no file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF writer for %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of the medical card could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -675,55 +890,94 @@ between teeth</source>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>kopya</translation>
     </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni implant oluştur</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı düzenle</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kaldır</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphaneyi içe aktar</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphaneyi dışa aktar</translation>
     </message>
 </context>
 <context>
     <name>Interview</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket</translation>
     </message>
     <message>
         <source>Can not open interview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket dosyası açılamıyor</translation>
     </message>
     <message>
         <source>Can not save interview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket dosyası kaydedilemiyor</translation>
     </message>
 </context>
 <context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne oluşturuluyor</translation>
     </message>
     <message>
         <source>The 3D object would have more than %1 triangles. Try to use lower quality settings or a higher threshold.</source>
+        <translation>3B nesne %1 üçgenden fazla olurdu. Daha düşük kalite ayarları veya daha yüksek bir eşik deneyin.</translation>
+    </message>
+    <message>
+        <source>There is no volume to create a 3D object from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layers of the volume differ in size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory. Try to use lower quality settings.</source>
+        <translation type="unfinished">Yeterli bellek yok. Daha düşük kalite ayarları deneyin.</translation>
+    </message>
+    <message>
+        <source>Creating the 3D object was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the volume lies above the threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Macro</name>
+    <message>
+        <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a macro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -731,1649 +985,1812 @@ between teeth</source>
     <name>MainWindow</name>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>sürüm</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Loading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme hatası</translation>
     </message>
     <message>
         <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek ayırma hatası</translation>
     </message>
     <message>
         <source>Loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası yükleniyor</translation>
     </message>
     <message>
         <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası yüklenirken hata oluştu</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM dosyalarını içe aktar</translation>
     </message>
     <message>
         <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM dosyaları (*)</translation>
     </message>
     <message>
         <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen dosya geçerli bir DICOM dosyası değil</translation>
     </message>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta: %1 %2
+</translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasördeki tüm dosyalar içe aktarılsın mı?</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DICOM dosyası bulundu</translation>
     </message>
     <message>
         <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM&apos;lar yükleniyor</translation>
     </message>
     <message>
         <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM dosyaları yüklenirken hata oluştu</translation>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme uyarısı</translation>
     </message>
     <message>
         <source>%1 files are broken and have been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya bozuktu ve değiştirildi.</translation>
     </message>
     <message>
         <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst dişler birleştiriliyor</translation>
     </message>
     <message>
         <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt dişler birleştiriliyor</translation>
     </message>
     <message>
         <source>Medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıbbi kart</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştır</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydır</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Şeffaf plaklar</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyası aç</translation>
     </message>
     <message>
         <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyaları (*.txt)</translation>
     </message>
     <message>
         <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyası yükleniyor</translation>
     </message>
     <message>
         <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyası yüklenirken hata oluştu</translation>
     </message>
     <message>
         <source>The upper jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene birleştirilemedi: Boole işlemi %1 üzerinde başarısız oldu. Hiçbir şey eklenmedi.</translation>
     </message>
     <message>
         <source>The lower jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene birleştirilemedi: Boole işlemi %1 üzerinde başarısız oldu. Hiçbir şey eklenmedi.</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası aç</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne bulunamadı</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman içe aktarma</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum number of attachments has beed reached for </source>
-        <translation type="unfinished"></translation>
+        <translation>Ana dişi seçin</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber</translation>
     </message>
     <message>
         <source>Implant view</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant görünümü</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dosyası seçin</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dosyaları (*.xml)</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adda bir sefalometri zaten var. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi dışa aktar</translation>
     </message>
     <message>
         <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dosyası (*.xml)</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sefalometri kaldırılsın mı? Bu işlem geri alınamaz!</translation>
     </message>
     <message>
         <source>Load study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yükle</translation>
     </message>
     <message>
         <source>Study files (*.mvs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyaları (*.mvs)</translation>
     </message>
     <message>
         <source>Model files (*.qel;*.mvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yükleniyor</translation>
     </message>
     <message>
         <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yüklenirken hata oluştu</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu vakaya daha fazla model ekleyemezsiniz</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası yükle</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek hatası</translation>
     </message>
     <message>
         <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarı profesyonel modeller hazırlanıyor...</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: otomatik segmentasyon mümkün değil.
+Diş konturlarını elle tanımlamayı deneyin.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: diş segmentasyonu tamamlandı!</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu diş segmentasyonu</translation>
     </message>
     <message>
         <source>These files were skipped, their output file exists already:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyalar atlandı, çıktı dosyaları zaten var:
+%1</translation>
     </message>
     <message>
         <source>Create disc container</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk kapsayıcısı oluştur</translation>
     </message>
     <message>
         <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk kapsayıcısı klasörünü seçin</translation>
     </message>
     <message>
         <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyaları (*.iso)</translation>
     </message>
     <message>
         <source>study.iso</source>
-        <translation type="unfinished"></translation>
+        <translation>study.iso</translation>
     </message>
     <message>
         <source>Saving study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kaydediliyor</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetme hatası</translation>
     </message>
     <message>
         <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası kaydedilirken hata oluştu</translation>
     </message>
     <message>
         <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyası oluşturuluyor</translation>
     </message>
     <message>
         <source>Error during creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyası oluşturulurken hata oluştu</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL (*.stl)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma hatası</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya dışa aktarılırken hata oluştu</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni model</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru</translation>
     </message>
     <message>
         <source>The model has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model değiştirildi.
+Değişiklikleri kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını farklı kaydet</translation>
     </message>
     <message>
         <source>Model file (*.qel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası (*.qel)</translation>
     </message>
     <message>
         <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası kaydedilirken hata oluştu</translation>
     </message>
     <message>
         <source>Model files (*.mvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.mvd)</translation>
     </message>
     <message>
         <source>Saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası kaydediliyor</translation>
     </message>
     <message>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmanın kaydedilmesi</translation>
     </message>
     <message>
         <source>This file will be saved on your local machine. It will not change on Kambrio&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya yerel bilgisayarınıza kaydedilecek. Kambrio sunucusundaki dosya değişmeyecek.</translation>
     </message>
     <message>
         <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Frez rehberi raporu</translation>
     </message>
     <message>
         <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi rehber raporu</translation>
     </message>
     <message>
         <source>General overview of case</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakanın genel görünümü</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta adı: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya numarası: </translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfort horizontal düzlemine göre dikey (y) değişiklikler</translation>
     </message>
     <message>
         <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pozitif değerler koronal yönde)</translation>
     </message>
     <message>
         <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzleme göre sagital (z) değişiklikler</translation>
     </message>
     <message>
         <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pozitif değerler anterior yönde)</translation>
     </message>
     <message>
         <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta sagital düzleme göre transversal (x) değişiklikler</translation>
     </message>
     <message>
         <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pozitif değerler sol yönde)</translation>
     </message>
     <message>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfort horizontal düzlemine göre dikey (y) mesafeler</translation>
     </message>
     <message>
         <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzleme göre sagital (z) mesafeler</translation>
     </message>
     <message>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta sagital düzleme göre transversal (x) mesafeler</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlar</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Frez rehberi</translation>
     </message>
     <message>
         <source>Implant properties</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant özellikleri</translation>
     </message>
     <message>
         <source>Shows or hides the implant properties toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant özellikleri araç çubuğunu gösterir veya gizler</translation>
     </message>
     <message>
         <source>Import maxilla STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla STL dosyasını içe aktar</translation>
     </message>
     <message>
         <source>Import mandible STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula STL dosyasını içe aktar</translation>
     </message>
     <message>
         <source>Import STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyası içe aktar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgen dosyası içe aktar</translation>
     </message>
     <message>
         <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyaları (*.stl)</translation>
     </message>
     <message>
         <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyası içe aktarılıyor</translation>
     </message>
     <message>
         <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyası içe aktarılırken hata oluştu</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket</translation>
     </message>
     <message>
         <source>Laboratory mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvar e-postası</translation>
     </message>
     <message>
         <source>The model was uploaded, but the mail telling the laboratory about it was not sent: %1
 
 Send the mail again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yüklendi, ancak laboratuvarı bilgilendiren e-posta gönderilemedi: %1
+
+E-posta yeniden gönderilsin mi?</translation>
     </message>
     <message>
         <source>the laboratory&apos;s mail settings are incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>laboratuvarın e-posta ayarları eksik</translation>
     </message>
     <message>
         <source>Upload model file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek model dosyasının adı</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme için STL dosyası dışa aktarılıyor...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne dışa aktarıldı. Bir sonraki mesaj görünene kadar bilgisayarı kapatmayın.
+Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yükleniyor</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model başarıyla yüklendi.</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri kimliği</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu modelin yükleneceği MÜŞTERİ KİMLİĞİNİ girin: </translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yükleniyor</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML oluştur</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım talimatları</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Program arayüzünü sıfırla</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri içe aktar</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dışa aktar</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi sil</translation>
     </message>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel bilgiler</translation>
     </message>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni dosya</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Close model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını kapat</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma aç</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma için çalışma aç</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünür nesneleri ayrı ayrı dışa aktar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi temizle</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacmi göster</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış hatları göster</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemleri göster</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek hacim kalitesi</translation>
     </message>
     <message>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>MIP göster</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesneleri göster</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu göster</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu güncelle</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmaları göster</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzal temasları göster</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM görünümü</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik görünüm</translation>
     </message>
     <message>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Altı görünüm</translation>
     </message>
     <message>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel görünümler</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırma görünümü</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek görünüm</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Dört görünüm</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>İki görünüm</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon görünümü</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi döndür</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi kaydır</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi ölçekle</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot noktasını kaydır</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta seç</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Önden görünüm</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkadan görünüm</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldan görünüm</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağdan görünüm</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Üstten görünüm</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Alttan görünüm</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü sıfırla</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm sekmeleri göster/gizle</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan sekmeleri göster</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönder</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM&apos;larda sağ ile solu değiştir</translation>
     </message>
     <message>
         <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM&apos;larda üst ile altı değiştir</translation>
     </message>
     <message>
         <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM&apos;larda ön ile arkayı değiştir</translation>
     </message>
     <message>
         <source>Create 3D object from volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacimden 3B nesne oluştur</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Bej</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gri</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma için model dosyası aç</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman yükle</translation>
     </message>
     <message>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst nesneleri birleştir</translation>
     </message>
     <message>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt nesneleri birleştir</translation>
     </message>
     <message>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümdeki üst nesneleri birleştir</translation>
     </message>
     <message>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümdeki alt nesneleri birleştir</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını kaydet</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgarayı göster</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaideleri gizle</translation>
     </message>
     <message>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol tarafı gizle</translation>
     </message>
     <message>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ tarafı gizle</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektif görünüm</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo görünüm</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksillayı göster</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibulayı göster</translation>
     </message>
     <message>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>İki çeneyi de göster</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay düzlem</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital düzlem</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzlem</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemle kesit</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ters kesit</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti sıfırla</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan noktaya ölçüm</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan düzleme ölçüm</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı ölçümü</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment ölçümü</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans noktası ölçümü</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemden düzleme ölçüm</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzleme izdüşür</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümleri yazdır</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi anteriora kaydır (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi anteriora kaydır (+0.1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi posteriora kaydır (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi posteriora kaydır (+0.1)</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim çek</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ayarları</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye kısayolları</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dili değiştir</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü yazdır</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü yazdır (beyaz arka plan)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli önden 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli soldan 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sağdan 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli üstten 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli alttan 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu yazdır</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bilgileri</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmayı kilitle</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm geçmişi</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek görünüm</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki modeli aç</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri yönet</translation>
     </message>
     <message>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli yükle</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri çakıştır</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırmayı iptal et</translation>
     </message>
     <message>
         <source>Semi-automatic set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarı otomatik set-up</translation>
     </message>
     <message>
         <source>Load cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Küp yükle</translation>
     </message>
     <message>
         <source>Load sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Küre yükle</translation>
     </message>
     <message>
         <source>Load oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Oval yükle</translation>
     </message>
     <message>
         <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Yamuk yükle</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Son pozisyon</translation>
     </message>
     <message>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç pozisyonu</translation>
     </message>
     <message>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notlar</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Arklar</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket</translation>
     </message>
     <message>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzen</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümler</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekmeler</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yazdır</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görünüm</translation>
     </message>
     <message>
         <source>P&amp;anels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paneller</translation>
     </message>
     <message>
         <source>&amp;Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temalar</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Araçlar</translation>
     </message>
     <message>
         <source>Attachment &amp;sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ataşman boyutları</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;naliz</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aya&amp;rlar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreler</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesneler</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryantasyon</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi üst sağ segment:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi üst anterior segment:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi üst sol segment:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi alt sağ segment:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi alt anterior segment:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi alt sol segment:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi sağ bukkal oklüzyon:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi overjet:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi overbite:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi orta hat:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi sol bukkal oklüzyon:</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yazılamadı.</translation>
     </message>
     <message>
         <source>Tooth 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 11</translation>
     </message>
     <message>
         <source>Tooth 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 12</translation>
     </message>
     <message>
         <source>Tooth 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 13</translation>
     </message>
     <message>
         <source>Tooth 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 14</translation>
     </message>
     <message>
         <source>Tooth 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 15</translation>
     </message>
     <message>
         <source>Tooth 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 16</translation>
     </message>
     <message>
         <source>Tooth 17</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 17</translation>
     </message>
     <message>
         <source>Tooth 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 18</translation>
     </message>
     <message>
         <source>Tooth 21</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 21</translation>
     </message>
     <message>
         <source>Tooth 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 22</translation>
     </message>
     <message>
         <source>Tooth 23</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 23</translation>
     </message>
     <message>
         <source>Tooth 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 24</translation>
     </message>
     <message>
         <source>Tooth 25</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 25</translation>
     </message>
     <message>
         <source>Tooth 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 26</translation>
     </message>
     <message>
         <source>Tooth 27</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 27</translation>
     </message>
     <message>
         <source>Tooth 28</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 28</translation>
     </message>
     <message>
         <source>Tooth 31</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 31</translation>
     </message>
     <message>
         <source>Tooth 32</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 32</translation>
     </message>
     <message>
         <source>Tooth 33</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 33</translation>
     </message>
     <message>
         <source>Tooth 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 34</translation>
     </message>
     <message>
         <source>Tooth 35</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 35</translation>
     </message>
     <message>
         <source>Tooth 36</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 36</translation>
     </message>
     <message>
         <source>Tooth 37</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 37</translation>
     </message>
     <message>
         <source>Tooth 38</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 38</translation>
     </message>
     <message>
         <source>Tooth 41</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 41</translation>
     </message>
     <message>
         <source>Tooth 42</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 42</translation>
     </message>
     <message>
         <source>Tooth 43</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 43</translation>
     </message>
     <message>
         <source>Tooth 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 44</translation>
     </message>
     <message>
         <source>Tooth 45</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 45</translation>
     </message>
     <message>
         <source>Tooth 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 46</translation>
     </message>
     <message>
         <source>Tooth 47</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 47</translation>
     </message>
     <message>
         <source>Tooth 48</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş 48</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meziodistal diş genişlikleri:</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meziodistal diş yükseklikleri:</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 15-16</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 11-12</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 21-22</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 35-36</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 31-32</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 41-42</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 45-46</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44-45</translation>
     </message>
     <message>
         <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S14-15</translation>
     </message>
     <message>
         <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S12-13</translation>
     </message>
     <message>
         <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S21-11</translation>
     </message>
     <message>
         <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S22-23</translation>
     </message>
     <message>
         <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S24-25</translation>
     </message>
     <message>
         <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S34-35</translation>
     </message>
     <message>
         <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S32-33</translation>
     </message>
     <message>
         <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S41-31</translation>
     </message>
     <message>
         <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S42-43</translation>
     </message>
     <message>
         <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S44-45</translation>
     </message>
     <message>
         <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm 16 - 26</translation>
     </message>
     <message>
         <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm 14 - 24</translation>
     </message>
     <message>
         <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm 36 - 46</translation>
     </message>
     <message>
         <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm 34 - 44</translation>
     </message>
     <message>
         <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu ölçümü</translation>
     </message>
     <message>
         <source>First toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci araç çubuğu</translation>
     </message>
     <message>
         <source>Second toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci araç çubuğu</translation>
     </message>
     <message>
         <source>Third toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncü araç çubuğu</translation>
     </message>
     <message>
         <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu belge, %1 yazılımında oluşturulmuş bir hasta vakasından ve bu yazılımın bir kullanıcısı tarafından girilen bilgilerden türetilmiştir. Hasta vakasından ve girilen tüm bilgilerin doğruluğundan, eksiksizliğinden ve yeterliliğinden yalnızca %1 yazılımının kullanıcısı sorumludur. Bu belge, herhangi bir özel veya genel durumda %1 ve/veya bağlı kuruluşları ve iş ortakları tarafından verilmiş bir tavsiye niteliği taşımaz ve uygun niteliklere sahip bir diş hekimliği uzmanının teşhisinin yerini tutmaz. Bu nedenle %1 ve bağlı kuruluşları ile iş ortakları, bu belgeden veya %1 yazılımına girilen bilgilerdeki herhangi bir hata ya da eksiklikten kaynaklanan veya bunlarla bağlantılı doğrudan, dolaylı, arızi, sonuç olarak ortaya çıkan, cezai veya diğer zararlar için her türlü sorumluluğu açıkça reddeder.</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri adı</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturulma tarihi</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri referansı</translation>
     </message>
     <message>
         <source>creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>geliştiren</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>görünüm</translation>
     </message>
     <message>
         <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model 1:1</translation>
     </message>
     <message>
         <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Model oklüzyonu</translation>
     </message>
     <message>
         <source>Model measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ölçümleri</translation>
     </message>
     <message>
         <source>Object replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne değiştirme</translation>
     </message>
     <message>
         <source>Select object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne seçin</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma başarısız</translation>
     </message>
     <message>
         <source>Roruro</source>
-        <translation type="unfinished"></translation>
+        <translation>Roruro</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation type="unfinished"></translation>
+        <translation>TC Kimlik No:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şehir:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülke:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik kimliği:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatör:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yorum:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama tarihi:</translation>
     </message>
     <message>
         <source>PATIENT</source>
-        <translation type="unfinished"></translation>
+        <translation>HASTA</translation>
     </message>
     <message>
         <source>CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>VAKA</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF&apos;yi farklı kaydet</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
     <message>
         <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyası kaydedilirken hata oluştu</translation>
     </message>
     <message>
         <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşındırma hesaplanıyor</translation>
     </message>
     <message>
         <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş başarıyla verildi.</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne oluşturma hatası</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Hacim aralığı </translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeterli bellek yok. Daha düşük kalite ayarları deneyin.</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Can not open selected image file</source>
+        <translation>Seçilen resim dosyası açılamıyor</translation>
+    </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation>Yönetim penceresini aç</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Hesap</translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation>Yumuşak doku nesne türlerini geri al</translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation>Ataşmanları dışa aktar</translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation>Ataşman yükle</translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation>Nesneyi değiştir</translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation>Küre yükle</translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation>Altı görünümlü PDF oluştur</translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation>Sefalometri içe aktar</translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation>Sefalometri dışa aktar</translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation>Sefalometriyi sil</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation>DICOM&apos;larda üst ile altı değiştir</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation>DICOM&apos;larda ön ile arkayı değiştir</translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation>MIP göster</translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation>Çakışmaları algıla</translation>
+    </message>
+    <message>
+        <source>Maximum number of attachments has beed reached for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRILLING PROTOCOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation type="unfinished">Üretici</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished">Seri</translation>
+    </message>
+    <message>
+        <source>Implant</source>
+        <translation type="unfinished">İmplant</translation>
+    </message>
+    <message>
+        <source>Implant diameter</source>
+        <translation type="unfinished">İmplant çapı</translation>
+    </message>
+    <message>
+        <source>Implant height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height to stopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn: %1 %, expected: %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterio ratio: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARIndex sum:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2381,378 +2798,375 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş verildi</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivlendi</translation>
     </message>
     <message>
         <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleme bekliyor</translation>
     </message>
     <message>
         <source>Under examination</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleniyor</translation>
     </message>
     <message>
         <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Onayınızı bekliyor</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı hesabı</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya ulaşılamıyor</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum aç</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Beni hatırla</translation>
     </message>
     <message>
         <source>Server available</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu kullanılabilir</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılamadı!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açıldı!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık oturum açtınız.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu kapat</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş no</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastanın adı</translation>
     </message>
     <message>
         <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastanın numarası</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Created at</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturulma</translation>
     </message>
     <message>
         <source>3D Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3B modeller</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>Model status</source>
-        <translation type="unfinished"></translation>
+        <translation>Model durumu</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Son değişiklik</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Şeffaf plaklar</translation>
     </message>
     <message>
         <source>Selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim hatası</translation>
     </message>
     <message>
         <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen indirilecek modeli seçin</translation>
     </message>
     <message>
         <source>Save model as</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli farklı kaydet</translation>
     </message>
     <message>
         <source>Qel Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Qel dosyaları</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model indiriliyor</translation>
     </message>
     <message>
         <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hatası</translation>
     </message>
     <message>
         <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model düzgün indirilemedi.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Aligner models</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak modelleri</translation>
     </message>
     <message>
         <source>Ready only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur model</translation>
     </message>
     <message>
         <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model salt okunur modda indirilecek.</translation>
     </message>
     <message>
         <source>The file name cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya adı kullanılamaz.</translation>
     </message>
     <message>
         <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen kabul edilecek modeli seçin</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Kambrio in order to regulate this order</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha önce kabul edilmiş siparişleri yeniden kabul edemezsiniz. Yeni bir sipariş süreci başlatmak için bu modeli tekrar yükleyin veya bu siparişi düzenlemek için Kambrio ile iletişime geçin</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş</translation>
     </message>
     <message>
         <source>Accepting this model will result in starting order for aligners in Kambrio. </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu modeli kabul etmek, Kambrio&apos;da bir şeffaf plak siparişi başlatır. </translation>
     </message>
     <message>
         <source>Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul etmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AdjustmentPictureWidget</name>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlaklık</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AlignersTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki adım</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki adım</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş</translation>
     </message>
     <message>
         <source>Edit jaw steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Çene adımlarını düzenle</translation>
     </message>
     <message>
         <source>Choose the rows in which each jaw advances</source>
-        <translation type="unfinished"></translation>
+        <translation>Her çenenin ilerlediği satırları seçin</translation>
     </message>
     <message>
         <source>Edit tooth steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş adımlarını düzenle</translation>
     </message>
     <message>
         <source>Choose the rows in which the selected tooth advances</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dişin ilerlediği satırları seçin</translation>
     </message>
     <message>
         <source>Calculate distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesafeleri hesapla</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF kaydet</translation>
     </message>
     <message>
         <source>Save the aligner steps as a PDF diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak adımlarını PDF diyagramı olarak kaydet</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak mesafeleri hesaplanıyor</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyasını farklı kaydet</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyası (*.pdf)</translation>
     </message>
     <message>
         <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_diagram.pdf</translation>
     </message>
     <message>
         <source>Name and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad ve tarih</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaka adı:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AlignersToothDistancesObject</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometri yüklenmedi</translation>
     </message>
     <message>
         <source>No aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak yok</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> upper step </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lower step </source>
-        <translation type="unfinished"></translation>
+        <translation>Diş yok</translation>
     </message>
     <message>
         <source>No setup</source>
+        <translation>Set-up yok</translation>
+    </message>
+    <message>
+        <source>Calculating step %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculating stripping for </source>
+        <source>Calculating  upper step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  lower step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating stripping for 
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2760,650 +3174,650 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AnalisysTabWidget</name>
     <message>
         <source>Create report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor oluştur</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş %1</translation>
     </message>
     <message>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1</translation>
     </message>
     <message>
         <source>Width %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik %1</translation>
     </message>
     <message>
         <source>Lu lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu alt</translation>
     </message>
     <message>
         <source>Lu upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu üst</translation>
     </message>
     <message>
         <source>Segment (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (%1)</translation>
     </message>
     <message>
         <source>Height %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik %1</translation>
     </message>
     <message>
         <source>Measured index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçülen indeks</translation>
     </message>
     <message>
         <source>Expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen indeks</translation>
     </message>
     <message>
         <source>Upper incisors measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst kesiciler ölçülen</translation>
     </message>
     <message>
         <source>Upper incisors expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst kesiciler beklenen</translation>
     </message>
     <message>
         <source>Upper incisors deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst kesiciler sapma</translation>
     </message>
     <message>
         <source>Lower incisors measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesiciler ölçülen</translation>
     </message>
     <message>
         <source>Lower incisors expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesiciler beklenen</translation>
     </message>
     <message>
         <source>Lower incisors deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesiciler sapma</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısmi indeks</translation>
     </message>
     <message>
         <source>Partial expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen kısmi indeks</translation>
     </message>
     <message>
         <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısmi sapma</translation>
     </message>
     <message>
         <source>Upper six sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst altılı toplamı</translation>
     </message>
     <message>
         <source>Lower six expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt altılı beklenen</translation>
     </message>
     <message>
         <source>Lower six excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt altılı fazlalık</translation>
     </message>
     <message>
         <source>Lower six sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt altılı toplamı</translation>
     </message>
     <message>
         <source>Upper six expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst altılı beklenen</translation>
     </message>
     <message>
         <source>Upper six excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst altılı fazlalık</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam indeks</translation>
     </message>
     <message>
         <source>Entire expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen toplam indeks</translation>
     </message>
     <message>
         <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam sapma</translation>
     </message>
     <message>
         <source>Upper twelve sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst on ikili toplamı</translation>
     </message>
     <message>
         <source>Lower twelve expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt on ikili beklenen</translation>
     </message>
     <message>
         <source>Lower twelve excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt on ikili fazlalık</translation>
     </message>
     <message>
         <source>Lower twelve sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt on ikili toplamı</translation>
     </message>
     <message>
         <source>Upper twelve expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst on ikili beklenen</translation>
     </message>
     <message>
         <source>Upper twelve excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst on ikili fazlalık</translation>
     </message>
     <message>
         <source>Anterior ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior oran</translation>
     </message>
     <message>
         <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla alanı PC</translation>
     </message>
     <message>
         <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla alanı I</translation>
     </message>
     <message>
         <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla alanı CP</translation>
     </message>
     <message>
         <source>Maxilla space total</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla alanı toplam</translation>
     </message>
     <message>
         <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla leeway PC</translation>
     </message>
     <message>
         <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla leeway I</translation>
     </message>
     <message>
         <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla leeway CP</translation>
     </message>
     <message>
         <source>Maxilla leeway total</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla leeway toplam</translation>
     </message>
     <message>
         <source>Maxilla build-up / stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla ekleme / aşındırma</translation>
     </message>
     <message>
         <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula alanı PC</translation>
     </message>
     <message>
         <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula alanı I</translation>
     </message>
     <message>
         <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula alanı CP</translation>
     </message>
     <message>
         <source>Mandible space total</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula alanı toplam</translation>
     </message>
     <message>
         <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula leeway PC</translation>
     </message>
     <message>
         <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula leeway I</translation>
     </message>
     <message>
         <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula leeway CP</translation>
     </message>
     <message>
         <source>Mandible leeway total</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula leeway toplam</translation>
     </message>
     <message>
         <source>Mandible build-up / stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula ekleme / aşındırma</translation>
     </message>
     <message>
         <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla diş genişliği PC</translation>
     </message>
     <message>
         <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla diş genişliği I</translation>
     </message>
     <message>
         <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla diş genişliği CP</translation>
     </message>
     <message>
         <source>Maxilla teeth width total</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla diş genişliği toplam</translation>
     </message>
     <message>
         <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula diş genişliği PC</translation>
     </message>
     <message>
         <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula diş genişliği I</translation>
     </message>
     <message>
         <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula diş genişliği CP</translation>
     </message>
     <message>
         <source>Mandible teeth width total</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula diş genişliği toplam</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S1-S3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S4-S6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula</translation>
     </message>
     <message>
         <source>Upper incisors sum (SI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst kesici toplamı (SI)</translation>
     </message>
     <message>
         <source>Maxilla anterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla anterior ölçülen</translation>
     </message>
     <message>
         <source>Expected anterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen anterior genişlik</translation>
     </message>
     <message>
         <source>Maxilla anterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla anterior sapma</translation>
     </message>
     <message>
         <source>Maxilla posterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla posterior ölçülen</translation>
     </message>
     <message>
         <source>Expected posterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen posterior genişlik</translation>
     </message>
     <message>
         <source>Maxilla posterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla posterior sapma</translation>
     </message>
     <message>
         <source>Mandible anterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula anterior ölçülen</translation>
     </message>
     <message>
         <source>Mandible anterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula anterior sapma</translation>
     </message>
     <message>
         <source>Mandible posterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula posterior ölçülen</translation>
     </message>
     <message>
         <source>Mandible posterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula posterior sapma</translation>
     </message>
     <message>
         <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sağ ölçülen</translation>
     </message>
     <message>
         <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sağ sapma</translation>
     </message>
     <message>
         <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sol ölçülen</translation>
     </message>
     <message>
         <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sol sapma</translation>
     </message>
     <message>
         <source>Upper expected (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst beklenen (sağ)</translation>
     </message>
     <message>
         <source>Upper expected (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst beklenen (sol)</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sağ ölçülen</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sağ sapma</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sol ölçülen</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sol sapma</translation>
     </message>
     <message>
         <source>Lower expected (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt beklenen (sağ)</translation>
     </message>
     <message>
         <source>Lower expected (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt beklenen (sol)</translation>
     </message>
     <message>
         <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesici toplamı</translation>
     </message>
     <message>
         <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla beklenen</translation>
     </message>
     <message>
         <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla sapması</translation>
     </message>
     <message>
         <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla ölçülen</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula beklenen</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula sapması</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula ölçülen</translation>
     </message>
     <message>
         <source>TPW</source>
-        <translation type="unfinished"></translation>
+        <translation>TPW</translation>
     </message>
     <message>
         <source>TD</source>
-        <translation type="unfinished"></translation>
+        <translation>TD</translation>
     </message>
     <message>
         <source>Angle 16-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı 16-23</translation>
     </message>
     <message>
         <source>Angle 26-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı 26-13</translation>
     </message>
     <message>
         <source>Difference 36/46 BC to 16/26 MP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> norm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>36/46 BC ile 16/26 MP farkı</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü göster</translation>
     </message>
     <message>
         <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgaradan eksen</translation>
     </message>
     <message>
         <source>New axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni eksen</translation>
     </message>
     <message>
         <source>dx</source>
-        <translation type="unfinished"></translation>
+        <translation>dx</translation>
     </message>
     <message>
         <source>dy</source>
-        <translation type="unfinished"></translation>
+        <translation>dy</translation>
     </message>
     <message>
         <source>x1</source>
-        <translation type="unfinished"></translation>
+        <translation>x1</translation>
     </message>
     <message>
         <source>y1</source>
-        <translation type="unfinished"></translation>
+        <translation>y1</translation>
     </message>
     <message>
         <source>z1</source>
-        <translation type="unfinished"></translation>
+        <translation>z1</translation>
     </message>
     <message>
         <source>x2</source>
-        <translation type="unfinished"></translation>
+        <translation>x2</translation>
     </message>
     <message>
         <source>y2</source>
-        <translation type="unfinished"></translation>
+        <translation>y2</translation>
     </message>
     <message>
         <source>z2</source>
-        <translation type="unfinished"></translation>
+        <translation>z2</translation>
     </message>
     <message>
         <source>Spatial</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaysal</translation>
     </message>
     <message>
         <source>Along grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara boyunca</translation>
     </message>
     <message>
         <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst sağ segment</translation>
     </message>
     <message>
         <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst anterior segment</translation>
     </message>
     <message>
         <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst sol segment</translation>
     </message>
     <message>
         <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt sağ segment</translation>
     </message>
     <message>
         <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt anterior segment</translation>
     </message>
     <message>
         <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt sol segment</translation>
     </message>
     <message>
         <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ bukkal oklüzyon</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Centreline</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta hat</translation>
     </message>
     <message>
         <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol bukkal oklüzyon</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çenedeki dişlerin toplam genişliğine göre &lt;b&gt;üst çenenin toplamı çok küçük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çenedeki dişlerin toplam genişliğine göre &lt;b&gt;üst çenenin toplamı çok büyük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çenedeki dişlerin toplam genişliğine göre &lt;b&gt;alt çenenin toplamı çok küçük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çenedeki dişlerin toplam genişliğine göre &lt;b&gt;alt çenenin toplamı çok büyük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çenedeki dişlerin genişliğine göre &lt;b&gt;üst çenenin toplamı çok küçük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çenedeki dişlerin genişliğine göre &lt;b&gt;üst çenenin toplamı çok büyük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çenedeki dişlerin genişliğine göre &lt;b&gt;alt çenenin toplamı çok küçük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çenedeki dişlerin genişliğine göre &lt;b&gt;alt çenenin toplamı çok büyük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısmi analiz:</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam analiz:</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analize başlamak için lütfen analiz sekmesinde bir diş seçin.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (15-16)</translation>
     </message>
     <message>
         <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (14-15)</translation>
     </message>
     <message>
         <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (13-14)</translation>
     </message>
     <message>
         <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (12-13)</translation>
     </message>
     <message>
         <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (11-12)</translation>
     </message>
     <message>
         <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-11)</translation>
     </message>
     <message>
         <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-22)</translation>
     </message>
     <message>
         <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (22-23)</translation>
     </message>
     <message>
         <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (23-24)</translation>
     </message>
     <message>
         <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (24-25)</translation>
     </message>
     <message>
         <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (25-26)</translation>
     </message>
     <message>
         <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (43-44)</translation>
     </message>
     <message>
         <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (44-45)</translation>
     </message>
     <message>
         <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (45-46)</translation>
     </message>
     <message>
         <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (32-33)</translation>
     </message>
     <message>
         <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (31-32)</translation>
     </message>
     <message>
         <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-31)</translation>
     </message>
     <message>
         <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-42)</translation>
     </message>
     <message>
         <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (42-43)</translation>
     </message>
     <message>
         <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (35-36)</translation>
     </message>
     <message>
         <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (34-35)</translation>
     </message>
     <message>
         <source>Segment (33-34)</source>
+        <translation>Segment (33-34)</translation>
+    </message>
+    <message>
+        <source>%1 sum S1-S3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sum S4-S6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 discrepancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tolerance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3411,1186 +3825,1212 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AnalyseSemiProDialog</name>
     <message>
         <source>Analyse result</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz sonucu</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarı otomatik segmentasyon</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel segmentasyon</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Automatic segmentation is not possible for this model.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model için otomatik segmentasyon mümkün değil.
+Diş konturlarını elle tanımlamayı deneyin.</translation>
     </message>
     <message>
         <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentasyon modunu seçin.</translation>
     </message>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler kesildi.
+ Koni eklemek için &apos;Diş segmentasyonu&apos;na gidin.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu tamamlandı!</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AnalysisFloatingWindow</name>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket ölçümleri</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>D2</source>
-        <translation type="unfinished"></translation>
+        <translation>D2</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ApplicationSettingsDialog</name>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan rengi</translation>
     </message>
     <message>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara rengi</translation>
     </message>
     <message>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla arkı</translation>
     </message>
     <message>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla arkı ölçümleri</translation>
     </message>
     <message>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula arkı</translation>
     </message>
     <message>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula arkı ölçümleri</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin ölçüm</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetri ekseni</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla simetrisi sol</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla simetrisi sağ</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula simetrisi sol</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula simetrisi sağ</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay düzlem</translation>
     </message>
     <message>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin yatay düzlem</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital düzlem</translation>
     </message>
     <message>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin sagital düzlem</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzlem</translation>
     </message>
     <message>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin frontal düzlem</translation>
     </message>
     <message>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş konturu noktaları</translation>
     </message>
     <message>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlanmamış diş konturları</translation>
     </message>
     <message>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş konturları</translation>
     </message>
     <message>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş ekseni</translation>
     </message>
     <message>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla arkı 3B</translation>
     </message>
     <message>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula arkı 3B</translation>
     </message>
     <message>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark 3B noktaları 1</translation>
     </message>
     <message>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark 3B noktaları 2</translation>
     </message>
     <message>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarı braket arkı</translation>
     </message>
     <message>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mavi braket arkı</translation>
     </message>
     <message>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı braket arkı</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman</translation>
     </message>
     <message>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı noktası</translation>
     </message>
     <message>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer öğeler</translation>
     </message>
     <message>
         <source>Basic model</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel model</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler</translation>
     </message>
     <message>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişeti</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> Tamam </translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> İptal </translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> Varsayılanlara sıfırla </translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondalık ayırıcı</translation>
     </message>
     <message>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>İşletim sisteminden</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenen resimlerin en büyük boyutu (piksel)</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimleri kırpma</translation>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgenlere uygulama</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş gösterim biçimi:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo modda göz mesafesi (mm)</translation>
     </message>
     <message>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo modda en yüksek kırmızı değeri</translation>
     </message>
     <message>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo modda en yüksek camgöbeği değeri</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital görünümlerin başlangıç dönüşü (derece)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumlandırma sonrası modda kaydırma adımı</translation>
     </message>
     <message>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamanın yalnızca bir kopyası çalışsın</translation>
     </message>
     <message>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cetveli göster</translation>
     </message>
     <message>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinat sistemini göster</translation>
     </message>
     <message>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümleri ve analizi XML dosyasına aktar</translation>
     </message>
     <message>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon istatistiklerini her zaman XML dosyasına aktar</translation>
     </message>
     <message>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümlerin sonunda düzlemleri göster</translation>
     </message>
     <message>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş ölçümlerinden PAR indeksi segmentleri oluştur</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlak modeller</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçlarını göster</translation>
     </message>
     <message>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta özel pencere öğesi</translation>
     </message>
     <message>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel pencere öğesi modunu etkinleştir</translation>
     </message>
     <message>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekme modunu etkinleştir</translation>
     </message>
     <message>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta yeni sürüm bilgisini göster</translation>
     </message>
     <message>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesicilerin yüksekliği</translation>
     </message>
     <message>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek döndürme adımı (derece)</translation>
     </message>
     <message>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek öteleme adımı (mm)</translation>
     </message>
     <message>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku hareket çarpanı</translation>
     </message>
     <message>
         <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm düzlemi boyutu</translation>
     </message>
     <message>
         <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm düzlemi saydamlığı</translation>
     </message>
     <message>
         <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm noktası boyutu</translation>
     </message>
     <message>
         <source>Show implant outline only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca implant dış hattını göster</translation>
     </message>
     <message>
         <source>Move and rotate implants in 3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantları 3B görünümde taşı ve döndür</translation>
     </message>
     <message>
         <source>Show import DICOM information dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM içe aktarma bilgi penceresini göster</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlık</translation>
     </message>
     <message>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlem boyutu</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Renkler</translation>
     </message>
     <message>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri her zaman şu klasörden aç</translation>
     </message>
     <message>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Seç  </translation>
     </message>
     <message>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme adresini kullan</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Yollar</translation>
     </message>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>XY düzlemi ızgarası</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>YZ düzlemi ızgarası</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>ZX düzlemi ızgarası</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş</translation>
     </message>
     <message>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta ızgarayı göster</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara</translation>
     </message>
     <message>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci ek resim etiketi</translation>
     </message>
     <message>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci ek resim etiketi</translation>
     </message>
     <message>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncü ek resim etiketi</translation>
     </message>
     <message>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Dördüncü ek resim etiketi</translation>
     </message>
     <message>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Beşinci ek resim etiketi</translation>
     </message>
     <message>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu etiketi kullan</translation>
     </message>
     <message>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge seç</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler</translation>
     </message>
     <message>
         <source>FTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP sunucusu</translation>
     </message>
     <message>
         <source>FTP port</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP bağlantı noktası</translation>
     </message>
     <message>
         <source>FTP user</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP kullanıcısı</translation>
     </message>
     <message>
         <source>FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP parolası</translation>
     </message>
     <message>
         <source>Allow unencrypted FTP when the server offers no TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu TLS sunmadığında şifrelenmemiş FTP&apos;ye izin ver</translation>
     </message>
     <message>
         <source>Warning: without TLS the FTP password, patient names and studies travel unencrypted and can be read on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı: TLS olmadan FTP parolası, hasta adları ve çalışmalar şifrelenmeden iletilir ve yolda okunabilir.</translation>
     </message>
     <message>
         <source>Manage laboratory FTP folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvar FTP klasörlerini yönet</translation>
     </message>
     <message>
         <source>Laboratory service host</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvar hizmeti sunucusu</translation>
     </message>
     <message>
         <source>SMTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP sunucusu</translation>
     </message>
     <message>
         <source>SMTP user</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP kullanıcısı</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP parolası</translation>
     </message>
     <message>
         <source>Order mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş posta kutusu</translation>
     </message>
     <message>
         <source>Update host</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme sunucusu</translation>
     </message>
     <message>
         <source>Feedback mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim posta kutusu</translation>
     </message>
     <message>
         <source>Feedback SMTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim SMTP sunucusu</translation>
     </message>
     <message>
         <source>Feedback SMTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim SMTP parolası</translation>
     </message>
     <message>
         <source>System certificates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca sistem sertifikaları</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözat...</translation>
     </message>
     <message>
         <source>Laboratory certificate authority</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvar sertifika yetkilisi</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sertifikalar (*.pem *.crt *.cer)</translation>
     </message>
     <message>
         <source>No certificate can be read from this file; it will not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyadan hiçbir sertifika okunamıyor; güvenilir sayılmayacak.</translation>
     </message>
     <message numerus="yes">
         <source>%n certificate(s) trusted in addition to the system&apos;s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sistem sertifikalarına ek olarak %n sertifikaya güveniliyor.</numerusform>
         </translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth </source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvar</translation>
     </message>
     <message>
         <source>Bone </source>
-        <translation type="unfinished"></translation>
+        <translation>Kemik </translation>
     </message>
     <message>
         <source>Maxilla arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla arkları</translation>
     </message>
     <message>
         <source>Mandible arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula arkları</translation>
     </message>
     <message>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket için simge seçin</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik bölgesi güvenli değerin (%1 mm) altında ayarlandı. Kullanmanızı önermiyoruz. Yine de devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>To apply settings please restart application</source>
+        <translation>Ayarları uygulamak için lütfen uygulamayı yeniden başlatın</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation>Diş değerleri</translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation>Ark formları</translation>
+    </message>
+    <message>
+        <source>x</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Diş %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArchesTabWidget</name>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri göster</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkları göster</translation>
     </message>
     <message>
         <source>Calculate begin and end of the arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkların başını ve sonunu hesapla</translation>
     </message>
     <message>
         <source>Arch form</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark formu</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitli</translation>
     </message>
     <message>
         <source>Begin clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpma başlangıcı</translation>
     </message>
     <message>
         <source>End clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpma sonu</translation>
     </message>
     <message>
         <source>Scale X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçek X</translation>
     </message>
     <message>
         <source>Scale Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçek Z</translation>
     </message>
     <message>
         <source>Rotation X</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş X</translation>
     </message>
     <message>
         <source>Rotation Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş Y</translation>
     </message>
     <message>
         <source>Rotation Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş Z</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum X</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum Z</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta nokta kayması</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Show Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton&apos;u göster</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numaralar</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbiri</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark uzunluğu</translation>
     </message>
     <message>
         <source>Teeth widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş genişlikleri</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik 6-6</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(TANIMSIZ)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal artikülatör animasyonu</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrüzyon</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondiller etrafında dönüş</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ kondil etrafında dönüş</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol kondil etrafında dönüş</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör incelemesi</translation>
     </message>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri - geri</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Döngü</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu hesapla</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük değer</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>En büyük değer</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>derece</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman düzenleniyor</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman seçimi</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasik</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gömülü</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür seçin</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Şekil seçin</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut seçin</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkal</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingual</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbest harekete izin ver</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket ölçümleri</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>D2</source>
-        <translation type="unfinished"></translation>
+        <translation>D2</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket konumu</translation>
     </message>
     <message>
         <source>Move step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşıma adımı:</translation>
     </message>
     <message>
         <source>Rotation step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme adımı:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat yönünde</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat yönü tersine</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketsTabWidget</name>
     <message>
         <source>Brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket seti</translation>
     </message>
     <message>
         <source>Select brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket seti seçin</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri çıkar</translation>
     </message>
     <message>
         <source>Copy positions from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumları şuradan kopyala...</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli otomatik döndür</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş %1</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphane:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tork:</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketi kullan</translation>
     </message>
     <message>
         <source>Distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenara mesafe:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angulasyon:</translation>
     </message>
     <message>
         <source>Distance to previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncekine mesafe:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceltme açık</translation>
     </message>
     <message>
         <source>Section position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesit konumu:</translation>
     </message>
     <message>
         <source>Edge distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar mesafesi:</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket ölçümleri</translation>
     </message>
     <message>
         <source>Accept and wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et ve teller</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü kabul et</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst braketleri kabul et</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt braketleri kabul et</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Teller üzerinde braketler</translation>
     </message>
     <message>
         <source>Put on wire, check collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tele yerleştir, çakışmaları kontrol et</translation>
     </message>
     <message>
         <source>Put on wire, reset positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tele yerleştir, konumları sıfırla</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan braket listesi</translation>
     </message>
     <message>
         <source>Catalogue listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog listesi</translation>
     </message>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sunucuya gönder!</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML oluştur</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabulü geri al</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceltme kapalı</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst braketlerin kabulünü geri al</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt braketlerin kabulünü geri al</translation>
     </message>
     <message>
         <source> (right)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sağ)</translation>
     </message>
     <message>
         <source> (left)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sol)</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş braket kütüphaneleri yüklü değil. Bu nedenle IPA çalışmayacak.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişlerin ölçümleri yok. Bu nedenle IPA çalışmayacak.</translation>
     </message>
     <message>
         <source>Select brackets set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunun için braket seti seçin:</translation>
     </message>
     <message>
         <source>Replace bracket on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketi şurada değiştir:</translation>
     </message>
     <message>
         <source>Bracket position: </source>
-        <translation type="unfinished"></translation>
+        <translation>Braket konumu: </translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket XML&apos;ini farklı kaydet</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML dosyaları (*.xml)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yazılamadı.</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt tele braket yerleştirilemez, çünkü bu tel için izin yok</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst tele braket yerleştirilemez, çünkü bu tel için izin yok</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Tellere braket yerleştirilemez, çünkü bu teller için izin yok</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tele braket yerleştirilemiyor</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler arası çakışmalar kontrol ediliyor</translation>
     </message>
     <message>
         <source>Copy positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumları kopyala</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şuradan kopyala:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Bracket used in this case:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4598,1446 +5038,1463 @@ Try manually define teeth contours.</source>
     <name>Mivo::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri sonuçları</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapma</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanı</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryTabWidget</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Results to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuçları dosyaya</translation>
     </message>
     <message>
         <source>Reset all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm noktaları sıfırla</translation>
     </message>
     <message>
         <source>Show point names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta adlarını göster</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım resmini göster</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibre et</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku çiz</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak dokuyu sil</translation>
     </message>
     <message>
         <source>Help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı çizgi</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlaklık</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Point size</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta boyutu</translation>
     </message>
     <message>
         <source>Label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket boyutu</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlamaları sıfırla</translation>
     </message>
     <message>
         <source>Help lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı çizgiler</translation>
     </message>
     <message>
         <source>Move along help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı çizgi boyunca taşı</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Tracing</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli</translation>
     </message>
     <message>
         <source>To compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırılacak</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktalar</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiler</translation>
     </message>
     <message>
         <source>Soft tissues</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak dokular</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştır</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>Değerleri karşılaştır</translation>
     </message>
     <message>
         <source>Surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi rapor</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma</translation>
     </message>
     <message>
         <source>Curent</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Choose first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci kalibrasyon noktasını seçin</translation>
     </message>
     <message>
         <source>Choose second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci kalibrasyon noktasını seçin</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi adını değiştir</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri oluşturuluyor</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi düzenle</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri resmi ayarlanmadan sefalometri yapılamaz.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrasyon</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kalibre etmek istiyor musunuz? Kalibrasyon olmadan analizin doğrusal sonuçları kullanılamaz</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerine yaz</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu resim üzerinde yapılmış mevcut sefalometrinin üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya hatası</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dosyası yüklenemiyor</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz XML dosyası nedeniyle sefalometri yüklenemiyor</translation>
     </message>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>LP</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart sapma</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuçlar</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç resmi eklensin mi?</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim adını girin:</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri resmi tanımlı değil</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitirilemiyor. Tüm noktalar işaretlenmedi</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryWizard</name>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci noktayı seçin</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci noktayı seçin</translation>
     </message>
     <message>
         <source>Choose type function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon türünü seçin</translation>
     </message>
     <message>
         <source>Distance point-point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta-nokta mesafesi</translation>
     </message>
     <message>
         <source>Distance point-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta-çizgi mesafesi</translation>
     </message>
     <message>
         <source>Distance line-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi-çizgi mesafesi</translation>
     </message>
     <message>
         <source>Angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>3 noktalı açı</translation>
     </message>
     <message>
         <source>Angle with 2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 çizgi arasındaki açı</translation>
     </message>
     <message>
         <source>Distance point-point on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlem üzerinde nokta-nokta mesafesi</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
     <message>
         <source>Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oran</translation>
     </message>
     <message>
         <source>Signed distance point-point on plane with ref point</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans noktalı, düzlem üzerinde işaretli nokta-nokta mesafesi</translation>
     </message>
     <message>
         <source>Signed angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>3 noktalı işaretli açı</translation>
     </message>
     <message>
         <source>Signed distance point to line</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan çizgiye işaretli mesafe</translation>
     </message>
     <message>
         <source>Difference in the length of the sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesit uzunlukları farkı</translation>
     </message>
     <message>
         <source>Sum of functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyonların toplamı</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta adı</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı çizgiye izdüşür</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta nokta</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesişen çizgi</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı döndür</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu noktayı gizle</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta ekle</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı kaydet</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili noktayı kaldır</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi adı:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge:</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci noktaya dik</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiyi birinci noktada bitirme</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci noktaya dik</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiyi ikinci noktada bitirme</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>X&apos;e paralel</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y&apos;ye paralel</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çizgiyi gizle</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi ekle</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiyi kaydet</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili çizgiyi kaldır</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon adı</translation>
     </message>
     <message>
         <source>Choose first arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci argümanı seçin</translation>
     </message>
     <message>
         <source>Choose second arg</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci argümanı seçin</translation>
     </message>
     <message>
         <source>Choose third arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncü argümanı seçin</translation>
     </message>
     <message>
         <source>Choose fourth arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dördüncü argümanı seçin</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart değer</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart sapma</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dik açı yönü</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon ekle</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyonu kaydet</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili fonksiyonu kaldır</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm noktaları göster</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım resmi ekle</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta listesi:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki nokta</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki nokta</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Edit analyse name</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz adını düzenle</translation>
     </message>
     <message>
         <source>Edit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktaları düzenle</translation>
     </message>
     <message>
         <source>Edit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgileri düzenle</translation>
     </message>
     <message>
         <source>Edit functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyonları düzenle</translation>
     </message>
     <message>
         <source>Edit help pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım resimlerini düzenle</translation>
     </message>
     <message>
         <source>Default right</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan sağ</translation>
     </message>
     <message>
         <source>Default left</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan sol</translation>
     </message>
     <message>
         <source>Default rus</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan (Rus)</translation>
     </message>
     <message>
         <source>SWIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SWIP</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg)</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri XML&apos;ini farklı kaydet</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML dosyaları (*.xml)</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta seçin</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi seçin</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon seçin</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon türü seçilmedi</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon kaydetme hatası</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon argümanları aynı olamaz</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon argümanları seçilmedi</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon ekleme hatası</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon adı boş</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon simgesi boş</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu fonksiyon adı zaten var</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu fonksiyon simgesi zaten var</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon sapması yanlış tanımlandı. 0&apos;dan farklı bir sayı olmalı</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyonu yeni olarak kaydet</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>İzdüşürülecek noktayı seçin</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>İzdüşüm çizgisini seçin</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürülecek noktayı seçin</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkez noktasını seçin</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş merkezi noktasını seçin</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürülecek noktayı seçin</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>İzdüşüm çizgisini seçin</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>İzdüşürülecek noktayı seçin</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta nokta için birinci noktayı seçin</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta nokta için ikinci noktayı seçin</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci kesişen çizgiyi seçin</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci kesişen çizgiyi seçin</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiler aynı olamaz</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta ekleme hatası</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta adı boş</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta simgesi boş</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu nokta adı zaten var</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu nokta simgesi zaten var</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı yeni olarak kaydet</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta kaldırma hatası</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta bir fonksiyonda kullanılıyor!</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi ekleme hatası</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen çizgi noktalarını seçin</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen çizgi noktaları farklı olmalı</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi adı boş</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi simgesi boş</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çizgi simgesi zaten var</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu noktaları içeren çizgi zaten var: </translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiyi yeni olarak kaydet</translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çizgi adı zaten var</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırılacak modelleri seçin</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci model</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci model</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ClientAccountDialog</name>
     <message>
         <source>Client account</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri hesabı</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Second name</source>
-        <translation type="unfinished"></translation>
+        <translation>Soyad</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Code suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod soneki</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Displayed name</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünen ad</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ContourTabWidget</name>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanlar</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketler</translation>
     </message>
     <message>
         <source>Hide gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişetini gizle</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Arklar</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Teller üzerinde braketler</translation>
     </message>
     <message>
         <source>Only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca seçili diş</translation>
     </message>
     <message>
         <source>Only contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca konturlar</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu güncelle</translation>
     </message>
     <message>
         <source>Second pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci pivot noktası</translation>
     </message>
     <message>
         <source>Movement restriction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket kısıtlaması</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman yükle</translation>
     </message>
     <message>
         <source>Load negative attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatif ataşman yükle</translation>
     </message>
     <message>
         <source>Attachment from catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogdan ataşman</translation>
     </message>
     <message>
         <source>Hide attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanları gizle</translation>
     </message>
     <message>
         <source>Hide negative attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatif ataşmanları gizle</translation>
     </message>
     <message>
         <source>Hide other attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer ataşmanları gizle</translation>
     </message>
     <message>
         <source>Collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmalar</translation>
     </message>
     <message>
         <source>Penetration</source>
-        <translation type="unfinished"></translation>
+        <translation>Penetrasyon</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu</translation>
     </message>
     <message>
         <source>Start the segmentation: the model is analysed and you choose the mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentasyonu başlatın: model analiz edilir ve siz modu seçersiniz.</translation>
     </message>
     <message>
         <source>Lower jaw: pick at least four points around each lower tooth, then press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene: her alt dişin çevresinde en az dört nokta seçin, ardından İleri&apos;ye basın.</translation>
     </message>
     <message>
         <source>Upper jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene: konturları kontrol edin; eksik olanları oluşturun veya yeniden seçin.</translation>
     </message>
     <message>
         <source>Lower jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene: konturları kontrol edin; eksik olanları oluşturun veya yeniden seçin.</translation>
     </message>
     <message>
         <source>Upper jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene: her dişin konisini ayarlayın.</translation>
     </message>
     <message>
         <source>Lower jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene: her dişin konisini ayarlayın.</translation>
     </message>
     <message>
         <source>The teeth are cut. Press Next to prepare the set-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler kesildi. Set-up&apos;ı hazırlamak için İleri&apos;ye basın.</translation>
     </message>
     <message>
         <source>Upper jaw: select a tooth and pick at least four points around it; then the next tooth. Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene: bir diş seçin ve çevresinde en az dört nokta seçin; ardından sonraki diş. Bitince İleri&apos;ye basın.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Cancel segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentasyonu iptal et</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Select a tooth above, then right-click at least four points on the gum around it. A point can be dragged with the left mouse button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarıdan bir diş seçin, ardından çevresindeki dişetinde en az dört noktaya sağ tıklayın. Bir nokta sol fare düğmesiyle sürüklenebilir.</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta ekle</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı kaldır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturu kaldır</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürükle</translation>
     </message>
     <message>
         <source>Contour points that follow a dragged point on each side</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüklenen noktayı her iki yanda izleyen kontur noktaları</translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur oluştur</translation>
     </message>
     <message>
         <source>Accept contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturları kabul et</translation>
     </message>
     <message>
         <source>Find contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturları bul</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü kaldır</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>Koni boyutu</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Koni dönüşü</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş eksenini değiştirmek için kontur sekmesinde bir diş seçin.
+Ardından konileri ekleyin.</translation>
     </message>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur tanımlamaya başlamak için kontur sekmesinde bir diş seçin.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş eksenini değiştirmek için kontur sekmesinde bir diş seçin.
+Ardından dişleri kesin.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Create aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak oluştur</translation>
     </message>
     <message>
         <source>Aligner steps from the initial to the final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçtan son pozisyona plak adımları</translation>
     </message>
     <message>
         <source>Create along positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozisyonlar boyunca oluştur</translation>
     </message>
     <message>
         <source>Aligner steps through every position between the initial and the final one</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç ile son pozisyon arasındaki her pozisyondan geçen plak adımları</translation>
     </message>
     <message>
         <source>Required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerekli adımlar</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Largest movement between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>İki gerekli adım arasındaki en büyük hareket</translation>
     </message>
     <message>
         <source> deg</source>
-        <translation type="unfinished"></translation>
+        <translation> derece</translation>
     </message>
     <message>
         <source>Largest rotation between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>İki gerekli adım arasındaki en büyük dönüş</translation>
     </message>
     <message>
         <source>Calculate steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Adımları hesapla</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous required step</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki gerekli adım</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next required step</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki gerekli adım</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman içe aktarma</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana dişi seçin</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası aç</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne bulunamadı</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tele braket yerleştirilemiyor</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt tele braket yerleştirilemez, çünkü bu tel için izin yok</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst tele braket yerleştirilemez, çünkü bu tel için izin yok</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Tellere braket yerleştirilemez, çünkü bu teller için izin yok</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu başarısız oldu!</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur yok</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen en az bir kontur tanımlayın</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen şu dişlerdeki konturları kontrol edin: </translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up mesafeleri hesaplanıyor</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen daha fazla nokta seçin.
+Kontur oluşturulamadı! </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm konturlar kabul edildi!</translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm konturlar hazır!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>En az 1 kontur oluşturun</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut konturları kabul ettiğinizde başka kontur tanımlamak mümkün olmayacak!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model için kontur bulmak mümkün değil.
+Manuel modu deneyin.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur bulma tamamlandı!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu hazır!</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili: YOK</translation>
     </message>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozisyonlar</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç pozisyonu</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Son pozisyon</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı taşı</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım</translation>
     </message>
     <message>
         <source>Selected tooth step</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili diş adımı</translation>
     </message>
     <message>
         <source>Add position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozisyon ekle</translation>
     </message>
     <message>
         <source>A new position from the teeth as they stand now</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişlerin şu anki durumundan yeni bir pozisyon</translation>
     </message>
     <message>
         <source>Setup from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arktan set-up</translation>
     </message>
     <message>
         <source>Setup from brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketlerden set-up</translation>
     </message>
     <message>
         <source>Setup from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>3B arktan set-up</translation>
     </message>
     <message>
         <source>Teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş mesafeleri</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili</translation>
     </message>
     <message>
         <source>Jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeneler</translation>
     </message>
     <message>
         <source>Min. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>En az [mm]</translation>
     </message>
     <message>
         <source>Max. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>En çok [mm]</translation>
     </message>
     <message>
         <source>Rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş [derece]</translation>
     </message>
     <message>
         <source>Aligner steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak adımları</translation>
     </message>
     <message>
         <source>Max. movement [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>En çok hareket [mm]</translation>
     </message>
     <message>
         <source>Max. rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>En çok dönüş [derece]</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Her ikisi</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca üst çene</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca alt çene</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Show curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğrileri göster</translation>
     </message>
     <message>
         <source>Curves in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğriler genel koordinatlarda</translation>
     </message>
     <message>
         <source>Simulate soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak dokuyu simüle et</translation>
     </message>
     <message>
         <source>Tooth position from set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up&apos;tan diş pozisyonu</translation>
     </message>
     <message>
         <source>Tooth position from model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelden diş pozisyonu</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili: </translation>
     </message>
     <message>
         <source>Picture over the set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up üzerinde resim</translation>
     </message>
     <message>
         <source>Mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske...</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı</translation>
     </message>
     <message>
         <source>Closer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaklaştır</translation>
     </message>
     <message>
         <source>Farther</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaklaştır</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyüt</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçült</translation>
     </message>
     <message>
         <source>Tilt with the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümle birlikte eğ</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Saydamlık</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Talimatlar</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta koymak için sağ tıklayın. Taşımak için noktaya sol tıklayıp sürükleyin.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare tekerleğiyle yakınlaştırıp uzaklaştırın</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktaları sıfırla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzeni kopyala</translation>
     </message>
     <message>
         <source>Change layout name</source>
+        <translation>Düzen adını değiştir</translation>
+    </message>
+    <message>
+        <source>Only upper jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only lower jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6045,164 +6502,676 @@ Try using the manual mode.
     <name>Mivo::Components::CustomPictureWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not ayarla</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim ayarla</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni notu ayarla</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>En eski notu ayarla</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ayarla</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DICOMWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant ekle</translation>
     </message>
     <message>
         <source>Add panoramic point</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik nokta ekle</translation>
     </message>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik görünüm oluştur</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı kaldır</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncesine nokta ekle</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonrasına nokta ekle</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm noktaları kaldır</translation>
     </message>
     <message>
         <source>Remove nerve point</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir noktasını kaldır</translation>
     </message>
     <message>
         <source>Add nerve point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncesine sinir noktası ekle</translation>
     </message>
     <message>
         <source>Add nerve point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonrasına sinir noktası ekle</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir noktalarını bitir</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran</translation>
     </message>
     <message>
         <source>2 x 2 views</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 2 görünüm</translation>
     </message>
     <message>
         <source>1 + 3 views</source>
-        <translation type="unfinished"></translation>
+        <translation>1 + 3 görünüm</translation>
     </message>
     <message>
         <source>Fit view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü sığdır</translation>
     </message>
     <message>
         <source>No volume loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacim yüklenmedi</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DiagnosticWizard</name>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyı koyan:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanı</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastanın büyümesi tamamlandıysa</translation>
     </message>
     <message>
         <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>TANI - Kesicilerin konumunu düzeltin ve ergenliği bekleyin</translation>
     </message>
     <message>
         <source>Bite problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapanış sorunları</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön-arka</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>Defect type</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomali türü</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Class I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation type="unfinished">Overbite</translation>
+    </message>
+    <message>
+        <source>Openbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite front/back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openbite front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present milk teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed teeth eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ankylosis milk molars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diastema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary eruption disorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumatic teeth displacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lack of permanent teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crowding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">EVET</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">HAYIR</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation type="unfinished">Cerrahi</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6210,114 +7179,194 @@ Try using the manual mode.
     <name>Mivo::Components::DoctorInterviewWizard</name>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik muayene</translation>
     </message>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Konuşma</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Yüz oranları</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Dişeti gülümsemesi</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Gülümseme sırasında</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Bukkal koridorlar</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Mandibula hareket aralığı</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Diş oranları</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Dişeti yapısı</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Ağız hijyeni</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Profesyonel hijyen</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Gerekli tıbbi tedavi</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Enflamasyonlar</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Diğer notlar</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Röntgen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Enflamasyon</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik röntgen</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalogram</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş röntgenleri</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporomandibular eklemler</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı konumda</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık konumda</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacimsel tomografi</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">EVET</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">HAYIR</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spech i	ncorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. During smile are lip excessively covers the upper incisors?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10. Is required professional hygienisation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingivitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodontitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13. Other notes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6325,872 +7374,895 @@ Try using the manual mode.
     <name>Mivo::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Frez rehberi</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta adı</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta bilgileri</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik eğriyi oluşturdum</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla implantları</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DrillGuideTabWidget</name>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Frez rehberi</translation>
     </message>
     <message>
         <source>Pick region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölge seç</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ters çevir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Additional height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek yükseklik</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlık</translation>
     </message>
     <message>
         <source>With sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovanlı</translation>
     </message>
     <message>
         <source>Solid base</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolu taban</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsertler</translation>
     </message>
     <message>
         <source>Insert diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsert çapı</translation>
     </message>
     <message>
         <source>Insert height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdurucuya kadar insert yüksekliği</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlar</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmentlar</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovanlar</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunları fark ettik:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinirler oluşturulmadı</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinirler gizli</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlar gizli</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yine de frez rehberi oluşturmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Frez rehberi oluştur</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik bölgeleri kontrol ediliyor</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen şunlar arasındaki mesafeyi kontrol edin:</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>ve</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Frez rehberi oluşturulurken hata oluştu</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Frez rehberinin bazı parçaları oluşturulurken bir sorun oluştu</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket - SALT OKUNUR</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket tarihi:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dışa aktar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP yönetimi</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP araçları</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri kimliği</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkod</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana klasörü yenile</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirilme</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör oluştur</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını engelle</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını engelle ve indir</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili model dosyasının engelini kaldır</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyayı sil</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör oluşturma</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör adı: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı farklı kaydet</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model indiriliyor</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli aç</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen model açılsın mı?</translation>
+    </message>
+    <message>
+        <source>BLOCKED for client</source>
+        <translation type="unfinished">Müşteri için ENGELLENDİ</translation>
+    </message>
+    <message>
+        <source>Sent to client for checking</source>
+        <translation type="unfinished">Kontrol için müşteriye gönderildi</translation>
+    </message>
+    <message>
+        <source>Sent by client</source>
+        <translation type="unfinished">Müşteri tarafından gönderildi</translation>
+    </message>
+    <message>
+        <source>Accepted by client</source>
+        <translation type="unfinished">Müşteri tarafından kabul edildi</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FilterTabWidget</name>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş:</translation>
     </message>
     <message>
         <source>Predefined:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön tanımlı:</translation>
     </message>
     <message>
         <source>Full range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam aralık</translation>
     </message>
     <message>
         <source>Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemik</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku</translation>
     </message>
     <message>
         <source>Airways</source>
-        <translation type="unfinished"></translation>
+        <translation>Hava yolları</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlamalar</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlaklık</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne oluştur</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>En düşük</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>En yüksek</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskeler</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske oluştur</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş maske oluştur</translation>
     </message>
     <message>
         <source>Add mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske noktası ekle</translation>
     </message>
     <message>
         <source>Remove mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske noktalarını kaldır</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fırça boyutu:</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı değiştir</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengi değiştir</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskeyi kaldır</translation>
     </message>
     <message>
         <source>No mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske yok</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Hacim aralığı </translation>
     </message>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne oluşturuluyor</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeterli bellek yok. Daha düşük kalite ayarları deneyin.</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne oluşturma hatası</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeterli bellek yok. Geri alma geçmişi temizlenip yeniden denensin mi?</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske adını değiştir</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi oklüzyonu bulma aracı</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne için en iyi oklüzyonu bul</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Adımlar</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>X ekseni ötelemesi</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Y ekseni ötelemesi</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ekseni ötelemesi</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>X ekseni dönüşü</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Y ekseni dönüşü</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ekseni dönüşü</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Öteleme</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplamalarda ötelemeyi kullan</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım boyutu (mm)</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplamalarda dönüşü kullan</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım boyutu (derece)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesapla</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gereken hesaplama adımı: %1 </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GLWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not ayarla</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim ayarla</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni notu ayarla</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>En eski notu ayarla</translation>
     </message>
     <message>
         <source>Set minimal tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük diş mesafesini ayarla</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişin mezial aşındırmasını ayarla</translation>
     </message>
     <message>
         <source>Set tooth distal stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişin distal aşındırmasını ayarla</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük diş mesafesini ayarla</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesafe:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişin distal aşındırmasını ayarla (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşındırma:</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişin mezial aşındırmasını ayarla (-)</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ayarla</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GridTabWidget</name>
     <message>
         <source>Grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara düzlemleri</translation>
     </message>
     <message>
         <source>XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY</translation>
     </message>
     <message>
         <source>YZ</source>
-        <translation type="unfinished"></translation>
+        <translation>YZ</translation>
     </message>
     <message>
         <source>ZX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZX</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum (mm)</translation>
     </message>
     <message>
         <source>Rotation (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş (derece)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardialListDialog</name>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliler</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Soyadı</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik belgesi türü</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik belgesi numarası</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon numarası</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden çık</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni veli ekle</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkışı onayla</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden çıkmak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardianFormDialog</name>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik kartı</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü belgesi</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasaport</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ad: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Soyadı: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL: </translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik belgesi türü: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hangi tür?: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik belgesi numarası: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon numarası: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formu doldurun</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen zorunlu alanları doldurun</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta hatası</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresi hatalı. Lütfen kontrol edip yeniden girin</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Alan boş bırakıldı</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veli e-posta adresi olmadan eklensin mi?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuideTabWidget</name>
     <message>
         <source>Open DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM dosyalarını aç</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası yükle</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaideleri kaldır</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula</translation>
     </message>
     <message>
         <source>Remove hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli nesneleri kaldır</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi böl</translation>
     </message>
     <message>
         <source>Open the CBCT series and set the image window.</source>
-        <translation type="unfinished"></translation>
+        <translation>KIBT serisini açın ve görüntü penceresini ayarlayın.</translation>
     </message>
     <message>
         <source>1 CBCT</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KIBT</translation>
     </message>
     <message>
         <source>Set the volume window so that the bone shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacim penceresini kemik görünecek şekilde ayarlayın.</translation>
     </message>
     <message>
         <source>2 Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Kemik</translation>
     </message>
     <message>
         <source>Load the models of the jaws and orient them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çene modellerini yükleyin ve yönlendirin.</translation>
     </message>
     <message>
         <source>3 Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Modeller</translation>
     </message>
     <message>
         <source>Show one jaw and remove the objects you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir çeneyi gösterin ve gerekmeyen nesneleri kaldırın.</translation>
     </message>
     <message>
         <source>4 Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Nesneler</translation>
     </message>
     <message>
         <source>Pick a line around the model and cut its base away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin çevresinde bir çizgi seçin ve kaidesini kesip çıkarın.</translation>
     </message>
     <message>
         <source>5 Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Kaideler</translation>
     </message>
     <message>
         <source>Check the models in the four views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri dört görünümde kontrol edin.</translation>
     </message>
     <message>
         <source>6 Views</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Görünümler</translation>
     </message>
     <message>
         <source>Check the occlusion of the models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellerin oklüzyonunu kontrol edin.</translation>
     </message>
     <message>
         <source>7 Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Oklüzyon</translation>
     </message>
     <message>
         <source>Lay the models over the CBCT volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri KIBT hacminin üzerine yerleştirin.</translation>
     </message>
     <message>
         <source>8 Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Çakıştırma</translation>
     </message>
     <message>
         <source>Split the objects into their parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneleri parçalarına bölün.</translation>
     </message>
     <message>
         <source>9 Split</source>
+        <translation>9 Bölme</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::HarmonyBoxWidget</name>
+    <message>
+        <source>Harmony box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7198,1435 +8270,1451 @@ Try using the manual mode.
     <name>Mivo::Components::HowAddNewModelDialog</name>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni model nasıl eklensin?</translation>
     </message>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca 3B model ekle</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir modelle birleştir</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantPropertiesToolbar</name>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant çapı</translation>
     </message>
     <message>
         <source>Implant length</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant uzunluğu</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Abutment angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment açısı</translation>
     </message>
     <message>
         <source>Abutment rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment dönüşü</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişeti yüksekliği</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kron uzunluğu</translation>
     </message>
     <message>
         <source>Leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncü abutment</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment&apos;ı hizala</translation>
     </message>
     <message>
         <source>Two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>İki silindir</translation>
     </message>
     <message>
         <source>Guiding sleeve with two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>İki silindirli kılavuz kovanı</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Silindir mesafesi</translation>
     </message>
     <message>
         <source>Sleeve inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovan iç çapı</translation>
     </message>
     <message>
         <source>Sleeve length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovan uzunluğu</translation>
     </message>
     <message>
         <source>Sleeve rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovan dönüşü</translation>
     </message>
     <message>
         <source>Sleeve height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant üzerindeki kovan yüksekliği</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitle</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kaldır</translation>
     </message>
     <message>
         <source>Export guide parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber parçalarını dışa aktar</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitli</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitli değil</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili implantı kaldırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik bölgeleri kontrol ediliyor</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen şunlar arasındaki mesafeyi kontrol edin:</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>ve</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma hatası</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya dışa aktarılırken hata oluştu</translation>
     </message>
     <message>
         <source>The upload folder %1 is missing or cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yükleme klasörü yok veya yazılamıyor.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Objects exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılan nesneler: %1</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme</translation>
     </message>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneler dışa aktarıldı. Bir sonraki mesaj görünene kadar bilgisayarı kapatmayın.
+Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantViewWidget</name>
     <message>
         <source>Follow the selected implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili implantı takip et</translation>
     </message>
     <message>
         <source>Offset along the implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant boyunca kaydırma</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant oluşturucu</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsert</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm katmanları göster</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant katmanı</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment sayısı</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman kaydırması</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen üreticinin adını girin.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen serinin adını girin.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen implantın adını girin.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1 - %2 - %3&apos; implantı İmplant Kütüphanesinde zaten var!
+Lütfen implantın adını değiştirin.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantın en az bir segmenti olmalı.
+</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Çap</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[derece]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant çizimi</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam yükseklik</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kütüphanesi</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up ekle</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kullan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kaldır</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili implant kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 implant içe aktarıldı. %2 implant atlandı. %3 implantın üzerine yazıldı.</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphaneyi içe aktar</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kütüphanesi (*.il);;İmplant kütüphanesi (*.xml)</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma başarıyla tamamlandı</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant içe aktarma</translation>
     </message>
     <message>
         <source>No implants were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir implant içe aktarılmadı.</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma hatası</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphane içe aktarılırken hata oluştu</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılmaya hazır %1 implant bulundu</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kütüphanesini dışa aktar</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca seçili implantlar mı [Evet] yoksa tüm implantlar mı [Hayır] dışa aktarılsın?</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kütüphanesi (*.il)</translation>
     </message>
     <message>
         <source>Error during exporting library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphane dışa aktarılırken hata oluştu</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsTabWidget</name>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantları kilitle</translation>
     </message>
     <message>
         <source>Protect the implants of the model against movement with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin implantlarını parolayla harekete karşı koru</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlar</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmentlar</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsertler</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovanlar</translation>
     </message>
     <message>
         <source>Safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik bölgeleri</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kaldır</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı değiştir</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengi değiştir</translation>
     </message>
     <message>
         <source>Lock / unlock movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareketi kilitle / kilidi aç</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksiller olarak ayarla</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibular olarak ayarla</translation>
     </message>
     <message>
         <source>Set as leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncü implant olarak ayarla</translation>
     </message>
     <message>
         <source>Align to leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncü implanta hizala</translation>
     </message>
     <message>
         <source>Set as leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncü abutment olarak ayarla</translation>
     </message>
     <message>
         <source>Align abutment to leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment&apos;ı öncü abutment&apos;a hizala</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncü</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kilidi</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlar zaten kilitli!</translation>
     </message>
     <message>
         <source>The scan bodies found will be added to the scan-bodies library and their files removed from the data folder. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunan tarama gövdeleri tarama gövdesi kütüphanesine eklenecek ve dosyaları veri klasöründen kaldırılacak. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant ekle</translation>
     </message>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kütüphanesi</translation>
     </message>
     <message>
         <source>Narrower implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha dar implant</translation>
     </message>
     <message>
         <source>Wider implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha geniş implant</translation>
     </message>
     <message>
         <source>Shorter implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha kısa implant</translation>
     </message>
     <message>
         <source>Longer implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha uzun implant</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Daralt</translation>
     </message>
     <message>
         <source>Widen</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlet</translation>
     </message>
     <message>
         <source>Shorten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısalt</translation>
     </message>
     <message>
         <source>Lengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzat</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdelerini içe aktar</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı düzenle</translation>
     </message>
     <message>
         <source>Export inserts and sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsertleri ve kovanları dışa aktar</translation>
     </message>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı değiştir</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kütüphaneye aktar</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi ekle</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesini kaldır</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmentları göster</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişeti yüksekliği</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kron uzunluğu</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdelerini göster</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant oluşturulamadı!</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adda bir implant zaten var. Üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>STLX dosyaları (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>İnserti farklı kaydet</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>insert.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovanı farklı kaydet</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>sleeve.stlx</translation>
     </message>
     <message>
         <source>Can not write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yazılamıyor</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi içe aktarma</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılmaya hazır %1 tarama gövdesi bulundu</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma hatası</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdeleri içe aktarılırken hata oluştu</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma başarıyla tamamlandı</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarama gövdesi içe aktarıldı.
+%2 tarama gövdesi atlandı.
+%3 tarama gövdesinin üzerine yazıldı.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kütüphanesi içe aktarma seçenekleri</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphanenin üzerine yaz (mevcut kütüphaneyi sil ve yenisini içe aktar)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphaneye ekle (mevcut implantların üzerine yaz)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphaneye ekle (mevcut implantları atla)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi kütüphanesi içe aktarma seçenekleri</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphanenin üzerine yaz (mevcut kütüphaneyi sil ve yenisini içe aktar)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphaneye ekle (mevcut tarama gövdelerinin üzerine yaz)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphaneye ekle (mevcut tarama gövdelerini atla)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewTabWidget</name>
     <message>
         <source>Questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Anketler</translation>
     </message>
     <message>
         <source>Start interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anketi başlat</translation>
     </message>
     <message>
         <source>New questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni anket formu</translation>
     </message>
     <message>
         <source>Answered questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtlanmış anket formları</translation>
     </message>
     <message>
         <source>Doctor interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Hekim muayeneleri</translation>
     </message>
     <message>
         <source>New doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni hekim muayenesi</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi planları</translation>
     </message>
     <message>
         <source>New treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni tedavi planı</translation>
     </message>
     <message>
         <source>Diagnoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanılar</translation>
     </message>
     <message>
         <source>New diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni tanı</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni anket</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket adı:</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru ekle</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruyu kaydet</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablon yanıt</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruyu kaldır</translation>
     </message>
     <message>
         <source>Move question up</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruyu yukarı taşı</translation>
     </message>
     <message>
         <source>Move question down</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruyu aşağı taşı</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruyu yeni olarak kaydet</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru ekleme hatası</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru boş</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru kaydetme hatası</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturma hatası</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad boş</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::LanguageDialog</name>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dili değiştir</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::LockStudyDialog</name>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayla kilitli</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli oturum kilidi</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant hareketleri</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne hareketleri</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne gruplama</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kilidi bilgileri</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilidi aç</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitle</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro program ölçümü</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçüm adı</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçüm</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm türü</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan noktaya ölçüm</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı ölçümü</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet ölçümü</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite ölçümü</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MeasurementsTabWidget</name>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital düzlem</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzlem</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay düzlem</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemle kesit</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ters kesit</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti sıfırla</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan noktaya ölçüm</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment ölçümü</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment alanı ölçümü</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan düzleme ölçüm</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemden düzleme ölçüm</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı ölçümü</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans noktası ölçümü</translation>
     </message>
     <message>
         <source>Guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz çizgi</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı değiştir</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümü kaldır</translation>
     </message>
     <message>
         <source>Continue selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçime devam et</translation>
     </message>
     <message>
         <source>Finish selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçimi bitir</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti göster</translation>
     </message>
     <message>
         <source>Remove visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünür ölçümleri kaldır</translation>
     </message>
     <message>
         <source>Project selected measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili ölçümü izdüşür</translation>
     </message>
     <message>
         <source>Project all measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm ölçümleri izdüşür</translation>
     </message>
     <message>
         <source>Project no measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir ölçümü izdüşürme</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemi kaldır</translation>
     </message>
     <message>
         <source>Remove visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünür düzlemleri kaldır</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü düzleme ayarla</translation>
     </message>
     <message>
         <source>Remove guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz çizgiyi kaldır</translation>
     </message>
     <message>
         <source>Remove visible guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünür kılavuz çizgileri kaldır</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ekle</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro içe aktar</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro dışa aktar</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroyu kaldır</translation>
     </message>
     <message>
         <source>Add measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm ekle</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölç</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı ve türü değiştir</translation>
     </message>
     <message>
         <source>Update position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumu güncelle</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktaları temizle</translation>
     </message>
     <message>
         <source>Planes, sections and measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemler, kesitler ve ölçümler</translation>
     </message>
     <message>
         <source>Macro programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro programlar</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri göster</translation>
     </message>
     <message>
         <source>Coordinate planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinat düzlemleri</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemler</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz çizgiler</translation>
     </message>
     <message>
         <source>Macro measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçümler</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni makro ekle</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro adı:</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro program</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MenageModelWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilenleri kaldır</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem tüm notları ve fotoğrafları silecek. Devam etmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı bulunamadı</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı ayrıntıları</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklik sayacı</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijital imza</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bilgileri</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>Model orijinal</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Model değiştirildi</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MotionTabWidget</name>
     <message>
         <source>Motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion seti</translation>
     </message>
     <message>
         <source>Select motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion seti seçin</translation>
     </message>
     <message>
         <source>Motion set %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion seti %1</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli otomatik döndür</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş %1</translation>
     </message>
     <message>
         <source>Appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparey</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphane:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk:</translation>
     </message>
     <message>
         <source>Use appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apareyi kullan</translation>
     </message>
     <message>
         <source>Distance from edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenardan mesafe:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angulasyon:</translation>
     </message>
     <message>
         <source>Bracket distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketin kenara mesafesi:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabulü geri al</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion kütüphaneleri yüklü değil. Bu nedenle Motion çalışmayacak.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişlerin ölçümleri yok. Bu nedenle Motion çalışmayacak.</translation>
     </message>
     <message>
         <source>Select Motions set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunun için Motion seti seçin:</translation>
     </message>
     <message>
         <source>Replace Motion on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion&apos;ı şurada değiştir:</translation>
     </message>
     <message>
         <source>Motion position: </source>
-        <translation type="unfinished"></translation>
+        <translation>Motion konumu: </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>Not bilgileri</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NotesTabWidget</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not ekle</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu değiştir</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengi değiştir</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Not bölgesi ekle</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Not bölgesini temizle</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu kaldır</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili notu yazdır</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm notları yazdır</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili notu kaydet</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm notları kaydet</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek ekle</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eki kaldır</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca etkin modelin notlarını göster</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı notları</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsültasyon notları</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekler</translation>
     </message>
     <message>
         <source>Select notes directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Not klasörünü seçin</translation>
     </message>
     <message>
         <source>Note content</source>
-        <translation type="unfinished"></translation>
+        <translation>Not içeriği</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hekim notu</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Model klasöründeki notlar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Unable to print notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notlar yazdırılamıyor</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Notları TXT olarak kaydet</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT dosyaları (*.txt)</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen dosya yazmak için açılamıyor</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF eki</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ek kaldırılsın mı? İşlem geri alınamaz!</translation>
     </message>
     <message>
         <source>Choose notes directory</source>
+        <translation>Not klasörünü seçin</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected note</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8634,266 +9722,419 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::Objects3DTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüşüm</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Öteleme</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot noktası dönüşümlerini kullan</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Saydamlık</translation>
     </message>
     <message>
         <source>Create group from visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünürlerden grup oluştur</translation>
     </message>
     <message>
         <source>Intraoral</source>
-        <translation type="unfinished"></translation>
+        <translation>İntraoral</translation>
     </message>
     <message>
         <source>Find best occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi oklüzyonu bul</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne hareketi kilidi</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne hareketleri zaten kilitli!</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne gruplama kilidi</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne gruplama zaten kilitli!</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme için STL dosyası dışa aktarılıyor...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne dışa aktarıldı. Bir sonraki mesaj görünene kadar bilgisayarı kapatmayın.
+Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma hatası</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya dışa aktarılırken hata oluştu</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklemeyi onayla</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Onayla</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen &quot;%1&quot; öğesini yüklemek istediğinizi onaylayın</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne adını değiştir</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup adını değiştir</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne özellikleri</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne adı:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzey:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacim:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz sayısı:</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ters çevir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi dışa aktar</translation>
     </message>
     <message>
         <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyaları (*.stl)</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyası dışa aktarılıyor...</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesme hatası</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometri kesilirken hata oluştu</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekleme hatası</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometri eklenirken hata oluştu</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir çapını değiştir</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çap:</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük nesneleri kaldır</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz eşiği:</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi diş olarak ata</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
+        <translation>Fantom dişleri seçin</translation>
+    </message>
+    <message>
+        <source>Move objects in the views</source>
+        <translation>Nesneleri görünümlerde taşı</translation>
+    </message>
+    <message>
+        <source>Remove object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Replace</source>
+        <source>Change object color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
+        <source>Remove all hidden objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading error</source>
+        <source>Duplicate object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error during importing STL file</source>
+        <source>Reverse object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show maxilla with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show mandible with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished">Tümünü göster</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group from all visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove group (ungroup objects)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change group color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object with scan bodies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add inserts to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add abutments to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create nerve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set nerve points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation type="unfinished">Sinir noktalarını bitir</translation>
+    </message>
+    <message>
+        <source>Reset asign tooth dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects movements lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects grouping lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move object up to first contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unattach attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current position as initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation type="unfinished">Optimizasyon</translation>
+    </message>
+    <message>
+        <source>Reset transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation on all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split object</source>
+        <translation type="unfinished">Nesneyi böl</translation>
+    </message>
+    <message>
+        <source>Cancel split object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished">Oluştur</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Diş %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizasyon</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz eşiği:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük açı:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük üçgen kenarı:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OrientationTabWidget</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryantasyon</translation>
     </message>
     <message>
         <source>Frankfort plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfort düzlemi</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfort düzlemi:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>İki Porion noktası</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>İki Orbitale noktası</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8901,7 +10142,11 @@ Please check you mailbox in next 1 hour</source>
 2. Right Porion
 3. Left Porion
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu sırayla seçin:
+1. Orbitale
+2. Sağ Porion
+3. Sol Porion
+4. Orta hatta bir nokta</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8909,508 +10154,508 @@ Please check you mailbox in next 1 hour</source>
 2. Porion
 3. Left Orbitale
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu sırayla seçin:
+1. Sağ Orbitale
+2. Porion
+3. Sol Orbitale
+4. Orta hatta bir nokta</translation>
     </message>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryantasyon noktalarını seç</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Natural head position from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli görünümden doğal baş pozisyonu</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>Antero-posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön-arka</translation>
     </message>
     <message>
         <source>0 - Good interdigitation, Class I, II or III</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - İyi interdijitasyon, Sınıf I, II veya III</translation>
     </message>
     <message>
         <source>1 - Less than half unit from full interdigitation</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Tam interdijitasyondan yarım birimden az</translation>
     </message>
     <message>
         <source>2 - Half a unit (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Yarım birim (tüberkül tüberküle)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>0 - No lateral open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Lateral açık kapanış yok</translation>
     </message>
     <message>
         <source>1 - Lateral open bite on at least two teeth greater than 2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - En az iki dişte 2 mm&apos;den büyük lateral açık kapanış</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Çapraz kapanış yok</translation>
     </message>
     <message>
         <source>1 - Crossbite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Çapraz kapanış eğilimi</translation>
     </message>
     <message>
         <source>2 - Single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Çapraz kapanışta tek diş</translation>
     </message>
     <message>
         <source>3 - More than one tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Çapraz kapanışta birden fazla diş</translation>
     </message>
     <message>
         <source>4 - More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - Makas kapanışta birden fazla diş</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>Centreline</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta hat</translation>
     </message>
     <message>
         <source>0 - Coincident and up to one quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Çakışık ve alt kesici genişliğinin dörtte birine kadar</translation>
     </message>
     <message>
         <source>1 - One quarter to one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Alt kesici genişliğinin dörtte biri ile yarısı arası</translation>
     </message>
     <message>
         <source>2 - Greater than one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Alt kesici genişliğinin yarısından fazla</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>No overbite and no open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite yok ve açık kapanış yok</translation>
     </message>
     <message>
         <source>Measured overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçülen overbite</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ölçüm</translation>
     </message>
     <message>
         <source>Overbite class</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite sınıfı</translation>
     </message>
     <message>
         <source>0 - Up to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Alt kesicinin üçte birine kadar örtülmesi</translation>
     </message>
     <message>
         <source>1 - One third to two thirds coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Üçte bir ile üçte iki arası örtülme</translation>
     </message>
     <message>
         <source>2 - Two thirds up to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Üçte ikiden tam diş örtülmesine kadar</translation>
     </message>
     <message>
         <source>3 - Greater than or equal to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Tam diş örtülmesine eşit veya daha fazla</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverjetWidget</name>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Measured overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçülen overjet</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ölçüm</translation>
     </message>
     <message>
         <source>Anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior çapraz kapanış</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Çapraz kapanış yok</translation>
     </message>
     <message>
         <source>1 - One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Bir veya daha fazla diş başa baş</translation>
     </message>
     <message>
         <source>2 - One single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Çapraz kapanışta tek diş</translation>
     </message>
     <message>
         <source>3 - Two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Çapraz kapanışta iki diş</translation>
     </message>
     <message>
         <source>4 - More than two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - Çapraz kapanışta ikiden fazla diş</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>Contact point</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas noktası</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicImageWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant ekle</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı kaldır</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncesine nokta ekle</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonrasına nokta ekle</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir noktalarını bitir</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1 kesit</translation>
     </message>
     <message>
         <source>2 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1 kesit</translation>
     </message>
     <message>
         <source>3 x 2 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2 kesit</translation>
     </message>
     <message>
         <source>4 x 3 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3 kesit</translation>
     </message>
     <message>
         <source>Implant positioning in the maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksillada implant konumlandırma</translation>
     </message>
     <message>
         <source>Implant positioning in the mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibulada implant konumlandırma</translation>
     </message>
     <message>
         <source>Cross-sections of the volume along the panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik eğri boyunca hacmin kesitleri</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicWidget</name>
     <message>
         <source>Panoramic image of the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacmin panoramik görüntüsü</translation>
     </message>
     <message>
         <source>Center vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey ortala</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı tekrarlayın</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola çok kısa (en az 5 karakter)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolalar eşleşmiyor!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola yanlış!</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel bilgiler</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soyadı:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğum</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yer:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Sokak</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Bina</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Şehir</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta kodu</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi tamamlandı</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi başlangıcı</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi bitişi</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Model resimlerinden fotoğraf seç</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskten fotoğraf seç</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Guardians…</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliler…</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lat</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni hasta</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden çık</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen en azından ad ve soyadı alanlarını doldurun!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hastayı telefon numarası olmadan eklemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkışı onayla</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden çıkmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seçin</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Resim dosyaları (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Patient: %1 %2, %3 lat</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9418,894 +10663,1005 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim bilgileri</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Önek</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad ekle</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adına ön tanımlı ad eklenmesine izin ver</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü iptal et</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibre et</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırp</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlama</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kırp</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Left_Profile</source>
+        <translation type="unfinished">Sol_Profil</translation>
+    </message>
+    <message>
+        <source>Left_Semi_Profile</source>
+        <translation type="unfinished">Sol_Yarı_Profil</translation>
+    </message>
+    <message>
+        <source>Anfas</source>
+        <translation type="unfinished">Önden</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation type="unfinished">Gülümseme</translation>
+    </message>
+    <message>
+        <source>Right_Semi_Profile</source>
+        <translation type="unfinished">Sağ_Yarı_Profil</translation>
+    </message>
+    <message>
+        <source>Right_Profile</source>
+        <translation type="unfinished">Sağ_Profil</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">Sefalometri</translation>
+    </message>
+    <message>
+        <source>Pantomogram</source>
+        <translation type="unfinished">Panoramik röntgen</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation type="unfinished">PA</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Maksilla</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Mandibula</translation>
+    </message>
+    <message>
+        <source>Occlusion</source>
+        <translation type="unfinished">Oklüzyon</translation>
+    </message>
+    <message>
+        <source>Right_In_Mounth</source>
+        <translation type="unfinished">Sağ_Ağız_İçi</translation>
+    </message>
+    <message>
+        <source>Left_In_Mounth</source>
+        <translation type="unfinished">Sol_Ağız_İçi</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PictureTabWidget</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim çek</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim ekle</translation>
     </message>
     <message>
         <source>Remove picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kaldır</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi dışa aktar</translation>
     </message>
     <message>
         <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm resimleri dışa aktar</translation>
     </message>
     <message>
         <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kalibre et</translation>
     </message>
     <message>
         <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim adını ve açıklamasını değiştir</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sola döndür</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağa döndür</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay aynala</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey aynala</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kırp</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlamalar</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı taşı</translation>
     </message>
     <message>
         <source>Print picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi yazdır</translation>
     </message>
     <message>
         <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri resmi oluştur</translation>
     </message>
     <message>
         <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalogram olarak ayarla</translation>
     </message>
     <message>
         <source>Set as personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel olarak ayarla</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön plan</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim düzlemlerini sıfırla</translation>
     </message>
     <message>
         <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan pencerede göster</translation>
     </message>
     <message>
         <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim zaten var</translation>
     </message>
     <message>
         <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen resmin adını değiştirin</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi modele ekle</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek hatası</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme hatası</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme hatası. Biçim tanınmıyor.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru</translation>
     </message>
     <message>
         <source>Do you want delete picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim silinsin mi?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Apply to new</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenilere uygula</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg)</translation>
     </message>
     <message>
         <source>File save error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydetme hatası</translation>
     </message>
     <message>
         <source>Selected picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili resim</translation>
     </message>
     <message>
         <source>The printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı başlatılamadı</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PictureWidget</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Baş</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayak</translation>
     </message>
     <message>
         <source>Posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterior</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PlaneToPlaneMeasurementWidget</name>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemden düzleme ölçüm</translation>
     </message>
     <message>
         <source>First plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci düzlem</translation>
     </message>
     <message>
         <source>Second plane</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci düzlem</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ProjectOnPlaneWidget</name>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzleme izdüşür</translation>
     </message>
     <message>
         <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümleri düzleme izdüşür</translation>
     </message>
     <message>
         <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla diş ölçümlerini düzleme izdüşür</translation>
     </message>
     <message>
         <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula diş ölçümlerini düzleme izdüşür</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RoruroTabWidget</name>
     <message>
         <source>Arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark ölçümleri</translation>
     </message>
     <message>
         <source>Upper width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst genişlik 6-6</translation>
     </message>
     <message>
         <source>Upper width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst genişlik 3-3</translation>
     </message>
     <message>
         <source>Lower width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt genişlik 6-6</translation>
     </message>
     <message>
         <source>Lower width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt genişlik 3-3</translation>
     </message>
     <message>
         <source>Lower height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt yükseklik yönü</translation>
     </message>
     <message>
         <source>Upper height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst yükseklik yönü</translation>
     </message>
     <message>
         <source>Lower arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt ark tepe noktası</translation>
     </message>
     <message>
         <source>Upper arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst ark tepe noktası</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik 6-6</translation>
     </message>
     <message>
         <source>Height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik yönü</translation>
     </message>
     <message>
         <source>Arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark tepe noktası</translation>
     </message>
     <message>
         <source>Upper arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst ark uzunluğu</translation>
     </message>
     <message>
         <source>Lower arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt ark uzunluğu</translation>
     </message>
     <message>
         <source>Upper height</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst yükseklik</translation>
     </message>
     <message>
         <source>Lower height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt yükseklik</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Store the current values as the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli değerleri referans olarak sakla</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation>Fantom diş</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation>Diş %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RotatePictureWidget</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey aynala</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay aynala</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sola döndür</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağa döndür</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RusianCardWizard</name>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RusianPluginTabWidget</name>
     <message>
         <source>Fill in the medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıbbi kartı doldur...</translation>
     </message>
     <message>
         <source>Filled section</source>
-        <translation type="unfinished"></translation>
+        <translation>Doldurulmuş bölüm</translation>
     </message>
     <message>
         <source>Empty section</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bölüm</translation>
     </message>
     <message>
         <source>Partly filled section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısmen doldurulmuş bölüm</translation>
     </message>
     <message>
         <source>Section not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulanmayan bölüm</translation>
     </message>
     <message>
         <source>Medical card PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıbbi kart PDF&apos;si</translation>
     </message>
     <message>
         <source>Anthropometric protocol PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropometrik protokol PDF&apos;si</translation>
     </message>
     <message>
         <source>Cephalometry PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri PDF&apos;si...</translation>
     </message>
     <message>
         <source>Medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıbbi kart</translation>
     </message>
     <message>
         <source>Save the medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıbbi kartı kaydet</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyası (*.pdf)</translation>
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>The medical card PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıbbi kart PDF&apos;si %1 konumuna yazılamadı.</translation>
     </message>
     <message>
         <source>Save the anthropometric protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropometrik protokolü kaydet</translation>
     </message>
     <message>
         <source>Anthropometric protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Antropometrik protokol</translation>
     </message>
     <message>
         <source>The protocol could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol %1 konumuna yazılamadı.</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz sefalometri yapılmadı</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::STLImportDialog</name>
     <message>
         <source>STL Import options</source>
-        <translation type="unfinished"></translation>
+        <translation>STL içe aktarma seçenekleri</translation>
     </message>
     <message>
         <source>Select file import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya içe aktarma seçeneklerini seçin</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>3B geometriyi ortala</translation>
     </message>
     <message>
         <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>3B geometriyi ters çevir</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçek:</translation>
     </message>
     <message>
         <source>The scale must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçek 0&apos;dan büyük olmalı.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ScanBodiesLibraryDialog</name>
     <message>
         <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi kütüphanesi</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedarikçi</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesini kullan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi içe aktarma</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılmaya hazır %1 tarama gövdesi bulundu</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma hatası</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphane içe aktarılırken hata oluştu</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarama gövdesi içe aktarıldı.
+%2 tarama gövdesi atlandı.
+%3 tarama gövdesinin üzerine yazıldı.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma başarıyla tamamlandı</translation>
     </message>
     <message>
         <source>No scan bodies were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir tarama gövdesi içe aktarılmadı.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ScrollTextWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not ayarla</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu düzenle</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim ayarla</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni notu ayarla</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>En eski notu ayarla</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ayarla</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SelectionTabWidget</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fırça boyutu:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ters çevir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SemiAutomaticSetupDialog</name>
     <message>
         <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarı otomatik set-up ayarları</translation>
     </message>
     <message>
         <source>Upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst ark</translation>
     </message>
     <message>
         <source>Lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt ark</translation>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli kontur uzunluğu: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli genişlik 3-3: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli genişlik 6-6: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli yükseklik: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli uzunluk: </translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket kütüphanesi seçin</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketler</translation>
     </message>
     <message>
         <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen üst ark için braket seti seçin</translation>
     </message>
     <message>
         <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen alt ark için braket seti seçin</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SendFeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönder</translation>
     </message>
     <message>
         <source> User info </source>
-        <translation type="unfinished"></translation>
+        <translation> Kullanıcı bilgileri </translation>
     </message>
     <message>
         <source> Feedback info </source>
-        <translation type="unfinished"></translation>
+        <translation> Geri bildirim bilgileri </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konu:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu geri bildirimi e-posta adresime de gönder</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta hatası</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresi hatalı. Lütfen kontrol edip yeniden girin</translation>
     </message>
     <message>
         <source>Message sent!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj gönderildi!
+
+</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ShortcutsDialog</name>
     <message>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayolları tanımla</translation>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili işlem için kısayol:</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kısayol ata</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Ata</translation>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kısayol zaten şuna atanmış:</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılana sıfırla</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>bilgi</translation>
     </message>
     <message>
         <source>New keyboard shortcuts will work after restarting the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni klavye kısayolları program yeniden başlatıldıktan sonra çalışır</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SinglePictureDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [tarih yok]</translation>
     </message>
     <message>
         <source>Model</source>
+        <translation>Model</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SuperimpositionViewWidget</name>
+    <message>
+        <source>Show volume left section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume front section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume right section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear points</source>
+        <translation type="unfinished">Noktaları temizle</translation>
+    </message>
+    <message>
+        <source>Clear last point on upper view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear last point on lower view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose each part separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common transformation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10313,431 +11669,567 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::SurgeryTabWidget</name>
     <message>
         <source>Pick surgery points</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi noktaları seç</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message>
         <source>Cut outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışını kes</translation>
     </message>
     <message>
         <source>Cut upper plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst düzlemle kes</translation>
     </message>
     <message>
         <source>Cut lower plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt düzlemle kes</translation>
     </message>
     <message>
         <source>Transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüşümler</translation>
     </message>
     <message>
         <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne kesme hatası</translation>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Arka&apos; ve &apos;ön&apos; düzlem konumlarının nesne yapısının dışında olup olmadığını kontrol edin</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SurgicalGuideDialog</name>
     <message>
         <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi rehber</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta adı</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri referansı</translation>
     </message>
     <message>
         <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal cerrahi plan türü</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Her ikisi</translation>
     </message>
     <message>
         <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene nesneleri</translation>
     </message>
     <message>
         <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi öncesi nesneler</translation>
     </message>
     <message>
         <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi sonrası nesneler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TabVisibility</name>
     <message>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekmeyi yukarı taşı</translation>
     </message>
     <message>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekmeyi aşağı taşı</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim çek</translation>
     </message>
     <message>
         <source>Picture location</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim konumu</translation>
     </message>
     <message>
         <source>Inside model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasının içinde</translation>
     </message>
     <message>
         <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel resim klasöründe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranı koru</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>İnç</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksel</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TeethSegmentationBatchDialog</name>
     <message>
         <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu diş segmentasyonu modu</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya ekle</translation>
     </message>
     <message>
         <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilmemiş dosyaları kaldır</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbirini seçme</translation>
     </message>
     <message>
         <source>Added files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenen dosyalar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu moda dosya ekleniyor</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TipDialog</name>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçlarını göster</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TreatmentScheduleWizard</name>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi planı</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ana sorun</translation>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Bu kişinin tedavi öncesi ortodontik hazırlığa ihtiyacı var mı?</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Tanı</translation>
     </message>
     <message>
         <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Tedavi planı</translation>
     </message>
     <message>
         <source>5. Other info</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Diğer bilgiler</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>EVET</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>HAYIR</translation>
     </message>
     <message>
         <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi hedefi</translation>
     </message>
     <message>
         <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavinin ana açıklaması</translation>
     </message>
     <message>
         <source>Used brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan braketler</translation>
     </message>
     <message>
         <source>Aria ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria ROTH 22</translation>
     </message>
     <message>
         <source>Cariere SLX ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Cariere SLX ROTH 22</translation>
     </message>
     <message>
         <source>NeoLucent ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>NeoLucent ROTH 22</translation>
     </message>
     <message>
         <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Randevu sıklığı</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi önerileri</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Retansiyon önerileri</translation>
     </message>
     <message>
         <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan tıbbi cihazlar</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz adı</translation>
     </message>
     <message>
         <source>Device time</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz süresi</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz ekle</translation>
     </message>
     <message>
         <source>Save device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazı kaydet</translation>
     </message>
     <message>
         <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili cihazı kaldır</translation>
     </message>
     <message>
         <source>Add device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz bilgisi ekle</translation>
     </message>
     <message>
         <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen cihazın adını girin</translation>
     </message>
     <message>
         <source>Wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Teller</translation>
     </message>
     <message>
         <source>Wire name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel adı</translation>
     </message>
     <message>
         <source>Wire time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel süresi</translation>
     </message>
     <message>
         <source>Add Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel ekle</translation>
     </message>
     <message>
         <source>Save Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Teli kaydet</translation>
     </message>
     <message>
         <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili teli kaldır</translation>
     </message>
     <message>
         <source>Add wire info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel bilgisi ekle</translation>
     </message>
     <message>
         <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen telin adını girin</translation>
     </message>
     <message>
         <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek tedaviler</translation>
     </message>
     <message>
         <source>Treatment name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi adı</translation>
     </message>
     <message>
         <source>Treatment time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi süresi</translation>
     </message>
     <message>
         <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi ekle</translation>
     </message>
     <message>
         <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedaviyi kaydet</translation>
     </message>
     <message>
         <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili tedaviyi kaldır</translation>
     </message>
     <message>
         <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi bilgisi ekle</translation>
     </message>
     <message>
         <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen tedavinin adını girin</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanımlı sıralar</translation>
     </message>
     <message>
         <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraşıklık &lt; 4 mm için sıra ekle</translation>
     </message>
     <message>
         <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraşıklık &gt; 4 mm için sıra ekle</translation>
     </message>
     <message>
         <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen doğru hafta sayısını girin</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::VersionHistoryDialog</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm geçmişi</translation>
     </message>
     <message>
         <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Mivo version 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacOS support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo/Redo support in all functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different skins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New comparison view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed macro measurements mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed transparency support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple planes support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New plane to plane measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in user notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in take picture feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding and calibrating images to the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimposition of condyle points using XRay picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth with brackets placement on arches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling mandible or maxilla also disable all connected subobjects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 types of grid in all dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAR-index analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D occlusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New language versions and automatical handling of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch length measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler (visibility is configurable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improved teeth transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming of occluzogramm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10745,367 +12237,379 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::ViewPictureWidget</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi görüntüle</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibre et</translation>
     </message>
     <message>
         <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi sefalometri olarak ayarla</translation>
     </message>
     <message>
         <source>Nose direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Burun yönü</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk [mm]</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlamalar</translation>
     </message>
     <message>
         <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey aynala</translation>
     </message>
     <message>
         <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay aynala</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source> deg</source>
-        <translation type="unfinished"></translation>
+        <translation> derece</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Jaw motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Çene hareketi</translation>
     </message>
     <message>
         <source>Examine</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleme</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Kare</translation>
     </message>
     <message>
         <source>Condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondiller</translation>
     </message>
     <message>
         <source>Rotate around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ kondil etrafında döndür</translation>
     </message>
     <message>
         <source>Rotate around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol kondil etrafında döndür</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondiller etrafında dönüş</translation>
     </message>
     <message>
         <source>Right condyle rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ kondil dönüşü</translation>
     </message>
     <message>
         <source>Left condyle rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol kondil dönüşü</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrüzyon</translation>
     </message>
     <message>
         <source>Left eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol eminens açısı</translation>
     </message>
     <message>
         <source>Right eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ eminens açısı</translation>
     </message>
     <message>
         <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondil noktalarını seç</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animasyon</translation>
     </message>
     <message>
         <source>Moving objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareketli nesneler</translation>
     </message>
     <message>
         <source>X-ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgen</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum Z</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş</translation>
     </message>
     <message>
         <source>Frontal X-ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal röntgen</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum X</translation>
     </message>
     <message>
         <source>Landmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans noktaları</translation>
     </message>
     <message>
         <source>Select point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta seç</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Açma</translation>
     </message>
     <message>
         <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Laterotrüzyon</translation>
     </message>
     <message>
         <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Posselt önden</translation>
     </message>
     <message>
         <source>MVC</source>
-        <translation type="unfinished"></translation>
+        <translation>MVC</translation>
     </message>
     <message>
         <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ çiğneme</translation>
     </message>
     <message>
         <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol çiğneme</translation>
     </message>
     <message>
         <source>Chewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Çiğneme</translation>
     </message>
     <message>
         <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen inceleme</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WaferTabWidget</name>
     <message>
         <source>Maxilla height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksilla yüksekliği:</translation>
     </message>
     <message>
         <source>Mandible height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandibula yüksekliği:</translation>
     </message>
     <message>
         <source>Start wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Splinti başlat</translation>
     </message>
     <message>
         <source>Create wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Splint oluştur</translation>
     </message>
     <message>
         <source>Cancel wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Splinti iptal et</translation>
     </message>
     <message>
         <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Splint oluşturuluyor...</translation>
     </message>
     <message>
         <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Splint oluşturma hatası</translation>
     </message>
     <message>
         <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Splint oluşturulurken hata oluştu</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Splint</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation>Splintin dış hattı alındı. Bundan splint ağı oluşturulmaz.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nereye eklensin?</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynaklar nereye eklensin?</translation>
     </message>
     <message>
         <source>Main model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana model</translation>
     </message>
     <message>
         <source>Active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin model</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::YesNoDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
     <name>Mivo::FTP::FtpHandler</name>
     <message>
         <source>Invalid name &quot;%1&quot;: a name must be one path part, without &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz ad &quot;%1&quot;: ad, &quot;/&quot;, &quot;\&quot;, &quot;..&quot; veya kontrol karakterleri içermeyen tek bir yol parçası olmalı.</translation>
     </message>
     <message>
         <source>FTP error: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP hatası: %1 (%2)</translation>
     </message>
     <message>
         <source>The laboratory&apos;s FTP server is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvarın FTP sunucusu ayarlanmamış.</translation>
     </message>
     <message>
         <source>Could not open local file %1 for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yerel dosyası yazmak için açılamadı.</translation>
     </message>
     <message>
         <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indirmesi tamamlanmadı: %3 baytın %2 kadarı geldi; yerel dosya değiştirilmedi.</translation>
     </message>
     <message>
         <source>Could not write local file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yerel dosyası yazılamadı.</translation>
     </message>
     <message>
         <source>the local file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>yerel dosya okunamıyor</translation>
     </message>
     <message>
         <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel veya uzak dosya yolu boş.</translation>
     </message>
     <message>
         <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel dosya mevcut değil.</translation>
     </message>
     <message>
         <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçici klasördeki mevcut dosya kaldırılamadı.</translation>
     </message>
     <message>
         <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya geçici klasöre kopyalanamadı.</translation>
     </message>
     <message>
         <source>The file %1 is not on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası sunucuda değil.</translation>
     </message>
     <message>
         <source>Could not write file %1 in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası geçici klasöre yazılamadı.</translation>
     </message>
     <message>
         <source>Model is being examined. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model inceleniyor. Daha fazla bilgi için Kambrio ofisiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak siparişi beklemede. Daha fazla bilgi için Kambrio ofisiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanınmayan hata. Daha fazla bilgi için lütfen Kambrio ofisiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen hastanın tam adını girin</translation>
     </message>
     <message>
         <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçici klasördeki dosya kaldırılamadı.</translation>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleyen bir sipariş var. Bu model için yeni bir süreç başlatmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Order already placed. Contact Kambrio&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş zaten verildi. Daha fazla bilgi için Kambrio ofisiyle iletişime geçin</translation>
     </message>
     <message>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvar sunucusundaki şu klasörlerin adları kullanılamıyor ve atlandı: %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
     <message>
         <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
+        <translation>İş parçacığına geometri gönderilmedi</translation>
     </message>
     <message>
         <source>Can not write PDF file</source>
+        <translation>PDF dosyası yazılamıyor</translation>
+    </message>
+    <message>
+        <source>Diagram generation in progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11113,588 +12617,792 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Geometry::GeometryJobMerger</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometri yüklenmedi</translation>
     </message>
     <message>
         <source>No named matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Adlandırılmış matris yok</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş yok</translation>
     </message>
     <message>
         <source> upper - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> üst - birleştirildi</translation>
     </message>
     <message>
         <source> lower - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> alt - birleştirildi</translation>
     </message>
     <message>
         <source> upper - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> üst - birleştirme TAMAM</translation>
     </message>
     <message>
         <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> alt - birleştirme TAMAM</translation>
     </message>
     <message>
         <source>Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemedi: %2 üzerindeki Boole işlemi kapalı bir ağ vermedi. Hiçbir şey eklenmedi.</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştiriliyor</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllMotion</name>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksik diş var veya dişin tüm ölçümleri yok; bu nedenle algoritma ÇALIŞMAYACAK</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Images::ViewPictureWidgetWithDescription</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi görüntüle</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Implants::ImplantInserter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant oluşturulamadı!</translation>
     </message>
     <message>
         <source>Implant placing</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant yerleştirme</translation>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numaralı dişte zaten bir implant var. Değiştirmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Utils::APIUtils</name>
     <message>
         <source>the server&apos;s certificate is not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucunun sertifikası güvenilir değil</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is for another host name</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucunun sertifikası başka bir ana bilgisayar adı için</translation>
     </message>
     <message>
         <source>the server&apos;s certificate has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucunun sertifikasının süresi dolmuş</translation>
     </message>
     <message>
         <source>the server refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu bağlantıyı reddetti</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu zamanında yanıt vermedi</translation>
     </message>
     <message>
         <source>the server&apos;s host name was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucunun ana bilgisayar adı bulunamadı</translation>
     </message>
     <message>
         <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya ulaşılamıyor</translation>
     </message>
     <message>
         <source>Server is unavailable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya ulaşılamıyor: %1.</translation>
     </message>
     <message>
         <source>the server gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu kullanılabilir bir yanıt vermedi</translation>
     </message>
     <message>
         <source>the laboratory&apos;s server is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>laboratuvarın sunucusu ayarlanmamış</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Utils::EmailIUtils</name>
     <message>
         <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj gönderilemedi</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the file
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya açılamadı
+
+</translation>
     </message>
     <message>
         <source>no mail server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>posta sunucusu ayarlanmamış</translation>
     </message>
     <message>
         <source>the connection is not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>bağlantı şifreli değil</translation>
     </message>
     <message>
         <source>the mail server answered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>posta sunucusunun yanıtı: %1</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP sunucusundan beklenmeyen yanıt:
+
+</translation>
     </message>
     <message>
         <source>the mail server closed the connection</source>
+        <translation>posta sunucusu bağlantıyı kapattı</translation>
+    </message>
+</context>
+<context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished">derece</translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis:  %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Öteleme</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Dönüş</translation>
     </message>
 </context>
 <context>
     <name>PersonalInformationDialog</name>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi modele ekle</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PictureInfoDialog</name>
-    <message>
-        <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anfas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme hatası. Biçim tanınmıyor.</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [tarih yok]</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu diş</translation>
     </message>
     <message>
         <source>One jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek çene</translation>
     </message>
     <message>
         <source>All teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dişler</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama zaten çalışıyor!</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>sürüm</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir daha gösterme.</translation>
     </message>
     <message>
         <source>Last opened 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son açılan 1</translation>
     </message>
     <message>
         <source>Last opened 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Son açılan 2</translation>
     </message>
     <message>
         <source>Last opened 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Son açılan 3</translation>
     </message>
     <message>
         <source>Last opened 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Son açılan 4</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik bölgesi güvenli değerin (%1 mm) altında ayarlandı. Kullanmanızı önermiyoruz. Yine de devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıbbi kart oluşturuluyor...</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş:</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>kopya</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model analiz ediliyor...</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>delikler dolduruluyor...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket seti oluşturuluyor...</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion seti oluşturuluyor...</translation>
     </message>
     <message>
         <source>Optimizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimize ediliyor...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniler ekleniyor...</translation>
     </message>
     <message>
         <source>Removing small objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük nesneler kaldırılıyor...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dışa aktarılıyor...</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanı</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Hekim muayenesi</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus</translation>
     </message>
     <message>
         <source>Model analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Model analizi</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>kaydırma</translation>
     </message>
     <message>
         <source>Russian analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Rus analizi</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetri</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş yükseklikleri</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç pozisyonu</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel set-up</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mavi</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercan</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Camgöbeği</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gri</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeşil</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limon yeşili</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Macenta</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacivert</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeytin yeşili</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Turuncu</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orkide</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembe</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Erik</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mor</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Gümüş</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Domates</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkuaz</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Menekşe</translation>
     </message>
     <message>
         <source>Yellow</source>
+        <translation>Sarı</translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick contour point</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to add new point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to remove this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You have picked %n point(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick point for surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick left condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to add note region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick right condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick global coordinate system point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick object to split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick macro measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick guide point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick plane point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick symetry point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick drill guide points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching contours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour already created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick at least 4 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating drill guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill guide</source>
+        <translation type="unfinished">Frez rehberi</translation>
+    </message>
+    <message>
+        <source>Cutting holes in object...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished">Açı</translation>
+    </message>
+    <message>
+        <source>Point to point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished">Rehber</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Maksilla</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Mandibula</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished">Nesne</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Attachment modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman değiştirildi</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanın değiştirilmesi mevcut plak tedavisini etkileyebilir</translation>
     </message>
     <message>
         <source>Setup changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up değişti</translation>
     </message>
     <message>
         <source>Setup has been modified. Applying changes will remove existing aligners data. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up değiştirildi. Değişiklikleri uygulamak mevcut plak verilerini kaldıracak. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maximum number of attachments has beed reached for </source>
+        <source>Maximum number of attachments has beed reached for %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source> weeks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Model resimlerinden fotoğraf seç</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ORİJİNAL</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma çalışması</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırma</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>XML&apos;i farklı kaydet</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML dosyaları (*.xml)</translation>
     </message>
     <message>
         <source>Generating XML...</source>
+        <translation>XML oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>First maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second mandible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

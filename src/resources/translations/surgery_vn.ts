@@ -5,513 +5,606 @@
     <name>AnalisysTabWidget</name>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi lưu tệp</translation>
     </message>
     <message>
         <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi lưu tệp PDF</translation>
     </message>
     <message>
         <source>BOLTON</source>
-        <translation type="unfinished"></translation>
+        <translation>BOLTON</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số từng phần</translation>
     </message>
     <message>
         <source>Partial exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số từng phần kỳ vọng</translation>
     </message>
     <message>
         <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch từng phần</translation>
     </message>
     <message>
         <source>Maxilla index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số hàm trên</translation>
     </message>
     <message>
         <source>Maxilla exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số hàm trên kỳ vọng</translation>
     </message>
     <message>
         <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch hàm trên</translation>
     </message>
     <message>
         <source>Mandible index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số hàm dưới</translation>
     </message>
     <message>
         <source>Mandible exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số hàm dưới kỳ vọng</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch hàm dưới</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số toàn bộ</translation>
     </message>
     <message>
         <source>Entire exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số toàn bộ kỳ vọng</translation>
     </message>
     <message>
         <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch toàn bộ</translation>
     </message>
     <message>
         <source>TONN</source>
-        <translation type="unfinished"></translation>
+        <translation>TONN</translation>
     </message>
     <message>
         <source>Measured index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số đo được</translation>
     </message>
     <message>
         <source>Expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số kỳ vọng</translation>
     </message>
     <message>
         <source>Upper measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên đo được</translation>
     </message>
     <message>
         <source>Upper expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên kỳ vọng</translation>
     </message>
     <message>
         <source>Upper deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch trên</translation>
     </message>
     <message>
         <source>Lower measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới đo được</translation>
     </message>
     <message>
         <source>Lower expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới kỳ vọng</translation>
     </message>
     <message>
         <source>Lower deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch dưới</translation>
     </message>
     <message>
         <source>ANTERIO</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTERIO</translation>
     </message>
     <message>
         <source>Anterio ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ phía trước</translation>
     </message>
     <message>
         <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm trên PC</translation>
     </message>
     <message>
         <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm trên I</translation>
     </message>
     <message>
         <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm trên CP</translation>
     </message>
     <message>
         <source>Maxilla space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng khoảng hàm trên</translation>
     </message>
     <message>
         <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm trên PC</translation>
     </message>
     <message>
         <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm trên I</translation>
     </message>
     <message>
         <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm trên CP</translation>
     </message>
     <message>
         <source>Maxilla teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng độ rộng răng hàm trên</translation>
     </message>
     <message>
         <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm trên PC</translation>
     </message>
     <message>
         <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm trên I</translation>
     </message>
     <message>
         <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm trên CP</translation>
     </message>
     <message>
         <source>Maxilla leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng leeway hàm trên</translation>
     </message>
     <message>
         <source>Build up / Striping</source>
-        <translation type="unfinished"></translation>
+        <translation>Đắp thêm / mài kẽ</translation>
     </message>
     <message>
         <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm dưới PC</translation>
     </message>
     <message>
         <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm dưới I</translation>
     </message>
     <message>
         <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm dưới CP</translation>
     </message>
     <message>
         <source>Mandible space Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng khoảng hàm dưới</translation>
     </message>
     <message>
         <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm dưới PC</translation>
     </message>
     <message>
         <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm dưới I</translation>
     </message>
     <message>
         <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm dưới CP</translation>
     </message>
     <message>
         <source>Mandible teeth width Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng độ rộng răng hàm dưới</translation>
     </message>
     <message>
         <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm dưới PC</translation>
     </message>
     <message>
         <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm dưới I</translation>
     </message>
     <message>
         <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm dưới CP</translation>
     </message>
     <message>
         <source>Mandible leeway Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng leeway hàm dưới</translation>
     </message>
     <message>
         <source>LUNDSTROM</source>
-        <translation type="unfinished"></translation>
+        <translation>LUNDSTRÖM</translation>
     </message>
     <message>
         <source>Maxilla S1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên S1</translation>
     </message>
     <message>
         <source>Maxilla S2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên S2</translation>
     </message>
     <message>
         <source>Maxilla S3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên S3</translation>
     </message>
     <message>
         <source>Maxilla SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên TỔNG 123</translation>
     </message>
     <message>
         <source>Maxilla S4</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên S4</translation>
     </message>
     <message>
         <source>Maxilla S5</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên S5</translation>
     </message>
     <message>
         <source>Maxilla S6</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên S6</translation>
     </message>
     <message>
         <source>Maxilla SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên TỔNG 456</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Chênh lệch hàm trên</translation>
     </message>
     <message>
         <source>Mandible S1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới S1</translation>
     </message>
     <message>
         <source>Mandible S2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới S2</translation>
     </message>
     <message>
         <source>Mandible S3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới S3</translation>
     </message>
     <message>
         <source>Mandible SUM 123</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới TỔNG 123</translation>
     </message>
     <message>
         <source>Mandible S4</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới S4</translation>
     </message>
     <message>
         <source>Mandible S5</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới S5</translation>
     </message>
     <message>
         <source>Mandible S6</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới S6</translation>
     </message>
     <message>
         <source>Mandible SUM 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới TỔNG 456</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Chênh lệch hàm dưới</translation>
     </message>
     <message>
         <source>PONT</source>
-        <translation type="unfinished"></translation>
+        <translation>PONT</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng răng cửa trên</translation>
     </message>
     <message>
         <source>Maxilla ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên trước đo được</translation>
     </message>
     <message>
         <source>Maxilla ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên trước kỳ vọng</translation>
     </message>
     <message>
         <source>Maxilla ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên trước sai lệch</translation>
     </message>
     <message>
         <source>Maxilla post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên sau đo được</translation>
     </message>
     <message>
         <source>Maxilla post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên sau kỳ vọng</translation>
     </message>
     <message>
         <source>Maxilla post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên sau sai lệch</translation>
     </message>
     <message>
         <source>Mandible ant. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới trước đo được</translation>
     </message>
     <message>
         <source>Mandible ant. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới trước kỳ vọng</translation>
     </message>
     <message>
         <source>Mandible ant. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới trước sai lệch</translation>
     </message>
     <message>
         <source>Mandible post. measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới sau đo được</translation>
     </message>
     <message>
         <source>Mandible post. expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới sau kỳ vọng</translation>
     </message>
     <message>
         <source>Mandible post. deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới sau sai lệch</translation>
     </message>
     <message>
         <source>POPOVICH</source>
-        <translation type="unfinished"></translation>
+        <translation>POPOVICH</translation>
     </message>
     <message>
         <source>Lover incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng răng cửa dưới</translation>
     </message>
     <message>
         <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên phải đo được</translation>
     </message>
     <message>
         <source>Maxilla right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên phải kỳ vọng</translation>
     </message>
     <message>
         <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên phải sai lệch</translation>
     </message>
     <message>
         <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên trái đo được</translation>
     </message>
     <message>
         <source>Maxilla left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên trái kỳ vọng</translation>
     </message>
     <message>
         <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên trái sai lệch</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới phải đo được</translation>
     </message>
     <message>
         <source>Mandible right expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới phải kỳ vọng</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới phải sai lệch</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới trái đo được</translation>
     </message>
     <message>
         <source>Mandible left expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới trái kỳ vọng</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới trái sai lệch</translation>
     </message>
     <message>
         <source>KORKHAUS</source>
-        <translation type="unfinished"></translation>
+        <translation>KORKHAUS</translation>
     </message>
     <message>
         <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên đo được</translation>
     </message>
     <message>
         <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên kỳ vọng</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới đo được</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới kỳ vọng</translation>
     </message>
     <message>
         <source>PAR INDEX</source>
-        <translation type="unfinished"></translation>
+        <translation>CHỈ SỐ PAR</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu phân tích PDF thành</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt_trong_Thiết_lập</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>Đứng dọc</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>Đứng ngang</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt ngang</translation>
     </message>
 </context>
 <context>
     <name>Cephalometry</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Can not open cephalometry file</source>
+        <translation>Không thể mở tệp phân tích sọ mặt</translation>
+    </message>
+</context>
+<context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation type="unfinished">Tên bệnh nhân</translation>
+    </message>
+    <message>
+        <source>Please enter patient&apos;s full name</source>
+        <translation type="unfinished">Vui lòng nhập họ tên đầy đủ của bệnh nhân</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">Phân tích sọ mặt</translation>
+    </message>
+    <message>
+        <source>Can not finish. All points is not clicked</source>
+        <translation type="unfinished">Không thể hoàn tất. Chưa đánh dấu hết các điểm</translation>
+    </message>
+    <message>
+        <source>Save result</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished">Tệp PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open the result file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cephalometry surgery report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Xoay</translation>
+    </message>
+    <message>
+        <source>angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Tịnh tiến</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCellChoice</name>
+    <message>
+        <source>Pick note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick picture</source>
+        <translation type="unfinished">Chọn hình ảnh</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Áp dụng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Hủy</translation>
     </message>
 </context>
 <context>
     <name>DicomSeries</name>
     <message>
         <source>not a DICOM file that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>không phải tệp DICOM đọc được</translation>
     </message>
     <message>
         <source>holds no image</source>
-        <translation type="unfinished"></translation>
+        <translation>không chứa ảnh nào</translation>
     </message>
     <message>
         <source>belongs to another series</source>
-        <translation type="unfinished"></translation>
+        <translation>thuộc về chuỗi ảnh khác</translation>
     </message>
     <message>
         <source>image of %1 x %2 pixels, the series has %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ảnh %1 x %2 điểm ảnh, chuỗi ảnh có %3 x %4</translation>
     </message>
     <message>
         <source>the multi-frame file %1 is loaded alone</source>
-        <translation type="unfinished"></translation>
+        <translation>tệp nhiều khung %1 được tải riêng</translation>
     </message>
     <message>
         <source>same slice position as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cùng vị trí lát cắt với %1</translation>
     </message>
     <message>
         <source>same instance number as %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FTPManagementDialog</name>
-    <message>
-        <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
+        <translation>cùng số thứ tự ảnh với %1</translation>
     </message>
     <message>
-        <source>Sent to client for checking</source>
+        <source>1 file of the folder left out of the volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the folder left out of the volume:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All files give one image position: the slices are ordered by their instance numbers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sent by client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted by client</source>
+        <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -519,126 +612,191 @@
     <name>General</name>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà sản xuất</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng sản phẩm</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết chèn</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trụ phục hình</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
         <source>The search would need %1 calculation steps, more than %2. Please choose fewer steps or fewer axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc tìm kiếm cần %1 bước tính, nhiều hơn %2. Hãy chọn ít bước hơn hoặc ít trục hơn.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tìm khớp cắn tốt nhất...</translation>
     </message>
     <message>
         <source>Checking collisions
 between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra va chạm
+giữa các răng</translation>
     </message>
     <message>
         <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tính các bước set-up...</translation>
     </message>
     <message>
         <source>Checking safety zones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra vùng an toàn...</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể căn trụ phục hình đã chọn: góc đoạn trên sẽ quá rộng</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Răng: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Răng ảo)</translation>
     </message>
     <message>
         <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo XML...</translation>
     </message>
     <message>
         <source>Calculating occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tính khớp cắn...</translation>
     </message>
     <message>
         <source>Calculating collisions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tính va chạm...</translation>
     </message>
     <message>
         <source>Removing object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xóa đối tượng</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>The section could not close the cut surface of every model: some pieces are left open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt cắt không thể đóng kín bề mặt cắt của mọi mô hình: một số phần vẫn còn hở.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra va chạm giữa các răng</translation>
     </message>
     <message>
         <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tách đối tượng...</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung gian</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
+        <translation>Đang tính khoảng cách set-up</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Hàm trên</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Hàm dưới</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished">Định hướng</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished">Trước</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Sau</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want remove %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation type="unfinished">Đang thêm nón...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Mivo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspicious points</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -646,28 +804,85 @@ between teeth</source>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản sao</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>răng: </translation>
     </message>
 </context>
 <context>
     <name>GeometryJobFillHoles</name>
     <message>
         <source>The holes could not be filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lấp các lỗ hổng.</translation>
     </message>
     <message>
         <source>There is not enough memory to fill the holes of this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đủ bộ nhớ để lấp các lỗ hổng của mô hình này.</translation>
     </message>
     <message>
         <source>The hole is too large to be filled. Are the model&apos;s units millimetres?</source>
+        <translation>Lỗ hổng quá lớn để lấp. Đơn vị của mô hình có phải là milimét không?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would stay open</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would be shared by more than two faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the surface would cross itself at %n faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1. The model was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobGenerateRusianCard</name>
+    <message>
+        <source>The study has no medical card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The study has no patient record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card has no file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF writer for %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of the medical card could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -675,55 +890,94 @@ between teeth</source>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản sao</translation>
     </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo implant mới</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa implant</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa implant</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thư viện</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất thư viện</translation>
     </message>
 </context>
 <context>
     <name>Interview</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Phỏng vấn</translation>
     </message>
     <message>
         <source>Can not open interview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở tệp phỏng vấn</translation>
     </message>
     <message>
         <source>Can not save interview file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu tệp phỏng vấn</translation>
     </message>
 </context>
 <context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo đối tượng 3D</translation>
     </message>
     <message>
         <source>The 3D object would have more than %1 triangles. Try to use lower quality settings or a higher threshold.</source>
+        <translation>Đối tượng 3D sẽ có hơn %1 tam giác. Hãy dùng chất lượng thấp hơn hoặc ngưỡng cao hơn.</translation>
+    </message>
+    <message>
+        <source>There is no volume to create a 3D object from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layers of the volume differ in size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory. Try to use lower quality settings.</source>
+        <translation type="unfinished">Không đủ bộ nhớ. Hãy dùng chất lượng thấp hơn.</translation>
+    </message>
+    <message>
+        <source>Creating the 3D object was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the volume lies above the threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Macro</name>
+    <message>
+        <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a macro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -731,1649 +985,1812 @@ between teeth</source>
     <name>MainWindow</name>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>phiên bản</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Loading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tải tệp</translation>
     </message>
     <message>
         <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi cấp phát bộ nhớ</translation>
     </message>
     <message>
         <source>Loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải tệp mô hình</translation>
     </message>
     <message>
         <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi tải tệp mô hình</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tệp DICOM</translation>
     </message>
     <message>
         <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp DICOM (*)</translation>
     </message>
     <message>
         <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đã chọn không phải là tệp DICOM hợp lệ</translation>
     </message>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bệnh nhân: %1 %2
+</translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn nhập tất cả các tệp trong thư mục không?</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm thấy %1 tệp DICOM</translation>
     </message>
     <message>
         <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải DICOM</translation>
     </message>
     <message>
         <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi tải tệp DICOM</translation>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo khi tải</translation>
     </message>
     <message>
         <source>%1 files are broken and have been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tệp bị hỏng và đã được thay thế.</translation>
     </message>
     <message>
         <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang hợp nhất răng hàm trên</translation>
     </message>
     <message>
         <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang hợp nhất răng hàm dưới</translation>
     </message>
     <message>
         <source>Medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồ sơ bệnh án</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu phóng</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Khay niềng</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá khớp</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp giá khớp</translation>
     </message>
     <message>
         <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp giá khớp (*.txt)</translation>
     </message>
     <message>
         <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải tệp giá khớp</translation>
     </message>
     <message>
         <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi tải tệp giá khớp</translation>
     </message>
     <message>
         <source>The upper jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể hợp nhất hàm trên: phép toán boolean thất bại trên %1. Không có gì được thêm vào.</translation>
     </message>
     <message>
         <source>The lower jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể hợp nhất hàm dưới: phép toán boolean thất bại trên %1. Không có gì được thêm vào.</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp mô hình</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mô hình (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy đối tượng nào</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập attachment</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum number of attachments has beed reached for </source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn răng mang</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ lọc</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Máng hướng dẫn</translation>
     </message>
     <message>
         <source>Implant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem implant</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp phân tích sọ mặt (*.xml)</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phân tích sọ mặt trùng tên. Bạn có muốn tiếp tục không?</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất hình ảnh</translation>
     </message>
     <message>
         <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp phân tích sọ mặt (*.xml)</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa?</translation>
     </message>
     <message>
         <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn xóa phân tích sọ mặt này không? Không thể hoàn tác thao tác này!</translation>
     </message>
     <message>
         <source>Load study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải tệp hồ sơ</translation>
     </message>
     <message>
         <source>Study files (*.mvs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp hồ sơ (*.mvs)</translation>
     </message>
     <message>
         <source>Model files (*.qel;*.mvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mô hình (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải tệp hồ sơ</translation>
     </message>
     <message>
         <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi tải tệp hồ sơ</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thêm mô hình vào ca này nữa</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải tệp mô hình</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi bộ nhớ</translation>
     </message>
     <message>
         <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chuẩn bị mô hình bán chuyên...</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: không thể phân đoạn tự động.
+Hãy thử xác định đường viền răng thủ công.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: đã phân đoạn răng xong!</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn răng hàng loạt</translation>
     </message>
     <message>
         <source>These files were skipped, their output file exists already:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Các tệp này đã bị bỏ qua vì tệp đầu ra đã tồn tại:
+%1</translation>
     </message>
     <message>
         <source>Create disc container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo gói đĩa</translation>
     </message>
     <message>
         <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục gói CD</translation>
     </message>
     <message>
         <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp ISO (*.iso)</translation>
     </message>
     <message>
         <source>study.iso</source>
-        <translation type="unfinished"></translation>
+        <translation>hoso.iso</translation>
     </message>
     <message>
         <source>Saving study</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lưu hồ sơ</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi lưu tệp</translation>
     </message>
     <message>
         <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi lưu tệp hồ sơ</translation>
     </message>
     <message>
         <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo tệp ISO</translation>
     </message>
     <message>
         <source>Error during creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi tạo tệp ISO</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất</translation>
     </message>
     <message>
         <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL (*.stl)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi xuất tệp</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi xuất tệp</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình mới</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu hỏi</translation>
     </message>
     <message>
         <source>The model has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình đã bị thay đổi.
+Bạn có muốn lưu các thay đổi không?</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp mô hình thành</translation>
     </message>
     <message>
         <source>Model file (*.qel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mô hình (*.qel)</translation>
     </message>
     <message>
         <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi lưu tệp mô hình</translation>
     </message>
     <message>
         <source>Model files (*.mvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mô hình (*.mvd)</translation>
     </message>
     <message>
         <source>Saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lưu tệp mô hình</translation>
     </message>
     <message>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu hồ sơ</translation>
     </message>
     <message>
         <source>This file will be saved on your local machine. It will not change on Kambrio&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp này sẽ được lưu trên máy của bạn. Tệp trên máy chủ của Kambrio sẽ không thay đổi.</translation>
     </message>
     <message>
         <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo máng hướng dẫn khoan</translation>
     </message>
     <message>
         <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo máng hướng dẫn phẫu thuật</translation>
     </message>
     <message>
         <source>General overview of case</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng quan ca điều trị</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tên bệnh nhân: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Số hồ sơ: </translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi theo chiều đứng (y) so với mặt phẳng Frankfort</translation>
     </message>
     <message>
         <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(giá trị dương hướng về phía thân răng)</translation>
     </message>
     <message>
         <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi theo chiều trước sau (z) so với mặt phẳng trán</translation>
     </message>
     <message>
         <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
+        <translation>(giá trị dương hướng ra trước)</translation>
     </message>
     <message>
         <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi theo chiều ngang (x) so với mặt phẳng dọc giữa</translation>
     </message>
     <message>
         <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(giá trị dương hướng sang trái)</translation>
     </message>
     <message>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách theo chiều đứng (y) so với mặt phẳng Frankfort</translation>
     </message>
     <message>
         <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách theo chiều trước sau (z) so với mặt phẳng trán</translation>
     </message>
     <message>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách theo chiều ngang (x) so với mặt phẳng dọc giữa</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Máng hướng dẫn khoan</translation>
     </message>
     <message>
         <source>Implant properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tính implant</translation>
     </message>
     <message>
         <source>Shows or hides the implant properties toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện hoặc ẩn thanh công cụ thuộc tính implant</translation>
     </message>
     <message>
         <source>Import maxilla STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tệp STL hàm trên</translation>
     </message>
     <message>
         <source>Import mandible STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tệp STL hàm dưới</translation>
     </message>
     <message>
         <source>Import STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tệp STL</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tệp</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tệp X-quang</translation>
     </message>
     <message>
         <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp STL (*.stl)</translation>
     </message>
     <message>
         <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang nhập tệp STL</translation>
     </message>
     <message>
         <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi nhập tệp STL</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Phỏng vấn</translation>
     </message>
     <message>
         <source>Laboratory mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư gửi labo</translation>
     </message>
     <message>
         <source>The model was uploaded, but the mail telling the laboratory about it was not sent: %1
 
 Send the mail again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình đã được tải lên nhưng thư báo cho labo chưa được gửi: %1
+
+Gửi lại thư?</translation>
     </message>
     <message>
         <source>the laboratory&apos;s mail settings are incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>thiết lập thư của labo chưa đầy đủ</translation>
     </message>
     <message>
         <source>Upload model file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tệp mô hình tải lên</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên:</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xuất tệp STL để tải lên...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải tệp lên</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xuất đối tượng. Không tắt máy trước khi thông báo tiếp theo xuất hiện.
+Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     </message>
     <message>
         <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải lên tệp hồ sơ</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải mô hình lên thành công.</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã khách hàng</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập MÃ KHÁCH HÀNG mà bạn muốn tải mô hình này lên: </translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải lên tệp hồ sơ</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo XML</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn sử dụng</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại giao diện</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin cá nhân</translation>
     </message>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mới</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <source>Close model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng tệp mô hình</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở hồ sơ</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở hồ sơ để so sánh</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất riêng từng đối tượng đang hiển thị</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm lại</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa lịch sử</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện khối thể tích</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện đường bao</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện các mặt phẳng</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện khối thể tích chất lượng cao</translation>
     </message>
     <message>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện MIP</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện đối tượng 3D</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện khớp cắn</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật khớp cắn</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện va chạm</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện điểm tiếp xúc khớp cắn</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ xem DICOM</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ xem toàn cảnh</translation>
     </message>
     <message>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáu khung nhìn</translation>
     </message>
     <message>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>Khung nhìn tùy chỉnh</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ xem chồng hình</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Một khung nhìn</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Bốn khung nhìn</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai khung nhìn</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ xem khớp cắn</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay đối tượng</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển đối tượng</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Co giãn đối tượng</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển tâm xoay</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhìn từ trước</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhìn từ sau</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhìn từ trái</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhìn từ phải</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhìn từ trên</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhìn từ dưới</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại khung nhìn</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện/ẩn tất cả các thẻ</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Các thẻ mặc định</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi phản hồi</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo DICOM phải với trái</translation>
     </message>
     <message>
         <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo DICOM trên với dưới</translation>
     </message>
     <message>
         <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo DICOM trước với sau</translation>
     </message>
     <message>
         <source>Create 3D object from volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo đối tượng 3D từ khối thể tích</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáng</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Be</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Xám</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt trăng</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp mô hình để so sánh</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải attachment</translation>
     </message>
     <message>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Hợp nhất đối tượng hàm trên</translation>
     </message>
     <message>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Hợp nhất đối tượng hàm dưới</translation>
     </message>
     <message>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Hợp nhất đối tượng hàm trên từ khung nhìn</translation>
     </message>
     <message>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Hợp nhất đối tượng hàm dưới từ khung nhìn</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp mô hình</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện lưới</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn đế mẫu</translation>
     </message>
     <message>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn bên trái</translation>
     </message>
     <message>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn bên phải</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Phối cảnh</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem lập thể</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện hàm trên</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện hàm dưới</translation>
     </message>
     <message>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện cả hai hàm</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng ngang</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng đứng dọc</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng trán</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt theo mặt phẳng hiện tại</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt đảo ngược</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại mặt cắt</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo điểm tới điểm</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo điểm tới mặt phẳng</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo góc</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo đoạn</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo theo điểm tham chiếu</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo mặt phẳng tới mặt phẳng</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn chìa</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn phủ</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiếu lên mặt phẳng</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>In số đo</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dời mặt phẳng hiện tại ra trước (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dời mặt phẳng hiện tại ra trước (+0,1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dời mặt phẳng hiện tại ra sau (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dời mặt phẳng hiện tại ra sau (+0,1)</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Chụp ảnh</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập ứng dụng</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi ngôn ngữ</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>In khung nhìn</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>In khung nhìn (nền trắng)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>In mô hình nhìn từ trước 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>In mô hình nhìn từ trái 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>In mô hình nhìn từ phải 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>In mô hình nhìn từ trên 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>In mô hình nhìn từ dưới 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>In khớp cắn</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin mô hình</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa hồ sơ</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử phiên bản</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Một khung nhìn</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả khung nhìn</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở mô hình tiếp theo</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý mô hình</translation>
     </message>
     <message>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mô hình lên</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Chồng mô hình</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy chồng hình</translation>
     </message>
     <message>
         <source>Semi-automatic set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up bán tự động</translation>
     </message>
     <message>
         <source>Load cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải hình lập phương</translation>
     </message>
     <message>
         <source>Load sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải hình cầu</translation>
     </message>
     <message>
         <source>Load oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải hình bầu dục</translation>
     </message>
     <message>
         <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải hình thang</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí cuối</translation>
     </message>
     <message>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí ban đầu</translation>
     </message>
     <message>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối tượng 3D</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo đạc</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung răng</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển động</translation>
     </message>
     <message>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Máng phẫu thuật</translation>
     </message>
     <message>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưới</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Phẫu thuật</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vùng chọn</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Khung nhìn</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;In</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sửa</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Xem</translation>
     </message>
     <message>
         <source>P&amp;anels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bảng</translation>
     </message>
     <message>
         <source>&amp;Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giao diện</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Công cụ</translation>
     </message>
     <message>
         <source>Attachment &amp;sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kích thước attachment</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Phân tích</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết &amp;lập</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ &amp;giúp</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ lọc</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối tượng 3D</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Định hướng</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn răng</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Cơ sở dữ liệu</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR đoạn trên phải:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR đoạn trên trước:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR đoạn trên trái:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR đoạn dưới phải:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR đoạn dưới trước:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR đoạn dưới trái:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR khớp cắn vùng má phải:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR cắn chìa:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR cắn phủ:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR đường giữa:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR khớp cắn vùng má trái:</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp %1.</translation>
     </message>
     <message>
         <source>Tooth 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 11</translation>
     </message>
     <message>
         <source>Tooth 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 12</translation>
     </message>
     <message>
         <source>Tooth 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 13</translation>
     </message>
     <message>
         <source>Tooth 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 14</translation>
     </message>
     <message>
         <source>Tooth 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 15</translation>
     </message>
     <message>
         <source>Tooth 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 16</translation>
     </message>
     <message>
         <source>Tooth 17</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 17</translation>
     </message>
     <message>
         <source>Tooth 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 18</translation>
     </message>
     <message>
         <source>Tooth 21</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 21</translation>
     </message>
     <message>
         <source>Tooth 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 22</translation>
     </message>
     <message>
         <source>Tooth 23</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 23</translation>
     </message>
     <message>
         <source>Tooth 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 24</translation>
     </message>
     <message>
         <source>Tooth 25</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 25</translation>
     </message>
     <message>
         <source>Tooth 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 26</translation>
     </message>
     <message>
         <source>Tooth 27</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 27</translation>
     </message>
     <message>
         <source>Tooth 28</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 28</translation>
     </message>
     <message>
         <source>Tooth 31</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 31</translation>
     </message>
     <message>
         <source>Tooth 32</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 32</translation>
     </message>
     <message>
         <source>Tooth 33</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 33</translation>
     </message>
     <message>
         <source>Tooth 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 34</translation>
     </message>
     <message>
         <source>Tooth 35</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 35</translation>
     </message>
     <message>
         <source>Tooth 36</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 36</translation>
     </message>
     <message>
         <source>Tooth 37</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 37</translation>
     </message>
     <message>
         <source>Tooth 38</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 38</translation>
     </message>
     <message>
         <source>Tooth 41</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 41</translation>
     </message>
     <message>
         <source>Tooth 42</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 42</translation>
     </message>
     <message>
         <source>Tooth 43</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 43</translation>
     </message>
     <message>
         <source>Tooth 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 44</translation>
     </message>
     <message>
         <source>Tooth 45</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 45</translation>
     </message>
     <message>
         <source>Tooth 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 46</translation>
     </message>
     <message>
         <source>Tooth 47</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 47</translation>
     </message>
     <message>
         <source>Tooth 48</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng 48</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng gần-xa của răng:</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao gần-xa của răng:</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 15-16</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 13-14</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 11-12</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 21-22</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 23-24</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 35-36</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 33-34</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 31-32</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 41-42</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 43-44</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 45-46</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn 43-44-45</translation>
     </message>
     <message>
         <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S14-15</translation>
     </message>
     <message>
         <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S12-13</translation>
     </message>
     <message>
         <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S21-11</translation>
     </message>
     <message>
         <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S22-23</translation>
     </message>
     <message>
         <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S24-25</translation>
     </message>
     <message>
         <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S34-35</translation>
     </message>
     <message>
         <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S32-33</translation>
     </message>
     <message>
         <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S41-31</translation>
     </message>
     <message>
         <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S42-43</translation>
     </message>
     <message>
         <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn S44-45</translation>
     </message>
     <message>
         <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo 16 ĐẾN 26</translation>
     </message>
     <message>
         <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo 14 ĐẾN 24</translation>
     </message>
     <message>
         <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo 36 ĐẾN 46</translation>
     </message>
     <message>
         <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo 34 ĐẾN 44</translation>
     </message>
     <message>
         <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo Lu</translation>
     </message>
     <message>
         <source>First toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh công cụ thứ nhất</translation>
     </message>
     <message>
         <source>Second toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh công cụ thứ hai</translation>
     </message>
     <message>
         <source>Third toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh công cụ thứ ba</translation>
     </message>
     <message>
         <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài liệu này được tạo từ một ca bệnh lập trong phần mềm %1, dựa trên thông tin do người dùng phần mềm đó nhập vào. Người dùng phần mềm %1 chịu trách nhiệm duy nhất về ca bệnh cũng như tính chính xác, đầy đủ và phù hợp của mọi thông tin đã nhập. Tài liệu này không phải là lời khuyên của %1 và/hoặc các công ty liên kết và đối tác trong bất kỳ trường hợp cụ thể hay chung nào, và không thay thế chẩn đoán của chuyên gia nha khoa có trình độ phù hợp. Do đó, %1 cùng các công ty liên kết &amp; đối tác từ chối rõ ràng mọi trách nhiệm đối với các thiệt hại trực tiếp, hệ quả, ngẫu nhiên, gián tiếp, trừng phạt hoặc các thiệt hại khác phát sinh từ hoặc liên quan đến tài liệu này, hoặc bất kỳ sai sót hay thiếu sót nào trong thông tin được nhập vào phần mềm %1.</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên khách hàng</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày tạo</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã tham chiếu khách hàng</translation>
     </message>
     <message>
         <source>creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>đơn vị tạo ra</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>khung nhìn</translation>
     </message>
     <message>
         <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình 1:1</translation>
     </message>
     <message>
         <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Khớp cắn của mô hình</translation>
     </message>
     <message>
         <source>Model measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo của mô hình</translation>
     </message>
     <message>
         <source>Object replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế đối tượng</translation>
     </message>
     <message>
         <source>Select object</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đối tượng</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thất bại</translation>
     </message>
     <message>
         <source>Roruro</source>
-        <translation type="unfinished"></translation>
+        <translation>Roruro</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số BHXH:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thành phố:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quốc gia:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã phòng khám:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Người thực hiện:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận xét:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày quét:</translation>
     </message>
     <message>
         <source>PATIENT</source>
-        <translation type="unfinished"></translation>
+        <translation>BỆNH NHÂN</translation>
     </message>
     <message>
         <source>CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>CA ĐIỀU TRỊ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu PDF thành</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Error during saving PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi lưu tệp PDF</translation>
     </message>
     <message>
         <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tính mài kẽ</translation>
     </message>
     <message>
         <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt hàng thành công.</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tạo đối tượng 3D</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng giá trị khối </translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đủ bộ nhớ. Hãy dùng chất lượng thấp hơn.</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp hình ảnh (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Can not open selected image file</source>
+        <translation>Không thể mở tệp hình ảnh đã chọn</translation>
+    </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation>Mở hộp thoại quản lý</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Tài khoản</translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation>Khôi phục loại đối tượng mô mềm</translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation>Xuất attachment</translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation>Tải attachment</translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation>Thay đối tượng</translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation>Tải hình cầu</translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation>Tạo PDF với sáu khung nhìn</translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation>Nhập phân tích sọ mặt</translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation>Xuất phân tích sọ mặt</translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation>Xóa phân tích sọ mặt</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation>Đảo DICOM trên với dưới</translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation>Đảo DICOM trước với sau</translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation>Hiện MIP</translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation>Phát hiện va chạm</translation>
+    </message>
+    <message>
+        <source>Maximum number of attachments has beed reached for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRILLING PROTOCOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation type="unfinished">Nhà sản xuất</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implant</source>
+        <translation type="unfinished">Implant</translation>
+    </message>
+    <message>
+        <source>Implant diameter</source>
+        <translation type="unfinished">Đường kính implant</translation>
+    </message>
+    <message>
+        <source>Implant height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height to stopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn: %1 %, expected: %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterio ratio: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARIndex sum:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2381,378 +2798,375 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đặt hàng</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hoàn thành</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu trữ</translation>
     </message>
     <message>
         <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ kiểm tra</translation>
     </message>
     <message>
         <source>Under examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra</translation>
     </message>
     <message>
         <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ bạn xác nhận</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản người dùng</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên đăng nhập</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không khả dụng</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nhớ đăng nhập</translation>
     </message>
     <message>
         <source>Server available</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ khả dụng</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập thất bại!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập thành công!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đã đăng nhập.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng xuất</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã đơn hàng</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên bệnh nhân</translation>
     </message>
     <message>
         <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số bệnh nhân</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <source>Created at</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày tạo</translation>
     </message>
     <message>
         <source>3D Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình 3D</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận</translation>
     </message>
     <message>
         <source>Model status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái mô hình</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa đổi lần cuối</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Khay niềng</translation>
     </message>
     <message>
         <source>Selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi lựa chọn</translation>
     </message>
     <message>
         <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chọn mô hình để tải xuống</translation>
     </message>
     <message>
         <source>Save model as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu mô hình thành</translation>
     </message>
     <message>
         <source>Qel Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp Qel</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải mô hình xuống</translation>
     </message>
     <message>
         <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tải xuống</translation>
     </message>
     <message>
         <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình chưa được tải xuống đúng cách.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Aligner models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình khay niềng</translation>
     </message>
     <message>
         <source>Ready only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình chỉ đọc</translation>
     </message>
     <message>
         <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình này sẽ được tải xuống ở chế độ chỉ đọc.</translation>
     </message>
     <message>
         <source>The file name cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể dùng tên tệp này.</translation>
     </message>
     <message>
         <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chọn mô hình để chấp nhận</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Kambrio in order to regulate this order</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn không thể chấp nhận đơn hàng đã được chấp nhận. Hãy tải mô hình này lên lại để bắt đầu đơn hàng mới hoặc liên hệ Kambrio để xử lý đơn hàng này</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn hàng</translation>
     </message>
     <message>
         <source>Accepting this model will result in starting order for aligners in Kambrio. </source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận mô hình này sẽ bắt đầu một đơn đặt khay niềng tại Kambrio. </translation>
     </message>
     <message>
         <source>Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn chấp nhận không?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AdjustmentPictureWidget</name>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ tương phản</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ sáng</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AlignersTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước trước</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước sau</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng</translation>
     </message>
     <message>
         <source>Edit jaw steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa các bước của hàm</translation>
     </message>
     <message>
         <source>Choose the rows in which each jaw advances</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn các hàng mà mỗi hàm dịch chuyển</translation>
     </message>
     <message>
         <source>Edit tooth steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa các bước của răng</translation>
     </message>
     <message>
         <source>Choose the rows in which the selected tooth advances</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn các hàng mà răng đã chọn dịch chuyển</translation>
     </message>
     <message>
         <source>Calculate distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính khoảng cách</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu PDF</translation>
     </message>
     <message>
         <source>Save the aligner steps as a PDF diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu các bước khay niềng thành biểu đồ PDF</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tính khoảng cách khay niềng</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp PDF thành</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp PDF (*.pdf)</translation>
     </message>
     <message>
         <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_bieudo.pdf</translation>
     </message>
     <message>
         <source>Name and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên và ngày</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên ca:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AlignersToothDistancesObject</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa tải hình học nào</translation>
     </message>
     <message>
         <source>No aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có khay niềng</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculating </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> upper step </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lower step </source>
-        <translation type="unfinished"></translation>
+        <translation>Không có răng</translation>
     </message>
     <message>
         <source>No setup</source>
+        <translation>Không có set-up</translation>
+    </message>
+    <message>
+        <source>Calculating step %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculating stripping for </source>
+        <source>Calculating  upper step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  lower step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating stripping for 
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2760,650 +3174,650 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AnalisysTabWidget</name>
     <message>
         <source>Create report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo báo cáo</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng %1</translation>
     </message>
     <message>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn %1</translation>
     </message>
     <message>
         <source>Width %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng %1</translation>
     </message>
     <message>
         <source>Lu lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu dưới</translation>
     </message>
     <message>
         <source>Lu upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu trên</translation>
     </message>
     <message>
         <source>Segment (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (%1)</translation>
     </message>
     <message>
         <source>Height %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao %1</translation>
     </message>
     <message>
         <source>Measured index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số đo được</translation>
     </message>
     <message>
         <source>Expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số kỳ vọng</translation>
     </message>
     <message>
         <source>Upper incisors measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng cửa trên đo được</translation>
     </message>
     <message>
         <source>Upper incisors expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng cửa trên kỳ vọng</translation>
     </message>
     <message>
         <source>Upper incisors deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng cửa trên sai lệch</translation>
     </message>
     <message>
         <source>Lower incisors measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng cửa dưới đo được</translation>
     </message>
     <message>
         <source>Lower incisors expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng cửa dưới kỳ vọng</translation>
     </message>
     <message>
         <source>Lower incisors deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng cửa dưới sai lệch</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số từng phần</translation>
     </message>
     <message>
         <source>Partial expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số từng phần kỳ vọng</translation>
     </message>
     <message>
         <source>Partial deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch từng phần</translation>
     </message>
     <message>
         <source>Upper six sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng sáu răng trên</translation>
     </message>
     <message>
         <source>Lower six expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáu răng dưới kỳ vọng</translation>
     </message>
     <message>
         <source>Lower six excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáu răng dưới dư</translation>
     </message>
     <message>
         <source>Lower six sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng sáu răng dưới</translation>
     </message>
     <message>
         <source>Upper six expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáu răng trên kỳ vọng</translation>
     </message>
     <message>
         <source>Upper six excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáu răng trên dư</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số toàn bộ</translation>
     </message>
     <message>
         <source>Entire expected index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số toàn bộ kỳ vọng</translation>
     </message>
     <message>
         <source>Entire deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch toàn bộ</translation>
     </message>
     <message>
         <source>Upper twelve sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng mười hai răng trên</translation>
     </message>
     <message>
         <source>Lower twelve expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mười hai răng dưới kỳ vọng</translation>
     </message>
     <message>
         <source>Lower twelve excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Mười hai răng dưới dư</translation>
     </message>
     <message>
         <source>Lower twelve sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng mười hai răng dưới</translation>
     </message>
     <message>
         <source>Upper twelve expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mười hai răng trên kỳ vọng</translation>
     </message>
     <message>
         <source>Upper twelve excess</source>
-        <translation type="unfinished"></translation>
+        <translation>Mười hai răng trên dư</translation>
     </message>
     <message>
         <source>Anterior ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ phía trước</translation>
     </message>
     <message>
         <source>Maxilla space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm trên PC</translation>
     </message>
     <message>
         <source>Maxilla space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm trên I</translation>
     </message>
     <message>
         <source>Maxilla space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm trên CP</translation>
     </message>
     <message>
         <source>Maxilla space total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng khoảng hàm trên</translation>
     </message>
     <message>
         <source>Maxilla leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm trên PC</translation>
     </message>
     <message>
         <source>Maxilla leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm trên I</translation>
     </message>
     <message>
         <source>Maxilla leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm trên CP</translation>
     </message>
     <message>
         <source>Maxilla leeway total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng leeway hàm trên</translation>
     </message>
     <message>
         <source>Maxilla build-up / stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Đắp thêm / mài kẽ hàm trên</translation>
     </message>
     <message>
         <source>Mandible space PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm dưới PC</translation>
     </message>
     <message>
         <source>Mandible space I</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm dưới I</translation>
     </message>
     <message>
         <source>Mandible space CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng hàm dưới CP</translation>
     </message>
     <message>
         <source>Mandible space total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng khoảng hàm dưới</translation>
     </message>
     <message>
         <source>Mandible leeway PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm dưới PC</translation>
     </message>
     <message>
         <source>Mandible leeway I</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm dưới I</translation>
     </message>
     <message>
         <source>Mandible leeway CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway hàm dưới CP</translation>
     </message>
     <message>
         <source>Mandible leeway total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng leeway hàm dưới</translation>
     </message>
     <message>
         <source>Mandible build-up / stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Đắp thêm / mài kẽ hàm dưới</translation>
     </message>
     <message>
         <source>Maxilla teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm trên PC</translation>
     </message>
     <message>
         <source>Maxilla teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm trên I</translation>
     </message>
     <message>
         <source>Maxilla teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm trên CP</translation>
     </message>
     <message>
         <source>Maxilla teeth width total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng độ rộng răng hàm trên</translation>
     </message>
     <message>
         <source>Mandible teeth width PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm dưới PC</translation>
     </message>
     <message>
         <source>Mandible teeth width I</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm dưới I</translation>
     </message>
     <message>
         <source>Mandible teeth width CP</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng hàm dưới CP</translation>
     </message>
     <message>
         <source>Mandible teeth width total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng độ rộng răng hàm dưới</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S1-S3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> sum S4-S6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới</translation>
     </message>
     <message>
         <source>Upper incisors sum (SI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng răng cửa trên (SI)</translation>
     </message>
     <message>
         <source>Maxilla anterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên phía trước đo được</translation>
     </message>
     <message>
         <source>Expected anterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng phía trước kỳ vọng</translation>
     </message>
     <message>
         <source>Maxilla anterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch hàm trên phía trước</translation>
     </message>
     <message>
         <source>Maxilla posterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên phía sau đo được</translation>
     </message>
     <message>
         <source>Expected posterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng phía sau kỳ vọng</translation>
     </message>
     <message>
         <source>Maxilla posterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch hàm trên phía sau</translation>
     </message>
     <message>
         <source>Mandible anterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới phía trước đo được</translation>
     </message>
     <message>
         <source>Mandible anterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch hàm dưới phía trước</translation>
     </message>
     <message>
         <source>Mandible posterior measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới phía sau đo được</translation>
     </message>
     <message>
         <source>Mandible posterior deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch hàm dưới phía sau</translation>
     </message>
     <message>
         <source>Maxilla right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên phải đo được</translation>
     </message>
     <message>
         <source>Maxilla right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên phải sai lệch</translation>
     </message>
     <message>
         <source>Maxilla left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên trái đo được</translation>
     </message>
     <message>
         <source>Maxilla left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên trái sai lệch</translation>
     </message>
     <message>
         <source>Upper expected (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên kỳ vọng (phải)</translation>
     </message>
     <message>
         <source>Upper expected (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên kỳ vọng (trái)</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới phải đo được</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới phải sai lệch</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới trái đo được</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới trái sai lệch</translation>
     </message>
     <message>
         <source>Lower expected (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới kỳ vọng (phải)</translation>
     </message>
     <message>
         <source>Lower expected (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới kỳ vọng (trái)</translation>
     </message>
     <message>
         <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng răng cửa dưới</translation>
     </message>
     <message>
         <source>Maxilla expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên kỳ vọng</translation>
     </message>
     <message>
         <source>Maxilla deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch hàm trên</translation>
     </message>
     <message>
         <source>Maxilla measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên đo được</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới kỳ vọng</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch hàm dưới</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới đo được</translation>
     </message>
     <message>
         <source>TPW</source>
-        <translation type="unfinished"></translation>
+        <translation>TPW</translation>
     </message>
     <message>
         <source>TD</source>
-        <translation type="unfinished"></translation>
+        <translation>TD</translation>
     </message>
     <message>
         <source>Angle 16-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc 16-23</translation>
     </message>
     <message>
         <source>Angle 26-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc 26-13</translation>
     </message>
     <message>
         <source>Difference 36/46 BC to 16/26 MP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> norm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chênh lệch 36/46 BC đến 16/26 MP</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tất cả</translation>
     </message>
     <message>
         <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Trục từ lưới</translation>
     </message>
     <message>
         <source>New axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Trục mới</translation>
     </message>
     <message>
         <source>dx</source>
-        <translation type="unfinished"></translation>
+        <translation>dx</translation>
     </message>
     <message>
         <source>dy</source>
-        <translation type="unfinished"></translation>
+        <translation>dy</translation>
     </message>
     <message>
         <source>x1</source>
-        <translation type="unfinished"></translation>
+        <translation>x1</translation>
     </message>
     <message>
         <source>y1</source>
-        <translation type="unfinished"></translation>
+        <translation>y1</translation>
     </message>
     <message>
         <source>z1</source>
-        <translation type="unfinished"></translation>
+        <translation>z1</translation>
     </message>
     <message>
         <source>x2</source>
-        <translation type="unfinished"></translation>
+        <translation>x2</translation>
     </message>
     <message>
         <source>y2</source>
-        <translation type="unfinished"></translation>
+        <translation>y2</translation>
     </message>
     <message>
         <source>z2</source>
-        <translation type="unfinished"></translation>
+        <translation>z2</translation>
     </message>
     <message>
         <source>Spatial</source>
-        <translation type="unfinished"></translation>
+        <translation>Không gian</translation>
     </message>
     <message>
         <source>Along grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo lưới</translation>
     </message>
     <message>
         <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn trên phải</translation>
     </message>
     <message>
         <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn trên trước</translation>
     </message>
     <message>
         <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn trên trái</translation>
     </message>
     <message>
         <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn dưới phải</translation>
     </message>
     <message>
         <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn dưới trước</translation>
     </message>
     <message>
         <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn dưới trái</translation>
     </message>
     <message>
         <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Khớp cắn vùng má phải</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn chìa</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn phủ</translation>
     </message>
     <message>
         <source>Centreline</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường giữa</translation>
     </message>
     <message>
         <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Khớp cắn vùng má trái</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng của &lt;b&gt;hàm trên quá nhỏ&lt;/b&gt; so với tổng độ rộng các răng hàm dưới là</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng của &lt;b&gt;hàm trên quá lớn&lt;/b&gt; so với tổng độ rộng các răng hàm dưới là</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng của &lt;b&gt;hàm dưới quá nhỏ&lt;/b&gt; so với tổng độ rộng các răng hàm trên là</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng của &lt;b&gt;hàm dưới quá lớn&lt;/b&gt; so với tổng độ rộng các răng hàm trên là</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng của &lt;b&gt;hàm trên quá nhỏ&lt;/b&gt; so với độ rộng các răng hàm dưới là</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng của &lt;b&gt;hàm trên quá lớn&lt;/b&gt; so với độ rộng các răng hàm dưới là</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng của &lt;b&gt;hàm dưới quá nhỏ&lt;/b&gt; so với độ rộng các răng hàm trên là</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng của &lt;b&gt;hàm dưới quá lớn&lt;/b&gt; so với độ rộng các răng hàm trên là</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích từng phần:</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích toàn bộ:</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để bắt đầu phân tích, hãy chọn răng trên thẻ phân tích.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
     <message>
         <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (15-16)</translation>
     </message>
     <message>
         <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (14-15)</translation>
     </message>
     <message>
         <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (13-14)</translation>
     </message>
     <message>
         <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (12-13)</translation>
     </message>
     <message>
         <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (11-12)</translation>
     </message>
     <message>
         <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (21-11)</translation>
     </message>
     <message>
         <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (21-22)</translation>
     </message>
     <message>
         <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (22-23)</translation>
     </message>
     <message>
         <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (23-24)</translation>
     </message>
     <message>
         <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (24-25)</translation>
     </message>
     <message>
         <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (25-26)</translation>
     </message>
     <message>
         <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (43-44)</translation>
     </message>
     <message>
         <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (44-45)</translation>
     </message>
     <message>
         <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (45-46)</translation>
     </message>
     <message>
         <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (32-33)</translation>
     </message>
     <message>
         <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (31-32)</translation>
     </message>
     <message>
         <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (41-31)</translation>
     </message>
     <message>
         <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (41-42)</translation>
     </message>
     <message>
         <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (42-43)</translation>
     </message>
     <message>
         <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (35-36)</translation>
     </message>
     <message>
         <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn (34-35)</translation>
     </message>
     <message>
         <source>Segment (33-34)</source>
+        <translation>Đoạn (33-34)</translation>
+    </message>
+    <message>
+        <source>%1 sum S1-S3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sum S4-S6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 discrepancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tolerance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3411,1186 +3825,1212 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AnalyseSemiProDialog</name>
     <message>
         <source>Analyse result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả phân tích</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn bán tự động</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn thủ công</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Automatic segmentation is not possible for this model.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể phân đoạn tự động cho mô hình này.
+Hãy thử xác định đường viền răng thủ công.</translation>
     </message>
     <message>
         <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn chế độ phân đoạn.</translation>
     </message>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng đã được cắt.
+ Vào &quot;Phân đoạn răng&quot; để thêm nón.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã phân đoạn răng xong!</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AnalysisFloatingWindow</name>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo mắc cài</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>D2</source>
-        <translation type="unfinished"></translation>
+        <translation>D2</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ApplicationSettingsDialog</name>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu nền</translation>
     </message>
     <message>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu lưới</translation>
     </message>
     <message>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung hàm trên</translation>
     </message>
     <message>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo cung hàm trên</translation>
     </message>
     <message>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung hàm dưới</translation>
     </message>
     <message>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo cung hàm dưới</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo</translation>
     </message>
     <message>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo đang chọn</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Trục đối xứng</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối xứng hàm trên trái</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối xứng hàm trên phải</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối xứng hàm dưới trái</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối xứng hàm dưới phải</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng ngang</translation>
     </message>
     <message>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng ngang đang chọn</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng đứng dọc</translation>
     </message>
     <message>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng đứng dọc đang chọn</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng trán</translation>
     </message>
     <message>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng trán đang chọn</translation>
     </message>
     <message>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm đường viền răng</translation>
     </message>
     <message>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường viền răng chưa hoàn tất</translation>
     </message>
     <message>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường viền răng</translation>
     </message>
     <message>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Trục răng</translation>
     </message>
     <message>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung hàm trên 3D</translation>
     </message>
     <message>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung hàm dưới 3D</translation>
     </message>
     <message>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm cung 3D 1</translation>
     </message>
     <message>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm cung 3D 2</translation>
     </message>
     <message>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung mắc cài vàng</translation>
     </message>
     <message>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung mắc cài xanh dương</translation>
     </message>
     <message>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung mắc cài đỏ</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm chịu lực</translation>
     </message>
     <message>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Các thành phần khác</translation>
     </message>
     <message>
         <source>Basic model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cơ bản</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng</translation>
     </message>
     <message>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Nướu</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập</translation>
     </message>
     <message>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> OK </translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> Hủy </translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> Khôi phục mặc định </translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu thập phân</translation>
     </message>
     <message>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo hệ điều hành</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu chấm</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước tối đa của ảnh thêm vào (điểm ảnh)</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Không cắt ảnh</translation>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Không áp dụng cho phim X-quang</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều rộng</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng ký hiệu răng:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách hai mắt ở chế độ lập thể (mm)</translation>
     </message>
     <message>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị đỏ tối đa ở chế độ lập thể</translation>
     </message>
     <message>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị lục lam tối đa ở chế độ lập thể</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc xoay ban đầu của khung nhìn đứng dọc (độ)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước dịch chuyển ở chế độ sau định vị</translation>
     </message>
     <message>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ cho phép chạy một bản của ứng dụng</translation>
     </message>
     <message>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện thước</translation>
     </message>
     <message>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện hệ tọa độ</translation>
     </message>
     <message>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất số đo và phân tích ra tệp XML</translation>
     </message>
     <message>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn xuất thống kê khớp cắn ra tệp XML</translation>
     </message>
     <message>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện mặt phẳng khi kết thúc đo</translation>
     </message>
     <message>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo các đoạn chỉ số PAR từ số đo răng</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện mô hình bóng</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện mẹo</translation>
     </message>
     <message>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt widget tùy chỉnh khi khởi động</translation>
     </message>
     <message>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật chế độ widget tùy chỉnh</translation>
     </message>
     <message>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật chế độ thẻ</translation>
     </message>
     <message>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện thông tin phiên bản mới khi khởi động</translation>
     </message>
     <message>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao răng cửa</translation>
     </message>
     <message>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước xoay (độ)</translation>
     </message>
     <message>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước tịnh tiến (mm)</translation>
     </message>
     <message>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ số chuyển động mô mềm</translation>
     </message>
     <message>
         <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước mặt phẳng đo</translation>
     </message>
     <message>
         <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trong suốt của mặt phẳng đo</translation>
     </message>
     <message>
         <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước điểm đo</translation>
     </message>
     <message>
         <source>Show implant outline only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hiện đường bao implant</translation>
     </message>
     <message>
         <source>Move and rotate implants in 3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển và xoay implant trong khung nhìn 3D</translation>
     </message>
     <message>
         <source>Show import DICOM information dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện hộp thoại thông tin nhập DICOM</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Chung</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ dày</translation>
     </message>
     <message>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước mặt phẳng</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu sắc</translation>
     </message>
     <message>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn mở mô hình từ đường dẫn sau</translation>
     </message>
     <message>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Chọn  </translation>
     </message>
     <message>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng địa chỉ cập nhật</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn</translation>
     </message>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưới mặt phẳng XY</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưới mặt phẳng YZ</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưới mặt phẳng ZX</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện lưới khi khởi động</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưới</translation>
     </message>
     <message>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhãn ảnh bổ sung thứ nhất</translation>
     </message>
     <message>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhãn ảnh bổ sung thứ hai</translation>
     </message>
     <message>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhãn ảnh bổ sung thứ ba</translation>
     </message>
     <message>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhãn ảnh bổ sung thứ tư</translation>
     </message>
     <message>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhãn ảnh bổ sung thứ năm</translation>
     </message>
     <message>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhãn này</translation>
     </message>
     <message>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn biểu tượng</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh</translation>
     </message>
     <message>
         <source>FTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ FTP</translation>
     </message>
     <message>
         <source>FTP port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng FTP</translation>
     </message>
     <message>
         <source>FTP user</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng FTP</translation>
     </message>
     <message>
         <source>FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu FTP</translation>
     </message>
     <message>
         <source>Allow unencrypted FTP when the server offers no TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép FTP không mã hóa khi máy chủ không hỗ trợ TLS</translation>
     </message>
     <message>
         <source>Warning: without TLS the FTP password, patient names and studies travel unencrypted and can be read on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo: nếu không có TLS, mật khẩu FTP, tên bệnh nhân và hồ sơ được truyền không mã hóa và có thể bị đọc trên đường truyền.</translation>
     </message>
     <message>
         <source>Manage laboratory FTP folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý thư mục FTP của labo</translation>
     </message>
     <message>
         <source>Laboratory service host</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ dịch vụ labo</translation>
     </message>
     <message>
         <source>SMTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ SMTP</translation>
     </message>
     <message>
         <source>SMTP user</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng SMTP</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu SMTP</translation>
     </message>
     <message>
         <source>Order mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thư nhận đơn hàng</translation>
     </message>
     <message>
         <source>Update host</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ cập nhật</translation>
     </message>
     <message>
         <source>Feedback mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thư nhận phản hồi</translation>
     </message>
     <message>
         <source>Feedback SMTP host</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ SMTP phản hồi</translation>
     </message>
     <message>
         <source>Feedback SMTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu SMTP phản hồi</translation>
     </message>
     <message>
         <source>System certificates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ chứng chỉ hệ thống</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt...</translation>
     </message>
     <message>
         <source>Laboratory certificate authority</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổ chức cấp chứng chỉ của labo</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chứng chỉ (*.pem *.crt *.cer)</translation>
     </message>
     <message>
         <source>No certificate can be read from this file; it will not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được chứng chỉ nào từ tệp này; tệp sẽ không được tin cậy.</translation>
     </message>
     <message numerus="yes">
         <source>%n certificate(s) trusted in addition to the system&apos;s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chứng chỉ được tin cậy ngoài các chứng chỉ của hệ thống.</numerusform>
         </translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooth </source>
-        <translation type="unfinished"></translation>
+        <translation>Labo</translation>
     </message>
     <message>
         <source>Bone </source>
-        <translation type="unfinished"></translation>
+        <translation>Xương </translation>
     </message>
     <message>
         <source>Maxilla arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung hàm trên</translation>
     </message>
     <message>
         <source>Mandible arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung hàm dưới</translation>
     </message>
     <message>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn biểu tượng để gắn nhãn</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp hình ảnh (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vùng an toàn được đặt dưới giá trị an toàn (%1 mm). Chúng tôi không khuyến nghị dùng giá trị này. Bạn vẫn muốn tiếp tục?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>To apply settings please restart application</source>
+        <translation>Hãy khởi động lại ứng dụng để áp dụng thiết lập</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation>Giá trị răng</translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation>Các dạng cung</translation>
+    </message>
+    <message>
+        <source>x</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Răng %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArchesTabWidget</name>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện mắc cài</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện cung răng</translation>
     </message>
     <message>
         <source>Calculate begin and end of the arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính điểm đầu và điểm cuối của cung răng</translation>
     </message>
     <message>
         <source>Arch form</source>
-        <translation type="unfinished"></translation>
+        <translation>Dạng cung</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khóa</translation>
     </message>
     <message>
         <source>Begin clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu cắt</translation>
     </message>
     <message>
         <source>End clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc cắt</translation>
     </message>
     <message>
         <source>Scale X</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ X</translation>
     </message>
     <message>
         <source>Scale Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ Z</translation>
     </message>
     <message>
         <source>Rotation X</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay X</translation>
     </message>
     <message>
         <source>Rotation Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay Y</translation>
     </message>
     <message>
         <source>Rotation Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay Z</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí X</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí Z</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ lệch điểm giữa</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Show Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện Bolton</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Số</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Không gì</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài cung</translation>
     </message>
     <message>
         <source>Teeth widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng răng</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng 6-6</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(CHƯA XÁC ĐỊNH)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt ảnh giá khớp ảo</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Đưa hàm ra trước</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay quanh lồi cầu</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay quanh lồi cầu phải</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay quanh lồi cầu trái</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Khám trên giá khớp</translation>
     </message>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Qua lại</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Lặp lại</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính khớp cắn</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị tối thiểu</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị tối đa</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng thời gian</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>độ</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa attachment</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn attachment</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổ điển</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõm</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Khác</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn loại</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn hình dạng</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn kích thước</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt ngoài</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt trong</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép di chuyển tự do</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo mắc cài</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>D2</source>
-        <translation type="unfinished"></translation>
+        <translation>D2</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí mắc cài</translation>
     </message>
     <message>
         <source>Move step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước di chuyển:</translation>
     </message>
     <message>
         <source>Rotation step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước xoay:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lên</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trái</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuống</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay thuận chiều</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay ngược chiều</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::BracketsTabWidget</name>
     <message>
         <source>Brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ mắc cài</translation>
     </message>
     <message>
         <source>Select brackets set</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn bộ mắc cài</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ mắc cài</translation>
     </message>
     <message>
         <source>Copy positions from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép vị trí từ...</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động xoay mô hình</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng %1</translation>
     </message>
     <message>
         <source>Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Mắc cài</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mắc cài:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torque:</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng mắc cài</translation>
     </message>
     <message>
         <source>Distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách tới rìa:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ nghiêng:</translation>
     </message>
     <message>
         <source>Distance to previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách tới răng trước:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật tinh chỉnh</translation>
     </message>
     <message>
         <source>Section position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí mặt cắt:</translation>
     </message>
     <message>
         <source>Edge distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách rìa:</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vào</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trái</translation>
     </message>
     <message>
         <source>Bracket measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo mắc cài</translation>
     </message>
     <message>
         <source>Accept and wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận và dây cung</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận tất cả</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận mắc cài hàm trên</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận mắc cài hàm dưới</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Mắc cài trên dây cung</translation>
     </message>
     <message>
         <source>Put on wire, check collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lên dây cung, kiểm tra va chạm</translation>
     </message>
     <message>
         <source>Put on wire, reset positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lên dây cung, đặt lại vị trí</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách mắc cài đã dùng</translation>
     </message>
     <message>
         <source>Catalogue listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh mục</translation>
     </message>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi mô hình lên máy chủ!</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo XML</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chấp nhận</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tinh chỉnh</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chấp nhận mắc cài hàm trên</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chấp nhận mắc cài hàm dưới</translation>
     </message>
     <message>
         <source> (right)</source>
-        <translation type="unfinished"></translation>
+        <translation> (phải)</translation>
     </message>
     <message>
         <source> (left)</source>
-        <translation type="unfinished"></translation>
+        <translation> (trái)</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa cài đặt thư viện mắc cài. Vì vậy IPA sẽ không hoạt động.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng chưa có số đo. Vì vậy IPA sẽ không hoạt động.</translation>
     </message>
     <message>
         <source>Select brackets set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn bộ mắc cài cho:</translation>
     </message>
     <message>
         <source>Replace bracket on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay mắc cài trên:</translation>
     </message>
     <message>
         <source>Bracket position: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí mắc cài: </translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu XML mắc cài thành</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp XML (*.xml)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp %1.</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt mắc cài lên dây cung dưới vì dây cung này không được phép</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt mắc cài lên dây cung trên vì dây cung này không được phép</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt mắc cài lên các dây cung vì các dây cung này không được phép</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt mắc cài lên dây cung</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra va chạm giữa các răng</translation>
     </message>
     <message>
         <source>Copy positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép vị trí</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép từ:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Bracket used in this case:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4598,1446 +5038,1463 @@ Try manually define teeth contours.</source>
     <name>Mivo::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kỳ vọng</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai lệch</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Chênh lệch</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryTabWidget</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tất</translation>
     </message>
     <message>
         <source>Results to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất kết quả ra tệp</translation>
     </message>
     <message>
         <source>Reset all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại tất cả các điểm</translation>
     </message>
     <message>
         <source>Show point names</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tên điểm</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện hình trợ giúp</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẽ mô mềm</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mô mềm</translation>
     </message>
     <message>
         <source>Help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường trợ giúp</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ sáng</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ tương phản</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Point size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước điểm</translation>
     </message>
     <message>
         <source>Label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước nhãn</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại điều chỉnh</translation>
     </message>
     <message>
         <source>Help lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường trợ giúp</translation>
     </message>
     <message>
         <source>Move along help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển dọc đường trợ giúp</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Tracing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẽ đường nét</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tại</translation>
     </message>
     <message>
         <source>To compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Để so sánh</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường</translation>
     </message>
     <message>
         <source>Soft tissues</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô mềm</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>So sánh</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>So sánh giá trị</translation>
     </message>
     <message>
         <source>Surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo phẫu thuật</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>So sánh</translation>
     </message>
     <message>
         <source>Curent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tại</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Choose first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm hiệu chuẩn thứ nhất</translation>
     </message>
     <message>
         <source>Choose second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm hiệu chuẩn thứ hai</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên đường</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên mới:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn hình ảnh</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể phân tích sọ mặt khi chưa đặt ảnh phim sọ.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn hiệu chuẩn ảnh không? Nếu không hiệu chuẩn, sẽ không có kết quả đo tuyến tính của phân tích</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đè</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn ghi đè phân tích sọ mặt hiện có đã thực hiện trên ảnh này không?</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tệp</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải tệp phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải phân tích sọ mặt do tệp XML không hợp lệ</translation>
     </message>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>STT</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuẩn</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ lệch chuẩn</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Chênh lệch</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn thêm ảnh kết quả không?</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tên ảnh:</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa xác định ảnh phim sọ</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể hoàn tất. Chưa đánh dấu hết các điểm</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::CephalometryWizard</name>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm thứ nhất</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm thứ hai</translation>
     </message>
     <message>
         <source>Choose type function</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn loại hàm</translation>
     </message>
     <message>
         <source>Distance point-point</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách điểm-điểm</translation>
     </message>
     <message>
         <source>Distance point-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách điểm-đường</translation>
     </message>
     <message>
         <source>Distance line-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách đường-đường</translation>
     </message>
     <message>
         <source>Angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc qua 3 điểm</translation>
     </message>
     <message>
         <source>Angle with 2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc giữa 2 đường</translation>
     </message>
     <message>
         <source>Distance point-point on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách điểm-điểm trên mặt phẳng</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu đề</translation>
     </message>
     <message>
         <source>Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ</translation>
     </message>
     <message>
         <source>Signed distance point-point on plane with ref point</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách có dấu điểm-điểm trên mặt phẳng với điểm tham chiếu</translation>
     </message>
     <message>
         <source>Signed angle with 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc có dấu qua 3 điểm</translation>
     </message>
     <message>
         <source>Signed distance point to line</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách có dấu từ điểm tới đường</translation>
     </message>
     <message>
         <source>Difference in the length of the sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chiều dài các đoạn</translation>
     </message>
     <message>
         <source>Sum of functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng các hàm</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên:</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên điểm</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiếu điểm lên đường</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung điểm</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường cắt</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay điểm</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn điểm này</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu điểm</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa điểm đã chọn</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên đường:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu:</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuông góc tại điểm thứ nhất</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kết thúc đường tại điểm thứ nhất</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuông góc tại điểm thứ hai</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kết thúc đường tại điểm thứ hai</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>Song song với X</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Song song với Y</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn đường này</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm đường</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu đường</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa đường đã chọn</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên hàm</translation>
     </message>
     <message>
         <source>Choose first arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đối số thứ nhất</translation>
     </message>
     <message>
         <source>Choose second arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đối số thứ hai</translation>
     </message>
     <message>
         <source>Choose third arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đối số thứ ba</translation>
     </message>
     <message>
         <source>Choose fourth arg</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đối số thứ tư</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị chuẩn</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ lệch chuẩn</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng góc vuông</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm hàm</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu hàm</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa hàm đã chọn</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tất cả các điểm</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm hình trợ giúp</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách điểm:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm trước</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm sau</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source>Edit analyse name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa tên phân tích</translation>
     </message>
     <message>
         <source>Edit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa điểm</translation>
     </message>
     <message>
         <source>Edit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa đường</translation>
     </message>
     <message>
         <source>Edit functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa hàm</translation>
     </message>
     <message>
         <source>Edit help pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa hình trợ giúp</translation>
     </message>
     <message>
         <source>Default right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định phải</translation>
     </message>
     <message>
         <source>Default left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định trái</translation>
     </message>
     <message>
         <source>Default rus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định Nga</translation>
     </message>
     <message>
         <source>SWIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SWIP</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp hình ảnh (*.jpg)</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu XML phân tích sọ mặt thành</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp XML (*.xml)</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đường</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn hàm</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chọn loại hàm</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi lưu hàm</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Các đối số của hàm không được trùng nhau</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chọn đối số của hàm</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi thêm hàm</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên hàm trống</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu hàm trống</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên hàm đã tồn tại</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu hàm đã tồn tại</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ lệch của hàm được xác định sai. Phải là một số khác 0</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu hàm thành hàm mới</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm cần chiếu</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đường để chiếu lên</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm cần xoay</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm tâm</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tâm xoay</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm cần xoay</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đường để chiếu lên</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm cần chiếu</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm thứ nhất để lấy trung điểm</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm thứ hai để lấy trung điểm</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đường cắt thứ nhất</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đường cắt thứ hai</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai đường không được trùng nhau</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi thêm điểm</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên điểm trống</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu điểm trống</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên điểm đã tồn tại</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu điểm đã tồn tại</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu điểm thành điểm mới</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi xóa điểm</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm đang được dùng trong hàm!</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi thêm đường</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chọn các điểm của đường</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>Các điểm của đường phải khác nhau</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên đường trống</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu đường trống</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu đường đã tồn tại</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có đường chứa các điểm này: </translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu đường thành đường mới</translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên đường đã tồn tại</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn mô hình để chồng hình</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình thứ nhất</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình thứ hai</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>So sánh</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ClientAccountDialog</name>
     <message>
         <source>Client account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản khách hàng</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Second name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên đệm</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã</translation>
     </message>
     <message>
         <source>Code suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Hậu tố mã</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày</translation>
     </message>
     <message>
         <source>Displayed name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên hiển thị</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ContourTabWidget</name>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn răng</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mắc cài</translation>
     </message>
     <message>
         <source>Hide gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn nướu</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung răng</translation>
     </message>
     <message>
         <source>Brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Mắc cài trên dây cung</translation>
     </message>
     <message>
         <source>Only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ răng đã chọn</translation>
     </message>
     <message>
         <source>Only contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ đường viền</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật khớp cắn</translation>
     </message>
     <message>
         <source>Second pivot point</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm xoay thứ hai</translation>
     </message>
     <message>
         <source>Movement restriction</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn di chuyển</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải attachment</translation>
     </message>
     <message>
         <source>Load negative attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải attachment âm</translation>
     </message>
     <message>
         <source>Attachment from catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment từ danh mục</translation>
     </message>
     <message>
         <source>Hide attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn attachment</translation>
     </message>
     <message>
         <source>Hide negative attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn attachment âm</translation>
     </message>
     <message>
         <source>Hide other attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn các attachment khác</translation>
     </message>
     <message>
         <source>Collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Va chạm</translation>
     </message>
     <message>
         <source>Penetration</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ xuyên</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn răng</translation>
     </message>
     <message>
         <source>Start the segmentation: the model is analysed and you choose the mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu phân đoạn: mô hình được phân tích và bạn chọn chế độ.</translation>
     </message>
     <message>
         <source>Lower jaw: pick at least four points around each lower tooth, then press Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới: chọn ít nhất bốn điểm quanh mỗi răng dưới, rồi nhấn Tiếp.</translation>
     </message>
     <message>
         <source>Upper jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên: kiểm tra các đường viền; tạo hoặc chọn lại những đường còn thiếu.</translation>
     </message>
     <message>
         <source>Lower jaw: check the contours; create or pick again the missing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới: kiểm tra các đường viền; tạo hoặc chọn lại những đường còn thiếu.</translation>
     </message>
     <message>
         <source>Upper jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên: đặt nón cho từng răng.</translation>
     </message>
     <message>
         <source>Lower jaw: set the cone of each tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới: đặt nón cho từng răng.</translation>
     </message>
     <message>
         <source>The teeth are cut. Press Next to prepare the set-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng đã được cắt. Nhấn Tiếp để chuẩn bị set-up.</translation>
     </message>
     <message>
         <source>Upper jaw: select a tooth and pick at least four points around it; then the next tooth. Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên: chọn một răng và chọn ít nhất bốn điểm quanh răng đó; rồi đến răng tiếp theo. Nhấn Tiếp khi xong.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp</translation>
     </message>
     <message>
         <source>Cancel segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy phân đoạn</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường viền</translation>
     </message>
     <message>
         <source>Select a tooth above, then right-click at least four points on the gum around it. A point can be dragged with the left mouse button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một răng ở trên, rồi nhấp chuột phải vào ít nhất bốn điểm trên nướu quanh răng đó. Có thể kéo điểm bằng chuột trái.</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa điểm</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa đường viền</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo</translation>
     </message>
     <message>
         <source>Contour points that follow a dragged point on each side</source>
-        <translation type="unfinished"></translation>
+        <translation>Số điểm đường viền đi theo điểm được kéo ở mỗi bên</translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo đường viền</translation>
     </message>
     <message>
         <source>Accept contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận đường viền</translation>
     </message>
     <message>
         <source>Find contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm đường viền</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa tất cả</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước nón</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay nón</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để đổi trục răng, hãy chọn răng trên thẻ đường viền.
+Sau đó thêm nón.</translation>
     </message>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để bắt đầu xác định đường viền, hãy chọn răng trên thẻ đường viền.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để đổi trục răng, hãy chọn răng trên thẻ đường viền.
+Sau đó cắt răng.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Create aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo khay niềng</translation>
     </message>
     <message>
         <source>Aligner steps from the initial to the final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Các bước khay niềng từ vị trí ban đầu đến vị trí cuối</translation>
     </message>
     <message>
         <source>Create along positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo theo các vị trí</translation>
     </message>
     <message>
         <source>Aligner steps through every position between the initial and the final one</source>
-        <translation type="unfinished"></translation>
+        <translation>Các bước khay niềng qua mọi vị trí giữa vị trí ban đầu và vị trí cuối</translation>
     </message>
     <message>
         <source>Required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Số bước cần thiết</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Largest movement between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch chuyển lớn nhất giữa hai bước cần thiết</translation>
     </message>
     <message>
         <source> deg</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>Largest rotation between two required steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc xoay lớn nhất giữa hai bước cần thiết</translation>
     </message>
     <message>
         <source>Calculate steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính các bước</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous required step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước cần thiết trước</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next required step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước cần thiết sau</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập attachment</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn răng mang</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp mô hình</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mô hình (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy đối tượng nào</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt mắc cài lên dây cung</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt mắc cài lên dây cung dưới vì dây cung này không được phép</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt mắc cài lên dây cung trên vì dây cung này không được phép</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt mắc cài lên các dây cung vì các dây cung này không được phép</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn răng thất bại!</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có đường viền</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng xác định ít nhất một đường viền</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng kiểm tra đường viền trên: </translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tính khoảng cách set-up</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chọn thêm điểm.
+Tạo đường viền thất bại! </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chấp nhận tất cả đường viền!</translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả đường viền đã sẵn sàng!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo ít nhất 1 đường viền</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi chấp nhận các đường viền hiện có, bạn sẽ không thể xác định thêm đường viền khác!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tìm đường viền cho mô hình này.
+Hãy thử chế độ thủ công.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tìm xong đường viền!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã phân đoạn răng xong!</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọn: KHÔNG</translation>
     </message>
     <message>
         <source>Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí ban đầu</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí cuối</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lên trên</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuống dưới</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước</translation>
     </message>
     <message>
         <source>Selected tooth step</source>
-        <translation type="unfinished"></translation>
+        <translation>Bước của răng đã chọn</translation>
     </message>
     <message>
         <source>Add position</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm vị trí</translation>
     </message>
     <message>
         <source>A new position from the teeth as they stand now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí mới từ răng ở trạng thái hiện tại</translation>
     </message>
     <message>
         <source>Setup from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up từ cung răng</translation>
     </message>
     <message>
         <source>Setup from brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up từ mắc cài</translation>
     </message>
     <message>
         <source>Setup from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up từ cung 3D</translation>
     </message>
     <message>
         <source>Teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách giữa các răng</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọn</translation>
     </message>
     <message>
         <source>Jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm</translation>
     </message>
     <message>
         <source>Min. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối thiểu [mm]</translation>
     </message>
     <message>
         <source>Max. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối đa [mm]</translation>
     </message>
     <message>
         <source>Rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay [°]</translation>
     </message>
     <message>
         <source>Aligner steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Các bước khay niềng</translation>
     </message>
     <message>
         <source>Max. movement [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch chuyển tối đa [mm]</translation>
     </message>
     <message>
         <source>Max. rotation [deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay tối đa [°]</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Cả hai</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hàm trên</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hàm dưới</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn</translation>
     </message>
     <message>
         <source>Show curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện đường cong</translation>
     </message>
     <message>
         <source>Curves in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường cong trong phạm vi toàn cục</translation>
     </message>
     <message>
         <source>Simulate soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô phỏng mô mềm</translation>
     </message>
     <message>
         <source>Tooth position from set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí răng theo set-up</translation>
     </message>
     <message>
         <source>Tooth position from model</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí răng theo mô hình</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọn: </translation>
     </message>
     <message>
         <source>Picture over the set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh phủ trên set-up</translation>
     </message>
     <message>
         <source>Mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt nạ...</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trái</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lên</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuống</translation>
     </message>
     <message>
         <source>Closer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gần hơn</translation>
     </message>
     <message>
         <source>Farther</source>
-        <translation type="unfinished"></translation>
+        <translation>Xa hơn</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lớn hơn</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhỏ hơn</translation>
     </message>
     <message>
         <source>Tilt with the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghiêng theo khung nhìn</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trong suốt</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp chuột phải để đặt điểm. Nhấp chuột trái vào điểm và kéo để di chuyển.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Phóng to và thu nhỏ bằng con lăn chuột</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại các điểm</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên mới:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép bố cục</translation>
     </message>
     <message>
         <source>Change layout name</source>
+        <translation>Đổi tên bố cục</translation>
+    </message>
+    <message>
+        <source>Only upper jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only lower jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6045,164 +6502,676 @@ Try using the manual mode.
     <name>Mivo::Components::CustomPictureWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trái</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt ghi chú</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt hình ảnh</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt ghi chú mới nhất</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt ghi chú cũ nhất</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mô hình</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DICOMWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm implant</translation>
     </message>
     <message>
         <source>Add panoramic point</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm toàn cảnh</translation>
     </message>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo khung nhìn toàn cảnh</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa điểm</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm phía trước</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm phía sau</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa tất cả các điểm</translation>
     </message>
     <message>
         <source>Remove nerve point</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa điểm thần kinh</translation>
     </message>
     <message>
         <source>Add nerve point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm thần kinh phía trước</translation>
     </message>
     <message>
         <source>Add nerve point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm thần kinh phía sau</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tất điểm thần kinh</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn màn hình</translation>
     </message>
     <message>
         <source>2 x 2 views</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 2 khung nhìn</translation>
     </message>
     <message>
         <source>1 + 3 views</source>
-        <translation type="unfinished"></translation>
+        <translation>1 + 3 khung nhìn</translation>
     </message>
     <message>
         <source>Fit view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vừa khung nhìn</translation>
     </message>
     <message>
         <source>No volume loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa tải khối thể tích</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DiagnosticWizard</name>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Người chẩn đoán:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bệnh nhân đã hết tăng trưởng</translation>
     </message>
     <message>
         <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>CHẨN ĐOÁN - Điều chỉnh vị trí răng cửa và chờ đến tuổi dậy thì</translation>
     </message>
     <message>
         <source>Bite problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Vấn đề khớp cắn</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước-sau</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều ngang</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều đứng</translation>
     </message>
     <message>
         <source>Defect type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại sai lệch</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>Khác</translation>
+    </message>
+    <message>
+        <source>Class I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation type="unfinished">Cắn phủ</translation>
+    </message>
+    <message>
+        <source>Openbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite front/back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openbite front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present milk teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed teeth eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ankylosis milk molars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diastema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary eruption disorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumatic teeth displacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lack of permanent teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crowding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">CÓ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">KHÔNG</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation type="unfinished">Phẫu thuật</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6210,114 +7179,194 @@ Try using the manual mode.
     <name>Mivo::Components::DoctorInterviewWizard</name>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Khám lâm sàng</translation>
     </message>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Phát âm</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Tỷ lệ khuôn mặt</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Cười hở lợi</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Khi cười</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Hành lang má</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Biên độ vận động hàm dưới</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Tỷ lệ răng</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Cấu trúc nướu</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Vệ sinh răng miệng</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Vệ sinh chuyên nghiệp</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Điều trị y khoa cần thiết</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Viêm nhiễm</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Ghi chú khác</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. X-quang</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Viêm</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Phim toàn cảnh</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Phim sọ nghiêng</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>X-quang răng</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Khớp thái dương hàm</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi ngậm</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi há</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>Chụp cắt lớp thể tích</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới</translation>
     </message>
     <message>
         <source>Different</source>
+        <translation>Khác</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">CÓ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">KHÔNG</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spech i	ncorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. During smile are lip excessively covers the upper incisors?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10. Is required professional hygienisation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingivitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodontitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13. Other notes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6325,872 +7374,895 @@ Try using the manual mode.
     <name>Mivo::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Máng hướng dẫn khoan</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên bệnh nhân</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin bệnh nhân</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tôi đã tạo đường cong toàn cảnh</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant hàm trên</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DrillGuideTabWidget</name>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Máng hướng dẫn khoan</translation>
     </message>
     <message>
         <source>Pick region</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn vùng</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo ngược</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao</translation>
     </message>
     <message>
         <source>Additional height</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao bổ sung</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ dày</translation>
     </message>
     <message>
         <source>With sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Có ống dẫn</translation>
     </message>
     <message>
         <source>Solid base</source>
-        <translation type="unfinished"></translation>
+        <translation>Đế đặc</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết chèn</translation>
     </message>
     <message>
         <source>Insert diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường kính chi tiết chèn</translation>
     </message>
     <message>
         <source>Insert height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao chi tiết chèn đến điểm chặn</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Trụ phục hình</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ống dẫn</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi nhận thấy:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa tạo dây thần kinh</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Dây thần kinh đang ẩn</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant đang ẩn</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn vẫn muốn tạo máng hướng dẫn khoan?</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo máng hướng dẫn khoan</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra vùng an toàn</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng kiểm tra khoảng cách giữa</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>và</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi tạo máng hướng dẫn khoan</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra sự cố khi tạo một số phần của máng hướng dẫn khoan</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Phỏng vấn - CHỈ ĐỌC</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Phỏng vấn</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày phỏng vấn:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý FTP</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Công cụ FTP</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã khách hàng</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã vạch</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới thư mục chính</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày sửa đổi</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo thư mục</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa tệp mô hình</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa và tải xuống tệp mô hình</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở khóa tệp mô hình đã chọn</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa tệp này</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo thư mục</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thư mục: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp thành</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải mô hình xuống</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở mô hình</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn mở mô hình đã tải xuống không?</translation>
+    </message>
+    <message>
+        <source>BLOCKED for client</source>
+        <translation type="unfinished">ĐÃ KHÓA với khách hàng</translation>
+    </message>
+    <message>
+        <source>Sent to client for checking</source>
+        <translation type="unfinished">Đã gửi khách hàng kiểm tra</translation>
+    </message>
+    <message>
+        <source>Sent by client</source>
+        <translation type="unfinished">Do khách hàng gửi</translation>
+    </message>
+    <message>
+        <source>Accepted by client</source>
+        <translation type="unfinished">Khách hàng đã chấp nhận</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FilterTabWidget</name>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc:</translation>
     </message>
     <message>
         <source>Predefined:</source>
-        <translation type="unfinished"></translation>
+        <translation>Định sẵn:</translation>
     </message>
     <message>
         <source>Full range</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn dải</translation>
     </message>
     <message>
         <source>Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xương</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô mềm</translation>
     </message>
     <message>
         <source>Airways</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường thở</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ sáng</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ tương phản</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo đối tượng 3D</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp nhất</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung bình</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao nhất</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt nạ</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo mặt nạ</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo mặt nạ trống</translation>
     </message>
     <message>
         <source>Add mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm mặt nạ</translation>
     </message>
     <message>
         <source>Remove mask points</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa điểm mặt nạ</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cỡ cọ:</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi màu</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mặt nạ</translation>
     </message>
     <message>
         <source>No mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có mặt nạ</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng giá trị khối </translation>
     </message>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo đối tượng 3D</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đủ bộ nhớ. Hãy dùng chất lượng thấp hơn.</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tạo đối tượng 3D</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đủ bộ nhớ. Bạn có muốn xóa lịch sử hoàn tác và thử lại không?</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên mặt nạ</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên mới:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Công cụ tìm khớp cắn tốt nhất</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm khớp cắn tốt nhất cho đối tượng</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối tượng</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Số bước</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tịnh tiến theo trục X</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tịnh tiến theo trục Y</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tịnh tiến theo trục Z</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay quanh trục X</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay quanh trục Y</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay quanh trục Z</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tịnh tiến</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng tịnh tiến khi tính toán</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cỡ bước (mm)</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng xoay khi tính toán</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cỡ bước (độ)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính toán</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Số bước tính cần thiết: %1 </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GLWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trái</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt ghi chú</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt hình ảnh</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt ghi chú mới nhất</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt ghi chú cũ nhất</translation>
     </message>
     <message>
         <source>Set minimal tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt khoảng cách răng tối thiểu</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mài kẽ phía gần của răng</translation>
     </message>
     <message>
         <source>Set tooth distal stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mài kẽ phía xa của răng</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt khoảng cách răng tối thiểu</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mài kẽ phía xa của răng (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mài kẽ:</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mài kẽ phía gần của răng (-)</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mô hình</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GridTabWidget</name>
     <message>
         <source>Grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng lưới</translation>
     </message>
     <message>
         <source>XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY</translation>
     </message>
     <message>
         <source>YZ</source>
-        <translation type="unfinished"></translation>
+        <translation>YZ</translation>
     </message>
     <message>
         <source>ZX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZX</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí (mm)</translation>
     </message>
     <message>
         <source>Rotation (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay (độ)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardialListDialog</name>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>Người giám hộ</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Họ</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại giấy tờ tùy thân</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số giấy tờ tùy thân</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số điện thoại</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát không lưu</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm người giám hộ mới</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận thoát</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn thoát mà không lưu?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuardianFormDialog</name>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>Chứng minh nhân dân</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Giấy phép lái xe</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộ chiếu</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Khác</translation>
     </message>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tên: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Họ: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL: </translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Loại giấy tờ tùy thân: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>Loại nào?: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Số giấy tờ tùy thân: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Số điện thoại: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>Điền biểu mẫu</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng điền các trường bắt buộc</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi e-mail</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail không đúng. Vui lòng kiểm tra và nhập lại</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Trường bị bỏ trống</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn thêm người giám hộ không có e-mail?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::GuideTabWidget</name>
     <message>
         <source>Open DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp DICOM</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải tệp mô hình</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa đế mẫu</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới</translation>
     </message>
     <message>
         <source>Remove hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các đối tượng ẩn</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Khớp cắn</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tách đối tượng</translation>
     </message>
     <message>
         <source>Open the CBCT series and set the image window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở chuỗi ảnh CBCT và đặt cửa sổ ảnh.</translation>
     </message>
     <message>
         <source>1 CBCT</source>
-        <translation type="unfinished"></translation>
+        <translation>1 CBCT</translation>
     </message>
     <message>
         <source>Set the volume window so that the bone shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt cửa sổ khối thể tích để thấy rõ xương.</translation>
     </message>
     <message>
         <source>2 Bone</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Xương</translation>
     </message>
     <message>
         <source>Load the models of the jaws and orient them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mô hình các hàm và định hướng chúng.</translation>
     </message>
     <message>
         <source>3 Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Mô hình</translation>
     </message>
     <message>
         <source>Show one jaw and remove the objects you do not need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện một hàm và xóa các đối tượng không cần thiết.</translation>
     </message>
     <message>
         <source>4 Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Đối tượng</translation>
     </message>
     <message>
         <source>Pick a line around the model and cut its base away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một đường quanh mô hình và cắt bỏ phần đế.</translation>
     </message>
     <message>
         <source>5 Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Đế mẫu</translation>
     </message>
     <message>
         <source>Check the models in the four views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra mô hình trong bốn khung nhìn.</translation>
     </message>
     <message>
         <source>6 Views</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Khung nhìn</translation>
     </message>
     <message>
         <source>Check the occlusion of the models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra khớp cắn của các mô hình.</translation>
     </message>
     <message>
         <source>7 Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Khớp cắn</translation>
     </message>
     <message>
         <source>Lay the models over the CBCT volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt các mô hình chồng lên khối thể tích CBCT.</translation>
     </message>
     <message>
         <source>8 Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Chồng hình</translation>
     </message>
     <message>
         <source>Split the objects into their parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tách các đối tượng thành từng phần.</translation>
     </message>
     <message>
         <source>9 Split</source>
+        <translation>9 Tách</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::HarmonyBoxWidget</name>
+    <message>
+        <source>Harmony box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7198,1435 +8270,1451 @@ Try using the manual mode.
     <name>Mivo::Components::HowAddNewModelDialog</name>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm mô hình mới như thế nào?</translation>
     </message>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ thêm mô hình 3D</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hợp nhất với mô hình khác</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantPropertiesToolbar</name>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà sản xuất</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng sản phẩm</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường kính implant</translation>
     </message>
     <message>
         <source>Implant length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài implant</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trụ phục hình</translation>
     </message>
     <message>
         <source>Abutment angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc trụ phục hình</translation>
     </message>
     <message>
         <source>Abutment rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay trụ phục hình</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao nướu</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao mão</translation>
     </message>
     <message>
         <source>Leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trụ phục hình chuẩn</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Căn trụ phục hình</translation>
     </message>
     <message>
         <source>Two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai hình trụ</translation>
     </message>
     <message>
         <source>Guiding sleeve with two cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ống dẫn hướng với hai hình trụ</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách hình trụ</translation>
     </message>
     <message>
         <source>Sleeve inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường kính trong của ống dẫn</translation>
     </message>
     <message>
         <source>Sleeve length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài ống dẫn</translation>
     </message>
     <message>
         <source>Sleeve rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay ống dẫn</translation>
     </message>
     <message>
         <source>Sleeve height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao ống dẫn trên implant</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa implant</translation>
     </message>
     <message>
         <source>Export guide parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất các phần của máng hướng dẫn</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khóa</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã mở khóa</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn xóa implant đã chọn?</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra vùng an toàn</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng kiểm tra khoảng cách giữa</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>và</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi xuất tệp</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi xuất tệp</translation>
     </message>
     <message>
         <source>The upload folder %1 is missing or cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục tải lên %1 không tồn tại hoặc không thể ghi.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất</translation>
     </message>
     <message>
         <source>Objects exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xuất đối tượng: %1</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải tệp lên</translation>
     </message>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xuất đối tượng. Không tắt máy trước khi thông báo tiếp theo xuất hiện.
+Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantViewWidget</name>
     <message>
         <source>Follow the selected implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo implant đã chọn</translation>
     </message>
     <message>
         <source>Offset along the implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ lệch dọc theo implant</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình tạo implant</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà sản xuất</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng sản phẩm</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trụ phục hình</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết chèn</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tất cả các lớp</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lớp implant</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đoạn</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ lệch lớp</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập tên nhà sản xuất.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập tên dòng sản phẩm.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập tên implant.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant &apos;%1 - %2 - %3&apos; đã có trong thư viện implant!
+Vui lòng đổi tên implant.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Implant phải có ít nhất một đoạn.
+</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường kính</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[°]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản vẽ implant</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng chiều cao</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện implant</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm wax-up</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng implant</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa implant</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn xóa implant đã chọn?</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhập %1 implant. Bỏ qua %2 implant. Ghi đè %3 implant.</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thư viện</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện implant (*.il);;Thư viện implant (*.xml)</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thành công</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập implant</translation>
     </message>
     <message>
         <source>No implants were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có implant nào được nhập.</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi nhập</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi nhập thư viện</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm thấy %1 implant sẵn sàng để nhập</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất thư viện implant</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ xuất các implant đã chọn [Có] hay xuất tất cả implant [Không]?</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện implant (*.il)</translation>
     </message>
     <message>
         <source>Error during exporting library</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi xuất thư viện</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImplantsTabWidget</name>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa implant</translation>
     </message>
     <message>
         <source>Protect the implants of the model against movement with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảo vệ implant của mô hình khỏi bị di chuyển bằng mật khẩu</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant</translation>
     </message>
     <message>
         <source>Abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Trụ phục hình</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết chèn</translation>
     </message>
     <message>
         <source>Sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ống dẫn</translation>
     </message>
     <message>
         <source>Safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Vùng an toàn</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa implant</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi màu</translation>
     </message>
     <message>
         <source>Lock / unlock movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa / mở khóa di chuyển</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt là hàm trên</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt là hàm dưới</translation>
     </message>
     <message>
         <source>Set as leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt làm implant chuẩn</translation>
     </message>
     <message>
         <source>Align to leading implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Căn theo implant chuẩn</translation>
     </message>
     <message>
         <source>Set as leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt làm trụ phục hình chuẩn</translation>
     </message>
     <message>
         <source>Align abutment to leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Căn trụ phục hình theo trụ chuẩn</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuẩn</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên mới:</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa implant</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant đã được khóa!</translation>
     </message>
     <message>
         <source>The scan bodies found will be added to the scan-bodies library and their files removed from the data folder. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Các scan body tìm thấy sẽ được thêm vào thư viện scan body và tệp của chúng bị xóa khỏi thư mục dữ liệu. Tiếp tục?</translation>
     </message>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm implant</translation>
     </message>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện implant</translation>
     </message>
     <message>
         <source>Narrower implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant hẹp hơn</translation>
     </message>
     <message>
         <source>Wider implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant rộng hơn</translation>
     </message>
     <message>
         <source>Shorter implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant ngắn hơn</translation>
     </message>
     <message>
         <source>Longer implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implant dài hơn</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu hẹp</translation>
     </message>
     <message>
         <source>Widen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở rộng</translation>
     </message>
     <message>
         <source>Shorten</source>
-        <translation type="unfinished"></translation>
+        <translation>Rút ngắn</translation>
     </message>
     <message>
         <source>Lengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo dài</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập scan body</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa implant</translation>
     </message>
     <message>
         <source>Export inserts and sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất chi tiết chèn và ống dẫn</translation>
     </message>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay implant</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập implant vào thư viện</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm scan body</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa scan body</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trụ phục hình</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện trụ phục hình</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao nướu</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao mão</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan body</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện scan body</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo implant thất bại!</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có implant trùng tên. Ghi đè?</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp STLX (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu chi tiết chèn thành</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>chitietchen.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu ống dẫn thành</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>ongdan.stlx</translation>
     </message>
     <message>
         <source>Can not write file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp %1</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập scan body</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm thấy %1 scan body sẵn sàng để nhập</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi nhập</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi nhập scan body</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thành công</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhập %1 scan body.
+Bỏ qua %2 scan body.
+Ghi đè %3 scan body.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn nhập thư viện implant</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đè thư viện (xóa thư viện hiện tại và nhập thư viện mới)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bổ sung thư viện (ghi đè implant đã có)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bổ sung thư viện (bỏ qua implant đã có)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn nhập thư viện scan body</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đè thư viện (xóa thư viện hiện tại và nhập thư viện mới)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bổ sung thư viện (ghi đè scan body đã có)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bổ sung thư viện (bỏ qua scan body đã có)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewTabWidget</name>
     <message>
         <source>Questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng câu hỏi</translation>
     </message>
     <message>
         <source>Start interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu phỏng vấn</translation>
     </message>
     <message>
         <source>New questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng câu hỏi mới</translation>
     </message>
     <message>
         <source>Answered questionnaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng câu hỏi đã trả lời</translation>
     </message>
     <message>
         <source>Doctor interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Phỏng vấn của bác sĩ</translation>
     </message>
     <message>
         <source>New doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Phỏng vấn mới của bác sĩ</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Kế hoạch điều trị</translation>
     </message>
     <message>
         <source>New treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Kế hoạch điều trị mới</translation>
     </message>
     <message>
         <source>Diagnoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán</translation>
     </message>
     <message>
         <source>New diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán mới</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Phỏng vấn mới</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên phỏng vấn:</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm câu hỏi</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu câu hỏi</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu hỏi:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu trả lời mẫu</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa câu hỏi</translation>
     </message>
     <message>
         <source>Move question up</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển câu hỏi lên</translation>
     </message>
     <message>
         <source>Move question down</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển câu hỏi xuống</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu câu hỏi thành câu hỏi mới</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi thêm câu hỏi</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu hỏi trống</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi lưu câu hỏi</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tạo</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên trống</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::LanguageDialog</name>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi ngôn ngữ</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::LockStudyDialog</name>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa bằng mật khẩu</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa trong phiên hiện tại</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển implant</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển đối tượng</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm đối tượng</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin khóa hồ sơ</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở khóa</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Phép đo macro</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên phép đo macro</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Phép đo macro</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại phép đo</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo điểm tới điểm</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo góc</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo cắn chìa</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo cắn phủ</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MeasurementsTabWidget</name>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng đứng dọc</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng trán</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng ngang</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt theo mặt phẳng hiện tại</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt đảo ngược</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại mặt cắt</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo điểm tới điểm</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo đoạn</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo diện tích đoạn</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo điểm tới mặt phẳng</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo mặt phẳng tới mặt phẳng</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo góc</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn chìa</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn phủ</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo theo điểm tham chiếu</translation>
     </message>
     <message>
         <source>Guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn hướng</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa phép đo</translation>
     </message>
     <message>
         <source>Continue selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục chọn</translation>
     </message>
     <message>
         <source>Finish selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc chọn</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện mặt cắt</translation>
     </message>
     <message>
         <source>Remove visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các phép đo đang hiển thị</translation>
     </message>
     <message>
         <source>Project selected measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiếu phép đo đã chọn</translation>
     </message>
     <message>
         <source>Project all measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiếu tất cả phép đo</translation>
     </message>
     <message>
         <source>Project no measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Không chiếu phép đo nào</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mặt phẳng</translation>
     </message>
     <message>
         <source>Remove visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các mặt phẳng đang hiển thị</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt khung nhìn theo mặt phẳng</translation>
     </message>
     <message>
         <source>Remove guide line</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa đường dẫn hướng</translation>
     </message>
     <message>
         <source>Remove visible guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các đường dẫn hướng đang hiển thị</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm macro</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập macro</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất macro</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa macro</translation>
     </message>
     <message>
         <source>Add measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm phép đo</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên và loại</translation>
     </message>
     <message>
         <source>Update position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật vị trí</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các điểm</translation>
     </message>
     <message>
         <source>Planes, sections and measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng, mặt cắt và phép đo</translation>
     </message>
     <message>
         <source>Macro programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chương trình macro</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện mắc cài</translation>
     </message>
     <message>
         <source>Coordinate planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng tọa độ</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo</translation>
     </message>
     <message>
         <source>Guide lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn hướng</translation>
     </message>
     <message>
         <source>Macro measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Phép đo macro</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên mới:</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm macro mới</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên macro:</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Chương trình macro</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MenageModelWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mục đã chọn</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa tất cả ghi chú và ảnh. Bạn có muốn tiếp tục không?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy mã kiểm tra</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết mã kiểm tra</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ đếm sửa đổi</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Chữ ký số</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin mô hình</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình là bản gốc</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình đã bị sửa đổi</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::MotionTabWidget</name>
     <message>
         <source>Motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ chuyển động</translation>
     </message>
     <message>
         <source>Select motion set</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn bộ chuyển động</translation>
     </message>
     <message>
         <source>Motion set %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ chuyển động %1</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động xoay mô hình</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng %1</translation>
     </message>
     <message>
         <source>Appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Khí cụ</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài:</translation>
     </message>
     <message>
         <source>Use appliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng khí cụ</translation>
     </message>
     <message>
         <source>Distance from edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách từ rìa:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ nghiêng:</translation>
     </message>
     <message>
         <source>Bracket distance to edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách từ mắc cài tới rìa:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chấp nhận</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa cài đặt thư viện chuyển động. Vì vậy chức năng Chuyển động sẽ không hoạt động.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng chưa có số đo. Vì vậy chức năng Chuyển động sẽ không hoạt động.</translation>
     </message>
     <message>
         <source>Select Motions set to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn bộ chuyển động cho:</translation>
     </message>
     <message>
         <source>Replace Motion on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay chuyển động trên:</translation>
     </message>
     <message>
         <source>Motion position: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí chuyển động: </translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin ghi chú</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu đề</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::NotesTabWidget</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm ghi chú</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi ghi chú</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi màu</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm vùng ghi chú</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa vùng ghi chú</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa ghi chú</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>In ghi chú đã chọn</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>In tất cả ghi chú</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu ghi chú đã chọn</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tất cả ghi chú</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm tệp đính kèm</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa tệp đính kèm</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hiện ghi chú của mô hình đang hoạt động</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Chung</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú của người dùng</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú tư vấn</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đính kèm</translation>
     </message>
     <message>
         <source>Select notes directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục ghi chú</translation>
     </message>
     <message>
         <source>Note content</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung ghi chú</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú của bác sĩ</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú từ thư mục mô hình</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Unable to print notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể in ghi chú</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu ghi chú dạng TXT</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp TXT (*.txt)</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở tệp đã chọn để ghi</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đính kèm PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn xóa tệp đính kèm này không? Không thể hoàn tác thao tác này!</translation>
     </message>
     <message>
         <source>Choose notes directory</source>
+        <translation>Chọn thư mục ghi chú</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected note</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8634,266 +9722,419 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::Objects3DTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới</translation>
     </message>
     <message>
         <source>Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến đổi</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tịnh tiến</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng biến đổi quanh điểm xoay</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trong suốt</translation>
     </message>
     <message>
         <source>Create group from visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo nhóm từ các đối tượng đang hiển thị</translation>
     </message>
     <message>
         <source>Intraoral</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong miệng</translation>
     </message>
     <message>
         <source>Find best occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm khớp cắn tốt nhất</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa di chuyển đối tượng</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển đối tượng đã được khóa!</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa nhóm đối tượng</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm đối tượng đã được khóa!</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xuất tệp STL để tải lên...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải tệp lên</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xuất đối tượng. Không tắt máy trước khi thông báo tiếp theo xuất hiện.
+Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi xuất tệp</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi xuất tệp</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận tải lên</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng xác nhận bạn muốn tải lên &quot;%1&quot;</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên mới:</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên đối tượng</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên nhóm</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tính đối tượng</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên đối tượng:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diện tích bề mặt:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thể tích:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số mặt:</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo ngược</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất đối tượng</translation>
     </message>
     <message>
         <source>STL files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp STL (*.stl)</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xuất tệp STL...</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi cắt</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi cắt hình học</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi thêm</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi thêm hình học</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Dây thần kinh</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi đường kính dây thần kinh</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường kính:</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các đối tượng nhỏ</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngưỡng số mặt:</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Gán đối tượng là răng</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
+        <translation>Chọn răng ảo</translation>
+    </message>
+    <message>
+        <source>Move objects in the views</source>
+        <translation>Di chuyển đối tượng trong khung nhìn</translation>
+    </message>
+    <message>
+        <source>Remove object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Replace</source>
+        <source>Change object color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
+        <source>Remove all hidden objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading error</source>
+        <source>Duplicate object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error during importing STL file</source>
+        <source>Reverse object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show maxilla with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show mandible with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished">Hiện tất cả</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group from all visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove group (ungroup objects)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change group color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object with scan bodies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add inserts to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add abutments to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create nerve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set nerve points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation type="unfinished">Hoàn tất điểm thần kinh</translation>
+    </message>
+    <message>
+        <source>Reset asign tooth dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects movements lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects grouping lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move object up to first contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unattach attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current position as initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation type="unfinished">Tối ưu hóa</translation>
+    </message>
+    <message>
+        <source>Reset transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation on all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split object</source>
+        <translation type="unfinished">Tách đối tượng</translation>
+    </message>
+    <message>
+        <source>Cancel split object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished">Tạo</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Răng %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu hóa</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngưỡng số mặt:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc tối thiểu:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cạnh tam giác tối thiểu:</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::OrientationTabWidget</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Định hướng</translation>
     </message>
     <message>
         <source>Frankfort plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng Frankfort</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng Frankfort:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai điểm Porion</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai điểm Orbitale</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8901,7 +10142,11 @@ Please check you mailbox in next 1 hour</source>
 2. Right Porion
 3. Left Porion
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn theo thứ tự:
+1. Orbitale
+2. Porion phải
+3. Porion trái
+4. Một điểm trên đường giữa</translation>
     </message>
     <message>
         <source>Pick in this order:
@@ -8909,508 +10154,508 @@ Please check you mailbox in next 1 hour</source>
 2. Porion
 3. Left Orbitale
 4. A point on the midline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn theo thứ tự:
+1. Orbitale phải
+2. Porion
+3. Orbitale trái
+4. Một điểm trên đường giữa</translation>
     </message>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn các điểm định hướng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message>
         <source>Natural head position from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tư thế đầu tự nhiên theo khung nhìn hiện tại</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trái</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>Antero-posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước-sau</translation>
     </message>
     <message>
         <source>0 - Good interdigitation, Class I, II or III</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Lồng múi tốt, loại I, II hoặc III</translation>
     </message>
     <message>
         <source>1 - Less than half unit from full interdigitation</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Lệch dưới nửa đơn vị so với lồng múi hoàn toàn</translation>
     </message>
     <message>
         <source>2 - Half a unit (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Nửa đơn vị (múi đối múi)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều đứng</translation>
     </message>
     <message>
         <source>0 - No lateral open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Không cắn hở bên</translation>
     </message>
     <message>
         <source>1 - Lateral open bite on at least two teeth greater than 2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Cắn hở bên lớn hơn 2 mm ở ít nhất hai răng</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều ngang</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Không cắn chéo</translation>
     </message>
     <message>
         <source>1 - Crossbite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Có xu hướng cắn chéo</translation>
     </message>
     <message>
         <source>2 - Single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Một răng cắn chéo</translation>
     </message>
     <message>
         <source>3 - More than one tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Nhiều hơn một răng cắn chéo</translation>
     </message>
     <message>
         <source>4 - More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - Nhiều hơn một răng cắn kéo</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>Centreline</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường giữa</translation>
     </message>
     <message>
         <source>0 - Coincident and up to one quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Trùng nhau và lệch đến một phần tư độ rộng răng cửa dưới</translation>
     </message>
     <message>
         <source>1 - One quarter to one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Từ một phần tư đến một nửa độ rộng răng cửa dưới</translation>
     </message>
     <message>
         <source>2 - Greater than one half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Lớn hơn một nửa độ rộng răng cửa dưới</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn phủ</translation>
     </message>
     <message>
         <source>No overbite and no open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Không cắn phủ và không cắn hở</translation>
     </message>
     <message>
         <source>Measured overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn phủ đo được</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Phép đo mới</translation>
     </message>
     <message>
         <source>Overbite class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức cắn phủ</translation>
     </message>
     <message>
         <source>0 - Up to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Phủ đến một phần ba răng cửa dưới</translation>
     </message>
     <message>
         <source>1 - One third to two thirds coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Phủ từ một phần ba đến hai phần ba</translation>
     </message>
     <message>
         <source>2 - Two thirds up to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Phủ từ hai phần ba đến toàn bộ răng</translation>
     </message>
     <message>
         <source>3 - Greater than or equal to full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Phủ bằng hoặc hơn toàn bộ răng</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexOverjetWidget</name>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn chìa</translation>
     </message>
     <message>
         <source>Measured overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn chìa đo được</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện</translation>
     </message>
     <message>
         <source>New measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Phép đo mới</translation>
     </message>
     <message>
         <source>Anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắn chéo răng trước</translation>
     </message>
     <message>
         <source>0 - No crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Không cắn chéo</translation>
     </message>
     <message>
         <source>1 - One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - Một hoặc nhiều răng cắn đối đầu</translation>
     </message>
     <message>
         <source>2 - One single tooth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Một răng cắn chéo</translation>
     </message>
     <message>
         <source>3 - Two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Hai răng cắn chéo</translation>
     </message>
     <message>
         <source>4 - More than two teeth in crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - Hơn hai răng cắn chéo</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>Contact point</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm tiếp xúc</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicImageWidget</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm implant</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa điểm</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm phía trước</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điểm phía sau</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tất điểm thần kinh</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1 lát cắt</translation>
     </message>
     <message>
         <source>2 x 1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1 lát cắt</translation>
     </message>
     <message>
         <source>3 x 2 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2 lát cắt</translation>
     </message>
     <message>
         <source>4 x 3 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3 lát cắt</translation>
     </message>
     <message>
         <source>Implant positioning in the maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Định vị implant ở hàm trên</translation>
     </message>
     <message>
         <source>Implant positioning in the mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Định vị implant ở hàm dưới</translation>
     </message>
     <message>
         <source>Cross-sections of the volume along the panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Các lát cắt ngang của khối thể tích dọc đường cong toàn cảnh</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PanoramicWidget</name>
     <message>
         <source>Panoramic image of the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh toàn cảnh của khối thể tích</translation>
     </message>
     <message>
         <source>Center vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Căn giữa theo chiều dọc</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập lại mật khẩu</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu quá ngắn (ít nhất 5 ký tự)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu không khớp!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu không đúng!</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin cá nhân</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Chung</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Họ:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>PESEL:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày sinh</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nơi sinh:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên hệ</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Số nhà</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Thành phố</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã bưu chính</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều trị</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hoàn tất điều trị</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu điều trị</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc điều trị</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ảnh từ hình ảnh của mô hình</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ảnh từ ổ đĩa</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <source>Guardians…</source>
-        <translation type="unfinished"></translation>
+        <translation>Người giám hộ…</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> lat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bệnh nhân mới</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát không lưu</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng điền ít nhất tên và họ!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thật sự muốn thêm bệnh nhân này mà không có số điện thoại?</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận thoát</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn thoát mà không lưu?</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn hình ảnh</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn hình ảnh</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Tệp hình ảnh (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Patient: %1 %2, %3 lat</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9418,894 +10663,1005 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin hình ảnh</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiền tố</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm tên</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép thêm tên định sẵn vào tên tệp</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tất</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy tất cả</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt ảnh</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt hình ảnh</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
+    </message>
+    <message>
+        <source>Left_Profile</source>
+        <translation type="unfinished">Nghiêng_trái</translation>
+    </message>
+    <message>
+        <source>Left_Semi_Profile</source>
+        <translation type="unfinished">Nửa_nghiêng_trái</translation>
+    </message>
+    <message>
+        <source>Anfas</source>
+        <translation type="unfinished">Thẳng</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation type="unfinished">Cười</translation>
+    </message>
+    <message>
+        <source>Right_Semi_Profile</source>
+        <translation type="unfinished">Nửa_nghiêng_phải</translation>
+    </message>
+    <message>
+        <source>Right_Profile</source>
+        <translation type="unfinished">Nghiêng_phải</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">Phân tích sọ mặt</translation>
+    </message>
+    <message>
+        <source>Pantomogram</source>
+        <translation type="unfinished">Phim toàn cảnh</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation type="unfinished">PA</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Hàm trên</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Hàm dưới</translation>
+    </message>
+    <message>
+        <source>Occlusion</source>
+        <translation type="unfinished">Khớp cắn</translation>
+    </message>
+    <message>
+        <source>Right_In_Mounth</source>
+        <translation type="unfinished">Trong_miệng_phải</translation>
+    </message>
+    <message>
+        <source>Left_In_Mounth</source>
+        <translation type="unfinished">Trong_miệng_trái</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PictureTabWidget</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Chụp ảnh</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm hình ảnh</translation>
     </message>
     <message>
         <source>Remove picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa hình ảnh</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất hình ảnh</translation>
     </message>
     <message>
         <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất tất cả hình ảnh</translation>
     </message>
     <message>
         <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn hình ảnh</translation>
     </message>
     <message>
         <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên và mô tả hình ảnh</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay trái</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay phải</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lật ngang</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lật dọc</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt hình ảnh</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lên trên</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuống dưới</translation>
     </message>
     <message>
         <source>Print picture</source>
-        <translation type="unfinished"></translation>
+        <translation>In hình ảnh</translation>
     </message>
     <message>
         <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo ảnh phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt làm phim sọ nghiêng</translation>
     </message>
     <message>
         <source>Set as personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt làm ảnh cá nhân</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Nền</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiền cảnh</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trái</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải</translation>
     </message>
     <message>
         <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại mặt phẳng hình ảnh</translation>
     </message>
     <message>
         <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện dưới dạng cửa sổ nổi</translation>
     </message>
     <message>
         <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh đã tồn tại</translation>
     </message>
     <message>
         <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đổi tên hình ảnh</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm hình ảnh vào mô hình</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi bộ nhớ</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tải tệp</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp hình ảnh (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tải tệp. Không nhận dạng được định dạng.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu hỏi</translation>
     </message>
     <message>
         <source>Do you want delete picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn xóa hình ảnh không?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Apply to new</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng cho ảnh mới</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp hình ảnh (*.jpg)</translation>
     </message>
     <message>
         <source>File save error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi lưu tệp</translation>
     </message>
     <message>
         <source>Selected picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh đã chọn</translation>
     </message>
     <message>
         <source>The printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động máy in</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PictureWidget</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chân</translation>
     </message>
     <message>
         <source>Posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::PlaneToPlaneMeasurementWidget</name>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo mặt phẳng tới mặt phẳng</translation>
     </message>
     <message>
         <source>First plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng thứ nhất</translation>
     </message>
     <message>
         <source>Second plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặt phẳng thứ hai</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ProjectOnPlaneWidget</name>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiếu lên mặt phẳng</translation>
     </message>
     <message>
         <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiếu số đo lên mặt phẳng</translation>
     </message>
     <message>
         <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiếu số đo răng hàm trên lên mặt phẳng</translation>
     </message>
     <message>
         <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiếu số đo răng hàm dưới lên mặt phẳng</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>không</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RoruroTabWidget</name>
     <message>
         <source>Arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đo cung răng</translation>
     </message>
     <message>
         <source>Upper width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng trên 6-6</translation>
     </message>
     <message>
         <source>Upper width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng trên 3-3</translation>
     </message>
     <message>
         <source>Lower width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng dưới 6-6</translation>
     </message>
     <message>
         <source>Lower width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng dưới 3-3</translation>
     </message>
     <message>
         <source>Lower height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng chiều cao dưới</translation>
     </message>
     <message>
         <source>Upper height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng chiều cao trên</translation>
     </message>
     <message>
         <source>Lower arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm đỉnh cung dưới</translation>
     </message>
     <message>
         <source>Upper arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm đỉnh cung trên</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng 6-6</translation>
     </message>
     <message>
         <source>Height direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng chiều cao</translation>
     </message>
     <message>
         <source>Arch top point</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm đỉnh cung</translation>
     </message>
     <message>
         <source>Upper arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài cung trên</translation>
     </message>
     <message>
         <source>Lower arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài cung dưới</translation>
     </message>
     <message>
         <source>Upper height</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao trên</translation>
     </message>
     <message>
         <source>Lower height</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao dưới</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tại</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Chênh lệch</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Store the current values as the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu các giá trị hiện tại làm tham chiếu</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation>Răng ảo</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation>Răng %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Thêm</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RotatePictureWidget</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lật dọc</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lật ngang</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay trái</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay phải</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RusianCardWizard</name>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn hình ảnh</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::RusianPluginTabWidget</name>
     <message>
         <source>Fill in the medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Điền hồ sơ bệnh án...</translation>
     </message>
     <message>
         <source>Filled section</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần đã điền</translation>
     </message>
     <message>
         <source>Empty section</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần trống</translation>
     </message>
     <message>
         <source>Partly filled section</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần điền một phần</translation>
     </message>
     <message>
         <source>Section not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần không áp dụng</translation>
     </message>
     <message>
         <source>Medical card PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồ sơ bệnh án PDF</translation>
     </message>
     <message>
         <source>Anthropometric protocol PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên bản nhân trắc PDF</translation>
     </message>
     <message>
         <source>Cephalometry PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích sọ mặt PDF...</translation>
     </message>
     <message>
         <source>Medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồ sơ bệnh án</translation>
     </message>
     <message>
         <source>Save the medical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu hồ sơ bệnh án</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp %1 đã tồn tại. Thay thế?</translation>
     </message>
     <message>
         <source>The medical card PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi PDF hồ sơ bệnh án vào %1.</translation>
     </message>
     <message>
         <source>Save the anthropometric protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu biên bản nhân trắc</translation>
     </message>
     <message>
         <source>Anthropometric protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên bản nhân trắc</translation>
     </message>
     <message>
         <source>The protocol could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi biên bản vào %1.</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa thực hiện phân tích sọ mặt nào</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::STLImportDialog</name>
     <message>
         <source>STL Import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn nhập STL</translation>
     </message>
     <message>
         <source>Select file import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tùy chọn nhập tệp</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Căn giữa hình học 3D</translation>
     </message>
     <message>
         <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo ngược hình học 3D</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ:</translation>
     </message>
     <message>
         <source>The scale must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ phải lớn hơn 0.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ScanBodiesLibraryDialog</name>
     <message>
         <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện scan body</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà cung cấp</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng scan body</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập scan body</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm thấy %1 scan body sẵn sàng để nhập</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi nhập</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi nhập thư viện</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhập %1 scan body.
+Bỏ qua %2 scan body.
+Ghi đè %3 scan body.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thành công</translation>
     </message>
     <message>
         <source>No scan bodies were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có scan body nào được nhập.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ScrollTextWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trái</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt ghi chú</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa ghi chú</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt hình ảnh</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt ghi chú mới nhất</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt ghi chú cũ nhất</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mô hình</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SelectionTabWidget</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vùng chọn</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cỡ cọ:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo ngược</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SemiAutomaticSetupDialog</name>
     <message>
         <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập set-up bán tự động</translation>
     </message>
     <message>
         <source>Upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung trên</translation>
     </message>
     <message>
         <source>Lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cung dưới</translation>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài đường viền hiện tại: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng 3-3 hiện tại: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
+        <translation>Độ rộng 6-6 hiện tại: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao hiện tại: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài hiện tại: </translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư viện mắc cài</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mắc cài</translation>
     </message>
     <message>
         <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chọn bộ mắc cài cho cung trên</translation>
     </message>
     <message>
         <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chọn bộ mắc cài cho cung dưới</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SendFeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi phản hồi</translation>
     </message>
     <message>
         <source> User info </source>
-        <translation type="unfinished"></translation>
+        <translation> Thông tin người dùng </translation>
     </message>
     <message>
         <source> Feedback info </source>
-        <translation type="unfinished"></translation>
+        <translation> Nội dung phản hồi </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chủ đề:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi phản hồi này vào e-mail của tôi</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi e-mail</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail không đúng. Vui lòng kiểm tra và nhập lại</translation>
     </message>
     <message>
         <source>Message sent!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gửi thư!
+
+</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::ShortcutsDialog</name>
     <message>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Định nghĩa phím tắt</translation>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt cho thao tác đã chọn:</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Gán phím tắt mới</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Gán</translation>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt mới đã được gán cho:</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục mặc định</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>thông tin</translation>
     </message>
     <message>
         <source>New keyboard shortcuts will work after restarting the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt mới sẽ có hiệu lực sau khi khởi động lại chương trình</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SinglePictureDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [không có ngày]</translation>
     </message>
     <message>
         <source>Model</source>
+        <translation>Mô hình</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::SuperimpositionViewWidget</name>
+    <message>
+        <source>Show volume left section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume front section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume right section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear points</source>
+        <translation type="unfinished">Xóa các điểm</translation>
+    </message>
+    <message>
+        <source>Clear last point on upper view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear last point on lower view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose each part separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common transformation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10313,431 +11669,567 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::SurgeryTabWidget</name>
     <message>
         <source>Pick surgery points</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn các điểm phẫu thuật</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt</translation>
     </message>
     <message>
         <source>Cut outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt phía ngoài</translation>
     </message>
     <message>
         <source>Cut upper plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt mặt phẳng trên</translation>
     </message>
     <message>
         <source>Cut lower plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt mặt phẳng dưới</translation>
     </message>
     <message>
         <source>Transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến đổi</translation>
     </message>
     <message>
         <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi cắt đối tượng 3D</translation>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra xem vị trí mặt phẳng &apos;sau&apos; và &apos;trước&apos; có nằm ngoài cấu trúc đối tượng không</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::SurgicalGuideDialog</name>
     <message>
         <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Máng hướng dẫn phẫu thuật</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên bệnh nhân</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã tham chiếu khách hàng</translation>
     </message>
     <message>
         <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại kế hoạch phẫu thuật ảo</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm trên</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm dưới</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Cả hai</translation>
     </message>
     <message>
         <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối tượng hàm dưới</translation>
     </message>
     <message>
         <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối tượng trước điều trị</translation>
     </message>
     <message>
         <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối tượng sau điều trị</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TabVisibility</name>
     <message>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển thẻ lên</translation>
     </message>
     <message>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển thẻ xuống</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Chụp ảnh</translation>
     </message>
     <message>
         <source>Picture location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí lưu ảnh</translation>
     </message>
     <message>
         <source>Inside model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong tệp mô hình</translation>
     </message>
     <message>
         <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong thư mục ảnh chung</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước</translation>
     </message>
     <message>
         <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ tỷ lệ</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Inch</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm ảnh</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều rộng</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TeethSegmentationBatchDialog</name>
     <message>
         <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn răng hàng loạt</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm tệp</translation>
     </message>
     <message>
         <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ các tệp không được chọn</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chọn tất cả</translation>
     </message>
     <message>
         <source>Added files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đã thêm</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thêm tệp vào chế độ hàng loạt</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TipDialog</name>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện mẹo</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::TreatmentScheduleWizard</name>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Kế hoạch điều trị</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Vấn đề chính</translation>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Người này có cần điều trị trước chỉnh nha không?</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Chẩn đoán</translation>
     </message>
     <message>
         <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Kế hoạch điều trị</translation>
     </message>
     <message>
         <source>5. Other info</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Thông tin khác</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>CÓ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>KHÔNG</translation>
     </message>
     <message>
         <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mục tiêu điều trị</translation>
     </message>
     <message>
         <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả chính về điều trị</translation>
     </message>
     <message>
         <source>Used brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mắc cài sử dụng</translation>
     </message>
     <message>
         <source>Aria ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria ROTH 22</translation>
     </message>
     <message>
         <source>Cariere SLX ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Cariere SLX ROTH 22</translation>
     </message>
     <message>
         <source>NeoLucent ROTH 22</source>
-        <translation type="unfinished"></translation>
+        <translation>NeoLucent ROTH 22</translation>
     </message>
     <message>
         <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tần suất tái khám</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Khuyến nghị điều trị</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Khuyến nghị duy trì</translation>
     </message>
     <message>
         <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Khí cụ y tế sử dụng</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên khí cụ</translation>
     </message>
     <message>
         <source>Device time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian dùng khí cụ</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm khí cụ</translation>
     </message>
     <message>
         <source>Save device</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu khí cụ</translation>
     </message>
     <message>
         <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa khí cụ đã chọn</translation>
     </message>
     <message>
         <source>Add device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thông tin khí cụ</translation>
     </message>
     <message>
         <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng điền tên khí cụ</translation>
     </message>
     <message>
         <source>Wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Dây cung</translation>
     </message>
     <message>
         <source>Wire name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên dây cung</translation>
     </message>
     <message>
         <source>Wire time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian dây cung</translation>
     </message>
     <message>
         <source>Add Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm dây cung</translation>
     </message>
     <message>
         <source>Save Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu dây cung</translation>
     </message>
     <message>
         <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa dây cung đã chọn</translation>
     </message>
     <message>
         <source>Add wire info</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thông tin dây cung</translation>
     </message>
     <message>
         <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng điền tên dây cung</translation>
     </message>
     <message>
         <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều trị bổ sung</translation>
     </message>
     <message>
         <source>Treatment name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên điều trị</translation>
     </message>
     <message>
         <source>Treatment time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian điều trị</translation>
     </message>
     <message>
         <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điều trị</translation>
     </message>
     <message>
         <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu điều trị</translation>
     </message>
     <message>
         <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa điều trị đã chọn</translation>
     </message>
     <message>
         <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thông tin điều trị</translation>
     </message>
     <message>
         <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng điền tên điều trị</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình tự đã định</translation>
     </message>
     <message>
         <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm trình tự cho chen chúc &lt; 4 mm</translation>
     </message>
     <message>
         <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm trình tự cho chen chúc &gt; 4 mm</translation>
     </message>
     <message>
         <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập số tuần hợp lệ</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::VersionHistoryDialog</name>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử phiên bản</translation>
     </message>
     <message>
         <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mivo version 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacOS support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo/Redo support in all functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different skins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New comparison view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed macro measurements mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed transparency support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple planes support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New plane to plane measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in user notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in take picture feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding and calibrating images to the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimposition of condyle points using XRay picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth with brackets placement on arches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling mandible or maxilla also disable all connected subobjects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 types of grid in all dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAR-index analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D occlusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New language versions and automatical handling of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch length measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler (visibility is configurable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improved teeth transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming of occluzogramm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10745,367 +12237,379 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::ViewPictureWidget</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem hình ảnh</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn</translation>
     </message>
     <message>
         <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt hình ảnh làm phim phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Nose direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng mũi</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trái</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều dài [mm]</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh</translation>
     </message>
     <message>
         <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Lật dọc</translation>
     </message>
     <message>
         <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Lật ngang</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source> deg</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Jaw motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vận động hàm</translation>
     </message>
     <message>
         <source>Examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Khám</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Khung hình</translation>
     </message>
     <message>
         <source>Condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Lồi cầu</translation>
     </message>
     <message>
         <source>Rotate around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay quanh lồi cầu phải</translation>
     </message>
     <message>
         <source>Rotate around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay quanh lồi cầu trái</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay quanh lồi cầu</translation>
     </message>
     <message>
         <source>Right condyle rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay lồi cầu phải</translation>
     </message>
     <message>
         <source>Left condyle rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay lồi cầu trái</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Đưa hàm ra trước</translation>
     </message>
     <message>
         <source>Left eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc lồi khớp trái</translation>
     </message>
     <message>
         <source>Right eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Góc lồi khớp phải</translation>
     </message>
     <message>
         <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm lồi cầu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt ảnh</translation>
     </message>
     <message>
         <source>Moving objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối tượng di chuyển</translation>
     </message>
     <message>
         <source>X-ray</source>
-        <translation type="unfinished"></translation>
+        <translation>X-quang</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí Z</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message>
         <source>Frontal X-ray</source>
-        <translation type="unfinished"></translation>
+        <translation>X-quang thẳng</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí X</translation>
     </message>
     <message>
         <source>Landmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm mốc</translation>
     </message>
     <message>
         <source>Select point</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn điểm</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Há miệng</translation>
     </message>
     <message>
         <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vận động sang bên</translation>
     </message>
     <message>
         <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Posselt trước</translation>
     </message>
     <message>
         <source>MVC</source>
-        <translation type="unfinished"></translation>
+        <translation>MVC</translation>
     </message>
     <message>
         <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhai bên phải</translation>
     </message>
     <message>
         <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhai bên trái</translation>
     </message>
     <message>
         <source>Chewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhai</translation>
     </message>
     <message>
         <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu khám không xác định</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>không</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WaferTabWidget</name>
     <message>
         <source>Maxilla height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao hàm trên:</translation>
     </message>
     <message>
         <source>Mandible height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao hàm dưới:</translation>
     </message>
     <message>
         <source>Start wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu máng phẫu thuật</translation>
     </message>
     <message>
         <source>Create wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo máng phẫu thuật</translation>
     </message>
     <message>
         <source>Cancel wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy máng phẫu thuật</translation>
     </message>
     <message>
         <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo máng phẫu thuật...</translation>
     </message>
     <message>
         <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tạo máng phẫu thuật</translation>
     </message>
     <message>
         <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi khi tạo máng phẫu thuật</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Máng phẫu thuật</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation>Đã lấy đường bao máng phẫu thuật. Không tạo lưới máng phẫu thuật từ đường bao này.</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm vào đâu?</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn muốn thêm tài nguyên vào đâu?</translation>
     </message>
     <message>
         <source>Main model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình chính</translation>
     </message>
     <message>
         <source>Active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình đang hoạt động</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::YesNoDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Có</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
 </context>
 <context>
     <name>Mivo::FTP::FtpHandler</name>
     <message>
         <source>Invalid name &quot;%1&quot;: a name must be one path part, without &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên không hợp lệ &quot;%1&quot;: tên phải là một thành phần đường dẫn, không chứa &quot;/&quot;, &quot;\&quot;, &quot;..&quot; hoặc ký tự điều khiển.</translation>
     </message>
     <message>
         <source>FTP error: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi FTP: %1 (%2)</translation>
     </message>
     <message>
         <source>The laboratory&apos;s FTP server is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt máy chủ FTP của labo.</translation>
     </message>
     <message>
         <source>Could not open local file %1 for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở tệp cục bộ %1 để ghi.</translation>
     </message>
     <message>
         <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống %1 chưa hoàn tất: nhận được %2 trên %3 byte; tệp cục bộ không bị thay đổi.</translation>
     </message>
     <message>
         <source>Could not write local file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp cục bộ %1.</translation>
     </message>
     <message>
         <source>the local file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể đọc tệp cục bộ</translation>
     </message>
     <message>
         <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn tệp cục bộ hoặc từ xa trống.</translation>
     </message>
     <message>
         <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp cục bộ không tồn tại.</translation>
     </message>
     <message>
         <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa tệp hiện có trong thư mục tạm.</translation>
     </message>
     <message>
         <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể sao chép tệp vào thư mục tạm.</translation>
     </message>
     <message>
         <source>The file %1 is not on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp %1 không có trên máy chủ.</translation>
     </message>
     <message>
         <source>Could not write file %1 in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp %1 trong thư mục tạm.</translation>
     </message>
     <message>
         <source>Model is being examined. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình đang được kiểm tra. Liên hệ văn phòng Kambrio để biết thêm thông tin.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn đặt khay niềng đang chờ xử lý. Liên hệ văn phòng Kambrio để biết thêm thông tin.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Kambrio&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi không xác định. Vui lòng liên hệ văn phòng Kambrio để biết thêm thông tin.</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập họ tên đầy đủ của bệnh nhân</translation>
     </message>
     <message>
         <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa tệp trong thư mục tạm.</translation>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Có một đơn hàng đang chờ. Bạn có muốn bắt đầu quy trình mới cho mô hình này không?</translation>
     </message>
     <message>
         <source>Order already placed. Contact Kambrio&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn hàng đã được đặt. Liên hệ văn phòng Kambrio để biết thêm thông tin</translation>
     </message>
     <message>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Các thư mục sau trên máy chủ của labo có tên không dùng được và đã bị bỏ qua: %1</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
     <message>
         <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có hình học nào được gửi tới luồng</translation>
     </message>
     <message>
         <source>Can not write PDF file</source>
+        <translation>Không thể ghi tệp PDF</translation>
+    </message>
+    <message>
+        <source>Diagram generation in progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11113,588 +12617,792 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Geometry::GeometryJobMerger</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa tải hình học nào</translation>
     </message>
     <message>
         <source>No named matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có ma trận được đặt tên</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có răng</translation>
     </message>
     <message>
         <source> upper - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> hàm trên - đã hợp nhất</translation>
     </message>
     <message>
         <source> lower - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> hàm dưới - đã hợp nhất</translation>
     </message>
     <message>
         <source> upper - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> hàm trên - hợp nhất XONG</translation>
     </message>
     <message>
         <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> hàm dưới - hợp nhất XONG</translation>
     </message>
     <message>
         <source>Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hợp nhất %1 thất bại: phép toán boolean trên %2 không tạo ra lưới kín. Không có gì được thêm vào.</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang hợp nhất</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllMotion</name>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu răng hoặc răng chưa có đủ số đo nên thuật toán sẽ KHÔNG hoạt động</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Images::ViewPictureWidgetWithDescription</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem hình ảnh</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Implants::ImplantInserter</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo implant thất bại!</translation>
     </message>
     <message>
         <source>Implant placing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt implant</translation>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng %1 đã có implant. Bạn có chắc muốn thay thế không?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Utils::APIUtils</name>
     <message>
         <source>the server&apos;s certificate is not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>chứng chỉ của máy chủ không được tin cậy</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is for another host name</source>
-        <translation type="unfinished"></translation>
+        <translation>chứng chỉ của máy chủ dành cho tên máy chủ khác</translation>
     </message>
     <message>
         <source>the server&apos;s certificate has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>chứng chỉ của máy chủ đã hết hạn</translation>
     </message>
     <message>
         <source>the server refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>máy chủ từ chối kết nối</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>máy chủ không phản hồi kịp thời</translation>
     </message>
     <message>
         <source>the server&apos;s host name was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>không tìm thấy tên máy chủ</translation>
     </message>
     <message>
         <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không khả dụng</translation>
     </message>
     <message>
         <source>Server is unavailable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không khả dụng: %1.</translation>
     </message>
     <message>
         <source>the server gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>máy chủ không trả về phản hồi dùng được</translation>
     </message>
     <message>
         <source>the laboratory&apos;s server is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa đặt máy chủ của labo</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Utils::EmailIUtils</name>
     <message>
         <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi thư thất bại</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the file
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở tệp
+
+</translation>
     </message>
     <message>
         <source>no mail server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa đặt máy chủ thư</translation>
     </message>
     <message>
         <source>the connection is not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>kết nối không được mã hóa</translation>
     </message>
     <message>
         <source>the mail server answered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>máy chủ thư trả lời: %1</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi không mong đợi từ máy chủ SMTP:
+
+</translation>
     </message>
     <message>
         <source>the mail server closed the connection</source>
+        <translation>máy chủ thư đã đóng kết nối</translation>
+    </message>
+</context>
+<context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished">độ</translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis:  %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Tịnh tiến</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Xoay</translation>
     </message>
 </context>
 <context>
     <name>PersonalInformationDialog</name>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm hình ảnh vào mô hình</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PictureInfoDialog</name>
-    <message>
-        <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anfas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maxilla</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mandible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Occlusion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi tải tệp. Không nhận dạng được định dạng.</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [không có ngày]</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng hiện tại</translation>
     </message>
     <message>
         <source>One jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Một hàm</translation>
     </message>
     <message>
         <source>All teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả các răng</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thực tế</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng đang chạy!</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>phiên bản</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hiện lại.</translation>
     </message>
     <message>
         <source>Last opened 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở gần đây 1</translation>
     </message>
     <message>
         <source>Last opened 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở gần đây 2</translation>
     </message>
     <message>
         <source>Last opened 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở gần đây 3</translation>
     </message>
     <message>
         <source>Last opened 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở gần đây 4</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vùng an toàn được đặt dưới giá trị an toàn (%1 mm). Chúng tôi không khuyến nghị dùng giá trị này. Bạn vẫn muốn tiếp tục?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo hồ sơ bệnh án...</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng:</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản sao</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân tích mô hình...</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>đang lấp lỗ hổng...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo bộ mắc cài...</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo bộ chuyển động...</translation>
     </message>
     <message>
         <source>Optimizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tối ưu hóa...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thêm nón...</translation>
     </message>
     <message>
         <source>Removing small objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xóa các đối tượng nhỏ...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xuất mô hình...</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Phỏng vấn của bác sĩ</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterio</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus</translation>
     </message>
     <message>
         <source>Model analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích mô hình</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số PAR</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>độ lệch</translation>
     </message>
     <message>
         <source>Russian analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích kiểu Nga</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối xứng</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao răng</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí ban đầu</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up thủ công</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Xanh dương</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>San hô</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Lục lam</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Xám</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Xanh lá</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Xanh chanh</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Đỏ tươi</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâu sẫm</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Xanh hải quân</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Xanh ô liu</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Phong lan</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồng</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mận</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Tía</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Đỏ</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạc</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Đỏ cà chua</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngọc lam</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tím</translation>
     </message>
     <message>
         <source>Yellow</source>
+        <translation>Vàng</translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick contour point</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to add new point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to remove this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You have picked %n point(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick point for surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick left condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to add note region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick right condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick global coordinate system point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick object to split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick macro measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick guide point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick plane point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick symetry point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick drill guide points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching contours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour already created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick at least 4 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating drill guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill guide</source>
+        <translation type="unfinished">Máng hướng dẫn khoan</translation>
+    </message>
+    <message>
+        <source>Cutting holes in object...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished">Góc</translation>
+    </message>
+    <message>
+        <source>Point to point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished">Máng hướng dẫn</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Hàm trên</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Hàm dưới</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished">Đối tượng</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Attachment modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment đã thay đổi</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi attachment có thể ảnh hưởng đến điều trị bằng khay niềng hiện có</translation>
     </message>
     <message>
         <source>Setup changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up đã thay đổi</translation>
     </message>
     <message>
         <source>Setup has been modified. Applying changes will remove existing aligners data. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up đã bị thay đổi. Áp dụng thay đổi sẽ xóa dữ liệu khay niềng hiện có. Bạn có muốn tiếp tục không?</translation>
     </message>
     <message>
         <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this warning again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maximum number of attachments has beed reached for </source>
+        <source>Maximum number of attachments has beed reached for %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source> weeks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ảnh từ hình ảnh của mô hình</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>BẢN GỐC</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồ sơ so sánh</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Chồng hình</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu XML thành</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp XML (*.xml)</translation>
     </message>
     <message>
         <source>Generating XML...</source>
+        <translation>Đang tạo XML...</translation>
+    </message>
+    <message>
+        <source>First maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second mandible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
