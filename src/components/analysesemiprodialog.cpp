@@ -11,8 +11,8 @@ namespace Components {
 AnalyseSemiProDialog::AnalyseSemiProDialog(int stage, QWidget* parent) : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
+    // At least this size, wider where the theme's buttons need it for their texts.
     setMinimumSize(500, 100);
-    setMaximumSize(500, 100);
     setWindowTitle(tr("Analyse result"));
 
     messageLabel = new QLabel(this);

@@ -526,6 +526,7 @@ void CreateAnalysisJuxtaposition(QWidget* panel, Studies::Study* study)
     QFileDialog dialog(panel, Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Save analyse PDF as")), proposal,
                        Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "PDF files (*.pdf)")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposal);
     if (ModalRunner::Run(dialog) != QDialog::Accepted)
         return;

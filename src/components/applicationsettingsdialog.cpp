@@ -1033,7 +1033,7 @@ void ApplicationSettingsDialog::ShowTagIcon(int tag)
 void ApplicationSettingsDialog::SelectTagIcon(int tag)
 {
     QFileDialog chooser(nullptr, tr("Select icon to tag"), QString(),
-                        tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
+                        tr("Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)"));
     chooser.setFileMode(QFileDialog::ExistingFiles);
     if (ModalRunner::Run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
         ApplyTagIcon(tag, chooser.selectedFiles().first());

@@ -540,8 +540,18 @@ void BaseViewWidget::HandAdditionalPointToScene(GLWidget*, const Math::Point& po
 
 void BaseViewWidget::FinishGeometryObjectPointPickingInScene(GLWidget*)
 {
-    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->FinishGeometryObjectPointPicking();
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    // A release that ends a painting click commits the painted faces as an undo step here,
+    // without telling the window: its Undo entry, greyed out after an earlier undo, would
+    // stay so. The window refreshes its actions whenever a step was added.
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    const History::HistorySet* top = history.GetTopUndoSet();
+    const int steps = history.GetUndoCount();
+    scene->FinishGeometryObjectPointPicking();
+    if (history.GetTopUndoSet() != top || history.GetUndoCount() != steps)
+        scene->Changed1();
 }
 
 } // namespace Components

@@ -9,6 +9,10 @@ namespace Components {
 QIcon CreateIcon(const QString& picturePath)
 {
     QImage normal(picturePath);
+    // A picture that does not load gives no icon at all, so that the action shows its text
+    // instead of an empty button.
+    if (normal.isNull())
+        return QIcon();
     QImage disabled = normal.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < disabled.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(disabled.scanLine(y));

@@ -8,7 +8,7 @@ namespace Components {
 
 // Normal picture: the file as it is. Disabled picture: every pixel's grey level
 // (11 R + 16 G + 5 B) / 128 in red, green and blue, and a third of its alpha. A path that does
-// not load gives an icon with empty pictures.
+// not load gives a null icon.
 QIcon CreateIcon(const QString& picturePath);
 
 } // namespace Components

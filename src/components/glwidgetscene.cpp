@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVector>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPainter>
@@ -795,12 +799,109 @@ void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
         line(QCoreApplication::translate("QLabel", "Collision detected"));
 }
 
+namespace {
+
+// The modifier keys the manipulator hint follows. A release of Control or Shift can reach
+// another widget than the view (after the undo shortcut the focus may sit elsewhere), and
+// the application's record of the modifiers keeps a released key until the next input
+// event. So the keys are followed application-wide from the input events themselves, and
+// each view that shows the hint is redrawn as soon as they change.
+class ManipulatorHintKeys : public QObject
+{
+public:
+    static ManipulatorHintKeys& Instance()
+    {
+        static QPointer<ManipulatorHintKeys> keys;
+        if (!keys)
+            keys = new ManipulatorHintKeys(QCoreApplication::instance());
+        return *keys;
+    }
+    Qt::KeyboardModifiers Held() const { return known ? held : QApplication::keyboardModifiers(); }
+    void Shown(GLWidget* view)
+    {
+        if (!views.contains(view))
+            views.append(view);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            // The window system reports a modifier key's own press or release with the state
+            // before it on some platforms and after it on others: the key itself decides.
+            const auto* key = static_cast<QKeyEvent*>(e);
+            Qt::KeyboardModifiers now = static_cast<const QInputEvent*>(key)->modifiers();
+            Qt::KeyboardModifier own = Qt::NoModifier;
+            switch (key->key()) {
+            case Qt::Key_Shift:
+                own = Qt::ShiftModifier;
+                break;
+            case Qt::Key_Control:
+                own = Qt::ControlModifier;
+                break;
+            case Qt::Key_Alt:
+                own = Qt::AltModifier;
+                break;
+            case Qt::Key_Meta:
+                own = Qt::MetaModifier;
+                break;
+            default:
+                break;
+            }
+            if (own != Qt::NoModifier) {
+                if (e->type() == QEvent::KeyPress)
+                    now |= own;
+                else
+                    now &= ~Qt::KeyboardModifiers(own);
+            }
+            Record(now);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            Record(static_cast<QMouseEvent*>(e)->modifiers());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    explicit ManipulatorHintKeys(QObject* parent) : QObject(parent)
+    {
+        if (parent)
+            parent->installEventFilter(this);
+    }
+    void Record(Qt::KeyboardModifiers now)
+    {
+        now &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        const bool changed = !known || now != held;
+        known = true;
+        held = now;
+        if (!changed)
+            return;
+        const QVector<QPointer<GLWidget>> shown = views;
+        views.clear();
+        for (const QPointer<GLWidget>& view : shown)
+            if (view)
+                view->update();
+    }
+    Qt::KeyboardModifiers held = Qt::NoModifier;
+    bool known = false;
+    QVector<QPointer<GLWidget>> views;
+};
+
+} // namespace
+
 void GLWidget::DrawManipulatorHint(QPainter* painter)
 {
     Geometry::Geometry* scene = study ? study->GetGeometry(geometryIndex) : nullptr;
     if (!scene)
         return;
-    const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
+    ManipulatorHintKeys& keys = ManipulatorHintKeys::Instance();
+    const Qt::KeyboardModifiers held = keys.Held();
     const bool ctrl = held == Qt::ControlModifier;
     const bool shift = held == Qt::ShiftModifier;
     if (!ctrl && !shift)
@@ -808,6 +909,7 @@ void GLWidget::DrawManipulatorHint(QPainter* painter)
     Geometry::Moveable* item = scene->GetSelectedItem();
     if (!item)
         return;
+    keys.Shown(this);
     Math::Matrix m;
     GetViewMatrix(&m, true, true, true);
     m.Multiply(OpenGL::GetReferenceOrientation(scene));

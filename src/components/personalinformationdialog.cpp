@@ -60,6 +60,12 @@ QLineEdit* AddRow(QGridLayout* grid, int row, const QString& label, QWidget* own
     return edit;
 }
 
+// The date the birth-date edit holds while no birth date is known.
+QDate NoBirthDate()
+{
+    return QDate(1800, 1, 1);
+}
+
 QDateEdit* NewDateEdit(QWidget* owner)
 {
     auto* edit = new QDateEdit(owner);
@@ -123,6 +129,11 @@ void PersonalInformationDialog::BuildForm()
     auto* born = new QGroupBox(tr("Born"), this);
     auto* bornGrid = new QGridLayout(born);
     birthDateEdit = NewDateEdit(born);
+    // An unknown birth date shows empty: the lowest date stands for it and is shown as a
+    // blank, so that no made-up date is shown or saved.
+    birthDateEdit->setMinimumDate(NoBirthDate());
+    birthDateEdit->setSpecialValueText(QStringLiteral(" "));
+    birthDateEdit->setDate(NoBirthDate());
     bornGrid->addWidget(new QLabel(tr("Date:"), born), 0, 0);
     bornGrid->addWidget(birthDateEdit, 0, 1, 1, 4);
     birthPlaceEdit = AddRow(bornGrid, 1, tr("Place:"), born);
@@ -266,8 +277,7 @@ void PersonalInformationDialog::FillFromRecord()
     nameEdit->setText(FromW(record->firstName));
     surnameEdit->setText(FromW(record->lastName));
     peselEdit->setText(FromW(record->identificationNumber));
-    if (record->birthDate.isValid())
-        birthDateEdit->setDate(record->birthDate);
+    birthDateEdit->setDate(record->birthDate.isValid() ? record->birthDate : NoBirthDate());
     birthPlaceEdit->setText(FromW(record->birthPlace));
     streetEdit->setText(FromW(record->street));
     houseEdit->setText(FromW(record->house));
@@ -333,7 +343,7 @@ void PersonalInformationDialog::OkClicked()
         record->hiddenIdentificationNumber = ToW(peselEdit->text());
         record->firstName = ToW(nameEdit->text());
         record->lastName = ToW(surnameEdit->text());
-        record->birthDate = birthDateEdit->date();
+        record->birthDate = birthDateEdit->date() == NoBirthDate() ? QDate() : birthDateEdit->date();
         record->birthPlace = ToW(birthPlaceEdit->text());
         record->street = ToW(streetEdit->text());
         record->city = ToW(cityEdit->text());

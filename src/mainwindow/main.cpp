@@ -91,7 +91,7 @@ int main(int argc, char** argv)
         }
     }
 
-    window->showMaximized();
+    Mivo::Startup::ShowMainWindow(*window);
     splash->finish(window.get());
 
     // The read-only disc's study, or else the file named on the command line.

@@ -5,6 +5,7 @@
 #include "dicom/dicomloader.h"
 #include "components/menustyle.h"
 #include "components/progressdialog.h"
+#include "components/savefiledialog.h"
 #include "components/semiautomaticsetupdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobmerger.h"
@@ -41,7 +42,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStackedLayout>
+#include <QSizePolicy>
 #include <QStackedWidget>
+#include <QVariant>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
@@ -50,6 +53,9 @@
 
 using Mivo::Components::ProgressDialog;
 using Mivo::Studies::Study;
+
+// Registers the resource file of the toolbar and tab icons (mainwindowthemes.cpp).
+void InitIconResources();
 
 namespace {
 
@@ -64,6 +70,26 @@ void DeleteAndNull(T*& pointer)
     T* old = pointer;
     pointer = nullptr;
     delete old;
+}
+
+// The central area takes the minimum size of the layout shown, not of the largest one: a
+// hidden layout with many views would otherwise keep the side dock from taking the width
+// its panel needs.
+void FitCentralStackToShownLayout(QStackedLayout* stack)
+{
+    static const char* const kOwnPolicy = "velundaOwnLayoutPolicy";
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget* page = stack->widget(i);
+        if (!page)
+            continue;
+        if (!page->property(kOwnPolicy).isValid())
+            page->setProperty(kOwnPolicy, QVariant::fromValue(page->sizePolicy()));
+        if (page == stack->currentWidget())
+            page->setSizePolicy(page->property(kOwnPolicy).value<QSizePolicy>());
+        else
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    stack->invalidate();
 }
 
 } // namespace
@@ -104,6 +130,8 @@ MainWindow::MainWindow()
 {
     // The pointer argument of a slot that may be reached through a queued connection.
     qRegisterMetaType<QAction*>("QAction*");
+    // The toolbar and tab icons live in a resource file of their own.
+    InitIconResources();
 
     Settings().CreateWorkingFolders();
     RegisterMeasurementsXmlExport();
@@ -271,6 +299,9 @@ void MainWindow::CreateLayouts()
     centralStack->addWidget(panoramicViewWidget);
     centralStack->addWidget(dicomViewWidget);
     centralStack->setCurrentWidget(oneViewWidget);
+    FitCentralStackToShownLayout(centralStack);
+    connect(centralStack, &QStackedLayout::currentChanged, this,
+            [this] { FitCentralStackToShownLayout(centralStack); });
     // The view layouts keep their arrangement in a right-to-left language: the front,
     // left and right views and their overlays are anatomical, not reading order.
     container->setLayoutDirection(Qt::LeftToRight);
@@ -285,7 +316,7 @@ void MainWindow::RestoreWindowState()
     if (!Settings().resetSoftwareGUI) {
         const QByteArray geometry = store.value(QStringLiteral("geometry")).toByteArray();
         if (!geometry.isEmpty())
-            restoreGeometry(geometry);
+            savedGeometryRestored = restoreGeometry(geometry);
         const QByteArray state = store.value(QStringLiteral("state")).toByteArray();
         if (!state.isEmpty())
             restoreState(state, 0);
@@ -573,7 +604,8 @@ void MainWindow::GenerateXML()
     if (!study)
         return;
     study->saveFileQuestion = [this](const QString& title, const QString& start, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, title, start, filter);
+        // The measurements are written as XML whatever name is typed.
+        return Mivo::Components::GetSaveFileNameWithSuffix(this, title, start, filter, QStringLiteral("xml"));
     };
     study->ExportMeasurementsXml(true);
 }

@@ -4,6 +4,7 @@
 #include "utils/progress.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
@@ -191,6 +192,11 @@ public:
                                 const std::function<void(const QString& source, const QString& output)>& job);
     // The title shown without a study (program name and version).
     QString GetBaseTitle() const;
+    // The icon of a relative name ("toolbar/open.png") in the current theme's folder; the
+    // standard commands take the desktop theme's icon where there is one.
+    static QIcon ThemeIcon(const char* name);
+    // The window title with the study of file: the base title and the file's name.
+    QString StudyWindowTitle(const std::wstring& file) const;
     QComboBox* GetModelSetComboBox() const { return modelSetComboBox; }
 
     // When the open study has unsaved changes, asks whether to save it first (Save,
@@ -555,6 +561,16 @@ protected:
 private:
     void CreateLayouts();
     void RestoreWindowState();
+public:
+    // True when the window took the geometry saved at the last close; the first start
+    // (or one after the interface was reset) has none and opens maximized.
+    bool HasSavedGeometry() const { return savedGeometryRestored; }
+    // Fits every view to the open study as Reset view does, after an import or an open;
+    // the fit is part of that command, not an undo step of its own.
+    void FitViewsToStudy();
+
+private:
+    bool savedGeometryRestored = false;
     void StartUpdater();
     void UpdateWindowTitle();
     void ShowCriticalMessage(const QString& title, const QString& text);

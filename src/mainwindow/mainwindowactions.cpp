@@ -29,9 +29,7 @@ QIcon IconFromFile(const QString& path)
 
 QIcon ThemedIcon(const char* name)
 {
-    const std::wstring path = Mivo::ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(
-        QString::fromLatin1(name).toStdWString());
-    return IconFromFile(QString::fromStdWString(path));
+    return MainWindow::ThemeIcon(name);
 }
 
 // Actions created hidden: no work is planned for them.

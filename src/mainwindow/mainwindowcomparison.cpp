@@ -129,7 +129,7 @@ void MainWindow::SuperimpositionViewActionTriggered()
 Study* MainWindow::LoadComparisonPartner(bool studyFiles)
 {
     const QString caption = studyFiles ? tr("Load study file") : tr("Open model file");
-    const QString filter = studyFiles ? tr("Study files (*.mvs)") : tr("Model files (*.qel;*.mvd)");
+    const QString filter = studyFiles ? tr("Study files (*.mvs)") : tr("Model files (*.qel *.mvd)");
     const QString file = QFileDialog::getOpenFileName(
         this, caption, QString::fromStdWString(ComparisonSettings().GetOpenPath()), filter);
     if (file.isEmpty())
@@ -232,7 +232,7 @@ void MainWindow::OpenNextModelActionTriggered()
 
     QFileDialog* dialog = PrepareFileDialog(openNextModelDialog, SLOT(OpenNextModelActionTriggeredStep2()));
     dialog->setWindowTitle(tr("Load model file"));
-    dialog->setNameFilter(tr("Model files (*.qel;*.mvd)"));
+    dialog->setNameFilter(tr("Model files (*.qel *.mvd)"));
     dialog->setDefaultSuffix(QStringLiteral("qel"));
     dialog->setDirectory(QString::fromStdWString(ComparisonSettings().GetOpenPath()));
     dialog->open();

@@ -74,6 +74,7 @@ void MainWindow::CreateCDContainerActionTriggered()
     dialog->setDirectory(QString::fromStdWString(DiscSettings().GetOpenPath()));
     dialog->selectFile(tr("study.iso"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("iso"));
     dialog->open();
 }
 

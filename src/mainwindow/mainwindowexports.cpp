@@ -4,6 +4,7 @@
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
+#include "components/savefiledialog.h"
 
 #include <QFileDialog>
 
@@ -11,7 +12,8 @@ void MainWindow::ExportActionTriggered()
 {
     if (!study)
         return;
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export"), QString(), tr("STL (*.stl)"));
+    const QString file = Mivo::Components::GetSaveFileNameWithSuffix(this, tr("Export"), QString(), tr("STL (*.stl)"),
+                                                                       QStringLiteral("stl"));
     if (file.isEmpty())
         return;
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();

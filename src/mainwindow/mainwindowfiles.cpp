@@ -13,6 +13,7 @@
 #include "mainwindow/startuputils.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
+#include "components/savefiledialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -152,6 +153,7 @@ void MainWindow::InstallLoadedStudy(Study* loaded)
 {
     PrepareViewsForStudy(loaded);
     SetStudy(loaded, true);
+    FitViewsToStudy();
     UpdateRecentModelActions();
 }
 
@@ -215,7 +217,7 @@ void MainWindow::LoadMIVOFileActionTriggered()
         return;
     QFileDialog* dialog = PrepareFileDialog(loadModelDialog, SLOT(LoadMIVOFileActionTriggeredStep2()));
     dialog->setWindowTitle(tr("Open model file"));
-    dialog->setNameFilter(tr("Model files (*.qel;*.mvd)"));
+    dialog->setNameFilter(tr("Model files (*.qel *.mvd)"));
     dialog->setDefaultSuffix(QStringLiteral("qel"));
     dialog->setDirectory(QString::fromStdWString(FileSettings().GetOpenPath()));
     dialog->open();
@@ -346,9 +348,9 @@ bool MainWindow::MaybeSaveModifiedStudy()
 
     QString path = QString::fromStdWString(study->fileName);
     if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(this, tr("Save model file as"),
-                                            QString::fromStdWString(FileSettings().GetModelsFolder()),
-                                            tr("Model file (*.qel)"));
+        path = Mivo::Components::GetSaveFileNameWithSuffix(
+            this, tr("Save model file as"), QString::fromStdWString(FileSettings().GetModelsFolder()),
+            tr("Model file (*.qel)"), QStringLiteral("qel"));
         if (path.isEmpty())
             return false;
     }
@@ -423,8 +425,7 @@ bool MainWindow::SaveStudyToFile(const std::wstring& path)
     RunWorkerBehindDialog(saveStudyThread, ContextHandOver::MoveContext);
     if (!study->IsSaved())
         return false;
-    setWindowTitle(GetBaseTitle() + QLatin1Char(' ') +
-                   QString::fromStdWString(Mivo::Utils::ExtractFileName(study->fileName)));
+    setWindowTitle(StudyWindowTitle(study->fileName));
     return true;
 }
 
@@ -482,7 +483,7 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
         // program has no export job).
         if (FileSettings().exportToXml) {
             study->saveFileQuestion = [this](const QString& title, const QString& start, const QString& filter) {
-                return QFileDialog::getSaveFileName(this, title, start, filter);
+                return Mivo::Components::GetSaveFileNameWithSuffix(this, title, start, filter, QStringLiteral("xml"));
             };
             study->ExportMeasurementsXml(FileSettings().exportOcclusionToXml);
         }

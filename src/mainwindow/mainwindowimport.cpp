@@ -162,7 +162,9 @@ void MainWindow::ImportChainStep1(ImportChain chain)
         connect(dialog, &QDialog::accepted, this, kChains[chain].step2);
     }
     dialog->setWindowTitle(tr(kChains[chain].title));
-    dialog->setNameFilter(tr("STL files (*.stl)"));
+    // Every format the mesh importers read, together first and then one by one.
+    dialog->setNameFilters({tr("Mesh files (*.stl *.obj *.ply *.wrl)"), tr("STL files (*.stl)"),
+                            tr("OBJ files (*.obj)"), tr("PLY files (*.ply)"), tr("VRML files (*.wrl)")});
     dialog->setDefaultSuffix(QStringLiteral("stl"));
     dialog->setOption(QFileDialog::DontUseNativeDialog, false);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -238,6 +240,7 @@ void MainWindow::ImportChainStep3(ImportChain chain)
         return;
     }
     if (study && study->importSucceeded) {
+        FitViewsToStudy();
         UpdateActions();
         RepaintViews();
     } else {

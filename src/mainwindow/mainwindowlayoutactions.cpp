@@ -210,6 +210,16 @@ void MainWindow::ResetViews(HistorySet* set)
             layout->ResetViews(set);
 }
 
+void MainWindow::FitViewsToStudy()
+{
+    // The cephalometry tracing keeps its own side view.
+    if (!study || IsCephalometryPanelActive())
+        return;
+    HistorySet discarded;
+    ResetViews(&discarded);
+    RepaintViews();
+}
+
 // Perspective and stereo ----------------------------------------------------------------
 
 void MainWindow::PerspectiveOrIsometricViewActionTriggered()

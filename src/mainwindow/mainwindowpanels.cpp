@@ -17,11 +17,21 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QScopedValueRollback>
 #include <QHBoxLayout>
+#include <QLayout>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSizePolicy>
+#include <QVariant>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using Mivo::Components::MyDockWidget;
@@ -54,13 +64,185 @@ void Restack(QMainWindow* window, const QList<QDockWidget*>& order)
         window->tabifyDockWidget(order[i], order[i + 1]);
 }
 
+// The side-panel stack takes the size of the panel shown, not of the largest panel: the
+// hidden pages ignore their size, so that one tall or wide panel does not stretch the dock
+// for all the others (the scroll area round the stack takes what the shown one needs).
+void FitStackToShownPanel(QStackedWidget* stack)
+{
+    static const char* const kOwnPolicy = "velundaOwnSizePolicy";
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget* page = stack->widget(i);
+        if (!page->property(kOwnPolicy).isValid())
+            page->setProperty(kOwnPolicy, QVariant::fromValue(page->sizePolicy()));
+        if (page == stack->currentWidget())
+            page->setSizePolicy(page->property(kOwnPolicy).value<QSizePolicy>());
+        else
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    stack->updateGeometry();
+}
+
+// The tab icon of each panel (the panel's own icon path, when it gives one, comes first).
+QString TabIconOf(MainWindow::SidePanel which)
+{
+    static const std::pair<MainWindow::SidePanel, const char*> icons[] = {
+        {MainWindow::FilterPanel, "filter"},           {MainWindow::Objects3DPanel, "objects3d"},
+        {MainWindow::ArticulatorPanel, "articulator"}, {MainWindow::OrientationPanel, "orientation"},
+        {MainWindow::WaferPanel, "wafer"},             {MainWindow::DrillGuidePanel, "drillguide"},
+        {MainWindow::SurgeryPanel, "surgery"},         {MainWindow::GuidePanel, "guide"},
+        {MainWindow::MeasurementsPanel, "measurements"}, {MainWindow::PicturesPanel, "pictures"},
+        {MainWindow::AnalysisPanel, "analysis"},       {MainWindow::ContoursPanel, "setup"},
+        {MainWindow::AlignersPanel, "aligners"},       {MainWindow::NotesPanel, "notes"},
+        {MainWindow::ArchesPanel, "arches"},           {MainWindow::GridPanel, "grid"},
+        {MainWindow::BracketsPanel, "ipa"},            {MainWindow::MotionPanel, "motion"},
+        {MainWindow::CephalometryPanel, "cephalometry"}, {MainWindow::ImplantsPanel, "implants"},
+        {MainWindow::RussianCardPanel, "medicalcard"}, {MainWindow::InterviewPanel, "interview"},
+        {MainWindow::RoruroPanel, "roruro"},           {MainWindow::SelectionPanel, "selection"},
+        {MainWindow::WaxUpPanel, "waxup"},             {MainWindow::ImplantViewPanel, "implantview"}};
+    for (const auto& entry : icons)
+        if (entry.first == which)
+            return QStringLiteral(":/resources/tabs/tab_%1.png").arg(QLatin1String(entry.second));
+    return QString();
+}
+
+// Keeps the dock as wide as the shown panel needs, within the window: the scroll area round
+// the stack scrolls a tall panel up and down, but a panel wider than the dock would hide its
+// right-hand values and buttons. Its controls can be narrower than they want to be (a tool
+// box squeezes its pages into scroll areas of their own), so the dock is given the width the
+// panel asks for when it is shown, never more than the window leaves beside the views; the
+// panel's minimum width, capped the same way, is kept while the user resizes the dock.
+class SidePanelWidthKeeper : public QObject
+{
+public:
+    explicit SidePanelWidthKeeper(QStackedWidget* watched) : QObject(watched), stack(watched)
+    {
+        stack->installEventFilter(this);
+    }
+    void Watch(QWidget* page)
+    {
+        if (page)
+            page->installEventFilter(this);
+        Update(true);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && (object == stack || object == stack->currentWidget()))
+            Update(false);
+        else if (event->type() == QEvent::Resize && object == window)
+            Update(false);
+        else if (event->type() == QEvent::Show && object == dock)
+            Update(true);
+        return false;
+    }
+    // fitShown: the dock takes the shown panel's width (narrower too); otherwise it only
+    // grows to what the panel needs and shrinks to what the window allows.
+    void Update(bool fitShown)
+    {
+        if (updating)
+            return;
+        QScrollArea* scroll = nullptr;
+        for (QWidget* up = stack->parentWidget(); up && !scroll; up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        if (!scroll || !scroll->widget())
+            return;
+        QDockWidget* holder = nullptr;
+        for (QWidget* up = scroll->parentWidget(); up && !holder; up = up->parentWidget())
+            holder = qobject_cast<QDockWidget*>(up);
+        if (holder && dock != holder) {
+            dock = holder;
+            dock->installEventFilter(this);
+        }
+        auto* mainWindow = qobject_cast<QMainWindow*>(dock ? dock->parentWidget() : nullptr);
+        if (mainWindow && window != mainWindow) {
+            window = mainWindow;
+            window->installEventFilter(this);
+        }
+        const QScopedValueRollback<bool> guard(updating, true);
+        QWidget* inner = scroll->widget();
+        const int chrome = scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth();
+        const int minimum = inner->minimumSizeHint().width() + chrome;
+        const int wanted = std::max(minimum, inner->sizeHint().width() + chrome);
+        if (!dock || !window) {
+            if (scroll->minimumWidth() != minimum)
+                scroll->setMinimumWidth(minimum);
+            return;
+        }
+        // What the dock holds beside the scroll area (the tab bar, margins, its frame).
+        const int around = std::max(0, dock->width() - scroll->width());
+        // The views keep at least half the window.
+        QWidget* central = window->centralWidget();
+        const int forViews = std::max(window->width() / 2, central ? central->minimumSizeHint().width() : 0);
+        const int largest = std::max(dock->minimumWidth(), window->width() - forViews) - around;
+        const int keep = std::min(minimum, largest);
+        if (scroll->minimumWidth() != keep)
+            scroll->setMinimumWidth(keep);
+        int target = scroll->width();
+        if (fitShown)
+            target = wanted;
+        else if (target < wanted)
+            target = wanted;
+        target = std::max(keep, std::min(target, largest));
+        if (!dock->isVisible())
+            return;
+        if (target != scroll->width())
+            ResizeDock(target + around);
+        // A scroll area inside the panel (a tool box's page) that shows its vertical bar
+        // leaves its contents the narrower by the bar, which no size hint counts: the dock
+        // grows by what its contents still lack across, as far as the window allows.
+        const int lacking = NestedAreasLackingWidth(stack->currentWidget());
+        if (lacking > 0 && scroll->width() < largest)
+            ResizeDock(std::min(scroll->width() + lacking, largest) + around);
+    }
+
+private:
+    void ResizeDock(int width)
+    {
+        window->resizeDocks({dock}, {width}, Qt::Horizontal);
+        // The views take their new size now, not at the next pass of the event loop, so
+        // that a click right after the panel opens maps through the size it is drawn at.
+        if (QLayout* layout = window->layout())
+            layout->activate();
+    }
+
+    // How many pixels the contents of the panel's own scroll areas lack across, 0 when none.
+    static int NestedAreasLackingWidth(QWidget* panel)
+    {
+        int lacking = 0;
+        if (!panel)
+            return lacking;
+        for (QScrollArea* area : panel->findChildren<QScrollArea*>()) {
+            if (!area->isVisible() || !area->widget() || !area->widgetResizable() ||
+                area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+                continue;
+            lacking = std::max(lacking, area->widget()->minimumSizeHint().width() - area->viewport()->width());
+        }
+        return lacking;
+    }
+
+    QStackedWidget* stack;
+    QDockWidget* dock = nullptr;
+    QMainWindow* window = nullptr;
+    bool updating = false;
+};
+
+QStackedWidget* NewSidePanelStack()
+{
+    auto* stack = new QStackedWidget();
+    auto* keeper = new SidePanelWidthKeeper(stack);
+    QObject::connect(stack, &QStackedWidget::currentChanged, stack, [stack, keeper] {
+        FitStackToShownPanel(stack);
+        keeper->Watch(stack->currentWidget());
+    });
+    return stack;
+}
+
 } // namespace
 
 // Panels ------------------------------------------------------------------------
 
 void MainWindow::SetUpSidePanels()
 {
-    tabStack = new QStackedWidget();
+    tabStack = NewSidePanelStack();
     for (QWidget*& panel : sidePanels)
         panel = nullptr;
     for (QAction*& button : sidePanelButtons)
@@ -70,6 +252,7 @@ void MainWindow::SetUpSidePanels()
     for (QWidget* panel : tabWidgets)
         if (panel)
             tabStack->addWidget(panel);
+    FitStackToShownPanel(tabStack);
     CreatePicturesPanel();
 }
 
@@ -81,8 +264,9 @@ QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QS
     sidePanels[which] = panel;
     tabWidgets.append(panel);
     if (!tabStack)
-        tabStack = new QStackedWidget();
+        tabStack = NewSidePanelStack();
     tabStack->addWidget(panel);
+    FitStackToShownPanel(tabStack);
 
     // Each panel's own switch where the window has one (the set-up panel also refreshes
     // the actions); the others switch plainly with their title.
@@ -104,8 +288,9 @@ QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QS
         {RussianCardPanel, &MainWindow::ShowTabRusActionTriggered}};
 
     QAction* button = new QAction(title, this);
-    if (!iconPath.isEmpty())
-        button->setIcon(Mivo::Components::CreateIcon(iconPath));
+    const QString icon = iconPath.isEmpty() ? TabIconOf(which) : iconPath;
+    if (!icon.isEmpty())
+        button->setIcon(Mivo::Components::CreateIcon(icon));
     button->setCheckable(true);
     void (MainWindow::*slot)() = nullptr;
     for (const auto& entry : switches)
@@ -378,11 +563,18 @@ void MainWindow::SetUpToolbars(const QList<QAction*>& editActions, const QList<Q
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(tabBar);
-    auto* inner = new QWidget(content);
+    // A panel larger than the dock scrolls inside it instead of pushing the dock past the
+    // window's edge, where its right-hand values and buttons could not be reached.
+    auto* scroll = new QScrollArea(content);
+    scroll->setObjectName(QStringLiteral("SidePanelScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget();
     auto* column = new QVBoxLayout(inner);
     column->addWidget(tabStack);
     tabStack->show();
-    row->addWidget(inner);
+    scroll->setWidget(inner);
+    row->addWidget(scroll);
     sidePanelDock->setWidget(content);
     sidePanelDock->setWindowOpacity(0.7);
     addDockWidget(Qt::RightDockWidgetArea, sidePanelDock);

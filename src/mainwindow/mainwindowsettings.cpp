@@ -16,7 +16,7 @@
 void MainWindow::ApplicationSettingsActionTriggered()
 {
     auto* dialog = new Mivo::Components::ApplicationSettingsDialog(this, study);
-    dialog->exec();
+    const bool accepted = dialog->exec() == QDialog::Accepted;
 
     // Whatever the result: a cancelled grid preview goes back to the stored grid, and a
     // Reset stays in force.
@@ -47,7 +47,9 @@ void MainWindow::ApplicationSettingsActionTriggered()
             scene->RebuildImplants();
             scene->ClearSoftTissueWeights();
         }
-        for (int i = 0; i < study->GetGeometryCount(); ++i)
+        // Only accepted settings recolour the jaws: a cancelled dialog leaves the study's
+        // own colours as they were.
+        for (int i = 0; accepted && i < study->GetGeometryCount(); ++i)
             if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
                 scene->SetDefaultColors();
     }

@@ -14,6 +14,7 @@
 #include "opengl/tilerendering.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
+#include "components/savefiledialog.h"
 
 #include <QDialog>
 #include <QDir>
@@ -294,7 +295,8 @@ void MainWindow::GeneratePDFwithSixViews()
     const QString defaultName = SixViewReport::DefaultPdfName(QString::fromStdWString(settings.GetOpenPath()),
                                                               QString::fromStdWString(study->fileName));
     QString file =
-        QFileDialog::getSaveFileName(this, tr("Save PDF as"), defaultName, tr("PDF files (*.pdf)"));
+        Mivo::Components::GetSaveFileNameWithSuffix(this, tr("Save PDF as"), defaultName, tr("PDF files (*.pdf)"),
+                                                    QStringLiteral("pdf"));
     if (file.isEmpty())
         return;
     // The picture folder is named after the PDF less its extension, so the name must have one.

@@ -37,6 +37,15 @@ QString MainWindow::GetBaseTitle() const
     return QString::fromStdWString(titleText);
 }
 
+QString MainWindow::StudyWindowTitle(const std::wstring& file) const
+{
+    // One form after opening and after saving: the file's name without its extension, so
+    // that a dot inside the name ("Smith J. 2024.qel") keeps the whole name.
+    const QString name = QFileInfo(QString::fromStdWString(file).replace(QLatin1Char('\\'), QLatin1Char('/')))
+                             .completeBaseName();
+    return name.isEmpty() ? GetBaseTitle() : GetBaseTitle() + QLatin1Char(' ') + name;
+}
+
 void MainWindow::PrepareViewsForStudy(Study* newStudy)
 {
     Q_UNUSED(newStudy);
@@ -97,12 +106,7 @@ void MainWindow::SetStudy(Study* newStudy, bool resetViews)
         if (auto* layout = qobject_cast<BaseViewWidget*>(widget))
             layout->SetStudy(newStudy);
 
-    QString title = GetBaseTitle();
-    if (newStudy) {
-        const QString name = QFileInfo(QString::fromStdWString(newStudy->fileName)).fileName();
-        title += QLatin1Char(' ') + name.section(QLatin1Char('.'), 0, 0);
-    }
-    setWindowTitle(title);
+    setWindowTitle(newStudy ? StudyWindowTitle(newStudy->fileName) : GetBaseTitle());
 
     UpdateActions();
     RefreshPicturesPanel();

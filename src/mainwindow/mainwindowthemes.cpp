@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 
 Mivo::ApplicationSettings::ApplicationSettings& ThemeSettings()
@@ -45,15 +47,42 @@ const struct
                   {QT_TRANSLATE_NOOP("MainWindow", "Perspective view"), "toolbar/perspective.png"},
                   {QT_TRANSLATE_NOOP("MainWindow", "Stereo view"), "toolbar/stereo.png"}};
 
+// Standard commands take the desktop's icon theme where one is installed, so that they
+// look like the same commands of the user's other programs; ours stand in elsewhere.
+const struct
+{
+    const char* icon;
+    const char* desktopName;
+} DesktopIcons[] = {{"toolbar/open.png", "document-open"},   {"toolbar/save.png", "document-save"},
+                    {"toolbar/new-file.png", "document-new"}, {"toolbar/undo.png", "edit-undo"},
+                    {"toolbar/redo.png", "edit-redo"},       {"toolbar/exit.png", "application-exit"},
+                    {"toolbar/about.png", "help-about"},      {"toolbar/cancel.png", "process-stop"}};
+
 } // namespace
+
+void InitIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+QIcon MainWindow::ThemeIcon(const char* name)
+{
+    const QString path =
+        QString::fromStdWString(ThemeSettings().GetLayoutPath(QString::fromLatin1(name).toStdWString()));
+    // A theme folder without the file gives no icon (and nothing logged).
+    const QIcon ours = QFile::exists(path) ? Mivo::Components::CreateIcon(path) : QIcon();
+    for (const auto& row : DesktopIcons)
+        if (std::strcmp(row.icon, name) == 0)
+            return QIcon::fromTheme(QString::fromLatin1(row.desktopName), ours);
+    return ours;
+}
 
 void MainWindow::ApplyToolbarThemeIcons()
 {
     const QList<QAction*> actions = findChildren<QAction*>();
     for (const auto& row : ThemeIcons) {
         const QString text = tr(row.text);
-        const QIcon icon = Mivo::Components::CreateIcon(QString::fromStdWString(
-            ThemeSettings().GetLayoutPath(QString::fromLatin1(row.icon).toStdWString())));
+        const QIcon icon = ThemeIcon(row.icon);
         for (QAction* action : actions)
             if (QString(action->text()).remove(QLatin1Char('&')) == text)
                 action->setIcon(icon);

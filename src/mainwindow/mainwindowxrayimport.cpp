@@ -42,7 +42,7 @@ void MainWindow::ImportXRayFileActionTriggered()
         return;
     QFileDialog* dialog = PrepareFileDialog(importXRayDialog, SLOT(ImportXRayFileActionTriggeredStep2()));
     dialog->setWindowTitle(tr("Import XRay file"));
-    dialog->setNameFilter(tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
+    dialog->setNameFilter(tr("Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)"));
     dialog->setDirectory(
         QString::fromStdWString(Mivo::ApplicationSettings::ApplicationSettings::Instance().GetOpenPath()));
     dialog->open();

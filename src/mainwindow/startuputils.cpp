@@ -1,5 +1,7 @@
 #include "mainwindow/startuputils.h"
 
+#include "mainwindow/mainwindow.h"
+
 #include "applicationsettings/applicationsettings.h"
 #include "components/languagedialog.h"
 
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStorageInfo>
 #include <QStringList>
 #include <QTranslator>
@@ -209,6 +212,19 @@ QString GetDiscStudyPath()
 QString GetCommandLineFile(const QStringList& arguments)
 {
     return arguments.size() >= 2 ? arguments.at(1) : QString();
+}
+
+void ShowMainWindow(MainWindow& window)
+{
+    if (window.HasSavedGeometry()) {
+        window.show();
+        return;
+    }
+    // Without a window manager (or before it answers) the maximized state alone leaves the
+    // window at its minimum size: it takes the screen's working area first.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
 }
 
 } // namespace Startup

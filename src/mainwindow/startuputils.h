@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class MainWindow;
+
 class QApplication;
 class QWidget;
 
@@ -66,6 +68,11 @@ QString GetDiscStudyPath();
 
 // The file to open at start: the first argument after the program, if any.
 QString GetCommandLineFile(const QStringList& arguments);
+
+// Shows the main window: maximized the first time (and after the interface was reset),
+// afterwards where and as large as it was closed; a window closed maximized comes back
+// maximized, the saved geometry says so.
+void ShowMainWindow(MainWindow& window);
 
 } // namespace Startup
 } // namespace Mivo

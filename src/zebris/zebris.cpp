@@ -350,8 +350,10 @@ bool Zebris::TranslateSpace()
     a.Normalize();
     Math::Matrix r;
     r.SetFromAxes(a, n);
+    // The frame's origin is the condyle midpoint, where the articulator base expects it:
+    // a recording at rest then maps to the identity and leaves the jaw in place.
     Math::Matrix shift;
-    shift.Translate(m.x, m.y, m.z);
+    shift.Translate(-m.x, -m.y, -m.z);
     Math::Matrix t = r;
     t.Multiply(shift);
 

@@ -53,11 +53,11 @@ namespace M = Mivo::Measurements;
 namespace {
 
 const QString kDark =
-    QStringLiteral("background:none;background-color: rgb(204, 51, 130);background-image: url(none);");
+    QStringLiteral("background:none;background-color: rgb(204, 51, 130);background-image: none;");
 const QString kLight =
-    QStringLiteral("background:none;background-color: rgb(255, 125, 12);background-image: url(none);");
+    QStringLiteral("background:none;background-color: rgb(255, 125, 12);background-image: none;");
 const QString kRed =
-    QStringLiteral("background:none;background-color: rgb(192, 0, 0);background-image: url(none);");
+    QStringLiteral("background:none;background-color: rgb(192, 0, 0);background-image: none;");
 
 int IndexOf(Mivo::Geometry::Geometry* scene, bool (*is)(M::Analyse*))
 {
@@ -362,7 +362,7 @@ TEST_F(AnalysisPanelTest, FieldsStartPickingAndMarkMeasurementsUnavailable)
     panel->SetStudy(study.get(), true);
     EXPECT_EQ(field->styleSheet(),
               QStringLiteral("background:none;background-color: rgb(192, 0, 0);border-width: "
-                             "2px;border-color: rgb(64, 64, 255);background-image: url(none);"));
+                             "2px;border-color: rgb(64, 64, 255);background-image: none;"));
     EXPECT_EQ(field->text(), QStringLiteral("0.0"));
 }
 

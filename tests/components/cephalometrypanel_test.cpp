@@ -651,3 +651,50 @@ TEST_F(CephalometryPanel, SuperimposingATurnedTracingLaysItOnTheCurrentOne)
 }
 
 } // namespace
+
+TEST_F(CephalometryPanel, StartOnAModelSetWithoutPicturesSaysWhereTheXRayIs)
+{
+    FillFolder({{"lateral.xml", "lateral.xml"}});
+    scene->GetParameters().name = L"A";
+    std::shared_ptr<Mivo::Geometry::Geometry> second = study.CreateGeometry();
+    ASSERT_NE(second, nullptr);
+    second->GetParameters().name = L"B";
+    study.SetActiveGeometry(0);
+    struct Case
+    {
+        bool pictureInB;
+        bool xRayInB;
+        const char* named;
+    };
+    const Case cases[] = {
+        {true, true, "The cephalometry X-ray is in model set B"},
+        {true, false, "Pictures are in model set B"},
+        {false, false, "Add the X-ray picture in the Pictures panel first"},
+    };
+    for (const Case& c : cases) {
+        for (Mivo::Images::InternalImage* picture : second->internalImages)
+            delete picture;
+        second->internalImages.clear();
+        second->GetParameters().xRayIndex = -1;
+        if (c.pictureInB) {
+            auto* picture = new Mivo::Images::InternalImage(-1);
+            QImage image(40, 40, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+            ASSERT_TRUE(picture->LoadFromFile(image, L"X-ray", L""));
+            second->internalImages.push_back(picture);
+            if (c.xRayInB)
+                second->GetParameters().xRayIndex = 0;
+        }
+        panel->Update(&study);
+        QComboBox* box = panel->GetDefinitionComboBox();
+        box->setCurrentIndex(Rows(box).indexOf("lateral.xml"));
+        // One message and no empty picture list before it.
+        ModalSequence answers({Answer(QMessageBox::Ok)});
+        panel->GetStartButton()->click();
+        ASSERT_TRUE(answers.WaitDone());
+        ASSERT_EQ(answers.texts.size(), 1) << c.named;
+        EXPECT_TRUE(answers.texts.first().contains(QLatin1String(c.named))) << answers.texts.first().toStdString();
+        EXPECT_EQ(scene->GetParameters().xRayIndex, -1);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    }
+}

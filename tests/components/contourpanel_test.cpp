@@ -17,14 +17,18 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "mainwindow/startuputils.h"
 #include "math/geometryobjectpoint.h"
 #include "studies/study.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +46,12 @@ using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
 using Mivo::Studies::Study;
+
+// The themes' style sheets are program resources.
+static void ContourPanelThemeResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
@@ -186,6 +196,30 @@ TEST(SegmentationModeDialog, MessagesAndButtonsFollowTheStage)
         QTimer::singleShot(0, buttons[p.button], &QPushButton::click);
         EXPECT_EQ(dialog.exec(), QDialog::Accepted);
         EXPECT_EQ(dialog.GetChoice(), p.choice);
+    }
+}
+
+// The mode dialog's buttons show their whole texts, without a style sheet and with each
+// theme's (whose buttons take more room around their texts).
+TEST(SegmentationModeDialog, ButtonsShowTheirWholeTextsInEveryTheme)
+{
+    struct PlainSheetAfterwards
+    {
+        ~PlainSheetAfterwards() { qApp->setStyleSheet(QString()); }
+    } plainAfterwards;
+    for (int layout : {2, 1, 0}) {
+        SCOPED_TRACE(layout);
+        qApp->setStyleSheet(Mivo::Startup::ReadThemeStyleSheet(layout));
+        AnalyseSemiProDialog dialog(1, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        for (QPushButton* button :
+             {dialog.GetAutomaticModeButton(), dialog.GetManualModeButton(), dialog.GetCancelButton()}) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_TRUE(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+        }
+        dialog.hide();
     }
 }
 
@@ -694,4 +728,48 @@ TEST(ContourPanelRealJobs, ManualModeCutsTheContouredToothAndPreparesTheSetup)
     EXPECT_NE(g->GetGeometryObjectOfType(11 << 8), nullptr);
     ContourTabWidget::SetMessageSinkForTests(nullptr);
     HistoryManager::Instance().Clear();
+}
+
+TEST_F(ContourPanel, ToothNumbersShowWholeInEveryThemeAndState)
+{
+    // The width the text needs inside an edit: its style's contents rectangle less the two
+    // pixels the edit keeps free on each side.
+    auto freeWidth = [](QLineEdit* edit) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        return contents.width() - margins.left() - margins.right() - 4;
+    };
+    ContourPanelThemeResources();
+    for (const char* theme : {"", ":/dark.qss", ":/light.qss"}) {
+        QString sheet;
+        if (*theme) {
+            QFile file(QString::fromLatin1(theme));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << theme;
+            sheet = QString::fromLatin1(file.readAll());
+        }
+        qApp->setStyleSheet(sheet);
+        panel.reset(new Mivo::Components::ContourTabWidget(nullptr));
+        panel->resize(400, 800);
+        panel->show();
+        AddContour(*g, 0, 3, false);
+        g->GetParameters().activeTooth = 0;
+        OnStep(1, 2);
+        const std::vector<Mivo::Components::MeasurementEdit*>& edits = panel->GetToothEdits();
+        ASSERT_EQ(edits.size(), 32u);
+        for (Mivo::Components::MeasurementEdit* edit : edits) {
+            SCOPED_TRACE(std::string(theme) + " " + edit->text().toStdString() + " " +
+                         edit->styleSheet().toStdString());
+            edit->ensurePolished();
+            EXPECT_EQ(edit->text().size(), 2);
+            EXPECT_GE(freeWidth(edit), edit->fontMetrics().horizontalAdvance(edit->text()));
+        }
+        // Sixteen of them in a row still fit the side dock.
+        EXPECT_LE(panel->minimumSizeHint().width(), 400);
+        panel->hide();
+    }
+    qApp->setStyleSheet(QString());
 }

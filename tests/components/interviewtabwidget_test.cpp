@@ -434,3 +434,26 @@ TEST_F(InterviewTabWidgetTest, StaleAndOutOfRangeRowsDoNothing)
     EXPECT_TRUE(study->diagnostics.empty());
     EXPECT_TRUE(study->interviews.empty());
 }
+
+TEST_F(InterviewTabWidgetTest, ASchedulesDefaultNameListsItAsATreatmentSchedule)
+{
+    // A new record, as the wizard makes it, and one saved earlier under the doctor
+    // interview's default; a named schedule keeps its name.
+    auto* fresh = new I::TreatmentSchedule();
+    fresh->Date = QDate(2023, 5, 6);
+    auto* older = new I::TreatmentSchedule();
+    older->Name = L"Doctor interview";
+    older->Date = QDate(2020, 1, 2);
+    auto* named = new I::TreatmentSchedule();
+    named->Name = L"Phase 2";
+    named->Date = QDate(2024, 7, 8);
+    study->treatmentSchedules = {fresh, older, named};
+    auto* interview = new I::DoctorInterview();
+    interview->date = QDate(2021, 1, 2);
+    study->doctorInterviews.push_back(interview);
+    panel->Refresh(study.get());
+    EXPECT_EQ(Rows(panel->TreatmentScheduleList()),
+              QStringList({"Treatment schedule : 2023-05-06", "Treatment schedule : 2020-01-02",
+                           "Phase 2 : 2024-07-08"}));
+    EXPECT_EQ(Rows(panel->DoctorInterviewList()), QStringList({"Doctor interview : 2021-01-02"}));
+}

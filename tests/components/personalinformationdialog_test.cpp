@@ -146,15 +146,24 @@ TEST_F(PersonalInformationDialogTest, TitleShowsTheAgeInYearsOrANewPatient)
     PersonalInformationDialog empty(nullptr, true, true, false, nullptr);
     EXPECT_EQ(empty.windowTitle(), QStringLiteral("Personal information"));
 
-    // Saving a new patient stores the date the form shows, so the age is shown next time.
+    // An unknown birth date shows empty, and saving other fields keeps it unknown: no
+    // made-up date turns up in the record or in the age of the title.
     ModalRunner::SetClock([]() { return QDate(2020, 1, 1); });
     Record().birthDate = QDate();
     auto dialog = Open();
-    const QDate shown = dialog->GetBirthDateEdit()->date();
+    EXPECT_EQ(dialog->GetBirthDateEdit()->text().trimmed(), QString());
     QTest::keyClicks(dialog->GetBirthPlaceEdit(), QStringLiteral("Gdansk"));
     dialog->GetSaveButton()->click();
-    EXPECT_EQ(Record().birthDate, shown);
-    EXPECT_EQ(Open()->windowTitle(), QStringLiteral("Patient: Anna Test, %1 lat").arg(2020 - shown.year()));
+    EXPECT_TRUE(Record().birthDate.isNull());
+    EXPECT_EQ(Open()->windowTitle(), QStringLiteral("Nowy pacjent"));
+
+    // A date entered into the empty field is saved and gives the age.
+    dialog = Open();
+    dialog->GetBirthDateEdit()->setDate(QDate(2012, 5, 6));
+    EXPECT_TRUE(dialog->GetBirthDateEdit()->text().contains(QStringLiteral("2012")));
+    dialog->GetSaveButton()->click();
+    EXPECT_EQ(Record().birthDate, QDate(2012, 5, 6));
+    EXPECT_EQ(Open()->windowTitle(), QStringLiteral("Patient: Anna Test, 8 lat"));
 }
 
 TEST_F(PersonalInformationDialogTest, EveryKindOfEditEnablesSaveButFillingDoesNot)

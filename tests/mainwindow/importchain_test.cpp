@@ -128,7 +128,10 @@ TEST_F(ImportChainTest, TheThreeCommandsAreInTheFileMenu)
     QFileDialog* dialog = window.GetImportFileDialog(MainWindow::MandibleImport);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import mandible STL file"));
-    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("STL files (*.stl)")});
+    // Every format the importers read, all together first.
+    EXPECT_EQ(dialog->nameFilters(),
+              QStringList({"Mesh files (*.stl *.obj *.ply *.wrl)", "STL files (*.stl)", "OBJ files (*.obj)",
+                           "PLY files (*.ply)", "VRML files (*.wrl)"}));
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("stl"));
     dialog->reject();

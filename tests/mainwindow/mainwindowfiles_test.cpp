@@ -166,7 +166,8 @@ TEST_F(FilesTest, SavedAsStlBecomesQelAndReopensWithTitleRecentEntryAndSameModel
     ASSERT_TRUE(QFile::exists(saved));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("out.stl"))));
     EXPECT_FALSE(QFile::exists(saved + QStringLiteral(".save")));
-    EXPECT_EQ(window.windowTitle(), window.GetBaseTitle() + QStringLiteral(" out.qel"));
+    // The title names the file as opening it does: without its extension.
+    EXPECT_EQ(window.windowTitle(), window.GetBaseTitle() + QStringLiteral(" out"));
     EXPECT_EQ(QString::fromStdWString(window.GetStudy()->fileName), saved);
     const QString checksum = ModelChecksum(window.GetStudy());
     ASSERT_FALSE(checksum.isEmpty());
@@ -179,7 +180,7 @@ TEST_F(FilesTest, SavedAsStlBecomesQelAndReopensWithTitleRecentEntryAndSameModel
     QFileDialog* dialog = OpenFileDialog(window);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open model file"));
-    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Model files (*.qel;*.mvd)")});
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Model files (*.qel *.mvd)")});
     EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("qel"));
     ASSERT_TRUE(ChooseInFileDialog(window, saved));
 
@@ -407,7 +408,8 @@ TEST_F(FilesTest, SetStudyDetachesDeletesAndTitlesAndListsTheModelSets)
 
     window.SetStudy(study, true);
     EXPECT_EQ(window.GetStudy(), study);
-    EXPECT_EQ(window.windowTitle(), window.GetBaseTitle() + QStringLiteral(" patient"));
+    // Only the extension goes: a dot inside the name keeps the whole name.
+    EXPECT_EQ(window.windowTitle(), window.GetBaseTitle() + QStringLiteral(" patient.2024"));
     EXPECT_EQ(study->GetObservers().size(), 1u);
     EXPECT_EQ(study->GetActiveGeometry()->initialNamedMatrix, 1000);
     EXPECT_EQ(third->GetParameters().colourMapMode, 0);

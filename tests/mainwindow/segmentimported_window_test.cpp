@@ -1,7 +1,9 @@
 // The generated jaw pair imported through File > Import maxilla / mandible STL file and cut
 // into its 28 teeth from the contour panel as a user does it: the Setup tab, manual
 // segmentation, each tooth's edit clicked and six points right-clicked in the view on the
-// outline round its crown, Next through the steps to the cut. Every tooth must come out
+// outline round its crown (the crown first dragged to the middle of the view with the middle
+// button, where the view looks straight onto it), Next through the steps to the cut. Every
+// tooth must come out
 // closed and hold the crown it was cut from, the rest of each jaw closed, and the panel
 // must claim success only then. Next once more opens the set-up; the upper teeth are moved
 // into a set-up, "Create aligners" on the panel makes the aligner steps for it, and Tools >
@@ -73,13 +75,16 @@ using Mivo::Math::Point;
 // The pattern that cuts every tooth at once: six clicks on the crown's outline.
 const PickPattern kWindowPattern{6, 0.0};
 // A right click counts as on its target when the view picks the jaw this near to it in
-// the occlusal plane (mm); the perspective view hides a few outline points behind the
-// crown's bulge, where the nearest visible point is clicked.
+// the occlusal plane (mm). The crown is clicked in the middle of the view, where the
+// perspective looks nearly straight onto it; off the middle the crown's bulge hides part
+// of its foot from the view's eye, by an amount that changes with the view's size.
 constexpr double kPickTolerance = 0.7;
 // The crown's volume beyond its foot plane against the generator's. Wider than the contour
-// tests' 20%: from the view's eye the foot of a front crown's palatal and lingual side lies
-// behind its incisal edge, so those clicks land up to 0.7 mm off the outline, on the crown.
+// tests' 20%: a click the bulge still hides lands a little off the outline, on the crown.
 constexpr double kCrownVolumeTolerance = 0.4;
+// How far beside a neighbour's contact point a click is made again (mm on the jaw, turned
+// into pixels at the view's scale).
+constexpr double kBesideNeighbourMm = 0.9;
 // How far the set-up moves each upper tooth outwards (mm), and an aligner's largest move.
 constexpr float kSetupExpansion = 0.5f;
 constexpr double kAlignerStepMove = 0.2;
@@ -122,6 +127,21 @@ void SegRightClick(GLWidget* view, QPoint pos)
     QApplication::processEvents();
 }
 
+// A drag with the middle button, which pans the view, from one pixel to another.
+void SegMiddleDrag(GLWidget* view, QPoint from, QPoint to)
+{
+    const auto send = [view](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::MiddleButton);
+    send(QEvent::MouseButtonRelease, to, Qt::MiddleButton, Qt::NoButton);
+    QApplication::processEvents();
+}
+
 GLWidget* SegLargestView(MainWindow& window)
 {
     GLWidget* view = nullptr;
@@ -129,6 +149,22 @@ GLWidget* SegLargestView(MainWindow& window)
         if (candidate->isVisible() && (!view || candidate->width() > view->width()))
             view = candidate;
     return view;
+}
+
+// Waits until the largest view has kept its size for a few passes of the event loop: the
+// side dock takes its panel's width when the panel opens or changes, and the view is
+// fitted and clicked at the size the user sees.
+void SegWaitForSteadyView(MainWindow& window)
+{
+    QSize last;
+    int steady = 0;
+    for (int i = 0; i < 100 && steady < 4; ++i) {
+        QTest::qWait(20);
+        GLWidget* view = SegLargestView(window);
+        const QSize now = view ? view->size() : QSize();
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
 }
 
 // The window with the 3D view's own frame painted where the view sits.
@@ -163,9 +199,10 @@ QPointF SegToViewPixel(GLWidget* view, Geometry* scene, GeometryObject* object, 
 }
 
 // The pixel round the target's projection whose pick on the object lands nearest to it,
-// seen along the occlusal direction; false when none picks the object within the tolerance.
+// seen along the occlusal direction, and the point it picks; false when none picks the
+// object within the tolerance.
 bool SegPixelOnPoint(GLWidget* view, Geometry* scene, GeometryObject* object, const Point& target, QPoint* pixel,
-                     double* miss)
+                     double* miss, Point* picked = nullptr)
 {
     Mivo::Math::Matrix m;
     view->GetViewMatrix(&m, true, true, true);
@@ -191,6 +228,8 @@ bool SegPixelOnPoint(GLWidget* view, Geometry* scene, GeometryObject* object, co
                 if (d < *miss) {
                     *miss = d;
                     *pixel = at;
+                    if (picked)
+                        *picked = hit.point;
                 }
             }
         if (*miss < 0.1)
@@ -318,6 +357,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
             QTest::mouseClick(next, Qt::LeftButton);
             ASSERT_EQ(g->GetSegmentationStep(), 2);
         }
+        SegWaitForSteadyView(window);
         bool viewChosen = false;
         for (const Crown* crown : jaws.Jaw(j == 1)) {
             SCOPED_TRACE(crown->fdi);
@@ -361,18 +401,40 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
                 }
                 ASSERT_TRUE(viewChosen) << "no view shows the crowns of this jaw";
             }
+            // The crown dragged to the middle of the view, as a user brings the tooth being
+            // outlined before the eye; again where the first drag falls short (it moves the
+            // scene at the depth of its origin, the crown lies nearer the eye).
+            Point middle(0.0f, 0.0f, 0.0f);
+            for (const Point& target : targets)
+                middle = middle + target * (1.0f / float(targets.size()));
+            const QPoint viewMiddle = view->rect().center();
+            const auto offMiddle = [&] {
+                const QPointF at = SegToViewPixel(view, g, jawObjects[j], middle);
+                return std::hypot(at.x() - viewMiddle.x(), at.y() - viewMiddle.y());
+            };
+            for (int pass = 0; pass < 4 && offMiddle() > 2.0; ++pass)
+                SegMiddleDrag(view, SegToViewPixel(view, g, jawObjects[j], middle).toPoint(), viewMiddle);
+            ASSERT_LE(offMiddle(), 2.0) << "the middle-button drag did not bring the crown to the middle of the view";
             for (size_t k = 0; k < targets.size(); ++k) {
                 QPoint pixel;
                 double miss = 0.0;
-                ASSERT_TRUE(SegPixelOnPoint(view, g, jawObjects[j], targets[k], &pixel, &miss))
+                Point picked;
+                ASSERT_TRUE(SegPixelOnPoint(view, g, jawObjects[j], targets[k], &pixel, &miss, &picked))
                     << "click " << k << " is not under any pixel near its projection (" << miss << " mm)";
                 worstMiss = std::max(worstMiss, miss);
                 const Mivo::Contours::ToothContour* was = g->GetToothContour(crown->tooth);
                 const size_t count = was ? was->points.size() : 0;
                 SegRightClick(view, pixel);
                 const Mivo::Contours::ToothContour* now = g->GetToothContour(crown->tooth);
-                if (now && now->points.size() == count + 1)
+                if (now && now->points.size() == count + 1) {
+                    // The view put the point where its picture shows the jaw under the pointer.
+                    const Point added = now->points.back().point;
+                    EXPECT_LT(std::hypot(std::hypot(double(added.x) - picked.x, double(added.y) - picked.y),
+                                         double(added.z) - picked.z),
+                              0.05)
+                        << "click " << k;
                     continue;
+                }
                 // A click at the contact falls on the neighbour's point there, which the view
                 // takes up for dragging (and its tooth with it). As a user does, the tooth's
                 // edit is clicked again (after the neighbour's, which holds the focus now) and
@@ -386,11 +448,17 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
                 for (int i = 0; i < 200 && g->GetParameters().activeTooth != crown->tooth; ++i)
                     QTest::qWait(10);
                 ASSERT_EQ(g->GetParameters().activeTooth, crown->tooth);
-                const QPointF along =
-                    SegToViewPixel(view, g, jawObjects[j], targets[(k + 1) % targets.size()]) - QPointF(pixel);
+                const Point& following = targets[(k + 1) % targets.size()];
+                const QPointF along = SegToViewPixel(view, g, jawObjects[j], following) - QPointF(pixel);
                 const double length = std::max(1.0, std::hypot(along.x(), along.y()));
-                const QPoint beside = pixel + QPoint(int(std::lround(7.0 * along.x() / length)),
-                                                     int(std::lround(7.0 * along.y() / length)));
+                const QPointF span = SegToViewPixel(view, g, jawObjects[j], following) -
+                                     SegToViewPixel(view, g, jawObjects[j], targets[k]);
+                const double pixelsPerMm =
+                    std::hypot(span.x(), span.y()) /
+                    std::max(1e-3, std::hypot(double(following.x) - targets[k].x, double(following.y) - targets[k].y));
+                const double step = std::max(3.0, kBesideNeighbourMm * pixelsPerMm);
+                const QPoint beside = pixel + QPoint(int(std::lround(step * along.x() / length)),
+                                                     int(std::lround(step * along.y() / length)));
                 SegRightClick(view, beside);
                 now = g->GetToothContour(crown->tooth);
                 ASSERT_TRUE(now && now->points.size() == count + 1) << "click " << k << " added no point";

@@ -214,3 +214,47 @@ TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
 }
 
 } // namespace
+
+TEST_F(SettingsDialogWindow, CancelLeavesTheJawsInTheStudysOwnColours)
+{
+    MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* study = new Mivo::Studies::Study(false);
+    std::shared_ptr<Mivo::Geometry::Geometry> scene = study->CreateGeometry();
+    ASSERT_TRUE(ImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")), 0));
+    ASSERT_TRUE(ImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_lower_10k.stl")), 1));
+    // Blue and orange jaws, as a study saved with colours of its own has them.
+    const Mivo::Geometry::ColorRGBA own[2] = {{0.2f, 0.4f, 0.9f, 1.0f}, {0.95f, 0.6f, 0.1f, 1.0f}};
+    ASSERT_EQ(scene->GetGeometryObjects().size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        scene->GetGeometryObjects()[i]->GetParameters().color = own[i];
+    window.SetStudy(study, true);
+    QCoreApplication::processEvents();
+
+    for (const char* button : {"Cancel", "Ok"}) {
+        bool dialogSeen = false;
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* dialog = qobject_cast<Mivo::Components::ApplicationSettingsDialog*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            dialogSeen = true;
+            for (QPushButton* push : dialog->findChildren<QPushButton*>())
+                if (push->text().trimmed() == QLatin1String(button))
+                    push->click();
+        });
+        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("ApplicationSettingsAction"))));
+        (void)QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(dialogSeen) << button;
+        for (size_t i = 0; i < 2; ++i) {
+            const Mivo::Geometry::ColorRGBA& now = scene->GetGeometryObjects()[i]->GetParameters().color;
+            const bool kept = !now.ColorDiffers(own[i]);
+            // Cancel keeps the study's colours; accepted settings put the jaws in the
+            // settings' colours, as they always did.
+            EXPECT_EQ(kept, QLatin1String(button) == QLatin1String("Cancel")) << button << " " << i;
+        }
+    }
+}

@@ -40,9 +40,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::GLWidget;
@@ -243,6 +245,18 @@ int DragHooksPaintedFaces(const GeometryObject& object, uint8_t id)
     return count;
 }
 
+// The indices of the faces painted with the note's id.
+std::set<uint32_t> DragHooksPaintedSet(const GeometryObject& object, uint8_t id)
+{
+    std::set<uint32_t> painted;
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const Mivo::Geometry::Face& face = object.GetFaces()[i];
+        if ((face.flags & Mivo::Geometry::kRegionNoteFaceBit) && face.flags2 == id)
+            painted.insert(i);
+    }
+    return painted;
+}
+
 // The diagonal of the box around the corners of the note's painted faces (mm).
 float DragHooksPaintedSpan(const GeometryObject& object, uint8_t id)
 {
@@ -360,10 +374,31 @@ TEST_F(DragHooksWindow, ARegionNoteStrokePaintsAlongThePointerAndIsOneUndoStep)
     ASSERT_EQ(DragHooksPaintedFaces(*jaw, id), 0);
     HistoryManager::Instance().Clear();
 
-    // A stroke paints all along the pointer's way.
-    DragHooksDrag(view, at, QPoint(8, 0), 12, Qt::RightButton);
+    // What single clicks at each place the stroke below passes paint together. The brush
+    // takes the faces with a corner near the picked point, so how much one click paints
+    // depends on how fine the mesh is where the pointer lands: the stroke is measured
+    // against these clicks rather than against a multiple of one.
+    const QPoint step(8, 0);
+    const int moves = 12;
+    std::set<uint32_t> clicks;
+    for (int i = 0; i <= moves; ++i) {
+        DragHooksDrag(view, at + step * i, QPoint(0, 0), 0, Qt::RightButton);
+        const std::set<uint32_t> one = DragHooksPaintedSet(*jaw, id);
+        clicks.insert(one.begin(), one.end());
+        if (!one.empty()) {
+            // Each click is a step of its own that the menu can take back.
+            ASSERT_TRUE(undo->isEnabled()) << "after the click at " << i;
+            ASSERT_TRUE(MenuDriver::TriggerThroughMenu(*window, undo));
+        }
+        ASSERT_EQ(DragHooksPaintedFaces(*jaw, id), 0);
+    }
+    ASSERT_GT(int(clicks.size()), clicked) << "the clicks along the way paint more than the first";
+    HistoryManager::Instance().Clear();
+
+    // A stroke paints all along the pointer's way: what those clicks paint, in one drag.
+    DragHooksDrag(view, at, step, moves, Qt::RightButton);
     DragHooksShot(Frame(view), "draghooks_stroke.png");
-    EXPECT_GT(DragHooksPaintedFaces(*jaw, id), 3 * clicked);
+    EXPECT_EQ(DragHooksPaintedSet(*jaw, id), clicks);
     EXPECT_GT(DragHooksPaintedSpan(*jaw, id), 1.5f * clickedSpan)
         << "the painted region stretches along the stroke";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -557,6 +592,8 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
         *out = hit.point;
         return true;
     };
+    // A pixel centre lies within half a pixel's diagonal of any point of the picture under
+    // the pixel, so the nearest one is searched to that distance at the view's scale.
     auto pixelAt = [&](const Point& target) {
         QPoint best(-1, -1);
         float nearest = 1e30f;
@@ -574,7 +611,13 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
         for (int dy = -8; dy <= 8; ++dy)
             for (int dx = -8; dx <= 8; ++dx)
                 consider(coarse + QPoint(dx, dy));
-        return nearest < 0.5f ? best : QPoint(-1, -1);
+        Point here;
+        Point right;
+        Point below;
+        if (!pickedAt(best, &here) || !pickedAt(best + QPoint(1, 0), &right) || !pickedAt(best + QPoint(0, 1), &below))
+            return QPoint(-1, -1);
+        const float pitch = std::max(here.DistanceTo(right), here.DistanceTo(below));
+        return nearest < std::max(0.5f, 0.75f * pitch) ? best : QPoint(-1, -1);
     };
     QAction* undo = window.GetAction("UndoAction");
     ASSERT_NE(undo, nullptr);

@@ -181,6 +181,14 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     ASSERT_NE(scene, nullptr);
     const ViewmenuwalkWindowWalkState opened = WalkStateOf(window);
     const int theme = Settings().GetLayout();
+    // The theme commands set the application's style sheet, which outlives the window: the
+    // sheet the run started with is put back at the end, whatever happens, so that the next
+    // test of the process starts as a fresh process does.
+    struct SheetAtStart
+    {
+        QString sheet = qApp->styleSheet();
+        ~SheetAtStart() { qApp->setStyleSheet(sheet); }
+    } sheetAtStart;
 
     auto current = [&]() { return qobject_cast<BaseViewWidget*>(window.GetCurrentLayout()); };
     auto index = [&]() { return window.GetCentralStack()->currentIndex(); };

@@ -151,7 +151,7 @@ def read(data):
     r = np.array([unit(np.cross(a, n)), a, n])
 
     def t(p):
-        return r @ (p + m)
+        return r @ (p - m)
 
     out = ref.copy()
     out[1], out[0], out[2] = t(c1), t(c2), t(c3)

@@ -3,6 +3,7 @@
 // import with its undo step.
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "history/historymanager.h"
 #include "jawmotiongenerator.h"
@@ -468,8 +469,16 @@ TEST(ZebrisArticulatorBase, ARecordingAtRestLeavesTheJawInPlace)
     p.rightCondylePoint = Mivo::Math::Point(50.0f, -10.0f, 20.0f);
     p.leftCondylePoint = Mivo::Math::Point(-50.0f, -10.0f, 20.0f);
     p.incisalPoint = Mivo::Math::Point(0.0f, 45.0f, -5.0f);
+    // The lower jaw in a group that rides on the articulator base, as an imported jaw does.
     auto* group = new Mivo::Geometry::GeometryGroup(&scene);
+    group->SetId(1);
+    group->GetParameters().followsBaseMatrix = true;
     scene.groups.push_back(group);
+    auto* jaw = new Mivo::Geometry::GeometryObject(&scene, false);
+    jaw->SetTypeCode(0x10000);
+    jaw->AccessParameters().groupId = 1;
+    scene.AppendGeometryObject(jaw);
+    ASSERT_EQ(scene.GetRootGeometryGroup(jaw), group);
     const Mivo::Geometry::GeometryObjectIndirectMatrix before(&scene, 1);
     ASSERT_TRUE(scene.ImportZebrisFile(path.toStdWString()));
     const Zebris* recording = scene.GetZebrisData();
@@ -477,8 +486,9 @@ TEST(ZebrisArticulatorBase, ARecordingAtRestLeavesTheJawInPlace)
     ASSERT_EQ(Distance(recording->records[0][0].points[1], recording->referencePoints[0]), 0.0);
     const Mivo::Geometry::GeometryObjectIndirectMatrix after(&scene, 1);
     const Mivo::Math::Point probe(3.0f, 40.0f, -12.0f);
-    const Mivo::Math::Point moved = probe.Transform(after.GetBaseMatrix(group));
-    const Mivo::Math::Point rest = probe.Transform(before.GetBaseMatrix(group));
+    // A point of the jaw in the world, before the import and at the recording's rest frame.
+    const Mivo::Math::Point moved = probe.Transform(after.GetObjectMatrix(jaw));
+    const Mivo::Math::Point rest = probe.Transform(before.GetObjectMatrix(jaw));
     EXPECT_NEAR(Distance(moved, rest), 0.0, 1e-3)
         << "moved to " << moved.x << " " << moved.y << " " << moved.z;
     Mivo::History::HistoryManager::Instance().Clear();

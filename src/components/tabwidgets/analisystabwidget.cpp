@@ -55,9 +55,9 @@ QString AnalisysTabWidget::HighlightStyle()
 {
     return ApplicationSettings::ApplicationSettings::Instance().GetLayout() == 0
                ? QStringLiteral(
-                     "background:none;background-color: rgb(204, 51, 130);background-image: url(none);")
+                     "background:none;background-color: rgb(204, 51, 130);background-image: none;")
                : QStringLiteral(
-                     "background:none;background-color: rgb(255, 125, 12);background-image: url(none);");
+                     "background:none;background-color: rgb(255, 125, 12);background-image: none;");
 }
 
 AnalysisPageStack::AnalysisPageStack(QWidget* parent) : QWidget(parent)

@@ -56,10 +56,10 @@ template <class Kind> Kind* CurrentOf(Geometry::Geometry* scene)
 }
 
 const QString kUnavailableStyle =
-    QStringLiteral("background:none;background-color: rgb(192, 0, 0);background-image: url(none);");
+    QStringLiteral("background:none;background-color: rgb(192, 0, 0);background-image: none;");
 const QString kPickingUnavailableStyle = QStringLiteral(
     "background:none;background-color: rgb(192, 0, 0);border-width: 2px;border-color: rgb(64, 64, "
-    "255);background-image: url(none);");
+    "255);background-image: none;");
 const QString kPickingStyle = QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);");
 
 } // namespace

@@ -282,7 +282,9 @@ void AnalisysTabWidget::PARIndexClicked(int n)
     if (parAnchor) {
         popup->adjustSize();
         const QRect anchor = parAnchor->geometry();
-        popup->move(anchor.x() + anchor.width() - popup->width() - 20, anchor.y() + 50);
+        // Right-aligned on the page, but never beyond its left edge when the panel is
+        // narrower than the pop-up (the dock at a small screen).
+        popup->move(std::max(0, anchor.x() + anchor.width() - popup->width() - 20), anchor.y() + 50);
     }
     HidePARPopups();
     scene->SetOrientation(n);

@@ -18,6 +18,7 @@
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 #include "utils/log.h"
+#include "components/savefiledialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +60,7 @@ QString BracketsLatin(const char* text)
 }
 
 const char* const kBracketsActiveStyle =
-    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);";
+    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: none;";
 
 // A bracket that counts for acceptance, the used list and the send button.
 bool IsUsable(const Brackets::Bracket* bracket)
@@ -834,7 +835,7 @@ void BracketsTabWidget::GenerateXMLClickedSlot()
     name = (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".xml");
     const QString start = QString::fromStdWString(BracketsSettings().GetOpenPath()) + name;
     const QString chosen =
-        QFileDialog::getSaveFileName(this, tr("Save brackets XML as"), start, tr("XML files (*.xml)"));
+        GetSaveFileNameWithSuffix(this, tr("Save brackets XML as"), start, tr("XML files (*.xml)"), QStringLiteral("xml"));
     const int end = std::max(chosen.lastIndexOf(QLatin1Char('\\')), chosen.lastIndexOf(QLatin1Char('/')));
     BracketsSettings().openPath = end >= 0 ? chosen.left(end + 1) : QString();
     // A file that cannot be written is said so; an old file there is left as it was.

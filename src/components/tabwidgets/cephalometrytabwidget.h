@@ -237,6 +237,11 @@ private:
     QAction* compareAction = nullptr;
     QAction* compareValuesAction = nullptr;
     QAction* printSurgeryReportAction = nullptr;
+
+private:
+    // What to tell when the active model set has no picture to trace: which set holds the
+    // X-ray, or where pictures are added.
+    QString NoCephalometryPictureText() const;
 };
 
 } // namespace Components

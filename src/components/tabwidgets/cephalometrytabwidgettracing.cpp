@@ -154,6 +154,31 @@ void CephalometryTabWidget::SelectCephalometryPicture(History::HistorySet* set)
     delete delegate;
 }
 
+QString CephalometryTabWidget::NoCephalometryPictureText() const
+{
+    QStringList withXRay;
+    QStringList withPictures;
+    for (int i = 0; study && i < study->GetGeometryCount(); ++i) {
+        const Geometry::Geometry* other = study->GetGeometry(i);
+        if (!other || other == ActiveScene())
+            continue;
+        const QString name = QString::fromStdWString(other->GetName());
+        if (other->GetParameters().xRayIndex != -1)
+            withXRay << name;
+        else if (!other->internalImages.empty())
+            withPictures << name;
+    }
+    if (!withXRay.isEmpty())
+        return tr("This model set has no pictures. The cephalometry X-ray is in model set %1: "
+                  "choose that model set to trace it.")
+            .arg(withXRay.join(QStringLiteral(", ")));
+    if (!withPictures.isEmpty())
+        return tr("This model set has no pictures. Pictures are in model set %1: choose that model "
+                  "set, or add the X-ray to this one in the Pictures panel.")
+            .arg(withPictures.join(QStringLiteral(", ")));
+    return tr("This model set has no pictures. Add the X-ray picture in the Pictures panel first.");
+}
+
 void CephalometryTabWidget::StartCephalometryClickedSlot()
 {
     Geometry::Geometry* scene = ActiveScene();
@@ -164,6 +189,13 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
     History::HistorySet* set = pendingSet;
     scene->SetMode(3);
 
+    if (scene->GetParameters().xRayIndex == -1 && scene->internalImages.empty()) {
+        // An empty picture list would only lead to the refusal below: say where the X-ray is.
+        pendingSet = nullptr;
+        delete set;
+        QMessageBox::information(this, tr("Cephalometry"), NoCephalometryPictureText(), QMessageBox::Ok);
+        return;
+    }
     if (scene->GetParameters().xRayIndex == -1) {
         SelectCephalometryPicture(set);
         if (scene->GetParameters().xRayIndex == -1) {

@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,6 +40,24 @@ namespace Mivo {
 namespace Components {
 
 namespace {
+
+
+// Wide enough for a two-digit tooth number in the edit's own font, frame and padding (the
+// style sheet's too), so that no digit is cut off whatever the theme and the font size.
+int ToothEditWidth(QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins();
+    // QLineEdit keeps two pixels free on each side of its text.
+    const QSize text(edit->fontMetrics().horizontalAdvance(QStringLiteral("88")) + 4 + margins.left() +
+                         margins.right(),
+                     edit->fontMetrics().height());
+    // The edits of the tooth being worked on get a border two pixels wide, one more on each
+    // side than the themes' edits.
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width() + 2;
+}
 
 constexpr int kNoTooth = 99999;
 
@@ -261,6 +282,10 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
 
     // The 32 tooth edits in the dental chart's order: upper 18..11 21..28, lower 48..41 31..38.
     auto* chart = new QWidget(page);
+    chart->setObjectName(QStringLiteral("toothChart"));
+    // Sixteen edits side by side must fit the side dock: no padding round the numbers (the
+    // theme's edits have some), the width taken from the numbers themselves.
+    chart->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
     auto* grid = new QGridLayout(chart);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -271,7 +296,11 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
         edit->SetType(QString::number(fdi), index);
         edit->setText(QString::number(fdi));
         edit->setAlignment(Qt::AlignCenter);
-        edit->setFixedWidth(22);
+        // The number may use the two pixels QLineEdit keeps free on each side: sixteen edits
+        // with a number each must fit the side dock.
+        edit->setTextMargins(-2, 0, -2, 0);
+        edit->ensurePolished();
+        edit->setFixedWidth(ToothEditWidth(edit));
         edit->setObjectName(QStringLiteral("toothEdit%1").arg(fdi));
         const int quadrant = index / 8;
         const int position = index % 8;

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QGroupBox>
@@ -60,6 +61,17 @@ QString RowText(const std::wstring& name, const QDate& date)
 {
     return QString::fromStdWString(name) + QStringLiteral(" : ") +
            (date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+}
+
+// A new schedule record carries the doctor interview's default name (and studies saved so
+// far keep it): such a schedule is listed under its own kind's name instead.
+std::wstring ScheduleName(const Interview::TreatmentSchedule& schedule)
+{
+    const QString name = QString::fromStdWString(schedule.Name);
+    if (name.isEmpty() || name == QLatin1String("Doctor interview") ||
+        name == QCoreApplication::translate("QLabel", "Doctor interview"))
+        return QCoreApplication::translate("InterviewTabWidget", "Treatment schedule").toStdWString();
+    return schedule.Name;
 }
 
 template <class Record> bool InRange(const std::vector<Record*>& records, int row)
@@ -236,7 +248,7 @@ void InterviewTabWidget::Refresh(Studies::Study* newStudy)
             doctorList->addItem(RowText(record->name, record->date));
     for (const Interview::TreatmentSchedule* record : study->treatmentSchedules)
         if (record)
-            scheduleList->addItem(RowText(record->Name, record->Date));
+            scheduleList->addItem(RowText(ScheduleName(*record), record->Date));
     for (const Interview::Diagnostic* record : study->diagnostics)
         if (record)
             diagnosticList->addItem(RowText(record->name, record->date));

@@ -8,6 +8,7 @@
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/measurement.h"
+#include "components/savefiledialog.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -58,7 +59,7 @@ void MeasurementsTabWidget::ExportMacroProgramActionTriggered()
         return;
     const QString folder =
         QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetMacroFolder());
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export macro"), folder, tr("XML (*.xml)"));
+    const QString file = GetSaveFileNameWithSuffix(this, tr("Export macro"), folder, tr("XML (*.xml)"), QStringLiteral("xml"));
     Measurements::Macro* macro = SceneMacro();
     if (file.isEmpty() || !macro)
         return;

@@ -40,7 +40,7 @@ QString Latin(const char* text)
 }
 
 const char* const kMotionActiveStyle =
-    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);";
+    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: none;";
 
 // Only the first molars carry motion appliances.
 bool IsFirstMolar(int tooth)

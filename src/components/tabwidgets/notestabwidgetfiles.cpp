@@ -136,6 +136,7 @@ void NotesTabWidget::SaveNotes(bool consultation, bool all)
     QFileDialog dialog(this, NotesTr(QT_TR_NOOP("Save notes as TXT")), suggested,
                        NotesTr(QT_TR_NOOP("TXT files (*.txt)")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.selectFile(suggested);
     QString path;
     if (ModalRunner::Run(dialog) == QDialog::Accepted)

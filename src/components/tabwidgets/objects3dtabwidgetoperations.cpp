@@ -232,7 +232,7 @@ void Objects3DTabWidget::ShowObjectPropertiesActionTriggered()
     auto* swatch = new QLabel(&dialog);
     swatch->setObjectName(QStringLiteral("ObjectColorSwatch"));
     swatch->setMinimumSize(40, 16);
-    swatch->setStyleSheet(QStringLiteral("background-image: url(none); background-color: rgb(") +
+    swatch->setStyleSheet(QStringLiteral("background-image: none; background-color: rgb(") +
                           QString::number(colour.ColorRedByte()) + QStringLiteral(", ") +
                           QString::number(colour.ColorGreenByte()) + QStringLiteral(", ") +
                           QString::number(colour.ColorBlueByte()) + QStringLiteral(");"));

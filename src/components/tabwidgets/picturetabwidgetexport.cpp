@@ -9,6 +9,7 @@
 #include "images/internalimage.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
+#include "components/savefiledialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -95,7 +96,7 @@ void PictureTabWidget::ExportPictureActionTriggered()
             ? exportPath + QString::fromStdWString(selection.internal->GetName())
             : exportPath + QLatin1Char('/') + QString::fromStdWString(selection.external->GetName());
     const QString path =
-        QFileDialog::getSaveFileName(this, tr("Export picture"), defaultPath, tr("Image files (*.jpg)"));
+        GetSaveFileNameWithSuffix(this, tr("Export picture"), defaultPath, tr("Image files (*.jpg)"), QStringLiteral("jpg"));
     if (path.isEmpty())
         return;
     const bool written = selection.internal ? selection.internal->SaveToFile(path.toStdWString())

@@ -16,6 +16,7 @@
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
+#include "components/savefiledialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -201,7 +202,7 @@ void RusianPluginTabWidget::GenerateCardPDF()
         const QString caption = tr("Save the medical card");
         const QString filter = tr("PDF file (*.pdf)");
         target = dialogs.savePath ? dialogs.savePath(this, caption, proposed, filter)
-                                  : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+                                  : GetSaveFileNameWithSuffix(this, caption, proposed, filter, QStringLiteral("pdf"));
         if (target.isEmpty())
             return;
         if (QFileInfo(target).suffix().isEmpty())
@@ -257,7 +258,7 @@ void RusianPluginTabWidget::GenerateMeasurementPDF()
         const QString caption = tr("Save the anthropometric protocol");
         const QString filter = tr("PDF file (*.pdf)");
         target = dialogs.savePath ? dialogs.savePath(this, caption, proposed, filter)
-                                  : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+                                  : GetSaveFileNameWithSuffix(this, caption, proposed, filter, QStringLiteral("pdf"));
         if (target.isEmpty())
             return;
         if (QFileInfo(target).suffix().isEmpty())
