@@ -970,6 +970,13 @@ Please check if points are picked correctly</source>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>خطة العلاج</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1214,10 +1221,6 @@ Please check if points are picked correctly</source>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>ملفات الدراسات (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>ملفات النماذج (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2664,10 +2667,6 @@ Please check you mailbox in next 1 hour</source>
         <translation>لا توجد ذاكرة كافية. جرّب إعدادات جودة أقل.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>ملفات الصور (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>تعذّر فتح ملف الصورة المحدد</translation>
     </message>
@@ -2830,6 +2829,30 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>PARIndex sum:</source>
         <translation>مجموع مؤشر PAR:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>ملفات النماذج (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>ملفات الشبكات (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>ملفات OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>ملفات PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>ملفات VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>ملفات الصور (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4460,10 +4483,6 @@ Try manually define teeth contours.</source>
         <translation>اختيار أيقونة للوسم</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>ملفات الصور (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>منطقة الأمان مضبوطة على أقل من القيمة الآمنة (%1 mm). لا ننصح باستخدامها. هل ما زلت تريد المتابعة؟</translation>
     </message>
@@ -4498,6 +4517,10 @@ Try manually define teeth contours.</source>
     <message>
         <source>Tooth %1</source>
         <translation>السن %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>ملفات الصور (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5390,6 +5413,18 @@ Try manually define teeth contours.</source>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>لا يمكن الإنهاء. لم تُحدَّد كل النقاط</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>لا توجد صور في مجموعة النماذج هذه. صورة الأشعة السيفالومترية موجودة في مجموعة النماذج %1: اختر تلك المجموعة لتتبّعها.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>لا توجد صور في مجموعة النماذج هذه. الصور موجودة في مجموعة النماذج %1: اختر تلك المجموعة، أو أضف صورة الأشعة إلى هذه المجموعة في لوحة الصور.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>لا توجد صور في مجموعة النماذج هذه. أضف صورة الأشعة في لوحة الصور أولاً.</translation>
     </message>
 </context>
 <context>

@@ -952,6 +952,13 @@ Zkontrolujte, zda jsou body zadány správně</translation>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Léčebný plán</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1196,10 +1203,6 @@ Zkontrolujte, zda jsou body zadány správně</translation>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Soubory studií (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Soubory modelů (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2646,10 +2649,6 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
         <translation>Nedostatek paměti. Zkuste nižší kvalitu.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Soubory obrázků (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Vybraný soubor obrázku nelze otevřít</translation>
     </message>
@@ -2812,6 +2811,30 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     <message>
         <source>PARIndex sum:</source>
         <translation>Index PAR, součet:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Soubory modelů (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Soubory sítí (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>Soubory OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>Soubory PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>Soubory VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Soubory obrázků (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4439,10 +4462,6 @@ Zkuste obrysy zubů vymezit ručně.</translation>
         <translation>Vyberte ikonu pro štítek</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Soubory obrázků (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>Bezpečnostní zóna je nastavena pod bezpečnou hodnotu (%1 mm). Nedoporučujeme ji používat. Chcete přesto pokračovat?</translation>
     </message>
@@ -4477,6 +4496,10 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Zub %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Soubory obrázků (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5369,6 +5392,18 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Nelze dokončit. Nebyly zadány všechny body</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Tato sada modelů nemá žádné snímky. Kefalometrický RTG snímek je v sadě modelů %1: vyberte tuto sadu, abyste jej mohli trasovat.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Tato sada modelů nemá žádné snímky. Snímky jsou v sadě modelů %1: vyberte tuto sadu, nebo přidejte RTG snímek k této sadě na panelu Snímky.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Tato sada modelů nemá žádné snímky. Nejprve přidejte RTG snímek na panelu Snímky.</translation>
     </message>
 </context>
 <context>

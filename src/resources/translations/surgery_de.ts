@@ -946,6 +946,13 @@ Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Behandlungsplan</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1362,10 +1369,6 @@ Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Studiendateien (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Modelldateien (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2640,10 +2643,6 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
         <translation>Nicht genügend Speicher. Verwenden Sie eine niedrigere Qualitätsstufe.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Bilddateien (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Die gewählte Bilddatei kann nicht geöffnet werden</translation>
     </message>
@@ -2806,6 +2805,30 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     <message>
         <source>PARIndex sum:</source>
         <translation>PAR-Index Summe:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Modelldateien (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Netzdateien (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>OBJ-Dateien (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>PLY-Dateien (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>VRML-Dateien (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Bilddateien (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4432,10 +4455,6 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
         <translation>Symbol für Tag wählen</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Bilddateien (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>Die Sicherheitszone liegt unter dem sicheren Wert (%1 mm). Wir raten davon ab. Möchten Sie trotzdem fortfahren?</translation>
     </message>
@@ -4470,6 +4489,10 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Zahn %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Bilddateien (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5362,6 +5385,18 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Fertigstellen nicht möglich. Es wurden nicht alle Punkte gesetzt</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Dieser Modellsatz hat keine Bilder. Das Fernröntgenbild liegt im Modellsatz %1: Wählen Sie diesen Modellsatz, um es zu durchzeichnen.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Dieser Modellsatz hat keine Bilder. Bilder liegen im Modellsatz %1: Wählen Sie diesen Modellsatz oder fügen Sie das Röntgenbild im Bereich Bilder diesem Satz hinzu.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Dieser Modellsatz hat keine Bilder. Fügen Sie zuerst das Röntgenbild im Bereich Bilder hinzu.</translation>
     </message>
 </context>
 <context>

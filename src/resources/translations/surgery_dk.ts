@@ -946,6 +946,13 @@ Kontrollér, at punkterne er sat korrekt</translation>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Behandlingsplan</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1190,10 +1197,6 @@ Kontrollér, at punkterne er sat korrekt</translation>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Undersøgelsesfiler (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Modelfiler (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2640,10 +2643,6 @@ Tjek din indbakke inden for den næste time</translation>
         <translation>Ikke nok hukommelse. Prøv en lavere kvalitetsindstilling.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Billedfiler (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Den valgte billedfil kan ikke åbnes</translation>
     </message>
@@ -2806,6 +2805,30 @@ Tjek din indbakke inden for den næste time</translation>
     <message>
         <source>PARIndex sum:</source>
         <translation>PAR-indeks sum:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Modelfiler (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Mesh-filer (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>OBJ-filer (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>PLY-filer (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>VRML-filer (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Billedfiler (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4432,10 +4455,6 @@ Prøv at definere tandkonturerne manuelt.</translation>
         <translation>Vælg ikon til mærke</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Billedfiler (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>Sikkerhedszonen er sat under den sikre værdi (%1 mm). Vi anbefaler ikke at bruge den. Vil du stadig fortsætte?</translation>
     </message>
@@ -4470,6 +4489,10 @@ Prøv at definere tandkonturerne manuelt.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Tand %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Billedfiler (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5362,6 +5385,18 @@ Prøv at definere tandkonturerne manuelt.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Kan ikke afslutte. Ikke alle punkter er sat</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Dette modelsæt har ingen billeder. Det kefalometriske røntgenbillede ligger i modelsæt %1: vælg det modelsæt for at tegne det op.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Dette modelsæt har ingen billeder. Billederne ligger i modelsæt %1: vælg det modelsæt, eller tilføj røntgenbilledet til dette sæt i panelet Billeder.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Dette modelsæt har ingen billeder. Tilføj først røntgenbilledet i panelet Billeder.</translation>
     </message>
 </context>
 <context>

@@ -937,6 +937,13 @@ Please check if points are picked correctly</source>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1179,10 +1186,6 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>Study files (*.mvs)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2624,10 +2627,6 @@ Please check you mailbox in next 1 hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2789,6 +2788,30 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>PARIndex sum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4413,10 +4436,6 @@ Try manually define teeth contours.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4450,6 +4469,10 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Tooth %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5342,6 +5365,18 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

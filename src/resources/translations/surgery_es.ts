@@ -946,6 +946,13 @@ Compruebe que los puntos estén bien marcados</translation>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Plan de tratamiento</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1190,10 +1197,6 @@ Compruebe que los puntos estén bien marcados</translation>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Archivos de estudio (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Archivos de modelo (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2640,10 +2643,6 @@ Revise su correo en la próxima hora</translation>
         <translation>No hay memoria suficiente. Pruebe con una calidad menor.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Archivos de imagen (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>No se puede abrir el archivo de imagen seleccionado</translation>
     </message>
@@ -2806,6 +2805,30 @@ Revise su correo en la próxima hora</translation>
     <message>
         <source>PARIndex sum:</source>
         <translation>Suma del índice PAR:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Archivos de modelo (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Archivos de malla (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>Archivos OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>Archivos PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>Archivos VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Archivos de imagen (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4432,10 +4455,6 @@ Intente definir manualmente los contornos de los dientes.</translation>
         <translation>Elegir icono para etiquetar</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Archivos de imagen (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>La zona de seguridad está por debajo del valor seguro (%1 mm). No recomendamos usarla. ¿Desea continuar de todos modos?</translation>
     </message>
@@ -4470,6 +4489,10 @@ Intente definir manualmente los contornos de los dientes.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Diente %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Archivos de imagen (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5362,6 +5385,18 @@ Intente definir manualmente los contornos de los dientes.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>No se puede finalizar: no se han marcado todos los puntos</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Este conjunto de modelos no tiene imágenes. La radiografía cefalométrica está en el conjunto de modelos %1: elija ese conjunto para trazarla.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Este conjunto de modelos no tiene imágenes. Las imágenes están en el conjunto de modelos %1: elija ese conjunto o añada la radiografía a este en el panel Imágenes.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Este conjunto de modelos no tiene imágenes. Añada primero la radiografía en el panel Imágenes.</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,13 @@ Vérifiez que les points sont placés correctement</translation>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Plan de traitement</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1190,10 +1197,6 @@ Vérifiez que les points sont placés correctement</translation>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Fichiers d&apos;étude (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Fichiers modèle (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2640,10 +2643,6 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
         <translation>Mémoire insuffisante. Essayez une qualité plus basse.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Fichiers image (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Impossible d&apos;ouvrir le fichier image sélectionné</translation>
     </message>
@@ -2806,6 +2805,30 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     <message>
         <source>PARIndex sum:</source>
         <translation>Somme de l&apos;indice PAR&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Fichiers de modèle (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Fichiers de maillage (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>Fichiers OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>Fichiers PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>Fichiers VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Fichiers image (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4432,10 +4455,6 @@ Essayez de définir manuellement les contours des dents.</translation>
         <translation>Choisir l&apos;icône à étiqueter</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Fichiers image (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>La zone de sécurité est inférieure à la valeur sûre (%1 mm). Nous déconseillons de l&apos;utiliser. Voulez-vous quand même continuer&#xa0;?</translation>
     </message>
@@ -4470,6 +4489,10 @@ Essayez de définir manuellement les contours des dents.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Dent %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Fichiers image (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5362,6 +5385,18 @@ Essayez de définir manuellement les contours des dents.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Impossible de terminer&#xa0;: tous les points n&apos;ont pas été placés</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Ce jeu de modèles n&apos;a pas d&apos;images. La radiographie céphalométrique se trouve dans le jeu de modèles %1 : choisissez ce jeu pour la tracer.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Ce jeu de modèles n&apos;a pas d&apos;images. Les images se trouvent dans le jeu de modèles %1 : choisissez ce jeu, ou ajoutez la radiographie à celui-ci dans le panneau Images.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Ce jeu de modèles n&apos;a pas d&apos;images. Ajoutez d&apos;abord la radiographie dans le panneau Images.</translation>
     </message>
 </context>
 <context>

@@ -946,6 +946,13 @@ Verificare che i punti siano stati indicati correttamente</translation>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Piano di trattamento</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1190,10 +1197,6 @@ Verificare che i punti siano stati indicati correttamente</translation>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>File dello studio (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>File del modello (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2640,10 +2643,6 @@ Controllare la casella di posta entro la prossima ora</translation>
         <translation>Memoria insufficiente. Usare impostazioni di qualità inferiori.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>File immagine (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Impossibile aprire il file immagine selezionato</translation>
     </message>
@@ -2806,6 +2805,30 @@ Controllare la casella di posta entro la prossima ora</translation>
     <message>
         <source>PARIndex sum:</source>
         <translation>Indice PAR somma:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>File di modello (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>File di mesh (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>File OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>File PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>File VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>File immagine (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4432,10 +4455,6 @@ Provare a definire manualmente i contorni dei denti.</translation>
         <translation>Seleziona l&apos;icona da associare al tag</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>File immagine (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>La zona di sicurezza è impostata sotto il valore sicuro (%1 mm). Se ne sconsiglia l&apos;uso. Continuare comunque?</translation>
     </message>
@@ -4470,6 +4489,10 @@ Provare a definire manualmente i contorni dei denti.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Dente %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>File immagine (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5362,6 +5385,18 @@ Provare a definire manualmente i contorni dei denti.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Impossibile terminare. Non tutti i punti sono stati indicati</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Questo set di modelli non ha immagini. La radiografia cefalometrica è nel set di modelli %1: sceglierlo per tracciarla.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Questo set di modelli non ha immagini. Le immagini sono nel set di modelli %1: sceglierlo, oppure aggiungere la radiografia a questo set nel pannello Immagini.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Questo set di modelli non ha immagini. Aggiungere prima la radiografia nel pannello Immagini.</translation>
     </message>
 </context>
 <context>

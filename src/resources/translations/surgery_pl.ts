@@ -952,6 +952,13 @@ Sprawdź, czy punkty zostały wskazane prawidłowo</translation>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Plan leczenia</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1368,10 +1375,6 @@ Sprawdź, czy punkty zostały wskazane prawidłowo</translation>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Pliki badań (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Pliki modeli (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2646,10 +2649,6 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
         <translation>Za mało pamięci. Spróbuj użyć niższej jakości.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Pliki obrazów (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Nie można otworzyć wybranego pliku obrazu</translation>
     </message>
@@ -2812,6 +2811,30 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     <message>
         <source>PARIndex sum:</source>
         <translation>Indeks PAR, suma:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Pliki modeli (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Pliki siatek (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>Pliki OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>Pliki PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>Pliki VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Pliki obrazów (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4439,10 +4462,6 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
         <translation>Wybierz ikonę do oznaczenia</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Pliki obrazów (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>Strefa bezpieczeństwa jest ustawiona poniżej bezpiecznej wartości (%1 mm). Nie zalecamy jej używania. Czy mimo to chcesz kontynuować?</translation>
     </message>
@@ -4477,6 +4496,10 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Ząb %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Pliki obrazów (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5369,6 +5392,18 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Nie można zakończyć. Nie wskazano wszystkich punktów</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Ten zestaw modeli nie ma zdjęć. Zdjęcie cefalometryczne RTG jest w zestawie modeli %1: wybierz ten zestaw, aby je obrysować.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Ten zestaw modeli nie ma zdjęć. Zdjęcia są w zestawie modeli %1: wybierz ten zestaw albo dodaj zdjęcie RTG do tego zestawu w panelu Zdjęcia.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Ten zestaw modeli nie ma zdjęć. Najpierw dodaj zdjęcie RTG w panelu Zdjęcia.</translation>
     </message>
 </context>
 <context>

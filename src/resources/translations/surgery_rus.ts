@@ -952,6 +952,13 @@ Please check if points are picked correctly</source>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>План лечения</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1196,10 +1203,6 @@ Please check if points are picked correctly</source>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Файлы исследований (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Файлы моделей (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2646,10 +2649,6 @@ Please check you mailbox in next 1 hour</source>
         <translation>Недостаточно памяти. Попробуйте более низкое качество.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Файлы изображений (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Не удаётся открыть выбранный файл изображения</translation>
     </message>
@@ -2812,6 +2811,30 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>PARIndex sum:</source>
         <translation>Индекс PAR, сумма:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Файлы моделей (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Файлы сеток (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>Файлы OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>Файлы PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>Файлы VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Файлы изображений (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4439,10 +4462,6 @@ Try manually define teeth contours.</source>
         <translation>Выберите значок для метки</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Файлы изображений (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>Зона безопасности меньше безопасного значения (%1 мм). Мы не рекомендуем её использовать. Всё равно продолжить?</translation>
     </message>
@@ -4477,6 +4496,10 @@ Try manually define teeth contours.</source>
     <message>
         <source>Tooth %1</source>
         <translation>Зуб %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Файлы изображений (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5369,6 +5392,18 @@ Try manually define teeth contours.</source>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Нельзя завершить: отмечены не все точки</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>В этом наборе моделей нет изображений. Цефалометрический рентгеновский снимок находится в наборе моделей %1: выберите этот набор, чтобы выполнить трассировку.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>В этом наборе моделей нет изображений. Изображения находятся в наборе моделей %1: выберите этот набор или добавьте рентгеновский снимок в этот набор на панели «Изображения».</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>В этом наборе моделей нет изображений. Сначала добавьте рентгеновский снимок на панели «Изображения».</translation>
     </message>
 </context>
 <context>

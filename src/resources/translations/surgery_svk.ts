@@ -952,6 +952,13 @@ Skontrolujte, či sú body zadané správne</translation>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Liečebný plán</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1196,10 +1203,6 @@ Skontrolujte, či sú body zadané správne</translation>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Súbory štúdií (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Súbory modelov (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2646,10 +2649,6 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
         <translation>Nedostatok pamäte. Skúste nižšiu kvalitu.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Súbory obrázkov (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Vybraný súbor obrázka nemožno otvoriť</translation>
     </message>
@@ -2812,6 +2811,30 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     <message>
         <source>PARIndex sum:</source>
         <translation>Index PAR, súčet:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Súbory modelov (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Súbory sietí (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>Súbory OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>Súbory PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>Súbory VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Súbory obrázkov (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4439,10 +4462,6 @@ Skúste obrysy zubov vymedziť ručne.</translation>
         <translation>Vyberte ikonu pre štítok</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Súbory obrázkov (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>Bezpečnostná zóna je nastavená pod bezpečnú hodnotu (%1 mm). Neodporúčame ju používať. Chcete napriek tomu pokračovať?</translation>
     </message>
@@ -4477,6 +4496,10 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Zub %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Súbory obrázkov (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5369,6 +5392,18 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Nemožno dokončiť. Neboli zadané všetky body</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Táto sada modelov nemá žiadne snímky. Kefalometrická RTG snímka je v sade modelov %1: vyberte túto sadu, aby ste ju mohli trasovať.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Táto sada modelov nemá žiadne snímky. Snímky sú v sade modelov %1: vyberte túto sadu alebo pridajte RTG snímku k tejto sade na paneli Snímky.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Táto sada modelov nemá žiadne snímky. Najprv pridajte RTG snímku na paneli Snímky.</translation>
     </message>
 </context>
 <context>

@@ -940,6 +940,13 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Tedavi planı</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1184,10 +1191,6 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Çalışma dosyaları (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Model dosyaları (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2634,10 +2637,6 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
         <translation>Yeterli bellek yok. Daha düşük kalite ayarları deneyin.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Resim dosyaları (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Seçilen resim dosyası açılamıyor</translation>
     </message>
@@ -2800,6 +2799,30 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     <message>
         <source>PARIndex sum:</source>
         <translation>PAR indeksi toplam:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Model dosyaları (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Ağ dosyaları (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>OBJ dosyaları (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>PLY dosyaları (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>VRML dosyaları (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Resim dosyaları (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4425,10 +4448,6 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
         <translation>Etiket için simge seçin</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Resim dosyaları (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>Güvenlik bölgesi güvenli değerin (%1 mm) altında ayarlandı. Kullanmanızı önermiyoruz. Yine de devam etmek istiyor musunuz?</translation>
     </message>
@@ -4463,6 +4482,10 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Diş %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Resim dosyaları (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5355,6 +5378,18 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Bitirilemiyor. Tüm noktalar işaretlenmedi</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Bu model setinde resim yok. Sefalometrik röntgen %1 model setinde: çizmek için o model setini seçin.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Bu model setinde resim yok. Resimler %1 model setinde: o model setini seçin ya da röntgeni Resimler panelinde bu sete ekleyin.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Bu model setinde resim yok. Önce röntgen resmini Resimler panelinde ekleyin.</translation>
     </message>
 </context>
 <context>

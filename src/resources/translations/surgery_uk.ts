@@ -952,6 +952,13 @@ Please check if points are picked correctly</source>
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>План лікування</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1196,10 +1203,6 @@ Please check if points are picked correctly</source>
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Файли досліджень (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Файли моделей (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2646,10 +2649,6 @@ Please check you mailbox in next 1 hour</source>
         <translation>Недостатньо пам&apos;яті. Спробуйте нижчу якість.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Файли зображень (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Не вдається відкрити вибраний файл зображення</translation>
     </message>
@@ -2812,6 +2811,30 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>PARIndex sum:</source>
         <translation>Індекс PAR, сума:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Файли моделей (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Файли сіток (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>Файли OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>Файли PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>Файли VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Файли зображень (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4439,10 +4462,6 @@ Try manually define teeth contours.</source>
         <translation>Виберіть значок для мітки</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Файли зображень (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>Зона безпеки менша за безпечне значення (%1 мм). Ми не рекомендуємо її використовувати. Все одно продовжити?</translation>
     </message>
@@ -4477,6 +4496,10 @@ Try manually define teeth contours.</source>
     <message>
         <source>Tooth %1</source>
         <translation>Зуб %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Файли зображень (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5369,6 +5392,18 @@ Try manually define teeth contours.</source>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Неможливо завершити: позначено не всі точки</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>У цьому наборі моделей немає зображень. Цефалометричний рентгенівський знімок є в наборі моделей %1: виберіть цей набір, щоб виконати трасування.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>У цьому наборі моделей немає зображень. Зображення є в наборі моделей %1: виберіть цей набір або додайте рентгенівський знімок до цього набору на панелі «Зображення».</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>У цьому наборі моделей немає зображень. Спочатку додайте рентгенівський знімок на панелі «Зображення».</translation>
     </message>
 </context>
 <context>

@@ -940,6 +940,13 @@ Vui lòng kiểm tra các điểm đã được chọn đúng chưa</translation
     </message>
 </context>
 <context>
+    <name>InterviewTabWidget</name>
+    <message>
+        <source>Treatment schedule</source>
+        <translation>Kế hoạch điều trị</translation>
+    </message>
+</context>
+<context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
@@ -1184,10 +1191,6 @@ Vui lòng kiểm tra các điểm đã được chọn đúng chưa</translation
     <message>
         <source>Study files (*.mvs)</source>
         <translation>Tệp hồ sơ (*.mvs)</translation>
-    </message>
-    <message>
-        <source>Model files (*.qel;*.mvd)</source>
-        <translation>Tệp mô hình (*.qel;*.mvd)</translation>
     </message>
     <message>
         <source>Loading study file</source>
@@ -2634,10 +2637,6 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <translation>Không đủ bộ nhớ. Hãy dùng chất lượng thấp hơn.</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Tệp hình ảnh (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Can not open selected image file</source>
         <translation>Không thể mở tệp hình ảnh đã chọn</translation>
     </message>
@@ -2800,6 +2799,30 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>PARIndex sum:</source>
         <translation>Tổng chỉ số PAR:</translation>
+    </message>
+    <message>
+        <source>Model files (*.qel *.mvd)</source>
+        <translation>Tệp mô hình (*.qel *.mvd)</translation>
+    </message>
+    <message>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>Tệp lưới (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <source>OBJ files (*.obj)</source>
+        <translation>Tệp OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>PLY files (*.ply)</source>
+        <translation>Tệp PLY (*.ply)</translation>
+    </message>
+    <message>
+        <source>VRML files (*.wrl)</source>
+        <translation>Tệp VRML (*.wrl)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Tệp hình ảnh (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -4425,10 +4448,6 @@ Hãy thử xác định đường viền răng thủ công.</translation>
         <translation>Chọn biểu tượng để gắn nhãn</translation>
     </message>
     <message>
-        <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation>Tệp hình ảnh (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
-    </message>
-    <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
         <translation>Vùng an toàn được đặt dưới giá trị an toàn (%1 mm). Chúng tôi không khuyến nghị dùng giá trị này. Bạn vẫn muốn tiếp tục?</translation>
     </message>
@@ -4463,6 +4482,10 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     <message>
         <source>Tooth %1</source>
         <translation>Răng %1</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
+        <translation>Tệp hình ảnh (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -5355,6 +5378,18 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     <message>
         <source>Can not finish. All points is not clicked</source>
         <translation>Không thể hoàn tất. Chưa đánh dấu hết các điểm</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. The cephalometry X-ray is in model set %1: choose that model set to trace it.</source>
+        <translation>Bộ mô hình này không có hình ảnh. Phim X-quang sọ nghiêng nằm trong bộ mô hình %1: hãy chọn bộ mô hình đó để vẽ phân tích.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Pictures are in model set %1: choose that model set, or add the X-ray to this one in the Pictures panel.</source>
+        <translation>Bộ mô hình này không có hình ảnh. Hình ảnh nằm trong bộ mô hình %1: hãy chọn bộ mô hình đó, hoặc thêm phim X-quang vào bộ này trong bảng Hình ảnh.</translation>
+    </message>
+    <message>
+        <source>This model set has no pictures. Add the X-ray picture in the Pictures panel first.</source>
+        <translation>Bộ mô hình này không có hình ảnh. Hãy thêm phim X-quang trong bảng Hình ảnh trước.</translation>
     </message>
 </context>
 <context>
