@@ -144,7 +144,8 @@ TEST_F(CutStudyWindow, UpperJawCutIntoFourteenCrownsOpensFromTheFileMenu)
     // Each crown draws on its own.
     for (GeometryObject* tooth : teeth) {
         tooth->GetParameters().visible = false;
-        EXPECT_GT(Differing(all, Frame(view)), 50) << "tooth " << (tooth->GetType() >> 8);
+        // A back tooth seen past its neighbours from the front covers few pixels, but some.
+        EXPECT_GT(Differing(all, Frame(view)), 20) << "tooth " << (tooth->GetType() >> 8);
         tooth->GetParameters().visible = true;
     }
     Shoot(window, Frame(view), "cut_upper_jaw");
@@ -200,7 +201,8 @@ TEST_F(CutStudyWindow, BothJawsClosedTeethOpenFromTheFileMenu)
     SetVisible(teeth, true);
     for (GeometryObject* tooth : teeth) {
         tooth->GetParameters().visible = false;
-        EXPECT_GT(Differing(all, Frame(view)), 50) << "tooth " << (tooth->GetType() >> 8);
+        // A back tooth seen past its neighbours from the front covers few pixels, but some.
+        EXPECT_GT(Differing(all, Frame(view)), 20) << "tooth " << (tooth->GetType() >> 8);
         tooth->GetParameters().visible = true;
     }
     Shoot(window, Frame(view), "closed_teeth");
