@@ -16,9 +16,12 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -168,17 +171,17 @@ bool GeometryJobBoolean::BuildResult()
     std::unique_ptr<GeometryObject> made(new (std::nothrow) GeometryObject(owner, false));
     const uint32_t unused = 0xFFFFFFFFu;
     std::vector<uint32_t> newIndex;
-    bool built = made && made->CreateFaces(kept);
+    std::vector<Face> keptFaces;
+    bool built = made != nullptr;
     if (built) {
         try {
             newIndex.assign(vertices.size(), unused);
+            keptFaces.reserve(kept);
         } catch (const std::bad_alloc&) {
             built = false;
         }
     }
     if (built) {
-        Face* out = made->GetFaces();
-        uint32_t next = 0;
         const size_t n = vertices.size();
         for (const BooleanFace& face : faces) {
             if (face.removed || face.state != BooleanFace::Inside)
@@ -187,19 +190,25 @@ bool GeometryJobBoolean::BuildResult()
                 built = false;
                 break;
             }
-            Face& copy = out[next++];
+            Face copy;
             copy.a = face.face.a;
             copy.b = face.face.b;
             copy.c = face.face.c;
             copy.flags = face.face.flags;
             copy.flags2 = face.face.flags2;
-            newIndex[face.face.a] = newIndex[face.face.b] = newIndex[face.face.c] = 0;
+            keptFaces.push_back(copy);
         }
+    }
+    if (built)
+        built = JoinCornersThatRoundTogether(keptFaces);
+    if (built) {
+        for (const Face& face : keptFaces)
+            newIndex[face.a] = newIndex[face.b] = newIndex[face.c] = 0;
         uint32_t used = 0;
         for (uint32_t& index : newIndex)
             if (index != unused)
                 index = used++;
-        built = built && made->CreateVertices(used);
+        built = !keptFaces.empty() && made->CreateFaces(uint32_t(keptFaces.size())) && made->CreateVertices(used);
         if (built) {
             Vertex* placed = made->GetVertices();
             for (size_t i = 0; i < vertices.size(); ++i)
@@ -207,10 +216,12 @@ bool GeometryJobBoolean::BuildResult()
                     const Math::DoublePoint& p = vertices[i].position;
                     placed[newIndex[i]].position = Math::Point(float(p.x), float(p.y), float(p.z));
                 }
-            for (uint32_t j = 0; j < kept; ++j) {
-                out[j].a = newIndex[out[j].a];
-                out[j].b = newIndex[out[j].b];
-                out[j].c = newIndex[out[j].c];
+            Face* out = made->GetFaces();
+            for (size_t j = 0; j < keptFaces.size(); ++j) {
+                out[j] = keptFaces[j];
+                out[j].a = newIndex[keptFaces[j].a];
+                out[j].b = newIndex[keptFaces[j].b];
+                out[j].c = newIndex[keptFaces[j].c];
             }
             made->GetParameters() = parameters;
             made->CalculateNormals();
@@ -232,6 +243,54 @@ bool GeometryJobBoolean::BuildResult()
     made->SetType(owner->GetNewGeometryObjectType());
     Utils::Log("Triangles in object: %d", int(made->GetFaceCount()));
     result = made.release();
+    return true;
+}
+
+// The result is stored in single precision. Two corners of one face that are apart in
+// double precision may round to one point: the face then has no area, and the stored mesh
+// would carry a face with two corners in one place. Such corners become one vertex, and the
+// faces that shrink to a line are left out (their neighbours across the shrunk edge shrink
+// with them, so the mesh stays closed). False only when memory runs out.
+bool GeometryJobBoolean::JoinCornersThatRoundTogether(std::vector<Face>& kept) const
+{
+    auto rounded = [this](uint32_t i) {
+        const Math::DoublePoint& p = vertices[i].position;
+        return std::array<float, 3>{float(p.x), float(p.y), float(p.z)};
+    };
+    std::unordered_map<uint32_t, uint32_t> joined; // a vertex and the vertex it became
+    auto root = [&joined](uint32_t v) {
+        for (auto it = joined.find(v); it != joined.end(); it = joined.find(v))
+            v = it->second;
+        return v;
+    };
+    try {
+        for (const Face& face : kept) {
+            const uint32_t corners[3] = {face.a, face.b, face.c};
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t u = root(corners[k]);
+                const uint32_t w = root(corners[(k + 1) % 3]);
+                if (u != w && rounded(u) == rounded(w))
+                    joined[std::max(u, w)] = std::min(u, w);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (joined.empty())
+        return true;
+    size_t next = 0;
+    for (const Face& face : kept) {
+        Face moved = face;
+        moved.a = root(face.a);
+        moved.b = root(face.b);
+        moved.c = root(face.c);
+        if (moved.a == moved.b || moved.b == moved.c || moved.a == moved.c)
+            continue;
+        kept[next++] = moved;
+    }
+    Utils::Log("GeometryJobBoolean joined %d corners that round together, leaving out %d faces",
+               int(joined.size()), int(kept.size() - next));
+    kept.resize(next);
     return true;
 }
 

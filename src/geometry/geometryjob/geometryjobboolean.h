@@ -194,6 +194,7 @@ public:
     OperandMeasure measureA;
     OperandMeasure measureB;
     void MeasureOperands();
+    bool JoinCornersThatRoundTogether(std::vector<Face>& kept) const;
     // Whether a result enclosing the given volume (nothing kept: 0) can be the operation's
     // result on the operands: a union holds at least the larger operand and at most both,
     // a difference at most the first operand and at least what the second can take from
