@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 namespace Mivo {
@@ -197,7 +198,13 @@ void GeometryJobFillHoles::RunPipeline()
     FindSingleEdges(connections, boundaryEdges);
     rimEdges = boundaryEdges;
     FindClosedShapes(boundaryEdges, shapes);
+    if (SpanLargestHole()) {
+        FinishResult();
+        return;
+    }
+    const size_t firstJoinedFace = faces.size();
     FillLargestShapes(shapes, true);
+    CancelFoldedFaces(firstJoinedFace);
     if (!ok)
         return;
 
@@ -216,7 +223,30 @@ void GeometryJobFillHoles::RunPipeline()
     FillLargestShapes(shapes, false);
     if (!ok)
         return;
+    FinishResult();
+}
 
+bool GeometryJobFillHoles::SpanLargestHole()
+{
+    // A hole in the middle of the mesh (a cut crown's foot, a socket in a jaw) is not what the
+    // chord, the middle surface and the front are for: they are made for a rim that runs round
+    // the whole model, and on a small rim the front can circle for seconds and still leave it
+    // open. When the largest loop, seen square on, is a simple polygon with the mesh outside
+    // it, a membrane is spanned over it at once.
+    const ClosedShape* largest = nullptr;
+    for (const ClosedShape& shape : shapes)
+        if (!largest || shape.size() > largest->size())
+            largest = &shape;
+    if (!largest || largest->size() < 3 || LoopRunsAroundItsFaces(*largest))
+        return false;
+    if (!FillPlanarLoop(*largest, false))
+        return false;
+    Utils::Log("GeometryJobFillHoles: loop of %d edges spanned", int(largest->size()));
+    return true;
+}
+
+void GeometryJobFillHoles::FinishResult()
+{
     // Smooth the new region and a band of the old rim around it.
     const size_t copied = size_t(sourceVertexCount);
     MarkVerticesNearEdges(rimEdges, 1.0, 0, uint32_t(copied));
@@ -248,6 +278,60 @@ void GeometryJobFillHoles::RunPipeline()
     result = GeometryObject::CreateObjectFromWorkFaces(faces, vertices, 10, parameters, {}, owner, true);
     if (!result && anyFace)
         ok = false;
+}
+
+void GeometryJobFillHoles::CancelFoldedFaces(size_t firstFace)
+{
+    // The zipper can lay a triangle and the same triangle turned over side by side where the
+    // middle surface's outline doubles back along the rim: a sheet of no thickness whose
+    // edges then carry four faces, so that no loop closes round it. Such a pair adds nothing
+    // to the surface; both go. Keyed by the sorted corners, with the orientation apart.
+    std::unordered_map<uint64_t, std::vector<uint32_t>> byCorners;
+    const auto key = [](const Face& f) {
+        uint32_t c[3] = {f.a, f.b, f.c};
+        std::sort(c, c + 3);
+        // 21 bits per corner would not hold every index: the two smaller ones are hashed with
+        // the largest, and the exact corners are compared below.
+        return (uint64_t(c[0]) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(c[1]) << 32 | c[2]);
+    };
+    const auto sameTurn = [](const Face& f, const Face& g) {
+        // g is f rotated: the same orientation.
+        return (g.a == f.a && g.b == f.b && g.c == f.c) || (g.a == f.b && g.b == f.c && g.c == f.a) ||
+               (g.a == f.c && g.b == f.a && g.c == f.b);
+    };
+    const auto sameCorners = [](const Face& f, const Face& g) {
+        uint32_t x[3] = {f.a, f.b, f.c}, y[3] = {g.a, g.b, g.c};
+        std::sort(x, x + 3);
+        std::sort(y, y + 3);
+        return x[0] == y[0] && x[1] == y[1] && x[2] == y[2];
+    };
+    int cancelled = 0;
+    for (size_t f = firstFace; f < faces.size(); ++f) {
+        if (!IsResultFace(uint32_t(f)))
+            continue;
+        const Face& face = faces[f].face;
+        if (face.a == face.b || face.b == face.c || face.c == face.a)
+            continue;
+        std::vector<uint32_t>& bucket = byCorners[key(face)];
+        bool matched = false;
+        for (uint32_t& other : bucket) {
+            if (other == UINT32_MAX || !IsResultFace(other))
+                continue;
+            const Face& g = faces[other].face;
+            if (!sameCorners(face, g) || sameTurn(face, g))
+                continue;
+            faces[f].removed = 1;
+            faces[other].removed = 1;
+            other = UINT32_MAX;
+            matched = true;
+            ++cancelled;
+            break;
+        }
+        if (!matched)
+            bucket.push_back(uint32_t(f));
+    }
+    if (cancelled > 0)
+        Utils::Log("GeometryJobFillHoles: %d folded face pairs taken out", cancelled);
 }
 
 Math::Vector GeometryJobFillHoles::CalculateFaceNormal(uint32_t a, uint32_t b, uint32_t c) const

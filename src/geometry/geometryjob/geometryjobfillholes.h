@@ -133,8 +133,10 @@ public:
     // cross the mesh is taken back (its faces removed) and its loop left to the passes.
     void FillPlanarLoops();
     // Appends the patch of one loop; false, nothing added, when the loop is not closed,
-    // passes a vertex twice, is not planar or not simple in its plane.
-    bool FillPlanarLoop(const ClosedShape& loop);
+    // passes a vertex twice, is not planar (flat only) or not simple in its plane. Not flat
+    // only: a loop off its plane gets a membrane, the patch lifted to the rim's heights and
+    // evened out, which the final smoothing may move.
+    bool FillPlanarLoop(const ClosedShape& loop, bool flatOnly = true);
 
     // ---- Checking the result ----
     // A face that goes into the result: kind 10 and not removed.
@@ -150,6 +152,8 @@ public:
     // Sets the ok flag and the failure text when the result is not closed or crosses
     // itself where the job made or moved faces; true when it is sound.
     bool CheckResult();
+    // Takes out the pairs of faces from firstFace on that are one triangle run both ways.
+    void CancelFoldedFaces(size_t firstFace);
 
     // ---- Cutting the largest loop ----
     void FillLargestShapes(ClosedShapeList& shapes, bool split);
@@ -200,6 +204,13 @@ public:
     // The steps of DoThreadJob between copying the mesh and building the result; false from
     // PreparePicks when the picks give no plane or no middle direction.
     void RunPipeline();
+    // Closes the largest loop by a membrane when it is a hole inside the mesh; false, nothing
+    // added, otherwise.
+    bool SpanLargestHole();
+    // Smoothing, the result's checks and the result object, after the loops are filled.
+    void FinishResult();
+    // Whether the loop, seen along the pick normal, runs round the mesh's faces.
+    bool LoopRunsAroundItsFaces(const ClosedShape& loop) const;
     bool PreparePicks();
     void FreeWorkData();
     GeometryObject* result = nullptr;

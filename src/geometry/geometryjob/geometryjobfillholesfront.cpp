@@ -18,6 +18,15 @@ namespace {
 
 // Faces one loop may add: bounds the work on any loop, however it behaves.
 constexpr int64_t kFaceBudget = 500000;
+// The front's steps are 0.05 to 0.15 long, so a closing front makes at most about this many
+// faces per unit of the hole's area; the budget allows several times that.
+constexpr double kFrontFacesPerArea = 100.0;
+constexpr double kFrontBudgetMargin = 6.0;
+// Each loop edge may take this many faces besides: the fans along a long, thin hole.
+constexpr int64_t kFrontFacesPerEdge = 40;
+// A front whose loop grows past this many times its first length runs round in circles
+// instead of closing the hole.
+constexpr size_t kFrontLoopGrowth = 4;
 // Corners wider than this (2.356125 rad, a hair under 135 degrees) get a new vertex;
 // narrower ones are closed.
 const double kWideCornerValue = std::cos(2.356125);
@@ -490,6 +499,30 @@ bool RunsAroundItsFaces(const GeometryJobFillHoles& job, const ClosedShape& loop
     return inside * 10 >= tested * 9;
 }
 
+// The faces the front may spend on a loop: enough for any hole it closes, from the area the
+// loop encloses, but not the hundreds of thousands of faces a
+// front that turns in circles would pile up before it gives up.
+int64_t FrontFaceBudget(const GeometryJobFillHoles& job, const ClosedShape& loop)
+{
+    double x = 0.0, y = 0.0, z = 0.0;
+    const Math::Point& origin = PositionOf(job, loop.front().start);
+    for (const ShapeEdge& edge : loop) {
+        const Math::Vector a(PositionOf(job, edge.start) - origin);
+        const Math::Vector b(PositionOf(job, edge.end) - origin);
+        const Math::Vector c = a.CrossProduct(b);
+        x += double(c.x);
+        y += double(c.y);
+        z += double(c.z);
+    }
+    // Half the length of the summed cross products: the area of the loop's projection on the
+    // plane it lies best in.
+    const double area = 0.5 * std::sqrt(x * x + y * y + z * z);
+    const double faces = kFrontBudgetMargin * kFrontFacesPerArea * area + double(kFrontFacesPerEdge) * double(loop.size());
+    if (!std::isfinite(faces) || faces >= double(kFaceBudget))
+        return kFaceBudget;
+    return std::max<int64_t>(int64_t(faces), 1000);
+}
+
 // How a run of the front ended.
 enum class FrontEnd
 {
@@ -502,9 +535,14 @@ enum class FrontEnd
 FrontEnd AdvanceFront(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners)
 {
     int iteration = 0;
+    const size_t longest = kFrontLoopGrowth * loop.size() + 64;
     auto cursor = corners.begin();
     while (cursor != corners.end()) {
         ++iteration;
+        if (loop.size() > longest) {
+            Utils::Log("FillEdgesClosedShape: the loop grew to %d edges", int(loop.size()));
+            return FrontEnd::Open;
+        }
         // Two loop edges left are one edge seen from both sides: the loop is closed.
         if (corners.size() < 3)
             return FrontEnd::Closed;
@@ -542,11 +580,16 @@ FrontEnd AdvanceFront(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& 
 
 } // namespace
 
+bool GeometryJobFillHoles::LoopRunsAroundItsFaces(const ClosedShape& loop) const
+{
+    return RunsAroundItsFaces(*this, loop);
+}
+
 void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
 {
     if (loop.empty())
         return;
-    frontFaceBudget = kFaceBudget;
+    frontFaceBudget = FrontFaceBudget(*this, loop);
     // A loop whose edges do not meet cannot be closed: with the front free to run along the
     // cap, waiting for the break to come up in the corner order would spend the whole budget
     // on faces that close nothing.
@@ -581,7 +624,10 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     const ClosedShape original(loop);
     const size_t firstVertex = vertices.size();
     const size_t firstFace = faces.size();
-    if (AdvanceFront(*this, loop, corners) != FrontEnd::Open || CloseLoopOnCap(loop) || aroundItsFaces)
+    const FrontEnd end = AdvanceFront(*this, loop, corners);
+    Utils::Log("Front: %s after %d faces, %d loop edges left", end == FrontEnd::Closed ? "closed" : "open",
+               int(faces.size() - firstFace), int(loop.size()));
+    if (end != FrontEnd::Open || CloseLoopOnCap(loop) || aroundItsFaces)
         return;
     // Any other loop the front leaves open gets the base too: what the front made is dropped
     // first, the base hangs from the loop as it came.
@@ -590,6 +636,12 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     std::vector<WorkFace> frontFaces(faces.begin() + std::ptrdiff_t(firstFace), faces.end());
     vertices.resize(firstVertex);
     faces.resize(firstFace);
+    // A hole whose rim, seen square on, is a simple polygon is spanned by a smooth membrane
+    // instead: a base beyond the mesh would add a wall where there was only a hole.
+    if (FillPlanarLoop(again, false)) {
+        loop.clear();
+        return;
+    }
     if (CloseLoopWithBase(again)) {
         loop.clear();
         return;
