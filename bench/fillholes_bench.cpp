@@ -1,31 +1,60 @@
-// Filling the open rim of a generated dome whose rim has 1000 edges, and of a generated
-// crown cut off at a scalloped cervical line (an oval, four-cusped molar crown of 10 x 8 mm
-// whose rim rises and falls by 3 mm), by the hole-filling job, against CGAL's
-// triangulate_refine_and_fair_hole on the same mesh in the same run. The two alternate over
-// three rounds; prints the medians of both (wall and CPU), their ratio, the faces each
-// added, and how many edges our result leaves open. Three rounds unless told otherwise.
-//   bench_fillholes [rim edges] [rounds]
+// Filling holes by the hole-filling job against CGAL's triangulate_refine_and_fair_hole on
+// the same mesh in the same run: a generated dome whose open rim has 1000 edges, a generated
+// crown cut off at a scalloped cervical line, and, as the cut into teeth leaves them, a cut
+// crown (the upper first molar, open at its foot) and the cut jaw base (the upper jaw with the
+// crowns taken out, open along the edge of the scan). The cut ones come from the sample upper
+// jaw of scripts/make-sample-jaws with an open base, as an intra-oral scan gives it,
+// imported as File > Import maxilla brings them and cut as the contour panel cuts (six clicks
+// round each crown, Next to the cut), the crowns left as the cut made them, before the cones
+// close them. The two fills alternate over three rounds; prints the medians of both (wall and
+// CPU), their ratio, the faces each added, how many edges our result leaves open, the volume
+// of each filled mesh and each patch's share of it (the filled volume less the open mesh's
+// about its own centre), and how far our filled volume lies from CGAL's. Three rounds unless
+// told otherwise.
+//   bench_fillholes [rim edges] [rounds] [jaw triangles]
+// VELUNDA_FILL_LOG=1 prints the job's log on standard error.
+#include "contours/toothcontour.h"
+#include "geometry/contourjobrequest.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "studies/study.h"
+#include "utils/log.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_hole.h>
 #include <CGAL/Surface_mesh.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace PMP = CGAL::Polygon_mesh_processing;
@@ -118,16 +147,70 @@ double MedianOf(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// One case: the open mesh and the three faces picked on it.
+struct FillCase
+{
+    std::string name;
+    Dome mesh;
+    uint32_t picks[3] = {0, 0, 0};
+};
+
+// The signed volume of the faces about a fixed point: for an open mesh the cone of each face
+// to the point, so that the difference between the filled and the open mesh is what the
+// patch adds.
+struct VolumeOrigin
+{
+    double x = 0.0, y = 0.0, z = 0.0;
+};
+double SignedVolume(const std::vector<std::array<double, 3>>& p, const std::vector<std::array<uint32_t, 3>>& t,
+                    const VolumeOrigin& o)
+{
+    double v = 0.0;
+    for (const auto& f : t) {
+        const double a[3] = {p[f[0]][0] - o.x, p[f[0]][1] - o.y, p[f[0]][2] - o.z};
+        const double b[3] = {p[f[1]][0] - o.x, p[f[1]][1] - o.y, p[f[1]][2] - o.z};
+        const double c[3] = {p[f[2]][0] - o.x, p[f[2]][1] - o.y, p[f[2]][2] - o.z};
+        v += a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+             a[2] * (b[0] * c[1] - b[1] * c[0]);
+    }
+    return v / 6.0;
+}
+
+VolumeOrigin CentreOf(const Dome& mesh)
+{
+    VolumeOrigin o;
+    for (const Point& q : mesh.points) {
+        o.x += q.x;
+        o.y += q.y;
+        o.z += q.z;
+    }
+    const double n = double(std::max<size_t>(1, mesh.points.size()));
+    o.x /= n;
+    o.y /= n;
+    o.z /= n;
+    return o;
+}
+
+double OpenVolume(const Dome& mesh)
+{
+    std::vector<std::array<double, 3>> p;
+    for (const Point& q : mesh.points)
+        p.push_back({double(q.x), double(q.y), double(q.z)});
+    return SignedVolume(p, mesh.triangles, CentreOf(mesh));
+}
+
 struct FillRun
 {
     double wall = 0.0, cpu = 0.0;
     long faces = -1;
     long openEdges = -1;
+    double volume = 0.0; // the filled mesh's, about the open mesh's centre
     bool done = false;
 };
 
-FillRun RunOurs(const Dome& dome, double scale)
+FillRun RunOurs(const FillCase& fill)
 {
+    const Dome& dome = fill.mesh;
     FillRun run;
     Mivo::Geometry::Geometry scene(nullptr);
     auto* object = new GeometryObject(&scene, false);
@@ -146,17 +229,11 @@ FillRun RunOurs(const Dome& dome, double scale)
     object->UpdateBoundBox();
     scene.AppendGeometryObject(object);
 
-    // Picks as on a jaw: two at the back, one at the front, all high on the dome.
-    const float k = float(scale);
-    const uint32_t p1 = NearestFace(dome, Point(15 * k, 10 * k, 15 * k));
-    const uint32_t p2 = NearestFace(dome, Point(-15 * k, 10 * k, 15 * k));
-    const uint32_t p3 = NearestFace(dome, Point(0, -15 * k, 20 * k));
-
     QElapsedTimer timer;
     const double cpu = ProcessCpuMs();
     timer.start();
     GeometryJobFillHoles job(&scene);
-    job.SetParams(object, int32_t(p1), int32_t(p2), int32_t(p3));
+    job.SetParams(object, int32_t(fill.picks[0]), int32_t(fill.picks[1]), int32_t(fill.picks[2]));
     job.Run(nullptr, L"filling holes...");
     run.wall = double(timer.nsecsElapsed()) * 1e-6;
     run.cpu = ProcessCpuMs() - cpu;
@@ -166,22 +243,31 @@ FillRun RunOurs(const Dome& dome, double scale)
     // Edges of the result without a face running them the other way: 0 when the fill closed.
     if (result) {
         std::map<std::pair<uint32_t, uint32_t>, int> directed;
+        std::vector<std::array<uint32_t, 3>> t;
         for (uint32_t i = 0; i < result->GetFaceCount(); ++i) {
             const Face& f = result->GetFaces()[i];
             ++directed[{f.a, f.b}];
             ++directed[{f.b, f.c}];
             ++directed[{f.c, f.a}];
+            t.push_back({f.a, f.b, f.c});
         }
         run.openEdges = 0;
         for (const auto& entry : directed)
             if (directed.count({entry.first.second, entry.first.first}) == 0)
                 ++run.openEdges;
+        std::vector<std::array<double, 3>> p;
+        for (uint32_t i = 0; i < result->GetVertexCount(); ++i) {
+            const Point& q = result->GetVertices()[i].position;
+            p.push_back({double(q.x), double(q.y), double(q.z)});
+        }
+        run.volume = SignedVolume(p, t, CentreOf(dome));
     }
     return run;
 }
 
-FillRun RunCgal(const Dome& dome)
+FillRun RunCgal(const FillCase& fill)
 {
+    const Dome& dome = fill.mesh;
     FillRun run;
     Mesh mesh;
     std::vector<Mesh::Vertex_index> vertices;
@@ -189,12 +275,27 @@ FillRun RunCgal(const Dome& dome)
         vertices.push_back(mesh.add_vertex(Kernel::Point_3(p.x, p.y, p.z)));
     for (const auto& t : dome.triangles)
         mesh.add_face(vertices[t[0]], vertices[t[1]], vertices[t[2]]);
+    // The hole with the most edges, as our job takes the largest loop.
     Mesh::Halfedge_index border;
-    for (Mesh::Halfedge_index h : mesh.halfedges())
-        if (mesh.is_border(h)) {
+    size_t longest = 0;
+    std::vector<bool> seen(mesh.number_of_halfedges(), false);
+    for (Mesh::Halfedge_index h : mesh.halfedges()) {
+        if (!mesh.is_border(h) || seen[size_t(h)])
+            continue;
+        size_t length = 0;
+        Mesh::Halfedge_index g = h;
+        do {
+            seen[size_t(g)] = true;
+            ++length;
+            g = mesh.next(g);
+        } while (g != h && length <= mesh.number_of_halfedges());
+        if (length > longest) {
+            longest = length;
             border = h;
-            break;
         }
+    }
+    if (longest == 0)
+        return run;
     std::vector<Mesh::Face_index> patch;
     std::vector<Mesh::Vertex_index> added;
     QElapsedTimer timer;
@@ -205,8 +306,436 @@ FillRun RunCgal(const Dome& dome)
     run.wall = double(timer.nsecsElapsed()) * 1e-6;
     run.cpu = ProcessCpuMs() - cpu;
     run.faces = long(patch.size());
-    run.done = std::get<0>(faired);
+    run.done = std::get<0>(faired) && !patch.empty();
+    std::vector<std::array<double, 3>> p(mesh.number_of_vertices() + mesh.number_of_removed_vertices());
+    for (Mesh::Vertex_index v : mesh.vertices()) {
+        const Kernel::Point_3& q = mesh.point(v);
+        p[size_t(v)] = {q.x(), q.y(), q.z()};
+    }
+    std::vector<std::array<uint32_t, 3>> t;
+    for (Mesh::Face_index f : mesh.faces()) {
+        std::array<uint32_t, 3> corners{};
+        int k = 0;
+        for (Mesh::Vertex_index v : CGAL::vertices_around_face(mesh.halfedge(f), mesh))
+            if (k < 3)
+                corners[size_t(k++)] = uint32_t(v);
+        t.push_back(corners);
+    }
+    run.volume = SignedVolume(p, t, CentreOf(dome));
     return run;
+}
+
+// ---- The sample jaw imported and cut as the user does it ----
+
+// scripts/make-sample-jaws of this checkout: the bench lives in <checkout>/build/<type>/bench.
+QString GeneratorScript()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (int up = 0; up < 6; ++up) {
+        const QString script = dir.filePath(QStringLiteral("scripts/make-sample-jaws"));
+        if (QFileInfo(script).isExecutable())
+            return script;
+        if (!dir.cdUp())
+            break;
+    }
+    return QString();
+}
+
+// The importer's centring shift of a jaw: minus the centre of its box after the x mirror.
+bool CentringShift(const QString& stl, Point* shift)
+{
+    QFile file(stl);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.size() < 84)
+        return false;
+    uint32_t count = 0;
+    std::memcpy(&count, data.constData() + 80, 4);
+    if (uint64_t(data.size()) < 84 + uint64_t(count) * 50)
+        return false;
+    float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::max()};
+    float high[3] = {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                     -std::numeric_limits<float>::max()};
+    for (uint32_t i = 0; i < count; ++i) {
+        float f[12];
+        std::memcpy(f, data.constData() + 84 + size_t(i) * 50, sizeof f);
+        for (int k = 0; k < 3; ++k) {
+            const float c[3] = {-f[3 + 3 * k], f[4 + 3 * k], f[5 + 3 * k]};
+            for (int a = 0; a < 3; ++a) {
+                low[a] = std::min(low[a], c[a]);
+                high[a] = std::max(high[a], c[a]);
+            }
+        }
+    }
+    *shift = Point(-((low[0] + high[0]) * 0.5f), -((low[1] + high[1]) * 0.5f), -((low[2] + high[2]) * 0.5f));
+    return true;
+}
+
+struct CrownRecord
+{
+    int32_t tooth = -1;
+    std::vector<Point> outline; // in the imported frame
+    Point centre;
+};
+
+bool InsideOutline(const std::vector<Point>& outline, double x, double y)
+{
+    bool inside = false;
+    const size_t n = outline.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Point& a = outline[i];
+        const Point& b = outline[j];
+        if ((a.y > y) != (b.y > y) && x < (double(b.x) - a.x) * (y - a.y) / (double(b.y) - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Six clicks round the crown, half a millimetre outside its outline, pulled back out of a
+// neighbouring crown as a user clicks between two teeth.
+std::vector<Point> ClickTargets(const CrownRecord& crown, const std::vector<CrownRecord>& all)
+{
+    std::vector<Point> targets;
+    const size_t n = crown.outline.size();
+    for (size_t k = 0; k < 6; ++k) {
+        const Point& p = crown.outline[(k * n / 6) % n];
+        double ux = double(p.x) - crown.centre.x, uy = double(p.y) - crown.centre.y;
+        const double length = std::hypot(ux, uy);
+        ux /= length;
+        uy /= length;
+        double d = 0.5;
+        const auto inNeighbour = [&](double x, double y) {
+            for (const CrownRecord& other : all)
+                if (&other != &crown && InsideOutline(other.outline, x, y))
+                    return true;
+            return false;
+        };
+        while (d > 0.0 && inNeighbour(p.x + d * ux, p.y + d * uy))
+            d = std::max(0.0, d - 0.05);
+        targets.emplace_back(float(p.x + d * ux), float(p.y + d * uy), p.z);
+    }
+    return targets;
+}
+
+void Commit(Mivo::History::HistorySet* set)
+{
+    Mivo::History::HistoryManager::Instance().AddSet(set);
+}
+
+// A right click in the occlusal view of the upper jaw straight over (x, y).
+bool ClickOnUpperJaw(Mivo::Geometry::Geometry& g, double x, double y)
+{
+    double m[16] = {0};
+    m[0] = 1.0;
+    m[5] = 1.0;
+    m[10] = 1.0; // the upper crowns face down: the view looks up at them
+    m[15] = 1.0;
+    const Mivo::Math::Matrix view(m);
+    Mivo::Math::GeometryObjectPoint hit;
+    if (!g.PickGeometryObjectPoint(float(x), float(y), view, &hit, 0, 0))
+        return false;
+    return g.AddGeometryObjectPoint(hit);
+}
+
+bool UpperHasContour(const Mivo::Geometry::Geometry& g)
+{
+    for (int i = 0; i <= 15; ++i)
+        if (g.GetToothContour(i))
+            return true;
+    return false;
+}
+
+Dome MeshOfObject(const GeometryObject& object)
+{
+    Dome mesh;
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
+        mesh.points.push_back(object.GetVertices()[i].position);
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const Face& f = object.GetFaces()[i];
+        mesh.triangles.push_back({f.a, f.b, f.c});
+    }
+    return mesh;
+}
+
+// Three faces picked high on the mesh's occlusal side (low z for the upper jaw): two at the
+// back, one at the front.
+void PickOnOcclusalSide(FillCase& fill)
+{
+    const Dome& mesh = fill.mesh;
+    float low[3] = {1e30f, 1e30f, 1e30f}, high[3] = {-1e30f, -1e30f, -1e30f};
+    for (const Point& p : mesh.points) {
+        const float c[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(low[k], c[k]);
+            high[k] = std::max(high[k], c[k]);
+        }
+    }
+    const float wx = high[0] - low[0], wy = high[1] - low[1];
+    const Point targets[3] = {Point(low[0] + 0.2f * wx, low[1] + 0.8f * wy, low[2]),
+                              Point(low[0] + 0.8f * wx, low[1] + 0.8f * wy, low[2]),
+                              Point(low[0] + 0.5f * wx, low[1] + 0.2f * wy, low[2])};
+    for (int k = 0; k < 3; ++k)
+        fill.picks[k] = NearestFace(mesh, targets[k]);
+}
+
+// The upper sample jaw (with a closed or an open base) imported and its crowns cut by the
+// panel, but for the teeth left out; the first molar's crown and the jaw base as the cut
+// leaves them. False, with the reason, when a step failed; the teeth the cut refused are put
+// in refused.
+bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& leftOut, FillCase& crownCase,
+                  FillCase& baseCase, std::vector<int32_t>& refused, std::string& why)
+{
+    const QString script = GeneratorScript();
+    if (script.isEmpty()) {
+        why = "scripts/make-sample-jaws not found above the bench";
+        return false;
+    }
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(script, {"--jaw", "upper", "--base", openBase ? "open" : "closed", "--triangles", QString::number(triangles), "--out",
+                           dir.filePath("upper.stl"), "--crowns-json", dir.filePath("upper.json"), "--quiet"});
+    if (!process.waitForFinished(600000) || process.exitCode() != 0) {
+        why = "make-sample-jaws did not run";
+        return false;
+    }
+    Point shift;
+    if (!CentringShift(dir.filePath("upper.stl"), &shift)) {
+        why = "the generated jaw cannot be read";
+        return false;
+    }
+    QFile json(dir.filePath("upper.json"));
+    if (!json.open(QIODevice::ReadOnly)) {
+        why = "no crowns file";
+        return false;
+    }
+    std::vector<CrownRecord> crowns;
+    const auto imported = [&shift](const QJsonValue& value) {
+        const QJsonArray a = value.toArray();
+        return Point(-float(a[0].toDouble()) + shift.x, float(a[1].toDouble()) + shift.y,
+                     float(a[2].toDouble()) + shift.z);
+    };
+    for (const QJsonValue& value : QJsonDocument::fromJson(json.readAll()).object().value("crowns").toArray()) {
+        const QJsonObject record = value.toObject();
+        CrownRecord crown;
+        const int fdi = record.value("fdi").toInt();
+        crown.tooth = (fdi / 10 == 1 ? 0 : 8) + fdi % 10 - 1;
+        for (const QJsonValue& p : record.value("outline").toArray())
+            crown.outline.push_back(imported(p));
+        crown.centre = imported(record.value("centre"));
+        if (std::find(leftOut.begin(), leftOut.end(), crown.tooth) == leftOut.end())
+            crowns.push_back(crown);
+    }
+    if (crowns.size() + leftOut.size() != 14) {
+        why = "not 14 crowns";
+        return false;
+    }
+
+    // File > Import maxilla with the dialog's defaults.
+    Mivo::Studies::Study study(false);
+    auto scene = std::make_shared<Mivo::Geometry::Geometry>(&study);
+    scene->AddObserver(&study);
+    study.AddGeometry(scene);
+    study.SetMaxillaImport(dir.filePath("upper.stl").toStdWString(), Mivo::Studies::Study::ImportSettings(), nullptr);
+    if (!study.Load(nullptr, false, false) || !study.importSucceeded) {
+        why = "the import failed";
+        return false;
+    }
+    Mivo::Geometry::Geometry* g = study.GetSetupGeometry();
+    if (!g) {
+        why = "no set-up scene";
+        return false;
+    }
+    // The jaw as imported, kept in case the cut refuses its crowns.
+    if (const GeometryObject* jaw = g->GetGeometryObjectOfType(0)) {
+        baseCase.name = "open jaw base, not cut";
+        baseCase.mesh = MeshOfObject(*jaw);
+        PickOnOcclusalSide(baseCase);
+    }
+    // The contour panel shown, manual segmentation started, six clicks round each crown.
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
+    g->ShowSetupTab(true);
+    g->SetContourTabVisible(true);
+    study.ActivateSetupGeometry();
+    g->AnalyseModel();
+    g->SavePreCutObjects();
+    auto* set = new Mivo::History::HistorySet();
+    g->SetSegmentationStepFlag(true, set);
+    if (g->GetSegmentationStage() == 1)
+        g->FindContours(set);
+    g->SetSegmentationStep(1, set);
+    Commit(set);
+    for (const CrownRecord& crown : crowns) {
+        set = new Mivo::History::HistorySet();
+        g->SetFocusedTooth(crown.tooth);
+        g->SetMode(3);
+        g->PrepareContourTeethOrder();
+        g->SetToothContourMode(crown.tooth, set);
+        g->SetActiveTooth(crown.tooth, set);
+        Commit(set);
+        for (const Point& target : ClickTargets(crown, crowns))
+            if (!ClickOnUpperJaw(*g, target.x, target.y)) {
+                why = "a click round a crown missed the jaw";
+                return false;
+            }
+    }
+    // Next through the steps to the cut; the cones that close the crowns are left out, so the
+    // crowns stay as the cut made them.
+    Mivo::Geometry::ContourJobRequest::SetRunnerForTests(
+        [](Mivo::Geometry::Geometry& on, Mivo::Geometry::ContourJobRequest& request) {
+            request.ok = true;
+            if (request.addCones)
+                return;
+            Mivo::Geometry::GeometryJobContour job(&on);
+            job.SetParams(request.searchContours, request.clipTeeth, request.addCones, request.manualContour,
+                          request.checkBrackets, request.useBrackets, request.contourAllTeeth, request.set,
+                          request.commit);
+            job.Run(nullptr, request.title);
+            request.ok = job.IsOk();
+            request.errors = job.errors;
+            request.failedTeeth = job.failedTeeth;
+        });
+    bool cut = false;
+    for (int step = 0; step < 8 && !cut; ++step) {
+        set = new Mivo::History::HistorySet();
+        switch (g->GetSegmentationStep()) {
+        case 1:
+            g->SetSegmentationStep(2, set);
+            break;
+        case 2:
+            g->CreateContours(set);
+            g->SetSegmentationStep(UpperHasContour(*g) ? 3 : 4, set);
+            break;
+        case 3:
+        case 4:
+            g->AcceptContours(set);
+            g->PrepareContourTeethOrder();
+            g->SetSegmentationStep(5, set);
+            break;
+        default: {
+            delete set;
+            set = nullptr;
+            std::wstring failed;
+            cut = g->ToothSegmentation(failed, nullptr);
+            if (!cut) {
+                for (const CrownRecord& crown : crowns)
+                    if (failed.find(L"Tooth: " + std::to_wstring(crown.tooth < 8 ? 11 + crown.tooth : 13 + crown.tooth) +
+                                    L" ") != std::wstring::npos)
+                        refused.push_back(crown.tooth);
+                why = "the cut failed on " + QString::fromStdWString(failed).toStdString();
+                Mivo::Geometry::ContourJobRequest::SetRunnerForTests({});
+                return false;
+            }
+        }
+        }
+        if (set)
+            Commit(set);
+    }
+    Mivo::Geometry::ContourJobRequest::SetRunnerForTests({});
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
+    if (!cut) {
+        why = "the wizard did not reach the cut";
+        return false;
+    }
+    const GeometryObject* molar = nullptr;
+    const GeometryObject* base = nullptr;
+    for (const GeometryObject* object : g->GetGeometryObjects()) {
+        if (!object)
+            continue;
+        if (qEnvironmentVariableIsSet("VELUNDA_FILL_LOG")) {
+            std::map<std::pair<uint32_t, uint32_t>, int> directed;
+            for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
+                const Face& f = object->GetFaces()[i];
+                ++directed[{f.a, f.b}];
+                ++directed[{f.b, f.c}];
+                ++directed[{f.c, f.a}];
+            }
+            long open = 0;
+            for (const auto& entry : directed)
+                open += directed.count({entry.first.second, entry.first.first}) == 0;
+            std::fprintf(stderr, "object %#x %s: %u faces, %ld open edges\n", unsigned(object->GetType()),
+                         QString::fromStdWString(object->GetParameters().name).toUtf8().constData(),
+                         object->GetFaceCount(), open);
+        }
+        if (object->GetType() == 0x0700)
+            base = object;
+        if (object->GetType() > 0 && Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()) &&
+            !object->IsAttachment() && Mivo::Geometry::Geometry::GetToothMapKey(object->GetType()) == 5)
+            molar = object;
+    }
+    if (!molar || !base) {
+        why = "no cut first molar or no jaw base after the cut";
+        return false;
+    }
+    crownCase.name = "cut crown 16";
+    crownCase.mesh = MeshOfObject(*molar);
+    PickOnOcclusalSide(crownCase);
+    baseCase.name = "cut jaw base";
+    baseCase.mesh = MeshOfObject(*base);
+    PickOnOcclusalSide(baseCase);
+    Mivo::History::HistoryManager::Instance().Clear();
+    return true;
+}
+
+FillCase GeneratedCase(int rim, bool crown)
+{
+    FillCase fill;
+    fill.name = crown ? "generated crown" : "dome";
+    fill.mesh = MakeDome(rim, crown);
+    // Picks as on a jaw: two at the back, one at the front, all high on the dome.
+    const float k = crown ? 0.28f : 1.0f;
+    fill.picks[0] = NearestFace(fill.mesh, Point(15 * k, 10 * k, 15 * k));
+    fill.picks[1] = NearestFace(fill.mesh, Point(-15 * k, 10 * k, 15 * k));
+    fill.picks[2] = NearestFace(fill.mesh, Point(0, -15 * k, 20 * k));
+    return fill;
+}
+
+// How far our filled volume may lie from CGAL's, as a share of CGAL's.
+constexpr double kVolumeTolerance = 0.05;
+
+// Runs both fills over the rounds and prints the figures; false when ours gave no result
+// where CGAL gave one, left edges open, or (checkVolume) its filled volume strays from CGAL's.
+bool Compare(const FillCase& fill, int rounds, const char* key, bool checkVolume)
+{
+    std::printf("%s: %zu faces, %zu vertices\n", fill.name.c_str(), fill.mesh.triangles.size(),
+                fill.mesh.points.size());
+    std::fflush(stdout);
+    std::vector<double> oursWall, oursCpu, cgalWall, cgalCpu;
+    FillRun ours, cgal;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            ours = RunOurs(fill);
+            cgal = RunCgal(fill);
+        } else {
+            cgal = RunCgal(fill);
+            ours = RunOurs(fill);
+        }
+        oursWall.push_back(ours.wall);
+        oursCpu.push_back(ours.cpu);
+        cgalWall.push_back(cgal.wall);
+        cgalCpu.push_back(cgal.cpu);
+    }
+    const double open = OpenVolume(fill.mesh);
+    const double difference = std::fabs(ours.volume - cgal.volume) / std::max(1e-9, std::fabs(cgal.volume));
+    const double ow = MedianOf(oursWall), oc = MedianOf(oursCpu), cw = MedianOf(cgalWall), cc = MedianOf(cgalCpu);
+    std::printf("  fill holes job:       %10.1f ms wall %10.1f ms cpu, %ld faces added, %s, %ld open edges, "
+                "volume %.1f mm3 (patch %.1f)\n",
+                ow, oc, ours.faces, ours.done ? "result" : "NO RESULT", ours.openEdges, ours.volume,
+                ours.done ? ours.volume - open : 0.0);
+    std::printf("  CGAL refine and fair: %10.1f ms wall %10.1f ms cpu, %ld faces added, faired %d, "
+                "volume %.1f mm3 (patch %.1f)\n",
+                cw, cc, cgal.faces, cgal.done ? 1 : 0, cgal.volume, cgal.done ? cgal.volume - open : 0.0);
+    // The patches differ in shape (ours spans the rim as smoothly as it can, CGAL's is faired
+    // to the curvature round the rim), so the filled volumes may differ by a few per cent;
+    // the check is made on the cut cases, where the hole is a small part of the model.
+    const bool sane = !cgal.done || (ours.done && ours.openEdges == 0 && (!checkVolume || difference <= kVolumeTolerance));
+    if (cgal.done && ours.done)
+        std::printf("  filled volumes differ by %.2f %% of CGAL's\n", difference * 100.0);
+    std::printf("RATIO fill-holes-%s/cgal-refine-fair wall %.2f cpu %.2f goal 2 %s%s\n", key, ow / cw, oc / cc,
+                ow / cw <= 2.0 && oc / cc <= 2.0 ? "met" : "MISSED", sane ? "" : ", RESULT NOT SOUND");
+    std::fflush(stdout);
+    return sane;
 }
 
 } // namespace
@@ -214,37 +743,47 @@ FillRun RunCgal(const Dome& dome)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // VELUNDA_FILL_LOG=1: the job's log lines on standard error, to see where a fill stops.
+    if (qEnvironmentVariableIsSet("VELUNDA_FILL_LOG"))
+        Mivo::Utils::SetLogHandler([](const std::string& line) { std::fprintf(stderr, "log: %s\n", line.c_str()); });
     const int rim = argc > 1 ? std::max(16, std::atoi(argv[1])) : 1000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int jawTriangles = argc > 3 ? std::max(1000, std::atoi(argv[3])) : 200000;
     bool ok = true;
-    for (const bool crown : {false, true}) {
-        const Dome dome = MakeDome(rim, crown);
-        const char* name = crown ? "cut crown" : "dome";
-        std::printf("%s: %zu faces, rim of %d edges\n", name, dome.triangles.size(), rim);
-        std::fflush(stdout);
-        std::vector<double> oursWall, oursCpu, cgalWall, cgalCpu;
-        FillRun ours, cgal;
-        for (int round = 0; round < rounds; ++round) {
-            if (round % 2 == 0) {
-                ours = RunOurs(dome, crown ? 0.28 : 1.0);
-                cgal = RunCgal(dome);
-            } else {
-                cgal = RunCgal(dome);
-                ours = RunOurs(dome, crown ? 0.28 : 1.0);
+    ok = Compare(GeneratedCase(rim, false), rounds, "dome", false) && ok;
+    ok = Compare(GeneratedCase(rim, true), rounds, "generated-crown", false) && ok;
+    // The crown from the jaw with a closed base, the jaw base from one scanned with an open
+    // base; a tooth the cut refuses is left on the jaw and the cut run again.
+    FillCase crown, base, unused;
+    for (const bool openBase : {false, true}) {
+        std::vector<int32_t> leftOut, refused;
+        std::string why;
+        bool cut = false;
+        for (int attempt = 0; attempt < 3 && !cut; ++attempt) {
+            refused.clear();
+            cut = CutSampleJaw(jawTriangles, openBase, leftOut, openBase ? unused : crown, openBase ? base : unused,
+                               refused, why);
+            if (!cut && !refused.empty()) {
+                leftOut.insert(leftOut.end(), refused.begin(), refused.end());
+                std::printf("the cut of the jaw with %s base refused %zu teeth; they stay on the jaw\n",
+                            openBase ? "an open" : "a closed", refused.size());
+            } else if (!cut) {
+                break;
             }
-            oursWall.push_back(ours.wall);
-            oursCpu.push_back(ours.cpu);
-            cgalWall.push_back(cgal.wall);
-            cgalCpu.push_back(cgal.cpu);
         }
-        const double ow = MedianOf(oursWall), oc = MedianOf(oursCpu), cw = MedianOf(cgalWall), cc = MedianOf(cgalCpu);
-        std::printf("  fill holes job: %10.1f ms wall %10.1f ms cpu, %ld faces added, %s, %ld open edges\n", ow, oc,
-                    ours.faces, ours.done ? "result" : "no result", ours.openEdges);
-        std::printf("  CGAL refine and fair: %10.1f ms wall %10.1f ms cpu, %ld faces added, faired %d\n", cw, cc,
-                    cgal.faces, cgal.done ? 1 : 0);
-        std::printf("RATIO fill-holes-%s/cgal-refine-fair wall %.2f cpu %.2f goal 2 %s\n", crown ? "crown" : "dome",
-                    ow / cw, oc / cc, ow / cw <= 2.0 ? "met" : "MISSED");
-        ok = ok && ours.done;
+        if (!cut && openBase && !base.mesh.triangles.empty()) {
+            // The cut of a jaw with an open base refuses one tooth after another here: the
+            // open jaw as imported stands in for its base.
+            std::printf("the jaw with an open base could not be cut (%s): its base is filled as imported\n",
+                        why.c_str());
+            cut = true;
+        }
+        if (!cut) {
+            std::printf("the sample jaw could not be cut: %s\n", why.c_str());
+            return 1;
+        }
     }
+    ok = Compare(crown, rounds, "cut-crown", true) && ok;
+    ok = Compare(base, rounds, base.name == "cut jaw base" ? "cut-jaw-base" : "open-jaw-base", true) && ok;
     return ok ? 0 : 1;
 }

@@ -198,9 +198,26 @@ void GeometryJobFillHoles::RunPipeline()
     FindSingleEdges(connections, boundaryEdges);
     rimEdges = boundaryEdges;
     FindClosedShapes(boundaryEdges, shapes);
-    if (SpanLargestHole()) {
-        FinishResult();
-        return;
+    {
+        // The membrane is tried first; when its result fails the checks (it would cross the
+        // mesh), everything it made and moved is taken back and the passes below fill the loop.
+        const size_t keptVertices = vertices.size(), keptFaces = faces.size();
+        std::vector<Math::Point> keptPositions(keptVertices);
+        for (size_t i = 0; i < keptVertices; ++i)
+            keptPositions[i] = vertices[i].vertex.position;
+        if (SpanLargestHole()) {
+            if (FinishResult())
+                return;
+            vertices.resize(keptVertices);
+            faces.resize(keptFaces);
+            for (size_t i = 0; i < keptVertices; ++i)
+                vertices[i].vertex.position = keptPositions[i];
+            ok = true;
+            failureText.clear();
+            Utils::Log("GeometryJobFillHoles: the membrane is taken back; the passes fill the loop");
+        } else if (!ok) {
+            return;
+        }
     }
     const size_t firstJoinedFace = faces.size();
     FillLargestShapes(shapes, true);
@@ -228,16 +245,16 @@ void GeometryJobFillHoles::RunPipeline()
 
 bool GeometryJobFillHoles::SpanLargestHole()
 {
-    // A hole in the middle of the mesh (a cut crown's foot, a socket in a jaw) is not what the
-    // chord, the middle surface and the front are for: they are made for a rim that runs round
-    // the whole model, and on a small rim the front can circle for seconds and still leave it
-    // open. When the largest loop, seen square on, is a simple polygon with the mesh outside
-    // it, a membrane is spanned over it at once.
+    // The largest loop, seen square on, is most often a simple polygon: a cut crown's foot, the
+    // open base of a scan. A membrane spanned over it closes it at once with the smoothest
+    // surface the rim allows, where the chord, the middle surface and the front take many
+    // times as long and on a small rim can circle for seconds and still leave it open.
     const ClosedShape* largest = nullptr;
     for (const ClosedShape& shape : shapes)
         if (!largest || shape.size() > largest->size())
             largest = &shape;
-    if (!largest || largest->size() < 3 || LoopRunsAroundItsFaces(*largest))
+    // A loop in the wrong units ends the job here as it would before the middle surface.
+    if (!largest || largest->size() < 3 || !CheckSurfaceGridSize(*largest))
         return false;
     if (!FillPlanarLoop(*largest, false))
         return false;
@@ -245,7 +262,7 @@ bool GeometryJobFillHoles::SpanLargestHole()
     return true;
 }
 
-void GeometryJobFillHoles::FinishResult()
+bool GeometryJobFillHoles::FinishResult()
 {
     // Smooth the new region and a band of the old rim around it.
     const size_t copied = size_t(sourceVertexCount);
@@ -259,7 +276,7 @@ void GeometryJobFillHoles::FinishResult()
 
     // A surface that is open or crosses itself is no filled model: nothing is handed out.
     if (!CheckResult())
-        return;
+        return false;
 
     GeometryObjectParameters parameters;
     Math::Matrix placement = owner->GetSceneMatrix();
@@ -278,6 +295,7 @@ void GeometryJobFillHoles::FinishResult()
     result = GeometryObject::CreateObjectFromWorkFaces(faces, vertices, 10, parameters, {}, owner, true);
     if (!result && anyFace)
         ok = false;
+    return true;
 }
 
 void GeometryJobFillHoles::CancelFoldedFaces(size_t firstFace)

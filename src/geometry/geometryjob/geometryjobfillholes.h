@@ -204,13 +204,12 @@ public:
     // The steps of DoThreadJob between copying the mesh and building the result; false from
     // PreparePicks when the picks give no plane or no middle direction.
     void RunPipeline();
-    // Closes the largest loop by a membrane when it is a hole inside the mesh; false, nothing
-    // added, otherwise.
+    // Closes the largest loop by a membrane when it is a simple polygon seen square on;
+    // false, nothing added, otherwise.
     bool SpanLargestHole();
-    // Smoothing, the result's checks and the result object, after the loops are filled.
-    void FinishResult();
-    // Whether the loop, seen along the pick normal, runs round the mesh's faces.
-    bool LoopRunsAroundItsFaces(const ClosedShape& loop) const;
+    // Smoothing, the result's checks and the result object, after the loops are filled;
+    // false when the checks refused the surface (the job's ok flag cleared, no result).
+    bool FinishResult();
     bool PreparePicks();
     void FreeWorkData();
     GeometryObject* result = nullptr;

@@ -1020,9 +1020,27 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop, bool flatOnly
     }
     patch.LegalizeAll();
 
-    // Inner edges as long as the rim's typical edge, so the patch matches the mesh around it.
-    std::nth_element(rimLengths.begin(), rimLengths.begin() + std::ptrdiff_t(n / 2), rimLengths.end());
-    double length = std::max(rimLengths[n / 2], 1e-6 * size);
+    // Inner edges as long as the rim's typical edge, so the patch matches the mesh around it;
+    // a membrane takes the typical edge of the rim's faces, as a rim cut finely across coarse
+    // faces would otherwise fill the hole with needlessly small triangles.
+    if (!flatOnly) {
+        rimLengths.clear();
+        for (const ShapeEdge& edge : loop) {
+            if (edge.face >= faces.size())
+                continue;
+            const Face& face = faces[edge.face].face;
+            const uint32_t corner[3] = {face.a, face.b, face.c};
+            for (int k = 0; k < 3; ++k)
+                if (corner[k] < vertices.size() && corner[(k + 1) % 3] < vertices.size())
+                    rimLengths.push_back(double(Math::GetDistance(vertices[corner[k]].vertex.position,
+                                                                  vertices[corner[(k + 1) % 3]].vertex.position)));
+        }
+        if (rimLengths.empty())
+            return false;
+    }
+    const size_t middle = rimLengths.size() / 2;
+    std::nth_element(rimLengths.begin(), rimLengths.begin() + std::ptrdiff_t(middle), rimLengths.end());
+    double length = std::max(rimLengths[middle], 1e-6 * size);
     const double faceArea = 0.433 * length * length;
     if (area / faceArea > fp::kMaximumPatchFaces)
         length *= std::sqrt(area / faceArea / fp::kMaximumPatchFaces);

@@ -580,11 +580,6 @@ FrontEnd AdvanceFront(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& 
 
 } // namespace
 
-bool GeometryJobFillHoles::LoopRunsAroundItsFaces(const ClosedShape& loop) const
-{
-    return RunsAroundItsFaces(*this, loop);
-}
-
 void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
 {
     if (loop.empty())
