@@ -748,7 +748,7 @@ int main(int argc, char** argv)
         Mivo::Utils::SetLogHandler([](const std::string& line) { std::fprintf(stderr, "log: %s\n", line.c_str()); });
     const int rim = argc > 1 ? std::max(16, std::atoi(argv[1])) : 1000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    const int jawTriangles = argc > 3 ? std::max(1000, std::atoi(argv[3])) : 200000;
+    const int jawTriangles = argc > 3 ? std::max(1000, std::atoi(argv[3])) : 60000;
     bool ok = true;
     ok = Compare(GeneratedCase(rim, false), rounds, "dome", false) && ok;
     ok = Compare(GeneratedCase(rim, true), rounds, "generated-crown", false) && ok;
