@@ -10,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QString>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -499,6 +503,124 @@ GeometryObject* MakeOctahedron(Geometry& scene)
 }
 
 } // namespace
+
+namespace {
+
+// A molar crown of 10 x 8 mm cut off at a scalloped cervical line (rising and falling by
+// 3 mm round it), open at its foot: rows of `rim` vertices from the cut up to near the top,
+// closed by a fan round the top vertex, faces anticlockwise seen from outside.
+GeometryObject* MakeCutCrown(Geometry& scene, int rim, std::array<uint32_t, 3>& picks, float& lowest,
+                             float& highest)
+{
+    const double pi = 3.141592653589793;
+    const int rows = 40;
+    std::vector<Point> points;
+    std::vector<Triangle> triangles;
+    for (int r = 0; r < rows; ++r) {
+        const double polar = pi / 2 * (1.0 - double(r) / rows);
+        for (int k = 0; k < rim; ++k) {
+            const double a = 2 * pi * k / rim;
+            const double bulge = 1.0 + 0.06 * std::cos(4.0 * a);
+            const double rise = 1.5 * std::cos(2.0 * a) * std::sin(polar);
+            const double cusps = 0.8 * std::pow(std::cos(polar), 2.0) * std::cos(4.0 * a) * (1.0 - std::cos(polar));
+            points.emplace_back(float(5.0 * bulge * std::sin(polar) * std::cos(a)),
+                                float(4.0 * bulge * std::sin(polar) * std::sin(a)),
+                                float(rise + 7.0 * std::cos(polar) + cusps));
+        }
+    }
+    points.emplace_back(0.0f, 0.0f, 6.6f);
+    const auto id = [rim](int r, int k) { return uint32_t(r * rim + (k % rim)); };
+    for (int r = 0; r + 1 < rows; ++r)
+        for (int k = 0; k < rim; ++k) {
+            triangles.push_back({id(r, k), id(r, k + 1), id(r + 1, k + 1)});
+            triangles.push_back({id(r, k), id(r + 1, k + 1), id(r + 1, k)});
+        }
+    const uint32_t top = uint32_t(points.size() - 1);
+    for (int k = 0; k < rim; ++k)
+        triangles.push_back({id(rows - 1, k), id(rows - 1, k + 1), top});
+    lowest = highest = points[0].z;
+    for (int k = 0; k < rim; ++k) {
+        lowest = std::min(lowest, points[size_t(k)].z);
+        highest = std::max(highest, points[size_t(k)].z);
+    }
+    // Picks high on the crown: two at the back, one at the front.
+    const Point targets[3] = {Point(4.2f, 2.8f, 4.2f), Point(-4.2f, 2.8f, 4.2f), Point(0.0f, -4.2f, 5.6f)};
+    for (int p = 0; p < 3; ++p) {
+        float best = 1e30f;
+        for (uint32_t f = 0; f < triangles.size(); ++f) {
+            const Triangle& t = triangles[f];
+            const Point c = (points[t[0]] + points[t[1]] + points[t[2]]) * (1.0f / 3.0f);
+            const float d = Mivo::Math::GetDistance(c, targets[p]);
+            if (d < best) {
+                best = d;
+                picks[size_t(p)] = f;
+            }
+        }
+    }
+    auto* object = new GeometryObject(&scene, false);
+    EXPECT_TRUE(object->CreateVertices(uint32_t(points.size())));
+    EXPECT_TRUE(object->CreateFaces(uint32_t(triangles.size())));
+    for (size_t i = 0; i < points.size(); ++i)
+        object->GetVertices()[i].position = points[i];
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        Face& f = object->GetFaces()[i];
+        f.a = triangles[i][0];
+        f.b = triangles[i][1];
+        f.c = triangles[i][2];
+        f.flags = Face::SmoothFlag;
+    }
+    object->CalculateNormals();
+    object->UpdateBoundBox();
+    return object;
+}
+
+} // namespace
+
+// A crown cut off at its wavy cervical line used to end without a result after seconds of
+// work (the zipper laid a triangle both ways round, and the loop left for the front never
+// closed). It is now closed at once by a membrane that stays within the heights of its rim:
+// no wall hangs below it.
+TEST(FillHolesJob, CutCrownIsClosedWithinTheHeightsOfItsRim)
+{
+    for (const int rim : {120, 200, 400}) {
+        SCOPED_TRACE(rim);
+        Geometry scene{nullptr};
+        std::array<uint32_t, 3> picks{};
+        float lowest = 0.0f, highest = 0.0f;
+        std::unique_ptr<GeometryObject> source(MakeCutCrown(scene, rim, picks, lowest, highest));
+        GeometryJobFillHoles job(&scene);
+        job.SetParams(source.get(), int32_t(picks[0]), int32_t(picks[1]), int32_t(picks[2]));
+        QElapsedTimer timer;
+        timer.start();
+        job.Run(nullptr, L"");
+        EXPECT_LT(timer.elapsed(), 2000);
+        ASSERT_TRUE(job.IsOk()) << QString::fromStdWString(job.GetFailureText()).toStdString();
+        std::unique_ptr<GeometryObject> result(job.TakeResult());
+        ASSERT_NE(result, nullptr);
+        std::map<std::pair<uint32_t, uint32_t>, int> directed;
+        for (uint32_t i = 0; i < result->GetFaceCount(); ++i) {
+            const Face& f = result->GetFaces()[i];
+            ++directed[{f.a, f.b}];
+            ++directed[{f.b, f.c}];
+            ++directed[{f.c, f.a}];
+        }
+        size_t open = 0, doubled = 0;
+        for (const auto& entry : directed) {
+            doubled += entry.second > 1 ? 1 : 0;
+            open += directed.count({entry.first.second, entry.first.first}) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(open, 0u);
+        EXPECT_EQ(doubled, 0u);
+        // Nothing of the result lies below the rim's lowest point (a base would) and the
+        // patch adds faces.
+        float bottom = 1e30f;
+        for (uint32_t i = 0; i < result->GetVertexCount(); ++i)
+            bottom = std::min(bottom, result->GetVertices()[i].position.z);
+        EXPECT_GE(bottom, lowest - 1e-3f);
+        EXPECT_LE(bottom, highest);
+        EXPECT_GT(result->GetFaceCount(), source->GetFaceCount() - uint32_t(rim) * 2);
+    }
+}
 
 TEST(FillHolesJob, PicksThatGiveNoPlaneLeaveNoResult)
 {
