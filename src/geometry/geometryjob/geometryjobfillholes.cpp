@@ -198,27 +198,6 @@ void GeometryJobFillHoles::RunPipeline()
     FindSingleEdges(connections, boundaryEdges);
     rimEdges = boundaryEdges;
     FindClosedShapes(boundaryEdges, shapes);
-    {
-        // The membrane is tried first; when its result fails the checks (it would cross the
-        // mesh), everything it made and moved is taken back and the passes below fill the loop.
-        const size_t keptVertices = vertices.size(), keptFaces = faces.size();
-        std::vector<Math::Point> keptPositions(keptVertices);
-        for (size_t i = 0; i < keptVertices; ++i)
-            keptPositions[i] = vertices[i].vertex.position;
-        if (SpanLargestHole()) {
-            if (FinishResult())
-                return;
-            vertices.resize(keptVertices);
-            faces.resize(keptFaces);
-            for (size_t i = 0; i < keptVertices; ++i)
-                vertices[i].vertex.position = keptPositions[i];
-            ok = true;
-            failureText.clear();
-            Utils::Log("GeometryJobFillHoles: the membrane is taken back; the passes fill the loop");
-        } else if (!ok) {
-            return;
-        }
-    }
     const size_t firstJoinedFace = faces.size();
     FillLargestShapes(shapes, true);
     CancelFoldedFaces(firstJoinedFace);
@@ -241,25 +220,6 @@ void GeometryJobFillHoles::RunPipeline()
     if (!ok)
         return;
     FinishResult();
-}
-
-bool GeometryJobFillHoles::SpanLargestHole()
-{
-    // The largest loop, seen square on, is most often a simple polygon: a cut crown's foot, the
-    // open base of a scan. A membrane spanned over it closes it at once with the smoothest
-    // surface the rim allows, where the chord, the middle surface and the front take many
-    // times as long and on a small rim can circle for seconds and still leave it open.
-    const ClosedShape* largest = nullptr;
-    for (const ClosedShape& shape : shapes)
-        if (!largest || shape.size() > largest->size())
-            largest = &shape;
-    // A loop in the wrong units ends the job here as it would before the middle surface.
-    if (!largest || largest->size() < 3 || !CheckSurfaceGridSize(*largest))
-        return false;
-    if (!FillPlanarLoop(*largest, false))
-        return false;
-    Utils::Log("GeometryJobFillHoles: loop of %d edges spanned", int(largest->size()));
-    return true;
 }
 
 bool GeometryJobFillHoles::FinishResult()

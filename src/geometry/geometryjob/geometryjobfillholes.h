@@ -133,10 +133,8 @@ public:
     // cross the mesh is taken back (its faces removed) and its loop left to the passes.
     void FillPlanarLoops();
     // Appends the patch of one loop; false, nothing added, when the loop is not closed,
-    // passes a vertex twice, is not planar (flat only) or not simple in its plane. Not flat
-    // only: a loop off its plane gets a membrane, the patch lifted to the rim's heights and
-    // evened out, which the final smoothing may move.
-    bool FillPlanarLoop(const ClosedShape& loop, bool flatOnly = true);
+    // passes a vertex twice, is not planar or not simple in its plane.
+    bool FillPlanarLoop(const ClosedShape& loop);
 
     // ---- Checking the result ----
     // A face that goes into the result: kind 10 and not removed.
@@ -204,9 +202,6 @@ public:
     // The steps of DoThreadJob between copying the mesh and building the result; false from
     // PreparePicks when the picks give no plane or no middle direction.
     void RunPipeline();
-    // Closes the largest loop by a membrane when it is a simple polygon seen square on;
-    // false, nothing added, otherwise.
-    bool SpanLargestHole();
     // Smoothing, the result's checks and the result object, after the loops are filled;
     // false when the checks refused the surface (the job's ok flag cleared, no result).
     bool FinishResult();

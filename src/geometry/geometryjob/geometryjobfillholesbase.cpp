@@ -380,9 +380,6 @@ constexpr double kPlanarShare = 0.01;
 constexpr double kMaximumPatchFaces = 2.0e6;
 // Evening-out passes over the inner points.
 constexpr int kSmoothingPasses = 4;
-// Passes that even out the heights of a membrane's inner points: enough to carry the rim's
-// heights across a hole a hundred edges wide.
-constexpr int kMembranePasses = 400;
 
 using P2 = std::array<double, 2>;
 
@@ -815,49 +812,6 @@ struct Patch
         return true;
     }
 
-    // Moves the height of each inner point to the mean of its neighbours' (the rim's heights
-    // stay): the membrane tends to the smoothest surface the rim allows. Heights only, so no
-    // triangle can turn over in the plane.
-    void EvenHeights(int passes)
-    {
-        if (points.size() <= rimCount)
-            return;
-        // Each inner point's neighbours once, as one flat list.
-        std::vector<std::vector<uint32_t>> around(points.size());
-        for (const Triangle& t : triangles)
-            for (int k = 0; k < 3; ++k) {
-                const uint32_t v = t[size_t(k)], w = t[size_t((k + 1) % 3)];
-                if (v >= rimCount)
-                    around[v].push_back(w);
-                if (w >= rimCount)
-                    around[w].push_back(v);
-            }
-        std::vector<uint32_t> first(points.size() + 1, 0), ring;
-        for (size_t v = rimCount; v < points.size(); ++v) {
-            std::sort(around[v].begin(), around[v].end());
-            around[v].erase(std::unique(around[v].begin(), around[v].end()), around[v].end());
-            first[v] = uint32_t(ring.size());
-            ring.insert(ring.end(), around[v].begin(), around[v].end());
-            first[v + 1] = uint32_t(ring.size());
-        }
-        // Gauss-Seidel: each point sees the heights already moved in this pass.
-        for (int pass = 0; pass < passes; ++pass) {
-            double change = 0.0;
-            for (size_t v = rimCount; v < points.size(); ++v) {
-                if (first[v + 1] == first[v])
-                    continue;
-                double sum = 0.0;
-                for (uint32_t k = first[v]; k < first[v + 1]; ++k)
-                    sum += heights[ring[k]];
-                const double h = sum / double(first[v + 1] - first[v]);
-                change = std::max(change, std::fabs(h - heights[v]));
-                heights[v] = h;
-            }
-            if (change < 1e-5)
-                break;
-        }
-    }
-
     // Moves each inner point towards the mean of its neighbours, where no triangle around it
     // would turn over or shrink to a sliver.
     void Smooth(int passes)
@@ -908,7 +862,7 @@ struct Patch
 } // namespace FillHolesPlanar
 } // namespace
 
-bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop, bool flatOnly)
+bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
 {
     namespace fp = FillHolesPlanar;
     const size_t n = loop.size();
@@ -962,7 +916,7 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop, bool flatOnly
         farthest =
             std::max(farthest, std::fabs((p[0] - centre[0]) * normal[0] + (p[1] - centre[1]) * normal[1] +
                                          (p[2] - centre[2]) * normal[2]));
-    if (flatOnly && farthest > fp::kPlanarShare * 2.0 * size)
+    if (farthest > fp::kPlanarShare * 2.0 * size)
         return false;
 
     // A frame in the plane: the loop runs left about the normal there.
@@ -1020,35 +974,15 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop, bool flatOnly
     }
     patch.LegalizeAll();
 
-    // Inner edges as long as the rim's typical edge, so the patch matches the mesh around it;
-    // a membrane takes the typical edge of the rim's faces, as a rim cut finely across coarse
-    // faces would otherwise fill the hole with needlessly small triangles.
-    if (!flatOnly) {
-        rimLengths.clear();
-        for (const ShapeEdge& edge : loop) {
-            if (edge.face >= faces.size())
-                continue;
-            const Face& face = faces[edge.face].face;
-            const uint32_t corner[3] = {face.a, face.b, face.c};
-            for (int k = 0; k < 3; ++k)
-                if (corner[k] < vertices.size() && corner[(k + 1) % 3] < vertices.size())
-                    rimLengths.push_back(double(Math::GetDistance(vertices[corner[k]].vertex.position,
-                                                                  vertices[corner[(k + 1) % 3]].vertex.position)));
-        }
-        if (rimLengths.empty())
-            return false;
-    }
-    const size_t middle = rimLengths.size() / 2;
-    std::nth_element(rimLengths.begin(), rimLengths.begin() + std::ptrdiff_t(middle), rimLengths.end());
-    double length = std::max(rimLengths[middle], 1e-6 * size);
+    // Inner edges as long as the rim's typical edge, so the patch matches the mesh around it.
+    std::nth_element(rimLengths.begin(), rimLengths.begin() + std::ptrdiff_t(n / 2), rimLengths.end());
+    double length = std::max(rimLengths[n / 2], 1e-6 * size);
     const double faceArea = 0.433 * length * length;
     if (area / faceArea > fp::kMaximumPatchFaces)
         length *= std::sqrt(area / faceArea / fp::kMaximumPatchFaces);
     patch.Refine(length * 1.5, size_t(fp::kMaximumPatchFaces / 2));
     patch.Smooth(fp::kSmoothingPasses);
     patch.LegalizeAll();
-    if (!flatOnly)
-        patch.EvenHeights(fp::kMembranePasses);
 
     // Inner points go in the plane, lifted by their heights; the faces run the rim's edges
     // backwards, as a neighbour of the rim's faces must.
@@ -1077,7 +1011,7 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop, bool flatOnly
         faces.push_back(face);
     }
     // The patch keeps its shape: the job's smoothing would pull it off the plane.
-    if (flatOnly && uint32_t(vertices.size()) > firstVertex)
+    if (uint32_t(vertices.size()) > firstVertex)
         fixedVertices.emplace_back(firstVertex, uint32_t(vertices.size()));
     return true;
 }

@@ -631,12 +631,6 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     std::vector<WorkFace> frontFaces(faces.begin() + std::ptrdiff_t(firstFace), faces.end());
     vertices.resize(firstVertex);
     faces.resize(firstFace);
-    // A hole whose rim, seen square on, is a simple polygon is spanned by a smooth membrane
-    // instead: a base beyond the mesh would add a wall where there was only a hole.
-    if (FillPlanarLoop(again, false)) {
-        loop.clear();
-        return;
-    }
     if (CloseLoopWithBase(again)) {
         loop.clear();
         return;
