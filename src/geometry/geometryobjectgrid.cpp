@@ -550,7 +550,8 @@ public:
         }
         const auto pointersOf = [cellCount](const std::vector<std::vector<int32_t>>& received,
                                             const std::vector<int32_t*>& base) {
-            std::vector<std::vector<int32_t*>> pointers(received.size(), std::vector<int32_t*>(size_t(cellCount)));
+            std::vector<std::vector<int32_t*>> pointers(received.size(),
+                                                        std::vector<int32_t*>(size_t(cellCount)));
             for (int cell = 0; cell < cellCount; ++cell) {
                 int32_t* next = base[size_t(cell)];
                 for (size_t part = 0; part < received.size(); ++part) {
@@ -735,7 +736,8 @@ private:
     // place; a list of its own otherwise.
     static int32_t* Writable(Math::IndexList& list)
     {
-        return list.IsShared() ? const_cast<int32_t*>(static_cast<const Math::IndexList&>(list).data()) : list.data();
+        return list.IsShared() ? const_cast<int32_t*>(static_cast<const Math::IndexList&>(list).data())
+                               : list.data();
     }
 
     // The list shortened to the first count entries of what Writable gave.
@@ -832,7 +834,8 @@ void MoveGridLists(Math::BoundBox& cell, Math::IndexBlock* block, int32_t*& at)
         const size_t count = list->size();
         if (count == 0)
             continue;
-        std::copy(static_cast<const Math::IndexList*>(list)->begin(), static_cast<const Math::IndexList*>(list)->end(), at);
+        std::copy(static_cast<const Math::IndexList*>(list)->begin(),
+                  static_cast<const Math::IndexList*>(list)->end(), at);
         *list = Math::IndexList::Shared(block, at, count);
         at += count;
     }

@@ -148,8 +148,8 @@ int32_t* IndexList::own()
 void IndexList::push_back(int32_t value)
 {
     if (block || count == room)
-        grow(std::max<size_t>(size_t(count) + 1, std::min<size_t>(2 * size_t(count) + 4,
-                                                                   std::numeric_limits<uint32_t>::max())));
+        grow(std::max<size_t>(size_t(count) + 1,
+                              std::min<size_t>(2 * size_t(count) + 4, std::numeric_limits<uint32_t>::max())));
     items[count++] = value;
 }
 
@@ -197,7 +197,8 @@ void IndexList::shrink_to_fit()
 
 bool operator==(const IndexList& a, const IndexList& b)
 {
-    return a.count == b.count && (a.count == 0 || std::memcmp(a.items, b.items, size_t(a.count) * sizeof(int32_t)) == 0);
+    return a.count == b.count &&
+           (a.count == 0 || std::memcmp(a.items, b.items, size_t(a.count) * sizeof(int32_t)) == 0);
 }
 
 BoundBox::BoundBox(const Point& minCorner, const Point& maxCorner, int32_t boxLevel)
