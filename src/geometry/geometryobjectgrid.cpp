@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -244,6 +245,47 @@ struct BoxTests
     }
 };
 
+// Hands out runs of shared index blocks for the lists of one build: a few large blocks in
+// place of a pair of allocations per cell. Runs are never given back; the lists that look
+// into a block keep it alive.
+class GridIndexArena
+{
+public:
+    GridIndexArena() = default;
+    GridIndexArena(const GridIndexArena&) = delete;
+    GridIndexArena& operator=(const GridIndexArena&) = delete;
+    ~GridIndexArena()
+    {
+        if (current)
+            current->Release();
+    }
+
+    // count entries, not initialised; block is where they lie (null when count is 0).
+    int32_t* Take(size_t count, Math::IndexBlock*& block)
+    {
+        if (count == 0) {
+            block = nullptr;
+            return nullptr;
+        }
+        if (!current || current->Capacity() - used < count) {
+            Math::IndexBlock* fresh = Math::IndexBlock::Create(std::max(count, kBlockEntries));
+            if (current)
+                current->Release();
+            current = fresh;
+            used = 0;
+        }
+        block = current;
+        int32_t* at = current->Data() + used;
+        used += count;
+        return at;
+    }
+
+private:
+    static constexpr size_t kBlockEntries = size_t(1) << 20;
+    Math::IndexBlock* current = nullptr;
+    size_t used = 0;
+};
+
 class GridBuilder
 {
 public:
@@ -272,6 +314,8 @@ public:
         // A vertex belongs to the first cell, in creation order, that contains it. The
         // per-item arrays are written once for every item, never cleared first.
         const size_t vertexTotal = parent.vertexIndices.size();
+        // Read through the const view: the lists are only rewritten once all is classified.
+        const int32_t* const vertexItems = static_cast<const Math::IndexList&>(parent.vertexIndices).data();
         const size_t vertexParts = Utils::PartsFor(vertexTotal, kParallelGridFaces);
         // Per-item scratch is kept from call to call: fresh memory for every cell would
         // cost more in first touches than the classification itself.
@@ -284,11 +328,11 @@ public:
             size_t kept = 0;
             for (size_t i = from; i < to; ++i) {
                 if (i + 16 < to) {
-                    const int32_t ahead = parent.vertexIndices[i + 16];
+                    const int32_t ahead = vertexItems[i + 16];
                     if (ahead >= 0 && uint32_t(ahead) < vertexCount)
                         __builtin_prefetch(points + 3 * size_t(ahead));
                 }
-                const int32_t index = parent.vertexIndices[i];
+                const int32_t index = vertexItems[i];
                 int cell = -1;
                 if (index >= 0 && uint32_t(index) < vertexCount) {
                     // A point alone in one cell per axis: that cell is the first holding it.
@@ -314,6 +358,7 @@ public:
         // A face is copied to every cell it touches, in creation order, up to the first
         // cell that holds all three of its corners, which takes it over.
         const size_t faceTotal = parent.faceIndices.size();
+        const int32_t* const faceItems = static_cast<const Math::IndexList&>(parent.faceIndices).data();
         const size_t faceParts = Utils::PartsFor(faceTotal, kParallelGridFaces);
         // Per face: the cell that takes it over plus one (0: none) and kFaceHasCopies when
         // its part's list of copies holds a run of cells for it (the last one marked with
@@ -337,11 +382,11 @@ public:
                 // The boxes of the faces a little further on are asked for early: the
                 // loads, not the tests, set the pace of this loop.
                 if (i + 16 < to) {
-                    const int32_t ahead = parent.faceIndices[i + 16];
+                    const int32_t ahead = faceItems[i + 16];
                     if (ahead >= 0 && uint32_t(ahead) < faceCount)
                         __builtin_prefetch(faceBoxes + 6 * size_t(ahead));
                 }
-                const int32_t index = parent.faceIndices[i];
+                const int32_t index = faceItems[i];
                 if (index < 0 || uint32_t(index) >= faceCount)
                     continue;
                 // Most faces lie well inside one cell: it takes them over and no earlier
@@ -426,31 +471,38 @@ public:
             for (int cell = 0; cell < cellCount; ++cell)
                 faceReceived[size_t(cell)] += received[size_t(cell)];
 
-        // The children are created in one go, so the addresses taken below stay valid;
-        // their lists get their final sizes at once.
+        // The children are created in one go, so the addresses taken below stay valid.
+        // Their lists are runs of one region of the build's shared blocks, counted out
+        // before anything is written (counts, then fill).
         int created = 0;
-        for (int cell = 0; cell < cellCount; ++cell)
-            created += vertexReceived[size_t(cell)] + faceReceived[size_t(cell)] > 0 ? 1 : 0;
+        size_t entries = 0;
+        for (int cell = 0; cell < cellCount; ++cell) {
+            const size_t items = size_t(vertexReceived[size_t(cell)]) + size_t(faceReceived[size_t(cell)]);
+            created += items > 0 ? 1 : 0;
+            entries += items;
+        }
         parent.children.reserve(parent.children.size() + size_t(created));
-        std::vector<Math::BoundBox*> cells(size_t(cellCount), nullptr);
+        Math::IndexBlock* region = nullptr;
+        int32_t* at = arena.Take(entries, region);
+        std::vector<int32_t*> vertexAt(size_t(cellCount), nullptr);
+        std::vector<int32_t*> faceAt(size_t(cellCount), nullptr);
         for (int kx = 0; kx < layout.n[0]; ++kx) {
             for (int ky = 0; ky < layout.n[1]; ++ky) {
                 for (int kz = 0; kz < layout.n[2]; ++kz) {
                     const int cell = layout.Index(kx, ky, kz);
-                    if (vertexReceived[size_t(cell)] + faceReceived[size_t(cell)] == 0)
+                    const size_t vertices = size_t(vertexReceived[size_t(cell)]);
+                    const size_t faceItems = size_t(faceReceived[size_t(cell)]);
+                    if (vertices + faceItems == 0)
                         continue;
                     parent.children.push_back(layout.Box(kx, ky, kz));
                     Math::BoundBox& child = parent.children.back();
                     child.level = ++cellsCreated;
-                    // One part appends in order; several write their runs in place.
-                    if (vertexParts == 1 && faceParts == 1) {
-                        child.vertexIndices.reserve(size_t(vertexReceived[size_t(cell)]));
-                        child.faceIndices.reserve(size_t(faceReceived[size_t(cell)]));
-                    } else {
-                        child.vertexIndices.resize(size_t(vertexReceived[size_t(cell)]));
-                        child.faceIndices.resize(size_t(faceReceived[size_t(cell)]));
-                    }
-                    cells[size_t(cell)] = &child;
+                    child.vertexIndices = Math::IndexList::Shared(region, at, vertices);
+                    vertexAt[size_t(cell)] = at;
+                    at += vertices;
+                    child.faceIndices = Math::IndexList::Shared(region, at, faceItems);
+                    faceAt[size_t(cell)] = at;
+                    at += faceItems;
                 }
             }
         }
@@ -459,16 +511,56 @@ public:
         // parent's lists in order: every cell's lists keep the parent's order, as one walk
         // over the whole list gives. What a cell takes over leaves the parent's list; the
         // rest stays there in order.
-        const auto startsOf = [cellCount](const std::vector<std::vector<int32_t>>& received) {
-            std::vector<std::vector<size_t>> starts(received.size(), std::vector<size_t>(size_t(cellCount)));
+        if (vertexParts == 1 && faceParts == 1) {
+            // One walk in order puts every item where it goes; what the parent keeps moves
+            // forward in its own list (never past an entry still to be read).
+            int32_t* keptVertices = Writable(parent.vertexIndices);
+            size_t keptVertexCount = 0;
+            for (size_t i = 0; i < vertexTotal; ++i) {
+                const int32_t index = keptVertices[i];
+                const int32_t cell = vertexCell[i];
+                if (cell >= 0)
+                    *vertexAt[size_t(cell)]++ = index;
+                else
+                    keptVertices[keptVertexCount++] = index;
+            }
+            Keep(parent.vertexIndices, keptVertices, keptVertexCount);
+            int32_t* keptFaces = Writable(parent.faceIndices);
+            size_t keptFaceCount = 0;
+            const int32_t* copy = partCopies[0].data();
+            for (size_t i = 0; i < faceTotal; ++i) {
+                const int32_t index = keptFaces[i];
+                const int32_t to = faceMovedTo[i];
+                if (to & kFaceHasCopies) {
+                    bool last = false;
+                    do {
+                        last = (*copy & kLastCopy) != 0;
+                        *faceAt[size_t(*copy & ~kLastCopy)]++ = index;
+                        ++copy;
+                    } while (!last);
+                }
+                const int32_t moved = (to & ~kFaceHasCopies) - 1;
+                if (moved >= 0)
+                    *faceAt[size_t(moved)]++ = index;
+                else
+                    keptFaces[keptFaceCount++] = index;
+            }
+            Keep(parent.faceIndices, keptFaces, keptFaceCount);
+            return;
+        }
+        const auto pointersOf = [cellCount](const std::vector<std::vector<int32_t>>& received,
+                                            const std::vector<int32_t*>& base) {
+            std::vector<std::vector<int32_t*>> pointers(received.size(),
+                                                        std::vector<int32_t*>(size_t(cellCount)));
             for (int cell = 0; cell < cellCount; ++cell) {
-                size_t at = 0;
+                int32_t* next = base[size_t(cell)];
                 for (size_t part = 0; part < received.size(); ++part) {
-                    starts[part][size_t(cell)] = at;
-                    at += size_t(received[part][size_t(cell)]);
+                    pointers[part][size_t(cell)] = next;
+                    if (next)
+                        next += received[part][size_t(cell)];
                 }
             }
-            return starts;
+            return pointers;
         };
         const auto keptStartsOf = [](const std::vector<size_t>& kept, size_t& total) {
             std::vector<size_t> starts(kept.size());
@@ -479,88 +571,52 @@ public:
             }
             return starts;
         };
-        if (vertexParts == 1 && faceParts == 1) {
-            // One walk in order appends every item where it goes.
-            Math::BoundBox::IndexList keptVertices;
-            keptVertices.reserve(partVerticesKept[0]);
-            for (size_t i = 0; i < vertexTotal; ++i) {
-                const int32_t index = parent.vertexIndices[i];
-                const int32_t cell = vertexCell[i];
-                if (cell >= 0)
-                    cells[size_t(cell)]->vertexIndices.push_back(index);
-                else
-                    keptVertices.push_back(index);
-            }
-            parent.vertexIndices.swap(keptVertices);
-            Math::BoundBox::IndexList keptFaces;
-            keptFaces.reserve(partFacesKept[0]);
-            const int32_t* copy = partCopies[0].data();
-            for (size_t i = 0; i < faceTotal; ++i) {
-                const int32_t index = parent.faceIndices[i];
-                const int32_t to = faceMovedTo[i];
-                if (to & kFaceHasCopies) {
-                    bool last = false;
-                    do {
-                        last = (*copy & kLastCopy) != 0;
-                        cells[size_t(*copy & ~kLastCopy)]->faceIndices.push_back(index);
-                        ++copy;
-                    } while (!last);
-                }
-                const int32_t moved = (to & ~kFaceHasCopies) - 1;
-                if (moved >= 0)
-                    cells[size_t(moved)]->faceIndices.push_back(index);
-                else
-                    keptFaces.push_back(index);
-            }
-            parent.faceIndices.swap(keptFaces);
-            return;
-        }
+        // Parts run side by side here: what the parent keeps goes to a region of its own.
         size_t keptTotal = 0;
-        std::vector<std::vector<size_t>> next = startsOf(partVertexReceived);
+        std::vector<std::vector<int32_t*>> next = pointersOf(partVertexReceived, vertexAt);
         std::vector<size_t> keptNext = keptStartsOf(partVerticesKept, keptTotal);
-        Math::BoundBox::IndexList keptVertices(keptTotal);
+        Math::IndexBlock* keptRegion = nullptr;
+        int32_t* const keptVertices = arena.Take(keptTotal, keptRegion);
         Utils::RunInParts(vertexTotal, vertexParts, [&](size_t part, size_t from, size_t to) {
-            std::vector<size_t>& at = next[part];
+            std::vector<int32_t*>& into = next[part];
             size_t kept = keptNext[part];
             for (size_t i = from; i < to; ++i) {
-                const int32_t index = parent.vertexIndices[i];
+                const int32_t index = vertexItems[i];
                 const int32_t cell = vertexCell[i];
                 if (cell >= 0)
-                    cells[size_t(cell)]->vertexIndices[at[size_t(cell)]++] = index;
+                    *into[size_t(cell)]++ = index;
                 else
                     keptVertices[kept++] = index;
             }
         });
-        parent.vertexIndices.swap(keptVertices);
-        Math::BoundBox::IndexList().swap(keptVertices);
+        parent.vertexIndices = Math::IndexList::Shared(keptRegion, keptVertices, keptTotal);
 
-        next = startsOf(partFaceReceived);
+        next = pointersOf(partFaceReceived, faceAt);
         keptNext = keptStartsOf(partFacesKept, keptTotal);
-        Math::BoundBox::IndexList keptFaces(keptTotal);
+        int32_t* const keptFaces = arena.Take(keptTotal, keptRegion);
         Utils::RunInParts(faceTotal, faceParts, [&](size_t part, size_t from, size_t to) {
-            std::vector<size_t>& at = next[part];
+            std::vector<int32_t*>& into = next[part];
             const int32_t* copy = partCopies[part].data();
             size_t kept = keptNext[part];
             for (size_t i = from; i < to; ++i) {
-                const int32_t index = parent.faceIndices[i];
+                const int32_t index = faceItems[i];
                 const int32_t target = faceMovedTo[i];
                 if (target & kFaceHasCopies) {
                     bool last = false;
                     do {
                         last = (*copy & kLastCopy) != 0;
-                        const size_t cell = size_t(*copy & ~kLastCopy);
-                        cells[cell]->faceIndices[at[cell]++] = index;
+                        *into[size_t(*copy & ~kLastCopy)]++ = index;
                         ++copy;
                     } while (!last);
                 }
                 const int32_t moved = (target & ~kFaceHasCopies) - 1;
                 if (moved >= 0)
-                    cells[size_t(moved)]->faceIndices[at[size_t(moved)]++] = index;
+                    *into[size_t(moved)]++ = index;
                 else
                     keptFaces[kept++] = index;
             }
         });
-        parent.faceIndices.swap(keptFaces);
+        parent.faceIndices = Math::IndexList::Shared(keptRegion, keptFaces, keptTotal);
     }
 
     // The cells a face with a finite box reaches, by the box tests, in creation order up
@@ -662,7 +718,37 @@ public:
             Refine(child, length * 0.5f, depth - 1);
     }
 
+    // Fresh lists of 0 .. vertexCount - 1 and 0 .. faceCount - 1 for the root.
+    void StartRoot(Math::BoundBox& root)
+    {
+        Math::IndexBlock* block = nullptr;
+        int32_t* at = arena.Take(size_t(vertexCount) + faceCount, block);
+        for (uint32_t i = 0; i < vertexCount; ++i)
+            at[i] = int32_t(i);
+        for (uint32_t i = 0; i < faceCount; ++i)
+            at[vertexCount + i] = int32_t(i);
+        root.vertexIndices = Math::IndexList::Shared(block, at, vertexCount);
+        root.faceIndices = Math::IndexList::Shared(block, at + vertexCount, faceCount);
+    }
+
 private:
+    // The entries of a list this build made and nobody else sees yet, to be rewritten in
+    // place; a list of its own otherwise.
+    static int32_t* Writable(Math::IndexList& list)
+    {
+        return list.IsShared() ? const_cast<int32_t*>(static_cast<const Math::IndexList&>(list).data())
+                               : list.data();
+    }
+
+    // The list shortened to the first count entries of what Writable gave.
+    static void Keep(Math::IndexList& list, int32_t* items, size_t count)
+    {
+        if (list.IsShared())
+            list = Math::IndexList::Shared(list.SharedBlock(), items, count);
+        else
+            list.resize(count);
+    }
+
     bool ValidFace(const Face& face) const
     {
         return face.a < vertexCount && face.b < vertexCount && face.c < vertexCount;
@@ -715,6 +801,7 @@ private:
     const float* faceBoxes;
     bool checkFaces;
     int32_t cellsCreated = 0;
+    GridIndexArena arena;
     ScratchArray<int32_t> vertexCellScratch;
     ScratchArray<int32_t> faceMovedScratch;
     std::vector<std::vector<int32_t>> partCopiesScratch;
@@ -728,6 +815,32 @@ void NumberSubCells(Math::BoundBox& cell, int32_t& created)
         child.level = ++created;
     for (Math::BoundBox& child : cell.children)
         NumberSubCells(child, created);
+}
+
+size_t CountGridEntries(const Math::BoundBox& cell)
+{
+    size_t entries = cell.vertexIndices.size() + cell.faceIndices.size();
+    for (const Math::BoundBox& child : cell.children)
+        entries += CountGridEntries(child);
+    return entries;
+}
+
+// Moves the lists of cell and the cells below it into block from 'at' on, each list a run
+// of the block. The build's own blocks also hold the lists that cells passed on to their
+// sub-cells; once nothing looks into them any more they are freed.
+void MoveGridLists(Math::BoundBox& cell, Math::IndexBlock* block, int32_t*& at)
+{
+    for (Math::IndexList* list : {&cell.vertexIndices, &cell.faceIndices}) {
+        const size_t count = list->size();
+        if (count == 0)
+            continue;
+        std::copy(static_cast<const Math::IndexList*>(list)->begin(),
+                  static_cast<const Math::IndexList*>(list)->end(), at);
+        *list = Math::IndexList::Shared(block, at, count);
+        at += count;
+    }
+    for (Math::BoundBox& child : cell.children)
+        MoveGridLists(child, block, at);
 }
 
 // Whether the line through p along d passes within slack of the box.
@@ -839,13 +952,6 @@ void GeometryObject::CalculateBoundBoxGrid()
     QElapsedTimer timer;
     timer.start();
 
-    boundBox.vertexIndices.resize(vertexCount);
-    for (uint32_t i = 0; i < vertexCount; ++i)
-        boundBox.vertexIndices[i] = int32_t(i);
-    boundBox.faceIndices.resize(faceCount);
-    for (uint32_t i = 0; i < faceCount; ++i)
-        boundBox.faceIndices[i] = int32_t(i);
-
     // The box of every face, made once for all levels (the lowest and highest corner
     // coordinate per axis, as the classification takes them).
     // Every entry is written below; not cleared first.
@@ -884,6 +990,7 @@ void GeometryObject::CalculateBoundBoxGrid()
             std::fill(box, box + 6, std::numeric_limits<float>::quiet_NaN());
     }
     GridBuilder builder(points.get(), vertexCount, faces, faceCount, faceBoxes.get(), checkFaces);
+    builder.StartRoot(boundBox);
 
     // Level 1: cells of about 40 mm over the object's box grown by 0.001 on every side.
     CellLayout layout;
@@ -953,6 +1060,21 @@ void GeometryObject::CalculateBoundBoxGrid()
     int32_t created = int32_t(boundBox.children.size());
     for (Math::BoundBox* cell : crowded)
         NumberSubCells(*cell, created);
+
+    // All the lists in one block of just their size. Short of memory for it, the lists
+    // stay where the build put them: the grid is whole either way.
+    if (const size_t entries = CountGridEntries(boundBox)) {
+        Math::IndexBlock* block = nullptr;
+        try {
+            block = Math::IndexBlock::Create(entries);
+        } catch (const std::bad_alloc&) {
+        }
+        if (block) {
+            int32_t* at = block->Data();
+            MoveGridLists(boundBox, block, at);
+            block->Release();
+        }
+    }
 
     Utils::Log("Bound box calculated in %d ms", int(timer.elapsed()));
 }

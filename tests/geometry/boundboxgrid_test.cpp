@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -329,6 +330,48 @@ TEST(BoundBoxGrid, MatchesThePlainCellByCellBuild)
         o->CalculateBoundBoxGrid();
         const BoundBox reference = ReferenceGrid(*o).Build();
         EXPECT_TRUE(TakeSnapshot(o->GetBoundBoxGrid()) == TakeSnapshot(reference));
+    }
+}
+
+TEST(BoundBoxGrid, ListsLieInOneBlockThatCopiesKeepAlive)
+{
+    // Small enough for one thread and large enough for several: every list of the tree
+    // is a run of one shared block, runs never overlap, and a copy of the tree stays
+    // whole when the object drops or rebuilds its grid.
+    for (int n : {40, 260}) {
+        SCOPED_TRACE(n);
+        GeometryObject o(nullptr, false);
+        MakeTerrain(o, n, 60.0f, 8.0f);
+        o.CalculateBoundBoxGrid();
+        const Snapshot built = TakeSnapshot(o.GetBoundBoxGrid());
+        std::set<Mivo::Math::IndexBlock*> blocks;
+        std::vector<std::pair<const int32_t*, const int32_t*>> runs;
+        size_t entries = 0;
+        std::function<void(const BoundBox&)> visit = [&](const BoundBox& cell) {
+            for (const BoundBox::IndexList* list : {&cell.vertexIndices, &cell.faceIndices}) {
+                if (list->empty())
+                    continue;
+                EXPECT_TRUE(list->IsShared());
+                blocks.insert(list->SharedBlock());
+                runs.emplace_back(list->begin(), list->end());
+                entries += list->size();
+            }
+            for (const BoundBox& child : cell.children)
+                visit(child);
+        };
+        visit(o.GetBoundBoxGrid());
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ((*blocks.begin())->Capacity(), entries);
+        std::sort(runs.begin(), runs.end());
+        for (size_t i = 1; i < runs.size(); ++i)
+            EXPECT_LE(runs[i - 1].second, runs[i].first);
+
+        const BoundBox copy = o.GetBoundBoxGrid();
+        o.ClearBoundBoxGrid();
+        EXPECT_TRUE(TakeSnapshot(copy) == built);
+        o.CalculateBoundBoxGrid();
+        EXPECT_TRUE(TakeSnapshot(o.GetBoundBoxGrid()) == built);
+        EXPECT_TRUE(TakeSnapshot(copy) == built);
     }
 }
 

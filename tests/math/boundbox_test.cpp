@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 using Mivo::Math::BoundBox;
 using Mivo::Math::DoubleBoundBox;
@@ -230,4 +232,89 @@ TEST(BoundBoxTest, OwnsItsChildrenInOrder)
     d.children.back().faceIndices = {1, 2};
     M::DestroyDoubleBoundBox(d);
     EXPECT_TRUE(d.children.empty());
+}
+
+TEST(IndexListTest, BehavesAsAVectorOfItsOwn)
+{
+    M::IndexList list;
+    EXPECT_TRUE(list.empty());
+    std::vector<int32_t> expected;
+    for (int32_t i = 0; i < 100; ++i) {
+        list.push_back(i * 3);
+        expected.push_back(i * 3);
+    }
+    EXPECT_EQ(std::vector<int32_t>(list.begin(), list.end()), expected);
+    list.resize(120);
+    EXPECT_EQ(list.size(), 120u);
+    EXPECT_EQ(list[119], 0);
+    EXPECT_EQ(list[99], 297);
+    list.resize(2);
+    EXPECT_EQ(list, (M::IndexList{0, 3}));
+    EXPECT_NE(list, (M::IndexList{0, 4}));
+    M::IndexList other = {7};
+    list.swap(other);
+    EXPECT_EQ(list, M::IndexList{7});
+    EXPECT_EQ(other, (M::IndexList{0, 3}));
+    // A copy of an owned list is a list of its own.
+    M::IndexList copy = other;
+    copy[0] = 5;
+    EXPECT_EQ(other[0], 0);
+    other.clear();
+    EXPECT_TRUE(other.empty());
+    EXPECT_EQ(M::IndexList(3), (M::IndexList{0, 0, 0}));
+}
+
+TEST(IndexListTest, SharedListsNeverChangeUnderEachOther)
+{
+    M::IndexBlock* block = M::IndexBlock::Create(6);
+    int32_t* data = block->Data();
+    for (int32_t i = 0; i < 6; ++i)
+        data[i] = 10 + i;
+    M::IndexList first = M::IndexList::Shared(block, data, 4);
+    M::IndexList second = M::IndexList::Shared(block, data + 4, 2);
+    // The lists keep the block alive without its first holder.
+    block->Release();
+    EXPECT_TRUE(first.IsShared());
+    EXPECT_EQ(first, (M::IndexList{10, 11, 12, 13}));
+    EXPECT_EQ(second, (M::IndexList{14, 15}));
+
+    // Copies share; the list that changes copies itself out first, whatever the change.
+    struct Change
+    {
+        const char* name;
+        std::function<void(M::IndexList&)> apply;
+        M::IndexList expected;
+    };
+    const std::vector<Change> changes = {
+        {"push_back", [](M::IndexList& l) { l.push_back(99); }, {10, 11, 12, 13, 99}},
+        {"index", [](M::IndexList& l) { l[1] = 99; }, {10, 99, 12, 13}},
+        {"iterator", [](M::IndexList& l) { *l.begin() = 99; }, {99, 11, 12, 13}},
+        {"back", [](M::IndexList& l) { l.back() = 99; }, {10, 11, 12, 99}},
+        {"shrink", [](M::IndexList& l) { l.resize(1); }, {10}},
+        {"grow", [](M::IndexList& l) { l.resize(5); }, {10, 11, 12, 13, 0}},
+        {"reserve", [](M::IndexList& l) { l.reserve(64); }, {10, 11, 12, 13}},
+        {"clear", [](M::IndexList& l) { l.clear(); }, {}},
+        {"assign", [](M::IndexList& l) { l = {1, 2}; }, {1, 2}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        M::IndexList copy = first;
+        EXPECT_TRUE(copy.IsShared());
+        const M::IndexList& readOnly = copy;
+        EXPECT_EQ(readOnly.data(), static_cast<const M::IndexList&>(first).data());
+        c.apply(copy);
+        EXPECT_EQ(copy, c.expected);
+        EXPECT_FALSE(copy.IsShared());
+        EXPECT_EQ(first, (M::IndexList{10, 11, 12, 13}));
+        EXPECT_EQ(second, (M::IndexList{14, 15}));
+    }
+
+    // Moving hands the hold on; a box copied from one with shared lists outlives it.
+    BoundBox box = UnitBox();
+    box.faceIndices = std::move(first);
+    EXPECT_TRUE(first.empty());
+    BoundBox copy = box;
+    box.DestroyBoundBox();
+    second = M::IndexList();
+    EXPECT_EQ(copy.faceIndices, (M::IndexList{10, 11, 12, 13}));
 }
