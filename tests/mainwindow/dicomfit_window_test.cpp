@@ -10,6 +10,7 @@
 #include "support/testutil.h"
 #include "testenvironment.h"
 
+#include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,36 +62,50 @@ TEST(DicomFitWindowTest, AVolumeImportedWithoutModelsFillsEveryView)
     // The series: 64 columns 0.3 mm apart, 48 rows 0.25 mm apart, 20 slices 0.5 mm apart,
     // drawn about the origin.
     const float half[3] = {64 * 0.3f / 2.0f, 48 * 0.25f / 2.0f, 20 * 0.5f / 2.0f};
-    int views = 0;
-    for (GLWidget* view : window.GetCurrentLayout()->findChildren<GLWidget*>()) {
-        if (!view->isVisible() || view->width() < 50 || view->height() < 50)
-            continue;
-        ++views;
-        SCOPED_TRACE(view->objectName().toStdString() + " " + std::to_string(views));
-        Mivo::Math::Matrix full;
-        view->GetViewMatrix(&full, true, true, true);
-        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-        for (int i = 0; i < 8; ++i) {
-            const Mivo::Math::Point corner((i & 1) ? half[0] : -half[0], (i & 2) ? half[1] : -half[1],
-                                           (i & 4) ? half[2] : -half[2]);
-            const Mivo::Math::Point device = DeviceOfVolumePoint(full, corner);
-            minX = std::min(minX, device.x);
-            maxX = std::max(maxX, device.x);
-            minY = std::min(minY, device.y);
-            maxY = std::max(maxY, device.y);
+    // The layout the import shows, then the others as the user picks them from the toolbar:
+    // each view was fitted by the import, not by the switch.
+    const char* const layouts[] = {nullptr, "DoubleViewAction", "FourViewAction", "SixViewAction"};
+    for (const char* layoutAction : layouts) {
+        SCOPED_TRACE(layoutAction ? layoutAction : "after import");
+        if (layoutAction) {
+            QAction* action = window.GetAction(QString::fromLatin1(layoutAction));
+            ASSERT_NE(action, nullptr);
+            ASSERT_TRUE(action->isEnabled());
+            action->trigger();
+            QTest::qWait(100);
         }
-        // Every corner inside the view...
-        EXPECT_GE(minX, -1.0f);
-        EXPECT_LE(maxX, 1.0f);
-        EXPECT_GE(minY, -1.0f);
-        EXPECT_LE(maxY, 1.0f);
-        // ...and the box spanning at least half of the view across or down.
-        EXPECT_GE(std::max(maxX - minX, maxY - minY), 1.0f)
-            << "box " << minX << ".." << maxX << " x " << minY << ".." << maxY;
+        int views = 0;
+        for (GLWidget* view : window.GetCurrentLayout()->findChildren<GLWidget*>()) {
+            if (!view->isVisible() || view->width() < 50 || view->height() < 50)
+                continue;
+            ++views;
+            SCOPED_TRACE("view " + std::to_string(views));
+            Mivo::Math::Matrix full;
+            view->GetViewMatrix(&full, true, true, true);
+            float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+            for (int i = 0; i < 8; ++i) {
+                const Mivo::Math::Point corner((i & 1) ? half[0] : -half[0], (i & 2) ? half[1] : -half[1],
+                                               (i & 4) ? half[2] : -half[2]);
+                const Mivo::Math::Point device = DeviceOfVolumePoint(full, corner);
+                minX = std::min(minX, device.x);
+                maxX = std::max(maxX, device.x);
+                minY = std::min(minY, device.y);
+                maxY = std::max(maxY, device.y);
+            }
+            // Every corner inside the view...
+            EXPECT_GE(minX, -1.0f);
+            EXPECT_LE(maxX, 1.0f);
+            EXPECT_GE(minY, -1.0f);
+            EXPECT_LE(maxY, 1.0f);
+            // ...and the box spanning at least half of the view across or down.
+            EXPECT_GE(std::max(maxX - minX, maxY - minY), 1.0f)
+                << "box " << minX << ".." << maxX << " x " << minY << ".." << maxY;
+        }
+        EXPECT_GE(views, layoutAction ? 2 : 1);
+        const QString shot = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shot.isEmpty())
+            window.grab().save(QDir(shot).filePath(
+                QStringLiteral("dicomfit_%1.png").arg(layoutAction ? layoutAction : "import")));
     }
-    EXPECT_GE(views, 1);
-    const QString shot = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
-    if (!shot.isEmpty())
-        window.grab().save(QDir(shot).filePath("dicomfit.png"));
     window.close();
 }
