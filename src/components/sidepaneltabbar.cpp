@@ -48,14 +48,22 @@ void SidePanelTabBar::FitIcons()
     const int available = orientation() == Qt::Vertical
                               ? height() - 2 * margin - contents.top() - contents.bottom()
                               : width() - 2 * margin - contents.left() - contents.right();
+    // A tab button is its icon and a fixed frame round it, so the height at another icon
+    // size follows from the height at this one; the size is set once, not tried step by step,
+    // which would lay the bar out again for every step.
+    const int current = iconSize().height();
+    int shown = 0;
+    for (QAction* action : actions())
+        shown += action->isVisible() && widgetForAction(action) ? 1 : 0;
+    const int needed = NeededHeight();
     int size = GetPreferredIconSize();
-    for (;;) {
-        if (iconSize() != QSize(size, size))
-            setIconSize(QSize(size, size));
-        if (size <= MinimumIconSize || NeededHeight() <= available)
-            break;
-        size = std::max(MinimumIconSize, size - 1);
-    }
+    while (size > MinimumIconSize && needed + shown * (size - current) > available)
+        --size;
+    if (size != current)
+        setIconSize(QSize(size, size));
+    // A style whose buttons do not grow with their icons alone is caught here.
+    while (iconSize().height() > MinimumIconSize && NeededHeight() > available)
+        setIconSize(iconSize() - QSize(1, 1));
     fitting = false;
 }
 
