@@ -561,9 +561,8 @@ void GLWidget::FitToScene()
     Math::BoundBox box;
     if (scene)
         box = scene->GetViewBoundBoxOfTypeRange(first, last, &count, Math::Matrix());
-    // A volume imported without models would otherwise be left at the preset zoom, a small
-    // block in the middle of the view: the view fits the volume's box instead, which is
-    // drawn about the origin of the view's frame.
+    // A volume without models (a DICOM series imported on its own) has nothing of the scene
+    // to fit: the view fits the volume's box, which is drawn about the origin of its frame.
     const bool volumeOnly = count == 0 && study->GetLayers().GetLayer(0) != nullptr;
     if (volumeOnly)
         study->GetLayers().GetBoundBox(box, Math::Matrix());
