@@ -3,6 +3,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/downloadprogress.h"
 #include "components/progressdialog.h"
+#include "components/savefiledialog.h"
 #include "ftp/ftphandler.h"
 #include "utils/apiutils.h"
 #include "utils/log.h"
@@ -13,7 +14,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -499,8 +499,9 @@ void AccountDialog::DownloadOrderOfRow(int row)
     const QString fileName = ProposedFileName(cell->data(Qt::UserRole + 1).toString());
     const QString barcode = cell->data(Qt::UserRole).toString();
     const QString start = QString::fromStdWString(Settings().GetOpenPath()) + fileName;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save model as"), start,
-                                                      tr("Qel Files") + QStringLiteral(" (*.qel)"));
+    const QString path =
+        GetSaveFileNameWithSuffix(this, tr("Save model as"), start,
+                                  tr("Qel Files") + QStringLiteral(" (*.qel)"), QStringLiteral("qel"));
     Utils::Log("%s", path.toUtf8().constData());
     if (path.isEmpty())
         return;
@@ -687,8 +688,9 @@ void AccountDialog::DownloadAlignerModelOfRow(int row)
     // The server names the proposal: only its file name is used, inside the user's folder.
     const QString start =
         QString::fromStdWString(Settings().GetOpenPath()) + SafeFileName(model.originalFileName);
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save model as"), start,
-                                                        tr("Qel Files") + QStringLiteral(" (*.qel)"));
+    const QString chosen =
+        GetSaveFileNameWithSuffix(this, tr("Save model as"), start,
+                                  tr("Qel Files") + QStringLiteral(" (*.qel)"), QStringLiteral("qel"));
     if (chosen.isEmpty())
         return;
     // The file is written in the folder the dialog ended in, under a name of that folder only.

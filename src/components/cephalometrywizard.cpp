@@ -30,6 +30,7 @@
 #include "components/colorpickwidget.h"
 #include "components/createicon.h"
 #include "components/groupbutton.h"
+#include "components/savefiledialog.h"
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
 
@@ -938,8 +939,9 @@ void CephalometryWizard::SaveDefinition()
     const QString caption = tr("Save cephalometry XML as");
     const QString filter = tr("XML files (*.xml)");
     const CephalometryWizardDialogs& dialogs = GetCephalometryWizardDialogs();
-    const QString path = dialogs.savePath ? dialogs.savePath(this, caption, proposed, filter)
-                                          : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    const QString path =
+        dialogs.savePath ? dialogs.savePath(this, caption, proposed, filter)
+                         : GetSaveFileNameWithSuffix(this, caption, proposed, filter, QStringLiteral("xml"));
     if (path.isEmpty())
         return;
     // Written through a temporary file, so a failed write leaves an older definition whole.

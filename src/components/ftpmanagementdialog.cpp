@@ -4,6 +4,7 @@
 #include "components/createicon.h"
 #include "components/downloadprogress.h"
 #include "components/progressdialog.h"
+#include "components/savefiledialog.h"
 #include "ftp/ftphandler.h"
 #include "mainwindow/mainwindow.h"
 #include "utils/log.h"
@@ -11,7 +12,7 @@
 
 #include <QAction>
 #include <QDateTime>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -481,7 +482,9 @@ void FTPManagementDialog::Download(bool block)
         return;
     const QString proposed =
         QString::fromStdWString(FtpSettings().GetOpenPath()) + QLatin1Char('/') + item->text(0);
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save file as"), proposed);
+    // A name typed without a suffix keeps the kind of the file on the server.
+    const QString fileName = GetSaveFileNameWithSuffix(this, tr("Save file as"), proposed, QString(),
+                                                       QFileInfo(item->text(0)).suffix());
     if (fileName.isEmpty())
         return;
     FtpSettings().workingDirectory =

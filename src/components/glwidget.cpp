@@ -551,15 +551,22 @@ void GLWidget::SetViewDirectionNoJaws(int direction)
 void GLWidget::FitToScene()
 {
     Geometry::Geometry* scene = GetViewGeometry();
-    if (!study || !scene)
+    if (!study)
         return;
     const int first = owner ? owner->GetFirstDrawnType(this) : 0;
     const int last = owner ? owner->GetLastDrawnType(this) : Geometry::GeometryObjectTypes::GetMaxType();
     // The scene's own boxes: each object carried by its full world matrix (placement,
     // scene matrix, own transform), so turned scenes and opened articulators fit too.
     int count = 0;
-    const Math::BoundBox box = scene->GetViewBoundBoxOfTypeRange(first, last, &count, Math::Matrix());
-    if (count == 0)
+    Math::BoundBox box;
+    if (scene)
+        box = scene->GetViewBoundBoxOfTypeRange(first, last, &count, Math::Matrix());
+    // A volume without models (a DICOM series imported on its own) has nothing of the scene
+    // to fit: the view fits the volume's box, which is drawn about the origin of its frame.
+    const bool volumeOnly = count == 0 && study->GetLayers().GetLayer(0) != nullptr;
+    if (volumeOnly)
+        study->GetLayers().GetBoundBox(box, Math::Matrix());
+    else if (count == 0)
         return;
     if (box.max.x - box.min.x < FitMinimumExtent || box.max.y - box.min.y < FitMinimumExtent ||
         box.max.z - box.min.z < FitMinimumExtent)
@@ -570,7 +577,7 @@ void GLWidget::FitToScene()
         corners[i] = Math::Point((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
                                  (i & 4) ? box.max.z : box.min.z);
     auto deviceBox = [&](const Math::Matrix& m) {
-        if (std::fabs(sideViewTilt) > 0.01f) {
+        if (!volumeOnly && std::fabs(sideViewTilt) > 0.01f) {
             OpenGL::SceneBox exact;
             const Math::BoundBox b = scene->GetExactViewBoundBoxOfTypeRange(first, last, &exact.count, m);
             exact.min = b.min;

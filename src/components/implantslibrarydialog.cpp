@@ -531,6 +531,7 @@ void ImplantsLibraryDialog::ExportLibraryActionTriggered()
                       Q(ApplicationSettings::ApplicationSettings::Instance().GetOpenPath()),
                       tr("Implants library (*.il)"));
     files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setDefaultSuffix(QStringLiteral("il"));
     if (ModalRunner::Run(files) != QDialog::Accepted || files.selectedFiles().value(0).isEmpty())
         return;
     const std::wstring path = files.selectedFiles().value(0).toStdWString();

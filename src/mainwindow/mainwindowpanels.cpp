@@ -8,6 +8,7 @@
 #include "components/createicon.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
+#include "components/sidepaneltabbar.h"
 #include "components/tabvisibility.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
@@ -549,7 +550,7 @@ void MainWindow::SetUpToolbars(const QList<QAction*>& editActions, const QList<Q
     }
 
     // The vertical tab bar beside the side-panel stack, with a button per created panel.
-    tabBar = new MyToolbar(QString(), nullptr);
+    tabBar = new Mivo::Components::SidePanelTabBar(nullptr);
     tabBar->setObjectName(QStringLiteral("ToolbarWithIcon"));
     tabBar->setOrientation(Qt::Vertical);
     for (QAction* button : sidePanelButtons)

@@ -181,7 +181,8 @@ TEST(CephalometryEditorWindow, CreateThenEditFromThePanel)
         EXPECT_EQ(answers.titles.value(1), QStringLiteral("Save cephalometry XML as"));
     }
     ASSERT_TRUE(built);
-    EXPECT_TRUE(proposed.endsWith(QStringLiteral("Scripted"))) << proposed.toStdString();
+    // The analysis's name, with the suffix the dialog gives a name typed without one.
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Scripted.xml"))) << proposed.toStdString();
     ASSERT_TRUE(QFile::exists(target));
     QApplication::processEvents();
     ASSERT_EQ(panel->GetDefinitionComboBox()->count(), 1);

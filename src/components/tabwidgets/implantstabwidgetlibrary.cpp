@@ -8,6 +8,7 @@
 #include "components/implantslibrarydialog.h"
 #include "components/importscanbodiesdialog.h"
 #include "components/modalrunner.h"
+#include "components/savefiledialog.h"
 #include "components/scanbodieslibrarydialog.h"
 #include "components/slider.h"
 #include "geometry/geometry.h"
@@ -25,7 +26,6 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -151,7 +151,7 @@ void ImplantsTabWidget::BuildLibraryControls()
     editAction = new QAction(tr("Edit implant"), this);
     exportAction = new QAction(tr("Export inserts and sleeves"), this);
     askSaveFileName = [this](const QString& title, const QString& start, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, title, start, filter);
+        return GetSaveFileNameWithSuffix(this, title, start, filter, QStringLiteral("stlx"));
     };
     replaceAction = new QAction(tr("Replace implant"), this);
     importToLibraryAction = new QAction(tr("Import implant to library"), this);
