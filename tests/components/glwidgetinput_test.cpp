@@ -20,8 +20,9 @@
 #include "opengl/openglfunctions.h"
 #include "opengl/scenefixture.h"
 #include "opengl/scenequeries.h"
-#include "utils/modifierkeysstate.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
+#include "utils/modifierkeysstate.h"
 
 using Mivo::Components::BaseViewWidget;
 using Mivo::Components::GLWidget;
@@ -59,8 +60,7 @@ protected:
 
     void Mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(view, &e);
+        ViewDriver::Send(view, type, pos, button, buttons);
     }
     void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
     {

@@ -11,6 +11,7 @@
 #include "history/historymanager.h"
 #include "opengl/scenefixture.h"
 #include "opengl/testlayout.h"
+#include "support/viewdriver.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::Geometry;
@@ -52,13 +53,7 @@ protected:
         view->GetViewMatrix(&m, true, true, true);
         return m;
     }
-    QPoint PixelOf(const Point& p) const
-    {
-        const Point d = p.Transform(FullView());
-        const int hw = view->width() / 2;
-        const int hh = view->height() / 2;
-        return QPoint(int(std::lround(d.x * hw + hw)), int(std::lround(hh - d.y * hh)));
-    }
+    QPoint PixelOf(const Point& p) const { return ViewDriver::PixelOf(view, p); }
     QPoint PixelOfTooth(int i) const { return PixelOf(Point(-12.0f + 10.0f * i, 0, 0)); }
     bool Click(int i, Qt::KeyboardModifiers modifiers)
     {

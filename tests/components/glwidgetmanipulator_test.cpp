@@ -20,6 +20,7 @@
 #include "opengl/scenefixture.h"
 #include "opengl/testlayout.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::GeometryObject;
@@ -85,15 +86,7 @@ protected:
     }
 
     // Pixel of a scene point in the view.
-    QPoint PixelOf(const Point& p) const
-    {
-        Matrix m;
-        view->GetViewMatrix(&m, true, true, true);
-        const Point d = p.Transform(m);
-        const int hw = view->width() / 2;
-        const int hh = view->height() / 2;
-        return QPoint(int(std::lround(d.x * hw + hw)), int(std::lround(hh - d.y * hh)));
-    }
+    QPoint PixelOf(const Point& p) const { return ViewDriver::PixelOf(view, p); }
     // One frame drawn into the back buffer and read before any swap.
     QImage Frame()
     {

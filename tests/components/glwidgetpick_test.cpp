@@ -19,6 +19,7 @@
 #include "opengl/scenefixture.h"
 #include "opengl/testlayout.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::GeometryObject;
@@ -47,10 +48,7 @@ Matrix FullView(const GLWidget& view)
 // The widget pixel nearest to the device point of a scene point.
 QPoint PixelOf(const GLWidget& view, const Point& scenePoint)
 {
-    const Point d = scenePoint.Transform(FullView(view));
-    const int hw = view.width() / 2;
-    const int hh = view.height() / 2;
-    return QPoint(int(std::lround(d.x * hw + hw)), int(std::lround(hh - d.y * hh)));
+    return ViewDriver::PixelOf(&view, scenePoint);
 }
 
 // Nearest device depth over every face of the object where the line of sight through the

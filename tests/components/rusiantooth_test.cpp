@@ -10,6 +10,7 @@
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "studies/writer_support.h"
+#include "support/contextmenudriver.h"
 #include "support/testutil.h"
 
 #include <QApplication>
@@ -65,25 +66,14 @@ struct WizardOnPage
     void Leave() { wizard->Tree()->setCurrentItem(wizard->EntryItem(Entry("21.2.2"))); }
 };
 
-// Answers the next popup menu that opens with fn; answered tells whether one did.
-void AnswerMenu(bool& answered, std::function<void(QMenu*)> fn, int limit = 300)
+// Answers the next popup menu that opens with fn; answered tells whether one did. The tables
+// and the tooth open their menus inside the click or key that asks for them, so the look is
+// kept (and ended) by the caller's scope.
+std::shared_ptr<bool> AnswerMenu(bool& answered, const std::function<void(QMenu*)>& fn,
+                                 int waitMs = TestUtil::kWindowWaitMs)
 {
     answered = false;
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&answered, fn, tries, poll, limit] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            answered = true;
-            fn(menu);
-            *poll = nullptr;
-            return;
-        }
-        if (++*tries < limit)
-            QTimer::singleShot(10, *poll);
-        else
-            *poll = nullptr;
-    };
-    QTimer::singleShot(0, *poll);
+    return ContextMenuDriver::WhenMenuOpens(fn, &answered, nullptr, true, waitMs);
 }
 
 QStringList ActionTexts(const QMenu* menu)
@@ -110,7 +100,7 @@ bool ClickCell(RusianTable* table, int row, int column, const QString& text, QPo
                QStringList* entries = nullptr)
 {
     bool answered = false;
-    AnswerMenu(answered, [&](QMenu* menu) {
+    const ContextMenuDriver::Watch watch = AnswerMenu(answered, [&](QMenu* menu) {
         if (menuAt)
             *menuAt = menu->geometry().topLeft();
         if (entries)
@@ -561,8 +551,8 @@ TEST(RusianTooth, RegionsClicksAndOutlines)
     }
     // A right click outside every region selects none and opens no menu.
     bool opened = false;
-    AnswerMenu(
-        opened, [](QMenu* menu) { menu->close(); }, 5);
+    const ContextMenuDriver::Watch noMenu = AnswerMenu(
+        opened, [](QMenu* menu) { menu->close(); }, 50);
     QTest::mouseClick(tooth, Qt::RightButton, {}, QPoint(0, 50)); // the frame line, outside every region
     EXPECT_EQ(tooth->SelectedRegion(), -1);
     QTest::qWait(200);
@@ -571,7 +561,8 @@ TEST(RusianTooth, RegionsClicksAndOutlines)
 
     // A right click on a region opens the menu; its choice is stored at once and drawn.
     bool answered = false;
-    AnswerMenu(answered, [](QMenu* menu) { Choose(menu, QStringLiteral("П - пломба")); });
+    const ContextMenuDriver::Watch watch =
+        AnswerMenu(answered, [](QMenu* menu) { Choose(menu, QStringLiteral("П - пломба")); });
     QTest::mouseClick(tooth, Qt::RightButton, {}, QPoint(50, 10));
     EXPECT_TRUE(answered);
     EXPECT_EQ(page.card->dentalFormula[f11 + 1], W("П"));
@@ -679,7 +670,7 @@ TEST(RusianTable, ArrowKeysOpenTheMenuOfEveryCellReached)
     for (const Step& s : steps) {
         bool answered = false;
         QStringList entries;
-        AnswerMenu(answered, [&](QMenu* menu) {
+        const ContextMenuDriver::Watch watch = AnswerMenu(answered, [&](QMenu* menu) {
             entries = ActionTexts(menu);
             QTest::keyClick(menu, Qt::Key_Escape);
         });
@@ -690,8 +681,8 @@ TEST(RusianTable, ArrowKeysOpenTheMenuOfEveryCellReached)
     }
     // The current cell clicked again: no menu (the poll gives up quickly).
     bool again = false;
-    AnswerMenu(
-        again, [](QMenu* menu) { menu->close(); }, 5);
+    const ContextMenuDriver::Watch noMenuAgain = AnswerMenu(
+        again, [](QMenu* menu) { menu->close(); }, 50);
     const QRect cell = table->visualRect(table->currentIndex());
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::qWait(200);

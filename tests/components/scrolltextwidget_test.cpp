@@ -22,6 +22,7 @@
 #include "opengl/scenefixture.h"
 #include "studies/customviewlayout.h"
 #include "studies/regionnote.h"
+#include "support/contextmenudriver.h"
 #include "support/testutil.h"
 
 using Mivo::Components::NoteInfoDialog;
@@ -277,21 +278,19 @@ TEST_F(ScrollTextWidgetTest, TheCellMenuEndsWithEditNote)
     AnswerEditor(&opened, QDialog::Rejected);
     QStringList entries;
     bool seen = false;
-    QTimer::singleShot(50, [&]() {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        seen = true;
-        QAction* edit = nullptr;
-        for (QAction* action : menu->actions()) {
-            entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
-            if (action->text() == QStringLiteral("Edit note"))
-                edit = action;
-        }
-        ASSERT_NE(edit, nullptr);
-        menu->setActiveAction(edit);
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
+    ContextMenuDriver::Watch watch = ContextMenuDriver::WhenMenuOpens(
+        [&](QMenu* menu) {
+            QAction* edit = nullptr;
+            for (QAction* action : menu->actions()) {
+                entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+                if (action->text() == QStringLiteral("Edit note"))
+                    edit = action;
+            }
+            ASSERT_NE(edit, nullptr);
+            menu->setActiveAction(edit);
+            QTest::keyClick(menu, Qt::Key_Return);
+        },
+        &seen, nullptr, true);
     QTest::mousePress(widget->GetTextBox()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
     ASSERT_TRUE(seen);
     EXPECT_EQ(entries, (QStringList{"Set model", "Set picture", "Set note", "|", "Edit note"}));
@@ -301,15 +300,9 @@ TEST_F(ScrollTextWidgetTest, TheCellMenuEndsWithEditNote)
     // With cell changes switched off a right press opens nothing.
     Mivo::ApplicationSettings::ApplicationSettings::Instance().allowModCustomWidget = false;
     seen = false;
-    QTimer::singleShot(50, [&]() {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            seen = true;
-            menu->close();
-        }
-    });
+    watch = ContextMenuDriver::WhenMenuOpens([](QMenu*) {}, &seen, nullptr, false, 100);
     QTest::mousePress(widget.get(), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
-    QTest::qWait(100);
-    EXPECT_FALSE(seen);
+    EXPECT_FALSE(ContextMenuDriver::WaitSeen(seen, 100));
     Mivo::ApplicationSettings::ApplicationSettings::Instance().allowModCustomWidget = true;
 }
 

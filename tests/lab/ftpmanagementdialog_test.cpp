@@ -5,6 +5,7 @@
 #include "ftp/ftphandler.h"
 #include "ftp/ftptestserver.h"
 #include "lab/labtestsupport.h"
+#include "support/contextmenudriver.h"
 #include "support/testutil.h"
 
 #include <QAction>
@@ -41,16 +42,17 @@ QTreeWidgetItem* TopLevel(QTreeWidget* tree, const QString& name)
 QStringList MenuAt(FTPManagementDialog& dialog, QTreeWidget* tree, const QPoint& pos)
 {
     QStringList texts{QStringLiteral("none")};
-    QTimer::singleShot(200, [&texts]() {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    bool seen = false;
+    // The dialog runs its menu inside the call: when the call returns, the menu was answered
+    // or none was shown.
+    const ContextMenuDriver::Watch watch = ContextMenuDriver::WhenMenuOpens(
+        [&texts](QMenu* menu) {
             texts.clear();
             for (QAction* action : menu->actions())
                 texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            menu->close();
-        }
-    });
+        },
+        &seen);
     dialog.OnFileTreeWidgetCustomContextMenuRequested(pos);
-    QTest::qWait(300);
     Q_UNUSED(tree);
     return texts;
 }

@@ -43,8 +43,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include "support/testutil.h"
+#include "support/viewdriver.h"
+#include <cmath>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::AlignersTabWidget;
@@ -64,10 +65,7 @@ void Shot(MainWindow& window, const char* name)
     QDir().mkpath(shots);
     QApplication::processEvents();
     QImage picture = window.grab().toImage();
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     if (view) {
         QPainter painter(&picture);
         painter.drawImage(view->mapTo(&window, QPoint(0, 0)), MainWindowTest::Frame(view));

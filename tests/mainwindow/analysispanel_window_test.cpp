@@ -40,8 +40,9 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 #include "support/testutil.h"
+#include "support/viewdriver.h"
+#include <vector>
 
 using Mivo::Components::AnalisysTabWidget;
 using Mivo::Components::GLWidget;
@@ -113,10 +114,7 @@ void ShotWindowAndView(MainWindow& window, const char* name)
     QDir().mkpath(shots);
     window.grab().save(QDir(shots).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
     // The window's grab leaves the view's OpenGL drawing out: the view's own frame beside it.
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     if (view) {
         view->updateGL();
         view->grabFrameBuffer().save(

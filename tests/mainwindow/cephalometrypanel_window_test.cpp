@@ -26,6 +26,7 @@
 #include "modalsequence.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
 
@@ -75,18 +76,6 @@ Mivo::Components::GLWidget* FirstShownView(MainWindow& window)
         if (view->isVisible())
             return view;
     return nullptr;
-}
-
-void RightClickView(Mivo::Components::GLWidget* view, QPoint pos)
-{
-    const QPointF global(view->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
-    QApplication::processEvents();
 }
 
 // The view pixel whose pick on the X-ray lands nearest to target (Newton steps on the
@@ -300,7 +289,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         QPoint pixel;
         double pixelSize = 0.0;
         ASSERT_TRUE(PixelFor(view, scene, target, &pixel, &pixelSize)) << landmark->id;
-        RightClickView(view, pixel);
+        ViewDriver::Click(view, pixel, Qt::RightButton);
         ++clicks;
         ASSERT_NE(tracing->GetCurrentPointIndex(), index) << "the click placed landmark " << landmark->id;
         const Mivo::Math::Point placed = tracing->landmarks[size_t(index)]->position;

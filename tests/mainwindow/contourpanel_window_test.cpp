@@ -37,8 +37,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include "support/testutil.h"
+#include "support/viewdriver.h"
+#include <cmath>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::AnalyseSemiProDialog;
@@ -48,18 +49,6 @@ using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 
 namespace {
-
-void RightClick(GLWidget* view, QPoint pos)
-{
-    const QPointF global(view->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
-    QApplication::processEvents();
-}
 
 // The window with the 3D view's own frame painted where the view sits.
 void Shot(MainWindow& window, GLWidget* view, const char* name)
@@ -186,10 +175,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     ASSERT_NE(maxilla, nullptr);
     maxilla->trigger();
     QApplication::processEvents();
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
     Mivo::Math::Matrix m;
     view->GetViewMatrix(&m, true, true, true);
@@ -232,7 +218,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     for (int k = 0; k < kPicks; ++k) {
         SCOPED_TRACE(k);
         ASSERT_LT(bestDistance[k], 1.5) << "the point around tooth 11 is not in the view";
-        RightClick(view, best[k]);
+        ViewDriver::Click(view, best[k], Qt::RightButton);
     }
     ASSERT_NE(g->GetToothContour(0), nullptr);
     EXPECT_EQ(g->GetToothContour(0)->points.size(), size_t(kPicks));

@@ -14,6 +14,7 @@
 #include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
 
@@ -45,21 +46,6 @@ namespace {
 
 constexpr int kLowerJaw = 0x10000;
 
-void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(view, &e);
-}
-
-GLWidget* LargestView(MainWindow& window)
-{
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
-    return view;
-}
-
 // The lower jaw selected with its manipulator switched on, the view in the rotate mode and
 // drawn once (a press grabs only what the last frame drew).
 void PrepareRotation(MainWindow& window, GLWidget* view, Geometry* scene)
@@ -75,37 +61,6 @@ void PrepareRotation(MainWindow& window, GLWidget* view, Geometry* scene)
     if (view->GetViewState().objectMouseMode != 1)
         view->SetObjectMouseMode(1, false);
     Frame(view);
-}
-
-// A pixel over the selection's ring (8, 16 or 32), searched outwards from the view's
-// centre; (-1, -1) when none answers.
-QPoint RingPixel(GLWidget* view, Geometry* scene, int wanted)
-{
-    Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    for (int r = 4; r < view->width() / 2; r += 2) {
-        for (int dy = -r; dy <= r; dy += 2) {
-            for (int dx : {-r, r}) {
-                const QPoint p(view->width() / 2 + dx, view->height() / 2 + dy);
-                float x = 0.0f;
-                float y = 0.0f;
-                view->ToDeviceXY(p.x(), p.y(), &x, &y);
-                const int code = scene->PickObjectManipulator(m, x, y, true, false);
-                if (code == wanted)
-                    return p;
-            }
-        }
-    }
-    return QPoint(-1, -1);
-}
-
-void Drag(GLWidget* view, QPoint from)
-{
-    Send(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 6; ++i)
-        Send(view, QEvent::MouseMove, from + QPoint(5 * i, 7 * i), Qt::NoButton, Qt::LeftButton);
-    Send(view, QEvent::MouseButtonRelease, from + QPoint(30, 42), Qt::LeftButton, Qt::NoButton);
-    QCoreApplication::processEvents();
 }
 
 void SaveShot(const QImage& image, const char* name)
@@ -163,26 +118,26 @@ TEST(HandleHoverMainWindow, RingHoverAndTurnFollowTheMovementLock)
     Geometry* scene = study->GetActiveGeometry();
     GeometryObject* lower = scene->GetGeometryObjectOfType(kLowerJaw);
     ASSERT_NE(lower, nullptr);
-    GLWidget* view = LargestView(window);
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
 
     PrepareRotation(window, view, scene);
     // The ring about the view's axis, seen whole from below: the yellow one.
-    const QPoint pixel = RingPixel(view, scene, 32);
+    const QPoint pixel = ViewDriver::ManipulatorPixel(view, scene, 32, true);
     ASSERT_GE(pixel.x(), 0) << "no pixel over the lower jaw's ring";
     const int ringCursor = 11;
 
     // Hovering the ring: the left-button cursor in the ring's colour.
-    Send(view, QEvent::MouseMove, pixel + QPoint(200, 200), Qt::NoButton, Qt::NoButton);
+    ViewDriver::Move(view, pixel + QPoint(200, 200));
     EXPECT_NE(view->GetHoverCursor(), ringCursor) << "away from the rings";
-    Send(view, QEvent::MouseMove, pixel, Qt::NoButton, Qt::NoButton);
+    ViewDriver::Move(view, pixel);
     EXPECT_EQ(view->GetHoverCursor(), ringCursor);
 
     // A drag from the ring turns the jaw; one undo puts it back.
     const QImage before = Frame(view);
     const Matrix start = lower->GetMatrix();
     HistoryManager::Instance().Clear();
-    Drag(view, pixel);
+    ViewDriver::Drag(view, pixel, QPoint(5, 7), 6);
     EXPECT_NE(lower->GetMatrix(), start);
     // The press records the item's place and the turn its own step; the turn is undone
     // first and alone brings the jaw back.
@@ -217,16 +172,16 @@ TEST(HandleHoverMainWindow, RingHoverAndTurnFollowTheMovementLock)
     ASSERT_TRUE(scene->IsObjectMovementsLockClosed());
     lower = scene->GetGeometryObjectOfType(kLowerJaw);
     ASSERT_NE(lower, nullptr);
-    view = LargestView(window);
+    view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
     PrepareRotation(window, view, scene);
 
-    Send(view, QEvent::MouseMove, pixel, Qt::NoButton, Qt::NoButton);
+    ViewDriver::Move(view, pixel);
     EXPECT_EQ(view->GetHoverCursor(), 0);
     SaveShot(Frame(view), "handlehover_locked.png");
     // The drag turns the camera at most; the jaw stays where it is.
     const Matrix lockedStart = lower->GetMatrix();
-    Drag(view, pixel);
+    ViewDriver::Drag(view, pixel, QPoint(5, 7), 6);
     EXPECT_EQ(lower->GetMatrix(), lockedStart);
     HistoryManager::Instance().Clear();
 }

@@ -34,6 +34,7 @@
 #include "menudriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
 
@@ -139,13 +140,9 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     Save(after, QStringLiteral("implantplacing_view"));
     Save(window.grab().toImage(), QStringLiteral("implantplacing_window"));
     // The body shows about the origin, where nothing was drawn before.
-    Mivo::Math::Matrix full;
-    view->GetViewMatrix(&full, true, true, true);
     Mivo::Math::Matrix placed = scene->GetSceneMatrix();
     placed.Multiply(implant->GetCurrentMatrix());
-    const Mivo::Math::Point centre = Mivo::Math::Point(0.0f, 0.0f, -5.0f).Transform(placed).Transform(full);
-    const QPoint pixel(int(std::lround((centre.x + 1.0f) * 0.5f * view->width())),
-                       int(std::lround((1.0f - centre.y) * 0.5f * view->height())));
+    const QPoint pixel = ViewDriver::PixelOf(view, Mivo::Math::Point(0.0f, 0.0f, -5.0f).Transform(placed));
     ASSERT_TRUE(after.rect().contains(pixel)) << pixel.x() << ", " << pixel.y();
     EXPECT_NE(after.pixel(pixel), before.pixel(pixel));
     EXPECT_GT(Differing(before, after), 200);

@@ -33,9 +33,10 @@
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "studies/study.h"
+#include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
-#include "support/testutil.h"
 
 using namespace MainWindowTest;
 using Mivo::Components::GLWidget;
@@ -79,13 +80,9 @@ bool Red(QRgb pixel)
 QPoint Pixel(GLWidget* view, Mivo::Geometry::Geometry* scene, const Mivo::Implants::Implant& implant,
              const Point& local)
 {
-    Matrix full;
-    view->GetViewMatrix(&full, true, true, true);
     Matrix placed = scene->GetSceneMatrix();
     placed.Multiply(implant.GetCurrentMatrix());
-    const Point p = local.Transform(placed).Transform(full);
-    return QPoint(int(std::lround((p.x + 1.0f) * 0.5f * view->width())),
-                  int(std::lround((1.0f - p.y) * 0.5f * view->height())));
+    return ViewDriver::PixelOf(view, local.Transform(placed));
 }
 
 } // namespace

@@ -234,6 +234,14 @@ protected:
         return raster.convertToFormat(QImage::Format_RGB32);
     }
 
+    // A page kept as a picture for the screenshot folder alone: nothing checks it, so it is
+    // rasterised only when pictures are wanted.
+    void Shoot(const QString& pdf, int page, const QString& name)
+    {
+        if (!qEnvironmentVariableIsEmpty("VELUNDA_SCREENSHOT_DIR"))
+            Raster(pdf, page, name);
+    }
+
     std::unique_ptr<MainWindow> window;
     QTemporaryDir dir;
 };
@@ -269,7 +277,7 @@ TEST_F(ImplantReportsTest, DrillGuideWithoutImplantsOrPicturesHasCoverAndOvervie
     EXPECT_EQ(images.count(QRegularExpression(QStringLiteral("\\n\\s*2\\s+\\d+\\s+image\\s+900\\s+900\\s"))),
               4)
         << images.toStdString();
-    Raster(pdf, 2, QStringLiteral("drill_overview"));
+    Shoot(pdf, 2, QStringLiteral("drill_overview"));
 }
 
 TEST_F(ImplantReportsTest, DrillGuidePagesPerShownImplantAndPictureWithTheirSizes)
@@ -356,7 +364,7 @@ TEST_F(ImplantReportsTest, DrillGuidePagesPerShownImplantAndPictureWithTheirSize
     ASSERT_FALSE(raster.isNull());
     const QRgb middle = raster.pixel(raster.width() / 2, raster.height() * 2 / 5);
     EXPECT_GT(qGreen(middle), qRed(middle) + 60);
-    Raster(pdf, 3, QStringLiteral("drill_implant"));
+    Shoot(pdf, 3, QStringLiteral("drill_implant"));
 }
 
 TEST_F(ImplantReportsTest, LongImplantNameStaysInItsColumn)
@@ -515,7 +523,7 @@ TEST_F(ImplantReportsTest, SurgicalGuideHasTwelvePagesAndReferencePointTables)
 
     // The views: pictures on the first page, the table grid on page 11.
     for (int p : {1, 2, 3, 5, 9, 10, 11})
-        Raster(pdf, p, QStringLiteral("surgical_%1").arg(p));
+        Shoot(pdf, p, QStringLiteral("surgical_%1").arg(p));
 }
 
 TEST_F(ImplantReportsTest, SurgicalGuideTablesFollowThePaper)

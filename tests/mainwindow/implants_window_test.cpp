@@ -30,9 +30,10 @@
 #include "opengl/openglfunctions.h"
 #include "opengl/openglvertexbufferfunctions.h"
 #include "studies/study.h"
+#include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
-#include "support/testutil.h"
 
 using namespace MainWindowTest;
 using Mivo::Components::GLWidget;
@@ -249,16 +250,12 @@ TEST(ImplantsMainWindow, LoadedStudyShowsBothImplantsInTheirColoursWithNothingTo
     SaveImplantsShot(image, QStringLiteral("implants_window_view"));
     SaveImplantsShot(window.grab().toImage(), QStringLiteral("implants_window"));
 
-    Matrix full;
-    view->GetViewMatrix(&full, true, true, true);
     const int channels[2] = {0, 2};
     for (int i = 0; i < 2; ++i) {
         const Mivo::Implants::Implant& implant = *scene->implants[size_t(i)];
         Matrix placed = scene->GetSceneMatrix();
         placed.Multiply(implant.GetCurrentMatrix());
-        const Point centre = Point(0.0f, 0.0f, -5.0f).Transform(placed).Transform(full);
-        const QPoint pixel(int(std::lround((centre.x + 1.0f) * 0.5f * view->width())),
-                           int(std::lround((1.0f - centre.y) * 0.5f * view->height())));
+        const QPoint pixel = ViewDriver::PixelOf(view, Point(0.0f, 0.0f, -5.0f).Transform(placed));
         SCOPED_TRACE(i);
         ASSERT_TRUE(image.rect().contains(pixel)) << pixel.x() << ", " << pixel.y();
         EXPECT_TRUE(Dominant(image.pixel(pixel), channels[i])) << std::hex << image.pixel(pixel);

@@ -48,6 +48,7 @@
 #include "menudriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
 
@@ -78,15 +79,6 @@ int RedPixels(const QImage& image)
             count += qRed(p) > 150 && qGreen(p) < 60 && qBlue(p) < 60 ? 1 : 0;
         }
     return count;
-}
-
-Mivo::Components::GLWidget* WidestView(MainWindow& window)
-{
-    Mivo::Components::GLWidget* view = nullptr;
-    for (Mivo::Components::GLWidget* candidate : window.findChildren<Mivo::Components::GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
-    return view;
 }
 
 struct Answering
@@ -243,7 +235,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     ASSERT_NE(maxilla, nullptr);
     maxilla->trigger();
     QApplication::processEvents();
-    Mivo::Components::GLWidget* view = WidestView(window);
+    Mivo::Components::GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
 
     ASSERT_TRUE(guidePanel->GetPickButton()->isEnabled());

@@ -22,6 +22,7 @@
 #include "menudriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -302,36 +303,6 @@ void MeasurementToolsSaveShot(MainWindow& window, const char* name)
         view->save(QDir(shots).filePath(QStringLiteral("view_") + QLatin1String(name)));
 }
 
-void RightClick(GLWidget* view, QPoint pos)
-{
-    const QPointF global(view->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
-    QApplication::processEvents();
-}
-
-// Pixels of the view, on a coarse grid, under which the view picks the object of that code.
-std::vector<QPoint> PixelsOver(GLWidget* view, int code)
-{
-    std::vector<QPoint> found;
-    Mivo::Math::Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    for (int py = 8; py < view->height(); py += 8)
-        for (int px = 8; px < view->width(); px += 8) {
-            float x = 0.0f;
-            float y = 0.0f;
-            view->ToDeviceXY(px, py, &x, &y);
-            Mivo::Math::GeometryObjectPoint hit;
-            if (view->PickGeometryObjectPoint(x, y, &m, &hit) && hit.typeCode == code)
-                found.push_back(QPoint(px, py));
-        }
-    return found;
-}
-
 int FaceCount(const Geometry& scene)
 {
     int n = 0;
@@ -421,12 +392,9 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     EXPECT_TRUE(panel->GetButton(pointToPoint)->isVisible());
     MeasurementToolsSaveShot(window, "measurementtools_panel.png");
 
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
-    const std::vector<QPoint> upper = PixelsOver(view, 0x0);
+    const std::vector<QPoint> upper = ViewDriver::ObjectPixels(view, 0x0);
     ASSERT_GE(upper.size(), 20u) << "the upper jaw is not in the view";
     // Two pixels far apart, and one in the middle of the jaw for the plane.
     const QPoint a = upper.front();
@@ -445,8 +413,8 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, pointToPoint));
     EXPECT_EQ(scene->GetToolMode(), 7);
     EXPECT_TRUE(pointToPoint->isChecked());
-    RightClick(view, a);
-    RightClick(view, b);
+    ViewDriver::Click(view, a, Qt::RightButton);
+    ViewDriver::Click(view, b, Qt::RightButton);
     ASSERT_EQ(scene->measurements.size(), 1u);
     auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene->measurements[0]);
     ASSERT_NE(measured, nullptr);
@@ -466,7 +434,7 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     // A sagittal plane needs one click: its orientation is fixed.
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, sagittal));
     EXPECT_EQ(scene->GetToolMode(), 12);
-    RightClick(view, middle);
+    ViewDriver::Click(view, middle, Qt::RightButton);
     ASSERT_EQ(scene->planes.size(), 1u);
     EXPECT_TRUE(scene->planes[0]->IsDefined());
     EXPECT_EQ(scene->GetParameters().selectedPlane, 0);

@@ -34,10 +34,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
+#include "support/viewdriver.h"
 #include <cmath>
 #include <memory>
 #include <vector>
-#include "support/testutil.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Components::MeasurementsTabWidget;
@@ -92,36 +93,6 @@ int ChangedPixels(const QImage& a, const QImage& b)
                 ++changed;
         }
     return changed;
-}
-
-void RightClickAt(GLWidget* view, QPoint pos)
-{
-    const QPointF global(view->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
-    QApplication::processEvents();
-}
-
-// Pixels of the view, on a coarse grid, under which the view picks the object of that code.
-std::vector<QPoint> PixelsOfObject(GLWidget* view, int code)
-{
-    std::vector<QPoint> found;
-    Mivo::Math::Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    for (int py = 8; py < view->height(); py += 8)
-        for (int px = 8; px < view->width(); px += 8) {
-            float x = 0.0f;
-            float y = 0.0f;
-            view->ToDeviceXY(px, py, &x, &y);
-            Mivo::Math::GeometryObjectPoint hit;
-            if (view->PickGeometryObjectPoint(x, y, &m, &hit) && hit.typeCode == code)
-                found.push_back(QPoint(px, py));
-        }
-    return found;
 }
 
 // A stored point through its object's world matrix, worked out here in double precision.
@@ -187,12 +158,9 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     QTest::mouseClick(tabButton, Qt::LeftButton);
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
 
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
-    const std::vector<QPoint> upper = PixelsOfObject(view, 0x0);
+    const std::vector<QPoint> upper = ViewDriver::ObjectPixels(view, 0x0);
     ASSERT_GE(upper.size(), 20u) << "the upper jaw is not in the view";
     const QImage bare = ViewImage(window, "measurepoints_bare.png");
     ASSERT_FALSE(bare.isNull());
@@ -203,8 +171,8 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     ASSERT_TRUE(pointToPoint->isVisible());
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, pointToPoint));
     ASSERT_EQ(scene->GetToolMode(), 7);
-    RightClickAt(view, upper[upper.size() / 5]);
-    RightClickAt(view, upper[upper.size() * 4 / 5]);
+    ViewDriver::Click(view, upper[upper.size() / 5], Qt::RightButton);
+    ViewDriver::Click(view, upper[upper.size() * 4 / 5], Qt::RightButton);
     ASSERT_EQ(scene->measurements.size(), 1u);
     auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene->measurements[0]);
     ASSERT_NE(measured, nullptr);
@@ -228,7 +196,7 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     ASSERT_NE(sagittal, nullptr);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, sagittal));
     ASSERT_EQ(scene->GetToolMode(), 12);
-    RightClickAt(view, upper[upper.size() / 2]);
+    ViewDriver::Click(view, upper[upper.size() / 2], Qt::RightButton);
     ASSERT_EQ(scene->planes.size(), 1u);
     EXPECT_TRUE(scene->planes[0]->IsComplete());
     const QImage planeImage = ViewImage(window, "measurepoints_plane.png");

@@ -19,6 +19,7 @@
 #include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -43,53 +44,6 @@ using Mivo::History::HistoryManager;
 using Mivo::Math::Matrix;
 
 using namespace MainWindowTest;
-
-namespace {
-
-void MoveSwitchSend(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                    Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(view, &e);
-}
-
-void MoveSwitchDrag(GLWidget* view, QPoint from)
-{
-    MoveSwitchSend(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 6; ++i)
-        MoveSwitchSend(view, QEvent::MouseMove, from + QPoint(6 * i, 0), Qt::NoButton, Qt::LeftButton);
-    MoveSwitchSend(view, QEvent::MouseButtonRelease, from + QPoint(36, 0), Qt::LeftButton, Qt::NoButton);
-    QCoreApplication::processEvents();
-}
-
-// The first pixel, searched outwards from the view's centre, where picks answers true for the
-// pixel's device point; (-1, -1) when none does.
-QPoint MoveSwitchPixelWhere(GLWidget* view, const std::function<bool(const Matrix&, float, float)>& picks)
-{
-    Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    for (int r = 2; r < view->width() / 2; r += 2)
-        for (int dy = -r; dy <= r; dy += 2)
-            for (int dx : {-r, r}) {
-                const QPoint p(view->width() / 2 + dx, view->height() / 2 + dy);
-                float x = 0.0f;
-                float y = 0.0f;
-                view->ToDeviceXY(p.x(), p.y(), &x, &y);
-                if (picks(m, x, y))
-                    return p;
-            }
-    return QPoint(-1, -1);
-}
-
-// A pixel over the selection's sagittal arrow.
-QPoint MoveSwitchArrowPixel(GLWidget* view, Geometry* scene)
-{
-    return MoveSwitchPixelWhere(view, [scene](const Matrix& m, float x, float y) {
-        return scene->PickObjectManipulator(m, x, y, false, false) == 1;
-    });
-}
-
-} // namespace
 
 TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
 {
@@ -126,10 +80,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     auto* box = panel->findChild<QCheckBox*>(QStringLiteral("MoveObjectsInViewsCheckBox"));
     ASSERT_NE(box, nullptr);
 
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
     QApplication::setActiveWindow(&window);
     view->SetViewDirection(4, true);
@@ -143,8 +94,9 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
 
     const Matrix start = lower->GetMatrix();
     // Off: a drag from where the arrow lies (or the view's middle) leaves the jaw where it is.
-    const QPoint offArrow = MoveSwitchArrowPixel(view, scene);
-    MoveSwitchDrag(view, offArrow.x() >= 0 ? offArrow : QPoint(view->width() / 2, view->height() / 2));
+    const QPoint offArrow = ViewDriver::ManipulatorPixel(view, scene, 1, false, 2);
+    ViewDriver::Drag(view, offArrow.x() >= 0 ? offArrow : QPoint(view->width() / 2, view->height() / 2),
+                     QPoint(6, 0), 6);
     EXPECT_EQ(lower->GetMatrix(), start);
 
     // Ticked in the panel: the arrow is there and its drag moves the jaw, one undo step.
@@ -152,10 +104,10 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     QApplication::processEvents();
     ASSERT_TRUE(box->isChecked());
     EXPECT_EQ(scene->objectsMoveEnabled, 1);
-    const QPoint arrow = MoveSwitchArrowPixel(view, scene);
+    const QPoint arrow = ViewDriver::ManipulatorPixel(view, scene, 1, false, 2);
     ASSERT_GE(arrow.x(), 0) << "no pixel over the lower jaw's arrow";
     HistoryManager::Instance().Clear();
-    MoveSwitchDrag(view, arrow);
+    ViewDriver::Drag(view, arrow, QPoint(6, 0), 6);
     EXPECT_NE(lower->GetMatrix(), start);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(lower->GetMatrix(), start);
@@ -164,7 +116,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
     QApplication::processEvents();
     EXPECT_EQ(scene->objectsMoveEnabled, 0);
-    MoveSwitchDrag(view, arrow);
+    ViewDriver::Drag(view, arrow, QPoint(6, 0), 6);
     EXPECT_EQ(lower->GetMatrix(), start);
 
     // An implant in the middle of the lower jaw, selected, with the settings' switch on:
@@ -183,9 +135,12 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     scene->SelectImplant(int(scene->implants.size()) - 1, nullptr);
     Mivo::Implants::Implant* implant = scene->implants.back();
     auto implantArrow = [&]() {
-        return MoveSwitchPixelWhere(view, [scene](const Matrix& m, float x, float y) {
-            return scene->PickImplantManipulator(m, x, y, false) != 0;
-        });
+        return ViewDriver::HandlePixel(
+            view,
+            [scene](const Matrix& m, float x, float y) {
+                return scene->PickImplantManipulator(m, x, y, false) != 0;
+            },
+            2);
     };
     EXPECT_EQ(scene->implantsMoveEnabled, 0);
     EXPECT_EQ(implantArrow(), QPoint(-1, -1));
@@ -200,7 +155,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     ASSERT_GE(handle.x(), 0) << "no pixel over the implant's arrow";
     const Matrix implantStart = implant->GetParameters().transform;
     HistoryManager::Instance().Clear();
-    MoveSwitchDrag(view, handle);
+    ViewDriver::Drag(view, handle, QPoint(6, 0), 6);
     const Matrix implantMoved = implant->GetParameters().transform;
     EXPECT_NE(implantMoved, implantStart) << "the implant follows the drag";
     // An arrow moves the implant without turning it: only its translation changes.
@@ -251,7 +206,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     ASSERT_GE(ring.x(), 0) << "no pixel over the implant's rings";
     ASSERT_GT(widest, 20) << "no ring faces the view";
     HistoryManager::Instance().Clear();
-    MoveSwitchDrag(view, ring);
+    ViewDriver::Drag(view, ring, QPoint(6, 0), 6);
     const Matrix implantTurned = implant->GetParameters().transform;
     double turned = 0.0;
     for (int column = 0; column < 3; ++column)

@@ -13,6 +13,7 @@
 #include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -52,10 +53,7 @@ TEST(NaturalHeadWindow, TheCurrentViewBecomesThePresetView)
     window.OneViewActionTriggered();
     QApplication::processEvents();
 
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
 
     // The plain presets, before any natural head position.

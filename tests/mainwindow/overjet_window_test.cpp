@@ -34,10 +34,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
+#include "support/viewdriver.h"
 #include <cmath>
 #include <memory>
 #include <vector>
-#include "support/testutil.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Components::MeasurementsTabWidget;
@@ -74,36 +75,6 @@ QImage RenderedView(MainWindow& window, const char* name)
         view->save(QDir(shots).filePath(QLatin1String(name)));
     }
     return view->convertToFormat(QImage::Format_RGB32);
-}
-
-void OverjetWindowRightClick(GLWidget* view, QPoint pos)
-{
-    const QPointF global(view->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
-    QApplication::processEvents();
-}
-
-// Pixels of the view, on a coarse grid, under which the view picks the object of that code.
-std::vector<QPoint> OverjetWindowPixelsOver(GLWidget* view, int code)
-{
-    std::vector<QPoint> found;
-    Mivo::Math::Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    for (int py = 8; py < view->height(); py += 8)
-        for (int px = 8; px < view->width(); px += 8) {
-            float x = 0.0f;
-            float y = 0.0f;
-            view->ToDeviceXY(px, py, &x, &y);
-            Mivo::Math::GeometryObjectPoint hit;
-            if (view->PickGeometryObjectPoint(x, y, &m, &hit) && hit.typeCode == code)
-                found.push_back(QPoint(px, py));
-        }
-    return found;
 }
 
 // A stored point through its object's world matrix, worked out here in double precision.
@@ -149,15 +120,6 @@ bool SameCamera(const Camera& a, const Camera& b)
     return near(a.centre, b.centre) && near(a.angles, b.angles) && std::fabs(a.zoom - b.zoom) < 1e-4;
 }
 
-GLWidget* LargestView(MainWindow& window)
-{
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
-    return view;
-}
-
 } // namespace
 
 TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
@@ -193,15 +155,15 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     ASSERT_TRUE(overjet->isVisible());
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, overjet));
     ASSERT_EQ(scene->GetToolMode(), 18);
-    GLWidget* view = LargestView(window);
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
     const Camera before = ActiveCamera(scene);
     RenderedView(window, "overjet_front.png");
 
     // The first click, on the upper jaw: the section and the side view.
-    std::vector<QPoint> upper = OverjetWindowPixelsOver(view, 0x0);
+    std::vector<QPoint> upper = ViewDriver::ObjectPixels(view, 0x0);
     ASSERT_GE(upper.size(), 20u);
-    OverjetWindowRightClick(view, upper[upper.size() / 2]);
+    ViewDriver::Click(view, upper[upper.size() / 2], Qt::RightButton);
     ASSERT_EQ(scene->measurements.size(), 1u);
     auto* measured = dynamic_cast<Mivo::Measurements::OverjetMeasurement*>(scene->measurements[0]);
     ASSERT_NE(measured, nullptr);
@@ -214,12 +176,13 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     RenderedView(window, "overjet_side.png");
 
     // The second on the upper half, the third on the lower half, in the side view.
-    upper = OverjetWindowPixelsOver(view, scene->GetGeometryObjects()[0]->GetType());
-    const std::vector<QPoint> lower = OverjetWindowPixelsOver(view, scene->GetGeometryObjects()[1]->GetType());
+    upper = ViewDriver::ObjectPixels(view, scene->GetGeometryObjects()[0]->GetType());
+    const std::vector<QPoint> lower =
+        ViewDriver::ObjectPixels(view, scene->GetGeometryObjects()[1]->GetType());
     ASSERT_GE(upper.size(), 10u);
     ASSERT_GE(lower.size(), 10u);
-    OverjetWindowRightClick(view, upper.front());
-    OverjetWindowRightClick(view, lower.back());
+    ViewDriver::Click(view, upper.front(), Qt::RightButton);
+    ViewDriver::Click(view, lower.back(), Qt::RightButton);
     ASSERT_TRUE(measured->IsComplete());
     double w[2][3];
     for (int i = 0; i < 2; ++i)

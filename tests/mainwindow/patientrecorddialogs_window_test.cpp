@@ -4,7 +4,6 @@
 // lifted; "Manage models" renames a model, "Model information" shows its counter and the
 // custom layout's note cell edits a note that Edit > Undo restores. VELUNDA_SCREENSHOT_DIR,
 // when set, receives a picture of each dialog and of the window.
-#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/checkbox.h"
 #include "components/customviewwidget.h"
@@ -26,7 +25,9 @@
 #include "studies/personalinformation.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
+#include "support/contextmenudriver.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "utils/log.h"
 
@@ -88,12 +89,6 @@ void Shoot(QWidget* widget, const QString& name)
     widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
-void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(view, &e);
-}
-
 // A pixel of the view over the selection's sagittal arrow; (-1, -1) when none answers.
 QPoint ArrowPixel(GLWidget* view, Geometry* scene)
 {
@@ -107,19 +102,7 @@ QPoint ArrowPixel(GLWidget* view, Geometry* scene)
         std::string lock;
         ~Restore() { scene->lockTexts[Geometry::kObjectMovementsLock] = lock; }
     } restore{scene, lock};
-    Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    for (int r = 4; r < view->width() / 2; r += 2)
-        for (int dy = -r; dy <= r; dy += 2)
-            for (int dx : {-r, r}) {
-                const QPoint p(view->width() / 2 + dx, view->height() / 2 + dy);
-                float x = 0.0f;
-                float y = 0.0f;
-                view->ToDeviceXY(p.x(), p.y(), &x, &y);
-                if (scene->PickObjectManipulator(m, x, y, false, false) == 1)
-                    return p;
-            }
-    return QPoint(-1, -1);
+    return ViewDriver::ManipulatorPixel(view, scene, 1);
 }
 
 class PatientRecordDialogsWindowTest : public ::testing::Test
@@ -166,14 +149,7 @@ protected:
     Geometry* Scene() { return window->GetStudy()->GetActiveGeometry(); }
 
     // The largest 3D view shown.
-    GLWidget* View()
-    {
-        GLWidget* view = nullptr;
-        for (GLWidget* candidate : window->findChildren<GLWidget*>())
-            if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-                view = candidate;
-        return view;
-    }
+    GLWidget* View() { return ViewDriver::LargestView(window.get()); }
 
     // Drags the selected lower jaw by its arrow; true when it moved. The view's picture after
     // the drag goes to the screenshot folder as shot.
@@ -203,11 +179,7 @@ protected:
         const QPoint arrow = ArrowPixel(view, scene);
         EXPECT_GE(arrow.x(), 0) << "no pixel over the lower jaw's arrow";
         const Matrix start = lower->GetMatrix();
-        Send(view, QEvent::MouseButtonPress, arrow, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 6; ++i)
-            Send(view, QEvent::MouseMove, arrow + QPoint(6 * i, 0), Qt::NoButton, Qt::LeftButton);
-        Send(view, QEvent::MouseButtonRelease, arrow + QPoint(36, 0), Qt::LeftButton, Qt::NoButton);
-        QCoreApplication::processEvents();
+        ViewDriver::Drag(view, arrow, QPoint(6, 0), 6);
         const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             view->updateGL();

@@ -17,6 +17,7 @@
 #include "modalsequence.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
+#include "support/contextmenudriver.h"
 #include "testenvironment.h"
 
 #include <QAbstractItemModel>
@@ -75,22 +76,6 @@ bool WritePicturesStudy(const QString& path)
     first.GetParameters().xRayIndex = 0;
     study.SetSaveFile(path.toStdWString(), nullptr, false);
     return study.Save();
-}
-
-void WhenPopupOpens(const std::function<void(QWidget*)>& action, bool* seen, bool modal)
-{
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [action, seen, poll, modal](int tries) {
-        QWidget* widget = modal ? QApplication::activeModalWidget() : QApplication::activePopupWidget();
-        if (!widget) {
-            if (tries > 0)
-                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
-            return;
-        }
-        *seen = true;
-        action(widget);
-    };
-    QTimer::singleShot(20, [poll]() { (*poll)(250); });
 }
 
 void ShootWidgetAndScreen(QWidget& widget, const QString& name)
@@ -154,16 +139,15 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
     bool pickSeen = false;
     QStringList rows;
     QImage listShot;
-    WhenPopupOpens(
-        [&](QWidget* popup) {
-            auto* menu = qobject_cast<QMenu*>(popup);
-            ASSERT_NE(menu, nullptr);
+    ContextMenuDriver::Watch pickWatch;
+    const ContextMenuDriver::Watch menuWatch = ContextMenuDriver::WhenMenuOpens(
+        [&](QMenu* menu) {
             QAction* setPicture = nullptr;
             for (QAction* action : menu->actions())
                 if (action->text() == QStringLiteral("Set picture"))
                     setPicture = action;
             ASSERT_NE(setPicture, nullptr);
-            WhenPopupOpens(
+            pickWatch = ContextMenuDriver::WhenModalOpens(
                 [&](QWidget* modal) {
                     auto* list = modal->findChild<QListView*>();
                     ASSERT_NE(list, nullptr);
@@ -179,15 +163,14 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
                         if (button->text() == QStringLiteral("Apply"))
                             button->click();
                 },
-                &pickSeen, true);
+                &pickSeen);
             menu->close();
             setPicture->trigger();
         },
-        &menuSeen, false);
+        &menuSeen, nullptr, true);
     QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
     QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
-    for (int i = 0; i < 100 && !pickSeen; ++i)
-        QTest::qWait(20);
+    ContextMenuDriver::WaitSeen(pickSeen);
     ASSERT_TRUE(menuSeen);
     ASSERT_TRUE(pickSeen);
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Cephalogram (CA) (*) [no date]"),

@@ -32,8 +32,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <gtest/gtest.h>
+#include "support/contextmenudriver.h"
 #include "support/testutil.h"
+#include <gtest/gtest.h>
 
 using Mivo::Components::RusianCardWizard;
 using Mivo::Components::RusianPluginTabWidget;
@@ -80,67 +81,59 @@ TEST(RusianToothMainWindow, ToothFormulaCodeIsSavedWithTheStudy)
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
 
     bool wizardSeen = false;
-    QTimer::singleShot(200, &window, [&] {
-        auto* wizard = qobject_cast<RusianCardWizard*>(QApplication::activeModalWidget());
-        ASSERT_NE(wizard, nullptr);
-        wizardSeen = true;
-        wizard->Tree()->setCurrentItem(wizard->EntryItem(RusianCardWizard::EntryIndex("21.2.3")));
-        QApplication::processEvents();
-        Mivo::Components::RusianTable* upper = wizard->UpperAnomalyTable();
-        ASSERT_NE(upper, nullptr);
-        ASSERT_NE(wizard->LowerAnomalyTable(), nullptr);
-        // A transposition on tooth 14, chosen from the cell's menu, shows on its colour.
-        // The cell's menu opens a moment after the click; a busy machine makes the moment longer.
-        bool chosen = false;
-        int polls = 0;
-        auto* poll = new QTimer(wizard);
-        QObject::connect(poll, &QTimer::timeout, wizard, [&chosen, &polls, poll] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                if (++polls > 200)
-                    poll->stop();
-                return;
+    const ContextMenuDriver::Watch wizardWatch = ContextMenuDriver::WhenShown(
+        []() { return qobject_cast<RusianCardWizard*>(QApplication::activeModalWidget()); },
+        [&](QWidget* modal) {
+            auto* wizard = static_cast<RusianCardWizard*>(modal);
+            wizard->Tree()->setCurrentItem(wizard->EntryItem(RusianCardWizard::EntryIndex("21.2.3")));
+            QApplication::processEvents();
+            Mivo::Components::RusianTable* upper = wizard->UpperAnomalyTable();
+            ASSERT_NE(upper, nullptr);
+            ASSERT_NE(wizard->LowerAnomalyTable(), nullptr);
+            // A transposition on tooth 14, chosen from the cell's menu, shows on its colour.
+            bool chosen = false;
+            bool menuSeen = false;
+            const ContextMenuDriver::Watch menuWatch = ContextMenuDriver::WhenMenuOpens(
+                [&chosen](QMenu* menu) {
+                    for (QAction* action : menu->actions())
+                        if (action->text() == QStringLiteral("Тр - транспозиция")) {
+                            QTest::mouseClick(menu, Qt::LeftButton, {},
+                                              menu->actionGeometry(action).center());
+                            chosen = true;
+                        }
+                    if (!chosen)
+                        menu->close();
+                },
+                &menuSeen, nullptr, true);
+            const QModelIndex cell = upper->CellModel()->index(3, 4);
+            QTest::mouseClick(upper->viewport(), Qt::LeftButton, {}, upper->visualRect(cell).center());
+            ContextMenuDriver::WaitSeen(menuSeen);
+            EXPECT_TRUE(chosen);
+            EXPECT_EQ(upper->CellModel()->data(cell).toString(), QStringLiteral("Тр"));
+            // The table clears its selection a moment after the choice, which the picture shows.
+            if (!shots.isEmpty()) {
+                QTest::qWait(300);
+                wizard->grab().save(QDir(shots).filePath("rusiantooth_anomalies.png"));
             }
-            poll->stop();
-            for (QAction* action : menu->actions())
-                if (action->text() == QStringLiteral("Тр - транспозиция")) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                    chosen = true;
-                }
-            if (!chosen)
-                menu->close();
-        });
-        poll->start(25);
-        const QModelIndex cell = upper->CellModel()->index(3, 4);
-        QTest::mouseClick(upper->viewport(), Qt::LeftButton, {}, upper->visualRect(cell).center());
-        QElapsedTimer waited;
-        waited.start();
-        while (!chosen && poll->isActive() && waited.elapsed() < 6000)
-            QTest::qWait(20);
-        delete poll;
-        EXPECT_TRUE(chosen);
-        EXPECT_EQ(upper->CellModel()->data(cell).toString(), QStringLiteral("Тр"));
-        QTest::qWait(300);
-        if (!shots.isEmpty())
-            wizard->grab().save(QDir(shots).filePath("rusiantooth_anomalies.png"));
 
-        wizard->Tree()->setCurrentItem(wizard->EntryItem(RusianCardWizard::EntryIndex("21.2.4")));
-        QApplication::processEvents();
-        RussianToothPicture* chart = wizard->ToothPicture();
-        ASSERT_NE(chart, nullptr);
-        const QRect rect = RussianToothPicture::ToothRect(RussianToothPicture::ToothIndex(16));
-        QTest::mouseClick(chart, Qt::LeftButton, {}, rect.center());
-        EXPECT_EQ(chart->SelectedTooth(), 16);
-        // Return hands the keyboard to the tooth widget, where the Cyrillic К codes region 1.
-        QTest::keyClick(chart, Qt::Key_Return);
-        QWidget* tooth = wizard->ToothWidget();
-        ASSERT_NE(tooth, nullptr);
-        QTest::sendKeyEvent(QTest::Click, tooth, Qt::Key(0x041A), QString(QChar(0x041A)), Qt::NoModifier);
-        chart->repaint();
-        if (!shots.isEmpty())
-            wizard->grab().save(QDir(shots).filePath("rusiantooth_formula.png"));
-        QTest::keyClick(wizard, Qt::Key_Escape);
-    });
+            wizard->Tree()->setCurrentItem(wizard->EntryItem(RusianCardWizard::EntryIndex("21.2.4")));
+            QApplication::processEvents();
+            RussianToothPicture* chart = wizard->ToothPicture();
+            ASSERT_NE(chart, nullptr);
+            const QRect rect = RussianToothPicture::ToothRect(RussianToothPicture::ToothIndex(16));
+            QTest::mouseClick(chart, Qt::LeftButton, {}, rect.center());
+            EXPECT_EQ(chart->SelectedTooth(), 16);
+            // Return hands the keyboard to the tooth widget, where the Cyrillic К codes region 1.
+            QTest::keyClick(chart, Qt::Key_Return);
+            QWidget* tooth = wizard->ToothWidget();
+            ASSERT_NE(tooth, nullptr);
+            QTest::sendKeyEvent(QTest::Click, tooth, Qt::Key(0x041A), QString(QChar(0x041A)), Qt::NoModifier);
+            chart->repaint();
+            if (!shots.isEmpty())
+                wizard->grab().save(QDir(shots).filePath("rusiantooth_formula.png"));
+            QTest::keyClick(wizard, Qt::Key_Escape);
+        },
+        &wizardSeen);
     QTest::mouseClick(panel->FillCardButton(), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(wizardSeen);

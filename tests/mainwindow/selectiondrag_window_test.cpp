@@ -16,6 +16,7 @@
 #include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
 
@@ -45,37 +46,6 @@ using Mivo::Math::Matrix;
 using Mivo::Math::Point;
 
 using namespace MainWindowTest;
-
-namespace {
-
-void SelectiondragWindowSend(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(view, &e);
-}
-
-// A pixel of the view over the selection's sagittal arrow, searched outwards from the
-// pivot's pixel; (-1, -1) when none answers.
-QPoint SelectiondragWindowArrowPixel(GLWidget* view, Geometry* scene)
-{
-    Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    for (int r = 4; r < view->width() / 2; r += 2) {
-        for (int dy = -r; dy <= r; dy += 2) {
-            for (int dx : {-r, r}) {
-                const QPoint p(view->width() / 2 + dx, view->height() / 2 + dy);
-                float x = 0.0f;
-                float y = 0.0f;
-                view->ToDeviceXY(p.x(), p.y(), &x, &y);
-                if (scene->PickObjectManipulator(m, x, y, false, false) == 1)
-                    return p;
-            }
-        }
-    }
-    return QPoint(-1, -1);
-}
-
-} // namespace
 
 TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
 {
@@ -125,10 +95,7 @@ TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
     GeometryObject* lower = scene->GetGeometryObjectOfType(0x10000);
     ASSERT_TRUE(upper && lower);
 
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
     QApplication::setActiveWindow(&window);
     view->SetViewDirection(4, true);
@@ -141,18 +108,12 @@ TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
     scene->objectsMoveEnabled = 1;
     view->SetObjectMouseMode(2, false);
     const QImage before = Frame(view);
-    const QPoint arrow = SelectiondragWindowArrowPixel(view, scene);
+    const QPoint arrow = ViewDriver::ManipulatorPixel(view, scene, 1);
     ASSERT_GE(arrow.x(), 0) << "no pixel over the lower jaw's arrow";
 
     const Matrix upperStart = upper->GetMatrix();
     const Matrix start = lower->GetMatrix();
-    auto drag = [&]() {
-        SelectiondragWindowSend(view, QEvent::MouseButtonPress, arrow, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 6; ++i)
-            SelectiondragWindowSend(view, QEvent::MouseMove, arrow + QPoint(6 * i, 0), Qt::NoButton, Qt::LeftButton);
-        SelectiondragWindowSend(view, QEvent::MouseButtonRelease, arrow + QPoint(36, 0), Qt::LeftButton, Qt::NoButton);
-        QCoreApplication::processEvents();
-    };
+    auto drag = [&]() { ViewDriver::Drag(view, arrow, QPoint(6, 0), 6); };
     HistoryManager::Instance().Clear();
     drag();
     EXPECT_NE(lower->GetMatrix(), start);

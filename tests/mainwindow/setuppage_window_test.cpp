@@ -45,8 +45,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
+#include "support/contextmenudriver.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
+#include <gtest/gtest.h>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::ContourTabWidget;
@@ -65,10 +67,7 @@ void Shot(MainWindow& window, const char* name)
     QDir().mkpath(shots);
     QApplication::processEvents();
     QImage picture = window.grab().toImage();
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     if (view) {
         QPainter painter(&picture);
         painter.drawImage(view->mapTo(&window, QPoint(0, 0)), MainWindowTest::Frame(view));
@@ -240,33 +239,40 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
 
     // "Copy" from the final list's context menu; the name dialog answered.
     QStringList seen;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&]() {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    bool menuSeen = false;
+    bool nameSeen = false;
+    ContextMenuDriver::Watch nameWatch;
+    const ContextMenuDriver::Watch menuWatch = ContextMenuDriver::WhenMenuOpens(
+        [&](QMenu* menu) {
             for (QAction* action : menu->actions())
                 if (action->text() == QStringLiteral("Copy")) {
                     seen << QStringLiteral("menu");
+                    nameWatch = ContextMenuDriver::WhenShown(
+                        []() { return qobject_cast<QInputDialog*>(QApplication::activeModalWidget()); },
+                        [&seen](QWidget* modal) {
+                            auto* input = static_cast<QInputDialog*>(modal);
+                            seen << input->windowTitle() + QStringLiteral("|") + input->textValue();
+                            input->setTextValue(QStringLiteral("Half way"));
+                            input->accept();
+                        },
+                        &nameSeen);
                     menu->setActiveAction(action);
-                    // Pressed from outside this timer, which does not fire again while its
-                    // own callback runs the name dialog.
+                    // Pressed from the menu's own loop after this look has returned: the
+                    // name dialog then runs inside the key press.
                     QMetaObject::invokeMethod(
                         menu, [menu]() { QTest::keyClick(menu, Qt::Key_Return); }, Qt::QueuedConnection);
                     return;
                 }
-        }
-        if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-            seen << input->windowTitle() + QStringLiteral("|") + input->textValue();
-            input->setTextValue(QStringLiteral("Half way"));
-            input->accept();
-        }
-    });
-    answer.start(20);
+            menu->close();
+        },
+        &menuSeen, nullptr, true);
     const QRect second = finalList->visualItemRect(finalList->item(1));
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, second.center(),
                                 finalList->viewport()->mapToGlobal(second.center()));
     QApplication::sendEvent(finalList->viewport(), &menuEvent);
     QApplication::processEvents();
-    answer.stop();
+    EXPECT_TRUE(menuSeen);
+    EXPECT_TRUE(nameSeen);
     EXPECT_EQ(seen, (QStringList{"menu", "Copy layout|Manual setup"}));
     ASSERT_EQ(g->GetNames().size(), 3u);
     EXPECT_EQ(g->NamedMatricesManager::GetName(3), L"Half way");
@@ -298,25 +304,24 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     ASSERT_NE(layout, nullptr);
     ASSERT_TRUE(layout->IsPerspective());
     bool maskEdited = false;
-    QTimer mask;
-    QObject::connect(&mask, &QTimer::timeout, [&]() {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        mask.stop();
-        auto* view = dialog->findChild<Mivo::Components::ImageAlphaMaskChanger*>();
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(g->GetSetupPictureIndex(), -1) << "the editor opens before the picture is shown";
-        for (const QPoint at : {QPoint(40, 30), QPoint(120, 30), QPoint(80, 100)})
-            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
-        maskEdited = view->GetPoints().size() == 3;
-        QMetaObject::invokeMethod(
-            dialog, [dialog]() { dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click(); },
-            Qt::QueuedConnection);
-    });
-    mask.start(20);
+    bool maskSeen = false;
+    const ContextMenuDriver::Watch maskWatch = ContextMenuDriver::WhenShown(
+        []() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+        [&](QWidget* dialog) {
+            auto* view = dialog->findChild<Mivo::Components::ImageAlphaMaskChanger*>();
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(g->GetSetupPictureIndex(), -1) << "the editor opens before the picture is shown";
+            for (const QPoint at : {QPoint(40, 30), QPoint(120, 30), QPoint(80, 100)})
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+            maskEdited = view->GetPoints().size() == 3;
+            QMetaObject::invokeMethod(
+                dialog, [dialog]() { dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click(); },
+                Qt::QueuedConnection);
+        },
+        &maskSeen);
     pictures->setCurrentIndex(1);
     QApplication::processEvents();
+    EXPECT_TRUE(maskSeen);
     EXPECT_TRUE(maskEdited);
     EXPECT_EQ(g->GetSetupPictureIndex(), 0);
     EXPECT_FALSE(layout->IsPerspective());

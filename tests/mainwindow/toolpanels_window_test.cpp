@@ -22,6 +22,7 @@
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
 
@@ -55,14 +56,6 @@ int SelectedFaces(const Mivo::Geometry::Geometry* scene)
         for (uint32_t i = 0; object && i < object->GetFaceCount(); ++i)
             n += (object->GetFaces()[i].flags & 4) ? 1 : 0;
     return n;
-}
-
-void SendMouse(QWidget* view, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, view->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(view, &event);
-    QCoreApplication::processEvents();
 }
 
 void SaveShot(MainWindow& window, const char* name)
@@ -205,8 +198,7 @@ TEST_F(ToolPanelsWindow, SelectionStrokeMarksFacesAndUndoClearsThem)
         if (object && object->GetType() < 0x100 && object->GetVertexCount() > 0)
             upper = object;
     ASSERT_NE(upper, nullptr);
-    Mivo::Math::Matrix full;
-    view->GetViewMatrix(&full, true, true, true);
+    Mivo::Math::Matrix full = ViewDriver::ViewMatrix(view);
     full.Multiply(scene->GetGeometryObjectMatrix(upper->GetType()));
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (uint32_t i = 0; i < upper->GetVertexCount(); i += 7) {
@@ -217,16 +209,21 @@ TEST_F(ToolPanelsWindow, SelectionStrokeMarksFacesAndUndoClearsThem)
         maxY = std::max(maxY, p.y);
     }
     auto toPixel = [&](float nx, float ny) {
-        return QPoint(int((nx + 1.0f) * 0.5f * view->width()), int((1.0f - ny) * 0.5f * view->height()));
+        return ViewDriver::PixelOfDevice(view, Mivo::Math::Point(nx, ny, 0.0f));
     };
     const float rowY = (minY + maxY) * 0.5f;
     const QImage before = Frame(view);
     const QPoint from = toPixel(minX + (maxX - minX) * 0.2f, rowY);
     const QPoint to = toPixel(minX + (maxX - minX) * 0.8f, rowY);
-    SendMouse(view, QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
-    for (int k = 1; k <= 20; ++k)
-        SendMouse(view, QEvent::MouseMove, from + (to - from) * k / 20, Qt::NoButton, Qt::RightButton);
-    SendMouse(view, QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
+    // Each event handled before the next, as the pointer's come.
+    ViewDriver::Press(view, from, Qt::RightButton);
+    QCoreApplication::processEvents();
+    for (int k = 1; k <= 20; ++k) {
+        ViewDriver::Move(view, from + (to - from) * k / 20, Qt::RightButton);
+        QCoreApplication::processEvents();
+    }
+    ViewDriver::Release(view, to, Qt::RightButton);
+    QCoreApplication::processEvents();
     const int marked = SelectedFaces(scene);
     EXPECT_GT(marked, 20);
 

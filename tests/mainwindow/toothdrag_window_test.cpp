@@ -17,6 +17,7 @@
 #include "menudriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
 
@@ -56,67 +57,20 @@ int Code(int fdi)
     return (fdi >= 31 ? 0x10000 : 0) | (fdi << 8);
 }
 
-void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons,
-                  QApplication::keyboardModifiers());
-    QApplication::sendEvent(view, &e);
-}
-
-// Holds the modifiers as the keyboard does: through the window system, so that the
-// application's modifier state follows.
-void HoldKeys(MainWindow& window, Qt::KeyboardModifiers keys)
-{
-    const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
-    QWindow* handle = window.windowHandle();
-    if ((held & Qt::ShiftModifier) && !(keys & Qt::ShiftModifier))
-        QTest::keyRelease(handle, Qt::Key_Shift, held & ~Qt::ShiftModifier);
-    if ((held & Qt::ControlModifier) && !(keys & Qt::ControlModifier))
-        QTest::keyRelease(handle, Qt::Key_Control, QApplication::keyboardModifiers() & ~Qt::ControlModifier);
-    if ((keys & Qt::ControlModifier) && !(QApplication::keyboardModifiers() & Qt::ControlModifier))
-        QTest::keyPress(handle, Qt::Key_Control, QApplication::keyboardModifiers() | Qt::ControlModifier);
-    if ((keys & Qt::ShiftModifier) && !(QApplication::keyboardModifiers() & Qt::ShiftModifier))
-        QTest::keyPress(handle, Qt::Key_Shift, QApplication::keyboardModifiers() | Qt::ShiftModifier);
-    QCoreApplication::processEvents();
-}
-
 // The pixel of the view over the object's bound-box centre, and that point in device
 // coordinates of the view (z the depth).
 Point DeviceCentre(GLWidget* view, Geometry* scene, GeometryObject* object)
 {
-    Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
+    Matrix m = ViewDriver::ViewMatrix(view);
     m.Multiply(scene->GetGeometryObjectMatrix(object->GetType()));
     return object->GetBoundBox().GetBoundBoxCenter().Transform(m);
-}
-
-QPoint ToPixel(GLWidget* view, const Point& device)
-{
-    const int hw = view->width() / 2;
-    const int hh = view->height() / 2;
-    return QPoint(int(std::lround(hw + device.x * hw)), int(std::lround(hh - device.y * hh)));
 }
 
 // A pixel where the view's pick answers the object, searched outwards from its centre.
 QPoint PixelOver(GLWidget* view, Geometry* scene, GeometryObject* object)
 {
-    const QPoint centre = ToPixel(view, DeviceCentre(view, scene, object));
-    Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    for (int r = 0; r < 40; r += 2) {
-        for (int dy = -r; dy <= r; dy += 2) {
-            for (int dx = -r; dx <= r; dx += 2) {
-                const QPoint p = centre + QPoint(dx, dy);
-                float x = 0.0f;
-                float y = 0.0f;
-                view->ToDeviceXY(p.x(), p.y(), &x, &y);
-                Mivo::Math::GeometryObjectPoint hit;
-                if (scene->PickGeometryObjectPoint(x, y, m, &hit, 0, -2) && hit.typeCode == object->GetType())
-                    return p;
-            }
-        }
-    }
-    return QPoint(-1, -1);
+    const QPoint centre = ViewDriver::PixelOfDevice(view, DeviceCentre(view, scene, object));
+    return ViewDriver::ObjectPixelNear(view, scene, object->GetType(), centre, 40);
 }
 
 double Angle(const Matrix& m)
@@ -188,10 +142,7 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
     GeometryObject* lowerTooth = scene->GetGeometryObjectOfType(Code(41));
     ASSERT_TRUE(upperTooth && lowerTooth);
 
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
     QApplication::setActiveWindow(&window);
     view->ResetView(nullptr);
@@ -205,19 +156,19 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
         // The tooth is the selection (set directly: selecting is an undo step of its own).
         scene->parameters.selectionIsObject = true;
         scene->parameters.selectedObjectType = tooth->GetType();
-        HoldKeys(window, keys);
+        ViewDriver::HoldKeys(&window, keys);
         const QPoint at = PixelOver(view, scene, tooth);
         if (at.x() < 0)
             return false;
-        Send(view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-        Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        ViewDriver::Move(view, at, Qt::NoButton, ViewDriver::HeldKeys());
+        ViewDriver::Press(view, at, Qt::LeftButton, ViewDriver::HeldKeys());
         for (int i = 1; i <= moves; ++i) {
             if (i == 2 && keysAtSecond != Qt::KeyboardModifiers())
-                HoldKeys(window, keysAtSecond);
-            Send(view, QEvent::MouseMove, at + QPoint(dx * i, 0), Qt::NoButton, Qt::LeftButton);
+                ViewDriver::HoldKeys(&window, keysAtSecond);
+            ViewDriver::Move(view, at + QPoint(dx * i, 0), Qt::LeftButton, ViewDriver::HeldKeys());
         }
-        Send(view, QEvent::MouseButtonRelease, at + QPoint(dx * moves, 0), Qt::LeftButton, Qt::NoButton);
-        HoldKeys(window, Qt::KeyboardModifiers());
+        ViewDriver::Release(view, at + QPoint(dx * moves, 0), Qt::LeftButton, ViewDriver::HeldKeys());
+        ViewDriver::HoldKeys(&window, Qt::KeyboardModifiers());
         QCoreApplication::processEvents();
         return true;
     };
@@ -240,7 +191,8 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
     HistoryManager::Instance().Clear();
     ASSERT_TRUE(drag(upperTooth, Qt::ControlModifier, 5, 8));
     const Point movedCentre = DeviceCentre(view, scene, upperTooth);
-    const QPoint shift = ToPixel(view, movedCentre) - ToPixel(view, startCentre);
+    const QPoint shift =
+        ViewDriver::PixelOfDevice(view, movedCentre) - ViewDriver::PixelOfDevice(view, startCentre);
     EXPECT_NEAR(shift.x(), 32, 1);
     EXPECT_NEAR(shift.y(), 0, 1);
     EXPECT_NEAR(Angle(upperTooth->GetMatrix()), 0.0, 1e-4);

@@ -25,6 +25,7 @@
 #include "studies/regionnote.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
 
@@ -59,74 +60,6 @@ using namespace MainWindowTest;
 
 namespace {
 
-void DragHooksSend(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                   Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons,
-                  QApplication::keyboardModifiers());
-    QApplication::sendEvent(view, &e);
-}
-
-// Holds Control or Shift (or neither) as the keyboard does, through the window system.
-void DragHooksHoldKeys(MainWindow& window, Qt::KeyboardModifiers keys)
-{
-    QWindow* handle = window.windowHandle();
-    for (const auto& key : {std::make_pair(Qt::ShiftModifier, Qt::Key_Shift),
-                            std::make_pair(Qt::ControlModifier, Qt::Key_Control)}) {
-        const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
-        if ((held & key.first) && !(keys & key.first))
-            QTest::keyRelease(handle, key.second, held & ~key.first);
-        else if (!(held & key.first) && (keys & key.first))
-            QTest::keyPress(handle, key.second, held | key.first);
-    }
-    QCoreApplication::processEvents();
-}
-
-// Hover, press, moves of step pixels each, release.
-void DragHooksDrag(GLWidget* view, QPoint at, QPoint step, int moves, Qt::MouseButton button = Qt::LeftButton)
-{
-    DragHooksSend(view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    DragHooksSend(view, QEvent::MouseButtonPress, at, button, button);
-    for (int i = 1; i <= moves; ++i)
-        DragHooksSend(view, QEvent::MouseMove, at + step * i, Qt::NoButton, button);
-    DragHooksSend(view, QEvent::MouseButtonRelease, at + step * moves, button, Qt::NoButton);
-    QCoreApplication::processEvents();
-}
-
-Matrix DragHooksViewMatrix(GLWidget* view)
-{
-    Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    return m;
-}
-
-QPoint DragHooksPixel(GLWidget* view, const Point& device)
-{
-    const double hw = view->width() / 2.0;
-    const double hh = view->height() / 2.0;
-    return QPoint(int(std::lround(hw + device.x * hw)), int(std::lround(hh - device.y * hh)));
-}
-
-// The first pixel, searched outwards from start, at which answers holds.
-QPoint DragHooksFindPixel(GLWidget* view, QPoint start, const std::function<bool(float, float)>& answers)
-{
-    for (int r = 0; r < 60; r += 2) {
-        for (int dy = -r; dy <= r; dy += 2) {
-            for (int dx = -r; dx <= r; dx += 2) {
-                if (std::abs(dx) != r && std::abs(dy) != r)
-                    continue;
-                const QPoint p = start + QPoint(dx, dy);
-                float x = 0.0f;
-                float y = 0.0f;
-                view->ToDeviceXY(p.x(), p.y(), &x, &y);
-                if (answers(x, y))
-                    return p;
-            }
-        }
-    }
-    return QPoint(-1, -1);
-}
-
 // The turn of a placement change: its angle in degrees and its unit axis.
 double DragHooksTurn(const Matrix& before, const Matrix& after, Point* axis)
 {
@@ -147,7 +80,7 @@ double DragHooksTurn(const Matrix& before, const Matrix& after, Point* axis)
 // The viewing direction in the scene's model frame, as a unit vector.
 Point DragHooksViewDirection(GLWidget* view, Geometry* scene)
 {
-    Matrix back = scene->SceneView(DragHooksViewMatrix(view));
+    Matrix back = scene->SceneView(ViewDriver::ViewMatrix(view));
     EXPECT_TRUE(back.Invert());
     const Point a = Point(0.0f, 0.0f, 0.0f).Transform(back);
     const Point b = Point(0.0f, 0.0f, 0.5f).Transform(back);
@@ -199,9 +132,7 @@ protected:
         ASSERT_NE(scene, nullptr);
         jaw = scene->GetGeometryObjectOfType(0);
         ASSERT_NE(jaw, nullptr);
-        for (GLWidget* candidate : window->findChildren<GLWidget*>())
-            if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-                view = candidate;
+        view = ViewDriver::LargestView(window.get());
         ASSERT_NE(view, nullptr);
         QApplication::setActiveWindow(window.get());
         view->ResetView(nullptr);
@@ -212,7 +143,7 @@ protected:
     void TearDown() override
     {
         if (window) {
-            DragHooksHoldKeys(*window, Qt::KeyboardModifiers());
+            ViewDriver::HoldKeys(window.get(), Qt::KeyboardModifiers());
             window->SetStudy(nullptr, true);
         }
         window.reset();
@@ -222,10 +153,13 @@ protected:
     // A pixel over the jaw near the view's centre and the picked point there.
     QPoint JawPixel(GeometryObjectPoint* hit)
     {
-        const Matrix m = DragHooksViewMatrix(view);
-        return DragHooksFindPixel(view, QPoint(view->width() / 2, view->height() / 2), [&](float x, float y) {
-            return scene->PickGeometryObjectPoint(x, y, m, hit, 0, -2) && hit->typeCode == jaw->GetType();
-        });
+        const Matrix m = ViewDriver::ViewMatrix(view);
+        return ViewDriver::FindPixel(
+            view, ViewDriver::Centre(view),
+            [&](float x, float y) {
+                return scene->PickGeometryObjectPoint(x, y, m, hit, 0, -2) && hit->typeCode == jaw->GetType();
+            },
+            0, 60);
     }
 
     std::unique_ptr<MainWindow> window;
@@ -356,7 +290,7 @@ TEST_F(DragHooksWindow, ARegionNoteStrokePaintsAlongThePointerAndIsOneUndoStep)
     float ex = 0.0f;
     float ey = 0.0f;
     view->ToDeviceXY(at.x() + 96, at.y(), &ex, &ey);
-    ASSERT_TRUE(scene->PickGeometryObjectPoint(ex, ey, DragHooksViewMatrix(view), &last, 0, -2));
+    ASSERT_TRUE(scene->PickGeometryObjectPoint(ex, ey, ViewDriver::ViewMatrix(view), &last, 0, -2));
     ASSERT_EQ(last.typeCode, jaw->GetType());
     ASSERT_EQ(DragHooksPaintedFaces(*jaw, id), 0);
     QAction* undo = window->GetAction("UndoAction");
@@ -364,7 +298,7 @@ TEST_F(DragHooksWindow, ARegionNoteStrokePaintsAlongThePointerAndIsOneUndoStep)
 
     // Notes are painted with the picking (right) button. A click paints the brush around
     // the picked point, as one undo step.
-    DragHooksDrag(view, at, QPoint(0, 0), 0, Qt::RightButton);
+    ViewDriver::Drag(view, at, QPoint(0, 0), 0, {Qt::RightButton, ViewDriver::HeldKeys(), true});
     const int clicked = DragHooksPaintedFaces(*jaw, id);
     const float clickedSpan = DragHooksPaintedSpan(*jaw, id);
     ASSERT_GT(clicked, 0);
@@ -382,7 +316,8 @@ TEST_F(DragHooksWindow, ARegionNoteStrokePaintsAlongThePointerAndIsOneUndoStep)
     const int moves = 12;
     std::set<uint32_t> clicks;
     for (int i = 0; i <= moves; ++i) {
-        DragHooksDrag(view, at + step * i, QPoint(0, 0), 0, Qt::RightButton);
+        ViewDriver::Drag(view, at + step * i, QPoint(0, 0), 0,
+                         {Qt::RightButton, ViewDriver::HeldKeys(), true});
         const std::set<uint32_t> one = DragHooksPaintedSet(*jaw, id);
         clicks.insert(one.begin(), one.end());
         if (!one.empty()) {
@@ -396,7 +331,7 @@ TEST_F(DragHooksWindow, ARegionNoteStrokePaintsAlongThePointerAndIsOneUndoStep)
     HistoryManager::Instance().Clear();
 
     // A stroke paints all along the pointer's way: what those clicks paint, in one drag.
-    DragHooksDrag(view, at, step, moves, Qt::RightButton);
+    ViewDriver::Drag(view, at, step, moves, {Qt::RightButton, ViewDriver::HeldKeys(), true});
     DragHooksShot(Frame(view), "draghooks_stroke.png");
     EXPECT_EQ(DragHooksPaintedSet(*jaw, id), clicks);
     EXPECT_GT(DragHooksPaintedSpan(*jaw, id), 1.5f * clickedSpan)
@@ -441,15 +376,18 @@ TEST_F(DragHooksWindow, TheSelectedImplantMovesWithControlAndTurnsWithShiftOneUn
     const Matrix start = implant->GetMatrix();
     const Point pivot = implant->GetCurrentPoint();
     auto devicePivot = [&]() {
-        return implant->GetCurrentPoint().Transform(scene->SceneView(DragHooksViewMatrix(view)));
+        return implant->GetCurrentPoint().Transform(scene->SceneView(ViewDriver::ViewMatrix(view)));
     };
     auto grabPixel = [&]() {
-        const Matrix m = DragHooksViewMatrix(view);
-        return DragHooksFindPixel(view, DragHooksPixel(view, devicePivot()), [&](float x, float y) {
-            float nearest = 10000.0f;
-            GeometryObjectPoint hit;
-            return implant->Pick(x, y, &nearest, m, scene->GetSceneMatrix(), hit, nullptr);
-        });
+        const Matrix m = ViewDriver::ViewMatrix(view);
+        return ViewDriver::FindPixel(
+            view, ViewDriver::PixelOfDevice(view, devicePivot()),
+            [&](float x, float y) {
+                float nearest = 10000.0f;
+                GeometryObjectPoint hit;
+                return implant->Pick(x, y, &nearest, m, scene->GetSceneMatrix(), hit, nullptr);
+            },
+            0, 60);
     };
     QAction* undo = window->GetAction("UndoAction");
     ASSERT_NE(undo, nullptr);
@@ -457,11 +395,11 @@ TEST_F(DragHooksWindow, TheSelectedImplantMovesWithControlAndTurnsWithShiftOneUn
     // Control: the implant's reference point follows the pointer, every move counting.
     QPoint at = grabPixel();
     ASSERT_GE(at.x(), 0);
-    const QPoint pivotBefore = DragHooksPixel(view, devicePivot());
-    DragHooksHoldKeys(*window, Qt::ControlModifier);
-    DragHooksDrag(view, at, QPoint(8, -4), 5);
-    DragHooksHoldKeys(*window, Qt::KeyboardModifiers());
-    const QPoint moved = DragHooksPixel(view, devicePivot()) - pivotBefore;
+    const QPoint pivotBefore = ViewDriver::PixelOfDevice(view, devicePivot());
+    ViewDriver::HoldKeys(window.get(), Qt::ControlModifier);
+    ViewDriver::Drag(view, at, QPoint(8, -4), 5, {Qt::LeftButton, ViewDriver::HeldKeys(), true});
+    ViewDriver::HoldKeys(window.get(), Qt::KeyboardModifiers());
+    const QPoint moved = ViewDriver::PixelOfDevice(view, devicePivot()) - pivotBefore;
     EXPECT_NEAR(moved.x(), 40, 1);
     EXPECT_NEAR(moved.y(), -20, 1);
     EXPECT_NEAR(DragHooksTurn(start, implant->GetMatrix(), nullptr), 0.0, 1e-3);
@@ -477,9 +415,9 @@ TEST_F(DragHooksWindow, TheSelectedImplantMovesWithControlAndTurnsWithShiftOneUn
     HistoryManager::Instance().Clear();
     at = grabPixel();
     ASSERT_GE(at.x(), 0);
-    DragHooksHoldKeys(*window, Qt::ShiftModifier);
-    DragHooksDrag(view, at, QPoint(8, 0), 4);
-    DragHooksHoldKeys(*window, Qt::KeyboardModifiers());
+    ViewDriver::HoldKeys(window.get(), Qt::ShiftModifier);
+    ViewDriver::Drag(view, at, QPoint(8, 0), 4, {Qt::LeftButton, ViewDriver::HeldKeys(), true});
+    ViewDriver::HoldKeys(window.get(), Qt::KeyboardModifiers());
     Point axis;
     EXPECT_GT(DragHooksTurn(start, implant->GetMatrix(), &axis), 2.0);
     EXPECT_LT(std::fabs(DragHooksDot(axis, DragHooksViewDirection(view, scene))), 0.05)
@@ -496,9 +434,9 @@ TEST_F(DragHooksWindow, TheSelectedImplantMovesWithControlAndTurnsWithShiftOneUn
     HistoryManager::Instance().Clear();
     at = grabPixel();
     ASSERT_GE(at.x(), 0);
-    DragHooksHoldKeys(*window, Qt::ControlModifier);
-    DragHooksDrag(view, at, QPoint(8, 0), 4);
-    DragHooksHoldKeys(*window, Qt::KeyboardModifiers());
+    ViewDriver::HoldKeys(window.get(), Qt::ControlModifier);
+    ViewDriver::Drag(view, at, QPoint(8, 0), 4, {Qt::LeftButton, ViewDriver::HeldKeys(), true});
+    ViewDriver::HoldKeys(window.get(), Qt::KeyboardModifiers());
     EXPECT_EQ(implant->GetMatrix(), start);
     EXPECT_FALSE(HistoryManager::Instance().CanUndo());
 }
@@ -567,9 +505,7 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
     ASSERT_EQ(tracing->contours.size(), 1u);
     ASSERT_EQ(tracing->helpLines.size(), 1u);
     GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
     QApplication::setActiveWindow(&window);
     // What the cephalometry panel does when it is shown, and the picture seen from the side.
@@ -587,7 +523,7 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
         float y = 0.0f;
         view->ToDeviceXY(p.x(), p.y(), &x, &y);
         GeometryObjectPoint hit;
-        if (!scene->PickXRayPicturePoint(x, y, DragHooksViewMatrix(view), &hit, true))
+        if (!scene->PickXRayPicturePoint(x, y, ViewDriver::ViewMatrix(view), &hit, true))
             return false;
         *out = hit.point;
         return true;
@@ -632,12 +568,12 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
     Point expected;
     ASSERT_TRUE(pickedAt(at + QPoint(30, 20), &expected));
     // The point taken at the press is the outline's active point while the drag lasts.
-    DragHooksSend(view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    DragHooksSend(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    ViewDriver::Move(view, at);
+    ViewDriver::Press(view, at);
     for (int i = 1; i <= 5; ++i)
-        DragHooksSend(view, QEvent::MouseMove, at + QPoint(6, 4) * i, Qt::NoButton, Qt::LeftButton);
+        ViewDriver::Move(view, at + QPoint(6, 4) * i, Qt::LeftButton);
     EXPECT_EQ(tracing->GetActiveContourPoint(), 1);
-    DragHooksSend(view, QEvent::MouseButtonRelease, at + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    ViewDriver::Release(view, at + QPoint(30, 20));
     QCoreApplication::processEvents();
     EXPECT_LT(outline->GetPoint(1).DistanceTo(expected), 1e-3f);
     EXPECT_GT(outline->GetPoint(1).DistanceTo(points[1]), 3.0f);
@@ -658,7 +594,7 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
     at = pixelAt(ends[1]);
     ASSERT_GE(at.x(), 0);
     ASSERT_TRUE(pickedAt(at + QPoint(-30, 15), &expected));
-    DragHooksDrag(view, at, QPoint(-6, 3), 5);
+    ViewDriver::Drag(view, at, QPoint(-6, 3), 5, {Qt::LeftButton, ViewDriver::HeldKeys(), true});
     Point end;
     ASSERT_TRUE(line->GetEnd(1, &end));
     EXPECT_LT(end.DistanceTo(expected), 1e-3f);

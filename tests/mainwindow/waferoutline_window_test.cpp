@@ -12,6 +12,7 @@
 #include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -30,22 +31,6 @@ using Mivo::Components::GLWidget;
 using Mivo::Components::WaferTabWidget;
 using Mivo::History::HistoryManager;
 using namespace MainWindowTest;
-
-namespace {
-
-void WaferClick(GLWidget* view, QPoint pos)
-{
-    const QPointF global(view->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
-    QApplication::processEvents();
-}
-
-} // namespace
 
 TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
 {
@@ -73,10 +58,7 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
     ASSERT_TRUE(panel->GetCreateButton()->isVisible());
     EXPECT_FALSE(panel->GetCreateButton()->isEnabled()) << "no outline yet";
 
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
+    GLWidget* view = ViewDriver::LargestView(&window);
     ASSERT_NE(view, nullptr);
     view->SetViewDirection(5, true); // from above: the whole arch in sight
     QApplication::processEvents();
@@ -99,7 +81,7 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
         for (int dx = -view->width() / 4; dx <= view->width() / 4 && scene->waferOutline.size() < 3;
              dx += 61) {
             const size_t before = scene->waferOutline.size();
-            WaferClick(view, centre + QPoint(dx, dy));
+            ViewDriver::Click(view, centre + QPoint(dx, dy));
             ++clicks;
             if (scene->waferOutline.size() > before)
                 dy += 40; // the next point somewhere else on the arch
@@ -107,7 +89,7 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
     ASSERT_EQ(scene->waferOutline.size(), 3u) << "after " << clicks << " clicks";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
     // A fourth click adds no point to a complete outline.
-    WaferClick(view, centre);
+    ViewDriver::Click(view, centre);
     EXPECT_EQ(scene->waferOutline.size(), 3u);
     window.UpdateActions();
     ASSERT_TRUE(panel->GetCreateButton()->isEnabled());
