@@ -196,14 +196,10 @@ const PatternCase kPatterns[] = {
     // 32 finds no clean cut next to the border the cut of 31 left; alone, 32 and 37 (whose
     // contour runs round the distal end of the scan) are refused so.
     {{4, 0.5}, true, true},
-    // Four clicks 1.5 mm out: the contours of the last molars 17 and 27 run along the distal
-    // end of the scan, where no clip plane passes.
-    {{4, 1.5}, true, true},
+    {{4, 1.5}, false, false},
     {{6, 0.0}, false, false},
     {{6, 0.5}, false, false},
-    // Six clicks 1.5 mm out: no clip plane passes the cut of 27 along the distal end of the
-    // scan, at once and alone.
-    {{6, 1.5}, true, true},
+    {{6, 1.5}, false, false},
 };
 
 class ImportedJawCut : public ::testing::TestWithParam<PatternCase>
