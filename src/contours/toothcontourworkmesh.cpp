@@ -628,7 +628,6 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
                 for (int z = z0; z <= z1; ++z)
                     grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)].push_back(uint32_t(f));
     }
-    std::unordered_set<uint64_t> seen;
     for (const auto& entry : grid) {
         const std::vector<uint32_t>& list = entry.second;
         for (size_t i = 0; i < list.size(); ++i) {
@@ -639,7 +638,12 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
                     continue;
                 if (!CheckBoxesMeet(low[f], high[f], low[g], high[g]))
                     continue;
-                if (!seen.insert(uint64_t(std::min(f, g)) << 32 | std::max(f, g)).second)
+                // A pair whose boxes share several cells is tested in one of them only: the
+                // cell of the low corner of the boxes' overlap, which both boxes cover.
+                const Math::Point overlap(std::max(low[f].x, low[g].x), std::max(low[f].y, low[g].y),
+                                          std::max(low[f].z, low[g].z));
+                if (((uint64_t(cellOf(overlap, 0)) << 40) | (uint64_t(cellOf(overlap, 1)) << 20) |
+                     uint64_t(cellOf(overlap, 2))) != entry.first)
                     continue;
                 if (CheckFacesMeet(corners[f], corners[g], positionOf))
                     pairs.emplace_back(std::min(f, g), std::max(f, g));
@@ -707,13 +711,12 @@ public:
         }
         for (size_t f = 0; f < faces.size(); ++f)
             if (m_active[f])
-                ForCells(uint32_t(f), [&](std::vector<uint32_t>& list) { list.push_back(uint32_t(f)); });
-        std::unordered_set<uint64_t> seen;
+                ForCells(uint32_t(f), [&](uint64_t, std::vector<uint32_t>& list) { list.push_back(uint32_t(f)); });
         for (const auto& entry : m_grid) {
             const std::vector<uint32_t>& list = entry.second;
             for (size_t i = 0; i < list.size(); ++i)
                 for (size_t j = i + 1; j < list.size(); ++j)
-                    Test(list[i], list[j], seen);
+                    Test(list[i], list[j], entry.first);
         }
         std::sort(m_pairs.begin(), m_pairs.end());
     }
@@ -739,7 +742,7 @@ public:
         for (uint32_t f : dirty) {
             isDirty[f] = 1;
             if (m_active[f])
-                ForCells(f, [f](std::vector<uint32_t>& list) {
+                ForCells(f, [f](uint64_t, std::vector<uint32_t>& list) {
                     const auto at = std::find(list.begin(), list.end(), f);
                     if (at != list.end()) {
                         *at = list.back();
@@ -749,20 +752,20 @@ public:
         }
         for (uint32_t f : dirty)
             if (Place(f) && m_cell > 0.0)
-                ForCells(f, [f](std::vector<uint32_t>& list) { list.push_back(f); });
+                ForCells(f, [f](uint64_t, std::vector<uint32_t>& list) { list.push_back(f); });
         // Pairs of faces that did not move stay as they were.
         m_pairs.erase(std::remove_if(m_pairs.begin(), m_pairs.end(),
                                      [&](const std::pair<uint32_t, uint32_t>& pair) {
                                          return isDirty[pair.first] || isDirty[pair.second];
                                      }),
                       m_pairs.end());
-        std::unordered_set<uint64_t> seen;
+        // A pair of two moved faces is tested from the later one.
         for (uint32_t f : dirty)
             if (m_active[f] && m_cell > 0.0)
-                ForCells(f, [&](std::vector<uint32_t>& list) {
+                ForCells(f, [&](uint64_t key, std::vector<uint32_t>& list) {
                     for (uint32_t g : list)
-                        if (g != f)
-                            Test(f, g, seen);
+                        if (g != f && !(isDirty[g] && g > f))
+                            Test(f, g, key);
                 });
         std::sort(m_pairs.begin(), m_pairs.end());
     }
@@ -822,16 +825,23 @@ private:
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y)
                 for (int z = z0; z <= z1; ++z)
-                    visit(m_grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)]);
+                    visit(CellKey(x, y, z), m_grid[CellKey(x, y, z)]);
     }
 
-    void Test(uint32_t f, uint32_t g, std::unordered_set<uint64_t>& seen)
+    static uint64_t CellKey(int x, int y, int z) { return (uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z); }
+
+    // A pair met in the cell with the given key; tested there only when that cell holds the
+    // low corner of the boxes' overlap, so that it is tested once.
+    void Test(uint32_t f, uint32_t g, uint64_t key)
     {
         if (!m_tested[f] && !m_tested[g])
             return;
         if (!CheckBoxesMeet(m_low[f], m_high[f], m_low[g], m_high[g]))
             return;
-        if (!seen.insert(uint64_t(std::min(f, g)) << 32 | std::max(f, g)).second)
+        const int x = CellOf(std::max(m_low[f].x, m_low[g].x), m_origin.x, 0);
+        const int y = CellOf(std::max(m_low[f].y, m_low[g].y), m_origin.y, 1);
+        const int z = CellOf(std::max(m_low[f].z, m_low[g].z), m_origin.z, 2);
+        if (CellKey(x, y, z) != key)
             return;
         if (CheckFacesMeet(m_corners[f], m_corners[g], m_positionOf))
             m_pairs.emplace_back(std::min(f, g), std::max(f, g));
