@@ -657,8 +657,11 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
 // The crossings of a working mesh kept up to date while some of its corners move, as
 // CrossingFaces would find them again: the faces go into a grid once; after a move only the
 // faces at the moved corners are placed again and tested against the faces in their cells,
-// and the pairs of faces that did not move keep what they were found to be. The faces
-// themselves (their corners, which are removed) must not change meanwhile.
+// and the pairs of faces that did not move keep what they were found to be. A moved corner
+// gets the id of the point it lands on, or a new one, so its ids can sort otherwise than a
+// search from scratch would number them: that can only change a touch on a rim that the
+// rounding decides. The faces themselves (their corners, which are removed) must not change
+// meanwhile.
 class CrossingTracker
 {
 public:
