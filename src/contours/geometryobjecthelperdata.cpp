@@ -16,6 +16,14 @@ namespace Contours {
 
 using Math::DoublePoint;
 
+namespace {
+
+// A face whose normal leans more than about 75 degrees from the region's mean normal
+// stands upright to the region's side.
+constexpr double kUprightWall = 0.26;
+
+} // namespace
+
 GeometryObjectHelperData::GeometryObjectHelperData(Geometry::GeometryObject* object_)
     : object(object_), pool(10000000)
 {
@@ -109,22 +117,52 @@ void GeometryObjectHelperData::ExcludeFacesTurnedAway(const std::vector<int32_t>
     if (Math::DoublePointLength(mean) <= 0.0)
         return;
     mean.NormalizeDoublePoint();
-    const auto exclude = [&](uint32_t f) {
+    // Per vertex: 1 on a face turned away (the base), 2 on a wall standing nearly upright to
+    // the region's side. Such a wall that reaches down to the base is the side of the scan
+    // itself; the fold along its top is the sharpest ridge of the mesh and, as crease weights
+    // go, the cheapest way of all, so a path round a tooth near the end of the scan would
+    // run along it instead of round the crown. A crown's own walls meet the base nowhere.
+    std::vector<uint8_t> kind(count, 0);
+    const auto classify = [&](uint32_t f) {
         const Geometry::Face& face = faces[f];
         const DoublePoint n(face.normal.x, face.normal.y, face.normal.z);
-        if (Math::DoublePointDotProduct(n, mean) >= -0.5 * Math::DoublePointLength(n))
+        const double length = Math::DoublePointLength(n);
+        const double along = Math::DoublePointDotProduct(n, mean);
+        const uint8_t value = along < -0.5 * length ? 1 : along < kUprightWall * length ? 2 : 0;
+        if (!value)
             return;
         for (uint32_t v : {face.a, face.b, face.c})
-            if (v < count)
-                vertexData[v].allowed = 0;
+            if (v < count && kind[v] != 1)
+                kind[v] = value;
     };
     if (wholeObject) {
         for (uint32_t f = 0; f < faceCount; ++f)
-            exclude(f);
+            classify(f);
     } else {
         for (int32_t f : region)
             if (f >= 0 && uint32_t(f) < faceCount)
-                exclude(uint32_t(f));
+                classify(uint32_t(f));
+    }
+    std::vector<uint32_t> front;
+    for (uint32_t v = 0; v < count; ++v)
+        if (kind[v] == 1) {
+            vertexData[v].allowed = 0;
+            front.push_back(v);
+        }
+    while (!front.empty()) {
+        const uint32_t u = front.back();
+        front.pop_back();
+        if (u >= connections.size())
+            continue;
+        const Geometry::VertexConnections& list = connections[u];
+        for (uint32_t k = 0; k < list.count; ++k) {
+            const uint32_t v = uint32_t(list.items[k]);
+            if (v < count && kind[v] == 2) {
+                kind[v] = 1;
+                vertexData[v].allowed = 0;
+                front.push_back(v);
+            }
+        }
     }
 }
 

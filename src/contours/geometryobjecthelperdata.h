@@ -42,8 +42,10 @@ public:
 
     // Disallows the corners of the faces that face away from the region's own side (against
     // the mean of the region's face normals by more than 120 degrees): the base of a closed
-    // scan behind the crowns, which a path round a tooth must never cross. Looks at the
-    // region's faces, or at every face of the object with wholeObject.
+    // scan behind the crowns, which a path round a tooth must never cross; and the corners of
+    // the upright faces (more than about 75 degrees off that mean) joined to the base through
+    // upright faces: the scan's own sides and the fold along their top. Looks at the region's
+    // faces, or at every face of the object with wholeObject.
     void ExcludeFacesTurnedAway(const std::vector<int32_t>& region, bool wholeObject);
 
     Geometry::GeometryObject* object;

@@ -555,6 +555,32 @@ bool CheckFoldAtCorner(const std::array<uint32_t, 3>& a, const std::array<uint32
     return CheckSegmentThroughTriangle(p, q, ta);
 }
 
+bool CheckBoxesMeet(const Math::Point& lowF, const Math::Point& highF, const Math::Point& lowG,
+                    const Math::Point& highG)
+{
+    return !(lowF.x > highG.x || lowG.x > highF.x || lowF.y > highG.y || lowG.y > highF.y || lowF.z > highG.z ||
+             lowG.z > highF.z);
+}
+
+// Whether two faces (corner ids) meet away from their common corners.
+bool CheckFacesMeet(std::array<uint32_t, 3> a, std::array<uint32_t, 3> b, const std::vector<Math::Point>& positionOf)
+{
+    // Each face's corners in ascending order: a touch on the rim, decided by the rounding of
+    // the tests, then comes out the same whichever way the faces are wound, so that the cut
+    // and the check of the built piece agree.
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    bool common = false;
+    for (uint32_t u : a)
+        for (uint32_t v : b)
+            common = common || u == v;
+    if (common)
+        return CheckFoldAtCorner(a, b, positionOf);
+    const Math::Point ta[3] = {positionOf[a[0]], positionOf[a[1]], positionOf[a[2]]};
+    const Math::Point tb[3] = {positionOf[b[0]], positionOf[b[1]], positionOf[b[2]]};
+    return Geometry::TrianglesIntersect(ta, tb);
+}
+
 // The pairs of faces (indices into corners) that meet away from their common corners (a
 // pair with one common corner meets when it folds through itself about it; a pair with a
 // common edge is passed by); only pairs with at least one face tested are looked at. Faces go into a grid of cells about twice
@@ -602,7 +628,6 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
                 for (int z = z0; z <= z1; ++z)
                     grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)].push_back(uint32_t(f));
     }
-    std::unordered_set<uint64_t> seen;
     for (const auto& entry : grid) {
         const std::vector<uint32_t>& list = entry.second;
         for (size_t i = 0; i < list.size(); ++i) {
@@ -611,25 +636,16 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
                 const uint32_t g = list[j];
                 if (!tested[f] && !tested[g])
                     continue;
-                // Each face's corners in ascending order: a touch on the rim, decided by the
-                // rounding of the tests, then comes out the same whichever way the faces are
-                // wound, so that the cut and the check of the built piece agree.
-                std::array<uint32_t, 3> a = corners[f];
-                std::array<uint32_t, 3> b = corners[g];
-                std::sort(a.begin(), a.end());
-                std::sort(b.begin(), b.end());
-                bool common = false;
-                for (uint32_t u : a)
-                    for (uint32_t v : b)
-                        common = common || u == v;
-                if (low[f].x > high[g].x || low[g].x > high[f].x || low[f].y > high[g].y ||
-                    low[g].y > high[f].y || low[f].z > high[g].z || low[g].z > high[f].z)
+                if (!CheckBoxesMeet(low[f], high[f], low[g], high[g]))
                     continue;
-                if (!seen.insert(uint64_t(std::min(f, g)) << 32 | std::max(f, g)).second)
+                // A pair whose boxes share several cells is tested in one of them only: the
+                // cell of the low corner of the boxes' overlap, which both boxes cover.
+                const Math::Point overlap(std::max(low[f].x, low[g].x), std::max(low[f].y, low[g].y),
+                                          std::max(low[f].z, low[g].z));
+                if (((uint64_t(cellOf(overlap, 0)) << 40) | (uint64_t(cellOf(overlap, 1)) << 20) |
+                     uint64_t(cellOf(overlap, 2))) != entry.first)
                     continue;
-                const Math::Point ta[3] = {positionOf[a[0]], positionOf[a[1]], positionOf[a[2]]};
-                const Math::Point tb[3] = {positionOf[b[0]], positionOf[b[1]], positionOf[b[2]]};
-                if (common ? CheckFoldAtCorner(a, b, positionOf) : Geometry::TrianglesIntersect(ta, tb))
+                if (CheckFacesMeet(corners[f], corners[g], positionOf))
                     pairs.emplace_back(std::min(f, g), std::max(f, g));
             }
         }
@@ -637,6 +653,220 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
     std::sort(pairs.begin(), pairs.end());
     return pairs;
 }
+
+// The crossings of a working mesh kept up to date while some of its corners move, as
+// CrossingFaces would find them again: the faces go into a grid once; after a move only the
+// faces at the moved corners are placed again and tested against the faces in their cells,
+// and the pairs of faces that did not move keep what they were found to be. A moved corner
+// gets the id of the point it lands on, or a new one, so its ids can sort otherwise than a
+// search from scratch would number them: that can only change a touch on a rim that the
+// rounding decides. The faces themselves (their corners, which are removed) must not change
+// meanwhile.
+class CrossingTracker
+{
+public:
+    CrossingTracker(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                    const std::vector<uint8_t>& testedFaces)
+        : m_faces(faces), m_vertices(vertices), m_idOf(vertices.size(), UINT32_MAX),
+          m_corners(faces.size()), m_active(faces.size(), 0), m_tested(faces.size(), 0), m_low(faces.size()),
+          m_high(faces.size())
+    {
+        // Corner ids handed out in face order, as CrossingFaces does.
+        size_t activeCount = 0;
+        Math::Point lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+        double sizeSum = 0.0;
+        std::vector<uint32_t> useCount(vertices.size() + 1, 0);
+        for (size_t f = 0; f < faces.size(); ++f) {
+            m_tested[f] = f < testedFaces.size() && testedFaces[f] ? 1 : 0;
+            if (!Valid(f))
+                continue;
+            for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c}) {
+                if (m_idOf[v] == UINT32_MAX)
+                    m_idOf[v] = IdAt(v);
+                ++useCount[v + 1];
+            }
+            if (!Place(f))
+                continue;
+            ++activeCount;
+            lo = Math::Point(std::min(lo.x, m_low[f].x), std::min(lo.y, m_low[f].y), std::min(lo.z, m_low[f].z));
+            hi = Math::Point(std::max(hi.x, m_high[f].x), std::max(hi.y, m_high[f].y),
+                             std::max(hi.z, m_high[f].z));
+            sizeSum += double(std::max({m_high[f].x - m_low[f].x, m_high[f].y - m_low[f].y,
+                                        m_high[f].z - m_low[f].z}));
+        }
+        // Per corner the faces using it.
+        for (size_t v = 0; v < vertices.size(); ++v)
+            useCount[v + 1] += useCount[v];
+        m_firstFace.assign(useCount.begin(), useCount.end());
+        m_facesAt.resize(useCount.back());
+        for (size_t f = 0; f < faces.size(); ++f)
+            if (Valid(f))
+                for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
+                    m_facesAt[useCount[v]++] = uint32_t(f);
+        if (activeCount == 0)
+            return;
+        m_origin = lo;
+        m_cell = std::max(1e-3, 2.0 * sizeSum / double(activeCount));
+        const double extent[3] = {double(hi.x) - lo.x, double(hi.y) - lo.y, double(hi.z) - lo.z};
+        for (int k = 0; k < 3; ++k) {
+            m_dims[k] = std::max(1, std::min(512, int(extent[k] / m_cell) + 1));
+            m_step[k] = std::max(m_cell, extent[k] / m_dims[k] + 1e-9);
+        }
+        for (size_t f = 0; f < faces.size(); ++f)
+            if (m_active[f])
+                ForCells(uint32_t(f), [&](uint64_t, std::vector<uint32_t>& list) { list.push_back(uint32_t(f)); });
+        for (const auto& entry : m_grid) {
+            const std::vector<uint32_t>& list = entry.second;
+            for (size_t i = 0; i < list.size(); ++i)
+                for (size_t j = i + 1; j < list.size(); ++j)
+                    Test(list[i], list[j], entry.first);
+        }
+        std::sort(m_pairs.begin(), m_pairs.end());
+    }
+
+    const std::vector<std::pair<uint32_t, uint32_t>>& Pairs() const { return m_pairs; }
+
+    // The given corners have moved: the faces at them are tested again.
+    void Moved(const std::vector<uint32_t>& movedVertices)
+    {
+        std::vector<uint32_t> dirty;
+        for (uint32_t v : movedVertices) {
+            if (v >= m_vertices.size())
+                continue;
+            m_idOf[v] = IdAt(v);
+            for (uint32_t i = m_firstFace[v]; i < m_firstFace[v + 1]; ++i)
+                dirty.push_back(m_facesAt[i]);
+        }
+        std::sort(dirty.begin(), dirty.end());
+        dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+        if (dirty.empty())
+            return;
+        std::vector<uint8_t> isDirty(m_faces.size(), 0);
+        for (uint32_t f : dirty) {
+            isDirty[f] = 1;
+            if (m_active[f])
+                ForCells(f, [f](uint64_t, std::vector<uint32_t>& list) {
+                    const auto at = std::find(list.begin(), list.end(), f);
+                    if (at != list.end()) {
+                        *at = list.back();
+                        list.pop_back();
+                    }
+                });
+        }
+        for (uint32_t f : dirty)
+            if (Place(f) && m_cell > 0.0)
+                ForCells(f, [f](uint64_t, std::vector<uint32_t>& list) { list.push_back(f); });
+        // Pairs of faces that did not move stay as they were.
+        m_pairs.erase(std::remove_if(m_pairs.begin(), m_pairs.end(),
+                                     [&](const std::pair<uint32_t, uint32_t>& pair) {
+                                         return isDirty[pair.first] || isDirty[pair.second];
+                                     }),
+                      m_pairs.end());
+        // A pair of two moved faces is tested from the later one.
+        for (uint32_t f : dirty)
+            if (m_active[f] && m_cell > 0.0)
+                ForCells(f, [&](uint64_t key, std::vector<uint32_t>& list) {
+                    for (uint32_t g : list)
+                        if (g != f && !(isDirty[g] && g > f))
+                            Test(f, g, key);
+                });
+        std::sort(m_pairs.begin(), m_pairs.end());
+    }
+
+private:
+    bool Valid(size_t f) const
+    {
+        const WorkFace& face = m_faces[f];
+        return !face.removed && face.a < m_vertices.size() && face.b < m_vertices.size() &&
+               face.c < m_vertices.size();
+    }
+
+    // The id of the point v stands on: corners on one point share it.
+    uint32_t IdAt(uint32_t v)
+    {
+        const Math::DoublePoint& q = m_vertices[v].position;
+        const Math::Point p(float(q.x), float(q.y), float(q.z));
+        const std::array<float, 3> key = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
+        const auto made = m_ids.emplace(key, uint32_t(m_positionOf.size()));
+        if (made.second)
+            m_positionOf.push_back(p);
+        return made.first->second;
+    }
+
+    // The face's corner ids and box from its corners' present ids; false (and left out) when
+    // two of its corners lie on one point.
+    bool Place(size_t f)
+    {
+        const WorkFace& face = m_faces[f];
+        const std::array<uint32_t, 3> t = {m_idOf[face.a], m_idOf[face.b], m_idOf[face.c]};
+        m_active[f] = t[0] != t[1] && t[1] != t[2] && t[2] != t[0] ? 1 : 0;
+        if (!m_active[f])
+            return false;
+        m_corners[f] = t;
+        Math::Point l = m_positionOf[t[0]], h = l;
+        for (int k = 1; k < 3; ++k) {
+            const Math::Point& p = m_positionOf[t[size_t(k)]];
+            l = Math::Point(std::min(l.x, p.x), std::min(l.y, p.y), std::min(l.z, p.z));
+            h = Math::Point(std::max(h.x, p.x), std::max(h.y, p.y), std::max(h.z, p.z));
+        }
+        m_low[f] = l;
+        m_high[f] = h;
+        return true;
+    }
+
+    int CellOf(float value, float origin, int k) const
+    {
+        return std::max(0, std::min(m_dims[k] - 1, int((double(value) - origin) / m_step[k])));
+    }
+
+    template <typename F>
+    void ForCells(uint32_t f, F&& visit)
+    {
+        const int x0 = CellOf(m_low[f].x, m_origin.x, 0), x1 = CellOf(m_high[f].x, m_origin.x, 0);
+        const int y0 = CellOf(m_low[f].y, m_origin.y, 1), y1 = CellOf(m_high[f].y, m_origin.y, 1);
+        const int z0 = CellOf(m_low[f].z, m_origin.z, 2), z1 = CellOf(m_high[f].z, m_origin.z, 2);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                for (int z = z0; z <= z1; ++z)
+                    visit(CellKey(x, y, z), m_grid[CellKey(x, y, z)]);
+    }
+
+    static uint64_t CellKey(int x, int y, int z) { return (uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z); }
+
+    // A pair met in the cell with the given key; tested there only when that cell holds the
+    // low corner of the boxes' overlap, so that it is tested once.
+    void Test(uint32_t f, uint32_t g, uint64_t key)
+    {
+        if (!m_tested[f] && !m_tested[g])
+            return;
+        if (!CheckBoxesMeet(m_low[f], m_high[f], m_low[g], m_high[g]))
+            return;
+        const int x = CellOf(std::max(m_low[f].x, m_low[g].x), m_origin.x, 0);
+        const int y = CellOf(std::max(m_low[f].y, m_low[g].y), m_origin.y, 1);
+        const int z = CellOf(std::max(m_low[f].z, m_low[g].z), m_origin.z, 2);
+        if (CellKey(x, y, z) != key)
+            return;
+        if (CheckFacesMeet(m_corners[f], m_corners[g], m_positionOf))
+            m_pairs.emplace_back(std::min(f, g), std::max(f, g));
+    }
+
+    const std::vector<WorkFace>& m_faces;
+    const std::vector<WorkVertex>& m_vertices;
+    std::unordered_map<std::array<float, 3>, uint32_t, CheckKeyHash> m_ids;
+    std::vector<uint32_t> m_idOf;
+    std::vector<Math::Point> m_positionOf;
+    std::vector<std::array<uint32_t, 3>> m_corners;
+    std::vector<uint8_t> m_active;
+    std::vector<uint8_t> m_tested;
+    std::vector<Math::Point> m_low, m_high;
+    std::vector<uint32_t> m_firstFace, m_facesAt;
+    Math::Point m_origin;
+    double m_cell = 0.0;
+    int m_dims[3] = {1, 1, 1};
+    double m_step[3] = {1.0, 1.0, 1.0};
+    std::unordered_map<uint64_t, std::vector<uint32_t>> m_grid;
+    std::vector<std::pair<uint32_t, uint32_t>> m_pairs;
+};
 
 } // namespace Detail
 
@@ -999,8 +1229,10 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
         vertices = original;
         return false;
     };
+    // The crossings are found once and, after each round, again only at the faces it moved.
+    MeshCheck::Detail::CrossingTracker crossings(faces, vertices, testedFaces);
     for (int round = 0;; ++round) {
-        const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, testedFaces);
+        const std::vector<std::pair<uint32_t, uint32_t>>& pairs = crossings.Pairs();
         if (pairs.empty())
             return round == 0 || keepIfSound(true);
         if (pairs.size() < fewest) {
@@ -1069,6 +1301,7 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
             for (size_t i = 0; i < movable.size(); ++i)
                 vertices[movable[i]].position = next[i];
         }
+        crossings.Moved(movable);
     }
 }
 

@@ -191,19 +191,17 @@ const PatternCase kPatterns[] = {
     // Four clicks on the crown's corners: the way between two corners on a contact side runs
     // up over the contact between two narrow incisors.
     {{4, 0.0}, false, false},
-    // Four clicks 0.5 mm outside the crown: the contours of 32 and 31 cross their contact
-    // side by side, each over its own side of the crease between the crowns, and the cut of
-    // 32 finds no clean cut next to the border the cut of 31 left; alone, 32 and 37 (whose
-    // contour runs round the distal end of the scan) are refused so.
+    // Four clicks 0.5 mm outside the crown: the way from the lingual to the labial corner of
+    // 32 climbs the contact with 31 along the sharp rim of 32's side of the narrow crease (a
+    // convex fold, which the crease weights make cheap) up to the incisal edge and down
+    // again; the clip planes of the climb's edges find runs only past the contour points'
+    // ends, and the edge at the top finds none that joins the cut before it. 32 is refused
+    // so, at once and alone.
     {{4, 0.5}, true, true},
-    // Four clicks 1.5 mm out: the contours of the last molars 17 and 27 run along the distal
-    // end of the scan, where no clip plane passes.
-    {{4, 1.5}, true, true},
+    {{4, 1.5}, false, false},
     {{6, 0.0}, false, false},
     {{6, 0.5}, false, false},
-    // Six clicks 1.5 mm out: no clip plane passes the cut of 27 along the distal end of the
-    // scan, at once and alone.
-    {{6, 1.5}, true, true},
+    {{6, 1.5}, false, false},
 };
 
 class ImportedJawCut : public ::testing::TestWithParam<PatternCase>

@@ -341,3 +341,82 @@ TEST(ShortestPath, RegionAroundPoints)
     contour.SelectRegionAroundPoints(kept, {}, false);
     EXPECT_EQ(kept, std::vector<int32_t>{7});
 }
+
+namespace {
+
+// A closed slab as a scan with a base gives it: a top of n x n cells of 0.5 mm at z = 0 with a
+// block 2 mm high standing on its middle (a crown, with upright walls), four upright sides
+// 3 mm deep and a base, wound outwards. top[v] tells the vertices of the top.
+void MakeSlabWithCrown(int n, std::vector<Point>& points, std::vector<Triangle>& faces, std::vector<bool>& top)
+{
+    const float h = 0.5f;
+    const auto topIndex = [n](int i, int j) { return uint32_t(j * n + i); };
+    const auto baseIndex = [n](int i, int j) { return uint32_t(n * n + j * n + i); };
+    for (int level = 0; level < 2; ++level)
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                const bool crown = std::abs(i - n / 2) <= 2 && std::abs(j - n / 2) <= 2;
+                points.emplace_back(h * float(i), h * float(j), level == 0 ? (crown ? 2.0f : 0.0f) : -3.0f);
+                top.push_back(level == 0);
+            }
+    for (int j = 0; j + 1 < n; ++j)
+        for (int i = 0; i + 1 < n; ++i) {
+            faces.push_back({topIndex(i, j), topIndex(i + 1, j), topIndex(i + 1, j + 1)});
+            faces.push_back({topIndex(i, j), topIndex(i + 1, j + 1), topIndex(i, j + 1)});
+            faces.push_back({baseIndex(i, j), baseIndex(i + 1, j + 1), baseIndex(i + 1, j)});
+            faces.push_back({baseIndex(i, j), baseIndex(i, j + 1), baseIndex(i + 1, j + 1)});
+        }
+    for (int k = 0; k + 1 < n; ++k) {
+        const int last = n - 1;
+        // y = 0 and y = last (normals -y, +y), x = 0 and x = last (normals -x, +x).
+        faces.push_back({topIndex(k, 0), baseIndex(k, 0), baseIndex(k + 1, 0)});
+        faces.push_back({topIndex(k, 0), baseIndex(k + 1, 0), topIndex(k + 1, 0)});
+        faces.push_back({topIndex(k, last), baseIndex(k + 1, last), baseIndex(k, last)});
+        faces.push_back({topIndex(k, last), topIndex(k + 1, last), baseIndex(k + 1, last)});
+        faces.push_back({topIndex(0, k), topIndex(0, k + 1), baseIndex(0, k + 1)});
+        faces.push_back({topIndex(0, k), baseIndex(0, k + 1), baseIndex(0, k)});
+        faces.push_back({topIndex(last, k), baseIndex(last, k + 1), topIndex(last, k + 1)});
+        faces.push_back({topIndex(last, k), baseIndex(last, k), baseIndex(last, k + 1)});
+    }
+}
+
+} // namespace
+
+// The way round a tooth keeps off the base of a closed scan and off the upright sides that
+// reach down to it, with the sharp fold along their top (the cheapest way of all by the crease
+// weights, along which a contour near the end of the scan would run); the crown's own upright
+// walls, which meet the base nowhere, stay open to it.
+TEST(ShortestPath, BaseAndTheScansSidesAreClosedToTheWayButNotTheCrownsWalls)
+{
+    const int n = 15;
+    std::vector<Point> points;
+    std::vector<Triangle> faces;
+    std::vector<bool> top;
+    MakeSlabWithCrown(n, points, faces, top);
+    Geometry scene(nullptr);
+    GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
+    ASSERT_NE(object, nullptr);
+    GeometryObjectHelperData data(object);
+    // The region the way is searched in lies on the top.
+    std::vector<int32_t> region;
+    for (uint32_t f = 0; f < object->GetFaceCount(); ++f)
+        if (top[faces[f][0]] && top[faces[f][1]] && top[faces[f][2]])
+            region.push_back(int32_t(f));
+    ASSERT_TRUE(data.ClearShortestPathVertexDat(AllFaces(*object)));
+    data.ExcludeFacesTurnedAway(region, true);
+    int crownWallsOpen = 0;
+    for (uint32_t v = 0; v < points.size(); ++v) {
+        const int i = int(v % uint32_t(n)), j = int((v / uint32_t(n)) % uint32_t(n));
+        const bool rim = i == 0 || j == 0 || i == n - 1 || j == n - 1;
+        SCOPED_TRACE("vertex " + std::to_string(v));
+        if (!top[v] || rim) {
+            EXPECT_EQ(data.vertexData[v].allowed, 0);
+        } else {
+            EXPECT_EQ(data.vertexData[v].allowed, 1);
+            const int ring = std::max(std::abs(i - n / 2), std::abs(j - n / 2));
+            crownWallsOpen += ring == 2 || ring == 3 ? 1 : 0;
+        }
+    }
+    // Both ends of every face of the crown's walls.
+    EXPECT_EQ(crownWallsOpen, 5 * 5 - 3 * 3 + 7 * 7 - 5 * 5);
+}
