@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobxmlexport.h"
+#include "reports/geometryjobxmlexport.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"
 #include "measurements/korkhausanalyse.h"

@@ -1,7 +1,5 @@
-#include "components/analysisreport.h"
+#include "reports/analysisreport.h"
 
-#include "applicationsettings/applicationsettings.h"
-#include "components/modalrunner.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"
@@ -15,15 +13,11 @@
 #include "utils/pathfunctions.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
-#include <QUrl>
 
 #include <initializer_list>
 #include <utility>
@@ -305,26 +299,6 @@ void PaintPage(QPainter& painter, const AnalysisReportPage& page, int u, int h, 
     }
 }
 
-AnalysisReportUrlOpener& InstalledOpener()
-{
-    static AnalysisReportUrlOpener opener;
-    return opener;
-}
-
-bool OpenUrl(const QUrl& url)
-{
-    const AnalysisReportUrlOpener opener = InstalledOpener();
-    return opener ? opener(url) : QDesktopServices::openUrl(url);
-}
-
-void ShowSavingError(QWidget* parent)
-{
-    QMessageBox box(QMessageBox::Critical, Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Saving error")),
-                    Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Error during saving PDF file")),
-                    QMessageBox::Ok, parent);
-    ModalRunner::Run(box);
-}
-
 } // namespace
 
 std::vector<AnalysisReportPage> AnalysisReportPages(Studies::Study* study)
@@ -514,40 +488,6 @@ bool WriteAnalysisReport(Studies::Study* study, const QString& path)
         return false;
     }
     return true;
-}
-
-void CreateAnalysisJuxtaposition(QWidget* panel, Studies::Study* study)
-{
-    if (!study)
-        return;
-    ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
-    const QString proposal = AnalysisReportDefaultPath(settings.GetOpenPath(), study->fileName);
-
-    QFileDialog dialog(panel, Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Save analyse PDF as")), proposal,
-                       Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "PDF files (*.pdf)")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(proposal);
-    if (ModalRunner::Run(dialog) != QDialog::Accepted)
-        return;
-    const QString path = dialog.selectedFiles().value(0);
-    // A cancelled dialog ends the operation without touching anything.
-    if (path.isEmpty())
-        return;
-    settings.workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
-
-    if (!WriteAnalysisReport(study, path)) {
-        ShowSavingError(panel);
-        return;
-    }
-    OpenUrl(QUrl::fromLocalFile(path));
-}
-
-AnalysisReportUrlOpener SetAnalysisReportUrlOpener(AnalysisReportUrlOpener opener)
-{
-    AnalysisReportUrlOpener previous = InstalledOpener();
-    InstalledOpener() = std::move(opener);
-    return previous;
 }
 
 } // namespace Components

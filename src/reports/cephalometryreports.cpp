@@ -1,4 +1,4 @@
-#include "components/cephalometryreports.h"
+#include "reports/cephalometryreports.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
