@@ -37,7 +37,8 @@ bool OpenAnalysisReport(const QUrl& url)
 
 void ShowAnalysisSavingError(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Critical, TrAnalysisDialog(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Saving error")),
+    QMessageBox box(QMessageBox::Critical,
+                    TrAnalysisDialog(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Saving error")),
                     TrAnalysisDialog(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Error during saving PDF file")),
                     QMessageBox::Ok, parent);
     ModalRunner::Run(box);
@@ -52,7 +53,8 @@ void CreateAnalysisJuxtaposition(QWidget* panel, Studies::Study* study)
     ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     const QString proposal = AnalysisReportDefaultPath(settings.GetOpenPath(), study->fileName);
 
-    QFileDialog dialog(panel, TrAnalysisDialog(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Save analyse PDF as")), proposal,
+    QFileDialog dialog(panel, TrAnalysisDialog(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Save analyse PDF as")),
+                       proposal,
                        TrAnalysisDialog(QT_TRANSLATE_NOOP("AnalisysTabWidget", "PDF files (*.pdf)")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

@@ -9,6 +9,7 @@
 #include "measurements/pontanalyse.h"
 #include "measurements/popovithanalyse.h"
 #include "measurements/tonnanalyse.h"
+#include "reports/analysisvalues.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
 
@@ -51,26 +52,6 @@ QString Number(bool known, double value, int decimals = 1)
     return known ? QString::number(value, 'f', decimals) : QStringLiteral("-");
 }
 
-bool Complete(Analyse& analysis, std::initializer_list<int> ids)
-{
-    for (int id : ids)
-        if (!analysis.IsToothMeasurementComplete(id))
-            return false;
-    return true;
-}
-
-template <class T> T* FindAnalyse(Geometry::Geometry* scene)
-{
-    if (!scene)
-        return nullptr;
-    // A copy: calculating must not be disturbed by a scene that changes its list.
-    const std::vector<Analyse*> analyses = scene->GetAnalyses();
-    for (Analyse* analysis : analyses)
-        if (auto* found = dynamic_cast<T*>(analysis))
-            return found;
-    return nullptr;
-}
-
 QStringList BoltonValues(Measurements::BoltonAnalyse& a)
 {
     a.Calculate();
@@ -90,7 +71,7 @@ QStringList BoltonValues(Measurements::BoltonAnalyse& a)
 QStringList TonnValues(Measurements::TonnAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {0, 1, 8, 9, 16, 17, 24, 25});
+    const bool known = Reports::MeasurementsComplete(a, {0, 1, 8, 9, 16, 17, 24, 25});
     QStringList values;
     for (float value :
          {a.GetMeasuredIndex(), a.GetExpectedIndex(), a.GetUpperIncisorsSum(), a.GetUpperExpected(),
@@ -103,8 +84,9 @@ QStringList TonnValues(Measurements::TonnAnalyse& a)
 QStringList AnterioValues(Measurements::AnterioAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {0,  1,  2,  3,  4,  8,  9,  10, 11, 12, 16, 17, 18, 19,
-                                    20, 24, 25, 26, 27, 28, 44, 45, 46, 47, 34, 35, 40, 41});
+    const bool known =
+        Reports::MeasurementsComplete(a, {0,  1,  2,  3,  4,  8,  9,  10, 11, 12, 16, 17, 18, 19,
+                                          20, 24, 25, 26, 27, 28, 44, 45, 46, 47, 34, 35, 40, 41});
     const float maxillaWidth =
         a.GetMaxillaTeethWidthI() + a.GetMaxillaTeethWidthPC() + a.GetMaxillaTeethWidthCP();
     const float mandibleWidth =
@@ -145,25 +127,13 @@ QStringList AnterioValues(Measurements::AnterioAnalyse& a)
 QStringList LundstromValues(Measurements::LundstromAnalyse& a)
 {
     a.Calculate();
-    // Each segment value needs its segment and its two teeth, as the analysis computes it.
-    struct Segment
-    {
-        int segment, firstTooth, secondTooth;
-    };
-    static const Segment kMaxilla[6] = {{136, 5, 4}, {137, 3, 2},   {138, 1, 0},
-                                        {139, 8, 9}, {140, 10, 11}, {141, 12, 13}};
-    static const Segment kMandible[6] = {{147, 28, 29}, {146, 26, 27}, {145, 24, 25},
-                                         {144, 17, 16}, {143, 19, 18}, {142, 21, 20}};
     bool maxillaKnown[6], mandibleKnown[6];
     for (int i = 0; i < 6; ++i) {
-        maxillaKnown[i] = Complete(a, {kMaxilla[i].segment, kMaxilla[i].firstTooth, kMaxilla[i].secondTooth});
-        mandibleKnown[i] =
-            Complete(a, {kMandible[i].segment, kMandible[i].firstTooth, kMandible[i].secondTooth});
+        maxillaKnown[i] = Reports::LundstromSegmentComplete(a, Reports::kLundstromMaxilla[i]);
+        mandibleKnown[i] = Reports::LundstromSegmentComplete(a, Reports::kLundstromMandible[i]);
     }
-    const bool maxillaDiscrepancyKnown =
-        Complete(a, {136, 137, 138, 139, 140, 141, 5, 4, 3, 2, 1, 0, 13, 12, 11, 10, 9, 8});
-    const bool mandibleDiscrepancyKnown =
-        Complete(a, {142, 143, 144, 145, 146, 147, 21, 20, 19, 18, 17, 16, 29, 28, 27, 26, 25, 24});
+    const bool maxillaDiscrepancyKnown = Reports::LundstromMaxillaDiscrepancyComplete(a);
+    const bool mandibleDiscrepancyKnown = Reports::LundstromMandibleDiscrepancyComplete(a);
 
     QStringList values;
     const auto jaw = [&](const bool* known, float (Measurements::LundstromAnalyse::*segment)(int) const,
@@ -195,7 +165,7 @@ void AppendMeasured(QStringList& values, bool known, bool measured, float value,
 QStringList PontValues(Measurements::PontAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {0, 1, 8, 9});
+    const bool known = Reports::MeasurementsComplete(a, {0, 1, 8, 9});
     QStringList values;
     values << Number(known, a.GetUpperIncisorsSum());
     AppendMeasured(values, known, a.IsToothMeasurementComplete(49), a.GetMaxillaPremolarMeasured(),
@@ -212,7 +182,7 @@ QStringList PontValues(Measurements::PontAnalyse& a)
 QStringList PopovichValues(Measurements::PopovithAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {16, 17, 24, 25});
+    const bool known = Reports::MeasurementsComplete(a, {16, 17, 24, 25});
     QStringList values;
     values << Number(known, a.GetLowerIncisorsSum());
     AppendMeasured(values, known, a.IsToothMeasurementComplete(44), a.GetMaxillaRightMeasured(),
@@ -229,7 +199,7 @@ QStringList PopovichValues(Measurements::PopovithAnalyse& a)
 QStringList KorkhausValues(Measurements::KorkhausAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {0, 1, 8, 9});
+    const bool known = Reports::MeasurementsComplete(a, {0, 1, 8, 9});
     QStringList values;
     values << Number(known, a.GetUpperIncisorsSum());
     AppendMeasured(values, known, a.IsToothMeasurementComplete(53), a.GetMaxillaMeasured(),
@@ -260,7 +230,7 @@ AnalysisReportPage MakePage(Studies::Study* study, const char* title, QStringLis
     page.labels = std::move(labels);
     const int count = study ? study->GetGeometryCount() : 0;
     for (int i = 0; i < count; ++i) {
-        T* analysis = FindAnalyse<T>(study->GetGeometry(i));
+        T* analysis = Reports::FindAnalyse<T>(study->GetGeometry(i));
         page.columns.push_back(analysis ? values(*analysis) : QStringList());
     }
     return page;
