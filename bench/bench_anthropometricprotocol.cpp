@@ -2,7 +2,7 @@
 // while the doctor waits), against img2pdf putting the same two pages, rendered as
 // pictures by pdftoppm, into a PDF in the same run. The doctor feels a wait above ~1 s.
 //   bench_anthropometricprotocol [runs] [copy of the protocol]
-#include "components/anthropometricprotocol.h"
+#include "reports/anthropometricprotocol.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // pictures into a PDF in the same run. Peak memory is printed too; for the whole process run
 // it under /usr/bin/time -v.
 //   bench_generaterusiancard [runs] [copy of the card]
-#include "geometry/geometryjob/geometryjobgeneraterusiancard.h"
+#include "reports/geometryjobgeneraterusiancard.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 

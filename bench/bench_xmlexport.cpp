@@ -2,7 +2,7 @@
 // measured, all analyses and the occlusion statistics recomputed by the job, against the
 // same job with the occlusion left out; milliseconds per document and the ratio.
 #include "benchboxteeth.h"
-#include "geometry/geometryjob/geometryjobxmlexport.h"
+#include "reports/geometryjobxmlexport.h"
 #include "measurements/measurement.h"
 
 #include <QGuiApplication>

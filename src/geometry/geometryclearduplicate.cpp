@@ -5,7 +5,6 @@
 #include "geometry/duplicatecontext.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
-#include "geometry/geometryjob/geometryjobgeneraterusiancard.h"
 #include "geometry/geometryobject.h"
 #include "geometry/regionnotefaces.h"
 #include "history/historycommandgeometry.h"
@@ -220,29 +219,6 @@ void Geometry::ExportVisibleObjectsSeperately(const std::wstring& prefix)
         // The object keeps the result (GetExportResult) for the caller to count failures.
         object->Export(path);
     }
-}
-
-bool Geometry::GenerateMedicalCard(Studies::Study* cardStudy)
-{
-    if (!cardStudy)
-        return false;
-    const std::wstring file = GeometryJobGenerateRusianCard::CardFileName(cardStudy->fileName);
-    // Without a study file the card would land in the working folder under "_card.pdf".
-    if (file.empty())
-        return false;
-    std::unique_ptr<GeometryJobGenerateRusianCard> job(new (std::nothrow)
-                                                           GeometryJobGenerateRusianCard(this));
-    if (!job)
-        return false;
-    job->SetParams(file, rusianCardData, cardStudy->GetPersonalInformation());
-    job->Run(progress, QCoreApplication::translate("QLabel", "Generating medical card...").toStdWString());
-    if (!job->IsOk())
-        Utils::Log("%s", QString::fromStdWString(job->GetErrorText()).toUtf8().constData());
-    Changed2();
-    Changed1();
-    Modified();
-    // A card that could not be written is reported, never passed off as done.
-    return job->IsOk();
 }
 
 } // namespace Geometry

@@ -7,7 +7,6 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 #include "geometry/geometryjob/geometryjobmergeinsert.h"
-#include "geometry/geometryjob/geometryjobsavebracketsxml.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometrysectionpieces.h"
 #include "geometry/geometryobjecttypes.h"
@@ -46,9 +45,6 @@
 
 namespace Mivo {
 namespace Geometry {
-
-// Replaces the bracket-set XML job (tests); false when nothing was written.
-std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
 
 namespace {
 
@@ -498,15 +494,6 @@ void Geometry::MergeAndExportInserts(const std::wstring& fileName)
 void Geometry::MergeAndExportSleeves(const std::wstring& fileName)
 {
     MergeAndExport(*this, false, fileName);
-}
-
-void Geometry::ExportBracketsXml(const std::wstring& fileName)
-{
-    if (bracketsXmlWriter) {
-        bracketsXmlWriter(*this, fileName);
-        return;
-    }
-    GeometryJobSaveBracketsXml::Save(*this, fileName);
 }
 
 void Geometry::RebuildImplants()

@@ -2,7 +2,7 @@
 // the dock title it shows under and the study it is handed at every action refresh.
 #include "mainwindow/mainwindow.h"
 
-#include "components/cephalometryreports.h"
+#include "reports/cephalometryreports.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"
 #include "images/internalimage.h"

@@ -131,24 +131,6 @@ void DrawWrappedFitted(QPainter& painter, const QRect& box, const QString& text)
     painter.setFont(original);
 }
 
-QString DisclaimerText()
-{
-    return MainWindow::
-        tr("This document is derived from a patient case created in the %1 software and based on "
-           "information "
-           "entered by a user of said software. The user of the %1 software is solely responsible for the "
-           "patient case, and the correctness, completeness and adequacy of all information entered. This "
-           "document does not constitute advice by the %1 and/or by its affiliates and partners in any "
-           "specific or general case and does not replace the diagnosis of an appropriately qualified "
-           "dental "
-           "specialist. %1 and its affiliates & partners therefore explicitly exclude any liability for "
-           "direct, consequential, incidental, indirect, punitive or other damages, resulting from or in "
-           "connection with this document, or any errors or incompleteness in the information entered "
-           "into "
-           "the %1 software.")
-            .arg(ApplicationName());
-}
-
 QString SizeText(double value)
 {
     return QString::fromStdString(Mivo::Utils::FloatToString(static_cast<float>(value), 2));
@@ -197,7 +179,7 @@ public:
         }
         painter.setFont(QFont(kHelvetica, 8, QFont::Normal, true));
         DrawWrappedFitted(painter, QRect(QPoint(M, H - (3 * H) / 20), QPoint(W - M, H - A)),
-                          DisclaimerText());
+                          Mivo::Reports::DisclaimerText());
         painter.setFont(QFont(kHelvetica, 8, QFont::Bold, false));
         Footer(1);
     }
@@ -237,7 +219,7 @@ public:
             painter.drawImage(rect, explanation);
         painter.setFont(QFont(kHelvetica, 8, QFont::Normal, true));
         DrawWrappedFitted(painter, QRect(QPoint(M, rect.top()), QPoint(M + (C - M), rect.bottom())),
-                          DisclaimerText());
+                          Mivo::Reports::DisclaimerText());
         painter.setFont(QFont(kHelvetica, 8, QFont::Bold, true));
         Footer(pageNumber);
     }
@@ -293,8 +275,7 @@ private:
 
     void Footer(int pageNumber)
     {
-        DrawCentred(painter, C, F,
-                    MainWindow::tr("Page") + QString::asprintf(" %d / %d", pageNumber, pageCount));
+        DrawCentred(painter, C, F, Mivo::Reports::PageNumberText(pageNumber, pageCount));
     }
     // Texts of the right column never run into the logo block at the left.
     int TextLeft() const { return M + W / 8; }

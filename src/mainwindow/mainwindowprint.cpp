@@ -17,6 +17,8 @@
 #include "measurements/referencepointmeasurement.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/tilerendering.h"
+#include "reports/measurementsreport.h"
+#include "reports/reportpage.h"
 #include "studies/study.h"
 #include "utils/stringconversions.h"
 
@@ -120,36 +122,6 @@ void PaintLifeSizePicture(QPrinter* printer, QPainter& painter, GLFramebufferObj
     painter.drawImage(QRect(x, y, w, h), *image);
 }
 
-// Value text of a measurement: the value with two decimals, its unit and its name.
-QString MeasurementValueText(const Mivo::Measurements::Measurement& measurement)
-{
-    const bool degrees = dynamic_cast<const Mivo::Measurements::PlaneToPlaneMeasurement*>(&measurement) ||
-                         dynamic_cast<const Mivo::Measurements::AngleMeasurement*>(&measurement);
-    const std::wstring text = Mivo::Utils::FloatToWString(measurement.GetValue(), 2) +
-                              (degrees ? std::wstring(L" deg. ") : std::wstring(L" mm. ")) + measurement.name;
-    return QString::fromStdWString(text);
-}
-
-QString FromLatin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-}
-
-// A picture fitted into the header's picture box with its top at top; the drawn rectangle.
-QRect DrawHeaderPicture(QPainter& painter, const QImage& picture, int left, int top, int boxWidth,
-                        int boxHeight)
-{
-    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-        return QRect(left + boxWidth / 2, top + boxHeight / 2, 0, 0);
-    const float s = std::min(static_cast<float>(boxWidth) / static_cast<float>(picture.width()),
-                             static_cast<float>(boxHeight) / static_cast<float>(picture.height()));
-    const int w = static_cast<int>(static_cast<float>(picture.width()) * s);
-    const int h = static_cast<int>(static_cast<float>(picture.height()) * s);
-    const QRect rect(left + (boxWidth - w) / 2, top + (boxHeight - h) / 2, w, h);
-    painter.drawImage(rect, picture);
-    return rect;
-}
-
 } // namespace
 
 void MainWindow::SurgicalGuideReportFooter(QPainter& painter, int x, int baseY, int pageWidth,
@@ -159,24 +131,9 @@ void MainWindow::SurgicalGuideReportFooter(QPainter& painter, int x, int baseY, 
     const int W = pageWidth;
     const QRect notice(QPoint(x + W / 20, B - (2 * B) / 20), QPoint(W - W / 20, B - B / 80));
     painter.setFont(QFont(QStringLiteral("Helvetica"), 8, 50, true));
-    const QString name = ApplicationName();
-    painter.drawText(
-        QRectF(notice),
-        tr("This document is derived from a patient case created in the %1 software and based on information "
-           "entered by a user of said software. The user of the %1 software is solely responsible for the "
-           "patient case, and the correctness, completeness and adequacy of all information entered. This "
-           "document does not constitute advice by the %1 and/or by its affiliates and partners in any "
-           "specific "
-           "or general case and does not replace the diagnosis of an appropriately qualified dental "
-           "specialist. "
-           "%1 and its affiliates & partners therefore explicitly exclude any liability for direct, "
-           "consequential, incidental, indirect, punitive or other damages, resulting from or in connection "
-           "with "
-           "this document, or any errors or incompleteness in the information entered into the %1 software.")
-            .arg(name),
-        QTextOption());
+    painter.drawText(QRectF(notice), Mivo::Reports::DisclaimerText(), QTextOption());
     painter.setFont(QFont(QStringLiteral("Helvetica"), 8, 75, true));
-    const QString label = tr("Page") + QString::asprintf(" %d / %d", pageNumber, pageCount);
+    const QString label = Mivo::Reports::PageNumberText(pageNumber, pageCount);
     DrawCentred(painter, W / 2, B + B / 80, label);
     ++pageNumber;
 }
@@ -204,7 +161,8 @@ void MainWindow::SurgicalGuideReportHeader(QPainter& painter, int x, int& y, int
     const int boxLeft = x + W / 20;
     const int boxWidth = W / 8;
     const int boxHeight = H / 10;
-    const QRect first = DrawHeaderPicture(painter, firstPicture, boxLeft, y0, boxWidth, boxHeight);
+    const QRect first =
+        Mivo::Reports::DrawFittedPicture(painter, firstPicture, boxLeft, y0, boxWidth, boxHeight);
     y += H / 10;
     y += h + 5;
 
@@ -215,7 +173,7 @@ void MainWindow::SurgicalGuideReportHeader(QPainter& painter, int x, int& y, int
     painter.setFont(QFont(QStringLiteral("Helvetica"), 12, 75, false));
     DrawCentred(painter, cx, y, ApplicationName());
 
-    DrawHeaderPicture(painter, secondPicture, boxLeft, y, boxWidth, boxHeight);
+    Mivo::Reports::DrawFittedPicture(painter, secondPicture, boxLeft, y, boxWidth, boxHeight);
     y += H / 10;
 }
 
@@ -370,75 +328,18 @@ void MainWindow::DrawReportTable(QPainter& painter, int x, int y, int width, int
                                  std::vector<std::vector<std::string>> rows, const std::string& title,
                                  const std::string& subtitle)
 {
-    const unsigned n = static_cast<unsigned>(rows.size());
-    if (n == 0)
-        return;
-    const unsigned uw = static_cast<unsigned>(width);
-    const unsigned uh = static_cast<unsigned>(height);
-    const unsigned units = n + 3;
-    const unsigned band = uh / units;
-    painter.drawText(QRect(x, y + static_cast<int>(band), width, static_cast<int>(band)), Qt::AlignCenter,
-                     FromLatin1(title));
-    painter.drawText(QRect(x, y + static_cast<int>((2 * uh) / units), width, static_cast<int>(band)),
-                     Qt::AlignCenter, FromLatin1(subtitle));
-
-    // The band above the title stays empty; the grid takes what is left below the subtitle.
-    const int gridTop = y + static_cast<int>((3 * uh) / units);
-    const unsigned gridHeight = uh - (3 * uh) / units;
-    for (unsigned i = 0; i <= n; ++i) {
-        QPen pen = painter.pen();
-        // The thick line closes the header row.
-        pen.setWidth(i == 2 ? 2 : 1);
-        painter.setPen(pen);
-        const int lineY = gridTop + static_cast<int>((i * gridHeight) / n);
-        painter.drawLine(x, lineY, x + width, lineY);
-    }
-    const unsigned columns = static_cast<unsigned>(rows[0].size());
-    if (columns > 0) {
-        for (unsigned j = 0; j <= columns; ++j) {
-            const int lineX = x + static_cast<int>((j * uw) / columns);
-            painter.drawLine(lineX, gridTop, lineX, gridTop + static_cast<int>(gridHeight));
-        }
-    }
-    for (unsigned i = 0; i < n; ++i) {
-        QFont font = painter.font();
-        font.setWeight(i == 0 || i == n - 1 ? 75 : 50);
-        painter.setFont(font);
-        const unsigned cells = static_cast<unsigned>(rows[i].size());
-        for (unsigned j = 0; j < cells; ++j) {
-            const QRect cell(x + static_cast<int>((j * uw) / cells),
-                             gridTop + static_cast<int>((i * gridHeight) / n), static_cast<int>(uw / cells),
-                             static_cast<int>(gridHeight / n));
-            painter.drawText(cell, Qt::AlignCenter, FromLatin1(rows[i][j]));
-        }
-    }
-    QFont font = painter.font();
-    font.setWeight(50);
-    painter.setFont(font);
+    Mivo::Reports::DrawTable(painter, x, y, width, height, rows, title, subtitle);
 }
 
 QRect MainWindow::FitImageRect(int x, int y, int width, int height, int imageWidth, int imageHeight,
                                float factor)
 {
-    // A picture without pixels has no proportions: nothing to draw, in the box's centre.
-    if (imageWidth <= 0 || imageHeight <= 0)
-        return QRect(x + width / 2, y + height / 2, 0, 0);
-    const float s = std::min(static_cast<float>(height) / static_cast<float>(imageHeight),
-                             static_cast<float>(width) / static_cast<float>(imageWidth)) *
-                    factor;
-    const int w = static_cast<int>(static_cast<float>(imageWidth) * s);
-    const int h = static_cast<int>(static_cast<float>(imageHeight) * s);
-    return QRect(x + (width - w) / 2, y + (height - h) / 2, w, h);
+    return Mivo::Reports::FitPicture(x, y, width, height, imageWidth, imageHeight, factor);
 }
 
 QString MainWindow::ToothMeasurementLine(Mivo::Geometry::Geometry* scene, int id, const QString& label)
 {
-    if (!scene)
-        return QString();
-    Mivo::Measurements::Measurement* measurement = scene->GetToothMeasurement(id);
-    if (!measurement || !measurement->IsComplete())
-        return QString();
-    return label + QStringLiteral(": ") + MeasurementValueText(*measurement) + QStringLiteral("\n");
+    return Mivo::Reports::ToothMeasurementLine(scene, id, label);
 }
 
 Mivo::Measurements::Measurement* MainWindow::FindReferencePointMeasurement(const std::wstring& name) const
@@ -483,18 +384,10 @@ void MainWindow::ShowSurgicalGuideObjects(Mivo::History::HistorySet* set, bool u
 
 QString MainWindow::NumberOrDash(int32_t value)
 {
-    if (value < 0)
-        return QStringLiteral("-");
-    return QStringLiteral("%1").arg(value, 0, 10);
+    return Mivo::Reports::NumberOrDash(value);
 }
 
 namespace PrintRoutines {
-
-QString ApplicationName()
-{
-    return QString::fromStdWString(
-        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
-}
 
 void RunPrintPreview(MainWindow* window, const QString& documentName, void (MainWindow::*slot)(QPrinter*),
                      bool withoutContextHelp)
@@ -520,12 +413,6 @@ std::unique_ptr<GLFramebufferObject> CreateOffscreenRenderer(int size, int prese
     if (!renderer->isValid())
         return nullptr;
     return renderer;
-}
-
-void DrawCentred(QPainter& painter, int centreX, int baseline, const QString& text)
-{
-    const int width = painter.fontMetrics().horizontalAdvance(text);
-    painter.drawText(centreX - width / 2, baseline, text);
 }
 
 } // namespace PrintRoutines

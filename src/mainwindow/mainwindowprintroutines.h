@@ -1,5 +1,7 @@
 #pragma once
 // Small routines the print commands and the reports of the main window share.
+#include "reports/reportpage.h"
+
 #include <QString>
 
 #include <memory>
@@ -16,8 +18,8 @@ class GLFramebufferObject;
 
 namespace PrintRoutines {
 
-// The program's name as the settings give it, for page headers and document names.
-QString ApplicationName();
+// The program's name of the page headers and document names.
+using Mivo::Reports::ApplicationName;
 
 // The preview every print command opens; its page is painted by slot whenever the
 // preview asks (on opening, after a page set-up change, when printing or saving).
@@ -29,6 +31,6 @@ void RunPrintPreview(MainWindow* window, const QString& documentName, void (Main
 std::unique_ptr<Mivo::Components::GLFramebufferObject> CreateOffscreenRenderer(int size, int preset);
 
 // Text with its baseline starting half its width left of centreX.
-void DrawCentred(QPainter& painter, int centreX, int baseline, const QString& text);
+using Mivo::Reports::DrawCentred;
 
 } // namespace PrintRoutines

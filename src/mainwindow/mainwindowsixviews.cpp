@@ -1,7 +1,6 @@
 // The one-page A4 case report: the case data typed by the user and six life-size pictures
 // of the active scene's models in plaster colour, plus the pictures as JPEG files in a
 // folder beside the PDF.
-#include "mainwindow/mainwindowsixviews.h"
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
@@ -12,6 +11,7 @@
 #include "history/historyset.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/tilerendering.h"
+#include "reports/sixviewreport.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
 #include "components/savefiledialog.h"
@@ -42,68 +42,23 @@ namespace {
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 
-// One picture of the report: the view preset, its JPEG file (none when empty) and where it
-// sits on the page.
-struct SixViewPicture
-{
-    int preset;
-    const char* file;
-    enum Placement
-    {
-        NotPlaced,
-        Centred,
-        Corner
-    } placement;
-    // Cell (centred) or top-left corner, in grid units u (x) and v (y).
-    int x, y, width, height;
-};
-
-// The render order matters for nothing but the files; the page layout is fixed.
-const SixViewPicture kPictures[] = {
-    {1, "RearView.jpg", SixViewPicture::Centred, 16, 12, 16, 17},
-    {4, "LowerJaw.jpg", SixViewPicture::Centred, 0, 48, 16, 22},
-    {5, "UpperJaw.jpg", SixViewPicture::Centred, 16, 48, 16, 22},
-    {2, "", SixViewPicture::Corner, 1, 25, 0, 0},
-    {0, "FrontView.jpg", SixViewPicture::Centred, 0, 12, 16, 17},
-    {3, "RightView.jpg", SixViewPicture::Corner, 18, 28, 0, 0},
-    {7, "RightBuccalView.jpg", SixViewPicture::NotPlaced, 0, 0, 0, 0},
-    {8, "LeftBuccalView.jpg", SixViewPicture::NotPlaced, 0, 0, 0, 0},
-    {9, "LeftView.jpg", SixViewPicture::NotPlaced, 0, 0, 0, 0},
-};
-
-// The twelve fields of the case-data dialog, patient block then case block.
-struct CaseData
-{
-    QString patient[7];
-    QString caseFields[5];
-};
-
 // Runs the case-data dialog; false when it was not accepted.
-bool AskCaseData(CaseData& data)
+bool AskCaseData(SixViewReport::CaseData& data)
 {
     QDialog dialog(nullptr);
     auto* grid = new QGridLayout(&dialog);
-    const char* const patientLabels[7] = {
-        QT_TRANSLATE_NOOP("MainWindow", "ID:"),       QT_TRANSLATE_NOOP("MainWindow", "SSN:"),
-        QT_TRANSLATE_NOOP("MainWindow", "Name:"),     QT_TRANSLATE_NOOP("MainWindow", "Address:"),
-        QT_TRANSLATE_NOOP("MainWindow", "City:"),     QT_TRANSLATE_NOOP("MainWindow", "Country:"),
-        QT_TRANSLATE_NOOP("MainWindow", "Clinic ID:")};
-    const char* const caseLabels[5] = {
-        QT_TRANSLATE_NOOP("MainWindow", "ID:"), QT_TRANSLATE_NOOP("MainWindow", "Operator:"),
-        QT_TRANSLATE_NOOP("MainWindow", "Comment:"), QT_TRANSLATE_NOOP("MainWindow", "Date:"),
-        QT_TRANSLATE_NOOP("MainWindow", "Scan date:")};
     grid->addWidget(new QLabel(MainWindow::tr("PATIENT"), &dialog), 0, 0, 1, 2);
     grid->addWidget(new QLabel(MainWindow::tr("CASE"), &dialog), 0, 2, 1, 2);
     QLineEdit* patientEdits[7];
     QLineEdit* caseEdits[5];
     for (int i = 0; i < 7; ++i) {
-        grid->addWidget(new QLabel(MainWindow::tr(patientLabels[i]), &dialog), i + 1, 0);
+        grid->addWidget(new QLabel(SixViewReport::PatientLabel(i), &dialog), i + 1, 0);
         patientEdits[i] = new QLineEdit(&dialog);
         patientEdits[i]->setObjectName(QStringLiteral("patientField%1").arg(i));
         grid->addWidget(patientEdits[i], i + 1, 1);
     }
     for (int i = 0; i < 5; ++i) {
-        grid->addWidget(new QLabel(MainWindow::tr(caseLabels[i]), &dialog), i + 1, 2);
+        grid->addWidget(new QLabel(SixViewReport::CaseLabel(i), &dialog), i + 1, 2);
         caseEdits[i] = new QLineEdit(&dialog);
         caseEdits[i]->setObjectName(QStringLiteral("caseField%1").arg(i));
         grid->addWidget(caseEdits[i], i + 1, 3);
@@ -196,95 +151,11 @@ QImage* RenderPicture(Mivo::Studies::Study* study, int preset, float* pixelsPerM
     return image;
 }
 
-// A typed header value on its baseline, kept between x and right: a value too wide for its
-// cell is drawn in a smaller font, down to two thirds of the page's; what is still too wide
-// ends in an ellipsis. A value that may wrap goes down to half the page's font and is then
-// broken into as many rows as its header row holds (the last on the value's baseline, the
-// first below the row above), the last row shown ending in an ellipsis. Nothing reaches the
-// next column, the next row or the page's edge.
-void DrawHeaderValue(QPainter& painter, int x, int baseline, int right, int rowHeight, const QString& text,
-                     bool wrap)
-{
-    if (text.isEmpty() || right <= x)
-        return;
-    const int width = right - x;
-    const QFont original = painter.font();
-    QFont font = original;
-    const qreal full = original.pointSizeF() > 0 ? original.pointSizeF() : 10.0;
-    const qreal smallest = wrap ? full / 2.0 : full * 2.0 / 3.0;
-    const int fullDescent = painter.fontMetrics().descent();
-    for (qreal size = full; size >= smallest - 1e-6; size -= 0.5) {
-        font.setPointSizeF(size);
-        painter.setFont(font);
-        if (painter.fontMetrics().horizontalAdvance(text) <= width) {
-            painter.drawText(QPoint(x, baseline), text);
-            painter.setFont(original);
-            return;
-        }
-    }
-    font.setPointSizeF(smallest);
-    painter.setFont(font);
-    const QFontMetrics metrics = painter.fontMetrics();
-    QStringList rows;
-    if (wrap) {
-        const int room = rowHeight - fullDescent - metrics.height();
-        const int fit = std::max(1, 1 + room / std::max(1, metrics.lineSpacing()));
-        QString rest = text.simplified();
-        while (!rest.isEmpty() && rows.size() < fit) {
-            int take = rest.size();
-            while (take > 1 && metrics.horizontalAdvance(rest.left(take)) > width)
-                --take;
-            // Break after the last blank that fits, when there is one.
-            if (take < rest.size()) {
-                const int blank = rest.left(take + 1).lastIndexOf(QLatin1Char(' '));
-                if (blank > 0)
-                    take = blank;
-            }
-            rows << rest.left(take).trimmed();
-            rest = rest.mid(take).trimmed();
-        }
-        if (!rest.isEmpty() && !rows.isEmpty())
-            rows.last() = metrics.elidedText(rows.last() + QLatin1Char(' ') + rest, Qt::ElideRight, width);
-    } else {
-        rows << metrics.elidedText(text, Qt::ElideRight, width);
-    }
-    for (int i = 0; i < rows.size(); ++i)
-        painter.drawText(QPoint(x, baseline - (rows.size() - 1 - i) * metrics.lineSpacing()), rows[i]);
-    painter.setFont(original);
-}
-
 } // namespace
-
-int SixViewReport::ValueColumn(int u)
-{
-    return static_cast<int>(u * 3.5);
-}
-
-QString SixViewReport::DefaultPdfName(const QString& startFolder, const QString& studyFile)
-{
-    const std::wstring name = Mivo::Utils::ExtractFileName(studyFile.toStdWString());
-    return QString::fromStdWString(Mivo::Utils::AppendPathSeparator(startFolder.toStdWString()) +
-                                   Mivo::Utils::ChangeFileExtension(name, L".pdf"));
-}
-
-QString SixViewReport::WithPdfExtension(const QString& file)
-{
-    if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return file;
-    return file + QStringLiteral(".pdf");
-}
-
-QString SixViewReport::PictureFolder(const QString& pdfFile)
-{
-    const std::wstring path = pdfFile.toStdWString();
-    const QString name = QString::fromStdWString(Mivo::Utils::ExtractFileName(path));
-    return QString::fromStdWString(Mivo::Utils::ExtractFileDirectory(path)) + name.left(name.size() - 4) +
-           QLatin1Char('/');
-}
 
 void MainWindow::GeneratePDFwithSixViews()
 {
-    CaseData data;
+    SixViewReport::CaseData data;
     if (!AskCaseData(data))
         return;
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
@@ -328,68 +199,19 @@ void MainWindow::GeneratePDFwithSixViews()
     const QPageLayout layout = printer.pageLayout();
     const float paperPixelsPerMm = static_cast<float>(layout.fullRectPixels(printer.resolution()).width()) /
                                    static_cast<float>(layout.fullRect(QPageLayout::Millimeter).width());
-    for (const SixViewPicture& picture : kPictures) {
-        if (!haveContext)
-            break;
+    int count = 0;
+    const SixViewReport::Picture* pictures = SixViewReport::Pictures(&count);
+    for (int i = 0; i < count && haveContext; ++i) {
         float pixelsPerMm = 0.0f;
-        std::unique_ptr<QImage> image(RenderPicture(study, picture.preset, &pixelsPerMm));
+        std::unique_ptr<QImage> image(RenderPicture(study, pictures[i].preset, &pixelsPerMm));
         if (!image)
             continue;
-        if (picture.file[0]) {
-            // JPEG keeps no alpha: the transparent background is laid on white first,
-            // or it would come out black.
-            QImage flat(image->size(), QImage::Format_RGB32);
-            flat.fill(Qt::white);
-            QPainter(&flat).drawImage(0, 0, *image);
-            flat.save(pictureFolder + QLatin1String(picture.file), "JPG");
-        }
-        if (picture.placement == SixViewPicture::NotPlaced || pixelsPerMm <= 0.0f)
-            continue;
-        // Life size: one model millimetre covers one paper millimetre.
-        const float k = paperPixelsPerMm / pixelsPerMm;
-        const int w = static_cast<int>(static_cast<float>(image->width()) * k) + 1;
-        const int h = static_cast<int>(static_cast<float>(image->height()) * k) + 1;
-        int x = picture.x * u;
-        int y = picture.y * v;
-        if (picture.placement == SixViewPicture::Centred) {
-            x = static_cast<int>(picture.x * u - (w - picture.width * u) * 0.5);
-            y = static_cast<int>(picture.y * v - (h - picture.height * v) * 0.5);
-        }
-        painter.drawImage(QRect(x, y, w, h), *image);
+        SixViewReport::SavePicture(pictures[i], *image, pictureFolder);
+        SixViewReport::PaintPicture(painter, pictures[i], *image, pixelsPerMm, paperPixelsPerMm, u, v);
     }
     colours.Restore();
 
-    // Header block: labels and values in two columns per side.
-    const QString patientLabels[7] = {MainWindow::tr("ID:"),       MainWindow::tr("SSN:"),
-                                      MainWindow::tr("Name:"),     MainWindow::tr("Address:"),
-                                      MainWindow::tr("City:"),     MainWindow::tr("Country:"),
-                                      MainWindow::tr("Clinic ID:")};
-    const QString caseLabels[5] = {MainWindow::tr("ID:"), MainWindow::tr("Operator:"),
-                                   MainWindow::tr("Comment:"), MainWindow::tr("Date:"),
-                                   MainWindow::tr("Scan date:")};
-    // The patient values end before the case labels, the case values at the header's rule.
-    const int valueX = SixViewReport::ValueColumn(u);
-    const int gap = u / 4;
-    for (int i = 0; i < 7; ++i) {
-        painter.drawText(QPoint(u, (5 + i) * v), patientLabels[i]);
-        DrawHeaderValue(painter, valueX, (5 + i) * v, 16 * u - gap, v, data.patient[i], false);
-    }
-    // The comment alone may take more than one row of small type, inside its own row.
-    const int kCommentField = 2;
-    for (int i = 0; i < 5; ++i) {
-        painter.drawText(QPoint(16 * u, (5 + i) * v), caseLabels[i]);
-        DrawHeaderValue(painter, 19 * u, (5 + i) * v, 31 * u, v, data.caseFields[i], i == kCommentField);
-    }
-
-    painter.setPen(QPen(QColor(112, 144, 169, 255), 3));
-    painter.drawText(QPoint(u, 4 * v), QStringLiteral("PATIENT"));
-    painter.drawText(QPoint(16 * u, 4 * v), QStringLiteral("CASE"));
-    painter.drawLine(u, 4 * v + 10, 15 * u, 4 * v + 10);
-    painter.drawLine(16 * u, 4 * v + 10, 31 * u, 4 * v + 10);
-    painter.drawRect(0, 12 * v, 32 * u, 58 * v);
-    painter.drawRect(0, 12 * v, 16 * u, 58 * v);
-    painter.drawRect(0, 12 * v, 32 * u, 17 * v);
-    painter.drawRect(0, 12 * v, 32 * u, 36 * v);
+    SixViewReport::PaintHeader(painter, u, v, data);
     if (!painter.end())
         ShowCriticalMessage(tr("Saving error"), tr("Error during saving PDF file"));
 }

@@ -3,7 +3,7 @@
 // text, the drawn columns), and the save operation with its dialog answered, cancelled or
 // aimed at a target that cannot be written.
 #include "applicationsettings/applicationsettings.h"
-#include "components/analysisreport.h"
+#include "components/analysisreportdialog.h"
 #include "components/modalrunner.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"

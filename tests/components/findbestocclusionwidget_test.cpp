@@ -42,7 +42,7 @@ void AddGroup(Geometry& scene, int id, const wchar_t* name, int parent = -1)
     scene.groups.push_back(group);
 }
 
-QStringList Rows(const QComboBox* box)
+QStringList OcclusionRows(const QComboBox* box)
 {
     QStringList rows;
     for (int i = 0; i < box->count(); ++i)
@@ -137,7 +137,7 @@ TEST(FindBestOcclusionDialog, GroupsComeFirstAndGroupedOrComparedObjectsAreLeftO
 
     FindBestOcclustionWidget dialog(nullptr);
     dialog.FillTargets(&scene);
-    EXPECT_EQ(Rows(dialog.GetTargetComboBox()), (QStringList{"Upper teeth", "Maxilla", "Mandible"}));
+    EXPECT_EQ(OcclusionRows(dialog.GetTargetComboBox()), (QStringList{"Upper teeth", "Maxilla", "Mandible"}));
 
     const struct
     {

@@ -6,7 +6,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "components/anthropometricprotocol.h"
+#include "reports/anthropometricprotocol.h"
 #include "components/colorpickwidget.h"
 #include "components/picturelistview.h"
 #include "components/rusiancardwizard.h"

@@ -24,7 +24,7 @@ namespace {
 
 using FaceList = std::vector<std::vector<uint32_t>>;
 
-void SetMesh(GeometryObject& o, const std::vector<Point>& points, const FaceList& faces)
+void SetGridMesh(GeometryObject& o, const std::vector<Point>& points, const FaceList& faces)
 {
     ASSERT_TRUE(o.CreateVertices(uint32_t(points.size())));
     ASSERT_TRUE(o.CreateFaces(uint32_t(faces.size())));
@@ -64,7 +64,7 @@ void MakeBox(GeometryObject& o, Point lo, Point hi, int n)
     side(Point(lo.x, hi.y, lo.z), Point(d.x, 0, 0), Point(0, 0, d.z));
     side(lo, Point(0, d.y, 0), Point(0, 0, d.z));
     side(Point(hi.x, lo.y, lo.z), Point(0, 0, d.z), Point(0, d.y, 0));
-    SetMesh(o, points, faces);
+    SetGridMesh(o, points, faces);
 }
 
 // A wavy height field over [0, size] x [0, size]: a jaw-like open surface.
@@ -85,7 +85,7 @@ void MakeTerrain(GeometryObject& o, int n, float size, float height)
             faces.push_back({a, b, b + 1});
             faces.push_back({a, b + 1, a + 1});
         }
-    SetMesh(o, points, faces);
+    SetGridMesh(o, points, faces);
 }
 
 void ForEachCell(const BoundBox& box, int depth, const std::function<void(const BoundBox&, int)>& visit)
@@ -254,7 +254,7 @@ TEST(BoundBoxGrid, FirstLevelCellsFollowTheObjectSize)
         SCOPED_TRACE(c.length);
         GeometryObject o(nullptr, false);
         const float l = c.length;
-        SetMesh(o, {{0, 0, 0}, {l, l, 0}, {0, l, l}}, {{0, 1, 2}});
+        SetGridMesh(o, {{0, 0, 0}, {l, l, 0}, {0, l, l}}, {{0, 1, 2}});
         o.CalculateBoundBoxGrid();
         const BoundBox& root = o.GetBoundBoxGrid();
         ASSERT_EQ(root.children.size(), size_t(c.cellsPerAxis * c.cellsPerAxis * c.cellsPerAxis));
@@ -273,7 +273,7 @@ TEST(BoundBoxGrid, FirstLevelCellsFollowTheObjectSize)
         return;
     // 10 mm gives cells of 2.5005 mm.
     GeometryObject o(nullptr, false);
-    SetMesh(o, {{0, 0, 0}, {10, 10, 0}, {0, 10, 10}}, {{0, 1, 2}});
+    SetGridMesh(o, {{0, 0, 0}, {10, 10, 0}, {0, 10, 10}}, {{0, 1, 2}});
     o.CalculateBoundBoxGrid();
     const BoundBox& first = o.GetBoundBoxGrid().children.front();
     EXPECT_NEAR(first.max.y - first.min.y, 2.5005f, 1e-5f);
@@ -285,7 +285,7 @@ TEST(BoundBoxGrid, FlatTriangleIsListedInEveryCellItsBoxTouches)
     // triangle's own box spans the whole bottom layer, so all 16 cells there list it,
     // also the far corner cell that the triangle itself misses.
     GeometryObject o(nullptr, false);
-    SetMesh(o, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 10}}, {{0, 1, 2}});
+    SetGridMesh(o, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 10}}, {{0, 1, 2}});
     o.CalculateBoundBoxGrid();
     const BoundBox& root = o.GetBoundBoxGrid();
     int withFace = 0;
@@ -419,7 +419,7 @@ TEST(BoundBoxGrid, OnlyCellsWithFiftyVerticesAndFacesAreSplit)
             faces.push_back({uint32_t(i % clusterVertices), uint32_t((i + 1) % clusterVertices),
                              uint32_t((i + 3) % clusterVertices)});
         GeometryObject o(nullptr, false);
-        SetMesh(o, points, faces);
+        SetGridMesh(o, points, faces);
         o.CalculateBoundBoxGrid();
         const BoundBox& cluster = o.GetBoundBoxGrid().children.front();
         ASSERT_EQ(o.GetBoundBoxGrid().children.size(), 2u);
@@ -471,14 +471,14 @@ TEST(BoundBoxGrid, EmptyAndBrokenMeshes)
 
     // A face with a vertex index past the end stays in the root and is never read.
     GeometryObject broken(nullptr, false);
-    SetMesh(broken, {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}}, {{0, 1, 2}, {0, 1, 7}});
+    SetGridMesh(broken, {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}}, {{0, 1, 2}, {0, 1, 7}});
     broken.CalculateBoundBoxGrid();
     EXPECT_EQ(broken.GetBoundBoxGrid().faceIndices.back(), 1);
     EXPECT_EQ(LeafFaces(broken.GetBoundBoxGrid()), std::set<int32_t>{0});
 
     // A stray vertex far away does not ask for millions of cells.
     GeometryObject stray(nullptr, false);
-    SetMesh(stray, {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {1e6f, 1e6f, 1e6f}}, {{0, 1, 2}});
+    SetGridMesh(stray, {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {1e6f, 1e6f, 1e6f}}, {{0, 1, 2}});
     stray.CalculateBoundBoxGrid();
     EXPECT_LE(stray.GetBoundBoxGrid().children.size(), size_t(64 * 64 * 64));
     EXPECT_EQ(LeafFaces(stray.GetBoundBoxGrid()), std::set<int32_t>{0});
@@ -486,7 +486,7 @@ TEST(BoundBoxGrid, EmptyAndBrokenMeshes)
 
 namespace {
 
-Matrix Translation(float x, float y, float z)
+Matrix GridTranslation(float x, float y, float z)
 {
     Matrix m;
     m.Translate(x, y, z);
@@ -515,8 +515,8 @@ bool TrianglesCollide(const std::vector<Point>& t1, const std::vector<Point>& t2
 {
     GeometryObject a(nullptr, false);
     GeometryObject b(nullptr, false);
-    SetMesh(a, t1, {{0, 1, 2}});
-    SetMesh(b, t2, {{0, 1, 2}});
+    SetGridMesh(a, t1, {{0, 1, 2}});
+    SetGridMesh(b, t2, {{0, 1, 2}});
     const Matrix identity;
     return Geometry::IsGridCollision(&a, WholeMesh(a, 1.0f), identity, &b, WholeMesh(b, 1.0f), identity);
 }
@@ -560,7 +560,7 @@ TEST(GridCollision, BoxesPlacedByMatrices)
     GeometryObject small(nullptr, false);
     MakeBox(small, Point(0, 0, 0), Point(2, 2, 2), 3);
 
-    Matrix turned = Translation(10, 5, 5);
+    Matrix turned = GridTranslation(10, 5, 5);
     turned.RotateZ(45.0f);
     turned.RotateX(30.0f);
     struct Case
@@ -571,18 +571,18 @@ TEST(GridCollision, BoxesPlacedByMatrices)
         bool collide;
     };
     const std::vector<Case> cases = {
-        {"overlapping", &b, Translation(5, 5, 5), true},
-        {"overlapping in one axis only by a hair", &b, Translation(9.9f, 0, 0), true},
-        {"apart", &b, Translation(20, 0, 0), false},
-        {"apart diagonally", &b, Translation(10.5f, 10.5f, 0), false},
+        {"overlapping", &b, GridTranslation(5, 5, 5), true},
+        {"overlapping in one axis only by a hair", &b, GridTranslation(9.9f, 0, 0), true},
+        {"apart", &b, GridTranslation(20, 0, 0), false},
+        {"apart diagonally", &b, GridTranslation(10.5f, 10.5f, 0), false},
         // Faces lying on each other count as contact, not as a collision: the grids'
         // boxes only meet along a face plane and are dropped.
-        {"touching along a face", &b, Translation(10, 0, 0), false},
-        {"touching along a face below", &b, Translation(0, 0, -10), false},
+        {"touching along a face", &b, GridTranslation(10, 0, 0), false},
+        {"touching along a face below", &b, GridTranslation(0, 0, -10), false},
         // Surfaces are compared, not volumes: a box wholly inside another crosses none
         // of its faces.
-        {"inside without crossing faces", &small, Translation(4, 4, 4), false},
-        {"poking out through a face", &small, Translation(9, 4, 4), true},
+        {"inside without crossing faces", &small, GridTranslation(4, 4, 4), false},
+        {"poking out through a face", &small, GridTranslation(9, 4, 4), true},
         {"turned corner cutting in", &b, turned, true},
     };
     for (const Case& c : cases) {
@@ -594,7 +594,7 @@ TEST(GridCollision, BoxesPlacedByMatrices)
         // rounding may turn either way).
         if (std::string(c.name).find("touching") != std::string::npos)
             continue;
-        Matrix moveA = Translation(-30, 12, 7);
+        Matrix moveA = GridTranslation(-30, 12, 7);
         moveA.RotateY(70.0f);
         Matrix moveB = moveA;
         moveB.Multiply(c.matrix);
@@ -622,15 +622,15 @@ TEST(GridCollision, AgreesWithAllPairsOnRandomMeshes)
                     points.push_back(c + Point(offset(random), offset(random), offset(random)));
                 faces.push_back({uint32_t(3 * i), uint32_t(3 * i + 1), uint32_t(3 * i + 2)});
             }
-            SetMesh(o, points, faces);
+            SetGridMesh(o, points, faces);
         };
         GeometryObject a(nullptr, false);
         GeometryObject b(nullptr, false);
         soup(a, round % 3 == 0 ? 400 : 30);
         soup(b, 30);
-        Matrix ma = Translation(shift(random), shift(random), shift(random));
+        Matrix ma = GridTranslation(shift(random), shift(random), shift(random));
         ma.RotateZ(angle(random));
-        Matrix mb = Translation(shift(random), shift(random), shift(random));
+        Matrix mb = GridTranslation(shift(random), shift(random), shift(random));
         mb.RotateX(angle(random));
         mb.RotateY(angle(random));
 
@@ -652,7 +652,7 @@ TEST(GridCollision, FoundAfterAMeshRefresh)
     GeometryObject b(nullptr, false);
     MakeBox(b, Point(0, 0, 0), Point(10, 10, 10), 6);
     const Matrix identity;
-    const Matrix placed = Translation(30, 0, 0);
+    const Matrix placed = GridTranslation(30, 0, 0);
     a.CalculateBoundBoxGrid();
     b.CalculateBoundBoxGrid();
     ASSERT_FALSE(

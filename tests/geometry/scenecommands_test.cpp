@@ -38,12 +38,6 @@
 #include <string>
 #include <vector>
 
-namespace Mivo {
-namespace Geometry {
-extern std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
-} // namespace Geometry
-} // namespace Mivo
-
 using Mivo::Brackets::Bracket;
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -513,31 +507,6 @@ TEST_F(PanelCommands, MergedSleevesAndInsertsAreSavedAsOneMeshThatAdmeshReads)
     }
     // Only the two files: the temporary names were renamed over them.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
-}
-
-TEST_F(PanelCommands, BracketXmlWrittenByItsJobUnlessReplaced)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath("brackets.xml");
-    AddToothWithBracket();
-    scene.ExportBracketsXml(path.toStdWString());
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray text = written.readAll();
-    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BracketSet>\n"));
-    EXPECT_TRUE(text.endsWith("</BracketSet>\n"));
-    written.close();
-    QFile::remove(path);
-
-    std::wstring asked;
-    Mivo::Geometry::bracketsXmlWriter = [&](Geometry&, const std::wstring& name) {
-        asked = name;
-        return true;
-    };
-    scene.ExportBracketsXml(path.toStdWString());
-    Mivo::Geometry::bracketsXmlWriter = nullptr;
-    EXPECT_EQ(asked, path.toStdWString());
 }
 
 // ---------------------------------------------------------------- notes

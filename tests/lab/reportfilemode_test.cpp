@@ -1,8 +1,8 @@
 // The PDF reports printed through a temporary file (the anthropometric protocol and the
 // aligner diagram) end up with the user's normal file mode, as every other report does,
 // not with the temporary file's private one.
-#include "components/anthropometricprotocol.h"
-#include "geometry/alignerspdfgenerator.h"
+#include "reports/anthropometricprotocol.h"
+#include "reports/alignerspdfgenerator.h"
 #include "geometry/geometry.h"
 
 #include <QDir>

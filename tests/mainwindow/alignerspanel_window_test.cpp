@@ -12,7 +12,7 @@
 #include "components/tabwidgets/contourtabwidget.h"
 #include "components/tabwidgets/mylabel.h"
 #include "filedialogdriver.h"
-#include "geometry/alignerspdfgenerator.h"
+#include "reports/alignerspdfgenerator.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"

@@ -4,7 +4,7 @@
 // 3D view, and the report written through the panel's button. VELUNDA_SCREENSHOT_DIR, when set, receives the
 // window at each step.
 #include "applicationsettings/applicationsettings.h"
-#include "components/analysisreport.h"
+#include "components/analysisreportdialog.h"
 #include "components/glwidget.h"
 #include "components/measurementedit.h"
 #include "components/mydockwidget.h"

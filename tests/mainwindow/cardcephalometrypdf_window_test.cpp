@@ -5,7 +5,7 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "components/cephalometryreports.h"
+#include "reports/cephalometryreports.h"
 #include "components/mydockwidget.h"
 #include "components/picturelistview.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"

@@ -8,7 +8,7 @@
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "components/cephalometrylivetable.h"
-#include "components/cephalometryreports.h"
+#include "reports/cephalometryreports.h"
 #include "components/custompicturewidget.h"
 #include "components/glwidget.h"
 #include "components/mydockwidget.h"

@@ -11,7 +11,7 @@
 #include "geometry/importers/meshimportsettings.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/mainwindowsixviews.h"
+#include "reports/sixviewreport.h"
 #include "menudriver.h"
 #include "modalsequence.h"
 #include "opengl/printrenderflags.h"

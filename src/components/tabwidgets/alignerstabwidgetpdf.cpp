@@ -4,7 +4,7 @@
 #include "components/modalrunner.h"
 #include "components/progressdialog.h"
 #include "components/tabwidgets/alignerstabwidget.h"
-#include "geometry/alignerspdfgenerator.h"
+#include "reports/alignerspdfgenerator.h"
 #include "studies/study.h"
 
 #include <QCalendarWidget>

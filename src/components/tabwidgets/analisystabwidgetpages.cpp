@@ -3,7 +3,7 @@
 // the slots of the measurement fields.
 #include "components/tabwidgets/analisystabwidget.h"
 
-#include "components/analysisreport.h"
+#include "components/analysisreportdialog.h"
 #include "components/measurementedit.h"
 #include "components/tipdialog.h"
 #include "geometry/geometry.h"

@@ -14,7 +14,7 @@
 #include "components/tabwidgets/appliancepanels.h"
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobsavebracketsxml.h"
+#include "reports/geometryjobsavebracketsxml.h"
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 #include "utils/log.h"

@@ -1,7 +1,7 @@
-#include "components/anthropometricprotocol.h"
+#include "reports/anthropometricprotocol.h"
 #include "utils/pathfunctions.h"
 
-#include "components/anthropometricprotocoltexts.h"
+#include "reports/anthropometricprotocoltexts.h"
 #include "geometry/geometry.h"
 #include "measurements/measurement.h"
 

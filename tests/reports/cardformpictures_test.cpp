@@ -4,7 +4,7 @@
 // device, so that a form table drifting from the code's (or the code's from the form's) is
 // caught wherever it happens.
 #include "support/testutil.h"
-#include "geometry/geometryjob/rusiancardpdfpages.h"
+#include "reports/rusiancardpdfpages.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 

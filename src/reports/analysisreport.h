@@ -4,12 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <string>
 #include <vector>
-
-class QUrl;
-class QWidget;
 
 namespace Mivo {
 namespace Studies {
@@ -37,14 +33,6 @@ QString AnalysisReportDefaultPath(const std::wstring& startFolder, const std::ws
 // Prints the report to a temporary file beside path and moves it over path only when the
 // whole document was written; false otherwise, with an old file at path left as it was.
 bool WriteAnalysisReport(Studies::Study* study, const QString& path);
-
-// Asks for the target file, writes the PDF and opens the written file. Does nothing without a study.
-void CreateAnalysisJuxtaposition(QWidget* panel, Studies::Study* study);
-
-// Opens the written report; tests install their own opener. Returns the previous one (an
-// empty one means the desktop's default application).
-using AnalysisReportUrlOpener = std::function<bool(const QUrl& url)>;
-AnalysisReportUrlOpener SetAnalysisReportUrlOpener(AnalysisReportUrlOpener opener);
 
 } // namespace Components
 } // namespace Mivo

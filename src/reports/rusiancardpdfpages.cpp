@@ -2,7 +2,7 @@
 // functional tests, the diagnosis with the plan and consent, and the doctor's diary. Each page
 // places the card's entries over its form picture, which the job has drawn already; positions are
 // device pixels of the 600 dpi printer. The pen is the thin pen page 2 leaves in force.
-#include "geometry/geometryjob/rusiancardpdfpages.h"
+#include "reports/rusiancardpdfpages.h"
 
 #include "studies/rusiancarddata.h"
 

@@ -2,8 +2,8 @@
 // device sees them, the fitting of long texts into their fields, and whole documents written
 // (nine A4 pages) or refused (no record, no folder) without touching an older card.
 #include "support/testutil.h"
-#include "geometry/geometryjob/geometryjobgeneraterusiancard.h"
-#include "geometry/geometryjob/rusiancardpdfpages.h"
+#include "reports/geometryjobgeneraterusiancard.h"
+#include "reports/rusiancardpdfpages.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "utils/progress.h"

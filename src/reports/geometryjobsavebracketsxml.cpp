@@ -1,4 +1,4 @@
-#include "geometry/geometryjob/geometryjobsavebracketsxml.h"
+#include "reports/geometryjobsavebracketsxml.h"
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"

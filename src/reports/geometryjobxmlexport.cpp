@@ -1,4 +1,4 @@
-#include "geometry/geometryjob/geometryjobxmlexport.h"
+#include "reports/geometryjobxmlexport.h"
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"

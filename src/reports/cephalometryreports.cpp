@@ -1,4 +1,4 @@
-#include "components/cephalometryreports.h"
+#include "reports/cephalometryreports.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
@@ -54,7 +54,15 @@ QString AskSavePath(QWidget* parent, const QString& caption, const QString& prop
     const CephalometryReportDialogs& dialogs = GetCephalometryReportDialogs();
     if (dialogs.savePath)
         return dialogs.savePath(parent, caption, proposed, filter);
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    // A name typed without a suffix is saved as a PDF, and the overwrite question is asked
+    // for the name that will really be written.
+    QFileDialog dialog(parent, caption, proposed, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString AskText(QWidget* parent, const QString& title, const QString& label, Qt::WindowFlags flags, bool* ok)
@@ -215,7 +223,8 @@ void PrintCephalometryTracingResultsToFile(QWidget* panel, Studies::Study* study
             // than a page is shrunk to one, so that it moves whole onto the next page rather
             // than being cut at a page break.
             const double room = double(page.height()) - 2.0 * document.documentMargin() - 8.0;
-            const double shrink = picture.height() > room && room > 0.0 ? room / double(picture.height()) : 1.0;
+            const double shrink =
+                picture.height() > room && room > 0.0 ? room / double(picture.height()) : 1.0;
             const int w = std::max(1, int(double(picture.width()) * shrink));
             const int h = std::max(1, int(double(picture.height()) * shrink));
             html += QStringLiteral("<br><img src='") + Escaped(picturePath) +

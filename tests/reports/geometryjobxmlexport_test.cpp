@@ -1,7 +1,7 @@
 // The measurements XML of one scene: its zeros and PAR scores without measurements, the
 // placement of entries, the document type against hostile file names, the cephalometric
 // grading and a target that cannot be written.
-#include "geometry/geometryjob/geometryjobxmlexport.h"
+#include "reports/geometryjobxmlexport.h"
 
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"

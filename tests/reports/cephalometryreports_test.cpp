@@ -4,7 +4,7 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "components/cephalometryreports.h"
+#include "reports/cephalometryreports.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"

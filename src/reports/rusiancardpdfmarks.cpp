@@ -1,5 +1,5 @@
 // The marks of the medical card PDF and its two text helpers.
-#include "geometry/geometryjob/rusiancardpdfpages.h"
+#include "reports/rusiancardpdfpages.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -1,7 +1,7 @@
 // Pages 1 to 3 of the medical card PDF: identification and passport, complaints and
 // anamnesis, the examination of the face and the mouth with the tooth-anomaly tables.
 // Positions are device pixels of the 600 dpi page; a check box of the form is 56 x 53.
-#include "geometry/geometryjob/rusiancardpdfpages.h"
+#include "reports/rusiancardpdfpages.h"
 
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"

@@ -3,7 +3,7 @@
 // page itself, never from the drawing code: the tooth-width table's column numbers (6 to 1 and
 // 1 to 6, each centred in a column two units wide) give the unit across the page, and the row
 // numbers of the table below (rows a unit and a half apart) give the unit down it.
-#include "components/anthropometricprotocol.h"
+#include "reports/anthropometricprotocol.h"
 #include "support/testutil.h"
 
 #include <QDate>

@@ -1,7 +1,5 @@
-#include "components/analysisreport.h"
+#include "reports/analysisreport.h"
 
-#include "applicationsettings/applicationsettings.h"
-#include "components/modalrunner.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"
@@ -11,19 +9,16 @@
 #include "measurements/pontanalyse.h"
 #include "measurements/popovithanalyse.h"
 #include "measurements/tonnanalyse.h"
+#include "reports/analysisvalues.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
-#include <QUrl>
 
 #include <initializer_list>
 #include <utility>
@@ -57,26 +52,6 @@ QString Number(bool known, double value, int decimals = 1)
     return known ? QString::number(value, 'f', decimals) : QStringLiteral("-");
 }
 
-bool Complete(Analyse& analysis, std::initializer_list<int> ids)
-{
-    for (int id : ids)
-        if (!analysis.IsToothMeasurementComplete(id))
-            return false;
-    return true;
-}
-
-template <class T> T* FindAnalyse(Geometry::Geometry* scene)
-{
-    if (!scene)
-        return nullptr;
-    // A copy: calculating must not be disturbed by a scene that changes its list.
-    const std::vector<Analyse*> analyses = scene->GetAnalyses();
-    for (Analyse* analysis : analyses)
-        if (auto* found = dynamic_cast<T*>(analysis))
-            return found;
-    return nullptr;
-}
-
 QStringList BoltonValues(Measurements::BoltonAnalyse& a)
 {
     a.Calculate();
@@ -96,7 +71,7 @@ QStringList BoltonValues(Measurements::BoltonAnalyse& a)
 QStringList TonnValues(Measurements::TonnAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {0, 1, 8, 9, 16, 17, 24, 25});
+    const bool known = Reports::MeasurementsComplete(a, {0, 1, 8, 9, 16, 17, 24, 25});
     QStringList values;
     for (float value :
          {a.GetMeasuredIndex(), a.GetExpectedIndex(), a.GetUpperIncisorsSum(), a.GetUpperExpected(),
@@ -109,8 +84,9 @@ QStringList TonnValues(Measurements::TonnAnalyse& a)
 QStringList AnterioValues(Measurements::AnterioAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {0,  1,  2,  3,  4,  8,  9,  10, 11, 12, 16, 17, 18, 19,
-                                    20, 24, 25, 26, 27, 28, 44, 45, 46, 47, 34, 35, 40, 41});
+    const bool known =
+        Reports::MeasurementsComplete(a, {0,  1,  2,  3,  4,  8,  9,  10, 11, 12, 16, 17, 18, 19,
+                                          20, 24, 25, 26, 27, 28, 44, 45, 46, 47, 34, 35, 40, 41});
     const float maxillaWidth =
         a.GetMaxillaTeethWidthI() + a.GetMaxillaTeethWidthPC() + a.GetMaxillaTeethWidthCP();
     const float mandibleWidth =
@@ -151,25 +127,13 @@ QStringList AnterioValues(Measurements::AnterioAnalyse& a)
 QStringList LundstromValues(Measurements::LundstromAnalyse& a)
 {
     a.Calculate();
-    // Each segment value needs its segment and its two teeth, as the analysis computes it.
-    struct Segment
-    {
-        int segment, firstTooth, secondTooth;
-    };
-    static const Segment kMaxilla[6] = {{136, 5, 4}, {137, 3, 2},   {138, 1, 0},
-                                        {139, 8, 9}, {140, 10, 11}, {141, 12, 13}};
-    static const Segment kMandible[6] = {{147, 28, 29}, {146, 26, 27}, {145, 24, 25},
-                                         {144, 17, 16}, {143, 19, 18}, {142, 21, 20}};
     bool maxillaKnown[6], mandibleKnown[6];
     for (int i = 0; i < 6; ++i) {
-        maxillaKnown[i] = Complete(a, {kMaxilla[i].segment, kMaxilla[i].firstTooth, kMaxilla[i].secondTooth});
-        mandibleKnown[i] =
-            Complete(a, {kMandible[i].segment, kMandible[i].firstTooth, kMandible[i].secondTooth});
+        maxillaKnown[i] = Reports::LundstromSegmentComplete(a, Reports::kLundstromMaxilla[i]);
+        mandibleKnown[i] = Reports::LundstromSegmentComplete(a, Reports::kLundstromMandible[i]);
     }
-    const bool maxillaDiscrepancyKnown =
-        Complete(a, {136, 137, 138, 139, 140, 141, 5, 4, 3, 2, 1, 0, 13, 12, 11, 10, 9, 8});
-    const bool mandibleDiscrepancyKnown =
-        Complete(a, {142, 143, 144, 145, 146, 147, 21, 20, 19, 18, 17, 16, 29, 28, 27, 26, 25, 24});
+    const bool maxillaDiscrepancyKnown = Reports::LundstromMaxillaDiscrepancyComplete(a);
+    const bool mandibleDiscrepancyKnown = Reports::LundstromMandibleDiscrepancyComplete(a);
 
     QStringList values;
     const auto jaw = [&](const bool* known, float (Measurements::LundstromAnalyse::*segment)(int) const,
@@ -201,7 +165,7 @@ void AppendMeasured(QStringList& values, bool known, bool measured, float value,
 QStringList PontValues(Measurements::PontAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {0, 1, 8, 9});
+    const bool known = Reports::MeasurementsComplete(a, {0, 1, 8, 9});
     QStringList values;
     values << Number(known, a.GetUpperIncisorsSum());
     AppendMeasured(values, known, a.IsToothMeasurementComplete(49), a.GetMaxillaPremolarMeasured(),
@@ -218,7 +182,7 @@ QStringList PontValues(Measurements::PontAnalyse& a)
 QStringList PopovichValues(Measurements::PopovithAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {16, 17, 24, 25});
+    const bool known = Reports::MeasurementsComplete(a, {16, 17, 24, 25});
     QStringList values;
     values << Number(known, a.GetLowerIncisorsSum());
     AppendMeasured(values, known, a.IsToothMeasurementComplete(44), a.GetMaxillaRightMeasured(),
@@ -235,7 +199,7 @@ QStringList PopovichValues(Measurements::PopovithAnalyse& a)
 QStringList KorkhausValues(Measurements::KorkhausAnalyse& a)
 {
     a.Calculate();
-    const bool known = Complete(a, {0, 1, 8, 9});
+    const bool known = Reports::MeasurementsComplete(a, {0, 1, 8, 9});
     QStringList values;
     values << Number(known, a.GetUpperIncisorsSum());
     AppendMeasured(values, known, a.IsToothMeasurementComplete(53), a.GetMaxillaMeasured(),
@@ -266,7 +230,7 @@ AnalysisReportPage MakePage(Studies::Study* study, const char* title, QStringLis
     page.labels = std::move(labels);
     const int count = study ? study->GetGeometryCount() : 0;
     for (int i = 0; i < count; ++i) {
-        T* analysis = FindAnalyse<T>(study->GetGeometry(i));
+        T* analysis = Reports::FindAnalyse<T>(study->GetGeometry(i));
         page.columns.push_back(analysis ? values(*analysis) : QStringList());
     }
     return page;
@@ -303,26 +267,6 @@ void PaintPage(QPainter& painter, const AnalysisReportPage& page, int u, int h, 
         for (int r = 1; r < rows && r - 1 < column.size(); ++r)
             painter.drawText(QRect(x, 6 * h + r * h, width, h), Qt::AlignCenter, column[r - 1]);
     }
-}
-
-AnalysisReportUrlOpener& InstalledOpener()
-{
-    static AnalysisReportUrlOpener opener;
-    return opener;
-}
-
-bool OpenUrl(const QUrl& url)
-{
-    const AnalysisReportUrlOpener opener = InstalledOpener();
-    return opener ? opener(url) : QDesktopServices::openUrl(url);
-}
-
-void ShowSavingError(QWidget* parent)
-{
-    QMessageBox box(QMessageBox::Critical, Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Saving error")),
-                    Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Error during saving PDF file")),
-                    QMessageBox::Ok, parent);
-    ModalRunner::Run(box);
 }
 
 } // namespace
@@ -514,40 +458,6 @@ bool WriteAnalysisReport(Studies::Study* study, const QString& path)
         return false;
     }
     return true;
-}
-
-void CreateAnalysisJuxtaposition(QWidget* panel, Studies::Study* study)
-{
-    if (!study)
-        return;
-    ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
-    const QString proposal = AnalysisReportDefaultPath(settings.GetOpenPath(), study->fileName);
-
-    QFileDialog dialog(panel, Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Save analyse PDF as")), proposal,
-                       Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "PDF files (*.pdf)")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(proposal);
-    if (ModalRunner::Run(dialog) != QDialog::Accepted)
-        return;
-    const QString path = dialog.selectedFiles().value(0);
-    // A cancelled dialog ends the operation without touching anything.
-    if (path.isEmpty())
-        return;
-    settings.workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
-
-    if (!WriteAnalysisReport(study, path)) {
-        ShowSavingError(panel);
-        return;
-    }
-    OpenUrl(QUrl::fromLocalFile(path));
-}
-
-AnalysisReportUrlOpener SetAnalysisReportUrlOpener(AnalysisReportUrlOpener opener)
-{
-    AnalysisReportUrlOpener previous = InstalledOpener();
-    InstalledOpener() = std::move(opener);
-    return previous;
 }
 
 } // namespace Components

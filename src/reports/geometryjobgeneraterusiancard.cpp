@@ -1,7 +1,7 @@
 // The medical card PDF: the page set-up, the pens and the nine pages over their form pictures.
-#include "geometry/geometryjob/geometryjobgeneraterusiancard.h"
+#include "reports/geometryjobgeneraterusiancard.h"
 
-#include "geometry/geometryjob/rusiancardpdfpages.h"
+#include "reports/rusiancardpdfpages.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "utils/progress.h"

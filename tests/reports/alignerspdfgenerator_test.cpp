@@ -1,6 +1,6 @@
 // The aligner-steps PDF: stripping and movement rules, and the written page read back with
 // the poppler tools (its texts and the colours of the step cells).
-#include "geometry/alignerspdfgenerator.h"
+#include "reports/alignerspdfgenerator.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 

@@ -1,6 +1,6 @@
 // The bracket-set XML file: which brackets make a line, their attributes and escaping, and
 // a target that cannot be written.
-#include "geometry/geometryjob/geometryjobsavebracketsxml.h"
+#include "reports/geometryjobsavebracketsxml.h"
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
@@ -16,7 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include <unistd.h>
+
+namespace Mivo {
+namespace Geometry {
+extern std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
+} // namespace Geometry
+} // namespace Mivo
 
 using Mivo::Brackets::Bracket;
 using Mivo::Geometry::Geometry;
@@ -137,4 +146,30 @@ TEST_F(SaveBracketsXml, WrittenFileIsWellFormedAndAFailureKeepsTheOldFile)
         EXPECT_EQ(file.readAll(), before);
     }
     EXPECT_FALSE(GeometryJobSaveBracketsXml::Save(scene, std::wstring()));
+}
+
+TEST_F(SaveBracketsXml, SceneCommandWritesWithTheJobUnlessReplaced)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("brackets.xml");
+    Add(0, true);
+    scene.ExportBracketsXml(path.toStdWString());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BracketSet>\n"));
+    EXPECT_TRUE(text.endsWith("</BracketSet>\n"));
+    written.close();
+    QFile::remove(path);
+
+    std::wstring asked;
+    Mivo::Geometry::bracketsXmlWriter = [&](Geometry&, const std::wstring& name) {
+        asked = name;
+        return true;
+    };
+    scene.ExportBracketsXml(path.toStdWString());
+    Mivo::Geometry::bracketsXmlWriter = nullptr;
+    EXPECT_EQ(asked, path.toStdWString());
+    EXPECT_FALSE(QFile::exists(path));
 }

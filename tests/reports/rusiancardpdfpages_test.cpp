@@ -7,7 +7,7 @@
 // the tools' points into the picture's pixels. Which box an entry ticks is checked by the
 // order of the boxes on the printed form (upper jaw above lower, right side before left, the
 // answers of a test in their printed order).
-#include "geometry/geometryjob/geometryjobgeneraterusiancard.h"
+#include "reports/geometryjobgeneraterusiancard.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "support/testutil.h"

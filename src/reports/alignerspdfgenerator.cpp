@@ -1,4 +1,4 @@
-#include "geometry/alignerspdfgenerator.h"
+#include "reports/alignerspdfgenerator.h"
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
