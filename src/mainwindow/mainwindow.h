@@ -1249,9 +1249,9 @@ public:
 
     // --- Filter, guide and implant-view panels (mainwindowcbctpanels.cpp) ---
 public:
-    // Registers the filter, guide and implant-view panels (each made when first asked for)
-    // with their tab buttons and their View -> Panels entries (at start, before the tab bar:
-    // the implant view's button joins the bar at the first refresh).
+    // Creates the filter, guide and implant-view panels with their tab buttons and their
+    // View -> Panels entries (at start, before the tab bar: the implant view's button joins
+    // the bar at the first refresh).
     void CreateCbctPanels();
     // Hands the three panels the open study (every action refresh); the filter panel also
     // takes the window of its mode, and the histogram when the volume changed.

@@ -64,42 +64,28 @@ void MakeHistogram(const Mivo::Layers::LayerContainer& layers, std::vector<uint3
 void MainWindow::CreateCbctPanels()
 {
     auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu"));
-    // The three are made when first shown or asked for; the refresh then hands them the study.
-    const auto catchUp = [this]() { UpdateCbctPanels(); };
-    if (!HasSidePanel(FilterPanel)) {
-        RegisterSidePanelBuilder(
-            FilterPanel,
-            [this]() -> QWidget* {
-                auto* filter = new FilterTabWidget(this);
-                // The panel's window edits reach the volume as one undo step per drag.
-                connect(filter, &FilterTabWidget::ImageRangeChangedSignal, this,
-                        [this](ushort start, ushort end) {
-                            if (study)
-                                study->GetLayers().SetImageRange(start, end);
-                        });
-                connect(filter, &FilterTabWidget::VolumeRangeChangedSignal, this,
-                        [this](ushort start, ushort end) {
-                            if (study)
-                                study->GetLayers().SetVolumeRange(start, end);
-                        });
-                return filter;
-            },
-            catchUp, tr("Filter"), QString());
+    if (!GetSidePanel(FilterPanel)) {
+        auto* filter = new FilterTabWidget(this);
+        RegisterSidePanel(FilterPanel, filter, tr("Filter"), QString());
+        // The panel's window edits reach the volume as one undo step per drag.
+        connect(filter, &FilterTabWidget::ImageRangeChangedSignal, this, [this](ushort start, ushort end) {
+            if (study)
+                study->GetLayers().SetImageRange(start, end);
+        });
+        connect(filter, &FilterTabWidget::VolumeRangeChangedSignal, this, [this](ushort start, ushort end) {
+            if (study)
+                study->GetLayers().SetVolumeRange(start, end);
+        });
         if (QAction* button = GetSidePanelButton(FilterPanel)) {
             button->setObjectName(QStringLiteral("FilterPanelButton"));
             if (panels)
                 panels->addAction(button);
         }
     }
-    if (!HasSidePanel(GuidePanel)) {
-        RegisterSidePanelBuilder(
-            GuidePanel,
-            [this]() -> QWidget* {
-                auto* guide = new GuideTabWidget(this);
-                guide->SetMainWindow(this);
-                return guide;
-            },
-            catchUp, tr("Guide"), QString());
+    if (!GetSidePanel(GuidePanel)) {
+        auto* guide = new GuideTabWidget(this);
+        guide->SetMainWindow(this);
+        RegisterSidePanel(GuidePanel, guide, tr("Guide"), QString());
         if (QAction* button = GetSidePanelButton(GuidePanel)) {
             button->setObjectName(QStringLiteral("GuidePanelButton"));
             if (panels)
@@ -111,10 +97,8 @@ void MainWindow::CreateCbctPanels()
         if (panels && !panels->actions().contains(surgery))
             panels->addAction(surgery);
     }
-    if (!HasSidePanel(ImplantViewPanel)) {
-        RegisterSidePanelBuilder(
-            ImplantViewPanel, [this]() -> QWidget* { return new ImplantViewWidget(this); }, catchUp,
-            tr("Implant view"), QString());
+    if (!GetSidePanel(ImplantViewPanel)) {
+        RegisterSidePanel(ImplantViewPanel, new ImplantViewWidget(this), tr("Implant view"), QString());
         if (QAction* button = GetSidePanelButton(ImplantViewPanel)) {
             button->setObjectName(QStringLiteral("ImplantViewPanelButton"));
             if (panels)
@@ -135,10 +119,7 @@ bool MainWindow::IsFilterImageMode() const
 
 void MainWindow::UpdateCbctPanels()
 {
-    for (SidePanel which : {FilterPanel, ImplantViewPanel})
-        if (QAction* button = HasSidePanel(which) ? GetSidePanelButton(which) : nullptr)
-            button->setEnabled(study != nullptr);
-    if (auto* filter = qobject_cast<FilterTabWidget*>(GetBuiltSidePanel(FilterPanel))) {
+    if (auto* filter = qobject_cast<FilterTabWidget*>(GetSidePanel(FilterPanel))) {
         const bool imageMode = IsFilterImageMode();
         filter->SetStudy(study, imageMode);
         if (study) {
@@ -163,12 +144,16 @@ void MainWindow::UpdateCbctPanels()
             filter->SetRangeValues({}, 0, 0, 0, 0);
             filter->SetGraphValues({});
         }
+        if (QAction* button = GetSidePanelButton(FilterPanel))
+            button->setEnabled(study != nullptr);
         filter->setEnabled(study != nullptr);
     }
-    if (auto* guide = qobject_cast<GuideTabWidget*>(GetBuiltSidePanel(GuidePanel)))
+    if (auto* guide = qobject_cast<GuideTabWidget*>(GetSidePanel(GuidePanel)))
         guide->SetStudy(study);
-    if (auto* view = qobject_cast<ImplantViewWidget*>(GetBuiltSidePanel(ImplantViewPanel))) {
+    if (auto* view = qobject_cast<ImplantViewWidget*>(GetSidePanel(ImplantViewPanel))) {
         view->SetStudy(study);
         view->setEnabled(study != nullptr);
+        if (QAction* button = GetSidePanelButton(ImplantViewPanel))
+            button->setEnabled(study != nullptr);
     }
 }

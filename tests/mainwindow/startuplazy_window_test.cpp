@@ -67,7 +67,7 @@ TEST_F(StartupLazyWindowTest, PanelsNotShownAtStartAreMadeWhenAskedForWithTheirB
     // Each of these has its tab button from the start, in the state the refresh gives it
     // without a study, while the panel itself is not made yet.
     const MainWindow::SidePanel lazy[] = {MainWindow::AnalysisPanel,  MainWindow::ArticulatorPanel,
-                                          MainWindow::ImplantsPanel,  MainWindow::FilterPanel,
+                                          MainWindow::ImplantsPanel,  MainWindow::WaxUpPanel,
                                           MainWindow::GridPanel,      MainWindow::NotesPanel,
                                           MainWindow::OrientationPanel, MainWindow::BracketsPanel};
     for (MainWindow::SidePanel which : lazy) {
@@ -159,8 +159,9 @@ TEST_F(StartupLazyWindowTest, LayoutsMadeAfterTheStudyOpensShowItInTheLayoutsPro
         QApplication::processEvents();
         std::unique_ptr<QImage> shot(layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
         ASSERT_TRUE(shot && !shot->isNull()) << row.action;
-        if (row.drawsTheJaws)
+        if (row.drawsTheJaws) {
             EXPECT_GT(StartupLazyDrawnPixels(*shot), shot->width() * shot->height() / 400) << row.action;
+        }
         // With VELUNDA_SCREENSHOT_DIR set, each layout's picture is kept for a look.
         const QString folder = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
         if (!folder.isEmpty())
