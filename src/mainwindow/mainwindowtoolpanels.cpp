@@ -68,15 +68,14 @@ void MainWindow::CreateToolPanels()
     Mivo::Geometry::bestOcclusionWarningSink = [window](const QString& title, const QString& text) {
         QMessageBox::warning(window.data(), title, text, QMessageBox::Ok);
     };
-    // These four are made when first shown or asked for; the refresh then hands them the study.
+    // These are made when first shown or asked for; the refresh then hands them the study.
     const auto catchUp = [this]() { UpdateToolPanels(); };
     if (!HasSidePanel(GridPanel))
         RegisterSidePanelBuilder(
             GridPanel, [this]() -> QWidget* { return new GridTabWidget(this); }, catchUp, tr("Grid"), QString());
+    // The surgery panel shares the CBCT panels' place in the tab bar and is made with them.
     if (!HasSidePanel(SurgeryPanel))
-        RegisterSidePanelBuilder(
-            SurgeryPanel, [this]() -> QWidget* { return new SurgeryTabWidget(this); }, catchUp, tr("Surgery"),
-            QString());
+        RegisterSidePanel(SurgeryPanel, new SurgeryTabWidget(this), tr("Surgery"), QString());
     if (!HasSidePanel(SelectionPanel))
         RegisterSidePanelBuilder(
             SelectionPanel, [this]() -> QWidget* { return new SelectionTabWidget(this); }, catchUp,

@@ -160,8 +160,8 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     auto* pictures = new Panel(&window, QStringLiteral("Pictures panel"));
     // The window makes nearly every panel itself; the test panel takes a kind it leaves free,
     // and the switching runs over it and two of the window's own panels.
-    // Two of the window's panels are made when first asked for: asked for here, before the
-    // window's own panels and buttons are counted.
+    // Some of the window's panels are made when first asked for: these two are asked for
+    // here, before the window's own panels and buttons are counted.
     auto* objects = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::GridPanel));
     auto* grid = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::SurgeryPanel));
     const QVector<QWidget*> own = window.GetCreatedPanels();
