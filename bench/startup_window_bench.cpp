@@ -27,13 +27,15 @@ long long NowMicroseconds()
 }
 
 // Milliseconds from the start of the process to its mapped window; negative on failure.
-double LaunchToMapped(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+double LaunchToMapped(const QString& program, const QStringList& arguments,
+                      const QProcessEnvironment& environment)
 {
     QProcess child;
     child.setProcessEnvironment(environment);
     const long long start = NowMicroseconds();
     child.start(program, arguments);
-    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
         std::fprintf(stderr, "%s did not report its window: %s\n", qPrintable(program),
                      child.readAllStandardError().left(400).constData());
         child.kill();
@@ -62,9 +64,10 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const int runs = argc >= 2 ? std::max(3, std::atoi(argv[1])) : 15;
     const QString program = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(VELUNDA_PROGRAM);
-    const QString studyFile =
-        argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(VELUNDA_SOURCE_DIR "/samples/sample.qel");
-    const QString minimal = argc >= 5 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral(VELUNDA_MINIMAL_PROGRAM);
+    const QString studyFile = argc >= 4 ? QString::fromLocal8Bit(argv[3])
+                                        : QStringLiteral(VELUNDA_SOURCE_DIR "/samples/sample.qel");
+    const QString minimal =
+        argc >= 5 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral(VELUNDA_MINIMAL_PROGRAM);
     if (!QFile::exists(studyFile)) {
         std::fprintf(stderr, "no study file %s\n", qPrintable(studyFile));
         return 1;
@@ -103,8 +106,9 @@ int main(int argc, char** argv)
     }
     std::printf("launch to mapped main window, median of %d: program with %s %.1f ms (min %.1f), "
                 "minimal GL window %.1f ms (min %.1f)\n",
-                runs, qPrintable(QDir(studyFile).dirName()), Median(ours), *std::min_element(ours.begin(), ours.end()),
-                Median(smallest), *std::min_element(smallest.begin(), smallest.end()));
+                runs, qPrintable(QDir(studyFile).dirName()), Median(ours),
+                *std::min_element(ours.begin(), ours.end()), Median(smallest),
+                *std::min_element(smallest.begin(), smallest.end()));
     std::printf("ratio program / minimal window: %.2f (goal: at most 2)\n", Median(ours) / Median(smallest));
     return 0;
 }

@@ -66,9 +66,9 @@ TEST_F(StartupLazyWindowTest, PanelsNotShownAtStartAreMadeWhenAskedForWithTheirB
     MainWindow window;
     // Each of these has its tab button from the start, in the state the refresh gives it
     // without a study, while the panel itself is not made yet.
-    const MainWindow::SidePanel lazy[] = {MainWindow::AnalysisPanel,  MainWindow::ArticulatorPanel,
-                                          MainWindow::ImplantsPanel,  MainWindow::WaxUpPanel,
-                                          MainWindow::GridPanel,      MainWindow::NotesPanel,
+    const MainWindow::SidePanel lazy[] = {MainWindow::AnalysisPanel,    MainWindow::ArticulatorPanel,
+                                          MainWindow::ImplantsPanel,    MainWindow::WaxUpPanel,
+                                          MainWindow::GridPanel,        MainWindow::NotesPanel,
                                           MainWindow::OrientationPanel, MainWindow::BracketsPanel};
     for (MainWindow::SidePanel which : lazy) {
         EXPECT_TRUE(window.HasSidePanel(which)) << which;
@@ -100,8 +100,9 @@ TEST_F(StartupLazyWindowTest, PanelsNotShownAtStartAreMadeWhenAskedForWithTheirB
     // The refresh hands a panel made now the window's state: without a study, disabled.
     EXPECT_FALSE(grid->isEnabled());
     // A panel that was registered cannot be registered again, made or not.
-    EXPECT_EQ(window.RegisterSidePanel(MainWindow::AnalysisPanel, new QWidget(), QStringLiteral("x"), QString()),
-              nullptr);
+    EXPECT_EQ(
+        window.RegisterSidePanel(MainWindow::AnalysisPanel, new QWidget(), QStringLiteral("x"), QString()),
+        nullptr);
     EXPECT_EQ(window.GetBuiltSidePanel(MainWindow::AnalysisPanel), nullptr);
 }
 
@@ -157,7 +158,8 @@ TEST_F(StartupLazyWindowTest, LayoutsMadeAfterTheStudyOpensShowItInTheLayoutsPro
         EXPECT_FALSE(layout->IsPerspective()) << row.action;
         layout->RepaintViews();
         QApplication::processEvents();
-        std::unique_ptr<QImage> shot(layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
+        std::unique_ptr<QImage> shot(
+            layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
         ASSERT_TRUE(shot && !shot->isNull()) << row.action;
         if (row.drawsTheJaws) {
             EXPECT_GT(StartupLazyDrawnPixels(*shot), shot->width() * shot->height() / 400) << row.action;
@@ -178,7 +180,8 @@ TEST_F(StartupLazyWindowTest, LayoutsMadeAfterTheStudyOpensShowItInTheLayoutsPro
     ASSERT_GE(views.size(), 1 + 2 + 4 + 6 + 1);
     for (GLWidget* view : views)
         EXPECT_TRUE(QGLContext::areSharing(view->context(), share->context())) << view->GetViewIndex();
-    auto* six = qobject_cast<Mivo::Components::SixViewWidget*>(window.GetLayoutWidget(MainWindow::SixViewIndex));
+    auto* six =
+        qobject_cast<Mivo::Components::SixViewWidget*>(window.GetLayoutWidget(MainWindow::SixViewIndex));
     ASSERT_NE(six, nullptr);
     GLWidget* oneView = one->GetFocusedGLWidget();
     oneView->makeCurrent();
