@@ -91,6 +91,8 @@ int main(int argc, char** argv)
         }
     }
 
+    if (Mivo::Startup::IsStartupProbeRequested())
+        Mivo::Startup::InstallStartupProbe(*window);
     Mivo::Startup::ShowMainWindow(*window);
     splash->finish(window.get());
 

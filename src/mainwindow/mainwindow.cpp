@@ -3,10 +3,12 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "dicom/dicomloader.h"
+#include "components/baseviewwidget.h"
 #include "components/menustyle.h"
 #include "components/progressdialog.h"
 #include "components/savefiledialog.h"
 #include "components/semiautomaticsetupdialog.h"
+#include "components/superimpositionviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobmerger.h"
 #include "geometry/scenemousestate.h"
@@ -128,6 +130,9 @@ MainWindow::MainWindow()
     , xRayCalibrationView(nullptr)
     , xRayCalibrationScrollArea(nullptr)
 {
+    // The application style before the first widget is made: set afterwards it would polish
+    // every widget of the window a second time.
+    QApplication::setStyle(new Mivo::Components::MenuStyle());
     // The pointer argument of a slot that may be reached through a queued connection.
     qRegisterMetaType<QAction*>("QAction*");
     // The toolbar and tab icons live in a resource file of their own.
@@ -212,7 +217,6 @@ MainWindow::MainWindow()
         Mivo::Cephalometry::Cephalometry::messageSink = [](const QString& title, const QString& text) {
             QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
         };
-    QApplication::setStyle(new Mivo::Components::MenuStyle());
 }
 
 MainWindow::~MainWindow()
@@ -275,29 +279,14 @@ void MainWindow::CreateLayouts()
 {
     auto* container = new QWidget(this);
 
-    // Created in this order; the last one made is the only active layout.
-    superimpositionViewWidget = CreateSuperimpositionViewLayout();
-    sixViewWidget = CreateSixViewLayout();
-    customViewWidget = CreateCustomViewLayout();
-    doubleViewWidget = CreateDoubleViewLayout();
-    fourViewWidget = CreateFourViewLayout();
-    occlusionViewWidget = CreateOcclusionViewLayout();
-    panoramicViewWidget = CreatePanoramicViewLayout();
-    dicomViewWidget = CreateDicomViewLayout();
-    oneViewWidget = CreateOneViewLayout();
-
+    // One page per layout, in the order that fixes the stack indices (LayoutIndex). Only
+    // the one view, shown at start, is built now; each other page is a placeholder until
+    // its layout is first asked for (GetLayoutWidget).
     centralStack = new QStackedLayout(container);
+    for (int i = 0; i < LayoutCount; ++i)
+        centralStack->addWidget(new QWidget());
+    BuildLayout(OneViewIndex);
     currentLayout = oneViewWidget;
-    // The order fixes the stack indices (LayoutIndex).
-    centralStack->addWidget(oneViewWidget);
-    centralStack->addWidget(fourViewWidget);
-    centralStack->addWidget(doubleViewWidget);
-    centralStack->addWidget(sixViewWidget);
-    centralStack->addWidget(customViewWidget);
-    centralStack->addWidget(occlusionViewWidget);
-    centralStack->addWidget(superimpositionViewWidget);
-    centralStack->addWidget(panoramicViewWidget);
-    centralStack->addWidget(dicomViewWidget);
     centralStack->setCurrentWidget(oneViewWidget);
     FitCentralStackToShownLayout(centralStack);
     connect(centralStack, &QStackedLayout::currentChanged, this,
@@ -307,6 +296,85 @@ void MainWindow::CreateLayouts()
     container->setLayoutDirection(Qt::LeftToRight);
 
     setCentralWidget(container);
+}
+
+QWidget*& MainWindow::LayoutMember(LayoutIndex index)
+{
+    switch (index) {
+    case FourViewIndex:
+        return fourViewWidget;
+    case DoubleViewIndex:
+        return doubleViewWidget;
+    case SixViewIndex:
+        return sixViewWidget;
+    case CustomViewIndex:
+        return customViewWidget;
+    case OcclusionViewIndex:
+        return occlusionViewWidget;
+    case SuperimpositionViewIndex:
+        return superimpositionViewWidget;
+    case PanoramicViewIndex:
+        return panoramicViewWidget;
+    case DicomViewIndex:
+        return dicomViewWidget;
+    case OneViewIndex:
+    case LayoutCount:
+        break;
+    }
+    return oneViewWidget;
+}
+
+bool MainWindow::IsLayoutBuilt(LayoutIndex index) const
+{
+    return index >= 0 && index < LayoutCount && const_cast<MainWindow*>(this)->LayoutMember(index);
+}
+
+QWidget* MainWindow::GetLayoutWidget(LayoutIndex index)
+{
+    if (index < 0 || index >= LayoutCount || !centralStack)
+        return nullptr;
+    if (!LayoutMember(index))
+        BuildLayout(index);
+    return LayoutMember(index);
+}
+
+void MainWindow::BuildLayout(LayoutIndex index)
+{
+    // The CBCT layout wires the slice views of the panoramic layout as well as its own.
+    if (index == DicomViewIndex && !panoramicViewWidget)
+        BuildLayout(PanoramicViewIndex);
+    QWidget* (MainWindow::*const builders[LayoutCount])() = {
+        &MainWindow::CreateOneViewLayout,         &MainWindow::CreateFourViewLayout,
+        &MainWindow::CreateDoubleViewLayout,      &MainWindow::CreateSixViewLayout,
+        &MainWindow::CreateCustomViewLayout,      &MainWindow::CreateOcclusionViewLayout,
+        &MainWindow::CreateSuperimpositionViewLayout, &MainWindow::CreatePanoramicViewLayout,
+        &MainWindow::CreateDicomViewLayout};
+    QWidget* layout = (this->*builders[index])();
+    LayoutMember(index) = layout;
+
+    // The built layout takes the placeholder's page; the page shown stays shown.
+    QWidget* placeholder = centralStack->widget(index);
+    centralStack->insertWidget(index, layout);
+    if (placeholder) {
+        centralStack->removeWidget(placeholder);
+        delete placeholder;
+    }
+
+    // What every layout was given while this one did not exist yet: the open study, the
+    // projection and stereo of the layouts, and the implant pick of the views. The cameras
+    // are fitted to the study when the layout is first shown, as for any layout.
+    if (auto* view = qobject_cast<Mivo::Components::BaseViewWidget*>(layout)) {
+        view->SetStudy(study);
+        if (auto* shown = qobject_cast<Mivo::Components::BaseViewWidget*>(currentLayout)) {
+            view->SetPerspective(shown->IsPerspective(), nullptr);
+            view->SetStereo(study, shown->IsStereo(), nullptr);
+        }
+    }
+    InstallImplantPick(layout);
+    if (index == SuperimpositionViewIndex)
+        if (auto* superimposition = qobject_cast<Mivo::Components::SuperimpositionViewWidget*>(layout))
+            superimposition->UpdateActions();
+    FitCentralStackToShownLayout(centralStack);
 }
 
 void MainWindow::RestoreWindowState()
@@ -552,7 +620,7 @@ void MainWindow::LoadAttachmentTrapezoid50()
 
 void MainWindow::PanoramicViewActionTriggered()
 {
-    SwitchLayoutWithUndo(panoramicViewWidget);
+    SwitchLayoutWithUndo(GetLayoutWidget(PanoramicViewIndex));
 }
 
 // The three mirrors of the open study's volume, each one undo step.

@@ -276,12 +276,21 @@ public:
     // Shows layout in the stack and makes it the current one; records no undo step and
     // leaves the actions to the caller.
     void SetCurrentLayout(Mivo::Components::BaseViewWidget* layout);
-    QWidget* GetLayoutWidget(LayoutIndex index) const;
+    // The layout at index. Only the one-view layout is built with the window; any other is
+    // built, wired and handed the open study on the first call (its stack page holds a
+    // placeholder until then), so that start-up makes no view or GL context it does not show.
+    QWidget* GetLayoutWidget(LayoutIndex index);
+    // True once the layout at index has been built.
+    bool IsLayoutBuilt(LayoutIndex index) const;
     // Test hook: how "Reset software GUI" starts the program again (default: a detached
     // process of the program file, without arguments).
     static void SetProgramStarter(std::function<bool(const QString& program)> starter);
 
 private:
+    // The member that holds the layout at index (null while it is not built).
+    QWidget*& LayoutMember(LayoutIndex index);
+    // Builds the layout at index in place of its placeholder page.
+    void BuildLayout(LayoutIndex index);
     // Build a layout of the stack, wired to the window's slots, and give it its
     // active state (only the one-view layout starts active).
     QWidget* CreateOneViewLayout();
@@ -596,8 +605,8 @@ private:
     Mivo::Studies::Study* firstComparedStudy;
     Mivo::Studies::Study* secondComparedStudy;
 
-    // The view layouts. Until the GL layouts are in place each slot of the stack
-    // holds a placeholder page; the stack indices are final.
+    // The view layouts, null until built (see GetLayoutWidget); until then their slot of
+    // the stack holds a placeholder page, so that the stack indices are final.
     QStackedLayout* centralStack;
     QWidget* dicomViewWidget;
     QWidget* superimpositionViewWidget;
@@ -934,7 +943,21 @@ public:
     // the side-panel stack and a checkable tab button (title, icon) on the dock's tab bar
     // that switches to it. Returns the tab button.
     QAction* RegisterSidePanel(SidePanel which, QWidget* panel, const QString& title, const QString& iconPath);
+    // A panel made when it is first asked for: its tab button (title, icon) exists at once,
+    // the panel is made by build on the first GetSidePanel (a tab button or menu entry that
+    // shows it asks for it) and then joins as RegisterSidePanel describes; catchUp, when
+    // given, then hands it what the refresh hands the built panels (the study). Returns the
+    // tab button.
+    QAction* RegisterSidePanelBuilder(SidePanel which, std::function<QWidget*()> build,
+                                      std::function<void()> catchUp, const QString& title,
+                                      const QString& iconPath);
+    // The panel, made now if it was registered with a builder and is not made yet.
     QWidget* GetSidePanel(SidePanel which) const;
+    // The panel if it is made, else null; makes nothing (for the refresh, which hands a panel
+    // its state when it is made).
+    QWidget* GetBuiltSidePanel(SidePanel which) const;
+    // True when the panel is registered, made or not.
+    bool HasSidePanel(SidePanel which) const;
     QAction* GetSidePanelButton(SidePanel which) const;
     const QVector<QWidget*>& GetCreatedPanels() const { return tabWidgets; }
     QStackedWidget* GetSidePanelStack() const { return tabStack; }
@@ -969,6 +992,12 @@ private:
     QDockWidget* GetPanelDock(QWidget* panel) const;
 
     QWidget* sidePanels[SidePanelCount] = {};
+    std::function<QWidget*()> sidePanelBuilders[SidePanelCount];
+    std::function<void()> sidePanelCatchUps[SidePanelCount];
+    // Makes a panel registered with a builder and adds it as RegisterSidePanel does.
+    void BuildSidePanel(SidePanel which);
+    // The tab button of a panel, on the tab bar once there is one.
+    QAction* CreateSidePanelButton(SidePanel which, const QString& title, const QString& iconPath);
     QAction* sidePanelButtons[SidePanelCount] = {};
     Mivo::Components::MyToolbar* toolbars[3] = {nullptr, nullptr, nullptr};
     Mivo::Components::MyToolbar* tabBar = nullptr;
@@ -991,11 +1020,14 @@ private:
 
     // --- grid, surgery and selection panels; disc container ---
 public:
-    // Creates the three panels with their tab buttons (at start).
+    // Registers the grid, surgery, selection and arches panels with their tab buttons at
+    // start (the measurements and 3D objects panels are made then; the others when first
+    // asked for).
     void CreateToolPanels();
     // Hands each of them the open study and enables it by the panel rules.
     void UpdateToolPanels();
-    // The brackets ("IPA"), motion and wafer panels with their tab buttons (at start), and
+    // The brackets ("IPA"), motion and wafer panels with their tab buttons (at start; each
+    // panel is made when first asked for), and
     // their entries in View -> Panels with Tools -> "Semi-automatic set-up" (after the menus).
     void CreateAppliancePanels();
     void AddApplianceMenuEntries();
@@ -1163,7 +1195,8 @@ public:
 
     // --- Analysis panel (mainwindowanalysispanel.cpp) ---
 public:
-    // Creates the analysis panel with its "Analysis" tab button and its View -> Panels entry.
+    // Registers the analysis panel (made when first asked for) with its "Analysis" tab button
+    // and its View -> Panels entry.
     void CreateAnalysisPanel();
     // Hands the panel the open study (every action refresh).
     void UpdateAnalysisPanel();
@@ -1200,13 +1233,16 @@ public:
 
 private:
     Mivo::Components::MyToolbar* implantPropertiesToolBar = nullptr;
+    // The views' right-click implant pick; installed on every view, also of layouts built later.
+    QObject* implantPick = nullptr;
+    void InstallImplantPick(QWidget* layout);
     // The toolbar's controls (an ImplantPropertiesToolbar), a child of the window.
     QObject* implantPropertiesToolbar = nullptr;
     // --- end of implant properties toolbar ---
 
     // --- CBCT layout (mainwindowcbctlayout.cpp) ---
 public:
-    QWidget* GetDicomViewLayout() const { return dicomViewWidget; }
+    QWidget* GetDicomViewLayout() { return GetLayoutWidget(DicomViewIndex); }
     // The CBCT layout: three slice views and a 3D view, a page of the layout stack.
     QWidget* CreateDicomViewLayout();
     // --- end of CBCT layout ---
@@ -1260,7 +1296,7 @@ public:
     // --- Implants panel (mainwindowimplantspanel.cpp) ---
 public:
     // The implants and drill-guide panels with their tab buttons and View -> Panels
-    // entries (at start).
+    // entries (at start; each panel is made when first asked for).
     void CreateImplantsPanel();
     // Hands both panels the open study at every action refresh; their tab buttons need a
     // study.

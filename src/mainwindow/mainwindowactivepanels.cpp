@@ -15,13 +15,14 @@ using Mivo::Components::TabVisibility;
 
 bool MainWindow::IsSidePanelActive(SidePanel which) const
 {
-    const auto* panel = dynamic_cast<const TabVisibility*>(GetSidePanel(which));
+    // A panel not made yet has never been shown.
+    const auto* panel = dynamic_cast<const TabVisibility*>(GetBuiltSidePanel(which));
     return panel && panel->IsTabActive();
 }
 
 bool MainWindow::IsCephalometryPanelShown() const
 {
-    QWidget* panel = GetSidePanel(CephalometryPanel);
+    QWidget* panel = GetBuiltSidePanel(CephalometryPanel);
     return panel && tabStack && tabStack->currentWidget() == panel;
 }
 
@@ -30,34 +31,34 @@ void MainWindow::TellSceneOfActivePanels()
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    if (GetSidePanel(CephalometryPanel)) {
+    if (HasSidePanel(CephalometryPanel)) {
         const bool active = IsSidePanelActive(CephalometryPanel);
         scene->ShowCephalometryTab(active, false, nullptr);
         UpdateCefalometryActions(active);
     }
-    if (GetSidePanel(ArticulatorPanel))
+    if (HasSidePanel(ArticulatorPanel))
         scene->ShowArticulatorTab(IsSidePanelActive(ArticulatorPanel));
-    if (GetSidePanel(BracketsPanel))
+    if (HasSidePanel(BracketsPanel))
         scene->ShowIPATab(IsSidePanelActive(BracketsPanel));
-    if (GetSidePanel(MotionPanel))
+    if (HasSidePanel(MotionPanel))
         scene->ShowMotionTab(IsSidePanelActive(MotionPanel));
     if (auto* measurements =
-            qobject_cast<Mivo::Components::MeasurementsTabWidget*>(GetSidePanel(MeasurementsPanel))) {
+            qobject_cast<Mivo::Components::MeasurementsTabWidget*>(GetBuiltSidePanel(MeasurementsPanel))) {
         scene->ShowMeasurementsTab(measurements->IsMeasurementsPageShown(), measurements->IsMacroPageShown());
-        if (GetSidePanel(AnalysisPanel))
+        if (HasSidePanel(AnalysisPanel))
             scene->ShowAnalysisTab(IsSidePanelActive(AnalysisPanel));
     }
-    if (GetSidePanel(ContoursPanel))
+    if (HasSidePanel(ContoursPanel))
         scene->ShowSetupTab(IsSidePanelActive(ContoursPanel));
-    if (GetSidePanel(NotesPanel))
+    if (HasSidePanel(NotesPanel))
         scene->ShowNotesTab(IsSidePanelActive(NotesPanel));
-    if (GetSidePanel(ArchesPanel))
+    if (HasSidePanel(ArchesPanel))
         scene->ShowArchesTab(IsSidePanelActive(ArchesPanel));
 }
 
 void MainWindow::UpdateContourPanelSwitch()
 {
-    if (!GetSidePanel(ContoursPanel))
+    if (!HasSidePanel(ContoursPanel))
         return;
     const bool active = IsSidePanelActive(ContoursPanel);
     if (Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)

@@ -13,10 +13,12 @@ using Mivo::Components::AnalisysTabWidget;
 
 void MainWindow::CreateAnalysisPanel()
 {
-    if (GetSidePanel(AnalysisPanel))
+    if (HasSidePanel(AnalysisPanel))
         return;
-    auto* panel = new AnalisysTabWidget(this);
-    RegisterSidePanel(AnalysisPanel, panel, tr("Analysis"), QString());
+    // Made when first shown or asked for.
+    RegisterSidePanelBuilder(
+        AnalysisPanel, [this]() -> QWidget* { return new AnalisysTabWidget(this); },
+        [this]() { UpdateAnalysisPanel(); }, tr("Analysis"), QString());
     if (QAction* button = GetSidePanelButton(AnalysisPanel)) {
         button->setObjectName(QStringLiteral("AnalysisPanelButton"));
         if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
@@ -26,7 +28,9 @@ void MainWindow::CreateAnalysisPanel()
 
 void MainWindow::UpdateAnalysisPanel()
 {
-    auto* panel = qobject_cast<AnalisysTabWidget*>(GetSidePanel(AnalysisPanel));
+    if (QAction* button = GetSidePanelButton(AnalysisPanel))
+        button->setEnabled(study != nullptr);
+    auto* panel = qobject_cast<AnalisysTabWidget*>(GetBuiltSidePanel(AnalysisPanel));
     if (!panel)
         return;
     if (panel->GetStudy() != study && panel->IsTabActive() && study && !study->superimposition)
@@ -37,18 +41,16 @@ void MainWindow::UpdateAnalysisPanel()
     // Computing the analyses makes the tooth measurements they read, which are then saved
     // with the study: a hidden panel only takes the study and refreshes its fields.
     panel->SetStudy(study, !panel->IsTabActive());
-    if (QAction* button = GetSidePanelButton(AnalysisPanel))
-        button->setEnabled(study != nullptr);
 }
 
 MainWindow::AnalysisPanelRearranging::AnalysisPanelRearranging(MainWindow* window_) : window(window_)
 {
-    if (auto* panel = qobject_cast<AnalisysTabWidget*>(window->GetSidePanel(AnalysisPanel)))
+    if (auto* panel = qobject_cast<AnalisysTabWidget*>(window->GetBuiltSidePanel(AnalysisPanel)))
         panel->SetDockChanging(true);
 }
 
 MainWindow::AnalysisPanelRearranging::~AnalysisPanelRearranging()
 {
-    if (auto* panel = qobject_cast<AnalisysTabWidget*>(window->GetSidePanel(AnalysisPanel)))
+    if (auto* panel = qobject_cast<AnalisysTabWidget*>(window->GetBuiltSidePanel(AnalysisPanel)))
         panel->SetDockChanging(false);
 }

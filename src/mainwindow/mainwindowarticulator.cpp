@@ -17,26 +17,25 @@ using Mivo::Studies::Study;
 
 void MainWindow::CreateArticulatorPanel()
 {
-    if (GetSidePanel(ArticulatorPanel))
+    if (HasSidePanel(ArticulatorPanel))
         return;
-    auto* panel = new VirtualArticulatorTabWidget(this);
-    RegisterSidePanel(ArticulatorPanel, panel, tr("Articulator"), QString());
+    // Made when first shown or asked for.
+    RegisterSidePanelBuilder(
+        ArticulatorPanel, [this]() -> QWidget* { return new VirtualArticulatorTabWidget(this); },
+        [this]() { UpdateArticulatorPanel(); }, tr("Articulator"), QString());
     if (QAction* button = GetSidePanelButton(ArticulatorPanel)) {
         button->setObjectName(QStringLiteral("ArticulatorPanelButton"));
         if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
             panels->addAction(button);
     }
-    panel->SetStudy(study);
 }
 
 void MainWindow::UpdateArticulatorPanel()
 {
-    auto* panel = qobject_cast<VirtualArticulatorTabWidget*>(GetSidePanel(ArticulatorPanel));
-    if (!panel)
-        return;
-    panel->SetStudy(study);
     if (QAction* button = GetSidePanelButton(ArticulatorPanel))
         button->setEnabled(study != nullptr);
+    if (auto* panel = qobject_cast<VirtualArticulatorTabWidget*>(GetBuiltSidePanel(ArticulatorPanel)))
+        panel->SetStudy(study);
 }
 
 void MainWindow::LoadArticulatorFileActionTriggered()

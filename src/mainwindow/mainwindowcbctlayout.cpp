@@ -1,5 +1,6 @@
-// The CBCT layout: built with the other layouts as a page of the central stack; "DICOM view"
-// switches to it as one undo step, and its slice views ask for the panoramic layout.
+// The CBCT layout: a page of the central stack, built when first asked for (after the
+// panoramic layout); "DICOM view" switches to it as one undo step, and its slice views ask
+// for the panoramic layout.
 #include "mainwindow/mainwindow.h"
 
 #include <QPointer>
@@ -54,14 +55,14 @@ QWidget* MainWindow::CreateDicomViewLayout()
 
 void MainWindow::DicomViewActionTriggered()
 {
-    SwitchLayoutWithUndo(dicomViewWidget);
+    SwitchLayoutWithUndo(GetLayoutWidget(DicomViewIndex));
     // The action is checkable outside the layout group: its check follows the shown layout.
     UpdateActions();
 }
 
 void MainWindow::CreatePanoramicViewSlot(Mivo::Components::DICOMWidget* widget)
 {
-    auto* panoramic = qobject_cast<Mivo::Components::PanoramicViewWidget*>(panoramicViewWidget);
+    auto* panoramic = qobject_cast<Mivo::Components::PanoramicViewWidget*>(GetLayoutWidget(PanoramicViewIndex));
     if (!widget || !panoramic || currentLayout == panoramic)
         return;
     // The slice view's plane and the switch are one undo step.

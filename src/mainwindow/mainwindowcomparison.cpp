@@ -120,8 +120,8 @@ QWidget* MainWindow::CreateSuperimpositionViewLayout()
 void MainWindow::SuperimpositionViewActionTriggered()
 {
     // One undo step, like every other layout switch.
-    if (qobject_cast<SuperimpositionViewWidget*>(superimpositionViewWidget))
-        SwitchLayoutWithUndo(superimpositionViewWidget);
+    if (auto* layout = qobject_cast<SuperimpositionViewWidget*>(GetLayoutWidget(SuperimpositionViewIndex)))
+        SwitchLayoutWithUndo(layout);
 }
 
 // ---------------------------------------------------------------- comparison loads

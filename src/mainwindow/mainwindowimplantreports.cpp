@@ -401,7 +401,7 @@ void MainWindow::PrintDrillGuideActionTriggered()
     drillGuidePatientInformation = dialog->GetPatientInfo();
 
     // The implant pages show the panoramic layout as it is on screen.
-    SwitchLayoutWithUndo(panoramicViewWidget);
+    SwitchLayoutWithUndo(GetLayoutWidget(PanoramicViewIndex));
     QCoreApplication::processEvents();
     RepaintViews();
     QCoreApplication::processEvents();
@@ -520,7 +520,7 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* printer)
         page.BottomBand(2);
 
         int pageNumber = 3;
-        auto* panoramic = qobject_cast<PanoramicViewWidget*>(panoramicViewWidget);
+        auto* panoramic = qobject_cast<PanoramicViewWidget*>(GetLayoutWidget(PanoramicViewIndex));
         for (size_t i = 0; i < implants.size(); ++i) {
             Mivo::Implants::Implant* implant = implants[i];
             if (!implant || !implant->IsVisible())

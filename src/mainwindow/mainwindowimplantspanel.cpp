@@ -15,8 +15,12 @@ using Mivo::Components::ImplantsTabWidget;
 void MainWindow::CreateImplantsPanel()
 {
     auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu"));
-    if (!GetSidePanel(ImplantsPanel)) {
-        RegisterSidePanel(ImplantsPanel, new ImplantsTabWidget(this), tr("Implants"), QString());
+    // Both are made when first shown or asked for.
+    if (!HasSidePanel(ImplantsPanel)) {
+        RegisterSidePanelBuilder(
+            ImplantsPanel,
+            [this]() -> QWidget* { return new ImplantsTabWidget(this); },
+            [this]() { UpdateImplantsPanel(); }, tr("Implants"), QString());
         if (QAction* button = GetSidePanelButton(ImplantsPanel)) {
             button->setObjectName(QStringLiteral("ImplantsPanelButton"));
             if (panels)
@@ -24,8 +28,10 @@ void MainWindow::CreateImplantsPanel()
         }
     }
     // The drill guide is made from the implants the implants panel plans: created with it.
-    if (!GetSidePanel(DrillGuidePanel)) {
-        RegisterSidePanel(DrillGuidePanel, new DrillGuideTabWidget(this), tr("Drill guide"), QString());
+    if (!HasSidePanel(DrillGuidePanel)) {
+        RegisterSidePanelBuilder(
+            DrillGuidePanel, [this]() -> QWidget* { return new DrillGuideTabWidget(this); },
+            [this]() { UpdateImplantsPanel(); }, tr("Drill guide"), QString());
         if (QAction* button = GetSidePanelButton(DrillGuidePanel)) {
             button->setObjectName(QStringLiteral("DrillGuidePanelButton"));
             if (panels)
@@ -36,14 +42,11 @@ void MainWindow::CreateImplantsPanel()
 
 void MainWindow::UpdateImplantsPanel()
 {
-    if (auto* panel = qobject_cast<ImplantsTabWidget*>(GetSidePanel(ImplantsPanel))) {
+    for (SidePanel which : {ImplantsPanel, DrillGuidePanel})
+        if (QAction* button = HasSidePanel(which) ? GetSidePanelButton(which) : nullptr)
+            button->setEnabled(study != nullptr);
+    if (auto* panel = qobject_cast<ImplantsTabWidget*>(GetBuiltSidePanel(ImplantsPanel)))
         panel->SetStudy(study, true);
-        if (QAction* button = GetSidePanelButton(ImplantsPanel))
-            button->setEnabled(study != nullptr);
-    }
-    if (auto* panel = qobject_cast<DrillGuideTabWidget*>(GetSidePanel(DrillGuidePanel))) {
+    if (auto* panel = qobject_cast<DrillGuideTabWidget*>(GetBuiltSidePanel(DrillGuidePanel)))
         panel->SetStudy(study);
-        if (QAction* button = GetSidePanelButton(DrillGuidePanel))
-            button->setEnabled(study != nullptr);
-    }
 }

@@ -87,9 +87,18 @@ void MainWindow::CreateImplantPropertiesToolbar()
         view->insertAction(before, ImplantPropertiesToolbarAction);
     }
 
-    auto* pick = new ImplantPickFilter(this);
-    for (Mivo::Components::GLWidget* view : findChildren<Mivo::Components::GLWidget*>())
-        view->installEventFilter(pick);
+    if (!implantPick)
+        implantPick = new ImplantPickFilter(this);
+    // The layouts built so far; each one built later is given the pick when it is built.
+    InstallImplantPick(this);
+}
+
+void MainWindow::InstallImplantPick(QWidget* layout)
+{
+    if (!implantPick || !layout)
+        return;
+    for (Mivo::Components::GLWidget* view : layout->findChildren<Mivo::Components::GLWidget*>())
+        view->installEventFilter(implantPick);
 }
 
 void MainWindow::UpdateImplantPropertiesToolbar()

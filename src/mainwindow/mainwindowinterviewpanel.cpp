@@ -10,9 +10,12 @@ using Mivo::Components::InterviewTabWidget;
 
 void MainWindow::CreateInterviewPanel()
 {
-    if (GetSidePanel(InterviewPanel))
+    if (HasSidePanel(InterviewPanel))
         return;
-    RegisterSidePanel(InterviewPanel, new InterviewTabWidget(this), tr("Interview"), QString());
+    // Made when first shown or asked for.
+    RegisterSidePanelBuilder(
+        InterviewPanel, [this]() -> QWidget* { return new InterviewTabWidget(this); },
+        [this]() { UpdateInterviewPanel(); }, tr("Interview"), QString());
     if (QAction* button = GetSidePanelButton(InterviewPanel)) {
         button->setObjectName(QStringLiteral("InterviewPanelButton"));
         if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
@@ -22,7 +25,7 @@ void MainWindow::CreateInterviewPanel()
 
 void MainWindow::UpdateInterviewPanel()
 {
-    auto* panel = qobject_cast<InterviewTabWidget*>(GetSidePanel(InterviewPanel));
+    auto* panel = qobject_cast<InterviewTabWidget*>(GetBuiltSidePanel(InterviewPanel));
     if (!panel)
         return;
     panel->Refresh(study);

@@ -73,22 +73,22 @@ void MainWindow::OneViewActionTriggered()
 
 void MainWindow::DoubleViewActionTriggered()
 {
-    SwitchLayoutWithUndo(doubleViewWidget);
+    SwitchLayoutWithUndo(GetLayoutWidget(DoubleViewIndex));
 }
 
 void MainWindow::FourViewActionTriggered()
 {
-    SwitchLayoutWithUndo(fourViewWidget);
+    SwitchLayoutWithUndo(GetLayoutWidget(FourViewIndex));
 }
 
 void MainWindow::CustomViewActionTriggered()
 {
-    SwitchLayoutWithUndo(customViewWidget);
+    SwitchLayoutWithUndo(GetLayoutWidget(CustomViewIndex));
 }
 
 void MainWindow::SixViewActionTriggered()
 {
-    SwitchLayoutWithUndo(sixViewWidget);
+    SwitchLayoutWithUndo(GetLayoutWidget(SixViewIndex));
     // The six views are repainted also when the layout was already shown.
     if (auto* six = qobject_cast<Mivo::Components::MultiViewWidget*>(sixViewWidget))
         for (Mivo::Components::GLWidget* view : six->Views())
@@ -98,7 +98,7 @@ void MainWindow::SixViewActionTriggered()
 
 void MainWindow::OcclusionViewActionTriggered()
 {
-    auto* layout = qobject_cast<BaseViewWidget*>(occlusionViewWidget);
+    auto* layout = qobject_cast<BaseViewWidget*>(GetLayoutWidget(OcclusionViewIndex));
     if (!layout || currentLayout == layout)
         return;
     auto* set = new HistorySet();

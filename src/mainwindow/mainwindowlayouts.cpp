@@ -85,11 +85,6 @@ QWidget* MainWindow::CreatePanoramicViewLayout()
     return layout;
 }
 
-QWidget* MainWindow::GetLayoutWidget(LayoutIndex index) const
-{
-    return centralStack ? centralStack->widget(index) : nullptr;
-}
-
 void MainWindow::SetCurrentLayout(BaseViewWidget* layout)
 {
     // Every layout learns whether it is the new one: only the shown one draws its scene.
@@ -105,6 +100,17 @@ void MainWindow::SetCurrentLayout(BaseViewWidget* layout)
     auto* custom = qobject_cast<CustomViewWidget*>(customViewWidget);
     if (custom && currentLayout == custom && layout != custom)
         custom->Deactivate();
+
+    // Projection and stereo are switched for all layouts at once. A layout built after such
+    // a switch, which an undo then took back from the layouts that existed at the time, is
+    // brought in line with the layout it replaces.
+    auto* previous = qobject_cast<BaseViewWidget*>(currentLayout);
+    if (layout && previous && previous != layout) {
+        if (layout->IsPerspective() != previous->IsPerspective())
+            layout->SetPerspective(previous->IsPerspective(), nullptr);
+        if (layout->IsStereo() != previous->IsStereo())
+            layout->SetStereo(layout->GetStudy(), previous->IsStereo(), nullptr);
+    }
 
     if (layout && centralStack && centralStack->indexOf(layout) >= 0) {
         centralStack->setCurrentWidget(layout);

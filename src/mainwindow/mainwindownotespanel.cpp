@@ -14,10 +14,13 @@ namespace MainWindowNotes {
 
 void CreatePanel(MainWindow& window)
 {
-    if (window.GetSidePanel(MainWindow::NotesPanel))
+    if (window.HasSidePanel(MainWindow::NotesPanel))
         return;
-    window.RegisterSidePanel(MainWindow::NotesPanel, new NotesTabWidget(&window), MainWindow::tr("Notes"),
-                             QString());
+    // Made when first shown or asked for.
+    MainWindow* owner = &window;
+    window.RegisterSidePanelBuilder(
+        MainWindow::NotesPanel, [owner]() -> QWidget* { return new NotesTabWidget(owner); },
+        [owner]() { UpdatePanel(*owner); }, MainWindow::tr("Notes"), QString());
     if (QAction* button = window.GetSidePanelButton(MainWindow::NotesPanel)) {
         button->setObjectName(QStringLiteral("NotesPanelButton"));
         if (auto* panels = window.findChild<QMenu*>(QStringLiteral("PanelsMenu")))
@@ -27,7 +30,7 @@ void CreatePanel(MainWindow& window)
 
 void UpdatePanel(MainWindow& window)
 {
-    if (auto* panel = qobject_cast<NotesTabWidget*>(window.GetSidePanel(MainWindow::NotesPanel)))
+    if (auto* panel = qobject_cast<NotesTabWidget*>(window.GetBuiltSidePanel(MainWindow::NotesPanel)))
         panel->SetStudy(window.GetStudy());
 }
 

@@ -72,23 +72,32 @@ void MainWindow::CreateOrientationPanels()
         if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
             panels->addAction(button);
     };
-    if (!GetSidePanel(OrientationPanel)) {
-        auto* orientation = new OrientationTabWidget(this);
-        connect(orientation, &OrientationTabWidget::SetNaturalHeadPositioningFromCurrentView, this,
-                [this](float degrees) { ApplyNaturalHeadPosition(study, GetCurrentLayout(), degrees); });
-        RegisterSidePanel(OrientationPanel, orientation, tr("Orientation"), QString());
+    // Both are made when first shown or asked for.
+    const auto catchUp = [this]() { UpdateOrientationPanels(); };
+    if (!HasSidePanel(OrientationPanel)) {
+        RegisterSidePanelBuilder(
+            OrientationPanel,
+            [this]() -> QWidget* {
+                auto* orientation = new OrientationTabWidget(this);
+                connect(orientation, &OrientationTabWidget::SetNaturalHeadPositioningFromCurrentView, this,
+                        [this](float degrees) { ApplyNaturalHeadPosition(study, GetCurrentLayout(), degrees); });
+                return orientation;
+            },
+            catchUp, tr("Orientation"), QString());
         addToPanelsMenu(OrientationPanel, QStringLiteral("OrientationPanelButton"));
     }
-    if (!GetSidePanel(WaxUpPanel)) {
-        RegisterSidePanel(WaxUpPanel, new WaxUpTabWidget(this), tr("Wax-up"), QString());
+    if (!HasSidePanel(WaxUpPanel)) {
+        RegisterSidePanelBuilder(
+            WaxUpPanel, [this]() -> QWidget* { return new WaxUpTabWidget(this); }, catchUp, tr("Wax-up"),
+            QString());
         addToPanelsMenu(WaxUpPanel, QStringLiteral("WaxUpPanelButton"));
     }
 }
 
 void MainWindow::UpdateOrientationPanels()
 {
-    if (auto* orientation = qobject_cast<OrientationTabWidget*>(GetSidePanel(OrientationPanel)))
+    if (auto* orientation = qobject_cast<OrientationTabWidget*>(GetBuiltSidePanel(OrientationPanel)))
         orientation->SetStudy(study);
-    if (auto* waxUp = qobject_cast<WaxUpTabWidget*>(GetSidePanel(WaxUpPanel)))
+    if (auto* waxUp = qobject_cast<WaxUpTabWidget*>(GetBuiltSidePanel(WaxUpPanel)))
         waxUp->SetStudy(study);
 }

@@ -30,6 +30,7 @@
 #include <QSizePolicy>
 #include <QVariant>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -260,7 +261,7 @@ void MainWindow::SetUpSidePanels()
 QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QString& title,
                                        const QString& iconPath)
 {
-    if (which < 0 || which >= SidePanelCount || !panel || sidePanels[which])
+    if (which < 0 || which >= SidePanelCount || !panel || HasSidePanel(which))
         return nullptr;
     sidePanels[which] = panel;
     tabWidgets.append(panel);
@@ -268,7 +269,46 @@ QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QS
         tabStack = NewSidePanelStack();
     tabStack->addWidget(panel);
     FitStackToShownPanel(tabStack);
+    return CreateSidePanelButton(which, title, iconPath);
+}
 
+QAction* MainWindow::RegisterSidePanelBuilder(SidePanel which, std::function<QWidget*()> build,
+                                              std::function<void()> catchUp, const QString& title,
+                                              const QString& iconPath)
+{
+    if (which < 0 || which >= SidePanelCount || !build || HasSidePanel(which))
+        return nullptr;
+    sidePanelBuilders[which] = std::move(build);
+    sidePanelCatchUps[which] = std::move(catchUp);
+    return CreateSidePanelButton(which, title, iconPath);
+}
+
+void MainWindow::BuildSidePanel(SidePanel which)
+{
+    const std::function<QWidget*()> build = std::move(sidePanelBuilders[which]);
+    sidePanelBuilders[which] = nullptr;
+    QWidget* panel = build ? build() : nullptr;
+    if (!panel)
+        return;
+    sidePanels[which] = panel;
+    tabWidgets.append(panel);
+    if (!tabStack)
+        tabStack = NewSidePanelStack();
+    tabStack->addWidget(panel);
+    FitStackToShownPanel(tabStack);
+    // The tab bars of the panels made with the window are drawn plain; so are this one's.
+    for (QTabBar* bar : panel->findChildren<QTabBar*>()) {
+        bar->setDrawBase(false);
+        bar->setElideMode(Qt::ElideNone);
+    }
+    const std::function<void()> catchUp = std::move(sidePanelCatchUps[which]);
+    sidePanelCatchUps[which] = nullptr;
+    if (catchUp)
+        catchUp();
+}
+
+QAction* MainWindow::CreateSidePanelButton(SidePanel which, const QString& title, const QString& iconPath)
+{
     // Each panel's own switch where the window has one (the set-up panel also refreshes
     // the actions); the others switch plainly with their title.
     static const std::pair<SidePanel, void (MainWindow::*)()> switches[] = {
@@ -311,7 +351,23 @@ QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QS
 
 QWidget* MainWindow::GetSidePanel(SidePanel which) const
 {
+    if (which < 0 || which >= SidePanelCount)
+        return nullptr;
+    // Made on first use: a caller that asks for the panel gets it, as if it had been made
+    // with the window.
+    if (!sidePanels[which] && sidePanelBuilders[which])
+        const_cast<MainWindow*>(this)->BuildSidePanel(which);
+    return sidePanels[which];
+}
+
+QWidget* MainWindow::GetBuiltSidePanel(SidePanel which) const
+{
     return which >= 0 && which < SidePanelCount ? sidePanels[which] : nullptr;
+}
+
+bool MainWindow::HasSidePanel(SidePanel which) const
+{
+    return which >= 0 && which < SidePanelCount && (sidePanels[which] || sidePanelBuilders[which]);
 }
 
 QAction* MainWindow::GetSidePanelButton(SidePanel which) const
@@ -617,7 +673,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
                 if (Mivo::Cephalometry::Cephalometry* cephalometry = scene->GetCephalometry())
                     cephalometry->NotifyChanged();
-        if (auto* brackets = qobject_cast<Mivo::Components::BracketsTabWidget*>(GetSidePanel(BracketsPanel)))
+        if (auto* brackets = qobject_cast<Mivo::Components::BracketsTabWidget*>(GetBuiltSidePanel(BracketsPanel)))
             brackets->HidePositionWidget();
         SetStudy(nullptr, true);
     }

@@ -15,10 +15,13 @@ namespace MainWindowRoruro {
 
 void CreatePanel(MainWindow& window)
 {
-    if (window.GetSidePanel(MainWindow::RoruroPanel))
+    if (window.HasSidePanel(MainWindow::RoruroPanel))
         return;
-    window.RegisterSidePanel(MainWindow::RoruroPanel, new RoruroTabWidget(&window), MainWindow::tr("Roruro"),
-                             QString());
+    // Made when first shown or asked for.
+    MainWindow* owner = &window;
+    window.RegisterSidePanelBuilder(
+        MainWindow::RoruroPanel, [owner]() -> QWidget* { return new RoruroTabWidget(owner); },
+        [owner]() { UpdatePanel(*owner); }, MainWindow::tr("Roruro"), QString());
     if (QAction* button = window.GetSidePanelButton(MainWindow::RoruroPanel)) {
         button->setObjectName(QStringLiteral("RoruroPanelButton"));
         if (auto* panels = window.findChild<QMenu*>(QStringLiteral("PanelsMenu")))
@@ -28,7 +31,7 @@ void CreatePanel(MainWindow& window)
 
 void UpdatePanel(MainWindow& window)
 {
-    if (auto* panel = qobject_cast<RoruroTabWidget*>(window.GetSidePanel(MainWindow::RoruroPanel)))
+    if (auto* panel = qobject_cast<RoruroTabWidget*>(window.GetBuiltSidePanel(MainWindow::RoruroPanel)))
         panel->SetStudy(window.GetStudy());
 }
 

@@ -87,7 +87,7 @@ void MainWindow::ApplyToolbarThemeIcons()
             if (QString(action->text()).remove(QLatin1Char('&')) == text)
                 action->setIcon(icon);
     }
-    if (auto* implants = qobject_cast<Mivo::Components::ImplantsTabWidget*>(GetSidePanel(ImplantsPanel)))
+    if (auto* implants = qobject_cast<Mivo::Components::ImplantsTabWidget*>(GetBuiltSidePanel(ImplantsPanel)))
         implants->UpdateIcons();
     if (auto* objects = qobject_cast<Mivo::Components::Objects3DTabWidget*>(GetSidePanel(Objects3DPanel)))
         objects->UpdateLockIcons();

@@ -68,14 +68,22 @@ void MainWindow::CreateToolPanels()
     Mivo::Geometry::bestOcclusionWarningSink = [window](const QString& title, const QString& text) {
         QMessageBox::warning(window.data(), title, text, QMessageBox::Ok);
     };
-    if (!GetSidePanel(GridPanel))
-        RegisterSidePanel(GridPanel, new GridTabWidget(this), tr("Grid"), QString());
-    if (!GetSidePanel(SurgeryPanel))
+    // These are made when first shown or asked for; the refresh then hands them the study.
+    const auto catchUp = [this]() { UpdateToolPanels(); };
+    if (!HasSidePanel(GridPanel))
+        RegisterSidePanelBuilder(
+            GridPanel, [this]() -> QWidget* { return new GridTabWidget(this); }, catchUp, tr("Grid"), QString());
+    // The surgery panel shares the CBCT panels' place in the tab bar and is made with them.
+    if (!HasSidePanel(SurgeryPanel))
         RegisterSidePanel(SurgeryPanel, new SurgeryTabWidget(this), tr("Surgery"), QString());
-    if (!GetSidePanel(SelectionPanel))
-        RegisterSidePanel(SelectionPanel, new SelectionTabWidget(this), tr("Selection"), QString());
-    if (!GetSidePanel(ArchesPanel))
-        RegisterSidePanel(ArchesPanel, new ArchesTabWidget(this), tr("Arches"), QString());
+    if (!HasSidePanel(SelectionPanel))
+        RegisterSidePanelBuilder(
+            SelectionPanel, [this]() -> QWidget* { return new SelectionTabWidget(this); }, catchUp,
+            tr("Selection"), QString());
+    if (!HasSidePanel(ArchesPanel))
+        RegisterSidePanelBuilder(
+            ArchesPanel, [this]() -> QWidget* { return new ArchesTabWidget(this); }, catchUp, tr("Arches"),
+            QString());
 }
 
 void MainWindow::UpdateToolPanels()
@@ -85,26 +93,26 @@ void MainWindow::UpdateToolPanels()
     const bool newModel = study && study->IsNewModel();
     if (CreateCDContainerAction)
         CreateCDContainerAction->setEnabled(hasStudy);
-    if (auto* measurements = qobject_cast<MeasurementsTabWidget*>(GetSidePanel(MeasurementsPanel)))
+    if (auto* measurements = qobject_cast<MeasurementsTabWidget*>(GetBuiltSidePanel(MeasurementsPanel)))
         measurements->Update(study);
-    if (auto* objects = qobject_cast<Objects3DTabWidget*>(GetSidePanel(Objects3DPanel))) {
+    if (auto* objects = qobject_cast<Objects3DTabWidget*>(GetBuiltSidePanel(Objects3DPanel))) {
         objects->SetStudy(study);
         objects->UpdateTransformControls();
         objects->setEnabled(hasStudy);
     }
-    if (auto* surgery = qobject_cast<SurgeryTabWidget*>(GetSidePanel(SurgeryPanel))) {
+    if (auto* surgery = qobject_cast<SurgeryTabWidget*>(GetBuiltSidePanel(SurgeryPanel))) {
         surgery->UpdateTab(study);
         surgery->setEnabled(hasStudy && noComparison);
     }
-    if (auto* grid = qobject_cast<GridTabWidget*>(GetSidePanel(GridPanel))) {
+    if (auto* grid = qobject_cast<GridTabWidget*>(GetBuiltSidePanel(GridPanel))) {
         grid->SetStudy(study);
         grid->setEnabled(hasStudy && !newModel);
     }
-    if (auto* selection = qobject_cast<SelectionTabWidget*>(GetSidePanel(SelectionPanel))) {
+    if (auto* selection = qobject_cast<SelectionTabWidget*>(GetBuiltSidePanel(SelectionPanel))) {
         selection->SetStudy(study);
         selection->setEnabled(hasStudy);
     }
-    if (auto* arches = qobject_cast<ArchesTabWidget*>(GetSidePanel(ArchesPanel))) {
+    if (auto* arches = qobject_cast<ArchesTabWidget*>(GetBuiltSidePanel(ArchesPanel))) {
         arches->Update(study);
         arches->setEnabled(hasStudy && !newModel);
     }
@@ -113,20 +121,32 @@ void MainWindow::UpdateToolPanels()
 
 void MainWindow::CreateAppliancePanels()
 {
-    if (!GetSidePanel(BracketsPanel)) {
-        auto* brackets = new BracketsTabWidget(this);
-        // The finished IPA model goes to the laboratory as the IPA upload.
-        connect(brackets, &BracketsTabWidget::SendModelOnServer, this, &MainWindow::UploadIPAModel);
-        RegisterSidePanel(BracketsPanel, brackets, tr("IPA"), QString());
-    }
-    if (!GetSidePanel(MotionPanel))
-        RegisterSidePanel(MotionPanel, new MotionTabWidget(this), tr("Motion"), QString());
-    if (!GetSidePanel(WaferPanel)) {
-        auto* wafer = new WaferTabWidget(this);
-        // The wafer job runs behind the window's progress.
-        wafer->SetProgress(this);
-        RegisterSidePanel(WaferPanel, wafer, tr("Wafer"), QString());
-    }
+    // Made when first shown or asked for; the refresh then hands them the study.
+    const auto catchUp = [this]() { UpdateAppliancePanels(); };
+    if (!HasSidePanel(BracketsPanel))
+        RegisterSidePanelBuilder(
+            BracketsPanel,
+            [this]() -> QWidget* {
+                auto* brackets = new BracketsTabWidget(this);
+                // The finished IPA model goes to the laboratory as the IPA upload.
+                connect(brackets, &BracketsTabWidget::SendModelOnServer, this, &MainWindow::UploadIPAModel);
+                return brackets;
+            },
+            catchUp, tr("IPA"), QString());
+    if (!HasSidePanel(MotionPanel))
+        RegisterSidePanelBuilder(
+            MotionPanel, [this]() -> QWidget* { return new MotionTabWidget(this); }, catchUp, tr("Motion"),
+            QString());
+    if (!HasSidePanel(WaferPanel))
+        RegisterSidePanelBuilder(
+            WaferPanel,
+            [this]() -> QWidget* {
+                auto* wafer = new WaferTabWidget(this);
+                // The wafer job runs behind the window's progress.
+                wafer->SetProgress(this);
+                return wafer;
+            },
+            catchUp, tr("Wafer"), QString());
 }
 
 void MainWindow::AddApplianceMenuEntries()
@@ -149,16 +169,16 @@ void MainWindow::AddApplianceMenuEntries()
 
 void MainWindow::UpdateAppliancePanels()
 {
-    if (auto* brackets = qobject_cast<BracketsTabWidget*>(GetSidePanel(BracketsPanel))) {
+    if (auto* brackets = qobject_cast<BracketsTabWidget*>(GetBuiltSidePanel(BracketsPanel))) {
         brackets->UpdateFromStudy(study);
         // Only offered where a laboratory receives it.
         brackets->GetSendButton()->setVisible(MainWindowLab::UploadConfigured());
     }
-    if (auto* motion = qobject_cast<MotionTabWidget*>(GetSidePanel(MotionPanel)))
+    if (auto* motion = qobject_cast<MotionTabWidget*>(GetBuiltSidePanel(MotionPanel)))
         motion->UpdateFromStudy(study);
     if (QAction* button = GetSidePanelButton(MotionPanel))
         button->setVisible(MotionTabWidget::HasMotionLibraries());
-    if (auto* wafer = qobject_cast<WaferTabWidget*>(GetSidePanel(WaferPanel)))
+    if (auto* wafer = qobject_cast<WaferTabWidget*>(GetBuiltSidePanel(WaferPanel)))
         wafer->UpdateFromStudy(study);
     if (SemiautomaticSetupAction)
         SemiautomaticSetupAction->setEnabled(study && study->GetActiveGeometry());

@@ -6,6 +6,7 @@
 #include "components/languagedialog.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,13 @@
 #include <QStorageInfo>
 #include <QStringList>
 #include <QTranslator>
+#include <QWidget>
+#include <QWindow>
+
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace Mivo {
 namespace Startup {
@@ -32,6 +40,55 @@ QString& ProgramFolderOverride()
     static QString folder;
     return folder;
 }
+
+// Sees the window's native window come up, then its first exposure.
+class StartupProbe : public QObject
+{
+public:
+    StartupProbe(QWidget& watched, std::function<void(long long)> exposed)
+        : QObject(&watched), window(watched), onExposed(std::move(exposed))
+    {
+        window.installEventFilter(this);
+        WatchNativeWindow();
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == &window) {
+            if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
+                WatchNativeWindow();
+            return false;
+        }
+        if (!done && object == native && event->type() == QEvent::Expose && native->isExposed()) {
+            done = true;
+            const long long now = MonotonicMicroseconds();
+            if (onExposed) {
+                onExposed(now);
+            } else {
+                std::printf("mapped %lld\n", now);
+                std::fflush(stdout);
+                // The start-up is measured: nothing after it (the start-up file's load, the
+                // settings written at exit) is waited for.
+                std::_Exit(0);
+            }
+        }
+        return false;
+    }
+
+private:
+    void WatchNativeWindow()
+    {
+        QWindow* handle = window.windowHandle();
+        if (!handle || handle == native)
+            return;
+        native = handle;
+        native->installEventFilter(this);
+    }
+
+    QWidget& window;
+    QWindow* native = nullptr;
+    bool done = false;
+    std::function<void(long long)> onExposed;
+};
 
 std::function<VolumeFacts(const QString&)>& VolumeProbe()
 {
@@ -225,6 +282,23 @@ void ShowMainWindow(MainWindow& window)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+}
+
+bool IsStartupProbeRequested()
+{
+    return qEnvironmentVariableIsSet("VELUNDA_STARTUP_PROBE");
+}
+
+void InstallStartupProbe(QWidget& window, std::function<void(long long microseconds)> onExposed)
+{
+    new StartupProbe(window, std::move(onExposed));
+}
+
+long long MonotonicMicroseconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
 } // namespace Startup

@@ -74,5 +74,15 @@ QString GetCommandLineFile(const QStringList& arguments);
 // maximized, the saved geometry says so.
 void ShowMainWindow(MainWindow& window);
 
+// The start-up probe: with the environment variable VELUNDA_STARTUP_PROBE set, the program
+// prints "mapped <microseconds>" (CLOCK_MONOTONIC) on standard output as soon as the main
+// window is first exposed on screen and ends at once, writing no settings. Start-up
+// benchmarks launch the program with it; without the variable nothing is installed.
+bool IsStartupProbeRequested();
+// Watches window for its first exposure; onExposed runs then (default: print and end).
+void InstallStartupProbe(QWidget& window, std::function<void(long long microseconds)> onExposed = {});
+// CLOCK_MONOTONIC in microseconds, the clock the probe prints.
+long long MonotonicMicroseconds();
+
 } // namespace Startup
 } // namespace Mivo

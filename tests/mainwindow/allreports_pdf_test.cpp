@@ -457,7 +457,8 @@ std::vector<Report> AllReportsPdfTest::Reports()
 
     // The brackets panel's list of the brackets used.
     reports.push_back({"bracket-list", [this](const QString& pdf) {
-                           auto* panel = window->findChild<Mivo::Components::BracketsTabWidget*>();
+                           auto* panel = qobject_cast<Mivo::Components::BracketsTabWidget*>(
+                               window->GetSidePanel(MainWindow::BracketsPanel));
                            if (!panel)
                                return false;
                            std::unique_ptr<QPrinter> printer = PreviewPrinter(pdf);

@@ -70,6 +70,7 @@ public:
 
 TEST_F(MainWindowTest, StacksTheNineLayoutsWithTheOneViewLayoutCurrentAndActive)
 {
+    const int viewsBefore = Mivo::Components::GLWidget::GetLiveViewCount();
     MainWindow window;
     QStackedLayout* stack = window.GetCentralStack();
     ASSERT_NE(stack, nullptr);
@@ -87,13 +88,28 @@ TEST_F(MainWindowTest, StacksTheNineLayoutsWithTheOneViewLayoutCurrentAndActive)
                                    "Mivo::Components::SuperimpositionViewWidget",
                                    "Mivo::Components::PanoramicViewWidget",
                                    "Mivo::Components::DICOMViewWidget"};
+    // Only the one view, shown at start, is built with the window; the other pages wait for
+    // their layout until it is asked for.
+    for (int i = 0; i < MainWindow::LayoutCount; ++i) {
+        const auto index = static_cast<MainWindow::LayoutIndex>(i);
+        EXPECT_EQ(window.IsLayoutBuilt(index), i == MainWindow::OneViewIndex) << names[i];
+        EXPECT_EQ(qobject_cast<Mivo::Components::BaseViewWidget*>(stack->widget(i)) != nullptr,
+                  i == MainWindow::OneViewIndex)
+            << names[i];
+    }
+    EXPECT_EQ(Mivo::Components::GLWidget::GetLiveViewCount() - viewsBefore, 1);
     for (int i = 0; i < MainWindow::LayoutCount; ++i) {
         // The GL layouts: their class at their index, only the one view drawing its scene.
-        auto* gl = qobject_cast<Mivo::Components::BaseViewWidget*>(stack->widget(i));
+        auto* gl = qobject_cast<Mivo::Components::BaseViewWidget*>(
+            window.GetLayoutWidget(static_cast<MainWindow::LayoutIndex>(i)));
         ASSERT_NE(gl, nullptr) << names[i];
+        EXPECT_EQ(stack->widget(i), gl) << names[i];
         EXPECT_STREQ(gl->metaObject()->className(), classes[i]) << i;
         EXPECT_EQ(gl->GetFocusedGLWidget()->IsSceneEnabled(), i == MainWindow::OneViewIndex) << i;
     }
+    ASSERT_EQ(stack->count(), MainWindow::LayoutCount);
+    // A second call hands out the same layout.
+    EXPECT_EQ(window.GetLayoutWidget(MainWindow::SixViewIndex), stack->widget(MainWindow::SixViewIndex));
     EXPECT_EQ(stack->currentIndex(), MainWindow::OneViewIndex);
     EXPECT_EQ(window.GetCurrentLayout(), stack->widget(MainWindow::OneViewIndex));
     EXPECT_EQ(window.centralWidget(), stack->parentWidget());

@@ -160,7 +160,12 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     auto* pictures = new Panel(&window, QStringLiteral("Pictures panel"));
     // The window makes nearly every panel itself; the test panel takes a kind it leaves free,
     // and the switching runs over it and two of the window's own panels.
+    // Some of the window's panels are made when first asked for: these two are asked for
+    // here, before the window's own panels and buttons are counted.
+    auto* objects = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::GridPanel));
+    auto* grid = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::SurgeryPanel));
     const QVector<QWidget*> own = window.GetCreatedPanels();
+    const int ownButtons = window.GetTabBar()->actions().size();
     EXPECT_EQ(pictures->GetMainWindow(), &window);
     QAction* picturesButton =
         window.RegisterSidePanel(MainWindow::UnusedPanel, pictures, QStringLiteral("Pictures"),
@@ -170,8 +175,6 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     EXPECT_EQ(window.RegisterSidePanel(MainWindow::UnusedPanel, new Panel(&window, QStringLiteral("Twin")),
                                        QStringLiteral("Twin"), QString()),
               nullptr);
-    auto* objects = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::GridPanel));
-    auto* grid = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::SurgeryPanel));
     QAction* objectsButton = window.GetSidePanelButton(MainWindow::GridPanel);
     QAction* gridButton = window.GetSidePanelButton(MainWindow::SurgeryPanel);
     ASSERT_TRUE(objects && grid && objectsButton && gridButton);
@@ -180,7 +183,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     EXPECT_EQ(window.GetSidePanel(MainWindow::UnusedPanel), pictures);
     EXPECT_EQ(window.GetSidePanelButton(MainWindow::UnusedPanel), picturesButton);
     EXPECT_EQ(window.GetSidePanelStack()->count(), own.size() + 1);
-    EXPECT_EQ(window.GetTabBar()->actions().mid(own.size()), (QList<QAction*>{picturesButton}));
+    EXPECT_EQ(window.GetTabBar()->actions().mid(ownButtons), (QList<QAction*>{picturesButton}));
     for (QAction* button : {picturesButton, objectsButton, gridButton})
         EXPECT_TRUE(button->isCheckable());
 

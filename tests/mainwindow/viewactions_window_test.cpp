@@ -255,6 +255,9 @@ TEST_F(ViewActionsWindowTest, PerspectiveChangesEveryLayoutAndOneUndoRestoresFla
     Trigger("LeftViewAction");
     Trigger("FourViewAction");
     Trigger("TopViewAction");
+    // Every layout, also those not shown yet (they are made when first asked for).
+    for (int i = 0; i < MainWindow::LayoutCount; ++i)
+        ASSERT_NE(window->GetLayoutWidget(static_cast<MainWindow::LayoutIndex>(i)), nullptr) << i;
     const LayoutsState before = StateOf(*window);
     const int undo = UndoCount();
     const bool was = Current()->IsPerspective();

@@ -179,6 +179,10 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     window.UpdateActions();
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
+    // Every layout, also those not shown yet (they are made when first asked for), so that
+    // the states below compare the same layouts.
+    for (int i = 0; i < MainWindow::LayoutCount; ++i)
+        ASSERT_NE(window.GetLayoutWidget(static_cast<MainWindow::LayoutIndex>(i)), nullptr) << i;
     const ViewmenuwalkWindowWalkState opened = WalkStateOf(window);
     const int theme = Settings().GetLayout();
     // The theme commands set the application's style sheet, which outlives the window: the
