@@ -1,4 +1,5 @@
 #include "geometry/geometry.h"
+#include "geometry/scenepart.h"
 
 #include "arches/archcurve.h"
 #include "arches/archmandible.h"
@@ -7,30 +8,15 @@
 #include "brackets/motion.h"
 #include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
+#include "geometry/geometrycephalometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
 #include "geometry/gridsettings.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
-#include "geometry/geometrycephalometry.h"
 #include "images/picturelistcreator.h"
 #include "implants/implant.h"
-#include "measurements/anterioanalyse.h"
-#include "measurements/boltonanalyse.h"
-#include "measurements/customplane.h"
-#include "measurements/guideline.h"
-#include "measurements/korkhausanalyse.h"
-#include "measurements/lundstromanalyse.h"
-#include "measurements/macro.h"
-#include "measurements/measurement.h"
-#include "measurements/parindexanalyse.h"
-#include "measurements/pontanalyse.h"
-#include "measurements/popovithanalyse.h"
-#include "measurements/symetry.h"
-#include "measurements/symetryanalyse.h"
-#include "measurements/teethheightsanalyse.h"
-#include "measurements/tonnanalyse.h"
 #include "studies/attachedfile.h"
 #include "studies/geometryattachementfile.h"
 #include "studies/regionnote.h"
@@ -80,21 +66,9 @@ Geometry::Geometry(Studies::Study* study)
       placeBracketsHistory(nullptr), pickingAllowed(1), activeCephalometry(nullptr), selection(nullptr),
       setupScene(0), comparisonScene(0)
 {
-    // Each scene makes its own analyses: they hold the scene and are deleted with it.
+    // The subsystems' parts first: they make their records of the scene as it is made.
+    RegisterSceneParts(*this);
     // unique_ptr guards keep a failed construction from leaking what was built so far.
-    std::vector<std::unique_ptr<Measurements::Analyse>> made;
-    made.emplace_back(new Measurements::BoltonAnalyse(this));
-    made.emplace_back(new Measurements::TonnAnalyse(this));
-    made.emplace_back(new Measurements::AnterioAnalyse(this));
-    made.emplace_back(new Measurements::LundstromAnalyse(this));
-    made.emplace_back(new Measurements::PontAnalyse(this));
-    made.emplace_back(new Measurements::PopovithAnalyse(this));
-    made.emplace_back(new Measurements::KorkhausAnalyse(this));
-    made.emplace_back(new Measurements::TeethHeightsAnalyse(this));
-    made.emplace_back(new Measurements::SymetryAnalyse(this));
-    made.emplace_back(new Measurements::PARIndexAnalyse(this));
-    std::unique_ptr<Measurements::Symetry> symetry(new Measurements::Symetry(this));
-    std::unique_ptr<Measurements::Macro> macro(new Measurements::Macro(this));
     std::unique_ptr<Arches::ArchMaxilla> maxilla(new Arches::ArchMaxilla(this));
     std::unique_ptr<Arches::ArchMandible> mandible(new Arches::ArchMandible(this));
     std::unique_ptr<GridSettings> axis(new GridSettings(this));
@@ -102,12 +76,6 @@ Geometry::Geometry(Studies::Study* study)
     std::unique_ptr<Arches::ArchCurve> upperCurve(new Arches::ArchCurve(this, 8, 0));
     std::unique_ptr<Arches::ArchCurve> lowerCurve(new Arches::ArchCurve(this, 16, 24));
 
-    analyses.reserve(made.size());
-    for (auto& analyse : made)
-        analyses.push_back(analyse.release());
-    parameters.currentAnalysis = analyses.front();
-    measurementRecord = symetry.release();
-    macroRecord = macro.release();
     archMaxilla = maxilla.release();
     archMandible = mandible.release();
     parameters.currentArch = archMandible;
@@ -139,9 +107,8 @@ Geometry::~Geometry()
     // note while it holds it outside the map.
     DeleteAll(consultationNotes);
     Clear();
-    DeleteAll(replacedToothMeasurements);
-    DeleteAll(analyses);
-    parameters.currentAnalysis = nullptr;
+    // The parts delete the records they made, while the rest of the scene still stands.
+    sceneParts.clear();
     delete archMaxilla;
     archMaxilla = nullptr;
     delete archMandible;
@@ -155,10 +122,6 @@ Geometry::~Geometry()
     rusianCardData = nullptr;
     contourTeethOrder.clear();
     occlusionContacts.clear();
-    delete measurementRecord;
-    measurementRecord = nullptr;
-    delete macroRecord;
-    macroRecord = nullptr;
     DeleteAll(motions);
     DeleteAll(jobToothContours);
     DeleteAll(loadedToothContours);
@@ -214,18 +177,28 @@ void Geometry::Clear()
             group->ClearObservers();
     }
     DeleteAll(groups);
-    DeleteAll(toothMeasurements);
-    DeleteAll(measurements);
-    DeleteAll(planes);
+    for (const auto& part : sceneParts)
+        part->Clear();
     DeleteAll(internalImages);
     DeleteAll(regionNotes);
     DeleteAll(attachedFiles);
-    DeleteAll(guideLines);
     DeleteAll(noteAttachments);
     // The scene owns its consultation notes as it owns its region notes (the study reader
     // and the notes panel hand them over); deleted, not only unlisted.
     DeleteAll(consultationNotes);
     activeCephalometry = nullptr;
+}
+
+void Geometry::AddScenePart(std::unique_ptr<ScenePart> part)
+{
+    if (part)
+        sceneParts.push_back(std::move(part));
+}
+
+void Geometry::DrawSceneParts(ScenePass pass)
+{
+    for (const auto& part : sceneParts)
+        part->Draw(pass);
 }
 
 std::vector<NamedMatrices::NamedMatricesOwner*> Geometry::GetNamedMatricesOwners()

@@ -31,6 +31,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,6 +105,8 @@ class Item3D;
 class Moveable;
 class Selection;
 class GridSettings;
+class ScenePart;
+enum class ScenePass;
 
 // The 3D scene of one model set of a study: it owns the mesh objects, groups, arches,
 // analyses, measurements, pictures, notes and implants built on the models, and passes
@@ -122,6 +125,10 @@ public:
 
     // Releases the scene's contents (objects, groups, measurements, notes, pictures ...).
     void Clear();
+    // The subsystems' parts of the scene, asked in the order they were added (see
+    // scenepart.h); the scene owns them.
+    void AddScenePart(std::unique_ptr<ScenePart> part);
+    const std::vector<std::unique_ptr<ScenePart>>& GetSceneParts() const { return sceneParts; }
     void AddObserver(GeometryObserver* observer);
     const std::vector<GeometryObserver*>& GetObservers() const { return observers; }
 
@@ -243,7 +250,8 @@ public:
     Brackets::Bracket* GetToothBracketByIndex(int index) const { return GetToothBracket(index); }
     Contours::ToothContour* GetToothContour(int index) const;
     Contours::ToothContour* GetToothContourByIndex(int index) const { return GetToothContour(index); }
-    // The tooth measurement of an id, made on first use (see geometrytoothmeasurements.cpp).
+    // The tooth measurement of an id, made on first use (see
+    // measurements/measurementscenetoothmeasurements.cpp).
     Measurements::Measurement* GetToothMeasurement(int id);
 
     Cephalometry::Cephalometry* GetCephalometry();
@@ -413,8 +421,8 @@ public:
     // --- end of attachments and scene commands ---
 
     // --- Picking collectors, measurements, planes, guides, notes, pictures and tooth
-    // measurements (geometrypick.cpp, geometrymeasurementcreation.cpp,
-    // geometryplanesnotes.cpp, geometrytoothmeasurementpoints.cpp) ---
+    // measurements (geometrypick.cpp, measurements/measurementscenecreation.cpp,
+    // geometryplanesnotes.cpp, measurements/measurementscenetoothpoints.cpp) ---
     // Orientation tool (mode 2): at most four points kept in object coordinates, none
     // closer than 2 mm to another; a fifth is swallowed (true, nothing stored).
     bool AddOrientationPoint(const Math::GeometryObjectPoint& point);
@@ -462,7 +470,7 @@ public:
     RegionBrush* regionBrush = nullptr;
     // --- end of picking collectors, measurements, planes, notes and tooth measurements ---
 
-    // --- Measurement scene operations (geometrymeasurementoperations.cpp) ---
+    // --- Measurement scene operations (measurements/measurementsceneoperations.cpp) ---
     // Whether plane is one of the scene's custom planes (a measurement's pointer may have
     // outlived its plane).
     bool HasCustomPlane(const Measurements::CustomPlane* plane) const;
@@ -1341,7 +1349,7 @@ public:
     bool cephalometryShowSoftTissues = true;
     // --- end of tracings of the X-ray pictures ---
 
-    // --- Analyses: choice, stepping and symmetry picking (geometryanalyses.cpp) ---
+    // --- Analyses: choice, stepping and symmetry picking (measurements/measurementsceneanalyses.cpp) ---
     // Makes analysis index current and starts its picking (the symmetry picking for the
     // symmetry analysis, else its first tooth measurement), in one undo step; an index
     // outside the analyses changes nothing.
@@ -1430,7 +1438,7 @@ public:
     // --- end of stripping, tooth distances, occlusal plane and arch ends ---
 
     // --- Tab orders, pictures, splitting and phantom measurement points
-    // (geometrykeys.cpp, geometrysplitobject.cpp, geometryphantompoints.cpp) ---
+    // (geometrykeys.cpp, geometrysplitobject.cpp, measurements/measurementscenephantompoints.cpp) ---
     void FillBracketTabOrder();
     void FillToothMeasurementTabOrder();
     void SwapPictureOrder(int first, int second);
@@ -1968,7 +1976,7 @@ public:
     PenetrationDepthEntry* FindPenetrationDepths(int32_t positionId);
     // --- end of set-up page ---
 
-    // --- Analysis panel sections (geometryanalysispanel.cpp) ---
+    // --- Analysis panel sections (measurements/measurementsceneanalysispanel.cpp) ---
     // The side section at the overbite (overjet) measurement index, counted among the
     // scene's overbite (overjet) measurements only; one undo step. An index naming no
     // measurement, or one without its first point, does nothing.
@@ -2163,6 +2171,9 @@ private:
     std::vector<GeometryObject*> GetObjectsUnderGroup(const GeometryGroup* group);
     template <class Call> void ForEachObserver(Call call);
     static void ReleaseObjectList(std::vector<GeometryObject*>& list);
+    void DrawSceneParts(ScenePass pass);
+
+    std::vector<std::unique_ptr<ScenePart>> sceneParts;
 };
 
 // Empties the scene's cache of closest contacts between neighbouring teeth.

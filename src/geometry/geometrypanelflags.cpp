@@ -5,7 +5,7 @@
 #include "geometry/colorrgba.h"
 #include "geometry/geometryobject.h"
 #include "geometry/scenesetterrecords.h"
-#include "history/historycommandcustomplane.h"
+#include "measurements/historycommandcustomplane.h"
 #include "history/historycommandimplant.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -1,8 +1,8 @@
 // Picking on the scene: mesh points under a device point, the mode tests the views ask
 // before they pick, and the entry points through which the layouts hand picked points in.
 #include "geometry/geometry.h"
-#include "geometry/geometryobjectspanel.h"
 #include "geometry/geometrycephalometry.h"
+#include "geometry/geometryobjectspanel.h"
 #include "geometry/selection.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/regionbrush.h"
+#include "geometry/scenepart.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandtoothcontour.h"
 #include "history/historymanager.h"
@@ -27,10 +28,6 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "measurements/analyse.h"
-#include "measurements/macro.h"
-#include "measurements/symetry.h"
-#include "measurements/symetryanalyse.h"
 #include "utils/modifierkeysstate.h"
 
 namespace Mivo {
@@ -298,13 +295,10 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     float best = kFarthestPick;
     Math::GeometryObjectPoint hit;
     bool found = PickNearestMeshPoint(*this, x, y, view, firstType, lastType, &best, &hit);
-    // With the measurements panel open an analysis point nearer than every mesh wins.
-    if (measurementsTabVisible || measurementsTabVisible2) {
-        for (Measurements::Analyse* analysis : analyses) {
-            if (analysis && analysis->PickPoint(x, y, &best, view, &hit))
-                found = true;
-        }
-    }
+    // A point of the parts' items (the analyses' points) nearer than every mesh wins.
+    for (const auto& part : sceneParts)
+        if (part->PickNearerPoint(x, y, view, &best, &hit))
+            found = true;
     if (!found)
         return false;
     *out = hit;
@@ -577,6 +571,10 @@ bool Geometry::IsCurrentModeComplete() const
     // A started wafer outline takes the picks while no tool runs.
     if (mode == 0 && waferPicking && !HasWafer())
         return true;
+    // The modes of the parts' tools: ready while the part's panel is open.
+    for (const auto& part : sceneParts)
+        if (part->OwnsToolMode(mode))
+            return part->IsToolModeReady(mode);
     switch (mode) {
     case 1:
         return !parameters.viewLinePoints.empty();
@@ -586,31 +584,6 @@ bool Geometry::IsCurrentModeComplete() const
     case 6:
     case 31:
         return true;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 25:
-        return measurementsTabVisible != 0;
-    case 24:
-        return measurementsTabVisible2 != 0;
-    case 22:
-        return measurementsTabVisible != 0 || measurementsTabVisible2 != 0;
-    case 17:
-    case 18:
-        return measurementsTabVisible != 0 || analysisTabVisible != 0;
-    // The tooth measurements take the points unless the symmetry analysis is shown,
-    // which takes them as symmetry points instead.
-    case 15:
-        return analysisTabVisible != 0 &&
-               dynamic_cast<const Measurements::SymetryAnalyse*>(parameters.currentAnalysis) == nullptr;
-    case 16:
-        return analysisTabVisible != 0 &&
-               dynamic_cast<const Measurements::SymetryAnalyse*>(parameters.currentAnalysis) != nullptr;
     case 19:
     case 23:
         return setupTabVisible != 0;
@@ -862,6 +835,9 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
 {
     if (!IsCurrentModeComplete())
         return false;
+    for (const auto& part : sceneParts)
+        if (part->OwnsToolMode(parameters.toolMode))
+            return part->AddToolPoint(parameters.toolMode, point);
     switch (parameters.toolMode) {
     case 0:
         return AddWaferOutlinePoint(point);
@@ -884,39 +860,10 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
         // The split tool: the clicked shell becomes an object of its own.
         SplitObject(point);
         return true;
-    case 7:
-        return AddPointToPointMeasurement(point);
-    case 8:
-        return AddSegmentMeasurement(point);
-    case 9:
-        return AddSegmentAreaMeasurement(point);
-    case 10:
-        return AddAngleMeasurement(point);
-    case 11:
-        return AddPointToPlaneMeasurement(point);
-    case 12:
-    case 13:
-    case 14:
-        return AddCustomPlane(point);
-    case 15:
-        return AddToothMeasurementPoint(point);
-    case 16:
-        return measurementRecord ? measurementRecord->AddPoint(point) : false;
-    case 17:
-        return AddOverbiteMeasurement(point);
-    case 18:
-        return AddOverjetMeasurement(point);
     case 21:
         return PaintRegionNote(point);
-    case 22:
-        return AddGuideLine(point);
     case 23:
         return AddToothContourPoint(*this, point);
-    case 24:
-        // The step of the running macro program takes the point.
-        return macroRecord ? macroRecord->AppendPoint(point) : false;
-    case 25:
-        return AddReferencePointMeasurement(point);
     case 26:
         return AddDrillGuidePlanePoint(*this, point);
     case 27:

@@ -3,6 +3,7 @@
 // press (to grab); each picker tries its family of handles in a fixed order and, on a
 // press, records what it found for the drag that follows.
 #include "geometry/geometry.h"
+#include "geometry/scenepart.h"
 
 #include <QPointF>
 
@@ -32,15 +33,6 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "measurements/analyse.h"
-#include "measurements/customplane.h"
-#include "measurements/guideline.h"
-#include "measurements/macro.h"
-#include "measurements/measurement.h"
-#include "measurements/overbitemeasurement.h"
-#include "measurements/overjetmeasurement.h"
-#include "measurements/symetry.h"
-#include "measurements/symetryanalyse.h"
 #include "studies/regionnote.h"
 #include "utils/modifierkeysstate.h"
 
@@ -499,61 +491,12 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
             return record(9, 0, 0, int(i));
         }
     }
-    // 2, 3. The selected measurement and the selected plane; without the measurements
-    // flag the analysis panel offers the selected overjet or overbite.
-    if (measurementsTabVisible) {
-        if (Measurements::Measurement* measurement = GetSelectedMeasurement()) {
-            const int point = measurement->PickPoint(x, y, view, begin);
-            if (point >= 0)
-                return record(1, parameters.selectedMeasurement, 0, point);
-        }
-        if (Measurements::CustomPlane* plane = GetSelectedPlane()) {
-            const int point = plane->PickPoint(x, y, view, begin);
-            if (point >= 0)
-                return record(2, parameters.selectedPlane, 0, point);
-        }
-    } else if (analysisTabVisible) {
-        Measurements::Measurement* measurement = GetSelectedMeasurement();
-        if (dynamic_cast<Measurements::OverjetMeasurement*>(measurement) ||
-            dynamic_cast<Measurements::OverbiteMeasurement*>(measurement)) {
-            const int point = measurement->PickPoint(x, y, view, begin);
-            if (point >= 0)
-                return record(1, parameters.selectedMeasurement, 0, point);
-        }
-    }
-    // 4. The current tooth measurement of the current analysis.
-    const Measurements::Analyse* analysis = parameters.currentAnalysis;
-    if (analysisTabVisible && analysis) {
-        const int id = parameters.currentToothMeasurement;
-        const auto it = toothMeasurements.find(id);
-        if (it != toothMeasurements.end() && it->second && analysis->UsesToothMeasurement(id)) {
-            const int point = it->second->PickPoint(x, y, view, begin);
-            if (point >= 0)
-                return record(3, 0, id, point);
-        }
-    }
-    // 5. The points of the symmetry analysis; the drag's undo step is taken here.
-    if (analysisTabVisible && measurementRecord &&
-        dynamic_cast<const Measurements::SymetryAnalyse*>(analysis)) {
-        const int point = measurementRecord->GetPointIndex(x, y, view, begin);
-        if (point >= 0)
-            return record(4, 0, 0, point);
-    }
-    // 6. Every guide line.
-    if (measurementsTabVisible || measurementsTabVisible2) {
-        for (size_t i = 0; i < guideLines.size(); ++i) {
-            if (!guideLines[i])
-                continue;
-            const int point = guideLines[i]->PickPoint(x, y, view, begin);
-            if (point >= 0)
-                return record(5, int(i), 0, point);
-        }
-    }
-    // 7. The current step of the running macro program, while its page is shown.
-    if (measurementsTabVisible2 && macroRecord) {
-        const int point = macroRecord->PickPoint(x, y, view, begin);
-        if (point >= 0)
-            return record(12, 0, 0, point);
+    // 2-7. The points of the scene parts' items (measurements, planes, analyses, guide
+    // lines, macro steps), in the order the parts were added.
+    for (const auto& part : sceneParts) {
+        SceneElementGrab grab;
+        if (part->PickEditPoint(x, y, view, begin, &grab))
+            return record(grab.kind, grab.listIndex, grab.mapKey, grab.pointIndex);
     }
     // 8. The points of the tooth contours, while the teeth are not cut yet.
     if (setupTabVisible && parameters.segmentationStage < 3) {

@@ -14,10 +14,10 @@
 #include "geometry/regionbrush.h"
 #include "geometry/regionnotefaces.h"
 #include "history/historycommandconsultationnote.h"
-#include "history/historycommandcustomplane.h"
+#include "measurements/historycommandcustomplane.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"
-#include "history/historycommandguideline.h"
+#include "measurements/historycommandguideline.h"
 #include "history/historycommandinternalimage.h"
 #include "history/historycommandregionnote.h"
 #include "history/historymanager.h"
@@ -40,7 +40,7 @@ std::wstring LabelText(const char* text)
     return QCoreApplication::translate("QLabel", text).toStdWString();
 }
 
-History::Geometry::HistoryCommandGeometry* Snapshot(Geometry* scene, History::HistorySet* set)
+History::Geometry::HistoryCommandGeometry* PlaneNoteSnapshot(Geometry* scene, History::HistorySet* set)
 {
     return new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr);
 }
@@ -101,7 +101,7 @@ bool Geometry::AddCustomPlane(const Math::GeometryObjectPoint& point)
     plane->points[0] = point;
     plane->pointSet[0] = true;
     set->Add(new (std::nothrow) HM::HistoryCommandCustomPlane(set, 2, this, plane, -1));
-    set->Add(Snapshot(this, set));
+    set->Add(PlaneNoteSnapshot(this, set));
     History::HistoryManager::Instance().AddSet(set);
     planes.push_back(plane);
     parameters.selectedPlane = static_cast<int32_t>(planes.size()) - 1;
@@ -143,7 +143,7 @@ void Geometry::AddCoordinatePlanes()
         plane->points[0] = OnUpperJaw(0, 0, 0);
         plane->pointSet[0] = true;
         set->Add(new (std::nothrow) HM::HistoryCommandCustomPlane(set, 2, this, plane, -1));
-        set->Add(Snapshot(this, set));
+        set->Add(PlaneNoteSnapshot(this, set));
         plane->AppendPoint(OnUpperJaw(axes[i].second.x, axes[i].second.y, axes[i].second.z), set);
         plane->AppendPoint(OnUpperJaw(axes[i].third.x, axes[i].third.y, axes[i].third.z), set);
         planes.push_back(plane);
@@ -167,7 +167,7 @@ bool Geometry::AddGuideLine(const Math::GeometryObjectPoint& point)
     line->points[0] = point;
     line->pointSet[0] = true;
     set->Add(new (std::nothrow) HM::HistoryCommandGuideLine(set, 2, this, line, -1));
-    set->Add(Snapshot(this, set));
+    set->Add(PlaneNoteSnapshot(this, set));
     History::HistoryManager::Instance().AddSet(set);
     guideLines.push_back(line);
     Changed0();
@@ -224,7 +224,7 @@ static unsigned char AddNoteTo(Geometry* scene, std::map<uint8_t, Studies::Regio
         delete note;
         return kNoNote;
     }
-    set->Add(Snapshot(scene, set));
+    set->Add(PlaneNoteSnapshot(scene, set));
     GeometryParameters& p = scene->GetParameters();
     ResetPickingState(p);
     p.toolMode = 21;
@@ -262,7 +262,7 @@ void Geometry::SelectRegionNoteForPainting(unsigned char id)
 {
     auto* set = new (std::nothrow) History::HistorySet;
     if (set)
-        set->Add(Snapshot(this, set));
+        set->Add(PlaneNoteSnapshot(this, set));
     ResetPickingState(parameters);
     parameters.toolMode = 21;
     currentRegionNoteId = id;

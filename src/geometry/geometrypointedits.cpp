@@ -3,6 +3,7 @@
 // the registration pairs and the cutting curve with its handles. Each move re-picks the
 // point under the pointer and hands it to the point's owner; the release ends the edit.
 #include "geometry/geometry.h"
+#include "geometry/scenepart.h"
 #include "geometry/selection.h"
 
 #include <cmath>
@@ -17,11 +18,7 @@
 #include "history/historyset.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "measurements/customplane.h"
-#include "measurements/guideline.h"
 #include "measurements/macro.h"
-#include "measurements/measurement.h"
-#include "measurements/symetry.h"
 #include "utils/log.h"
 
 namespace Mivo {
@@ -134,50 +131,11 @@ bool Geometry::SetElementPoint(int kind, int listIndex, int mapKey, int pointInd
         return SceneDragHooks::setElementPoint(*this, kind, listIndex, mapKey, pointIndex, point);
     if (pointIndex < 0)
         return false;
-    auto at = [listIndex](auto& list) {
-        return listIndex >= 0 && size_t(listIndex) < list.size() ? list[size_t(listIndex)] : nullptr;
-    };
-    switch (kind) {
-    case 1:
-        if (Measurements::Measurement* measurement = at(measurements)) {
-            if (pointIndex >= measurement->GetPointCount())
-                return false;
-            measurement->SetPoint(pointIndex, point);
-            return true;
-        }
-        return false;
-    case 2:
-        if (Measurements::CustomPlane* plane = at(planes)) {
-            if (pointIndex >= 3)
-                return false;
-            plane->SetPoint(pointIndex, point);
-            return true;
-        }
-        return false;
-    case 3: {
-        const auto found = toothMeasurements.find(mapKey);
-        if (found == toothMeasurements.end() || !found->second ||
-            pointIndex >= found->second->GetPointCount())
-            return false;
-        found->second->SetPoint(pointIndex, point);
-        return true;
-    }
-    case 4:
-        if (!measurementRecord)
-            return false;
-        measurementRecord->MovePoint(pointIndex, point);
-        return true;
-    case 5:
-        if (Measurements::GuideLine* line = at(guideLines)) {
-            if (pointIndex >= 2)
-                return false;
-            line->SetPoint(pointIndex, point);
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
+    // The part whose items use the drag kind moves the point.
+    for (const auto& part : sceneParts)
+        if (part->OwnsElementKind(kind))
+            return part->SetElementPoint(SceneElementGrab{kind, listIndex, mapKey, pointIndex}, point);
+    return false;
 }
 
 void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType,

@@ -13,15 +13,14 @@
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/regionnotefaces.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/regionnotefaces.h"
 #include "history/commandsset.h"
 #include "history/historycommandbracketsettings.h"
 #include "history/historycommandcustomviewwidget.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometrygroup.h"
 #include "history/historycommandgeometryobject.h"
-#include "history/historycommandguideline.h"
 #include "history/historycommandimplant.h"
 #include "history/historycommandinternalimage.h"
 #include "history/historycommandregionnote.h"
@@ -30,7 +29,6 @@
 #include "history/removalquestion.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
-#include "measurements/guideline.h"
 #include "measurements/measurement.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
@@ -203,27 +201,6 @@ void Geometry::RemoveSelectionGroups()
     // Only the first temporary group: there is never more than one.
     if (GeometryGroup* group = FindGeometryGroup(Item3D::GetTemporaryGroupId()))
         DissolveGroup(group, true);
-}
-
-bool Geometry::RemoveGuideLine(int index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= guideLines.size())
-        return false;
-    HistorySet* set = new (std::nothrow) HistorySet();
-    Measurements::GuideLine* line = guideLines[size_t(index)];
-    guideLines.erase(guideLines.begin() + index);
-    if (line) {
-        if (set)
-            set->Add(new (std::nothrow)
-                         History::Measurements::HistoryCommandGuideLine(set, 1, this, line, index));
-        else
-            delete line;
-    }
-    HistoryManager::Instance().AddSet(set);
-    Changed0();
-    Modified();
-    Changed1();
-    return true;
 }
 
 void Geometry::RemoveImplant(Implants::Implant* implant)

@@ -2,6 +2,7 @@
 // decide, from the panels and display switches, whether and with which matrix another item
 // draws itself; every decision also goes to the draw recorder.
 #include "geometry/geometry.h"
+#include "geometry/scenepart.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -37,15 +38,6 @@
 #include "images/picturelistcreator.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "measurements/analyse.h"
-#include "measurements/customplane.h"
-#include "measurements/guideline.h"
-#include "measurements/macro.h"
-#include "measurements/measurement.h"
-#include "measurements/overbitemeasurement.h"
-#include "measurements/overjetmeasurement.h"
-#include "measurements/symetry.h"
-#include "measurements/symetryanalyse.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
 
@@ -434,83 +426,15 @@ void Geometry::OGLRenderActiveToothAxis()
 
 // ------------------------------------------------------------------ measurements and analyses
 
-// The measurements, planes and guide lines of the panels that are open, the current ones
-// highlighted.
+// The measuring panels' items and the current analysis are drawn by their scene parts.
 void Geometry::OGLRenderMeasurements()
 {
-    glDisable(GL_LIGHTING);
-    const bool all = measurementsTabVisible != 0;
-    const bool analysis = analysisTabVisible != 0;
-    for (size_t i = 0; i < measurements.size(); ++i) {
-        Measurements::Measurement* measurement = measurements[i];
-        if (!measurement)
-            continue;
-        const bool occlusal = dynamic_cast<Measurements::OverjetMeasurement*>(measurement) ||
-                              dynamic_cast<Measurements::OverbiteMeasurement*>(measurement);
-        if (!all && !(analysis && occlusal))
-            continue;
-        const bool highlighted = static_cast<int32_t>(i) == parameters.selectedMeasurement;
-        RecordDraw("Measurement", measurement, {double(i), highlighted ? 1.0 : 0.0});
-        measurement->Draw(highlighted);
-    }
-    // The running macro program, its current step highlighted, while its page is shown.
-    if (measurementsTabVisible2 && macroRecord)
-        macroRecord->Draw();
-    for (size_t i = 0; i < planes.size(); ++i) {
-        Measurements::CustomPlane* plane = planes[i];
-        if (!plane)
-            continue;
-        if (all) {
-            plane->geometry = this;
-            const bool highlighted = static_cast<int32_t>(i) == parameters.selectedPlane;
-            RecordDraw("Plane", plane, {double(i), highlighted ? 1.0 : 0.0});
-            plane->Draw(highlighted);
-        } else if (analysis) {
-            // The planes the lower and the upper tooth measurements are projected on, each
-            // with its jaw; a plane with both roles shows for each.
-            if (plane->mandibleProjectionPlane && lowerVisible) {
-                RecordDraw("Plane", plane, {double(i), 0.0});
-                plane->Draw(false);
-            }
-            if (plane->maxillaProjectionPlane && upperVisible) {
-                RecordDraw("Plane", plane, {double(i), 0.0});
-                plane->Draw(false);
-            }
-        }
-    }
-    if (measurementsTabVisible || measurementsTabVisible2) {
-        for (size_t i = 0; i < guideLines.size(); ++i)
-            if (guideLines[i]) {
-                RecordDraw("Guide", guideLines[i], {double(i)});
-                guideLines[i]->Draw();
-            }
-        if (measurementsTabVisible2)
-            RecordDraw("GuideLines", &guideLines);
-    }
-    glEnable(GL_LIGHTING);
+    DrawSceneParts(ScenePass::Measurements);
 }
 
 void Geometry::OGLRenderAnalysis()
 {
-    Measurements::Analyse* analysis = parameters.currentAnalysis;
-    if (!analysisTabVisible || !analysis)
-        return;
-    glDisable(GL_LIGHTING);
-    if (dynamic_cast<Measurements::SymetryAnalyse*>(analysis)) {
-        RecordDraw("Symmetry", measurementRecord);
-        if (measurementRecord)
-            measurementRecord->OGLRender();
-    } else {
-        for (const auto& entry : toothMeasurements) {
-            if (!entry.second || entry.first != parameters.currentToothMeasurement ||
-                !analysis->UsesToothMeasurement(entry.first))
-                continue;
-            entry.second->SetGeometry(this);
-            RecordDraw("ToothMeasurement", entry.second, {double(entry.first), 1.0});
-            entry.second->Draw(true);
-        }
-    }
-    glEnable(GL_LIGHTING);
+    DrawSceneParts(ScenePass::Analysis);
 }
 
 // ------------------------------------------------------------------ pictures

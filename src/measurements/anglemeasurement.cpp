@@ -7,12 +7,12 @@
 
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
-#include "history/historycommandanglemeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
 #include "math/vector.h"
 #include "measurements/customplane.h"
+#include "measurements/historycommandanglemeasurement.h"
 #include "utils/stringconversions.h"
 
 namespace Mivo {

@@ -6,10 +6,10 @@
 
 #include <new>
 
-#include "history/historycommandcustomplane.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
+#include "measurements/historycommandcustomplane.h"
 #include "measurements/pointpicking.h"
 
 namespace Mivo {

@@ -6,12 +6,12 @@
 
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
-#include "history/historycommandguideline.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"
 #include "math/plane.h"
 #include "math/vector.h"
+#include "measurements/historycommandguideline.h"
 #include "measurements/pointpicking.h"
 #include "utils/stringconversions.h"
 

@@ -3,12 +3,12 @@
 #include <new>
 
 #include "geometry/geometry.h"
-#include "history/historycommandmacro.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "measurements/anglemeasurement.h"
+#include "measurements/historycommandmacro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"

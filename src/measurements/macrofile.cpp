@@ -15,11 +15,11 @@
 #include <QXmlStreamWriter>
 
 #include "geometry/geometry.h"
-#include "history/historycommandmacro.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "measurements/historycommandmacro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/measurement.h"
 

@@ -3,10 +3,10 @@
 
 #include <new>
 
-#include "history/historycommandoverbitemeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/vector.h"
+#include "measurements/historycommandoverbitemeasurement.h"
 #include "measurements/incisoroverlap.h"
 
 namespace Mivo {

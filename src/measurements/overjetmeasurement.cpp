@@ -3,10 +3,10 @@
 
 #include <new>
 
-#include "history/historycommandoverjetmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/vector.h"
+#include "measurements/historycommandoverjetmeasurement.h"
 #include "measurements/incisoroverlap.h"
 
 namespace Mivo {

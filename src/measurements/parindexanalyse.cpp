@@ -1,8 +1,8 @@
 #include "measurements/parindexanalyse.h"
 
 #include "geometry/geometry.h"
-#include "history/historycommandparindexanalyse.h"
 #include "history/historymanager.h"
+#include "measurements/historycommandparindexanalyse.h"
 
 #include <QCoreApplication>
 

@@ -6,12 +6,12 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
-#include "history/historycommandplanetoplanemeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/boundbox.h"
 #include "math/plane.h"
 #include "measurements/customplane.h"
+#include "measurements/historycommandplanetoplanemeasurement.h"
 #include "measurements/measurementgl.h"
 
 namespace Mivo {

@@ -5,11 +5,11 @@
 
 #include "brackets/drawplanesquare.h"
 #include "geometry/geometry.h"
-#include "history/historycommandpointtoplanemeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
 #include "measurements/customplane.h"
+#include "measurements/historycommandpointtoplanemeasurement.h"
 #include "measurements/measurementgl.h"
 
 namespace Mivo {

@@ -5,10 +5,10 @@
 #include <new>
 
 #include "geometry/geometry.h"
-#include "history/historycommandpointtopointmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
+#include "measurements/historycommandpointtopointmeasurement.h"
 
 namespace Mivo {
 namespace Measurements {

@@ -5,9 +5,9 @@
 #include <new>
 
 #include "geometry/geometry.h"
-#include "history/historycommandpointtoptpmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "measurements/historycommandpointtoptpmeasurement.h"
 #include "measurements/measurementgl.h"
 #include "measurements/pointtopointmeasurement.h"
 

@@ -6,10 +6,10 @@
 #include <new>
 
 #include "geometry/geometry.h"
-#include "history/historycommandreferencepointmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"
+#include "measurements/historycommandreferencepointmeasurement.h"
 #include "measurements/measurementgl.h"
 #include "utils/stringconversions.h"
 

@@ -8,10 +8,10 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
-#include "history/historycommandsegmentareameasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
+#include "measurements/historycommandsegmentareameasurement.h"
 
 namespace Mivo {
 namespace Measurements {

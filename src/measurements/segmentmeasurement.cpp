@@ -5,11 +5,11 @@
 #include <new>
 
 #include "geometry/geometry.h"
-#include "history/historycommandsegmentmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"
 #include "math/plane.h"
+#include "measurements/historycommandsegmentmeasurement.h"
 #include "measurements/measurementgl.h"
 
 namespace Mivo {

@@ -7,7 +7,6 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandanglemeasurement.h"
 #include "history/historycommandgeometrygroup.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historycommandimplant.h"
@@ -19,6 +18,7 @@
 #include "layers/layercontainer.h"
 #include "layers/layermask.h"
 #include "measurements/anglemeasurement.h"
+#include "measurements/historycommandanglemeasurement.h"
 #include "studies/regionnote.h"
 
 #include <algorithm>

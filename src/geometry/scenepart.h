@@ -1,0 +1,83 @@
+#pragma once
+
+// What the scene asks of a subsystem whose items live in it. The scene is a container: it
+// keeps the parts in the order they were added and, at each point where it used to handle
+// one subsystem's items itself, asks every part in turn. A part answers for its own items
+// only and leaves everything else to the scene and to the other parts.
+
+namespace Mivo {
+namespace Math {
+class Matrix;
+struct GeometryObjectPoint;
+} // namespace Math
+namespace Geometry {
+
+class Geometry;
+
+// The draw passes the views ask the scene for; each part draws what it has for a pass.
+enum class ScenePass
+{
+    Measurements, // the measuring panels' items: measurements, planes, guide lines, macro steps
+    Analysis,     // the current analysis: its tooth measurement or the symmetry points
+};
+
+// An element point that a press took for the drag that follows: the drag kind, the
+// element's place in its list (or its key in a map) and the point's index.
+struct SceneElementGrab
+{
+    int kind = 0;
+    int listIndex = 0;
+    int mapKey = 0;
+    int pointIndex = 0;
+};
+
+class ScenePart
+{
+public:
+    explicit ScenePart(Geometry& scene) : scene(scene) {}
+    virtual ~ScenePart() = default;
+    ScenePart(const ScenePart&) = delete;
+    ScenePart& operator=(const ScenePart&) = delete;
+
+    // Draws the part's items of one pass into the current GL context.
+    virtual void Draw(ScenePass) {}
+
+    // A point of the part's items under the pointer nearer than *best (which it then
+    // lowers), taken instead of the meshes' point; hit gets the point.
+    virtual bool PickNearerPoint(float, float, const Math::Matrix&, float*, Math::GeometryObjectPoint*)
+    {
+        return false;
+    }
+
+    // The tool modes whose picks go to the part's items. For those the part says whether
+    // the panel that takes the picks is open, and takes each picked point.
+    virtual bool OwnsToolMode(int) const { return false; }
+    virtual bool IsToolModeReady(int) const { return false; }
+    virtual bool AddToolPoint(int, const Math::GeometryObjectPoint&) { return false; }
+
+    // The editable point of the part's items under the pointer (x, y in device units, view
+    // the view's full matrix). begin: a press, which fills grab and may take its undo step;
+    // otherwise only the answer for the hover cursor.
+    virtual bool PickEditPoint(float, float, const Math::Matrix&, bool, SceneElementGrab*) { return false; }
+
+    // Whether drag kind is one of the part's; the scene then lets the part alone move the
+    // element's point.
+    virtual bool OwnsElementKind(int) const { return false; }
+    // Puts the grabbed point at point without an undo step (the press recorded it); false
+    // when the element or point no longer exists.
+    virtual bool SetElementPoint(const SceneElementGrab&, const Math::GeometryObjectPoint&) { return false; }
+
+    // The scene releases its contents: the part deletes the items of the scene it owns.
+    virtual void Clear() {}
+
+protected:
+    Geometry& scene;
+};
+
+// Adds the subsystems' parts to a new scene. Declared here, defined by the program's
+// registration unit outside this folder (which knows the subsystems); every scene calls it
+// from its constructor, so tests and tools get the same parts as the program.
+void RegisterSceneParts(Geometry& scene);
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,415 @@
+// The measurements' scene part: the records the scene makes with itself, the draw passes of
+// the measuring and analysis panels, and the presses and drags of their points.
+#include "measurements/measurementscenepart.h"
+
+#include <GL/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "geometry/geometry.h"
+#include "math/geometryobjectpoint.h"
+#include "measurements/anterioanalyse.h"
+#include "measurements/boltonanalyse.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/korkhausanalyse.h"
+#include "measurements/lundstromanalyse.h"
+#include "measurements/macro.h"
+#include "measurements/measurement.h"
+#include "measurements/overbitemeasurement.h"
+#include "measurements/overjetmeasurement.h"
+#include "measurements/parindexanalyse.h"
+#include "measurements/pontanalyse.h"
+#include "measurements/popovithanalyse.h"
+#include "measurements/symetry.h"
+#include "measurements/symetryanalyse.h"
+#include "measurements/teethheightsanalyse.h"
+#include "measurements/tonnanalyse.h"
+
+namespace Mivo {
+namespace Measurements {
+
+namespace {
+
+// Drag kinds of the measuring items' points.
+constexpr int kMeasurementPoint = 1;
+constexpr int kPlanePoint = 2;
+constexpr int kToothMeasurementPoint = 3;
+constexpr int kSymmetryPoint = 4;
+constexpr int kGuideLinePoint = 5;
+constexpr int kMacroStepPoint = 12;
+
+template <class T> void DeleteEvery(std::vector<T*>& list)
+{
+    for (T* item : list)
+        delete item;
+    list.clear();
+    list.shrink_to_fit();
+}
+
+template <class K, class T> void DeleteEvery(std::map<K, T*>& map)
+{
+    for (auto& entry : map)
+        delete entry.second;
+    map.clear();
+}
+
+// The overjet and overbite measurements are the analysis panel's as well.
+bool IsOcclusalMeasurement(Measurement* measurement)
+{
+    return dynamic_cast<OverjetMeasurement*>(measurement) || dynamic_cast<OverbiteMeasurement*>(measurement);
+}
+
+} // namespace
+
+MeasurementScenePart::MeasurementScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene)
+{
+    // Each scene makes its own analyses: they hold the scene and are deleted with it.
+    // unique_ptr guards keep a failed construction from leaking what was built so far.
+    Geometry::Geometry* owner = &scene;
+    std::vector<std::unique_ptr<Analyse>> made;
+    made.emplace_back(new BoltonAnalyse(owner));
+    made.emplace_back(new TonnAnalyse(owner));
+    made.emplace_back(new AnterioAnalyse(owner));
+    made.emplace_back(new LundstromAnalyse(owner));
+    made.emplace_back(new PontAnalyse(owner));
+    made.emplace_back(new PopovithAnalyse(owner));
+    made.emplace_back(new KorkhausAnalyse(owner));
+    made.emplace_back(new TeethHeightsAnalyse(owner));
+    made.emplace_back(new SymetryAnalyse(owner));
+    made.emplace_back(new PARIndexAnalyse(owner));
+    std::unique_ptr<Symetry> symetry(new Symetry(owner));
+    std::unique_ptr<Macro> macro(new Macro(owner));
+
+    scene.analyses.reserve(made.size());
+    for (auto& analyse : made)
+        scene.analyses.push_back(analyse.release());
+    scene.parameters.currentAnalysis = scene.analyses.front();
+    scene.measurementRecord = symetry.release();
+    scene.macroRecord = macro.release();
+}
+
+MeasurementScenePart::~MeasurementScenePart()
+{
+    DeleteEvery(scene.replacedToothMeasurements);
+    DeleteEvery(scene.analyses);
+    scene.parameters.currentAnalysis = nullptr;
+    delete scene.measurementRecord;
+    scene.measurementRecord = nullptr;
+    delete scene.macroRecord;
+    scene.macroRecord = nullptr;
+}
+
+void MeasurementScenePart::Clear()
+{
+    DeleteEvery(scene.toothMeasurements);
+    DeleteEvery(scene.measurements);
+    DeleteEvery(scene.planes);
+    DeleteEvery(scene.guideLines);
+}
+
+// ------------------------------------------------------------------ drawing
+
+void MeasurementScenePart::Draw(Geometry::ScenePass pass)
+{
+    if (pass == Geometry::ScenePass::Measurements)
+        DrawMeasurements();
+    else if (pass == Geometry::ScenePass::Analysis)
+        DrawAnalysis();
+}
+
+// The measurements, planes and guide lines of the panels that are open, the current ones
+// highlighted.
+void MeasurementScenePart::DrawMeasurements()
+{
+    Geometry::Geometry& g = scene;
+    glDisable(GL_LIGHTING);
+    const bool all = g.measurementsTabVisible != 0;
+    const bool analysis = g.analysisTabVisible != 0;
+    for (size_t i = 0; i < g.measurements.size(); ++i) {
+        Measurement* measurement = g.measurements[i];
+        if (!measurement)
+            continue;
+        if (!all && !(analysis && IsOcclusalMeasurement(measurement)))
+            continue;
+        const bool highlighted = static_cast<int32_t>(i) == g.parameters.selectedMeasurement;
+        g.RecordDraw("Measurement", measurement, {double(i), highlighted ? 1.0 : 0.0});
+        measurement->Draw(highlighted);
+    }
+    // The running macro program, its current step highlighted, while its page is shown.
+    if (g.measurementsTabVisible2 && g.macroRecord)
+        g.macroRecord->Draw();
+    for (size_t i = 0; i < g.planes.size(); ++i) {
+        CustomPlane* plane = g.planes[i];
+        if (!plane)
+            continue;
+        if (all) {
+            plane->geometry = &g;
+            const bool highlighted = static_cast<int32_t>(i) == g.parameters.selectedPlane;
+            g.RecordDraw("Plane", plane, {double(i), highlighted ? 1.0 : 0.0});
+            plane->Draw(highlighted);
+        } else if (analysis) {
+            // The planes the lower and the upper tooth measurements are projected on, each
+            // with its jaw; a plane with both roles shows for each.
+            if (plane->mandibleProjectionPlane && g.lowerVisible) {
+                g.RecordDraw("Plane", plane, {double(i), 0.0});
+                plane->Draw(false);
+            }
+            if (plane->maxillaProjectionPlane && g.upperVisible) {
+                g.RecordDraw("Plane", plane, {double(i), 0.0});
+                plane->Draw(false);
+            }
+        }
+    }
+    if (g.measurementsTabVisible || g.measurementsTabVisible2) {
+        for (size_t i = 0; i < g.guideLines.size(); ++i)
+            if (g.guideLines[i]) {
+                g.RecordDraw("Guide", g.guideLines[i], {double(i)});
+                g.guideLines[i]->Draw();
+            }
+        if (g.measurementsTabVisible2)
+            g.RecordDraw("GuideLines", &g.guideLines);
+    }
+    glEnable(GL_LIGHTING);
+}
+
+void MeasurementScenePart::DrawAnalysis()
+{
+    Geometry::Geometry& g = scene;
+    Analyse* analysis = g.parameters.currentAnalysis;
+    if (!g.analysisTabVisible || !analysis)
+        return;
+    glDisable(GL_LIGHTING);
+    if (dynamic_cast<SymetryAnalyse*>(analysis)) {
+        g.RecordDraw("Symmetry", g.measurementRecord);
+        if (g.measurementRecord)
+            g.measurementRecord->OGLRender();
+    } else {
+        for (const auto& entry : g.toothMeasurements) {
+            if (!entry.second || entry.first != g.parameters.currentToothMeasurement ||
+                !analysis->UsesToothMeasurement(entry.first))
+                continue;
+            entry.second->SetGeometry(&g);
+            g.RecordDraw("ToothMeasurement", entry.second, {double(entry.first), 1.0});
+            entry.second->Draw(true);
+        }
+    }
+    glEnable(GL_LIGHTING);
+}
+
+// ------------------------------------------------------------------ presses and drags
+
+bool MeasurementScenePart::PickNearerPoint(float x, float y, const Math::Matrix& view, float* best,
+                                           Math::GeometryObjectPoint* hit)
+{
+    // With the measurements panel open an analysis point nearer than every mesh wins.
+    Geometry::Geometry& g = scene;
+    if (!g.measurementsTabVisible && !g.measurementsTabVisible2)
+        return false;
+    bool found = false;
+    for (Analyse* analysis : g.analyses)
+        if (analysis && analysis->PickPoint(x, y, best, view, hit))
+            found = true;
+    return found;
+}
+
+// The measuring tools' modes: 7 point to point, 8 segment, 9 segment area, 10 angle, 11
+// point to plane, 12-14 custom plane, 15 tooth measurement, 16 symmetry, 17 overbite, 18
+// overjet, 22 guide line, 24 macro step, 25 reference point.
+bool MeasurementScenePart::OwnsToolMode(int mode) const
+{
+    return (mode >= 7 && mode <= 18) || mode == 22 || mode == 24 || mode == 25;
+}
+
+bool MeasurementScenePart::IsToolModeReady(int mode) const
+{
+    const Geometry::Geometry& g = scene;
+    switch (mode) {
+    case 24:
+        return g.measurementsTabVisible2 != 0;
+    case 22:
+        return g.measurementsTabVisible != 0 || g.measurementsTabVisible2 != 0;
+    case 17:
+    case 18:
+        return g.measurementsTabVisible != 0 || g.analysisTabVisible != 0;
+    // The tooth measurements take the points unless the symmetry analysis is shown,
+    // which takes them as symmetry points instead.
+    case 15:
+        return g.analysisTabVisible != 0 &&
+               dynamic_cast<const SymetryAnalyse*>(g.parameters.currentAnalysis) == nullptr;
+    case 16:
+        return g.analysisTabVisible != 0 &&
+               dynamic_cast<const SymetryAnalyse*>(g.parameters.currentAnalysis) != nullptr;
+    default:
+        return OwnsToolMode(mode) && g.measurementsTabVisible != 0;
+    }
+}
+
+bool MeasurementScenePart::AddToolPoint(int mode, const Math::GeometryObjectPoint& point)
+{
+    Geometry::Geometry& g = scene;
+    switch (mode) {
+    case 7:
+        return g.AddPointToPointMeasurement(point);
+    case 8:
+        return g.AddSegmentMeasurement(point);
+    case 9:
+        return g.AddSegmentAreaMeasurement(point);
+    case 10:
+        return g.AddAngleMeasurement(point);
+    case 11:
+        return g.AddPointToPlaneMeasurement(point);
+    case 12:
+    case 13:
+    case 14:
+        return g.AddCustomPlane(point);
+    case 15:
+        return g.AddToothMeasurementPoint(point);
+    case 16:
+        return g.measurementRecord ? g.measurementRecord->AddPoint(point) : false;
+    case 17:
+        return g.AddOverbiteMeasurement(point);
+    case 18:
+        return g.AddOverjetMeasurement(point);
+    case 22:
+        return g.AddGuideLine(point);
+    case 24:
+        // The step of the running macro program takes the point.
+        return g.macroRecord ? g.macroRecord->AppendPoint(point) : false;
+    case 25:
+        return g.AddReferencePointMeasurement(point);
+    default:
+        return false;
+    }
+}
+
+bool MeasurementScenePart::PickEditPoint(float x, float y, const Math::Matrix& view, bool begin,
+                                         Geometry::SceneElementGrab* grab)
+{
+    Geometry::Geometry& g = scene;
+    auto took = [grab](int kind, int listIndex, int key, int point) {
+        grab->kind = kind;
+        grab->listIndex = listIndex;
+        grab->mapKey = key;
+        grab->pointIndex = point;
+        return true;
+    };
+    // The selected measurement and the selected plane; without the measurements flag the
+    // analysis panel offers the selected overjet or overbite.
+    if (g.measurementsTabVisible) {
+        if (Measurement* measurement = g.GetSelectedMeasurement()) {
+            const int point = measurement->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return took(kMeasurementPoint, g.parameters.selectedMeasurement, 0, point);
+        }
+        if (CustomPlane* plane = g.GetSelectedPlane()) {
+            const int point = plane->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return took(kPlanePoint, g.parameters.selectedPlane, 0, point);
+        }
+    } else if (g.analysisTabVisible) {
+        Measurement* measurement = g.GetSelectedMeasurement();
+        if (IsOcclusalMeasurement(measurement)) {
+            const int point = measurement->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return took(kMeasurementPoint, g.parameters.selectedMeasurement, 0, point);
+        }
+    }
+    // The current tooth measurement of the current analysis.
+    const Analyse* analysis = g.parameters.currentAnalysis;
+    if (g.analysisTabVisible && analysis) {
+        const int id = g.parameters.currentToothMeasurement;
+        const auto it = g.toothMeasurements.find(id);
+        if (it != g.toothMeasurements.end() && it->second && analysis->UsesToothMeasurement(id)) {
+            const int point = it->second->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return took(kToothMeasurementPoint, 0, id, point);
+        }
+    }
+    // The points of the symmetry analysis; the drag's undo step is taken here.
+    if (g.analysisTabVisible && g.measurementRecord && dynamic_cast<const SymetryAnalyse*>(analysis)) {
+        const int point = g.measurementRecord->GetPointIndex(x, y, view, begin);
+        if (point >= 0)
+            return took(kSymmetryPoint, 0, 0, point);
+    }
+    // Every guide line.
+    if (g.measurementsTabVisible || g.measurementsTabVisible2) {
+        for (size_t i = 0; i < g.guideLines.size(); ++i) {
+            if (!g.guideLines[i])
+                continue;
+            const int point = g.guideLines[i]->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return took(kGuideLinePoint, int(i), 0, point);
+        }
+    }
+    // The current step of the running macro program, while its page is shown.
+    if (g.measurementsTabVisible2 && g.macroRecord) {
+        const int point = g.macroRecord->PickPoint(x, y, view, begin);
+        if (point >= 0)
+            return took(kMacroStepPoint, 0, 0, point);
+    }
+    return false;
+}
+
+bool MeasurementScenePart::OwnsElementKind(int kind) const
+{
+    return kind >= kMeasurementPoint && kind <= kGuideLinePoint;
+}
+
+bool MeasurementScenePart::SetElementPoint(const Geometry::SceneElementGrab& element,
+                                           const Math::GeometryObjectPoint& point)
+{
+    Geometry::Geometry& g = scene;
+    const int listIndex = element.listIndex;
+    const int pointIndex = element.pointIndex;
+    if (pointIndex < 0)
+        return false;
+    auto at = [listIndex](auto& list) {
+        return listIndex >= 0 && size_t(listIndex) < list.size() ? list[size_t(listIndex)] : nullptr;
+    };
+    switch (element.kind) {
+    case kMeasurementPoint:
+        if (Measurement* measurement = at(g.measurements)) {
+            if (pointIndex >= measurement->GetPointCount())
+                return false;
+            measurement->SetPoint(pointIndex, point);
+            return true;
+        }
+        return false;
+    case kPlanePoint:
+        if (CustomPlane* plane = at(g.planes)) {
+            if (pointIndex >= 3)
+                return false;
+            plane->SetPoint(pointIndex, point);
+            return true;
+        }
+        return false;
+    case kToothMeasurementPoint: {
+        const auto found = g.toothMeasurements.find(element.mapKey);
+        if (found == g.toothMeasurements.end() || !found->second ||
+            pointIndex >= found->second->GetPointCount())
+            return false;
+        found->second->SetPoint(pointIndex, point);
+        return true;
+    }
+    case kSymmetryPoint:
+        if (!g.measurementRecord)
+            return false;
+        g.measurementRecord->MovePoint(pointIndex, point);
+        return true;
+    case kGuideLinePoint:
+        if (GuideLine* line = at(g.guideLines)) {
+            if (pointIndex >= 2)
+                return false;
+            line->SetPoint(pointIndex, point);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace Measurements
+} // namespace Mivo

@@ -1,0 +1,240 @@
+// The scene's parts: every scene gets the subsystems' parts when it is made, and the scene
+// asks its parts, in the order they were added, at each point where a part's items take
+// part: the draw passes, the picks of tool modes, the presses on editable points, the
+// point drags and the clearing of the scene.
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/placementfixture.h"
+#include "geometry/scenepart.h"
+#include "history/historymanager.h"
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "math/point.h"
+#include "measurements/analyse.h"
+#include "measurements/measurementscenepart.h"
+#include "measurements/pointtopointmeasurement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::SceneElementGrab;
+using Mivo::Geometry::ScenePart;
+using Mivo::Geometry::ScenePass;
+using Mivo::History::HistoryManager;
+using Mivo::Math::GeometryObjectPoint;
+using Mivo::Math::Matrix;
+using Mivo::Math::Point;
+
+namespace {
+
+// A tool mode, a drag kind and an edit point that no subsystem uses.
+constexpr int kPartToolMode = 90;
+constexpr int kPartDragKind = 91;
+
+// Writes down what the scene asks of it; answers only for its own mode and kind.
+class RecordingPart : public ScenePart
+{
+public:
+    RecordingPart(Geometry& scene, std::vector<std::string>* log, bool* destroyed)
+        : ScenePart(scene), log(log), destroyed(destroyed)
+    {
+    }
+    ~RecordingPart() override { *destroyed = true; }
+
+    void Draw(ScenePass pass) override
+    {
+        log->push_back(pass == ScenePass::Measurements ? "draw measurements" : "draw analysis");
+    }
+    bool OwnsToolMode(int mode) const override { return mode == kPartToolMode; }
+    bool IsToolModeReady(int) const override { return ready; }
+    bool AddToolPoint(int mode, const GeometryObjectPoint& point) override
+    {
+        log->push_back("tool point " + std::to_string(mode));
+        lastPoint = point;
+        return true;
+    }
+    bool PickEditPoint(float, float, const Matrix&, bool begin, SceneElementGrab* grab) override
+    {
+        log->push_back(begin ? "press" : "hover");
+        if (!grabs)
+            return false;
+        grab->kind = kPartDragKind;
+        grab->listIndex = 4;
+        grab->mapKey = 5;
+        grab->pointIndex = 6;
+        return true;
+    }
+    bool OwnsElementKind(int kind) const override { return kind == kPartDragKind; }
+    bool SetElementPoint(const SceneElementGrab& element, const GeometryObjectPoint& point) override
+    {
+        log->push_back("set point " + std::to_string(element.listIndex) + " " +
+                       std::to_string(element.mapKey) + " " + std::to_string(element.pointIndex));
+        lastPoint = point;
+        return true;
+    }
+    void Clear() override { log->push_back("clear"); }
+
+    std::vector<std::string>* log;
+    bool* destroyed;
+    bool ready = false;
+    bool grabs = false;
+    GeometryObjectPoint lastPoint;
+};
+
+class SceneParts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        scene = std::make_unique<Geometry>(nullptr);
+        auto made = std::make_unique<RecordingPart>(*scene, &log, &destroyed);
+        part = made.get();
+        scene->AddScenePart(std::move(made));
+    }
+    void TearDown() override
+    {
+        scene.reset();
+        HistoryManager::Instance().Clear();
+    }
+
+    std::unique_ptr<Geometry> scene;
+    RecordingPart* part = nullptr;
+    std::vector<std::string> log;
+    bool destroyed = false;
+};
+
+} // namespace
+
+TEST(ScenePartRegistration, EveryNewSceneHasTheMeasurementPartWithItsRecords)
+{
+    for (int round = 0; round < 2; ++round) {
+        Geometry scene(nullptr);
+        ASSERT_EQ(scene.GetSceneParts().size(), 1u);
+        EXPECT_NE(dynamic_cast<Mivo::Measurements::MeasurementScenePart*>(scene.GetSceneParts()[0].get()),
+                  nullptr);
+        // The part made the scene's ten analyses, the first current, and the symmetry and
+        // macro records, all bound to this scene.
+        ASSERT_EQ(scene.GetAnalyses().size(), 10u);
+        EXPECT_EQ(scene.GetCurrentAnalyse(), scene.GetAnalyses().front());
+        EXPECT_NE(scene.GetMeasurementRecord(), nullptr);
+        EXPECT_NE(scene.GetMacroRecord(), nullptr);
+        EXPECT_EQ(scene.GetCurrentAnalyseIndex(), 0);
+    }
+}
+
+TEST_F(SceneParts, DrawPassesReachEveryPartInItsPass)
+{
+    scene->OGLRenderMeasurements();
+    scene->OGLRenderAnalysis();
+    EXPECT_EQ(log, (std::vector<std::string>{"draw measurements", "draw analysis"}));
+}
+
+TEST_F(SceneParts, APartsToolModeIsReadyWithItsPanelAndTakesThePickedPoints)
+{
+    scene->GetParameters().toolMode = kPartToolMode;
+    GeometryObjectPoint point;
+    point.point = Point(1, 2, 3);
+    point.typeCode = 0;
+    EXPECT_FALSE(scene->IsCurrentModeComplete());
+    EXPECT_FALSE(scene->AddGeometryObjectPoint(point));
+    EXPECT_TRUE(log.empty());
+
+    part->ready = true;
+    EXPECT_TRUE(scene->IsCurrentModeComplete());
+    EXPECT_TRUE(scene->AddGeometryObjectPoint(point));
+    EXPECT_EQ(log, (std::vector<std::string>{"tool point 90"}));
+    EXPECT_EQ(part->lastPoint.point.y, 2.0f);
+
+    // The measuring modes stay with the measurement part, which answers first: a point to
+    // point measurement without its panel is refused and never reaches a later part.
+    log.clear();
+    scene->GetParameters().toolMode = 7;
+    EXPECT_FALSE(scene->IsCurrentModeComplete());
+    scene->measurementsTabVisible = 1;
+    EXPECT_TRUE(scene->IsCurrentModeComplete());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SceneParts, APressOnAPartsPointStartsItsDragAndTheDragMovesThatPoint)
+{
+    const Matrix view;
+    // Nothing of the part under the pointer: the scene asks and finds nothing.
+    EXPECT_FALSE(scene->PickEditPoint(0.0f, 0.0f, view, false));
+    EXPECT_EQ(log, (std::vector<std::string>{"hover"}));
+
+    part->grabs = true;
+    log.clear();
+    EXPECT_TRUE(scene->PickEditPoint(0.0f, 0.0f, view, false));
+    // Hovering leaves any drag unrecorded.
+    EXPECT_EQ(scene->pointDragCode, 0);
+    EXPECT_TRUE(scene->PickEditPoint(0.0f, 0.0f, view, true));
+    EXPECT_EQ(scene->pointDragCode, kPartDragKind);
+    EXPECT_EQ(scene->mouseState.elementListIndex, 4);
+    EXPECT_EQ(scene->mouseState.elementMapKey, 5);
+    EXPECT_EQ(scene->mouseState.elementPointIndex, 6);
+
+    GeometryObjectPoint point;
+    point.point = Point(7, 8, 9);
+    EXPECT_TRUE(scene->SetElementPoint(kPartDragKind, 4, 5, 6, point));
+    EXPECT_EQ(log.back(), "set point 4 5 6");
+    EXPECT_EQ(part->lastPoint.point.z, 9.0f);
+    // A kind no part owns moves nothing.
+    log.clear();
+    EXPECT_FALSE(scene->SetElementPoint(77, 0, 0, 0, point));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SceneParts, TheMeasurementPartTakesItsKindsBeforeLaterParts)
+{
+    // A selected point-to-point measurement on a box under its panel: the press on its
+    // second point takes it as drag kind 1 and a later part is not asked.
+    Matrix view;
+    view.Scale(0.05f, 0.05f, 0.05f);
+    ASSERT_NE(PlacementTest::AddBox(*scene, 0, Point(-10, -10, -1), Point(-2, 10, 1)), nullptr);
+    auto* distance = new Mivo::Measurements::PointToPointMeasurement(scene.get());
+    scene->measurements.push_back(distance);
+    GeometryObjectPoint first, second;
+    ASSERT_TRUE(scene->PickGeometryObjectPoint(-0.4f, 0.0f, view, &first, 0, -2));
+    ASSERT_TRUE(scene->PickGeometryObjectPoint(-0.2f, 0.0f, view, &second, 0, -2));
+    distance->SetPoint(0, first);
+    distance->SetPoint(1, second);
+    scene->GetParameters().selectedMeasurement = 0;
+    scene->measurementsTabVisible = 1;
+    part->grabs = true;
+    ASSERT_TRUE(scene->PickEditPoint(-0.2f, 0.0f, view, true));
+    EXPECT_EQ(scene->pointDragCode, 1);
+    EXPECT_EQ(scene->mouseState.elementListIndex, 0);
+    EXPECT_EQ(scene->mouseState.elementPointIndex, 1);
+    EXPECT_TRUE(log.empty());
+
+    // Its drag moves the measurement's point through the measurement part; a list index
+    // past the measurements moves nothing.
+    GeometryObjectPoint moved;
+    ASSERT_TRUE(scene->PickGeometryObjectPoint(-0.3f, 0.2f, view, &moved, 0, -2));
+    EXPECT_TRUE(scene->SetElementPoint(1, 0, 0, 1, moved));
+    Point now;
+    ASSERT_TRUE(distance->GetLocalPoint(1, now));
+    EXPECT_NEAR(now.x, -6.0f, 1e-3f);
+    EXPECT_NEAR(now.y, 4.0f, 1e-3f);
+    EXPECT_FALSE(scene->SetElementPoint(1, 3, 0, 1, first));
+    EXPECT_FALSE(scene->SetElementPoint(1, 0, 0, 2, first));
+    ASSERT_TRUE(distance->GetLocalPoint(1, now));
+    EXPECT_NEAR(now.x, -6.0f, 1e-3f);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SceneParts, ClearingTheSceneClearsThePartsAndTheSceneDeletesThem)
+{
+    scene->measurements.push_back(new Mivo::Measurements::PointToPointMeasurement(scene.get()));
+    scene->Clear();
+    EXPECT_EQ(log, (std::vector<std::string>{"clear"}));
+    EXPECT_TRUE(scene->measurements.empty());
+    EXPECT_FALSE(destroyed);
+    scene.reset();
+    EXPECT_TRUE(destroyed);
+}
