@@ -9,6 +9,7 @@
 #include "components/mydockwidget.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
 #include "filedialogdriver.h"
+#include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startuputils.h"
