@@ -52,7 +52,7 @@ TEST(DicomFitWindowTest, AVolumeImportedWithoutModelsFillsEveryView)
     ASSERT_TRUE(dir.isValid());
     const QString series = dir.filePath("series");
     ASSERT_EQ(
-        DicomImportDriver::RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+        DicomImportDriver::MakeSeries("axial", series), 0);
 
     MainWindow window;
     window.resize(1280, 800);
@@ -148,7 +148,7 @@ TEST(DicomFitWindowTest, ShowVolumeDrawsTheVolumeOfADicomOnlyStudy)
     const QString series = dir.filePath("series");
     // A sphere of radius 6 mm in the middle of a 20 x 14.4 x 18 mm box.
     ASSERT_EQ(
-        DicomImportDriver::RunPython({TestUtil::DataPath("../layers/layers_series.py"), "sphere", series}),
+        DicomImportDriver::MakeSeries("sphere", series),
         0);
 
     MainWindow window;

@@ -175,7 +175,7 @@ TEST(DicomImplantWindow, ImportedVolumeTakesImplantsAtOnceAndKeepsThemThroughSav
     uint32_t wanted = 0;
     ASSERT_TRUE(ImportImplantLibrary(dir.path(), &wanted));
     const QString series = dir.filePath("series");
-    ASSERT_EQ(DicomImportDriver::RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+    ASSERT_EQ(DicomImportDriver::MakeSeries("axial", series), 0);
     HistoryManager::Instance().Clear();
 
     MainWindow window;
@@ -304,7 +304,7 @@ TEST(DicomImplantWindow, PanoramicCurveDrawnInTheAxialSliceOfAFreshImport)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString series = dir.filePath("series");
-    ASSERT_EQ(DicomImportDriver::RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+    ASSERT_EQ(DicomImportDriver::MakeSeries("axial", series), 0);
     HistoryManager::Instance().Clear();
 
     MainWindow window;

@@ -46,7 +46,7 @@ TEST(DicomImportWindowTest, SeriesImportedSavedAndRealSlice)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString series = dir.filePath("series");
-    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+    ASSERT_EQ(DicomImportDriver::MakeSeries("axial", series), 0);
 
     // The load's own report, shown when a step fails.
     std::vector<std::string> log;

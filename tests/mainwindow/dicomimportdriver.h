@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
+#include "support/testutil.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,6 +38,13 @@ inline int RunPython(const QStringList& arguments, QByteArray* output = nullptr)
 inline bool SeriesMakerReady()
 {
     return RunPython({QStringLiteral("-c"), QStringLiteral("import pydicom, numpy")}) == 0;
+}
+
+// Writes the synthetic series of the given kind ("axial", "sphere", ...) into folder with
+// the layers' series maker: its exit code, 0 when the series is there.
+inline int MakeSeries(const char* kind, const QString& folder)
+{
+    return RunPython({TestUtil::DataPath("../layers/layers_series.py"), QString::fromLatin1(kind), folder});
 }
 
 // Imports the file through the File menu's "Import DICOM files", as a user types its name;

@@ -73,7 +73,7 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString series = dir.filePath("series");
-    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+    ASSERT_EQ(DicomImportDriver::MakeSeries("axial", series), 0);
 
     MainWindow window;
     window.resize(1280, 900);

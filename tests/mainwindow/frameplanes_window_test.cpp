@@ -90,7 +90,7 @@ protected:
         Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
         ASSERT_TRUE(dir.isValid());
         series = dir.filePath("series");
-        ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+        ASSERT_EQ(DicomImportDriver::MakeSeries("axial", series), 0);
         // Made after the settings above, which it reads when it starts.
         shown.reset(new MainWindow);
         shown->resize(1280, 900);

@@ -76,7 +76,7 @@ TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString series = dir.filePath("series");
-    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+    ASSERT_EQ(DicomImportDriver::MakeSeries("axial", series), 0);
 
     MainWindow window;
     window.resize(1280, 900);
@@ -171,7 +171,7 @@ TEST(PanoramicSlicesWindowTest, ImplantViewShowsTheSectionsThroughTheSelectedImp
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString series = dir.filePath("series");
-    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+    ASSERT_EQ(DicomImportDriver::MakeSeries("axial", series), 0);
 
     MainWindow window;
     window.resize(1280, 900);

@@ -117,7 +117,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         series = dir.filePath("series");
         // A sphere of 1000 in an empty box (stored as 33768 and 32768).
-        ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "sphere", series}), 0);
+        ASSERT_EQ(DicomImportDriver::MakeSeries("sphere", series), 0);
         shown.reset(new MainWindow);
         shown->resize(1280, 900);
         shown->show();
