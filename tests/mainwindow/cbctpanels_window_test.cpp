@@ -16,6 +16,7 @@
 #include "layers/layercontainer.h"
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"
+#include "screenmismatch.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -72,42 +73,6 @@ void FillVolume(Mivo::Layers::LayerContainer& volume)
     volume.UpdateRanges(0, 4095, 0, 4095, false);
 }
 
-// The share of the panel's own opaque pixels that the screen shows otherwise: near 0 when
-// the panel is really on screen, large when an earlier panel still shows in its place.
-// Other test windows may share the display: the window is raised before each look, and
-// the look is repeated a few times before the share is believed.
-double ScreenMismatch(QWidget* panel)
-{
-    double best = 1.0;
-    for (int attempt = 0; attempt < 5 && best >= 0.02; ++attempt) {
-        panel->window()->raise();
-        QTest::qWait(200);
-        QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen)
-            return 1.0;
-        const QImage shown =
-            screen->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage own = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        if (shown.size() != own.size())
-            continue;
-        long opaque = 0;
-        long different = 0;
-        for (int y = 0; y < own.height(); y += 2)
-            for (int x = 0; x < own.width(); x += 2) {
-                const QRgb a = own.pixel(x, y);
-                if (qAlpha(a) != 255)
-                    continue;
-                ++opaque;
-                const QRgb b = shown.pixel(x, y);
-                if (std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
-                    std::abs(qBlue(a) - qBlue(b)) > 40)
-                    ++different;
-            }
-        if (opaque)
-            best = std::min(best, double(different) / double(opaque));
-    }
-    return best;
-}
 
 bool InPanelsMenu(MainWindow& window, QAction* button)
 {
@@ -175,7 +140,7 @@ TEST(CbctPanelsMainWindow, TabButtonsShowThePanelsAndThePanelsWork)
         EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), tab.panel);
         EXPECT_TRUE(tab.panel->isVisible());
         EXPECT_TRUE(tab.button->isChecked());
-        EXPECT_LT(ScreenMismatch(tab.panel), 0.02);
+        EXPECT_LT(ScreenCheck::ScreenMismatch(tab.panel), 0.02);
         ShotPanelScreen(window,
                         (QStringLiteral("cbctpanels_") + QString::fromLatin1(tab.text).replace(' ', '_'))
                             .toLatin1()

@@ -1,8 +1,8 @@
-// What the window makes at start and what it makes later: only the one-view layout and the
-// panels shown at start are made with the window; every other layout and panel is made when
-// it is first asked for, and then behaves as if it had been made at start (it shows the
-// open study, follows the projection of the layouts, shares the views' GL objects). Also the
-// start-up probe the start-up bench launches the program with.
+// What the window makes at start and what it makes later: the one-view layout and the side
+// panels are made with the window; every other layout is made when it is first asked for,
+// and then behaves as if it had been made at start (it shows the open study, follows the
+// projection of the layouts, shares the views' GL objects). Also the start-up probe the
+// start-up bench launches the program with.
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
@@ -12,6 +12,7 @@
 #include "mainwindow/startuputils.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "screenmismatch.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -61,49 +62,44 @@ int StartupLazyDrawnPixels(const QImage& image)
 
 } // namespace
 
-TEST_F(StartupLazyWindowTest, PanelsNotShownAtStartAreMadeWhenAskedForWithTheirButtonsInPlace)
+// The side panels are made with the window, each with its tab button, and each shows on
+// screen when its button is pressed: a page made after the window was shown came up
+// unpainted, with the pixels of the panel shown before it.
+TEST_F(StartupLazyWindowTest, PanelsAreMadeWithTheWindowAndShowOnScreenFromTheirButtons)
 {
     MainWindow window;
-    // Each of these has its tab button from the start, in the state the refresh gives it
-    // without a study, while the panel itself is not made yet.
-    const MainWindow::SidePanel lazy[] = {MainWindow::AnalysisPanel,    MainWindow::ArticulatorPanel,
-                                          MainWindow::ImplantsPanel,    MainWindow::WaxUpPanel,
-                                          MainWindow::GridPanel,        MainWindow::NotesPanel,
-                                          MainWindow::OrientationPanel, MainWindow::BracketsPanel};
-    for (MainWindow::SidePanel which : lazy) {
+    const MainWindow::SidePanel checked[] = {MainWindow::GridPanel,     MainWindow::NotesPanel,
+                                             MainWindow::ImplantsPanel, MainWindow::OrientationPanel,
+                                             MainWindow::WaxUpPanel};
+    for (MainWindow::SidePanel which : checked) {
         EXPECT_TRUE(window.HasSidePanel(which)) << which;
-        EXPECT_EQ(window.GetBuiltSidePanel(which), nullptr) << which;
+        EXPECT_NE(window.GetBuiltSidePanel(which), nullptr) << which;
         ASSERT_NE(window.GetSidePanelButton(which), nullptr) << which;
     }
     for (MainWindow::SidePanel which : {MainWindow::AnalysisPanel, MainWindow::ArticulatorPanel,
                                         MainWindow::ImplantsPanel, MainWindow::FilterPanel})
         EXPECT_FALSE(window.GetSidePanelButton(which)->isEnabled()) << which;
-    // The panel shown first in the dock is made with the window.
-    EXPECT_NE(window.GetBuiltSidePanel(MainWindow::PicturesPanel), nullptr);
     const int pages = window.GetSidePanelStack()->count();
-
-    // The tab button shows its panel: made then, paged in the dock's stack, checked.
-    window.GetSidePanelButton(MainWindow::NotesPanel)->setEnabled(true);
-    window.GetSidePanelButton(MainWindow::NotesPanel)->trigger();
-    QWidget* notes = window.GetBuiltSidePanel(MainWindow::NotesPanel);
-    ASSERT_NE(notes, nullptr);
-    EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), notes);
-    EXPECT_EQ(window.GetSidePanelStack()->count(), pages + 1);
-    EXPECT_TRUE(window.GetSidePanelButton(MainWindow::NotesPanel)->isChecked());
-    EXPECT_TRUE(window.GetCreatedPanels().contains(notes));
-
-    // Asking for a panel makes it once; later calls hand out the same one.
-    QWidget* grid = window.GetSidePanel(MainWindow::GridPanel);
-    ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(window.GetSidePanel(MainWindow::GridPanel), grid);
-    EXPECT_EQ(window.GetSidePanelStack()->count(), pages + 2);
-    // The refresh hands a panel made now the window's state: without a study, disabled.
-    EXPECT_FALSE(grid->isEnabled());
-    // A panel that was registered cannot be registered again, made or not.
+    // A panel that was registered cannot be registered again.
     EXPECT_EQ(
         window.RegisterSidePanel(MainWindow::AnalysisPanel, new QWidget(), QStringLiteral("x"), QString()),
         nullptr);
-    EXPECT_EQ(window.GetBuiltSidePanel(MainWindow::AnalysisPanel), nullptr);
+    EXPECT_EQ(window.GetSidePanelStack()->count(), pages);
+
+    window.resize(1600, 1200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    window.ShowTabPicturesActionTriggered();
+    QTest::qWait(200);
+    for (MainWindow::SidePanel which : checked) {
+        QAction* button = window.GetSidePanelButton(which);
+        button->setEnabled(true);
+        button->trigger();
+        QWidget* panel = window.GetBuiltSidePanel(which);
+        EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), panel) << which;
+        EXPECT_TRUE(button->isChecked()) << which;
+        EXPECT_LT(ScreenCheck::ScreenMismatch(panel), 0.02) << which;
+    }
 }
 
 TEST_F(StartupLazyWindowTest, LayoutsMadeAfterTheStudyOpensShowItInTheLayoutsProjectionAndShareTheContext)

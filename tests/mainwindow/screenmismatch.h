@@ -1,0 +1,54 @@
+#pragma once
+// Whether a widget is really on screen: window tests compare what the X server shows where
+// the widget lies with the widget's own rendering, which a stale or unpainted native child
+// window would not match.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ScreenCheck {
+
+// The share of the panel's own opaque pixels that the screen shows otherwise: near 0 when
+// the panel is really on screen, large when an earlier panel still shows in its place.
+// Other test windows may share the display: the window is raised before each look, and
+// the look is repeated a few times before the share is believed.
+inline double ScreenMismatch(QWidget* panel)
+{
+    double best = 1.0;
+    for (int attempt = 0; attempt < 5 && best >= 0.02; ++attempt) {
+        panel->window()->raise();
+        QTest::qWait(200);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return 1.0;
+        const QImage shown =
+            screen->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage own = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        if (shown.size() != own.size())
+            continue;
+        long opaque = 0;
+        long different = 0;
+        for (int y = 0; y < own.height(); y += 2)
+            for (int x = 0; x < own.width(); x += 2) {
+                const QRgb a = own.pixel(x, y);
+                if (qAlpha(a) != 255)
+                    continue;
+                ++opaque;
+                const QRgb b = shown.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
+                    std::abs(qBlue(a) - qBlue(b)) > 40)
+                    ++different;
+            }
+        if (opaque)
+            best = std::min(best, double(different) / double(opaque));
+    }
+    return best;
+}
+
+} // namespace ScreenCheck
