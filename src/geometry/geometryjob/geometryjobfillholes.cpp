@@ -219,11 +219,7 @@ void GeometryJobFillHoles::RunPipeline()
     FillLargestShapes(shapes, false);
     if (!ok)
         return;
-    FinishResult();
-}
 
-bool GeometryJobFillHoles::FinishResult()
-{
     // Smooth the new region and a band of the old rim around it.
     const size_t copied = size_t(sourceVertexCount);
     MarkVerticesNearEdges(rimEdges, 1.0, 0, uint32_t(copied));
@@ -236,7 +232,7 @@ bool GeometryJobFillHoles::FinishResult()
 
     // A surface that is open or crosses itself is no filled model: nothing is handed out.
     if (!CheckResult())
-        return false;
+        return;
 
     GeometryObjectParameters parameters;
     Math::Matrix placement = owner->GetSceneMatrix();
@@ -255,7 +251,6 @@ bool GeometryJobFillHoles::FinishResult()
     result = GeometryObject::CreateObjectFromWorkFaces(faces, vertices, 10, parameters, {}, owner, true);
     if (!result && anyFace)
         ok = false;
-    return true;
 }
 
 void GeometryJobFillHoles::CancelFoldedFaces(size_t firstFace)

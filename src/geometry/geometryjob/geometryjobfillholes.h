@@ -202,9 +202,6 @@ public:
     // The steps of DoThreadJob between copying the mesh and building the result; false from
     // PreparePicks when the picks give no plane or no middle direction.
     void RunPipeline();
-    // Smoothing, the result's checks and the result object, after the loops are filled;
-    // false when the checks refused the surface (the job's ok flag cleared, no result).
-    bool FinishResult();
     bool PreparePicks();
     void FreeWorkData();
     GeometryObject* result = nullptr;
