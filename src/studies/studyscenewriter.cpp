@@ -24,14 +24,19 @@
 #include "studies/studypatientchunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
+#include "utils/parallelparts.h"
 #include "utils/progress.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
 
 namespace Mivo {
 namespace Studies {
@@ -84,6 +89,9 @@ void PutVertexRecords(const Geometry::Vertex* vertices, uint64_t count, uint8_t*
 // Records per slice of a streamed mesh blob: a slice stays in the cache from being written
 // to being read by deflate.
 constexpr uint64_t kMeshSliceRecords = 4096;
+
+// Mesh bytes of a scene from which its blobs are compressed on helper threads.
+constexpr uint64_t kParallelMeshBytes = 1u << 20;
 
 // The 3D arch: its two curves and its measured points (all three empty while the arch is
 // not built), then the spacing values of both jaws, each entry stored as first stripping,
@@ -171,6 +179,11 @@ StudySceneWriter::StudySceneWriter(StudyFileWriter& out, Utils::Progress* progre
 {
 }
 
+StudySceneWriter::~StudySceneWriter()
+{
+    StopMeshBlobs();
+}
+
 bool StudySceneWriter::Buffer::Reserve(uint64_t size)
 {
     if (size <= capacity)
@@ -200,41 +213,177 @@ void StudySceneWriter::BuildMeshBlob(const GeometryObject& object, uint8_t* dest
     PutVertexRecords(object.GetVertices(), object.GetVertexCount(), destination + Chunks::kMeshFaceSize * faceCount);
 }
 
-bool StudySceneWriter::CompressMeshBlob(const GeometryObject& object, uint32_t& compressedSize)
+bool StudySceneWriter::PackMeshBlob(const GeometryObject& object, Buffer& slice, Buffer& packed,
+                                    uint32_t& packedSize, const char*& errorText)
 {
     const uint64_t rawSize = MeshBlobSize(object);
-    const uint64_t capacity = rawSize + Utils::GetCompressReserve(static_cast<uint32_t>(rawSize));
     if (rawSize > 0xFFFFFFFFull ||
-        !rawBuffer.Reserve(kMeshSliceRecords * std::max(Chunks::kMeshFaceSize, Chunks::kMeshVertexSize))) {
-        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
+        !slice.Reserve(kMeshSliceRecords * std::max(Chunks::kMeshFaceSize, Chunks::kMeshVertexSize))) {
+        errorText = "Study::SaveGeometry Memory allocation error (2)";
         return false;
     }
-    if (!compressedBuffer.Reserve(capacity)) {
-        Utils::Log("Study::SaveGeometry Memory allocation error");
+    const uint64_t capacity = rawSize + Utils::GetCompressReserve(static_cast<uint32_t>(rawSize));
+    if (!packed.Reserve(capacity)) {
+        errorText = "Study::SaveGeometry Memory allocation error";
         return false;
     }
     // The blob goes through deflate a slice at a time instead of being built whole first:
     // the same bytes, without a second copy of the mesh to write and read back.
-    Utils::PieceCompressor compressor(compressedBuffer.data.get(), static_cast<uint32_t>(capacity));
-    uint8_t* slice = rawBuffer.data.get();
+    Utils::PieceCompressor compressor(packed.data.get(), static_cast<uint32_t>(capacity));
+    uint8_t* at = slice.data.get();
     bool ok = true;
     const uint64_t faceCount = object.GetFaceCount();
     for (uint64_t first = 0; ok && first < faceCount; first += kMeshSliceRecords) {
         const uint64_t count = std::min(kMeshSliceRecords, faceCount - first);
-        PutFaceRecords(object.GetFaces() + first, count, slice);
-        ok = compressor.Add(slice, static_cast<uint32_t>(count * Chunks::kMeshFaceSize));
+        PutFaceRecords(object.GetFaces() + first, count, at);
+        ok = compressor.Add(at, static_cast<uint32_t>(count * Chunks::kMeshFaceSize));
     }
     const uint64_t vertexCount = object.GetVertexCount();
     for (uint64_t first = 0; ok && first < vertexCount; first += kMeshSliceRecords) {
         const uint64_t count = std::min(kMeshSliceRecords, vertexCount - first);
-        PutVertexRecords(object.GetVertices() + first, count, slice);
-        ok = compressor.Add(slice, static_cast<uint32_t>(count * Chunks::kMeshVertexSize));
+        PutVertexRecords(object.GetVertices() + first, count, at);
+        ok = compressor.Add(at, static_cast<uint32_t>(count * Chunks::kMeshVertexSize));
     }
-    if (!ok || !compressor.Finish(compressedSize)) {
-        Utils::Log("Study::SaveGeometry compression error");
+    if (!ok || !compressor.Finish(packedSize)) {
+        errorText = "Study::SaveGeometry compression error";
         return false;
     }
     return true;
+}
+
+bool StudySceneWriter::CompressMeshBlob(const GeometryObject& object, uint32_t& compressedSize)
+{
+    const char* errorText = nullptr;
+    if (PackMeshBlob(object, rawBuffer, compressedBuffer, compressedSize, errorText))
+        return true;
+    Utils::Log("%s", errorText);
+    return false;
+}
+
+// The mesh blobs of one scene, compressed ahead of the writer. Helpers and the writer take
+// blobs in list order; the writer, when it needs a blob no one has taken yet, packs the
+// blobs up to it itself, so the save goes on even where no helper could be started.
+struct StudySceneWriter::MeshPacking
+{
+    struct Item
+    {
+        const GeometryObject* object = nullptr;
+        Buffer packed;
+        uint32_t packedSize = 0;
+        const char* errorText = nullptr;
+        bool ok = false;
+        bool done = false; // under the mutex
+    };
+
+    std::vector<Item> items; // sized before any helper starts, never resized while they run
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+    size_t written = 0; // items handed to the writer
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::vector<std::thread> helpers;
+
+    // Packs the first item no thread has taken; false when none is left.
+    bool PackNext(Buffer& slice)
+    {
+        if (stop.load())
+            return false;
+        const size_t index = next.fetch_add(1);
+        if (index >= items.size())
+            return false;
+        Item& item = items[index];
+        bool ok = false;
+        uint32_t size = 0;
+        const char* errorText = nullptr;
+        try {
+            ok = PackMeshBlob(*item.object, slice, item.packed, size, errorText);
+        } catch (...) {
+            errorText = "Study::SaveGeometry Memory allocation error";
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            item.ok = ok;
+            item.packedSize = size;
+            item.errorText = errorText;
+            item.done = true;
+        }
+        finished.notify_all();
+        return true;
+    }
+
+    // The packed blob of object when it is the next one on the list, waited for; null when
+    // object is not the next one.
+    Item* Take(const GeometryObject& object, Buffer& slice)
+    {
+        if (written >= items.size() || items[written].object != &object)
+            return nullptr;
+        const size_t index = written++;
+        while (next.load() <= index && PackNext(slice)) {
+        }
+        Item& item = items[index];
+        std::unique_lock<std::mutex> lock(mutex);
+        finished.wait(lock, [&item] { return item.done; });
+        return &item;
+    }
+
+    void Stop()
+    {
+        stop = true;
+        for (std::thread& helper : helpers)
+            helper.join();
+        helpers.clear();
+    }
+};
+
+void StudySceneWriter::StartMeshBlobs(const std::vector<GeometryObject*>& objects)
+{
+    StopMeshBlobs();
+    uint64_t total = 0;
+    size_t count = 0;
+    for (const GeometryObject* object : objects) {
+        if (object) {
+            total += MeshBlobSize(*object);
+            ++count;
+        }
+    }
+    // Below a few megabytes of mesh the threads would cost about what they save; a thread
+    // that runs beside others of its kind keeps to its limit.
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    size_t threads = std::min<size_t>({cores, size_t(8), count});
+    const size_t limit = Utils::ThreadPartsLimit();
+    if (limit > 0)
+        threads = std::min(threads, limit);
+    if (total < kParallelMeshBytes || threads < 2)
+        return;
+    std::unique_ptr<MeshPacking> started(new (std::nothrow) MeshPacking);
+    if (!started)
+        return;
+    started->items.resize(count);
+    size_t index = 0;
+    for (const GeometryObject* object : objects)
+        if (object)
+            started->items[index++].object = object;
+    MeshPacking* shared = started.get();
+    for (size_t helper = 1; helper < threads; ++helper) {
+        try {
+            shared->helpers.emplace_back([shared] {
+                Buffer slice;
+                while (shared->PackNext(slice)) {
+                }
+            });
+        } catch (...) {
+            break; // the writer packs what the helpers started so far leave
+        }
+    }
+    packing = std::move(started);
+}
+
+void StudySceneWriter::StopMeshBlobs()
+{
+    if (!packing)
+        return;
+    packing->Stop();
+    packing.reset();
 }
 
 bool StudySceneWriter::CompressInto(const uint8_t* source, uint32_t size, uint32_t& compressedSize,
@@ -275,8 +424,20 @@ bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
 
     const uint64_t rawSize = MeshBlobSize(object);
     uint32_t compressedSize = 0;
-    if (!CompressMeshBlob(object, compressedSize))
-        return false;
+    const uint8_t* packed = nullptr;
+    MeshPacking::Item* ahead = packing ? packing->Take(object, rawBuffer) : nullptr;
+    if (ahead) {
+        if (!ahead->ok) {
+            Utils::Log("%s", ahead->errorText);
+            return false;
+        }
+        compressedSize = ahead->packedSize;
+        packed = ahead->packed.data.get();
+    } else {
+        if (!CompressMeshBlob(object, compressedSize))
+            return false;
+        packed = compressedBuffer.data.get();
+    }
 
     out.BeginChunk(id, StudyFileWriter::WStringSize(parameters.name) + compressedSize +
                            Chunks::kGeometryObjectFixedLength);
@@ -291,9 +452,13 @@ bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
     out.WriteU32(object.GetVertexCount());
     out.WriteU32(static_cast<uint32_t>(rawSize));
     out.WriteU32(compressedSize);
-    out.WriteBytes(compressedBuffer.data.get(), compressedSize);
+    out.WriteBytes(packed, compressedSize);
     // The first flag byte of the parameter record (its visible flag).
     out.WriteFlag(parameters.visible);
+    if (ahead) {
+        ahead->packed.data.reset(); // written: its memory goes at once
+        ahead->packed.capacity = 0;
+    }
     return out.EndChunk();
 }
 
@@ -615,6 +780,22 @@ bool StudySceneWriter::WriteStoredChunks(StudyFileWriter& out, const std::vector
 
 bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, const SceneFileState& state)
 {
+    // The meshes of the scene, in the order of their chunks below, are compressed side by
+    // side while the chunks before and between them are written.
+    std::vector<GeometryObject*> meshes;
+    for (GeometryObject* listed : scene.GetGeometryObjects())
+        if (listed)
+            meshes.push_back(&Stored(*listed));
+    for (GeometryObject* listed : scene.extraObjects)
+        if (listed)
+            meshes.push_back(&Stored(*listed));
+    StartMeshBlobs(meshes);
+    struct StopOnReturn
+    {
+        StudySceneWriter& writer;
+        ~StopOnReturn() { writer.StopMeshBlobs(); }
+    } stopOnReturn{*this};
+
     // 1. The block header.
     if (!WriteNextGeometry(scene, setupScene))
         return false;

@@ -30,6 +30,7 @@ class StudySceneWriter
 {
 public:
     StudySceneWriter(StudyFileWriter& out, Utils::Progress* progress, bool omitPatientData);
+    ~StudySceneWriter();
 
     // The whole block of one scene; the CHECKSUM counter written is the state's counter
     // plus one (the caller raises the counter itself once the save has succeeded).
@@ -69,17 +70,19 @@ public:
     static uint64_t MeshBlobSize(const Geometry::GeometryObject& object);
     static void BuildMeshBlob(const Geometry::GeometryObject& object, uint8_t* destination);
 
+    // Starts compressing the mesh blobs of objects, in the order their chunks will be
+    // written, on helper threads while the writer goes on; WriteGeometryObject then takes
+    // each object's blob when its turn comes (an object not on the list, or out of turn,
+    // is compressed on the spot). Each blob is still one deflate stream of its own, so
+    // the file's bytes do not depend on how many threads took part.
+    void StartMeshBlobs(const std::vector<Geometry::GeometryObject*>& objects);
+    // Waits for the helpers and drops the blobs not written.
+    void StopMeshBlobs();
+
     StudySceneWriter(const StudySceneWriter&) = delete;
     StudySceneWriter& operator=(const StudySceneWriter&) = delete;
 
 private:
-    // Compresses size bytes of source into the compressed buffer; false with the log
-    // texts of the scene save on failure.
-    bool CompressInto(const uint8_t* source, uint32_t size, uint32_t& compressedSize, const char* errorText);
-    // Compresses the mesh blob of object into the compressed buffer (the bytes Compress
-    // gives for the whole blob); false with the log texts of the scene save on failure.
-    bool CompressMeshBlob(const Geometry::GeometryObject& object, uint32_t& compressedSize);
-
     // A byte buffer that only grows and is never cleared (every byte used is written).
     struct Buffer
     {
@@ -87,12 +90,26 @@ private:
         uint64_t capacity = 0;
         bool Reserve(uint64_t size);
     };
+    struct MeshPacking;
+
+    // Compresses size bytes of source into the compressed buffer; false with the log
+    // texts of the scene save on failure.
+    bool CompressInto(const uint8_t* source, uint32_t size, uint32_t& compressedSize, const char* errorText);
+    // Compresses the mesh blob of object into the compressed buffer (the bytes Compress
+    // gives for the whole blob); false with the log texts of the scene save on failure.
+    bool CompressMeshBlob(const Geometry::GeometryObject& object, uint32_t& compressedSize);
+
+    // The mesh blob of object compressed through slice (a few thousand records) into packed;
+    // false with the text to log (helpers do not log themselves).
+    static bool PackMeshBlob(const Geometry::GeometryObject& object, Buffer& slice, Buffer& packed,
+                             uint32_t& packedSize, const char*& errorText);
 
     StudyFileWriter& out;
     Utils::Progress* progress;
     bool omitPatientData;
     Buffer rawBuffer;
     Buffer compressedBuffer;
+    std::unique_ptr<MeshPacking> packing;
 };
 
 } // namespace Studies

@@ -7,11 +7,13 @@
 #include "studies/studyfilewriter.h"
 #include "studies/studyscenewriter.h"
 #include "utils/compression.h"
+#include "utils/parallelparts.h"
 #include "writer_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -138,6 +140,79 @@ TEST(WriterSceneTest, MeshBlobIsStoredAsTheZlibStreamOfTheWholeBlob)
         EXPECT_TRUE(p.mid(counts + 16, int(packed)) == QByteArray(reinterpret_cast<const char*>(whole.data()), int(size)))
             << n;
     }
+}
+
+TEST(WriterSceneTest, MeshBlobsOfAManyMeshSceneAreEachTheirOwnStreamWhateverTheThreads)
+{
+    // Several megabytes of meshes are compressed side by side while the file is written;
+    // each chunk still holds the zlib stream of its own whole blob, in the scene's order
+    // (a replacement in its object's place, the auxiliary objects after the scene's
+    // records), with one thread or many.
+    Study study(false);
+    auto scene = study.CreateGeometry();
+    std::vector<const GeometryObject*> stored;
+    const int sides[] = {240, 3, 180, 0, 200};
+    for (int i = 0; i < 5; ++i) {
+        GeometryObject* mesh =
+            sides[i] > 0 ? MakeGridMesh(scene.get(), 0x100 + i, sides[i]) : new GeometryObject(scene.get(), false);
+        mesh->SetTypeCode(0x100 + i);
+        scene->AppendGeometryObject(mesh);
+        stored.push_back(mesh);
+    }
+    auto* replacement = MakeGridMesh(scene.get(), 0x300, 150);
+    scene->GetGeometryObjects()[1]->SetAlternativeObject(replacement, nullptr);
+    stored[1] = replacement;
+    for (int i = 0; i < 2; ++i) {
+        GeometryObject* extra = MakeGridMesh(scene.get(), 0x400 + i, i == 0 ? 160 : 2);
+        scene->AppendExtraObject(extra);
+        extra->Release(); // the scene's list holds the only reference
+        stored.push_back(extra);
+    }
+
+    std::vector<QByteArray> expected;
+    for (const GeometryObject* object : stored) {
+        const QByteArray blob = ExpectedBlob(*object);
+        uLongf size = compressBound(uLong(blob.size()));
+        std::vector<Bytef> whole(size);
+        EXPECT_EQ(compress2(whole.data(), &size, reinterpret_cast<const Bytef*>(blob.constData()),
+                            uLong(blob.size()), 1),
+                  Z_OK);
+        expected.emplace_back(reinterpret_cast<const char*>(whole.data()), int(size));
+    }
+
+    QTemporaryDir dir;
+    int64_t fileSize = 0;
+    for (size_t threads : {size_t(1), size_t(0)}) { // 0: as many as the machine has
+        const Mivo::Utils::ScopedPartsLimit limit(threads);
+        const QByteArray file = SaveToBytes(study, dir, QStringLiteral("many.qel"));
+        fileSize = file.size();
+        bool ok = false;
+        std::vector<QByteArray> packed;
+        for (const Chunk& chunk : ListChunks(file, &ok)) {
+            if (chunk.id != Chunks::GEOMETRYOBJECT && chunk.id != Chunks::AUX_GEOMETRYOBJECT)
+                continue;
+            const int counts = 1 + 4 + 4 + 4 + 128 + 12 + 4; // up to the face count (no name)
+            const uint32_t size = U32At(chunk.payload, counts + 12);
+            packed.push_back(chunk.payload.mid(counts + 16, int(size)));
+        }
+        ASSERT_TRUE(ok) << threads;
+        ASSERT_EQ(packed.size(), expected.size()) << threads;
+        for (size_t i = 0; i < packed.size(); ++i)
+            EXPECT_TRUE(packed[i] == expected[i]) << "threads " << threads << " object " << i;
+    }
+
+    // A disc that fills up while the helpers still compress: the save fails, waits for
+    // them and leaves no temporary file; the next save succeeds.
+    const QString target = dir.filePath(QStringLiteral("many.qel"));
+    ASSERT_GT(fileSize, 1000);
+    for (int64_t limit : {int64_t(300), fileSize / 2}) {
+        study.SetModified();
+        StudyFileWriter::SetWriteLimitForTesting(limit);
+        EXPECT_FALSE(study.Save()) << limit;
+        StudyFileWriter::SetWriteLimitForTesting(-1);
+        EXPECT_FALSE(QFile::exists(target + QStringLiteral(".save"))) << limit;
+    }
+    EXPECT_TRUE(study.Save());
 }
 
 TEST(WriterSceneTest, ObjectChunkFieldsAndFaceFlagBytes)
