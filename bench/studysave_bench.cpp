@@ -91,15 +91,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "walker failed: %s\n", walk.readAllStandardError().constData());
         return 1;
     }
+    // One Python process for all rounds, told by a line on its input when to compress: a
+    // fork of the bench between saves would leave every page of the bench write-protected
+    // and charge the next save with copy-on-write faults the program itself never meets.
     const QString script = QStringLiteral("import sys, time, zlib\n"
                                           "blobs = [open(p, 'rb').read() for p in sys.argv[1:]]\n"
                                           "for b in blobs: zlib.compress(b, 1)\n"
-                                          "t = time.perf_counter()\n"
-                                          "c = time.process_time()\n"
-                                          "for b in blobs: zlib.compress(b, 1)\n"
-                                          "t = time.perf_counter() - t\n"
-                                          "c = time.process_time() - c\n"
-                                          "print(t, sum(len(b) for b in blobs), c)\n");
+                                          "for line in sys.stdin:\n"
+                                          "    t = time.perf_counter()\n"
+                                          "    c = time.process_time()\n"
+                                          "    for b in blobs: zlib.compress(b, 1)\n"
+                                          "    t = time.perf_counter() - t\n"
+                                          "    c = time.process_time() - c\n"
+                                          "    print(t, sum(len(b) for b in blobs), c, flush=True)\n");
+    QProcess python;
+    python.start("python3", {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
+    if (!python.waitForStarted(600000)) {
+        std::fprintf(stderr, "python did not start\n");
+        return 1;
+    }
     const auto processCpu = [] {
         timespec t{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -121,17 +131,19 @@ int main(int argc, char** argv)
         }
         saveWall.push_back(double(timer.nsecsElapsed()) / 1e9);
         saveCpu.push_back(processCpu() - cpuStart);
-        QProcess python;
-        python.start("python3", {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
-        if (!python.waitForFinished(600000) || python.exitCode() != 0) {
-            std::fprintf(stderr, "python failed: %s\n", python.readAllStandardError().constData());
-            return 1;
-        }
-        const QStringList answer = QString::fromUtf8(python.readAllStandardOutput()).split(' ');
+        python.write("go\n");
+        while (!python.canReadLine())
+            if (!python.waitForReadyRead(600000)) {
+                std::fprintf(stderr, "python failed: %s\n", python.readAllStandardError().constData());
+                return 1;
+            }
+        const QStringList answer = QString::fromUtf8(python.readLine()).trimmed().split(' ');
         pythonWall.push_back(answer.value(0).toDouble());
-        payload = answer.value(1).trimmed().toDouble();
-        pythonCpu.push_back(answer.value(2).trimmed().toDouble());
+        payload = answer.value(1).toDouble();
+        pythonCpu.push_back(answer.value(2).toDouble());
     }
+    python.closeWriteChannel();
+    python.waitForFinished(600000);
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
