@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,15 +149,23 @@ int main(int argc, char** argv)
     }
 
     const int n = std::max(1, rounds);
-    std::vector<double> loads, inflates;
+    // CPU time of the whole process (every thread), next to the wall time.
+    const auto processCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    std::vector<double> loads, inflates, loadCpus, inflateCpus;
     for (int round = 0; round < n; ++round) {
         Studies::Study study(false);
         study.fileName = path.toStdWString();
         study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
         QElapsedTimer timer;
+        const double cpu = processCpu();
         timer.start();
         const bool ok = study.LoadStudyFile(false);
         loads.push_back(timer.nsecsElapsed() / 1e6);
+        loadCpus.push_back(processCpu() - cpu);
         if (!ok || study.currentGeometry->objects.size() != 2) {
             std::fprintf(stderr, "load failed\n");
             return 1;
@@ -164,6 +173,7 @@ int main(int argc, char** argv)
     }
     for (int round = 0; round < n; ++round) {
         QElapsedTimer timer;
+        const double cpu = processCpu();
         timer.start();
         for (size_t k = 0; k < packedBlocks.size(); ++k) {
             std::unique_ptr<Bytef[]> out(new Bytef[blockSizes[k]]);
@@ -173,15 +183,22 @@ int main(int argc, char** argv)
                 return 1;
         }
         inflates.push_back(timer.nsecsElapsed() / 1e6);
+        inflateCpus.push_back(processCpu() - cpu);
     }
     std::sort(loads.begin(), loads.end());
     std::sort(inflates.begin(), inflates.end());
+    std::sort(loadCpus.begin(), loadCpus.end());
+    std::sort(inflateCpus.begin(), inflateCpus.end());
     const double load = loads[loads.size() / 2], inflate = inflates[inflates.size() / 2];
+    const double loadCpu = loadCpus[loadCpus.size() / 2], inflateCpu = inflateCpus[inflateCpus.size() / 2];
     QFile average("/proc/loadavg");
     const QByteArray machine = average.open(QIODevice::ReadOnly) ? average.readLine().trimmed() : "?";
     std::printf("file %.1f MB, load %.1f ms; zlib uncompress of the mesh blocks %.1f ms (medians of %d; load "
                 "average %s)\n",
                 file.size() / 1e6, load, inflate, n, machine.constData());
+    std::printf("cpu: load %.1f ms (every thread; it also makes the normals and boxes), uncompress %.1f ms, "
+                "ratio %.2f\n",
+                loadCpu, inflateCpu, inflateCpu > 0 ? loadCpu / inflateCpu : 0.0);
     std::printf("RATIO study-load/zlib-uncompress %.2f goal 1.2 %s\n", load / inflate,
                 load / inflate <= 1.2 ? "met" : "MISSED");
 
