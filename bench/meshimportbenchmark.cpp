@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -114,15 +115,24 @@ std::string ObjectChunkDigest(const QString& path)
            std::to_string(chunks) + "-chunks";
 }
 
-// One measured run in this process; prints "seconds peak-kB faces vertices".
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// One measured run in this process; prints "seconds cpu-seconds peak-kB faces vertices".
 int Child(const std::string& kind, const QString& path)
 {
     QElapsedTimer timer;
+    double cpuStart = 0.0;
     std::unique_ptr<Studies::Study> study;
     uint32_t faces = 0, vertices = 0;
     if (kind == "minimal") {
         std::vector<float> positions;
         std::vector<uint32_t> corners;
+        cpuStart = ProcessCpuSeconds();
         timer.start();
         if (!MinimalRead(path.toLocal8Bit().constData(), positions, corners))
             return 1;
@@ -131,12 +141,14 @@ int Child(const std::string& kind, const QString& path)
     } else if (kind == "velunda" || kind == "import-only") {
         study.reset(new Studies::Study(true));
         Studies::Study::ImportSettings request; // centred
+        cpuStart = ProcessCpuSeconds();
         timer.start();
         study->SetMaxillaImport(path.toStdWString(), request, nullptr);
         if (!study->Load(nullptr, false, false))
             return 1;
     } else {
         Geometry::Geometry scene(nullptr);
+        cpuStart = ProcessCpuSeconds();
         timer.start();
         std::unique_ptr<GeometryObject> model(PlainImport(scene, path.toStdWString()));
         if (!model)
@@ -145,12 +157,13 @@ int Child(const std::string& kind, const QString& path)
         vertices = model->GetVertexCount();
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpu = ProcessCpuSeconds() - cpuStart;
     const long peak = PeakKilobytes();
     std::string digest = "-";
     // "import-only" stops here, for a profiler to see the import alone.
     if (study && kind == "import-only") {
         GeometryObject* model = study->GetGeometry(0)->GetGeometryObjectOfType(0);
-        std::printf("%.6f %ld %u %u -\n", seconds, peak, model->GetFaceCount(), model->GetVertexCount());
+        std::printf("%.6f %.6f %ld %u %u -\n", seconds, cpu, peak, model->GetFaceCount(), model->GetVertexCount());
         return 0;
     }
     if (study) {
@@ -169,7 +182,7 @@ int Child(const std::string& kind, const QString& path)
         study->Save();
         digest += " " + ObjectChunkDigest(dir.filePath("old.qel"));
     }
-    std::printf("%.6f %ld %u %u %s\n", seconds, peak, faces, vertices, digest.c_str());
+    std::printf("%.6f %.6f %ld %u %u %s\n", seconds, cpu, peak, faces, vertices, digest.c_str());
     History::HistoryManager::Instance().Clear();
     return 0;
 }
@@ -177,6 +190,7 @@ int Child(const std::string& kind, const QString& path)
 struct Runs
 {
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds;
     std::vector<double> peakMegabytes;
     uint32_t faces = 0, vertices = 0;
     std::string digest;
@@ -239,18 +253,19 @@ int main(int argc, char** argv)
                 // The measured line is the child's last; anything logged comes before it.
                 const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
                 const QList<QByteArray> fields = lines.back().trimmed().split(' ');
-                if (fields.size() < 5) {
+                if (fields.size() < 6) {
                     std::fprintf(stderr, "%s run printed no result: %s\n", kinds[k],
                                  lines.back().constData());
                     return 1;
                 }
                 result[k].seconds.push_back(fields[0].toDouble());
-                result[k].peakMegabytes.push_back(fields[1].toDouble() / 1024.0);
-                result[k].faces = fields[2].toUInt();
-                result[k].vertices = fields[3].toUInt();
+                result[k].cpuSeconds.push_back(fields[1].toDouble());
+                result[k].peakMegabytes.push_back(fields[2].toDouble() / 1024.0);
+                result[k].faces = fields[3].toUInt();
+                result[k].vertices = fields[4].toUInt();
                 if (k == 0) {
-                    const QByteArray newDigest = fields[4],
-                                     oldDigest = fields.size() > 5 ? fields[5] : QByteArray();
+                    const QByteArray newDigest = fields[5],
+                                     oldDigest = fields.size() > 6 ? fields[6] : QByteArray();
                     result[k].digest = newDigest.toStdString() + (newDigest == oldDigest ? " = " : " != ") +
                                        oldDigest.toStdString();
                     identical = identical && newDigest == oldDigest;
@@ -260,15 +275,17 @@ int main(int argc, char** argv)
         const double t = Median(result[0].seconds), m = Median(result[0].peakMegabytes);
         const double tm = Median(result[1].seconds), mm = Median(result[1].peakMegabytes);
         const double to = Median(result[2].seconds), mo = Median(result[2].peakMegabytes);
+        const double c = Median(result[0].cpuSeconds), cm = Median(result[1].cpuSeconds);
         std::printf("%s: %u triangles, %u vertices after the merge (minimal reader: %u)\n",
                     qPrintable(QFileInfo(path).fileName()), result[0].faces, result[0].vertices,
                     result[1].vertices);
-        std::printf("  import (ImportJawModel): %.3f s, peak %.0f MB   [median of %d]\n", t, m, runs);
-        std::printf("  minimal reader:          %.3f s, peak %.0f MB\n", tm, mm);
+        std::printf("  import (ImportJawModel): %.3f s, cpu %.3f s, peak %.0f MB   [median of %d]\n", t, c, m, runs);
+        std::printf("  minimal reader:          %.3f s, cpu %.3f s, peak %.0f MB\n", tm, cm, mm);
         std::printf("  import as before:        %.3f s, peak %.0f MB\n", to, mo);
         std::printf(
             "  ratio import / minimal: time %.2f, memory %.2f; import / before: time %.2f, memory %.2f\n",
             t / tm, m / mm, t / to, m / mo);
+        std::printf("  cpu ratio import / minimal: %.2f\n", cm > 0 ? c / cm : 0.0);
         std::printf("RATIO import/minimal-reader %u triangles: time %.2f (goal 1.2 %s), memory %.2f (goal 1.5 "
                     "%s)\n",
                     result[0].faces, t / tm, t / tm <= 1.2 ? "met" : "MISSED", m / mm,
