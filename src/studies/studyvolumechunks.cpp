@@ -10,11 +10,13 @@
 #include "studies/studyfilewriter.h"
 #include "utils/compression.h"
 #include "utils/log.h"
+#include "utils/parallelparts.h"
 #include "utils/progress.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -71,51 +73,104 @@ void WriteJaw(StudyFileWriter& out, const ToothPositions& record, int jaw)
     }
 }
 
-bool WriteSlices(StudyFileWriter& out, LayerContainer& layers, Utils::Progress* progress)
+// One slice on its way to the file: its samples as stored (little-endian) and packed.
+struct PackedSlice
 {
-    // One buffer pair serves every slice and grows only for a larger slice.
+    const Layers::Layer* layer = nullptr;
     std::unique_ptr<uint8_t[]> raw, packed;
     uint64_t capacity = 0;
-    for (size_t index = 0; index < layers.GetLayers().size(); ++index) {
-        const Layers::Layer* layer = layers.GetLayer(index);
-        if (!layer)
-            continue;
-        const uint64_t size = uint64_t(layer->GetWidth()) * uint64_t(layer->GetHeight()) * 2;
-        if (size > 0xFFFFFFFFull - 0x10000u) {
-            Utils::Log("Study::SaveLayerContainer Memory allocation error");
+    uint32_t rawSize = 0;
+    uint32_t packedSize = 0;
+    bool ok = false;
+};
+
+// Packs the slice's samples; false on a failed allocation or compression. The buffers
+// grow only for a larger slice.
+bool PackSlice(PackedSlice& slice)
+{
+    slice.ok = false;
+    const uint64_t needed = uint64_t(slice.rawSize) + Utils::GetCompressReserve(slice.rawSize);
+    if (needed > slice.capacity) {
+        slice.raw.reset(new (std::nothrow) uint8_t[slice.rawSize ? slice.rawSize : 1]);
+        slice.packed.reset(new (std::nothrow) uint8_t[needed]);
+        if (!slice.raw || !slice.packed) {
+            slice.raw.reset();
+            slice.packed.reset();
+            slice.capacity = 0;
             return false;
         }
-        const uint32_t rawSize = static_cast<uint32_t>(size);
-        const uint64_t needed = uint64_t(rawSize) + Utils::GetCompressReserve(rawSize);
-        if (needed > capacity) {
-            raw.reset(new (std::nothrow) uint8_t[rawSize ? rawSize : 1]);
-            packed.reset(new (std::nothrow) uint8_t[needed]);
-            if (!raw || !packed) {
+        slice.capacity = needed;
+    }
+    const std::vector<uint16_t>& samples = slice.layer->GetSamples();
+    uint8_t* raw = slice.raw.get();
+    for (size_t i = 0; i < slice.rawSize / 2; ++i) {
+        raw[2 * i] = static_cast<uint8_t>(samples[i]);
+        raw[2 * i + 1] = static_cast<uint8_t>(samples[i] >> 8);
+    }
+    slice.packedSize = static_cast<uint32_t>(slice.capacity);
+    slice.ok = Utils::Compress(slice.packed.get(), slice.packedSize, raw, slice.rawSize);
+    return slice.ok;
+}
+
+// Volume bytes from which the slices are packed side by side: starting the threads costs
+// far less than packing this much.
+constexpr uint64_t kParallelSliceBytes = 1u << 16;
+
+bool WriteSlices(StudyFileWriter& out, LayerContainer& layers, Utils::Progress* progress)
+{
+    const std::vector<Layers::Layer*>& list = layers.GetLayers();
+    uint64_t total = 0;
+    for (const Layers::Layer* layer : list)
+        if (layer)
+            total += uint64_t(layer->GetWidth()) * uint64_t(layer->GetHeight()) * 2;
+    // Every slice is a zlib stream of its own: a batch of them is packed side by side and
+    // then written in order, the same bytes as one after the other.
+    const size_t threads = total >= kParallelSliceBytes ? Utils::PartsFor(list.size(), 2) : 1;
+    std::vector<PackedSlice> batch(threads > 1 ? 2 * threads : 1);
+    for (size_t start = 0; start < list.size(); start += batch.size()) {
+        size_t count = 0;
+        for (size_t index = start; index < list.size() && index < start + batch.size(); ++index) {
+            const Layers::Layer* layer = list[index];
+            if (!layer)
+                continue;
+            const uint64_t size = uint64_t(layer->GetWidth()) * uint64_t(layer->GetHeight()) * 2;
+            if (size > 0xFFFFFFFFull - 0x10000u) {
                 Utils::Log("Study::SaveLayerContainer Memory allocation error");
                 return false;
             }
-            capacity = needed;
+            batch[count].layer = layer;
+            batch[count].rawSize = static_cast<uint32_t>(size);
+            ++count;
         }
-        const std::vector<uint16_t>& samples = layer->GetSamples();
-        for (size_t i = 0; i < rawSize / 2; ++i) {
-            raw[2 * i] = static_cast<uint8_t>(samples[i]);
-            raw[2 * i + 1] = static_cast<uint8_t>(samples[i] >> 8);
-        }
-        uint32_t packedSize = static_cast<uint32_t>(capacity);
-        if (!Utils::Compress(packed.get(), packedSize, raw.get(), rawSize) ||
-            uint64_t(packedSize) + kSliceHeaderSize > 0xFFFFFFFFull) {
-            Utils::Log("Study::SaveLayerContainer compression error");
+        try {
+            Utils::RunInParts(count, std::min(threads, count), [&batch](size_t, size_t from, size_t to) {
+                for (size_t i = from; i < to; ++i)
+                    PackSlice(batch[i]);
+            });
+        } catch (...) {
+            Utils::Log("Study::SaveLayerContainer Memory allocation error");
             return false;
         }
-        out.BeginChunk(Chunks::DICOMBITMAP, packedSize + kSliceHeaderSize);
-        out.WriteU32(static_cast<uint32_t>(layer->GetWidth()));
-        out.WriteU32(static_cast<uint32_t>(layer->GetHeight()));
-        out.WriteU32(static_cast<uint32_t>(layer->GetBits()));
-        out.WriteBytes(packed.get(), packedSize);
-        if (!out.EndChunk())
-            return false;
-        if (progress)
-            progress->Step();
+        for (size_t i = 0; i < count; ++i) {
+            const PackedSlice& slice = batch[i];
+            if (!slice.packed) {
+                Utils::Log("Study::SaveLayerContainer Memory allocation error");
+                return false;
+            }
+            if (!slice.ok || uint64_t(slice.packedSize) + kSliceHeaderSize > 0xFFFFFFFFull) {
+                Utils::Log("Study::SaveLayerContainer compression error");
+                return false;
+            }
+            out.BeginChunk(Chunks::DICOMBITMAP, slice.packedSize + kSliceHeaderSize);
+            out.WriteU32(static_cast<uint32_t>(slice.layer->GetWidth()));
+            out.WriteU32(static_cast<uint32_t>(slice.layer->GetHeight()));
+            out.WriteU32(static_cast<uint32_t>(slice.layer->GetBits()));
+            out.WriteBytes(slice.packed.get(), slice.packedSize);
+            if (!out.EndChunk())
+                return false;
+            if (progress)
+                progress->Step();
+        }
     }
     return true;
 }

@@ -5,13 +5,20 @@
 #include "layers/layercontainer.h"
 #include "roundtrip/roundtripstudy.h"
 #include "studies/study.h"
+#include "studies/studyfilechunks.h"
 #include "support/testutil.h"
+#include "utils/parallelparts.h"
 #include "utils/progress.h"
+#include "writer_support.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include <zlib.h>
 
 using Mivo::Studies::Study;
 
@@ -125,5 +132,52 @@ TEST(StudyVolumeLoad, SeriesBecomesTheVolumeAndSurvivesSaveLoadSave)
         EXPECT_EQ(again.parameters.toothPositions.teeth[0][i].toothNumber,
                   layers.parameters.toothPositions.teeth[0][i].toothNumber);
         EXPECT_EQ(again.parameters.toothPositions.teeth[0][i].distance, layers.parameters.toothPositions.teeth[0][i].distance);
+    }
+}
+
+TEST(StudyVolumeLoad, SlicesAreStoredAsTheirOwnZlibStreamsWhateverTheThreads)
+{
+    // The slices are packed side by side and written in order: each chunk holds the zlib
+    // stream of its own slice's samples, the same with one thread or many.
+    if (!HavePydicom()) {
+        if (TestUtil::UnderCI())
+            FAIL() << "python3-pydicom or python3-numpy is missing";
+        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(WriteSeries(QStringLiteral("axial"), dir.path() + "/good"));
+    std::unique_ptr<Study> study = RoundTrip::MakeBaseStudy();
+    ASSERT_TRUE(LoadSeries(*study, dir.path() + "/good/slice_04.dcm", nullptr));
+    const Mivo::Layers::LayerContainer& layers = study->GetLayers();
+    ASSERT_EQ(layers.GetLayers().size(), 20u);
+
+    std::vector<QByteArray> expected;
+    for (const Mivo::Layers::Layer* layer : layers.GetLayers()) {
+        QByteArray raw;
+        for (uint16_t sample : layer->GetSamples()) {
+            raw.append(char(sample & 0xFF));
+            raw.append(char(sample >> 8));
+        }
+        uLongf size = compressBound(uLong(raw.size()));
+        std::vector<Bytef> packed(size);
+        ASSERT_EQ(compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(raw.constData()), uLong(raw.size()), 1),
+                  Z_OK);
+        expected.emplace_back(reinterpret_cast<const char*>(packed.data()), int(size));
+    }
+    for (size_t threads : {size_t(1), size_t(0)}) { // 0: as many as the machine has
+        const Mivo::Utils::ScopedPartsLimit limit(threads);
+        const QString path = dir.filePath(QStringLiteral("volume%1.qel").arg(threads));
+        study->SetSaveFile(path.toStdWString(), nullptr, false);
+        ASSERT_TRUE(study->Save()) << threads;
+        bool ok = false;
+        std::vector<QByteArray> stored;
+        for (const WriterTest::Chunk& chunk : WriterTest::ListChunks(TestUtil::ReadAll(path), &ok))
+            if (chunk.id == Mivo::Studies::StudyFileChunks::DICOMBITMAP)
+                stored.push_back(chunk.payload.mid(12));
+        ASSERT_TRUE(ok) << threads;
+        ASSERT_EQ(stored.size(), expected.size()) << threads;
+        for (size_t i = 0; i < stored.size(); ++i)
+            EXPECT_TRUE(stored[i] == expected[i]) << "threads " << threads << " slice " << i;
     }
 }
