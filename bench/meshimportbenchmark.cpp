@@ -163,7 +163,8 @@ int Child(const std::string& kind, const QString& path)
     // "import-only" stops here, for a profiler to see the import alone.
     if (study && kind == "import-only") {
         GeometryObject* model = study->GetGeometry(0)->GetGeometryObjectOfType(0);
-        std::printf("%.6f %.6f %ld %u %u -\n", seconds, cpu, peak, model->GetFaceCount(), model->GetVertexCount());
+        std::printf("%.6f %.6f %ld %u %u -\n", seconds, cpu, peak, model->GetFaceCount(),
+                    model->GetVertexCount());
         return 0;
     }
     if (study) {
@@ -279,7 +280,8 @@ int main(int argc, char** argv)
         std::printf("%s: %u triangles, %u vertices after the merge (minimal reader: %u)\n",
                     qPrintable(QFileInfo(path).fileName()), result[0].faces, result[0].vertices,
                     result[1].vertices);
-        std::printf("  import (ImportJawModel): %.3f s, cpu %.3f s, peak %.0f MB   [median of %d]\n", t, c, m, runs);
+        std::printf("  import (ImportJawModel): %.3f s, cpu %.3f s, peak %.0f MB   [median of %d]\n", t, c, m,
+                    runs);
         std::printf("  minimal reader:          %.3f s, cpu %.3f s, peak %.0f MB\n", tm, cm, mm);
         std::printf("  import as before:        %.3f s, peak %.0f MB\n", to, mo);
         std::printf(

@@ -105,7 +105,8 @@ int main(int argc, char** argv)
                                           "    c = time.process_time() - c\n"
                                           "    print(t, sum(len(b) for b in blobs), c, flush=True)\n");
     QProcess python;
-    python.start("python3", {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
+    python.start("python3",
+                 {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
     if (!python.waitForStarted(600000)) {
         std::fprintf(stderr, "python did not start\n");
         return 1;

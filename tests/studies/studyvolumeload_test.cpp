@@ -161,7 +161,8 @@ TEST(StudyVolumeLoad, SlicesAreStoredAsTheirOwnZlibStreamsWhateverTheThreads)
         }
         uLongf size = compressBound(uLong(raw.size()));
         std::vector<Bytef> packed(size);
-        ASSERT_EQ(compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(raw.constData()), uLong(raw.size()), 1),
+        ASSERT_EQ(compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(raw.constData()),
+                            uLong(raw.size()), 1),
                   Z_OK);
         expected.emplace_back(reinterpret_cast<const char*>(packed.data()), int(size));
     }

@@ -153,8 +153,8 @@ TEST(WriterSceneTest, MeshBlobsOfAManyMeshSceneAreEachTheirOwnStreamWhateverTheT
     std::vector<const GeometryObject*> stored;
     const int sides[] = {240, 3, 180, 0, 200};
     for (int i = 0; i < 5; ++i) {
-        GeometryObject* mesh =
-            sides[i] > 0 ? MakeGridMesh(scene.get(), 0x100 + i, sides[i]) : new GeometryObject(scene.get(), false);
+        GeometryObject* mesh = sides[i] > 0 ? MakeGridMesh(scene.get(), 0x100 + i, sides[i])
+                                            : new GeometryObject(scene.get(), false);
         mesh->SetTypeCode(0x100 + i);
         scene->AppendGeometryObject(mesh);
         stored.push_back(mesh);
