@@ -20,6 +20,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
+#include "utils/parallelparts.h"
 
 using Mivo::Geometry::GeometryObject;
 
@@ -120,7 +121,7 @@ int main(int argc, char** argv)
     // of each are compared. Python compresses once untimed first, as the saves before the
     // timed ones warmed the writer.
     const int runs = 7;
-    std::vector<double> saveWall, saveCpu, pythonWall, pythonCpu;
+    std::vector<double> saveWall, saveCpu, pythonWall, pythonCpu, oneWall, oneCpu;
     double payload = 0.0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
@@ -132,6 +133,18 @@ int main(int argc, char** argv)
         }
         saveWall.push_back(double(timer.nsecsElapsed()) / 1e9);
         saveCpu.push_back(processCpu() - cpuStart);
+        {
+            // The same save with every blob packed on the saving thread, as on one core.
+            const Mivo::Utils::ScopedPartsLimit oneThread(1);
+            const double oneStart = processCpu();
+            timer.restart();
+            if (!study.Save()) {
+                std::fprintf(stderr, "save failed\n");
+                return 1;
+            }
+            oneWall.push_back(double(timer.nsecsElapsed()) / 1e9);
+            oneCpu.push_back(processCpu() - oneStart);
+        }
         python.write("go\n");
         while (!python.canReadLine())
             if (!python.waitForReadyRead(600000)) {
@@ -155,6 +168,8 @@ int main(int argc, char** argv)
     std::printf("file               %lld bytes (raw mesh payload %.0f bytes)\n",
                 static_cast<long long>(QFileInfo(path).size()), payload);
     std::printf("Study::Save        %.3f s wall, %.3f s cpu (median of %d)\n", saveSeconds, saveCpuSeconds, runs);
+    std::printf("  on one thread    %.3f s wall, %.3f s cpu (median of %d)\n", median(oneWall), median(oneCpu),
+                runs);
     std::printf("python zlib lvl 1  %.3f s wall, %.3f s cpu (median of %d)\n", pythonSeconds, pythonCpuSeconds, runs);
     std::printf("cpu ratio save/zlib %.2f\n", pythonCpuSeconds > 0 ? saveCpuSeconds / pythonCpuSeconds : 0.0);
     const double saveRatio = pythonSeconds > 0 ? saveSeconds / pythonSeconds : 0.0;
