@@ -167,11 +167,6 @@ MainWindow::MainWindow()
     CreateImplantsPanel();
     CreateInterviewPanel();
     CreateOrientationPanels();
-    // Every side panel is made with the window, before it is shown. The views make the dock's
-    // pages native windows, and a native page made after the window is on screen could come up
-    // unpainted under X11, leaving the pixels of the panel shown before it.
-    for (int which = 0; which < SidePanelCount; ++which)
-        GetSidePanel(SidePanel(which));
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();

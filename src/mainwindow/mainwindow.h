@@ -724,6 +724,9 @@ private:
     void CreateDisplayActions();
     void CreateModeActions();
     void CreatePlaneAndMeasurementActions();
+    // The plane, section and measurement actions as buttons on the measurements panel, once
+    // both exist.
+    void AddMeasurementToolButtons();
     void CreateObjectActions();
     void CreateToolActions();
     void CreateMenus();
@@ -737,7 +740,6 @@ private:
     std::vector<const ActionRow*> actionRows;
     QVector<QAction*> pendingActions;
     class QActionGroup* viewLayoutActionGroup = nullptr;
-    QWidget* measurementsPanel = nullptr;
     QMenu* fileMenu = nullptr;
     QAction* ExitAction = nullptr;
     QAction* CloseStudyAction = nullptr;
@@ -1047,8 +1049,9 @@ private:
 
     // --- contour panel and the segmentation batch (mainwindowcontourpanel.cpp) ---
 public:
-    // The contour panel with its tab button and its entry in View -> Panels (after the
-    // menus); the attachment dialog becomes the scenes' attachment chooser.
+    // The contour panel's tab button and its entry in View -> Panels (after the menus); the
+    // panel is made when first asked for. The attachment dialog becomes the scenes'
+    // attachment chooser.
     void CreateContourPanel();
     // Hands the panel the open study (every action refresh).
     void UpdateContourPanel();
@@ -1129,11 +1132,17 @@ private:
 
     // --- Cephalometry panel (mainwindowcephalometry.cpp) ---
 public:
-    // The cephalometry panel with its tab button and its entry in View -> Panels.
+    // The cephalometry panel's tab button and its entry in View -> Panels; the panel is made
+    // when first asked for.
     void CreateCephalometryPanel();
     // Hands the panel the open study (every action refresh).
     void UpdateCephalometryPanel();
     Mivo::Components::CephalometryTabWidget* GetCephalometryPanel() const;
+    // The panel if it is made, else null.
+    Mivo::Components::CephalometryTabWidget* GetBuiltCephalometryPanel() const;
+
+private:
+    QWidget* BuildCephalometryPanel();
     // --- end of cephalometry panel ---
 
     // --- Panoramic layout (mainwindowlayouts.cpp) ---
@@ -1213,11 +1222,15 @@ public:
     // --- end of analysis panel ---
 
     // --- Aligners panel (mainwindowalignerspanel.cpp) ---
-    // Creates the aligners panel with its "Aligners" tab button and its View -> Panels
-    // entry, and lets the scenes compute their set-up distances behind a progress dialog.
+    // The aligners panel's "Aligners" tab button and its View -> Panels entry (the panel is
+    // made when first asked for), and lets the scenes compute their set-up distances behind
+    // a progress dialog.
     void CreateAlignersPanel();
     // Hands the panel the open study (every action refresh).
     void UpdateAlignersPanel();
+    // The contour panel's clearing of the aligner steps empties the aligners panel's table,
+    // once both panels are made.
+    void ConnectContourAndAlignersPanels();
     // --- end of aligners panel ---
 
     // --- Implant properties toolbar (mainwindowimplanttoolbar.cpp) ---
@@ -1249,9 +1262,9 @@ public:
 
     // --- Filter, guide and implant-view panels (mainwindowcbctpanels.cpp) ---
 public:
-    // Creates the filter, guide and implant-view panels with their tab buttons and their
-    // View -> Panels entries (at start, before the tab bar: the implant view's button joins
-    // the bar at the first refresh).
+    // Registers the filter, guide and implant-view panels (each made when first asked for)
+    // with their tab buttons and their View -> Panels entries (at start, before the tab bar:
+    // the implant view's button joins the bar at the first refresh).
     void CreateCbctPanels();
     // Hands the three panels the open study (every action refresh); the filter panel also
     // takes the window of its mode, and the histogram when the volume changed.
@@ -1287,8 +1300,8 @@ public:
 
     // --- Card panel (mainwindowcardpanel.cpp) ---
 public:
-    // Creates the medical card panel with its "Medical card" tab button and its View ->
-    // Panels entry.
+    // The medical card panel's "Medical card" tab button and its View -> Panels entry; the
+    // panel is made when first asked for.
     void CreateCardPanel();
     // Hands the panel the open study and enables its controls with it (every action refresh).
     void UpdateCardPanel();

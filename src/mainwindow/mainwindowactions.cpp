@@ -152,7 +152,7 @@ void MainWindow::ApplyThemeIcons()
     if (ShowGridAction)
         ShowGridAction->setIcon(ThemedIcon("toolbar/showgrid.png"));
     ApplyToolbarThemeIcons();
-    if (auto* panel = qobject_cast<Mivo::Components::MeasurementsTabWidget*>(measurementsPanel))
+    if (auto* panel = qobject_cast<Mivo::Components::MeasurementsTabWidget*>(GetBuiltSidePanel(MeasurementsPanel)))
         panel->LoadIcons();
 }
 

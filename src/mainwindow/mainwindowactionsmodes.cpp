@@ -141,12 +141,18 @@ void MainWindow::CreatePlaneAndMeasurementActions()
          QT_TRANSLATE_NOOP("MainWindow", "Print measurements"), nullptr, Row::NoIcon, nullptr, Row::Disabled,
          81, "PrintMeasurementsActionTriggered()", false},
     };
-    // Whether these exist is decided once: a panel made later does not bring them.
-    if (!measurementsPanel)
+    // Whether these exist is decided once, by whether the window has the panel (made now or
+    // registered to be made when first shown): a panel registered later does not bring them.
+    if (!HasSidePanel(MeasurementsPanel))
         return;
     CreateActionsFromTable(rows, static_cast<int>(sizeof(rows) / sizeof(rows[0])));
-    // The panel's page carries them as buttons, grouped as in the Analysis menu.
-    if (auto* panel = qobject_cast<Mivo::Components::MeasurementsTabWidget*>(measurementsPanel))
+    AddMeasurementToolButtons();
+}
+
+void MainWindow::AddMeasurementToolButtons()
+{
+    // The panel's page carries the actions as buttons, grouped as in the Analysis menu.
+    if (auto* panel = qobject_cast<Mivo::Components::MeasurementsTabWidget*>(GetBuiltSidePanel(MeasurementsPanel)))
         panel->AddToolActions(
             {{HorizontalPlaneAction, SagittalPlaneAction, FrontalPlaneAction},
              {MovePlaneAnteriorlyAction, MovePlaneAnteriorlySmallAction, MovePlanePosteriorlyAction,

@@ -42,9 +42,12 @@ void MainWindow::TellSceneOfActivePanels()
         scene->ShowIPATab(IsSidePanelActive(BracketsPanel));
     if (HasSidePanel(MotionPanel))
         scene->ShowMotionTab(IsSidePanelActive(MotionPanel));
-    if (auto* measurements =
-            qobject_cast<Mivo::Components::MeasurementsTabWidget*>(GetBuiltSidePanel(MeasurementsPanel))) {
-        scene->ShowMeasurementsTab(measurements->IsMeasurementsPageShown(), measurements->IsMacroPageShown());
+    // A measurements panel not made yet shows neither of its pages.
+    QWidget* measurementsPage = GetBuiltSidePanel(MeasurementsPanel);
+    auto* measurements = qobject_cast<Mivo::Components::MeasurementsTabWidget*>(measurementsPage);
+    if (measurements || (!measurementsPage && HasSidePanel(MeasurementsPanel))) {
+        scene->ShowMeasurementsTab(measurements && measurements->IsMeasurementsPageShown(),
+                                   measurements && measurements->IsMacroPageShown());
         if (HasSidePanel(AnalysisPanel))
             scene->ShowAnalysisTab(IsSidePanelActive(AnalysisPanel));
     }

@@ -50,20 +50,23 @@ void CalculateSetupDistancesWithDialog(QWidget* parent, Mivo::Geometry::Geometry
 
 void MainWindow::CreateAlignersPanel()
 {
-    if (GetSidePanel(AlignersPanel))
-        return;
-    auto* panel = new AlignersTabWidget(this);
-    RegisterSidePanel(AlignersPanel, panel, tr("Aligners"), QString());
-    if (QAction* button = GetSidePanelButton(AlignersPanel)) {
-        button->setObjectName(QStringLiteral("AlignersPanelButton"));
-        button->setEnabled(false);
-        if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
-            panels->addAction(button);
+    if (!HasSidePanel(AlignersPanel)) {
+        // Made when first shown or asked for; the refresh then hands it the study.
+        RegisterSidePanelBuilder(
+            AlignersPanel,
+            [this]() -> QWidget* { return new AlignersTabWidget(this); },
+            [this]() {
+                ConnectContourAndAlignersPanels();
+                UpdateAlignersPanel();
+            },
+            tr("Aligners"), QString());
+        if (QAction* button = GetSidePanelButton(AlignersPanel)) {
+            button->setObjectName(QStringLiteral("AlignersPanelButton"));
+            button->setEnabled(false);
+            if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
+                panels->addAction(button);
+        }
     }
-    // New aligner steps replace the table.
-    if (auto* contours = qobject_cast<Mivo::Components::ContourTabWidget*>(GetSidePanel(ContoursPanel)))
-        connect(contours, &Mivo::Components::ContourTabWidget::claerAligners, panel,
-                &AlignersTabWidget::Clear);
 
     AlignersToothDistancesObject::progressConnector = [](AlignersToothDistancesObject* worker,
                                                          QProgressDialog* dialog) {
@@ -83,13 +86,23 @@ void MainWindow::CreateAlignersPanel()
 
 void MainWindow::UpdateAlignersPanel()
 {
-    auto* panel = qobject_cast<AlignersTabWidget*>(GetSidePanel(AlignersPanel));
+    if (QAction* button = GetSidePanelButton(AlignersPanel))
+        button->setEnabled(study != nullptr);
+    auto* panel = qobject_cast<AlignersTabWidget*>(GetBuiltSidePanel(AlignersPanel));
     if (!panel)
         return;
     // Another study's steps must not stay in the table.
     if (panel->GetStudy() != study)
         panel->Clear();
     panel->Update(study);
-    if (QAction* button = GetSidePanelButton(AlignersPanel))
-        button->setEnabled(study != nullptr);
+}
+
+void MainWindow::ConnectContourAndAlignersPanels()
+{
+    // New aligner steps replace the table; either panel may be made first.
+    auto* contours = qobject_cast<Mivo::Components::ContourTabWidget*>(GetBuiltSidePanel(ContoursPanel));
+    auto* aligners = qobject_cast<AlignersTabWidget*>(GetBuiltSidePanel(AlignersPanel));
+    if (contours && aligners)
+        connect(contours, &Mivo::Components::ContourTabWidget::claerAligners, aligners, &AlignersTabWidget::Clear,
+                Qt::UniqueConnection);
 }

@@ -44,13 +44,16 @@ void WriteCardCephalometryReport(Mivo::Studies::Study* study, Mivo::Images::Inte
 
 void MainWindow::CreateCardPanel()
 {
-    if (GetSidePanel(RussianCardPanel))
+    if (HasSidePanel(RussianCardPanel))
         return;
     // The panel offers the command only while a report is connected.
     RusianPluginTabWidget::Dialogs& dialogs = RusianPluginTabWidget::GetDialogs();
     if (!dialogs.cephalometryReport)
         dialogs.cephalometryReport = &WriteCardCephalometryReport;
-    RegisterSidePanel(RussianCardPanel, new RusianPluginTabWidget(this), tr("Medical card"), QString());
+    // Made when first shown or asked for; the refresh then hands it the study.
+    RegisterSidePanelBuilder(
+        RussianCardPanel, [this]() -> QWidget* { return new RusianPluginTabWidget(this); },
+        [this]() { UpdateCardPanel(); }, tr("Medical card"), QString());
     if (QAction* button = GetSidePanelButton(RussianCardPanel)) {
         button->setObjectName(QStringLiteral("CardPanelButton"));
         if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
@@ -60,7 +63,7 @@ void MainWindow::CreateCardPanel()
 
 void MainWindow::UpdateCardPanel()
 {
-    auto* panel = qobject_cast<RusianPluginTabWidget*>(GetSidePanel(RussianCardPanel));
+    auto* panel = qobject_cast<RusianPluginTabWidget*>(GetBuiltSidePanel(RussianCardPanel));
     if (!panel)
         return;
     panel->SetStudy(study);

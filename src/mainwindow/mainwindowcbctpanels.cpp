@@ -64,28 +64,42 @@ void MakeHistogram(const Mivo::Layers::LayerContainer& layers, std::vector<uint3
 void MainWindow::CreateCbctPanels()
 {
     auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu"));
-    if (!GetSidePanel(FilterPanel)) {
-        auto* filter = new FilterTabWidget(this);
-        RegisterSidePanel(FilterPanel, filter, tr("Filter"), QString());
-        // The panel's window edits reach the volume as one undo step per drag.
-        connect(filter, &FilterTabWidget::ImageRangeChangedSignal, this, [this](ushort start, ushort end) {
-            if (study)
-                study->GetLayers().SetImageRange(start, end);
-        });
-        connect(filter, &FilterTabWidget::VolumeRangeChangedSignal, this, [this](ushort start, ushort end) {
-            if (study)
-                study->GetLayers().SetVolumeRange(start, end);
-        });
+    // The three are made when first shown or asked for; the refresh then hands them the study.
+    const auto catchUp = [this]() { UpdateCbctPanels(); };
+    if (!HasSidePanel(FilterPanel)) {
+        RegisterSidePanelBuilder(
+            FilterPanel,
+            [this]() -> QWidget* {
+                auto* filter = new FilterTabWidget(this);
+                // The panel's window edits reach the volume as one undo step per drag.
+                connect(filter, &FilterTabWidget::ImageRangeChangedSignal, this,
+                        [this](ushort start, ushort end) {
+                            if (study)
+                                study->GetLayers().SetImageRange(start, end);
+                        });
+                connect(filter, &FilterTabWidget::VolumeRangeChangedSignal, this,
+                        [this](ushort start, ushort end) {
+                            if (study)
+                                study->GetLayers().SetVolumeRange(start, end);
+                        });
+                return filter;
+            },
+            catchUp, tr("Filter"), QString());
         if (QAction* button = GetSidePanelButton(FilterPanel)) {
             button->setObjectName(QStringLiteral("FilterPanelButton"));
             if (panels)
                 panels->addAction(button);
         }
     }
-    if (!GetSidePanel(GuidePanel)) {
-        auto* guide = new GuideTabWidget(this);
-        guide->SetMainWindow(this);
-        RegisterSidePanel(GuidePanel, guide, tr("Guide"), QString());
+    if (!HasSidePanel(GuidePanel)) {
+        RegisterSidePanelBuilder(
+            GuidePanel,
+            [this]() -> QWidget* {
+                auto* guide = new GuideTabWidget(this);
+                guide->SetMainWindow(this);
+                return guide;
+            },
+            catchUp, tr("Guide"), QString());
         if (QAction* button = GetSidePanelButton(GuidePanel)) {
             button->setObjectName(QStringLiteral("GuidePanelButton"));
             if (panels)
@@ -97,8 +111,10 @@ void MainWindow::CreateCbctPanels()
         if (panels && !panels->actions().contains(surgery))
             panels->addAction(surgery);
     }
-    if (!GetSidePanel(ImplantViewPanel)) {
-        RegisterSidePanel(ImplantViewPanel, new ImplantViewWidget(this), tr("Implant view"), QString());
+    if (!HasSidePanel(ImplantViewPanel)) {
+        RegisterSidePanelBuilder(
+            ImplantViewPanel, [this]() -> QWidget* { return new ImplantViewWidget(this); }, catchUp,
+            tr("Implant view"), QString());
         if (QAction* button = GetSidePanelButton(ImplantViewPanel)) {
             button->setObjectName(QStringLiteral("ImplantViewPanelButton"));
             if (panels)
@@ -119,7 +135,10 @@ bool MainWindow::IsFilterImageMode() const
 
 void MainWindow::UpdateCbctPanels()
 {
-    if (auto* filter = qobject_cast<FilterTabWidget*>(GetSidePanel(FilterPanel))) {
+    for (SidePanel which : {FilterPanel, ImplantViewPanel})
+        if (QAction* button = HasSidePanel(which) ? GetSidePanelButton(which) : nullptr)
+            button->setEnabled(study != nullptr);
+    if (auto* filter = qobject_cast<FilterTabWidget*>(GetBuiltSidePanel(FilterPanel))) {
         const bool imageMode = IsFilterImageMode();
         filter->SetStudy(study, imageMode);
         if (study) {
@@ -144,16 +163,12 @@ void MainWindow::UpdateCbctPanels()
             filter->SetRangeValues({}, 0, 0, 0, 0);
             filter->SetGraphValues({});
         }
-        if (QAction* button = GetSidePanelButton(FilterPanel))
-            button->setEnabled(study != nullptr);
         filter->setEnabled(study != nullptr);
     }
-    if (auto* guide = qobject_cast<GuideTabWidget*>(GetSidePanel(GuidePanel)))
+    if (auto* guide = qobject_cast<GuideTabWidget*>(GetBuiltSidePanel(GuidePanel)))
         guide->SetStudy(study);
-    if (auto* view = qobject_cast<ImplantViewWidget*>(GetSidePanel(ImplantViewPanel))) {
+    if (auto* view = qobject_cast<ImplantViewWidget*>(GetBuiltSidePanel(ImplantViewPanel))) {
         view->SetStudy(study);
         view->setEnabled(study != nullptr);
-        if (QAction* button = GetSidePanelButton(ImplantViewPanel))
-            button->setEnabled(study != nullptr);
     }
 }

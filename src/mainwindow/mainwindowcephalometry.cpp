@@ -182,8 +182,21 @@ void MainWindow::DeleteCefalometryActionTiggeredStep2()
 
 void MainWindow::CreateCephalometryPanel()
 {
-    if (GetSidePanel(CephalometryPanel))
+    if (HasSidePanel(CephalometryPanel))
         return;
+    // Made when first shown or asked for; the refresh then hands it the study.
+    RegisterSidePanelBuilder(
+        CephalometryPanel, [this]() -> QWidget* { return BuildCephalometryPanel(); },
+        [this]() { UpdateCephalometryPanel(); }, tr("Cephalometry"), QString());
+    if (QAction* button = GetSidePanelButton(CephalometryPanel)) {
+        button->setObjectName(QStringLiteral("CephalometryPanelButton"));
+        if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
+            panels->addAction(button);
+    }
+}
+
+QWidget* MainWindow::BuildCephalometryPanel()
+{
     auto* panel = new Mivo::Components::CephalometryTabWidget(this);
     // The results file shows the one-view layout as printed: the page's width, the views'
     // printing switches on for the shot alone.
@@ -205,31 +218,30 @@ void MainWindow::CreateCephalometryPanel()
         flags.whiteBackground = false;
         return shot ? *shot : QImage();
     };
-    RegisterSidePanel(CephalometryPanel, panel, tr("Cephalometry"), QString());
     // The dock shown or hidden while this panel is its page shows or hides the panel.
     if (Mivo::Components::MyDockWidget* dock = GetSidePanelDock())
         connect(dock, &QDockWidget::visibilityChanged, panel, [panel](bool shown) {
             if (panel->IsTabActive())
                 panel->visibilityChangedSlot(shown);
         });
-    if (QAction* button = GetSidePanelButton(CephalometryPanel)) {
-        button->setObjectName(QStringLiteral("CephalometryPanelButton"));
-        if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
-            panels->addAction(button);
-    }
+    return panel;
 }
 
 void MainWindow::UpdateCephalometryPanel()
 {
-    Mivo::Components::CephalometryTabWidget* panel = GetCephalometryPanel();
-    if (!panel)
-        return;
-    panel->Update(study);
     if (QAction* button = GetSidePanelButton(CephalometryPanel))
         button->setEnabled(study && !study->comparison);
+    auto* panel = qobject_cast<Mivo::Components::CephalometryTabWidget*>(GetBuiltSidePanel(CephalometryPanel));
+    if (panel)
+        panel->Update(study);
 }
 
 Mivo::Components::CephalometryTabWidget* MainWindow::GetCephalometryPanel() const
 {
     return qobject_cast<Mivo::Components::CephalometryTabWidget*>(GetSidePanel(CephalometryPanel));
+}
+
+Mivo::Components::CephalometryTabWidget* MainWindow::GetBuiltCephalometryPanel() const
+{
+    return qobject_cast<Mivo::Components::CephalometryTabWidget*>(GetBuiltSidePanel(CephalometryPanel));
 }

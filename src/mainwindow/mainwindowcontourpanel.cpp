@@ -35,9 +35,16 @@ std::unique_ptr<Mivo::Components::AttachmentSelectionChooser>& Chooser()
 
 void MainWindow::CreateContourPanel()
 {
-    if (!GetSidePanel(ContoursPanel)) {
-        auto* panel = new ContourTabWidget(this);
-        RegisterSidePanel(ContoursPanel, panel, tr("Setup"), QString());
+    if (!HasSidePanel(ContoursPanel)) {
+        // Made when first shown or asked for; the refresh then hands it the study.
+        RegisterSidePanelBuilder(
+            ContoursPanel,
+            [this]() -> QWidget* { return new ContourTabWidget(this); },
+            [this]() {
+                ConnectContourAndAlignersPanels();
+                UpdateContourPanel();
+            },
+            tr("Setup"), QString());
         if (QAction* button = GetSidePanelButton(ContoursPanel)) {
             button->setObjectName(QStringLiteral("ContourPanelButton"));
             if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
@@ -57,30 +64,32 @@ void MainWindow::CreateContourPanel()
 
 void MainWindow::UpdateContourPanel()
 {
-    auto* panel = qobject_cast<ContourTabWidget*>(GetSidePanel(ContoursPanel));
+    if (QAction* button = GetSidePanelButton(ContoursPanel))
+        button->setEnabled(study && !study->comparison);
+    auto* panel = qobject_cast<ContourTabWidget*>(GetBuiltSidePanel(ContoursPanel));
     if (!panel)
         return;
     panel->SetStudy(study);
     panel->ShowConeTip();
-    if (QAction* button = GetSidePanelButton(ContoursPanel))
-        button->setEnabled(study && !study->comparison);
 }
 
 MainWindow::ContourPanelRearranging::ContourPanelRearranging(MainWindow* window_) : window(window_)
 {
-    if (auto* panel = qobject_cast<ContourTabWidget*>(window->GetSidePanel(ContoursPanel)))
+    if (auto* panel = qobject_cast<ContourTabWidget*>(window->GetBuiltSidePanel(ContoursPanel)))
         panel->SetDockRearranging(true);
 }
 
 MainWindow::ContourPanelRearranging::~ContourPanelRearranging()
 {
-    if (auto* panel = qobject_cast<ContourTabWidget*>(window->GetSidePanel(ContoursPanel)))
+    if (auto* panel = qobject_cast<ContourTabWidget*>(window->GetBuiltSidePanel(ContoursPanel)))
         panel->SetDockRearranging(false);
 }
 
 void MainWindow::ContourPanelStudyInstalling(Mivo::Studies::Study* newStudy)
 {
-    auto* panel = qobject_cast<ContourTabWidget*>(GetSidePanel(ContoursPanel));
+    // A panel not made yet has had no offer and its contour value is still the one every
+    // scene starts with.
+    auto* panel = qobject_cast<ContourTabWidget*>(GetBuiltSidePanel(ContoursPanel));
     if (!panel || newStudy == study)
         return;
     panel->ClearSegmentationOffered();
@@ -91,7 +100,7 @@ void MainWindow::ContourPanelStudyInstalling(Mivo::Studies::Study* newStudy)
 
 void MainWindow::ContourPanelStudyInstalled()
 {
-    auto* panel = qobject_cast<ContourTabWidget*>(GetSidePanel(ContoursPanel));
+    auto* panel = qobject_cast<ContourTabWidget*>(GetBuiltSidePanel(ContoursPanel));
     if (panel && study && !study->superimposition && panel->IsTabActive())
         panel->OfferSegmentation(study, nullptr);
 }

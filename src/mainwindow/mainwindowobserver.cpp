@@ -209,19 +209,19 @@ int32_t MainWindow::GetTextWidth(const std::wstring& text)
 void MainWindow::UpdateTabWidgets()
 {
     // Only the contours panel reacts: its tooth-axis hint.
-    if (auto* contours = qobject_cast<Mivo::Components::ContourTabWidget*>(GetSidePanel(ContoursPanel)))
+    if (auto* contours = qobject_cast<Mivo::Components::ContourTabWidget*>(GetBuiltSidePanel(ContoursPanel)))
         contours->ShowConeTip();
 }
 
 void MainWindow::ShowCephalometryPointPreview(int shown)
 {
-    if (Mivo::Components::CephalometryTabWidget* panel = GetCephalometryPanel())
+    if (Mivo::Components::CephalometryTabWidget* panel = GetBuiltCephalometryPanel())
         panel->ShowCephalometryHelpPicture(shown != 0);
 }
 
 void MainWindow::ShowCephalometryLiveTable(bool shown)
 {
-    if (Mivo::Components::CephalometryTabWidget* panel = GetCephalometryPanel())
+    if (Mivo::Components::CephalometryTabWidget* panel = GetBuiltCephalometryPanel())
         panel->ShowCephalometryTable(shown);
 }
 

@@ -227,6 +227,20 @@ private:
     bool updating = false;
 };
 
+// A panel goes into the stack as a plain (alien) widget, painted by the window with the
+// dock. Made as a child of the window after the views were (a panel made when first shown
+// is), it starts out marked for a native window of its own: the views' GL windows made
+// the window's children native, and Qt marks every widget later given to such a parent
+// too. Paged with that mark, Qt would spread it to every page of the stack and, once
+// shown, give native windows to the stack, the scroll area and the tab bar around it, all
+// made while the window is on screen; under X11 those came up unpainted and kept the
+// pixels of the panel shown before. Nothing on a panel needs a window of its own.
+void KeepPageAlien(QWidget* page)
+{
+    if (page && !page->internalWinId())
+        page->setAttribute(Qt::WA_NativeWindow, false);
+}
+
 QStackedWidget* NewSidePanelStack()
 {
     auto* stack = new QStackedWidget();
@@ -267,6 +281,7 @@ QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QS
     tabWidgets.append(panel);
     if (!tabStack)
         tabStack = NewSidePanelStack();
+    KeepPageAlien(panel);
     tabStack->addWidget(panel);
     FitStackToShownPanel(tabStack);
     return CreateSidePanelButton(which, title, iconPath);
@@ -294,6 +309,7 @@ void MainWindow::BuildSidePanel(SidePanel which)
     tabWidgets.append(panel);
     if (!tabStack)
         tabStack = NewSidePanelStack();
+    KeepPageAlien(panel);
     tabStack->addWidget(panel);
     FitStackToShownPanel(tabStack);
     // The tab bars of the panels made with the window are drawn plain; so are this one's.
@@ -664,7 +680,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (Mivo::Components::CephalometryTabWidget* cephalometry = GetCephalometryPanel())
+    if (Mivo::Components::CephalometryTabWidget* cephalometry = GetBuiltCephalometryPanel())
         cephalometry->HideWindows();
     if (study) {
         // A cephalometry on a scene's X-ray picture reports its last state before the

@@ -88,7 +88,7 @@ void MainWindow::UpdateActions()
     // While the cephalometry panel is active the views stay on the X-ray: the layouts and
     // the occlusion map are out of reach.
     const bool cephActive = IsCephalometryPanelActive();
-    if (GetSidePanel(CephalometryPanel))
+    if (HasSidePanel(CephalometryPanel))
         for (QAction* action : {OneViewAction, DoubleViewAction, FourViewAction, SixViewAction, CustomViewAction,
                                 OcclusionViewAction, UpdateOclussionAction, ShowOclussionOnlyContactAction})
             En(action, !cephActive);
@@ -163,7 +163,7 @@ void MainWindow::UpdateActions()
     UpdatePicturesPanel();
     UpdateImplantPropertiesToolbar();
     UpdateContourPanelSwitch();
-    if (GetSidePanel(CephalometryPanel))
+    if (HasSidePanel(CephalometryPanel))
         UpdateCefalometryActions(cephActive);
 
     // Tail.

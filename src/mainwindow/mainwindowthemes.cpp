@@ -89,7 +89,7 @@ void MainWindow::ApplyToolbarThemeIcons()
     }
     if (auto* implants = qobject_cast<Mivo::Components::ImplantsTabWidget*>(GetBuiltSidePanel(ImplantsPanel)))
         implants->UpdateIcons();
-    if (auto* objects = qobject_cast<Mivo::Components::Objects3DTabWidget*>(GetSidePanel(Objects3DPanel)))
+    if (auto* objects = qobject_cast<Mivo::Components::Objects3DTabWidget*>(GetBuiltSidePanel(Objects3DPanel)))
         objects->UpdateLockIcons();
 }
 

@@ -1,5 +1,6 @@
-// The measurements, 3D objects, grid, surgery, selection and arches side panels: created at
-// start with their tab buttons, and handed the open study at every action refresh.
+// The measurements, 3D objects, grid, surgery, selection and arches side panels: their tab
+// buttons exist from the start, the panels are made when first shown, and each made panel
+// is handed the open study at every action refresh.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowlab.h"
 
@@ -48,34 +49,49 @@ void MainWindow::SetMeasurementsPanelFactory(std::function<QWidget*(QWidget* par
 void MainWindow::CreateToolPanels()
 {
     // The plane, section and measurement actions exist only when this panel does, so it is
-    // made before the actions; it receives them as buttons once they exist.
-    if (!measurementsPanel) {
-        measurementsPanel =
-            MeasurementsPanelOverride() ? MeasurementsPanelOverride()(this) : new MeasurementsTabWidget(this);
-        if (measurementsPanel)
-            RegisterSidePanel(MeasurementsPanel, measurementsPanel, tr("Measurements"), QString());
+    // registered before the actions; it receives them as buttons once both exist. The real
+    // panel is made when first shown or asked for; one from the test hook is made now, as
+    // whether it answers one decides whether the actions exist.
+    if (!HasSidePanel(MeasurementsPanel)) {
+        if (MeasurementsPanelOverride()) {
+            if (QWidget* panel = MeasurementsPanelOverride()(this))
+                RegisterSidePanel(MeasurementsPanel, panel, tr("Measurements"), QString());
+        } else {
+            RegisterSidePanelBuilder(
+                MeasurementsPanel, [this]() -> QWidget* { return new MeasurementsTabWidget(this); },
+                [this]() {
+                    AddMeasurementToolButtons();
+                    UpdateToolPanels();
+                },
+                tr("Measurements"), QString());
+        }
     }
+    // These are made when first shown or asked for; the refresh then hands them the study.
+    const auto catchUp = [this]() { UpdateToolPanels(); };
     // The panel's "Find best occlusion" is the only way into the search.
-    if (!GetSidePanel(Objects3DPanel)) {
-        auto* objects = new Objects3DTabWidget(this);
-        // Its uploads and exports run behind the window's progress.
-        objects->SetProgress(this);
-        RegisterSidePanel(Objects3DPanel, objects, tr("Object 3D"), QString());
-    }
+    if (!HasSidePanel(Objects3DPanel))
+        RegisterSidePanelBuilder(
+            Objects3DPanel,
+            [this]() -> QWidget* {
+                auto* objects = new Objects3DTabWidget(this);
+                // Its uploads and exports run behind the window's progress.
+                objects->SetProgress(this);
+                return objects;
+            },
+            catchUp, tr("Object 3D"), QString());
     // A search grid that is too large is refused with a warning over this window.
     // A window that has gone away leaves the box without a parent.
     QPointer<QWidget> window(this);
     Mivo::Geometry::bestOcclusionWarningSink = [window](const QString& title, const QString& text) {
         QMessageBox::warning(window.data(), title, text, QMessageBox::Ok);
     };
-    // These are made when first shown or asked for; the refresh then hands them the study.
-    const auto catchUp = [this]() { UpdateToolPanels(); };
     if (!HasSidePanel(GridPanel))
         RegisterSidePanelBuilder(
             GridPanel, [this]() -> QWidget* { return new GridTabWidget(this); }, catchUp, tr("Grid"), QString());
-    // The surgery panel shares the CBCT panels' place in the tab bar and is made with them.
     if (!HasSidePanel(SurgeryPanel))
-        RegisterSidePanel(SurgeryPanel, new SurgeryTabWidget(this), tr("Surgery"), QString());
+        RegisterSidePanelBuilder(
+            SurgeryPanel, [this]() -> QWidget* { return new SurgeryTabWidget(this); }, catchUp, tr("Surgery"),
+            QString());
     if (!HasSidePanel(SelectionPanel))
         RegisterSidePanelBuilder(
             SelectionPanel, [this]() -> QWidget* { return new SelectionTabWidget(this); }, catchUp,

@@ -1,11 +1,13 @@
-// What the window makes at start and what it makes later: the one-view layout and the side
-// panels are made with the window; every other layout is made when it is first asked for,
-// and then behaves as if it had been made at start (it shows the open study, follows the
-// projection of the layouts, shares the views' GL objects). Also the start-up probe the
-// start-up bench launches the program with.
+// What the window makes at start and what it makes later: the one-view layout is made with
+// the window; the side panels are made when first shown, every other layout when it is
+// first asked for, and each then behaves as if it had been made at start (a layout shows
+// the open study, follows the projection of the layouts, shares the views' GL objects).
+// Also the start-up probe the start-up bench launches the program with.
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
 #include "components/sixviewwidget.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QGLContext>
 #include <QImage>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTest>
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <memory>
 
 using Mivo::Components::BaseViewWidget;
@@ -60,24 +64,50 @@ int StartupLazyDrawnPixels(const QImage& image)
     return drawn;
 }
 
+// The widgets from root down that have a native window of their own, by class and name.
+std::string StartupLazyNativeWidgets(QWidget* root)
+{
+    QStringList native;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets)
+        if (widget->internalWinId() && !widget->isWindow())
+            native << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                          widget->objectName();
+    return native.join(QStringLiteral(", ")).toStdString();
+}
+
 } // namespace
 
-// The side panels are made with the window, each with its tab button, and each shows on
-// screen when its button is pressed: a page made after the window was shown came up
-// unpainted, with the pixels of the panel shown before it.
-TEST_F(StartupLazyWindowTest, PanelsAreMadeWithTheWindowAndShowOnScreenFromTheirButtons)
+// The side panels are made when first shown, not with the window: each has its tab button
+// from the start, and each, made after the window is on screen, joins the dock as a plain
+// page that the window paints. A page that came with a native window of its own (the views
+// make the window's children native) turned the dock's pages into native windows that came
+// up unpainted, showing the panel shown before under the new title.
+TEST_F(StartupLazyWindowTest, PanelsMadeWhenFirstShownArePlainPagesThatShowOnScreen)
 {
     MainWindow window;
-    const MainWindow::SidePanel checked[] = {MainWindow::GridPanel,     MainWindow::NotesPanel,
-                                             MainWindow::ImplantsPanel, MainWindow::OrientationPanel,
-                                             MainWindow::WaxUpPanel};
-    for (MainWindow::SidePanel which : checked) {
-        EXPECT_TRUE(window.HasSidePanel(which)) << which;
-        EXPECT_NE(window.GetBuiltSidePanel(which), nullptr) << which;
-        ASSERT_NE(window.GetSidePanelButton(which), nullptr) << which;
+    // Only the pictures panel, the dock's first page, is made with the window; every other
+    // panel has its tab button from the start.
+    for (int i = 0; i < MainWindow::SidePanelCount; ++i) {
+        const auto which = MainWindow::SidePanel(i);
+        if (!window.HasSidePanel(which))
+            continue;
+        EXPECT_NE(window.GetSidePanelButton(which), nullptr) << which;
+        EXPECT_EQ(window.GetBuiltSidePanel(which) != nullptr, which == MainWindow::PicturesPanel) << which;
     }
+    // These, shown in turn (each button enabled, as a study would), each made on its first
+    // show, and the first ones again after the others.
+    const MainWindow::SidePanel shown[] = {
+        MainWindow::ContoursPanel,    MainWindow::MeasurementsPanel, MainWindow::CephalometryPanel,
+        MainWindow::AlignersPanel,    MainWindow::RussianCardPanel,  MainWindow::Objects3DPanel,
+        MainWindow::FilterPanel,      MainWindow::SurgeryPanel,      MainWindow::GridPanel,
+        MainWindow::NotesPanel,       MainWindow::ImplantsPanel,     MainWindow::OrientationPanel,
+        MainWindow::WaxUpPanel,       MainWindow::ContoursPanel,     MainWindow::PicturesPanel,
+        MainWindow::MeasurementsPanel};
     for (MainWindow::SidePanel which : {MainWindow::AnalysisPanel, MainWindow::ArticulatorPanel,
-                                        MainWindow::ImplantsPanel, MainWindow::FilterPanel})
+                                        MainWindow::ImplantsPanel, MainWindow::FilterPanel,
+                                        MainWindow::AlignersPanel, MainWindow::ContoursPanel})
         EXPECT_FALSE(window.GetSidePanelButton(which)->isEnabled()) << which;
     const int pages = window.GetSidePanelStack()->count();
     // A panel that was registered cannot be registered again.
@@ -91,13 +121,19 @@ TEST_F(StartupLazyWindowTest, PanelsAreMadeWithTheWindowAndShowOnScreenFromTheir
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.ShowTabPicturesActionTriggered();
     QTest::qWait(200);
-    for (MainWindow::SidePanel which : checked) {
+    auto* scroll = window.GetSidePanelDock()->findChild<QScrollArea*>(QStringLiteral("SidePanelScrollArea"));
+    ASSERT_NE(scroll, nullptr);
+    for (MainWindow::SidePanel which : shown) {
         QAction* button = window.GetSidePanelButton(which);
         button->setEnabled(true);
         button->trigger();
         QWidget* panel = window.GetBuiltSidePanel(which);
+        ASSERT_NE(panel, nullptr) << which;
         EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), panel) << which;
+        EXPECT_TRUE(panel->isVisible()) << which;
         EXPECT_TRUE(button->isChecked()) << which;
+        EXPECT_EQ(StartupLazyNativeWidgets(window.GetTabBar()), "") << which;
+        EXPECT_EQ(StartupLazyNativeWidgets(scroll), "") << which;
         EXPECT_LT(ScreenCheck::ScreenMismatch(panel), 0.02) << which;
     }
 }
