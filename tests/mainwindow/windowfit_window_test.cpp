@@ -169,7 +169,8 @@ TEST_F(WindowFitTest, TheControlHintGoesWhenControlIsLetGoAfterUndo)
     // The upper jaw chosen in the objects panel, as a user picks it.
     window.GetSidePanelButton(MainWindow::Objects3DPanel)->trigger();
     QApplication::processEvents();
-    auto* objects = qobject_cast<Mivo::Components::Objects3DTabWidget*>(window.GetSidePanel(MainWindow::Objects3DPanel));
+    auto* objects =
+        qobject_cast<Mivo::Components::Objects3DTabWidget*>(window.GetSidePanel(MainWindow::Objects3DPanel));
     ASSERT_NE(objects, nullptr);
     Mivo::Components::ListWidget* upper = objects->GetUpperList();
     ASSERT_GT(upper->count(), 0);
@@ -247,12 +248,18 @@ int ExpectEveryPanelInsideTheDock(MainWindow& window, const QString& prefix)
         button->trigger();
         QApplication::processEvents();
         QTest::qWait(20);
+        // A busy machine may take a few more turns of the event loop to lay the dock out
+        // round the panel just paged in; what counts is where it settles.
+        const auto dockOnScreen = [dock] { return QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size()); };
+        (void)QTest::qWaitFor(
+            [&] { return !panel->isVisible() || !dock->isVisible() || shown.contains(dockOnScreen()); },
+            2000);
         if (!panel->isVisible() || !dock->isVisible())
             continue;
         ++checkedPanels;
         SCOPED_TRACE(button->text().toStdString());
         // The dock itself stays on the window.
-        const QRect dockRect(dock->mapToGlobal(QPoint(0, 0)), dock->size());
+        const QRect dockRect = dockOnScreen();
         EXPECT_TRUE(shown.contains(dockRect)) << "dock " << dockRect.x() << "+" << dockRect.width()
                                               << " window " << shown.x() << "+" << shown.width();
         // The part of the dock that shows the panel: the scroll area's viewport, which
@@ -285,16 +292,17 @@ int ExpectEveryPanelInsideTheDock(MainWindow& window, const QString& prefix)
                 right = std::min(right, r.right());
             }
             const QRect rect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-            EXPECT_GE(rect.left(), left - 1) << widget->metaObject()->className() << " "
-                                             << widget->objectName().toStdString() << " in "
-                                             << within.toStdString();
+            EXPECT_GE(rect.left(), left - 1)
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString() << " in "
+                << within.toStdString();
             EXPECT_LE(rect.right(), right + 1)
                 << widget->metaObject()->className() << " " << widget->objectName().toStdString() << " "
                 << rect.right() << " > " << right << " in " << within.toStdString();
         }
         const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
         if (!shots.isEmpty())
-            window.grab().save(QDir(shots).filePath(QStringLiteral("%1_panel_%2.png").arg(prefix).arg(which)));
+            window.grab().save(
+                QDir(shots).filePath(QStringLiteral("%1_panel_%2.png").arg(prefix).arg(which)));
     }
     return checkedPanels;
 }
@@ -319,7 +327,8 @@ TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
         SCOPED_TRACE(theme.name);
         qApp->setStyleSheet(Mivo::Startup::ReadThemeStyleSheet(theme.layout));
         QApplication::processEvents();
-        EXPECT_GE(ExpectEveryPanelInsideTheDock(window, QStringLiteral("windowfit_%1").arg(QLatin1String(theme.name))),
+        EXPECT_GE(ExpectEveryPanelInsideTheDock(
+                      window, QStringLiteral("windowfit_%1").arg(QLatin1String(theme.name))),
                   10);
     }
 }
@@ -356,7 +365,8 @@ TEST(WindowFitState, EveryPanelLiesInsideTheVisibleDockAfterALargerWindowWasClos
     for (QToolBar* bar : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
         besideViews += bar->isVisible() && window.toolBarArea(bar) == Qt::RightToolBarArea ? 1 : 0;
     EXPECT_EQ(besideViews, 1);
-    MainWindowTest::Import(window, MainWindow::MaxillaImport, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")));
+    MainWindowTest::Import(window, MainWindow::MaxillaImport,
+                           TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")));
     QApplication::processEvents();
     EXPECT_GE(ExpectEveryPanelInsideTheDock(window, QStringLiteral("windowfit_state")), 10);
     Mivo::History::HistoryManager::Instance().Clear();
@@ -368,7 +378,8 @@ TEST(WindowStart, MaximizedTheFirstTimeAndAsLeftAfterwards)
     ApplicationSettings& settings = ApplicationSettings::Instance();
     settings.disableUpdate = true;
     // No window closed yet: nothing saved.
-    QSettings(QString::fromStdWString(settings.GetCompanyName()), QString::fromStdWString(settings.GetApplicationKey()))
+    QSettings(QString::fromStdWString(settings.GetCompanyName()),
+              QString::fromStdWString(settings.GetApplicationKey()))
         .clear();
     {
         MainWindow first;
