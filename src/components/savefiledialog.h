@@ -1,17 +1,12 @@
 #pragma once
-
-#include <QString>
-
-class QWidget;
+// The save question with a default suffix lives below the window, beside the reports that
+// ask it too; the panels and dialogs keep calling it by this name.
+#include "reports/savefiledialog.h"
 
 namespace Mivo {
 namespace Components {
 
-// Asks where to save, like QFileDialog::getSaveFileName, but a name typed without a suffix
-// gets defaultSuffix (the static helper has no way to set one), and the overwrite question
-// is asked for the name that will really be written.
-QString GetSaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& start,
-                                  const QString& filter, const QString& defaultSuffix);
+using Reports::GetSaveFileNameWithSuffix;
 
 } // namespace Components
 } // namespace Mivo

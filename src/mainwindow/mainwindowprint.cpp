@@ -1,5 +1,5 @@
-// The print commands (each a print preview whose page the main window paints), the view
-// printouts, and the small routines the reports share.
+// The print commands (each a print preview whose page a report paints with the window's
+// renders), the view printouts, and the small routines the reports share.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowprintroutines.h"
 
@@ -8,31 +8,20 @@
 #include "components/glframebufferobject.h"
 #include "components/glwidget.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
-#include "history/historyset.h"
-#include "measurements/anglemeasurement.h"
-#include "measurements/measurement.h"
-#include "measurements/planetoplanemeasurement.h"
-#include "measurements/referencepointmeasurement.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/tilerendering.h"
+#include "reports/implantreports.h"
 #include "reports/measurementsreport.h"
+#include "reports/printouts.h"
 #include "reports/reportpage.h"
 #include "studies/study.h"
-#include "utils/stringconversions.h"
 
-#include <QDate>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTextOption>
 
-#include <algorithm>
 #include <memory>
 
 using Mivo::Components::BaseViewWidget;
@@ -40,17 +29,9 @@ using Mivo::Components::GLFramebufferObject;
 using Mivo::Components::GLWidget;
 using PrintRoutines::ApplicationName;
 using PrintRoutines::CreateOffscreenRenderer;
-using PrintRoutines::DrawCentred;
 using PrintRoutines::RunPrintPreview;
 
 namespace {
-
-// Renderer presets of the life-size pictures.
-constexpr int kPresetFront = 0;
-constexpr int kPresetLeft = 2;
-constexpr int kPresetRight = 3;
-constexpr int kPresetBottom = 4;
-constexpr int kPresetTop = 5;
 
 constexpr int kLifeSizeImageSize = 900;
 
@@ -77,104 +58,45 @@ public:
     PrintFlagsScope& operator=(const PrintFlagsScope&) = delete;
 };
 
-enum class Placement
+// The life-size pictures: opaque, on white and orthographic, with their scale.
+class LifeSizePictures : public PrintRoutines::RendererPictures
 {
-    Centred,
-    AboveMiddle,
-    BelowMiddle
-};
-
-// One picture of the models at their real size: one model millimetre measures one
-// millimetre on the paper, whatever paper and orientation the preview has chosen.
-void PaintLifeSizePicture(QPrinter* printer, QPainter& painter, GLFramebufferObject& renderer,
-                          Mivo::Studies::Study* study, int preset, Placement placement)
-{
-    std::unique_ptr<QImage> image;
-    float pixelsPerMm = 0.0f;
+public:
+    LifeSizePictures(Mivo::Studies::Study* study, int preset)
+        : RendererPictures(study, kLifeSizeImageSize, preset)
     {
-        PrintFlagsScope flags(true, true, true);
-        Mivo::OpenGL::BeginTileRendering(1, 1, 1, 1);
-        renderer.SetStudy(study);
-        renderer.SetView(preset);
-        image.reset(renderer.ScreenShot(renderer.width(), renderer.height(), &pixelsPerMm));
     }
-    // Without a scale the size on paper is unknown: the picture is left out.
-    if (!image || image->isNull() || !(pixelsPerMm > 0.0f))
-        return;
-
-    const QRect paper = printer->paperRect(QPrinter::DevicePixel).toRect();
-    const float paperWidthMm =
-        static_cast<float>(printer->pageLayout().fullRect(QPageLayout::Millimeter).width());
-    if (!(paperWidthMm > 0.0f))
-        return;
-    const float devicePerMm = static_cast<float>(paper.width()) / paperWidthMm;
-    const float scale = (1.0f / pixelsPerMm) * devicePerMm;
-    const int w = static_cast<int>(static_cast<float>(image->width()) * scale) + 1;
-    const int h = static_cast<int>(static_cast<float>(image->height()) * scale) + 1;
-    const int W = paper.width();
-    const int H = paper.height();
-    const int x = (W - w) / 2;
-    int y = (H - h) / 2;
-    if (placement == Placement::AboveMiddle)
-        y = H / 2 - h;
-    else if (placement == Placement::BelowMiddle)
-        y = H / 2;
-    painter.drawImage(QRect(x, y, w, h), *image);
-}
+    QImage Render(int preset, float* pixelsPerMm) override
+    {
+        float scale = 0.0f;
+        std::unique_ptr<QImage> image;
+        {
+            PrintFlagsScope flags(true, true, true);
+            Mivo::OpenGL::BeginTileRendering(1, 1, 1, 1);
+            renderer->SetStudy(study);
+            renderer->SetView(preset);
+            image.reset(renderer->ScreenShot(renderer->width(), renderer->height(), &scale));
+        }
+        if (pixelsPerMm)
+            *pixelsPerMm = scale;
+        return image ? *image : QImage();
+    }
+};
 
 } // namespace
 
 void MainWindow::SurgicalGuideReportFooter(QPainter& painter, int x, int baseY, int pageWidth,
                                            int& pageNumber, int pageCount)
 {
-    const int B = baseY;
-    const int W = pageWidth;
-    const QRect notice(QPoint(x + W / 20, B - (2 * B) / 20), QPoint(W - W / 20, B - B / 80));
-    painter.setFont(QFont(QStringLiteral("Helvetica"), 8, 50, true));
-    painter.drawText(QRectF(notice), Mivo::Reports::DisclaimerText(), QTextOption());
-    painter.setFont(QFont(QStringLiteral("Helvetica"), 8, 75, true));
-    const QString label = Mivo::Reports::PageNumberText(pageNumber, pageCount);
-    DrawCentred(painter, W / 2, B + B / 80, label);
-    ++pageNumber;
+    Mivo::Reports::PaintGuideFooter(painter, x, baseY, pageWidth, pageNumber, pageCount);
 }
 
 void MainWindow::SurgicalGuideReportHeader(QPainter& painter, int x, int& y, int pageHeight, int pageWidth,
                                            const QString& title, const QImage& firstPicture,
                                            const QImage& secondPicture)
 {
-    const int W = pageWidth;
-    const int H = pageHeight;
-    painter.setFont(QFont(QStringLiteral("Helvetica"), 10, 50, false));
-    const int h = painter.fontMetrics().height();
-    // The text column sits right of the pictures, whatever the left edge.
-    const int xc = W / 2 + W / 20;
-    const int y0 = y;
-    const int y1 = y0 + h + 5;
-    const int y2 = y1 + h + 5;
-    const int y3 = y2 + 2 * h + 5;
-    DrawCentred(painter, xc, y0, tr("Client name") + QStringLiteral(" : ") + reportPatientName);
-    DrawCentred(painter, xc, y1,
-                tr("Creation date") + QStringLiteral(" : ") + QDate::currentDate().toString(Qt::TextDate));
-    DrawCentred(painter, xc, y2, tr("Client reference") + QStringLiteral(" : ") + surgicalGuideSecondText);
-    DrawCentred(painter, xc, y3, title);
-
-    const int boxLeft = x + W / 20;
-    const int boxWidth = W / 8;
-    const int boxHeight = H / 10;
-    const QRect first =
-        Mivo::Reports::DrawFittedPicture(painter, firstPicture, boxLeft, y0, boxWidth, boxHeight);
-    y += H / 10;
-    y += h + 5;
-
-    const int cx = (first.left() + first.right()) / 2;
-    painter.setFont(QFont(QStringLiteral("Helvetica"), 10, 50, true));
-    DrawCentred(painter, cx, y, tr("creators of"));
-    y += painter.fontMetrics().height() + 5;
-    painter.setFont(QFont(QStringLiteral("Helvetica"), 12, 75, false));
-    DrawCentred(painter, cx, y, ApplicationName());
-
-    Mivo::Reports::DrawFittedPicture(painter, secondPicture, boxLeft, y, boxWidth, boxHeight);
-    y += H / 10;
+    Mivo::Reports::PaintGuideHeader(painter, x, y, pageHeight, pageWidth, reportPatientName,
+                                    surgicalGuideSecondText, title, firstPicture, secondPicture);
 }
 
 void MainWindow::PrintViewActionTriggered()
@@ -233,26 +155,15 @@ static void PaintViewScreenShot(QPrinter* printer, BaseViewWidget* layout, bool 
 {
     if (!printer || !layout)
         return;
-    QPainter painter;
-    if (!painter.begin(printer))
-        return;
-    const int V = layout->GetScreenShotWidth();
-    const int U = layout->GetScreenShotHeight();
-    const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
-    const int P = page.width();
-    // A layout whose views all collapsed has no width to scale by.
-    if (V > 0 && U > 0 && P > 0) {
-        const float s = static_cast<float>(P) / static_cast<float>(V);
-        const unsigned h = static_cast<unsigned>(static_cast<float>(U) * s);
-        std::unique_ptr<QImage> image;
-        {
-            PrintFlagsScope flags(true, white, false);
-            image.reset(layout->ScreenShot(P, static_cast<int>(h)));
-        }
-        if (image && !image->isNull())
-            painter.drawImage(0, (page.height() - static_cast<int>(h)) / 2, *image);
-    }
-    painter.end();
+    Mivo::Reports::PaintViewPage(printer, layout->GetScreenShotWidth(), layout->GetScreenShotHeight(),
+                                 [layout, white](int width, int height) {
+                                     std::unique_ptr<QImage> image;
+                                     {
+                                         PrintFlagsScope flags(true, white, false);
+                                         image.reset(layout->ScreenShot(width, height));
+                                     }
+                                     return image ? *image : QImage();
+                                 });
 }
 
 void MainWindow::paintRequestedPrintView(QPrinter* printer)
@@ -268,60 +179,39 @@ void MainWindow::paintRequestedPrintViewWhite(QPrinter* printer)
 // One life-size picture from preset, centred on the page.
 static void PaintLifeSizePage(QPrinter* printer, Mivo::Studies::Study* study, int preset)
 {
-    if (!printer || !study)
-        return;
-    QPainter painter;
-    if (!painter.begin(printer))
-        return;
-    if (std::unique_ptr<GLFramebufferObject> renderer = CreateOffscreenRenderer(kLifeSizeImageSize, preset))
-        PaintLifeSizePicture(printer, painter, *renderer, study, preset, Placement::Centred);
-    painter.end();
+    LifeSizePictures pictures(study, preset);
+    Mivo::Reports::PaintLifeSizePage(printer, study, &pictures, preset);
 }
 
 void MainWindow::paintRequestedPrint1To1Front(QPrinter* printer)
 {
-    PaintLifeSizePage(printer, study, kPresetFront);
+    PaintLifeSizePage(printer, study, Mivo::Reports::PresetFront);
 }
 
 void MainWindow::paintRequestedPrint1To1Left(QPrinter* printer)
 {
-    PaintLifeSizePage(printer, study, kPresetLeft);
+    PaintLifeSizePage(printer, study, Mivo::Reports::PresetLeft);
 }
 
 void MainWindow::paintRequestedPrint1To1Right(QPrinter* printer)
 {
-    PaintLifeSizePage(printer, study, kPresetRight);
+    PaintLifeSizePage(printer, study, Mivo::Reports::PresetRight);
 }
 
 void MainWindow::paintRequestedPrint1To1Top(QPrinter* printer)
 {
-    PaintLifeSizePage(printer, study, kPresetTop);
+    PaintLifeSizePage(printer, study, Mivo::Reports::PresetTop);
 }
 
 void MainWindow::paintRequestedPrint1To1Bottom(QPrinter* printer)
 {
-    PaintLifeSizePage(printer, study, kPresetBottom);
+    PaintLifeSizePage(printer, study, Mivo::Reports::PresetBottom);
 }
 
 void MainWindow::paintRequestedPrintOcclusion(QPrinter* printer)
 {
-    if (!printer || !study)
-        return;
-    QPainter painter;
-    if (!painter.begin(printer))
-        return;
-    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
-    if (scene)
-        scene->BeforePrintOcclusion();
-    if (std::unique_ptr<GLFramebufferObject> renderer =
-            CreateOffscreenRenderer(kLifeSizeImageSize, kPresetTop)) {
-        // The upper jaw ends on the middle line of the paper, the lower jaw starts there.
-        PaintLifeSizePicture(printer, painter, *renderer, study, kPresetTop, Placement::AboveMiddle);
-        PaintLifeSizePicture(printer, painter, *renderer, study, kPresetBottom, Placement::BelowMiddle);
-    }
-    painter.end();
-    if (scene)
-        scene->AfterPrintOcclusion();
+    LifeSizePictures pictures(study, Mivo::Reports::PresetTop);
+    Mivo::Reports::PaintOcclusionPage(printer, study, &pictures);
 }
 
 void MainWindow::DrawReportTable(QPainter& painter, int x, int y, int width, int height,
@@ -344,42 +234,14 @@ QString MainWindow::ToothMeasurementLine(Mivo::Geometry::Geometry* scene, int id
 
 Mivo::Measurements::Measurement* MainWindow::FindReferencePointMeasurement(const std::wstring& name) const
 {
-    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    if (!scene)
-        return nullptr;
-    for (Mivo::Measurements::Measurement* measurement : scene->measurements) {
-        if (dynamic_cast<Mivo::Measurements::ReferencePointMeasurement*>(measurement) &&
-            measurement->name == name)
-            return measurement;
-    }
-    return nullptr;
+    return Mivo::Reports::FindReferencePoint(study ? study->GetActiveGeometry() : nullptr, name);
 }
 
 void MainWindow::ShowSurgicalGuideObjects(Mivo::History::HistorySet* set, bool upper, bool lower, bool before,
                                           bool after)
 {
-    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    if (!scene)
-        return;
-    auto shown = [&](const Mivo::Geometry::MoveableParameters& p, bool beforeTreatment, bool afterTreatment) {
-        const bool jaw = p.followsBaseMatrix ? lower : upper;
-        return jaw && ((beforeTreatment && before) || (afterTreatment && after));
-    };
-    // Copies: making an item visible may notify observers that change the lists.
-    const std::vector<Mivo::Geometry::GeometryGroup*> groups = scene->GetGeometryGroups();
-    for (Mivo::Geometry::GeometryGroup* group : groups) {
-        if (!group)
-            continue;
-        const auto& p = group->GetParameters();
-        group->SetVisible(shown(p, p.beforeTreatment, p.afterTreatment), set);
-    }
-    const std::vector<Mivo::Geometry::GeometryObject*> objects = scene->GetGeometryObjects();
-    for (Mivo::Geometry::GeometryObject* object : objects) {
-        if (!object || object->IsInGroup())
-            continue;
-        const auto& p = object->GetParameters();
-        object->SetVisible(shown(p, p.beforeTreatment, p.afterTreatment), set);
-    }
+    Mivo::Reports::ShowSurgicalGuideObjects(study ? study->GetActiveGeometry() : nullptr, set, upper, lower,
+                                            before, after);
 }
 
 QString MainWindow::NumberOrDash(int32_t value)
@@ -413,6 +275,24 @@ std::unique_ptr<GLFramebufferObject> CreateOffscreenRenderer(int size, int prese
     if (!renderer->isValid())
         return nullptr;
     return renderer;
+}
+
+RendererPictures::RendererPictures(Mivo::Studies::Study* study, int size, int preset)
+    : study(study), size(size), preset(preset)
+{
+}
+
+RendererPictures::~RendererPictures() = default;
+
+bool RendererPictures::Begin()
+{
+    renderer = CreateOffscreenRenderer(size, preset);
+    return renderer != nullptr;
+}
+
+void RendererPictures::End()
+{
+    renderer.reset();
 }
 
 } // namespace PrintRoutines

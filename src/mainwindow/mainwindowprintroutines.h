@@ -1,6 +1,7 @@
 #pragma once
 // Small routines the print commands and the reports of the main window share.
 #include "reports/reportpage.h"
+#include "reports/scenepictures.h"
 
 #include <QString>
 
@@ -13,6 +14,9 @@ class QPrinter;
 namespace Mivo {
 namespace Components {
 class GLFramebufferObject;
+}
+namespace Studies {
+class Study;
 }
 } // namespace Mivo
 
@@ -32,5 +36,25 @@ std::unique_ptr<Mivo::Components::GLFramebufferObject> CreateOffscreenRenderer(i
 
 // Text with its baseline starting half its width left of centreX.
 using Mivo::Reports::DrawCentred;
+
+// The reports' pictures from an off-screen renderer of size pixels with the camera preset,
+// made when the report begins and dropped when it ends; the renders themselves, with the
+// print switches each report wants, are the subclasses'.
+class RendererPictures : public Mivo::Reports::ScenePictures
+{
+public:
+    RendererPictures(Mivo::Studies::Study* study, int size, int preset);
+    ~RendererPictures() override;
+    bool Begin() override;
+    void End() override;
+
+protected:
+    Mivo::Studies::Study* const study;
+    std::unique_ptr<Mivo::Components::GLFramebufferObject> renderer;
+
+private:
+    const int size;
+    const int preset;
+};
 
 } // namespace PrintRoutines

@@ -11,10 +11,10 @@
 #include "history/historyset.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/tilerendering.h"
+#include "reports/savefiledialog.h"
 #include "reports/sixviewreport.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
-#include "components/savefiledialog.h"
 
 #include <QDialog>
 #include <QDir>
@@ -165,9 +165,8 @@ void MainWindow::GeneratePDFwithSixViews()
 
     const QString defaultName = SixViewReport::DefaultPdfName(QString::fromStdWString(settings.GetOpenPath()),
                                                               QString::fromStdWString(study->fileName));
-    QString file =
-        Mivo::Components::GetSaveFileNameWithSuffix(this, tr("Save PDF as"), defaultName, tr("PDF files (*.pdf)"),
-                                                    QStringLiteral("pdf"));
+    QString file = Mivo::Reports::GetSaveFileNameWithSuffix(this, tr("Save PDF as"), defaultName,
+                                                            tr("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (file.isEmpty())
         return;
     // The picture folder is named after the PDF less its extension, so the name must have one.

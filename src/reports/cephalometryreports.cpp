@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrycephalometry.h"
 #include "images/internalimage.h"
+#include "reports/savefiledialog.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "utils/htmltable.h"
@@ -16,7 +17,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -54,15 +54,8 @@ QString AskSavePath(QWidget* parent, const QString& caption, const QString& prop
     const CephalometryReportDialogs& dialogs = GetCephalometryReportDialogs();
     if (dialogs.savePath)
         return dialogs.savePath(parent, caption, proposed, filter);
-    // A name typed without a suffix is saved as a PDF, and the overwrite question is asked
-    // for the name that will really be written.
-    QFileDialog dialog(parent, caption, proposed, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    // A name typed without a suffix is saved as a PDF.
+    return Reports::GetSaveFileNameWithSuffix(parent, caption, proposed, filter, QStringLiteral("pdf"));
 }
 
 QString AskText(QWidget* parent, const QString& title, const QString& label, Qt::WindowFlags flags, bool* ok)

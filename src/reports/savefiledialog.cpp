@@ -1,9 +1,9 @@
-#include "components/savefiledialog.h"
+#include "reports/savefiledialog.h"
 
 #include <QFileDialog>
 
 namespace Mivo {
-namespace Components {
+namespace Reports {
 
 QString GetSaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& start,
                                   const QString& filter, const QString& defaultSuffix)
@@ -18,5 +18,5 @@ QString GetSaveFileNameWithSuffix(QWidget* parent, const QString& caption, const
     return files.isEmpty() ? QString() : files.first();
 }
 
-} // namespace Components
+} // namespace Reports
 } // namespace Mivo
