@@ -184,6 +184,20 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
         }
     }
     EXPECT_EQ(codes.size(), 28u);
+    // The rests of both jaws closed where the teeth left them, their fills clear of the scan.
+    for (int32_t code : {0x0700, 0x10700}) {
+        SCOPED_TRACE(code);
+        const GeometryObject* rest = scene.GetGeometryObjectOfType(code);
+        ASSERT_NE(rest, nullptr);
+        EXPECT_TRUE(OpenEdges(WorkFacesOf(*rest)).empty());
+        const QString stl = dir.filePath(QString("rest%1.stl").arg(code));
+        ASSERT_TRUE(WriteStl(*rest, stl));
+        if (haveCgal) {
+            const QString info = ProgramOutput(cgal, {"info", stl});
+            EXPECT_TRUE(info.contains("closed 1")) << info.toStdString();
+            EXPECT_TRUE(info.contains("self_intersecting 0")) << info.toStdString();
+        }
+    }
 
     // One undo: the crowns, the contours and the stage come back, the copies go; redo closes
     // the same teeth again.
@@ -213,4 +227,42 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
     EXPECT_EQ(RoundTrip::SaveLoadSave(*reloaded, again.path(), &reloadedAgain), "");
     ASSERT_NE(reloadedAgain, nullptr);
     EXPECT_EQ(CountsByCode(*reloadedAgain->GetGeometry(0)), saved);
+}
+
+// The fills of the generated upper jaw's rest run through the scan between 12 and 13 and
+// round 23 until they are cut back and filled again. With no refill allowed such a rest has
+// no inside: the cut fails for the upper jaw, named with the teeth at the crossings, and is
+// rolled back whole.
+TEST_F(JawCutEndToEnd, RestWhoseFillsStillCrossTheScanFailsTheCutNamingTheJaw)
+{
+    auto study = std::make_unique<Mivo::Studies::Study>(true);
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
+    CutJaws jaws;
+    if (!jaws.Load(scene, 60000)) {
+        SKIP_OR_FAIL("make-sample-jaws did not run");
+    }
+    ASSERT_TRUE(RemakeContoursByJob(scene, *jaws.upper.jaw, false));
+    ASSERT_TRUE(RemakeContoursByJob(scene, *jaws.lower.jaw, true));
+    const std::map<int32_t, Counts> before = CountsByCode(scene);
+    const int undoSteps = HistoryManager::Instance().GetUndoCount();
+    const int32_t stage = scene.GetSegmentationStage();
+
+    Mivo::Geometry::GeometryJobContour job(&scene);
+    job.SetParams(false, true, false, false, false, false, false, nullptr, true);
+    job.jawRestRefills = 0;
+    job.Run(nullptr, L"Teeth segmentation...");
+    EXPECT_FALSE(job.IsOk());
+    ASSERT_FALSE(job.errors.empty());
+    EXPECT_EQ(job.errors.front(), L"Upper jaw");
+    std::set<int32_t> blamed(job.failedTeeth.begin(), job.failedTeeth.end());
+    EXPECT_TRUE(blamed.count(1) && blamed.count(2)) << "12 and 13";
+    EXPECT_TRUE(blamed.count(10)) << "23";
+    for (int32_t tooth : blamed)
+        EXPECT_LT(tooth, 16) << "only upper teeth";
+    // Rolled back: the jaws, the contours and the stage as they were, nothing recorded.
+    EXPECT_EQ(CountsByCode(scene), before);
+    EXPECT_EQ(scene.GetSegmentationStage(), stage);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoSteps);
+    EXPECT_TRUE(jaws.Teeth().empty());
+    EXPECT_EQ(scene.toothContours.size(), 28u);
 }
