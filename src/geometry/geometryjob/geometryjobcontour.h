@@ -80,9 +80,6 @@ public:
     History::HistorySet* pSet = nullptr;
     std::vector<std::wstring> errors;
     std::vector<int> failedTeeth;
-    // How often the rest of a jaw is cut back and filled again where its fills run through
-    // the scan before the cut fails for that jaw.
-    int jawRestRefills = 12;
     // Search data per mesh object (by type code), shared by all teeth of a run.
     std::map<int32_t, Contours::GeometryObjectHelperData*> pathData;
     // The tooth objects this run's clipping put into the scene (held by the scene).

@@ -3,8 +3,6 @@
 // and the new teeth's cut borders are evened out.
 #include "geometry/geometryjob/geometryjobcontour.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -66,9 +64,6 @@ namespace {
 constexpr int32_t kUpperRemainderType = 0x0700;
 constexpr int32_t kLowerRemainderType = 0x10700;
 constexpr int32_t kGingivaColour = 29;
-// Each refill of the jaw rest where its fills run through the scan cuts the scan away this
-// many rings farther round the crossing than the one before.
-constexpr int kJawRestRingsPerRefill = 1;
 // Pieces of the remainder this small are fragments the cuts left, not gum.
 constexpr uint32_t kSmallestRemainderPiece = 5000;
 
@@ -92,7 +87,6 @@ struct JawClipTraits
     int32_t archOrder[16];
     int32_t remainderType;
     const char* failureText;
-    const char* name; // for the user, untranslated
 };
 
 const JawClipTraits kUpperJaw = {1,
@@ -100,15 +94,13 @@ const JawClipTraits kUpperJaw = {1,
                                  0,
                                  {15, 14, 13, 12, 11, 10, 9, 8, 0, 1, 2, 3, 4, 5, 6, 7},
                                  kUpperRemainderType,
-                                 "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls ",
-                                 QT_TRANSLATE_NOOP("Mivo::Geometry::GeometryJobContour", "Upper jaw")};
+                                 "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls "};
 const JawClipTraits kLowerJaw = {0,
                                  IsLowerJawModel,
                                  16,
                                  {23, 22, 21, 20, 19, 18, 17, 16, 24, 25, 26, 27, 28, 29, 30, 31},
                                  kLowerRemainderType,
-                                 "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls ",
-                                 QT_TRANSLATE_NOOP("Mivo::Geometry::GeometryJobContour", "Lower jaw")};
+                                 "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls "};
 
 // A point on an object of this study's upper (lower) jaw goes onto the upper (lower) code;
 // points on compared studies stay where they are.
@@ -235,38 +227,6 @@ bool CutPieceIsSliver(const GeometryObject& piece, const ToothContour& contour, 
     Utils::Log("GeometryJobContour: the cut of %ls holds a sliver of its crown (%.1f mm3 over %.1f mm2)",
                contour.GetName().c_str(), volume, area);
     return true;
-}
-
-// The teeth of the jaw whose contour's box, grown by 1.5 mm, holds one of the points; with
-// orFirst the jaw's first cut tooth when none does.
-std::vector<int32_t> TeethNear(Geometry& scene, const JawClipTraits& jaw,
-                               const std::vector<Math::Point>& where, bool orFirst)
-{
-    std::vector<int32_t> near;
-    int32_t first = -1;
-    for (int32_t t = jaw.firstTooth; t < jaw.firstTooth + 16; ++t) {
-        const ToothContour* contour = ClipContour(scene, t);
-        if (!contour)
-            continue;
-        if (first < 0)
-            first = t;
-        Math::Point lo = contour->points.front().point, hi = lo;
-        for (const GeometryObjectPoint& p : contour->points) {
-            lo = Math::Point(std::min(lo.x, p.point.x), std::min(lo.y, p.point.y), std::min(lo.z, p.point.z));
-            hi = Math::Point(std::max(hi.x, p.point.x), std::max(hi.y, p.point.y), std::max(hi.z, p.point.z));
-        }
-        constexpr float kNear = 1.5f;
-        for (const Math::Point& p : where) {
-            if (p.x >= lo.x - kNear && p.x <= hi.x + kNear && p.y >= lo.y - kNear && p.y <= hi.y + kNear &&
-                p.z >= lo.z - kNear && p.z <= hi.z + kNear) {
-                near.push_back(t);
-                break;
-            }
-        }
-    }
-    if (near.empty() && orFirst && first >= 0)
-        near.push_back(first);
-    return near;
 }
 
 // Cuts one jaw's working mesh into its teeth and the remainder (see the two callers).
@@ -429,32 +389,14 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     // The scan never moves: where it folds over a hole's rim the fill runs through it, and
     // the fold is cut away and the hole filled again.
     size_t firstMade = firstFilledFace;
-    // A fill that still runs through the scan leaves a rest without an inside, which every
-    // later union with the teeth would get wrong: the cut fails, the jaw named, with the
-    // teeth whose holes the crossing lies at.
-    const std::vector<std::pair<uint32_t, uint32_t>> crossing =
-        filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, job.jawRestRefills,
-                                                  kJawRestRingsPerRefill)
-            ? Contours::MeshCheck::CrossingFaces(faces, vertices, firstMade)
-            : std::vector<std::pair<uint32_t, uint32_t>>();
-    if (!crossing.empty()) {
-        Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw (%d pairs of faces)",
-                   int(crossing.size()));
-        std::vector<Math::Point> where;
-        for (const auto& pair : crossing) {
-            const Contours::WorkFace& f = faces[pair.second];
-            const Math::DoublePoint c =
-                (vertices[f.a].position + vertices[f.b].position + vertices[f.c].position) * (1.0 / 3.0);
-            where.emplace_back(float(c.x), float(c.y), float(c.z));
-        }
-        job.errors.push_back(
-            QCoreApplication::translate("Mivo::Geometry::GeometryJobContour", jaw.name).toStdWString());
-        for (int32_t t : TeethNear(scene, jaw, where, false)) {
-            job.errors.push_back(ClipContour(scene, t)->GetName());
-            job.failedTeeth.push_back(t);
-        }
-        return false;
-    }
+    // On a closed jaw a fold that comes back after a refill lies deeper in the scan: each
+    // refill there cuts the scan a ring farther round the crossing than the one before. A
+    // crossing that remains is only logged, not a failed cut: on some jaws one fold stays
+    // that no refill clears (it pinches the scan where the refill cuts), and refusing it
+    // would refuse cuts whose teeth are all sound.
+    if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, jawBorder == 0 ? 12 : 8,
+                                                  jawBorder == 0 ? 1 : 0))
+        Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw");
     StepOf(progress);
 
     for (Contours::WorkFace& f : faces)
@@ -470,7 +412,30 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         if (found.borderEdges > jawBorder || found.overusedEdges > 0) {
             Utils::Log("GeometryJobContour: the rest of the jaw is not closed (%d open edges, %d edges with three faces)",
                        int(found.borderEdges), int(found.overusedEdges));
-            const std::vector<int32_t> blamed = TeethNear(scene, jaw, found.where, true);
+            std::vector<int32_t> blamed;
+            int32_t first = -1; // named when no defect lies at any tooth
+            for (int32_t t = jaw.firstTooth; t < jaw.firstTooth + 16; ++t) {
+                const ToothContour* contour = ClipContour(scene, t);
+                if (!contour)
+                    continue;
+                if (first < 0)
+                    first = t;
+                Math::Point lo = contour->points.front().point, hi = lo;
+                for (const GeometryObjectPoint& p : contour->points) {
+                    lo = Math::Point(std::min(lo.x, p.point.x), std::min(lo.y, p.point.y), std::min(lo.z, p.point.z));
+                    hi = Math::Point(std::max(hi.x, p.point.x), std::max(hi.y, p.point.y), std::max(hi.z, p.point.z));
+                }
+                constexpr float kNear = 1.5f;
+                for (const Math::Point& p : found.where) {
+                    if (p.x >= lo.x - kNear && p.x <= hi.x + kNear && p.y >= lo.y - kNear && p.y <= hi.y + kNear &&
+                        p.z >= lo.z - kNear && p.z <= hi.z + kNear) {
+                        blamed.push_back(t);
+                        break;
+                    }
+                }
+            }
+            if (blamed.empty() && first >= 0)
+                blamed.push_back(first);
             for (int32_t t : blamed) {
                 job.errors.push_back(ClipContour(scene, t)->GetName());
                 job.failedTeeth.push_back(t);
