@@ -253,9 +253,11 @@ public:
     // times. A refill that leaves more open or overused edges is taken back; one that
     // pinches a corner of the scan is made again with the scan faces at that corner cut
     // away too, and taken back if that does not help. firstMade is kept pointing at the
-    // first made face. True when no made face crosses another face at the end.
+    // first made face. With scanRingsPerAttempt, attempt k also cuts away the scan faces
+    // k * scanRingsPerAttempt rings round those faces. True when no made face crosses
+    // another face at the end.
     bool RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t& firstMade,
-                                int attempts);
+                                int attempts, int scanRingsPerAttempt = 0);
     static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
                                     int iterations);

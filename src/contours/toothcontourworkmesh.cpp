@@ -1306,7 +1306,7 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
 }
 
 bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
-                                          size_t& firstMade, int attempts)
+                                          size_t& firstMade, int attempts, int scanRingsPerAttempt)
 {
     // Rings of made faces taken away round a crossing, so that the new fill starts from a
     // rim that lies clear of the fold rather than from the fold's edge.
@@ -1383,6 +1383,21 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
                     ++scanDropped;
                     marked[face.a] = marked[face.b] = marked[face.c] = 1;
                 }
+            }
+            // A fold that came back after a refill lies deeper in the scan than the faces the
+            // fill ran through: each later attempt cuts the scan away a ring farther round the
+            // crossing.
+            for (int ring = 0; ring < attempt * scanRingsPerAttempt; ++ring) {
+                std::vector<uint8_t> grown = marked;
+                for (size_t f = 0; f < firstMade; ++f) {
+                    WorkFace& face = faces[f];
+                    if (face.removed || !(marked[face.a] || marked[face.b] || marked[face.c]))
+                        continue;
+                    face.removed = 1;
+                    ++scanDropped;
+                    grown[face.a] = grown[face.b] = grown[face.c] = 1;
+                }
+                marked.swap(grown);
             }
             // Made faces folded about a made corner are refilled on their own; without them
             // and without a scan face to cut, nothing would change.

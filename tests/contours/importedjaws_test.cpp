@@ -196,7 +196,11 @@ const PatternCase kPatterns[] = {
     // convex fold, which the crease weights make cheap) up to the incisal edge and down
     // again; the clip planes of the climb's edges find runs only past the contour points'
     // ends, and the edge at the top finds none that joins the cut before it. 32 is refused
-    // so, at once and alone.
+    // so, at once and alone. Where 31 and 32 touch, the notch between them is a narrow V
+    // whose bottom lies about 2 mm under the rim the way takes; the smoothed points, put back
+    // on the surface straight along the occlusal direction, land on 31's wall of the notch
+    // for a few points and on 32's again after them. Cutting again without the end point of
+    // the edge that finds no cut only moves the failure to the next edge down the climb.
     {{4, 0.5}, true, true},
     {{4, 1.5}, false, false},
     {{6, 0.0}, false, false},

@@ -184,6 +184,20 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
         }
     }
     EXPECT_EQ(codes.size(), 28u);
+    // The rests of both jaws closed where the teeth left them, their fills clear of the scan.
+    for (int32_t code : {0x0700, 0x10700}) {
+        SCOPED_TRACE(code);
+        const GeometryObject* rest = scene.GetGeometryObjectOfType(code);
+        ASSERT_NE(rest, nullptr);
+        EXPECT_TRUE(OpenEdges(WorkFacesOf(*rest)).empty());
+        const QString stl = dir.filePath(QString("rest%1.stl").arg(code));
+        ASSERT_TRUE(WriteStl(*rest, stl));
+        if (haveCgal) {
+            const QString info = ProgramOutput(cgal, {"info", stl});
+            EXPECT_TRUE(info.contains("closed 1")) << info.toStdString();
+            EXPECT_TRUE(info.contains("self_intersecting 0")) << info.toStdString();
+        }
+    }
 
     // One undo: the crowns, the contours and the stage come back, the copies go; redo closes
     // the same teeth again.

@@ -389,9 +389,12 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     // The scan never moves: where it folds over a hole's rim the fill runs through it, and
     // the fold is cut away and the hole filled again.
     size_t firstMade = firstFilledFace;
-    // A crossing that remains is only logged, not a failed cut: on some jaws one fold stays
+    // On a closed jaw a fold that comes back after a refill lies deeper in the scan: each
+    // refill there cuts the scan a ring farther round the crossing than the one before. A
+    // crossing that remains is only logged, not a failed cut: on some jaws one fold stays
     // that no refill clears, and refusing it would refuse cuts whose teeth are all sound.
-    if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, 8))
+    if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, jawBorder == 0 ? 12 : 8,
+                                                  jawBorder == 0 ? 1 : 0))
         Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw");
     StepOf(progress);
 
