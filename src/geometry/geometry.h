@@ -429,8 +429,7 @@ public:
     bool AddOrientationPoint(const Math::GeometryObjectPoint& point);
     // Articulator tool (modes 3 and 4, scene coordinates): right, then left condyle point.
     bool AddCondylePoint(const Math::Point& point);
-    // Measurement tools: the pick completes a pending measurement of the kind or starts a
-    // new active one, one undo step each; false when the pick was not taken.
+    // Measurement tools: forwarded to the measurements' scene part, which says what they do.
     bool AddAngleMeasurement(const Math::GeometryObjectPoint& point);
     bool AddOverbiteMeasurement(const Math::GeometryObjectPoint& point);
     bool AddOverjetMeasurement(const Math::GeometryObjectPoint& point);
@@ -471,24 +470,16 @@ public:
     RegionBrush* regionBrush = nullptr;
     // --- end of picking collectors, measurements, planes, notes and tooth measurements ---
 
-    // --- Measurement scene operations (measurements/measurementsceneoperations.cpp) ---
-    // Whether plane is one of the scene's custom planes (a measurement's pointer may have
-    // outlived its plane).
+    // --- Measurement scene operations: the names the panels call, each forwarded to the
+    // measurements' scene part (Measurements::MeasurementScenePart, which says what they do) ---
     bool HasCustomPlane(const Measurements::CustomPlane* plane) const;
-    // Each removal is one undo step; the removed items leave their vectors and the current
-    // index becomes 0.
     void RemoveCurrentMeasurement();
     void RemoveVisibleMeasurements();
     void RemoveCurrentCustomPlane();
     void RemoveVisibleCustomPlanes();
     void RemoveVisibleGuideLines();
-    // Starts the tool (segment area 9, guide line 22) or ends it when it is running; one
-    // undo step each.
     void ToggleSegmentAreaTool();
     void ToggleGuideLineTool();
-    // Cuts the objects by the side plane x = const through the first point of the current
-    // overjet or overbite measurement (earlier cuts undone first) and turns the view to it;
-    // one undo step. Nothing for another kind or an unset first point.
     void ShowMeasurementSection();
     // --- end of measurement scene operations ---
 
