@@ -2,7 +2,7 @@
 
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrydraw.h"
-#include "history/historycommandcephalometryhelpline.h"
+#include "cephalometry/historycommandcephalometryhelpline.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

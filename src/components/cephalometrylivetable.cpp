@@ -3,8 +3,8 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/cephalometryscene.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrycephalometry.h"
 #include "images/internalimage.h"
 
 #include <QGroupBox>

@@ -6,9 +6,7 @@
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
-#include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
-#include "geometry/geometrycephalometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
@@ -16,7 +14,6 @@
 #include "geometry/selection.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
-#include "implants/implant.h"
 #include "studies/attachedfile.h"
 #include "studies/geometryattachementfile.h"
 #include "studies/regionnote.h"
@@ -158,7 +155,6 @@ void Geometry::ReleaseObjectList(std::vector<GeometryObject*>& list)
 
 void Geometry::Clear()
 {
-    DeleteAll(implants);
     DeleteAll(brackets);
     DeleteAll(toothContours);
     std::vector<uint8_t>().swap(modelBuffer1);
@@ -199,6 +195,12 @@ void Geometry::DrawSceneParts(ScenePass pass)
 {
     for (const auto& part : sceneParts)
         part->Draw(pass);
+}
+
+void NotifyXRayPictureLeft(Geometry& scene, Images::InternalImage* picture)
+{
+    for (const auto& part : scene.GetSceneParts())
+        part->XRayPictureLeft(picture);
 }
 
 std::vector<NamedMatrices::NamedMatricesOwner*> Geometry::GetNamedMatricesOwners()
@@ -639,24 +641,6 @@ Measurements::CustomPlane* Geometry::GetLowerProjectionPlane() const
     return nullptr;
 }
 
-Implants::Implant* Geometry::GetImplantWithFlag1() const
-{
-    for (Implants::Implant* implant : implants) {
-        if (implant && implant->parameters.leading)
-            return implant;
-    }
-    return nullptr;
-}
-
-Implants::Implant* Geometry::GetImplantWithFlag3() const
-{
-    for (Implants::Implant* implant : implants) {
-        if (implant && implant->parameters.leadingAbutment)
-            return implant;
-    }
-    return nullptr;
-}
-
 Brackets::Bracket* Geometry::GetBracketOfType(int code) const
 {
     const int index = GetToothNumber(code);
@@ -730,16 +714,6 @@ Contours::ToothContour* Geometry::GetToothContour(int index) const
 {
     auto found = toothContours.find(index);
     return found == toothContours.end() ? nullptr : found->second;
-}
-
-Cephalometry::Cephalometry* Geometry::GetCephalometry()
-{
-    Images::InternalImage* picture = GetXRayPicture(*this);
-    Cephalometry::Cephalometry* cephalometry = picture ? picture->GetCephalometry() : nullptr;
-    // The tracing notifies the scene that asks for it.
-    if (cephalometry && cephalometry->GetGeometry() != this)
-        cephalometry->SetGeometry(this);
-    return cephalometry;
 }
 
 void Geometry::GetSetupStepPosition(int* position, int* count) const

@@ -230,8 +230,6 @@ public:
     Measurements::CustomPlane* GetActiveCustomPlane() const;
     Measurements::CustomPlane* GetUpperProjectionPlane() const;
     Measurements::CustomPlane* GetLowerProjectionPlane() const;
-    Implants::Implant* GetImplantWithFlag1() const;
-    Implants::Implant* GetImplantWithFlag3() const;
 
     Brackets::Bracket* GetBracketOfType(int code) const;
     Brackets::Motion* GetMotionByIndex(int index) const;
@@ -380,18 +378,21 @@ public:
     bool printOcclusionSavedColourMapOn = false;
     // --- end of printing the occlusion ---
 
-    // --- Implant bodies (geometryimplantbodies.cpp) ---
-    // Unites the bodies of the first two implants into new scene objects.
+    // --- Implants: the names the panels call, each forwarded to the implants' scene part
+    // (Implants::ImplantScenePart, which says what they do) ---
+    Implants::Implant* GetImplantWithFlag1() const;
+    Implants::Implant* GetImplantWithFlag3() const;
     void UniteFirstTwoImplants();
-    // --- end of implant bodies ---
-
-    // --- Implant items: creation, replacement and drawing (geometryimplants.cpp) ---
-    // The selected implant takes the library record's data, name and colour; one undo
-    // step. Nothing without a selected implant.
     void ReplaceSelectedImplant(const Implants::ImplantSettings* type);
+    void SetSelectedAbutmentLeading();
+    void AlignSelectedAbutment();
+    int PickImplantAt(float x, float y, const Math::Matrix& view) const;
+    int PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings);
+    void RemoveImplant(Implants::Implant* implant);
+    void RemoveSelectedImplant();
     // The guiding sleeves of the implants are drawn (set by the implant properties).
     bool showGuidingLayer = false;
-    // --- end of implant items ---
+    // --- end of implants ---
 
     // --- Attachments and scene commands (geometryscenecommands.cpp) ---
     // Places a loaded attachment on the tooth from the tooth's bracket; false (nothing
@@ -428,8 +429,7 @@ public:
     bool AddOrientationPoint(const Math::GeometryObjectPoint& point);
     // Articulator tool (modes 3 and 4, scene coordinates): right, then left condyle point.
     bool AddCondylePoint(const Math::Point& point);
-    // Measurement tools: the pick completes a pending measurement of the kind or starts a
-    // new active one, one undo step each; false when the pick was not taken.
+    // Measurement tools: forwarded to the measurements' scene part, which says what they do.
     bool AddAngleMeasurement(const Math::GeometryObjectPoint& point);
     bool AddOverbiteMeasurement(const Math::GeometryObjectPoint& point);
     bool AddOverjetMeasurement(const Math::GeometryObjectPoint& point);
@@ -470,24 +470,16 @@ public:
     RegionBrush* regionBrush = nullptr;
     // --- end of picking collectors, measurements, planes, notes and tooth measurements ---
 
-    // --- Measurement scene operations (measurements/measurementsceneoperations.cpp) ---
-    // Whether plane is one of the scene's custom planes (a measurement's pointer may have
-    // outlived its plane).
+    // --- Measurement scene operations: the names the panels call, each forwarded to the
+    // measurements' scene part (Measurements::MeasurementScenePart, which says what they do) ---
     bool HasCustomPlane(const Measurements::CustomPlane* plane) const;
-    // Each removal is one undo step; the removed items leave their vectors and the current
-    // index becomes 0.
     void RemoveCurrentMeasurement();
     void RemoveVisibleMeasurements();
     void RemoveCurrentCustomPlane();
     void RemoveVisibleCustomPlanes();
     void RemoveVisibleGuideLines();
-    // Starts the tool (segment area 9, guide line 22) or ends it when it is running; one
-    // undo step each.
     void ToggleSegmentAreaTool();
     void ToggleGuideLineTool();
-    // Cuts the objects by the side plane x = const through the first point of the current
-    // overjet or overbite measurement (earlier cuts undone first) and turns the view to it;
-    // one undo step. Nothing for another kind or an unset first point.
     void ShowMeasurementSection();
     // --- end of measurement scene operations ---
 
@@ -634,7 +626,6 @@ public:
                            const Math::Vector& rayDirection, bool begin);
     bool PickHandle(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
     bool HitRotationHandle(const Math::Matrix& view, float x, float y);
-    int PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rotate);
     int PickObjectManipulator(const Math::Matrix& view, float x, float y, bool rotate, bool scale);
     int BeginXRayOverlayDrag(const Math::Matrix& view, float x, float y, bool rotate);
     int GetApplianceHandleBits() const { return applianceHandleBits; }
@@ -705,8 +696,9 @@ public:
     void OnKeyRight();
     void OnKeyTab();
 
-    // Tracing on the current picture: the view's mouse events passed on to the
-    // cephalometry of the scene's current picture (nothing happens without one).
+    // Tracing on the current picture (cephalometry/cephalometryscenemouse.cpp): the view's
+    // mouse events passed on to the cephalometry of the scene's current picture (nothing
+    // happens without one).
     void CephalometryMouseMove(const Math::Point& point, const Math::Point& second, bool flag);
     void CephalometryMouseMoveCurrent(const Math::Point& point, const Math::Point& second, bool flag);
     void CephalometryMouseMoveOnPicture(const Math::Point& rayStart, const Math::Vector& rayDirection,
@@ -1333,7 +1325,7 @@ public:
                               bool boundsCheck);
     // --- end of X-ray picture picks ---
 
-    // --- Tracings of the X-ray pictures (geometrycephalometry.cpp) ---
+    // --- Tracings of the X-ray pictures (drawn by cephalometry/cephalometryscenepart.cpp) ---
     // The landmark sphere diameter and the label size in hundredths (100 means 1.0), as
     // the X-ray adjustments store them.
     int32_t GetCephalometryPointSize() const { return parameters.pictureDisplayValues[3]; }
@@ -1485,19 +1477,6 @@ public:
     // Recomputes the stored per-step movement of every tooth from its step matrices.
     void UpdateAlignerStepMovements();
     // --- end of aligner steps and aligner tooth distances ---
-
-    // --- Implant properties toolbar requests (geometryimplanttoolbar.cpp) ---
-    // Every implant's leading-abutment flag becomes (its index is the selected index), all
-    // recorded as one undo step; a scene without implants records and reports nothing.
-    void SetSelectedAbutmentLeading();
-    // Tilts and turns the selected implant's abutment so that its axis runs parallel to the
-    // leading abutment's axis (one undo step). Nothing without both implants and their
-    // abutments; a tilt beyond 45 degrees is refused with a warning (warningMessageSink).
-    void AlignSelectedAbutment();
-    // The index of the nearest shown implant under the device point (x, y) of a view whose
-    // full matrix is view; -1 when the pointer meets none.
-    int PickImplantAt(float x, float y, const Math::Matrix& view) const;
-    // --- end of implant properties toolbar requests ---
 
     // --- Surgery points, cutting lines and hidden objects (geometrysurgery.cpp) ---
     // Each of the four starters and cancellers is one undo step (a scene snapshot).
@@ -1685,8 +1664,6 @@ public:
     // Dissolves the temporary selection group (undoable).
     void RemoveSelectionGroups();
     bool RemoveGuideLine(int index);
-    void RemoveImplant(Implants::Implant* implant);
-    void RemoveSelectedImplant();
     void RemoveInternalImage(int index, Studies::Study* study);
     void RemoveRegionNote(uint8_t id, Studies::Study* study);
     void RemoveToothContour();
@@ -1984,7 +1961,7 @@ public:
     void ShowOverjetSection(int index);
     // --- end of analysis panel sections ---
 
-    // --- Cephalometry panel state (geometrycephalometrypanel.cpp) ---
+    // --- Cephalometry panel state (cephalometry/cephalometryscenepanel.cpp) ---
     // The X-ray adjustments as the panel's sliders show them: brightness (0 neutral),
     // contrast and gamma in percent (100 neutral).
     int32_t GetBrightness() const;
@@ -2062,9 +2039,6 @@ public:
     // the tool mode back to 0.
     void CancelPickingFrankfurtPoints();
     // --- end of orientation, wax-up and surgical guide ---
-
-    // --- Implant plan reports (geometryimplantreports.cpp) ---
-    // --- end of implant plan reports ---
 
     Geometry(const Geometry&) = delete;
     Geometry& operator=(const Geometry&) = delete;
@@ -2158,7 +2132,6 @@ private:
                                         bool withAttachments);
     bool AskObjectRemoval(const GeometryObject* object) const;
     bool DissolveGroup(GeometryGroup* group, bool refreshObjectList);
-    void RemoveImplantAt(int index);
     bool IsSelectionMoveGuardOpen(bool needsEnableSwitch) const;
     GeometryGroup* FindSelectedGroupForMove() const;
     GeometryObject* FindSelectedObjectForMove() const;

@@ -2,10 +2,10 @@
 // display switches the panels and views set.
 #include "geometry/geometry.h"
 
-#include "cephalometry/cephalometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/sceneflagcommand.h"
+#include "geometry/scenepart.h"
 #include "geometry/scenesetterrecords.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
@@ -286,8 +286,7 @@ void Geometry::SetXRayIndex(int index, bool undoable, bool texturesChanged, Hist
             const std::vector<Images::InternalImage*> pictures =
                 Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
             if (static_cast<size_t>(current) < pictures.size() && pictures[current])
-                if (Cephalometry::Cephalometry* cephalometry = pictures[current]->GetCephalometry())
-                    cephalometry->NotifyChanged();
+                NotifyXRayPictureLeft(*this, pictures[current]);
         }
         AddSceneSnapshot(this, set ? set : own);
         if (own)

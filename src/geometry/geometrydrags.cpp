@@ -3,6 +3,7 @@
 // Each kind records at most one undo step, on its first move; arch points record one per
 // move.
 #include "geometry/geometry.h"
+#include "geometry/scenepart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 #include "brackets/motion.h"
-#include "cephalometry/cephalometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -25,7 +25,6 @@
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/implant.h"
 #include "math/point.h"
 #include "math/vector.h"
 #include "studies/regionnote.h"
@@ -341,146 +340,12 @@ bool DragHookPaintNoteStroke(Geometry& scene, uint8_t, const Math::GeometryObjec
     return scene.PaintRegionNote(point);
 }
 
-// The turn by degrees about the unit axis through p: T(p) . R . T(-p).
-Math::Matrix DragHookTurnAbout(const Math::Point& p, const Math::Vector& axis, double degrees)
-{
-    const double r = degrees * 3.14159265358979323846 / 180.0;
-    const double c = std::cos(r);
-    const double s = std::sin(r);
-    const double t = 1.0 - c;
-    const double x = axis.x;
-    const double y = axis.y;
-    const double z = axis.z;
-    const double rows[3][3] = {{t * x * x + c, t * x * y - s * z, t * x * z + s * y},
-                               {t * x * y + s * z, t * y * y + c, t * y * z - s * x},
-                               {t * x * z - s * y, t * y * z + s * x, t * z * z + c}};
-    const double q[3] = {p.x, p.y, p.z};
-    Math::Matrix m;
-    for (int row = 0; row < 3; ++row) {
-        double moved = 0.0;
-        for (int column = 0; column < 3; ++column) {
-            m[4 * column + row] = rows[row][column];
-            moved += rows[row][column] * q[column];
-        }
-        m[12 + row] = q[row] - moved;
-    }
-    return m;
-}
-
-// One move of an implant drag. The displacement is taken at the depth of the implant's
-// reference point, so that the implant follows the pointer in a perspective view too.
-// Moving translates the implant by it; turning turns the implant about its reference point
-// like a trackball: about the axis across the pointer's way in the view plane, one degree
-// per millimetre of the way, so that its side towards the viewer follows the pointer. The
-// first move of the drag, or the first that changes the implant, records its placement:
-// one drag, one undo step.
-void DragHookMoveImplant(Geometry& scene, int index, bool translate, const Math::Matrix& view,
-                         const Math::Point& previous, const Math::Point& current, bool first)
-{
-    if (index < 0 || index >= int(scene.implants.size()))
-        return;
-    Implants::Implant* implant = scene.implants[std::size_t(index)];
-    if (!implant || implant->IsLocked())
-        return;
-    const Math::Matrix sceneView = scene.SceneView(view);
-    Math::Matrix inverse = sceneView;
-    if (!inverse.Invert())
-        return;
-    const Math::Point pivot = implant->GetCurrentPoint();
-    const Math::Point device = pivot.Transform(sceneView);
-    const Math::Point from = Math::Point(previous.x, previous.y, device.z).Transform(inverse);
-    const Math::Point to = Math::Point(current.x, current.y, device.z).Transform(inverse);
-    const Math::Vector d(to - from);
-    const double length = std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
-    if (!(length > 1e-9))
-        return;
-
-    const bool record = first || !implant->IsMovedOrRotated();
-    HistorySet* set = record ? new (std::nothrow) HistorySet() : nullptr;
-    if (record) {
-        float angles[3] = {0, 0, 0};
-        float translation[3] = {0, 0, 0};
-        scene.GetItemRotationAndTranslation(implant, angles, translation);
-        implant->referenceRotation = Math::Point(angles[0], angles[1], angles[2]);
-        implant->referenceTranslation = Math::Point(translation[0], translation[1], translation[2]);
-    }
-    if (translate) {
-        implant->translating = true;
-        implant->Translate(d, record, set, false);
-    } else {
-        // Towards the viewer: smaller device depth.
-        const Math::Point eye = Math::Point(device.x, device.y, device.z - 0.01f).Transform(inverse);
-        const Math::Vector w(eye - pivot);
-        const Math::Vector across(w.y * d.z - w.z * d.y, w.z * d.x - w.x * d.z, w.x * d.y - w.y * d.x);
-        const double norm = std::sqrt(double(across.x) * across.x + double(across.y) * across.y +
-                                      double(across.z) * across.z);
-        if (norm > 1e-12) {
-            const Math::Vector axis(float(across.x / norm), float(across.y / norm), float(across.z / norm));
-            const Math::Matrix turn = DragHookTurnAbout(pivot, axis, length);
-            if (record)
-                implant->CreateHistoryCommand(set);
-            MoveableParameters& parameters = implant->GetParameters();
-            Math::Matrix placed = turn;
-            placed.Multiply(parameters.transform);
-            parameters.transform = placed;
-            parameters.centerPoints[0] = parameters.centerPoints[0].Transform(turn);
-            parameters.centerPoints[1] = parameters.centerPoints[1].Transform(turn);
-            implant->rotating = true;
-            implant->NotifyModified();
-        }
-    }
-    if (set) {
-        if (set->IsEmpty()) {
-            delete set;
-        } else {
-            HistoryManager::Instance().AddSet(set);
-            // The new undo step must be offered at once.
-            scene.Changed1();
-        }
-    }
-}
-
-// The release of an implant drag: the implant is no longer moving and forgets where the
-// drag began.
-void DragHookEndImplant(Geometry& scene, int index)
-{
-    if (index < 0 || index >= int(scene.implants.size()) || !scene.implants[std::size_t(index)])
-        return;
-    Implants::Implant* implant = scene.implants[std::size_t(index)];
-    implant->ClearMoveFlags();
-    implant->referenceRotation = Math::Point(0.0f, 0.0f, 0.0f);
-    implant->referenceTranslation = Math::Point(0.0f, 0.0f, 0.0f);
-}
-
-// A drag of the tracing's elements taken at the press: in the drawing mode a point of a
-// traced contour (contour and point), in the help-line mode an end of a help line (line and
-// end). The first move records the element as it was. The erasing mode takes its points at
-// the press and moves nothing.
-void DragHookMoveTracing(Geometry& scene, int kind, int, const int elements[2],
-                         const Math::GeometryObjectPoint& point, bool first)
-{
-    Cephalometry::Cephalometry* tracing = scene.GetCephalometry();
-    if (!tracing)
-        return;
-    if (kind == 9) {
-        if (scene.parameters.toolMode != 33)
-            return;
-        if (tracing->MoveContourPoint(point.point, elements[0], elements[1], first))
-            tracing->SetActiveContourPoint(elements[1]);
-        return;
-    }
-    if (kind == 11)
-        tracing->SetHelpLinePoint(point.point, elements[0], elements[1], first);
-}
-
 } // namespace
 
 void SceneDragHooks::Install()
 {
     addNoteStrokePoint = DragHookPaintNoteStroke;
-    dragImplant = DragHookMoveImplant;
-    endImplantDrag = DragHookEndImplant;
-    dragCephalometry = DragHookMoveTracing;
+    InstallScenePartDragHooks();
 }
 
 // ---------------------------------------------------------------- press
@@ -595,10 +460,10 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
             break;
         const int mode = parameters.toolMode;
         if (s.dragKind == 9 && mode != 33 && mode != 34) {
-            Cephalometry::Cephalometry* cephalometry = GetCephalometry();
-            if (!cephalometry || picked.point.DistanceTo(Math::Point(0, 0, 0)) <= 0.001f)
+            if (picked.point.DistanceTo(Math::Point(0, 0, 0)) <= 0.001f)
                 break;
-            cephalometry->SetPointPosition(s.dragIndex, picked.point, nullptr, recordFirst);
+            for (const auto& part : sceneParts)
+                part->MoveXRayLandmark(s.dragIndex, picked.point, recordFirst);
             break;
         }
         // Elements of the tracing (contours, help lines) are moved by the tracing itself.

@@ -18,7 +18,7 @@
 #include "geometry/vertex.h"
 #include "history/commandsset.h"
 #include "history/historycommandgeometry.h"
-#include "history/historycommandimplant.h"
+#include "implants/historycommandimplant.h"
 #include "implants/implant.h"
 #include "implants/implantsettings.h"
 #include "measurements/pointtopointmeasurement.h"

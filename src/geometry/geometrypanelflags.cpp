@@ -5,12 +5,12 @@
 #include "geometry/colorrgba.h"
 #include "geometry/geometryobject.h"
 #include "geometry/scenesetterrecords.h"
-#include "measurements/historycommandcustomplane.h"
-#include "history/historycommandimplant.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "implants/historycommandimplant.h"
 #include "implants/implant.h"
 #include "measurements/customplane.h"
+#include "measurements/historycommandcustomplane.h"
 
 #include <map>
 #include <new>

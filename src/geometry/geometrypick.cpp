@@ -1,7 +1,6 @@
 // Picking on the scene: mesh points under a device point, the mode tests the views ask
 // before they pick, and the entry points through which the layouts hand picked points in.
 #include "geometry/geometry.h"
-#include "geometry/geometrycephalometry.h"
 #include "geometry/geometryobjectspanel.h"
 #include "geometry/selection.h"
 
@@ -12,7 +11,6 @@
 
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
-#include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -28,7 +26,6 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "utils/modifierkeysstate.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -316,19 +313,10 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
         return false;
     const int mode = parameters.toolMode;
 
-    // A tooth landmark of the tracing takes its place on the models.
-    if (mode == 35) {
-        Cephalometry::Cephalometry* cephalometry = GetCephalometry();
-        if (cephalometry && cephalometry->IsCurrentPointToothPoint()) {
-            Math::GeometryObjectPoint hit;
-            if (!PickGeometryObjectPoint(x, y, view, &hit, 0, 999999))
-                return false;
-            cephalometry->SetCurrentToothPoint(hit);
-            if (out)
-                TransformGeometryObjectPoint(hit, out);
-            return true;
-        }
-    }
+    // A part that places its own points on the models (the tracing's tooth landmarks).
+    for (const auto& part : sceneParts)
+        if (part->OwnsAdditionalPoint(mode))
+            return part->PickAdditionalPoint(x, y, view, out);
 
     // The drill-guide outline lies on the plane of the first three points.
     const DrillGuideSettings& guide = parameters.drillGuideSettings;
@@ -520,46 +508,9 @@ bool Geometry::PickXRayPoint(float x, float y, const Math::Matrix& view, Math::G
     // The drags move what the press found; the pick alone serves them.
     if (drag)
         return true;
-    Cephalometry::Cephalometry* cephalometry = GetCephalometry();
-    if (!cephalometry)
-        return true;
-    const bool control = Utils::GetModifierKeysState().control;
-    switch (parameters.toolMode) {
-    case 33:
-        if (elementTest) {
-            int element = -1;
-            if (cephalometry->HitTestElements(hit.point, 1.0f, &element))
-                cephalometry->SetCurrentContour(element);
-        } else {
-            // Control starts a new outline.
-            cephalometry->AddContourPoint(hit, control);
-        }
-        break;
-    case 34:
-        // Control erases the whole outline.
-        cephalometry->RemoveContourPoint(hit.point, 0.5f, control);
-        break;
-    case 32:
-        cephalometry->AddHelpLinePoint(hit);
-        break;
-    default: {
-        if (elementTest)
-            break;
-        const int32_t current = cephalometry->GetCurrentPointIndex();
-        if (current < 0 || current >= static_cast<int32_t>(cephalometry->landmarks.size()))
-            break;
-        // The landmark's place and the step to the next one are undone together.
-        auto* set = new (std::nothrow) History::HistorySet;
-        cephalometry->SetPointPosition(current, hit.point, set, set != nullptr);
-        cephalometry->NextStep(set, set != nullptr);
-        if (set)
-            History::HistoryManager::Instance().AddSet(set);
-        NotifyActionsChanged();
-        // The panel's live table follows each placed landmark.
-        NotifyCephalometryResults(*this, true);
-        break;
-    }
-    }
+    // The tracing on the picture does the tool mode's action.
+    for (const auto& part : sceneParts)
+        part->TakeXRayPoint(hit, elementTest);
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include <iterator>
 #include <new>
 
-#include "applicationsettings/applicationsettings.h"
 #include "arches/arch.h"
 #include "arches/archcurve.h"
 #include "arches/archmandible.h"
@@ -20,8 +19,6 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 #include "brackets/motion.h"
-#include "cephalometry/cephalometry.h"
-#include "cephalometry/cephalometrypoint.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -29,7 +26,6 @@
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
-#include "implants/implant.h"
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
@@ -52,8 +48,6 @@ constexpr float kFarthestMeshHit = 10000.0f;
 // Outline rotation rings: 36 segments of 10 degrees of a circle of this radius.
 constexpr float kRingRadius = 5.0f;
 constexpr double kRingPi = 3.1415;
-// Radius within which a landmark of the tracing is taken on the X-ray.
-constexpr float kLandmarkRadius = 1.0f;
 
 // The point test of every point handle: the projection of p under m lies strictly within
 // the tolerance of the pointer (computed as the view computes it, in double).
@@ -207,14 +201,6 @@ int AxisOfHandle(int handle)
     default:
         return 0;
     }
-}
-
-// The implant's shown layers under the pointer, nearer than *nearest.
-bool HitsImplant(Implants::Implant* implant, float x, float y, const Math::Matrix& view,
-                 const Math::Matrix& sceneMatrix, float* nearest)
-{
-    Math::GeometryObjectPoint hit;
-    return implant->Pick(x, y, nearest, view, sceneMatrix, hit, nullptr);
 }
 
 } // namespace
@@ -376,46 +362,22 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
     if (XRayTried(*this)) {
         Math::GeometryObjectPoint hit;
         if (PickXRayPicturePoint(x, y, view, &hit, true)) {
-            if (Cephalometry::Cephalometry* cephalometry = GetCephalometry()) {
-                for (size_t i = 0; i < cephalometry->landmarks.size(); ++i) {
-                    const Cephalometry::CephalometryPoint* landmark = cephalometry->landmarks[i];
-                    if (landmark && landmark->showIt && landmark->placed &&
-                        landmark->position.DistanceTo(hit.point) < kLandmarkRadius)
-                        return found(9, int(i), 0);
-                }
-                const int mode = parameters.toolMode;
-                int first = -1;
-                int second = -1;
-                if ((mode == 33 || mode == 34) &&
-                    cephalometry->FindNearestContourPoint(hit.point, kLandmarkRadius, &first, &second)) {
-                    // The tracing keeps the contour it picked for the drag.
-                    cephalometry->SetCurrentContour(first);
-                    s.cephalometryElements[0] = first;
-                    s.cephalometryElements[1] = second;
-                    return found(9, second, 0);
-                }
-                if (mode == 32 &&
-                    cephalometry->FindNearestHelpLineEnd(hit.point, kLandmarkRadius, &first, &second)) {
-                    s.cephalometryElements[0] = first;
-                    s.cephalometryElements[1] = second;
-                    return found(11, first, 0);
-                }
+            for (const auto& part : sceneParts) {
+                int kind = 0;
+                int index = 0;
+                if (part->PickXRayHandle(hit.point, &kind, &index, s.cephalometryElements))
+                    return found(kind, index, 0);
             }
         }
     }
-    // 14. A selected tooth or attachment, or the selected implant, with one of Shift and
-    // Control: the nearest mesh under the pointer decides.
+    // 14. A selected tooth or attachment, or a scene part's item (the selected implant),
+    // with one of Shift and Control: the nearest mesh under the pointer decides.
     if (ObjectGrabTried(*this)) {
         int kind = 0;
         int index = 0;
         float nearest = kFarthestMeshHit;
-        for (size_t i = 0; i < implants.size(); ++i) {
-            Implants::Implant* implant = implants[i];
-            if (implant && implant->IsVisible() && HitsImplant(implant, x, y, view, sceneMatrix, &nearest)) {
-                kind = int(i) == parameters.selectedImplant ? 13 : 0;
-                index = int(i);
-            }
-        }
+        for (const auto& part : sceneParts)
+            part->PickGrabItem(x, y, view, &nearest, &kind, &index);
         if (IsPickingPlanePoints()) {
             const GeometryObjectIndirectMatrix indirect(this, 255);
             const Item3D* selectedRoot =
@@ -727,18 +689,6 @@ int Geometry::PickObjectManipulator(const Math::Matrix& view, float x, float y, 
         return item->Move(SceneView(view), pointer, rotate);
     }
     return AxisOfHandle(item->Move(SceneView(view), pointer, rotate));
-}
-
-int Geometry::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings)
-{
-    if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
-        IsImplantsLockClosed() || !implantsMoveEnabled)
-        return 0;
-    Implants::Implant* implant = GetSelectedImplant();
-    if (!implant || !implant->IsVisible() || !(implantsTabVisible || drillGuideTabVisible))
-        return 0;
-    // The handle found becomes the implant's active one, which the drag then follows.
-    return AxisOfHandle(implant->Move(SceneView(view), Math::Point(x, y, 0.0f), rings));
 }
 
 // ---------------------------------------------------------------- keys and views

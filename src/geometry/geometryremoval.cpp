@@ -1,4 +1,4 @@
-// Taking objects, groups, guide lines, implants, pictures, notes and the active contour out
+// Taking objects, groups, guide lines, pictures, notes and the active contour out
 // of the scene. Every removal is one undo step: the removed thing goes to a removal command,
 // which keeps it alive until the history forgets the step.
 #include "geometry/geometry.h"
@@ -15,20 +15,17 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/regionnotefaces.h"
-#include "history/commandsset.h"
 #include "history/historycommandbracketsettings.h"
 #include "history/historycommandcustomviewwidget.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometrygroup.h"
 #include "history/historycommandgeometryobject.h"
-#include "history/historycommandimplant.h"
 #include "history/historycommandinternalimage.h"
 #include "history/historycommandregionnote.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "history/removalquestion.h"
 #include "images/internalimage.h"
-#include "implants/implant.h"
 #include "measurements/measurement.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
@@ -201,40 +198,6 @@ void Geometry::RemoveSelectionGroups()
     // Only the first temporary group: there is never more than one.
     if (GeometryGroup* group = FindGeometryGroup(Item3D::GetTemporaryGroupId()))
         DissolveGroup(group, true);
-}
-
-void Geometry::RemoveImplant(Implants::Implant* implant)
-{
-    const auto it = std::find(implants.begin(), implants.end(), implant);
-    if (!implant || it == implants.end())
-        return;
-    RemoveImplantAt(static_cast<int>(it - implants.begin()));
-}
-
-void Geometry::RemoveSelectedImplant()
-{
-    // An index outside the list removes nothing.
-    const int index = parameters.selectedImplant;
-    if (index < 0 || static_cast<size_t>(index) >= implants.size() || !implants[size_t(index)])
-        return;
-    RemoveImplantAt(index);
-}
-
-void Geometry::RemoveImplantAt(int index)
-{
-    Implants::Implant* implant = implants[size_t(index)];
-    History::CommandsSet set(true);
-    set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(&set, 1, this, implant, index));
-    set.Add(new (std::nothrow) HistoryCommandGeometry(&set, 0, this, nullptr));
-    // The selection stays on the same implant: one removed before it moves it down a place.
-    if (index == parameters.selectedImplant)
-        parameters.selectedImplant = 0;
-    else if (index < parameters.selectedImplant)
-        --parameters.selectedImplant;
-    implants.erase(implants.begin() + index);
-    set.NotifyChange5();
-    set.NotifyChange0();
-    Modified();
 }
 
 void Geometry::RemoveInternalImage(int index, Studies::Study* owner)

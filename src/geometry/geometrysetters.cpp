@@ -7,10 +7,8 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "cephalometry/cephalometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
-#include "history/historycommandcephalometry.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
@@ -570,24 +568,6 @@ void Geometry::SetPlacedPicture(int position, int id, bool record, History::Hist
     Modified();
     Changed1();
     Changed2();
-}
-
-void Geometry::AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry)
-{
-    const std::vector<Images::InternalImage*> pictures =
-        Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
-    const int index = parameters.xRayIndex;
-    if (index < 0 || static_cast<size_t>(index) >= pictures.size() || !pictures[index])
-        return;
-    pictures[index]->SetCephalometry(cephalometry);
-}
-
-void Geometry::SetCephalometry(Cephalometry::Cephalometry* cephalometry)
-{
-    HistoryManager::Instance().AddCommand(
-        new (std::nothrow) History::Cephalometry::HistoryCommandCephalometry(nullptr, 9, cephalometry, this));
-    activeCephalometry = cephalometry;
-    Changed1();
 }
 
 void Geometry::SetSegmentationStepFlag(bool value, History::HistorySet* set)

@@ -23,7 +23,6 @@
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
-#include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
@@ -444,7 +443,6 @@ void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool a, bool
     if (cephalometryTabVisible) {
         const std::vector<Images::InternalImage*> pictures = ScenePictures(picturesStudy);
         Images::InternalImage* xRay = PictureAt(pictures, parameters.xRayIndex);
-        const Math::Matrix sceneMatrix = GetSceneMatrix();
         // The picture's corners as its object keeps them: the tracing's plane normal and the
         // lines run on to the picture's edges are taken from them.
         const OpenGL::BigImage& xRayTexture = subDrawState.xRayTexture;
@@ -453,20 +451,9 @@ void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool a, bool
             xRayTexture.GetFlatCorners(corners);
             std::copy(corners, corners + 3, xRayPictureCorners);
         }
-        if (Cephalometry::Cephalometry* tracing = xRay ? xRay->GetCephalometry() : nullptr) {
-            RecordDraw("Cephalometry", tracing, {0.0, 1.0, 1.0, 1.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0});
-            tracing->SetGeometry(this);
-            tracing->OGLRender(sceneMatrix.m, false, true, true, true, a, b);
-        }
-        // The second tracing, superimposed in its own placement.
-        Cephalometry::Cephalometry* compared = GetCompareCephalometry();
-        if (cephalometryComparison && compared) {
-            RecordDraw("CompareCephalometry", compared,
-                       {1.0, cephalometryShowLandmarks ? 1.0 : 0.0, cephalometryShowLines ? 1.0 : 0.0,
-                        cephalometryShowSoftTissues ? 1.0 : 0.0, 0.0, 0.0});
-            compared->OGLRender(sceneMatrix.m, true, cephalometryShowLandmarks, cephalometryShowLines,
-                                cephalometryShowSoftTissues, false, false);
-        }
+        // The tracings on the picture draw themselves.
+        for (const auto& part : sceneParts)
+            part->DrawOnXRayPicture(xRay, a, b);
     }
     // The pictures placed around the models come with the same paint steps.
     DrawPlacedPictures(*this, picturesStudy);

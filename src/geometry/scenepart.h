@@ -6,8 +6,12 @@
 // only and leaves everything else to the scene and to the other parts.
 
 namespace Mivo {
+namespace Images {
+class InternalImage;
+} // namespace Images
 namespace Math {
 class Matrix;
+class Point;
 struct GeometryObjectPoint;
 } // namespace Math
 namespace Geometry {
@@ -67,6 +71,33 @@ public:
     // when the element or point no longer exists.
     virtual bool SetElementPoint(const SceneElementGrab&, const Math::GeometryObjectPoint&) { return false; }
 
+    // The part's item that a press with Shift or Control would take whole: the nearest one
+    // under the pointer (x, y in device units, view the view's full matrix) nearer than
+    // *nearest, which it then lowers. kind gets the item's drag kind, or 0 when the item may
+    // not be taken and only hides what lies behind it; index its place in the part's list.
+    virtual bool PickGrabItem(float, float, const Math::Matrix&, float*, int*, int*) { return false; }
+
+    // The X-ray picture placed in the scene (shown with the cephalometry panel).
+    // Draws the part's items on the picture xRay (null when the scene has none); a and b the
+    // view's switches for the picture's drawing.
+    virtual void DrawOnXRayPicture(Images::InternalImage*, bool, bool) {}
+    // A press of the part's tool mode on the picture at point: the part does its action;
+    // elementTest only chooses the element under the point.
+    virtual void TakeXRayPoint(const Math::GeometryObjectPoint&, bool) {}
+    // The element of the part's items on the picture under point for a drag: the drag kind,
+    // its index, and for an element of several points the two numbers the drag needs.
+    virtual bool PickXRayHandle(const Math::Point&, int*, int*, int[2]) { return false; }
+    // A landmark press's drag moves landmark index to point (first: the drag's first move).
+    virtual void MoveXRayLandmark(int, const Math::Point&, bool) {}
+    // The picture stops being the X-ray picture: the part's items on it redraw.
+    virtual void XRayPictureLeft(Images::InternalImage*) {}
+
+    // Whether the part takes the additional point of the tool mode now (a point on the
+    // models that the part places), and the pick of that point: false when the pointer
+    // meets no model.
+    virtual bool OwnsAdditionalPoint(int) const { return false; }
+    virtual bool PickAdditionalPoint(float, float, const Math::Matrix&, Math::Point*) { return false; }
+
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}
 
@@ -74,10 +105,17 @@ protected:
     Geometry& scene;
 };
 
+// Tells every part of the scene that picture stops being its X-ray picture.
+void NotifyXRayPictureLeft(Geometry& scene, Images::InternalImage* picture);
+
 // Adds the subsystems' parts to a new scene. Declared here, defined by the program's
 // registration unit outside this folder (which knows the subsystems); every scene calls it
 // from its constructor, so tests and tools get the same parts as the program.
 void RegisterSceneParts(Geometry& scene);
+
+// Puts the parts' work into the scene's drag hooks (scenemousestate.h) that move their
+// items; called by SceneDragHooks::Install and defined beside RegisterSceneParts.
+void InstallScenePartDragHooks();
 
 } // namespace Geometry
 } // namespace Mivo

@@ -1,12 +1,13 @@
 // The measurement tools: each pick completes a pending measurement of its kind or starts
 // a new one, which becomes the active measurement; the creation is one undo step.
-#include "geometry/geometry.h"
+#include "measurements/measurementscenepart.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 #include <new>
 
+#include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
@@ -33,7 +34,7 @@
 #include "measurements/segmentmeasurement.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Measurements {
 
 namespace HM = History::Measurements;
 namespace M = Measurements;
@@ -59,7 +60,7 @@ bool OfferToPending(const std::vector<M::Measurement*>& list, const Math::Geomet
 }
 
 // The creation's undo step: the measurement's removal, then the scene's record as it was.
-template <class Command, class Kind> void CommitCreation(Geometry* scene, Kind* measurement)
+template <class Command, class Kind> void CommitCreation(Geometry::Geometry* scene, Kind* measurement)
 {
     auto* set = new (std::nothrow) History::HistorySet;
     if (!set)
@@ -72,7 +73,7 @@ template <class Command, class Kind> void CommitCreation(Geometry* scene, Kind* 
 } // namespace
 
 // Appends the new measurement, makes it active and tells the views.
-static void Register(Geometry* scene, M::Measurement* measurement, bool viewUpdate)
+static void Register(Geometry::Geometry* scene, M::Measurement* measurement, bool viewUpdate)
 {
     scene->measurements.push_back(measurement);
     scene->GetParameters().selectedMeasurement = static_cast<int32_t>(scene->measurements.size()) - 1;
@@ -92,96 +93,99 @@ template <class Kind> static void SetFirstPoint(Kind* measurement, const Math::G
     measurement->AppendPoint(point, &discarded);
 }
 
-bool Geometry::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
+bool MeasurementScenePart::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
 {
-    if (OfferToPending<M::AngleMeasurement>(measurements, point, [](const M::AngleMeasurement& m) {
+    if (OfferToPending<M::AngleMeasurement>(scene.measurements, point, [](const M::AngleMeasurement& m) {
             return dynamic_cast<const M::OverbiteMeasurement*>(&m) == nullptr &&
                    dynamic_cast<const M::OverjetMeasurement*>(&m) == nullptr && !m.AreAllPointsSet();
         }))
         return true;
     auto* measurement = new (std::nothrow)
-        M::AngleMeasurement(this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Angle")));
+        M::AngleMeasurement(&scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Angle")));
     if (!measurement)
         return false;
     SetFirstPoint(measurement, point);
-    CommitCreation<HM::HistoryCommandAngleMeasurement>(this, measurement);
-    Register(this, measurement, true);
+    CommitCreation<HM::HistoryCommandAngleMeasurement>(&scene, measurement);
+    Register(&scene, measurement, true);
     return true;
 }
 
-bool Geometry::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point)
+bool MeasurementScenePart::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point)
 {
     if (OfferToPending<M::PointToPointMeasurement>(
-            measurements, point,
+            scene.measurements, point,
             [](const M::PointToPointMeasurement& m) { return !(m.data.pointSet[0] && m.data.pointSet[1]); }))
         return true;
-    auto* measurement = new (std::nothrow)
-        M::PointToPointMeasurement(this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Point to point")));
+    auto* measurement = new (std::nothrow) M::PointToPointMeasurement(
+        &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Point to point")));
     if (!measurement)
         return false;
     measurement->data.kind = 1;
     SetFirstPoint(measurement, point);
-    CommitCreation<HM::HistoryCommandPointToPointMeasurement>(this, measurement);
-    Register(this, measurement, true);
+    CommitCreation<HM::HistoryCommandPointToPointMeasurement>(&scene, measurement);
+    Register(&scene, measurement, true);
     return true;
 }
 
-bool Geometry::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
+bool MeasurementScenePart::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
 {
-    if (OfferToPending<M::SegmentMeasurement>(measurements, point, [](const M::SegmentMeasurement& m) {
+    if (OfferToPending<M::SegmentMeasurement>(scene.measurements, point, [](const M::SegmentMeasurement& m) {
             return dynamic_cast<const M::SegmentAreaMeasurement*>(&m) == nullptr && !m.data.allFinished;
         }))
         return true;
     // The first point comes with the measurement: it is no appended point.
     auto* measurement = new (std::nothrow)
-        M::SegmentMeasurement(this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Segment")), point, 1);
+        M::SegmentMeasurement(&scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Segment")), point, 1);
     if (!measurement)
         return false;
-    CommitCreation<HM::HistoryCommandSegmentMeasurement>(this, measurement);
-    Register(this, measurement, true);
+    CommitCreation<HM::HistoryCommandSegmentMeasurement>(&scene, measurement);
+    Register(&scene, measurement, true);
     return true;
 }
 
-bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
+bool MeasurementScenePart::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
 {
     if (OfferToPending<M::SegmentAreaMeasurement>(
-            measurements, point, [](const M::SegmentAreaMeasurement& m) { return !m.data.allFinished; }))
+            scene.measurements, point,
+            [](const M::SegmentAreaMeasurement& m) { return !m.data.allFinished; }))
         return true;
     auto* measurement = new (std::nothrow) M::SegmentAreaMeasurement(
-        this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Segment Area")), point, 1);
+        &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Segment Area")), point, 1);
     if (!measurement)
         return false;
-    CommitCreation<HM::HistoryCommandSegmentAreaMeasurement>(this, measurement);
-    Register(this, measurement, true);
+    CommitCreation<HM::HistoryCommandSegmentAreaMeasurement>(&scene, measurement);
+    Register(&scene, measurement, true);
     return true;
 }
 
-bool Geometry::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
+bool MeasurementScenePart::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
 {
     auto* measurement = new (std::nothrow) M::ReferencePointMeasurement(
-        this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Reference point")), point, 1);
+        &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Reference point")), point, 1);
     if (!measurement)
         return false;
-    CommitCreation<HM::HistoryCommandReferencePointMeasurement>(this, measurement);
-    Register(this, measurement, true);
+    CommitCreation<HM::HistoryCommandReferencePointMeasurement>(&scene, measurement);
+    Register(&scene, measurement, true);
     return true;
 }
 
-bool Geometry::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point)
+bool MeasurementScenePart::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point)
 {
-    if (OfferToPending<M::PointToPlaneMeasurement>(measurements, point,
+    if (OfferToPending<M::PointToPlaneMeasurement>(scene.measurements, point,
                                                    [](const M::PointToPlaneMeasurement&) { return true; }))
         return true;
     // The active plane must name a plane of the list; no measurement against nothing.
-    const int32_t active = parameters.selectedPlane;
-    if (planes.empty() || active < 0 || active >= static_cast<int32_t>(planes.size()) || !planes[active])
+    const int32_t active = scene.parameters.selectedPlane;
+    if (scene.planes.empty() || active < 0 || active >= static_cast<int32_t>(scene.planes.size()) ||
+        !scene.planes[active])
         return false;
     auto* measurement = new (std::nothrow) M::PointToPlaneMeasurement(
-        this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Point to plane")), point, planes[active]);
+        &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Point to plane")), point,
+        scene.planes[active]);
     if (!measurement)
         return false;
-    CommitCreation<HM::HistoryCommandPointToPlaneMeasurement>(this, measurement);
-    Register(this, measurement, false);
+    CommitCreation<HM::HistoryCommandPointToPlaneMeasurement>(&scene, measurement);
+    Register(&scene, measurement, false);
     return true;
 }
 
@@ -189,9 +193,10 @@ namespace {
 
 // Overbite and overjet take their points one at a time through the measurement in progress.
 template <class Kind, class Command>
-bool AddIncisorMeasurement(Geometry* scene, const Math::GeometryObjectPoint& point, const char* name)
+bool AddIncisorMeasurement(Geometry::Geometry* scene, const Math::GeometryObjectPoint& point,
+                           const char* name)
 {
-    GeometryParameters& parameters = scene->GetParameters();
+    Geometry::GeometryParameters& parameters = scene->GetParameters();
     if (parameters.pendingMeasurement) {
         auto* pending = dynamic_cast<Kind*>(parameters.pendingMeasurement);
         if (!pending)
@@ -221,30 +226,90 @@ bool AddIncisorMeasurement(Geometry* scene, const Math::GeometryObjectPoint& poi
 
 } // namespace
 
+bool MeasurementScenePart::AddOverbiteMeasurement(const Math::GeometryObjectPoint& point)
+{
+    return AddIncisorMeasurement<M::OverbiteMeasurement, HM::HistoryCommandOverbiteMeasurement>(&scene, point,
+                                                                                                "Overbite");
+}
+
+bool MeasurementScenePart::AddOverjetMeasurement(const Math::GeometryObjectPoint& point)
+{
+    return AddIncisorMeasurement<M::OverjetMeasurement, HM::HistoryCommandOverjetMeasurement>(&scene, point,
+                                                                                              "Overjet");
+}
+
+bool MeasurementScenePart::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
+{
+    if (scene.planes.size() < 2 || first >= scene.planes.size() || second >= scene.planes.size())
+        return false;
+    auto* measurement = new (std::nothrow) M::PlaneToPlaneMeasurement(
+        &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Plane to plane")), scene.planes[first],
+        scene.planes[second]);
+    if (!measurement)
+        return false;
+    CommitCreation<HM::HistoryCommandPlaneToPlaneMeasurement>(&scene, measurement);
+    Register(&scene, measurement, false);
+    return true;
+}
+
+} // namespace Measurements
+
+// ---------------------------------------------------------------- the scene's names
+
+namespace Geometry {
+
+bool Geometry::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
+{
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->AddAngleMeasurement(point);
+}
+
+bool Geometry::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point)
+{
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->AddPointToPointMeasurement(point);
+}
+
+bool Geometry::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
+{
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->AddSegmentMeasurement(point);
+}
+
+bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
+{
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->AddSegmentAreaMeasurement(point);
+}
+
+bool Geometry::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
+{
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->AddReferencePointMeasurement(point);
+}
+
+bool Geometry::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point)
+{
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->AddPointToPlaneMeasurement(point);
+}
+
 bool Geometry::AddOverbiteMeasurement(const Math::GeometryObjectPoint& point)
 {
-    return AddIncisorMeasurement<M::OverbiteMeasurement, HM::HistoryCommandOverbiteMeasurement>(this, point,
-                                                                                                "Overbite");
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->AddOverbiteMeasurement(point);
 }
 
 bool Geometry::AddOverjetMeasurement(const Math::GeometryObjectPoint& point)
 {
-    return AddIncisorMeasurement<M::OverjetMeasurement, HM::HistoryCommandOverjetMeasurement>(this, point,
-                                                                                              "Overjet");
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->AddOverjetMeasurement(point);
 }
 
 bool Geometry::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
 {
-    if (planes.size() < 2 || first >= planes.size() || second >= planes.size())
-        return false;
-    auto* measurement = new (std::nothrow)
-        M::PlaneToPlaneMeasurement(this, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Plane to plane")),
-                                   planes[first], planes[second]);
-    if (!measurement)
-        return false;
-    CommitCreation<HM::HistoryCommandPlaneToPlaneMeasurement>(this, measurement);
-    Register(this, measurement, false);
-    return true;
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->AddPlaneToPlaneMeasurement(first, second);
 }
 
 void Geometry::ClipLineToModelBounds(Math::Point& first, Math::Point& second) const

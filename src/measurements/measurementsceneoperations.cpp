@@ -1,11 +1,12 @@
 // The measurements panel's operations on the scene: removing measurements, custom planes
 // and guide lines, the segment-area and guide-line tools, and the side section at an
 // overjet or overbite measurement. Each is one undo step.
-#include "geometry/geometry.h"
+#include "measurements/measurementscenepart.h"
 
 #include <algorithm>
 #include <new>
 
+#include "geometry/geometry.h"
 #include "geometry/scenesetterrecords.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
@@ -36,15 +37,18 @@
 #include "measurements/segmentmeasurement.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Measurements {
 
 namespace HM = History::Measurements;
 namespace M = Measurements;
+using Geometry::AddSceneSnapshot;
+using Geometry::EmptyPickedPointLists;
+using Geometry::NewSetWithSceneSnapshot;
 
 namespace {
 
 template <class Command, class Kind>
-bool AddRemoval(History::HistorySet* set, Geometry* scene, M::Measurement* measurement, int index)
+bool AddRemoval(History::HistorySet* set, Geometry::Geometry* scene, M::Measurement* measurement, int index)
 {
     auto* kind = dynamic_cast<Kind*>(measurement);
     if (!kind)
@@ -55,7 +59,7 @@ bool AddRemoval(History::HistorySet* set, Geometry* scene, M::Measurement* measu
 
 // The removal command of the measurement's kind, holding it at index for undo; false for a
 // kind that has none.
-bool AddMeasurementRemoval(History::HistorySet* set, Geometry* scene, M::Measurement* m, int index)
+bool AddMeasurementRemoval(History::HistorySet* set, Geometry::Geometry* scene, M::Measurement* m, int index)
 {
     // The derived kinds before the kinds they derive from.
     return AddRemoval<HM::HistoryCommandOverjetMeasurement, M::OverjetMeasurement>(set, scene, m, index) ||
@@ -78,46 +82,47 @@ bool AddMeasurementRemoval(History::HistorySet* set, Geometry* scene, M::Measure
 
 } // namespace
 
-bool Geometry::HasCustomPlane(const Measurements::CustomPlane* plane) const
+bool MeasurementScenePart::HasCustomPlane(const CustomPlane* plane) const
 {
+    const std::vector<CustomPlane*>& planes = scene.planes;
     return plane && std::find(planes.begin(), planes.end(), plane) != planes.end();
 }
 
 // Takes the measurement at index out of the list into set. A kind without a removal
 // command cannot come back: it is destroyed.
-static void RemoveMeasurementAt(Geometry* scene, History::HistorySet* set, size_t index)
+static void RemoveMeasurementAt(Geometry::Geometry* scene, History::HistorySet* set, size_t index)
 {
     M::Measurement* measurement = scene->measurements[index];
     const bool held = AddMeasurementRemoval(set, scene, measurement, static_cast<int>(index));
     scene->measurements.erase(scene->measurements.begin() + static_cast<std::ptrdiff_t>(index));
     // An overbite or overjet still taking points must not be reached through the scene
     // once it is out of the list.
-    GeometryParameters& p = scene->GetParameters();
+    Geometry::GeometryParameters& p = scene->GetParameters();
     if (p.pendingMeasurement == measurement)
         p.pendingMeasurement = nullptr;
     if (!held)
         delete measurement;
 }
 
-void Geometry::RemoveCurrentMeasurement()
+void MeasurementScenePart::RemoveCurrentMeasurement()
 {
-    const int32_t index = parameters.selectedMeasurement;
-    if (index < 0 || static_cast<size_t>(index) >= measurements.size())
+    const int32_t index = scene.parameters.selectedMeasurement;
+    if (index < 0 || static_cast<size_t>(index) >= scene.measurements.size())
         return;
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    RemoveMeasurementAt(this, set, size_t(index));
+    RemoveMeasurementAt(&scene, set, size_t(index));
     // The record still holds the old current index, which undo brings back.
-    AddSceneSnapshot(this, set);
+    AddSceneSnapshot(&scene, set);
     History::HistoryManager::Instance().AddSet(set);
-    parameters.selectedMeasurement = 0;
-    Changed2();
-    Modified();
-    Changed1();
+    scene.parameters.selectedMeasurement = 0;
+    scene.Changed2();
+    scene.Modified();
+    scene.Changed1();
 }
 
-void Geometry::RemoveVisibleMeasurements()
+void MeasurementScenePart::RemoveVisibleMeasurements()
 {
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
@@ -125,19 +130,19 @@ void Geometry::RemoveVisibleMeasurements()
     // Each command keeps the place its measurement had when it left: undoing the set in
     // reverse order puts every one back where it stood.
     size_t running = 0;
-    while (running < measurements.size()) {
-        M::Measurement* measurement = measurements[running];
+    while (running < scene.measurements.size()) {
+        M::Measurement* measurement = scene.measurements[running];
         if (measurement && measurement->IsVisible())
-            RemoveMeasurementAt(this, set, running);
+            RemoveMeasurementAt(&scene, set, running);
         else
             ++running;
     }
-    AddSceneSnapshot(this, set);
+    AddSceneSnapshot(&scene, set);
     History::HistoryManager::Instance().AddSet(set);
-    parameters.selectedMeasurement = 0;
-    Changed2();
-    Modified();
-    Changed1();
+    scene.parameters.selectedMeasurement = 0;
+    scene.Changed2();
+    scene.Modified();
+    scene.Changed1();
 }
 
 // Takes the shown items out of the list, front to back; record receives each with the
@@ -156,125 +161,194 @@ template <class Item, class Record> static void EraseVisible(std::vector<Item*>&
     }
 }
 
-void Geometry::RemoveCurrentCustomPlane()
+void MeasurementScenePart::RemoveCurrentCustomPlane()
 {
-    const int32_t index = parameters.selectedPlane;
+    std::vector<CustomPlane*>& planes = scene.planes;
+    const int32_t index = scene.parameters.selectedPlane;
     if (index < 0 || static_cast<size_t>(index) >= planes.size())
         return;
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
     set->Add(new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(
-        set, 1, this, planes[size_t(index)], index));
-    AddSceneSnapshot(this, set);
+        set, 1, &scene, planes[size_t(index)], index));
+    AddSceneSnapshot(&scene, set);
     History::HistoryManager::Instance().AddSet(set);
     planes.erase(planes.begin() + index);
-    parameters.selectedPlane = 0;
-    Changed0();
-    Modified();
-    Changed1();
+    scene.parameters.selectedPlane = 0;
+    scene.Changed0();
+    scene.Modified();
+    scene.Changed1();
 }
 
-void Geometry::RemoveVisibleCustomPlanes()
+void MeasurementScenePart::RemoveVisibleCustomPlanes()
 {
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    EraseVisible(planes, [&](M::CustomPlane* plane, int place) {
+    EraseVisible(scene.planes, [&](M::CustomPlane* plane, int place) {
         set->Add(new (std::nothrow)
-                     History::Measurements::HistoryCommandCustomPlane(set, 1, this, plane, place));
+                     History::Measurements::HistoryCommandCustomPlane(set, 1, &scene, plane, place));
     });
-    AddSceneSnapshot(this, set);
+    AddSceneSnapshot(&scene, set);
     History::HistoryManager::Instance().AddSet(set);
-    parameters.selectedPlane = 0;
-    Changed2();
-    Modified();
-    Changed1();
+    scene.parameters.selectedPlane = 0;
+    scene.Changed2();
+    scene.Modified();
+    scene.Changed1();
 }
 
-void Geometry::RemoveVisibleGuideLines()
+void MeasurementScenePart::RemoveVisibleGuideLines()
 {
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    EraseVisible(guideLines, [&](M::GuideLine* line, int place) {
+    EraseVisible(scene.guideLines, [&](M::GuideLine* line, int place) {
         set->Add(new (std::nothrow)
-                     History::Measurements::HistoryCommandGuideLine(set, 1, this, line, place));
+                     History::Measurements::HistoryCommandGuideLine(set, 1, &scene, line, place));
     });
     // An empty set is dropped by the history.
     History::HistoryManager::Instance().AddSet(set);
-    Changed0();
-    Modified();
-    Changed1();
+    scene.Changed0();
+    scene.Modified();
+    scene.Changed1();
 }
 
 // One undo step: the scene's record, the picked points emptied, the tool started or ended.
-static void ToggleMeasurementTool(Geometry* scene, int mode)
+static void ToggleMeasurementTool(Geometry::Geometry* scene, int mode)
 {
     History::HistoryManager::Instance().AddSet(NewSetWithSceneSnapshot(scene));
-    GeometryParameters& p = scene->GetParameters();
+    Geometry::GeometryParameters& p = scene->GetParameters();
     EmptyPickedPointLists(p);
     p.toolMode = p.toolMode == mode ? 0 : mode;
     scene->Changed2();
     scene->Changed1();
 }
 
-void Geometry::ToggleSegmentAreaTool()
+void MeasurementScenePart::ToggleSegmentAreaTool()
 {
-    ToggleMeasurementTool(this, 9);
+    ToggleMeasurementTool(&scene, 9);
 }
 
-void Geometry::ToggleGuideLineTool()
+void MeasurementScenePart::ToggleGuideLineTool()
 {
-    ToggleMeasurementTool(this, 22);
+    ToggleMeasurementTool(&scene, 22);
 }
 
-void Geometry::ShowMeasurementSection()
+void MeasurementScenePart::ShowMeasurementSection()
 {
-    const int32_t index = parameters.selectedMeasurement;
-    if (index < 0 || static_cast<size_t>(index) >= measurements.size())
+    Geometry::Geometry& g = scene;
+    const int32_t index = g.parameters.selectedMeasurement;
+    if (index < 0 || static_cast<size_t>(index) >= g.measurements.size())
         return;
-    M::Measurement* measurement = measurements[size_t(index)];
+    M::Measurement* measurement = g.measurements[size_t(index)];
     if (!dynamic_cast<M::OverjetMeasurement*>(measurement) &&
         !dynamic_cast<M::OverbiteMeasurement*>(measurement))
         return;
     Math::Point p;
     if (!measurement->GetPoint(0, p))
         return;
-    History::HistorySet* set = NewSetWithSceneSnapshot(this);
+    History::HistorySet* set = NewSetWithSceneSnapshot(&g);
     if (!set)
         return;
     // A section replaces the earlier one: the uncut objects come back first.
-    ReplaceModifiedGeometryObjects(set, true);
-    SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, -90.0f), 0.6f, set);
-    SetActiveViewJaws(true, true, set);
-    CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f), p + Math::Point(0.0f, 0.0f, 1.0f), set);
+    g.ReplaceModifiedGeometryObjects(set, true);
+    g.SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, -90.0f), 0.6f, set);
+    g.SetActiveViewJaws(true, true, set);
+    g.CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f), p + Math::Point(0.0f, 0.0f, 1.0f), set);
     History::HistoryManager::Instance().AddSet(set);
     // The halves are new objects: the views need their buffers.
-    UpdateVertexBuffers(1);
-    Changed0();
-    Changed1();
+    g.UpdateVertexBuffers(1);
+    g.Changed0();
+    g.Changed1();
 }
 
-bool Geometry::RemoveGuideLine(int index)
+bool MeasurementScenePart::RemoveGuideLine(int index)
 {
+    std::vector<GuideLine*>& guideLines = scene.guideLines;
     if (index < 0 || static_cast<size_t>(index) >= guideLines.size())
         return false;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    Measurements::GuideLine* line = guideLines[size_t(index)];
+    GuideLine* line = guideLines[size_t(index)];
     guideLines.erase(guideLines.begin() + index);
     if (line) {
         if (set)
             set->Add(new (std::nothrow)
-                         History::Measurements::HistoryCommandGuideLine(set, 1, this, line, index));
+                         History::Measurements::HistoryCommandGuideLine(set, 1, &scene, line, index));
         else
             delete line;
     }
     History::HistoryManager::Instance().AddSet(set);
-    Changed0();
-    Modified();
-    Changed1();
+    scene.Changed0();
+    scene.Modified();
+    scene.Changed1();
     return true;
+}
+
+} // namespace Measurements
+
+// ---------------------------------------------------------------- the scene's names
+
+namespace Geometry {
+
+bool Geometry::HasCustomPlane(const Measurements::CustomPlane* plane) const
+{
+    const Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->HasCustomPlane(plane);
+}
+
+void Geometry::RemoveCurrentMeasurement()
+{
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+        part->RemoveCurrentMeasurement();
+}
+
+void Geometry::RemoveVisibleMeasurements()
+{
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+        part->RemoveVisibleMeasurements();
+}
+
+void Geometry::RemoveCurrentCustomPlane()
+{
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+        part->RemoveCurrentCustomPlane();
+}
+
+void Geometry::RemoveVisibleCustomPlanes()
+{
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+        part->RemoveVisibleCustomPlanes();
+}
+
+void Geometry::RemoveVisibleGuideLines()
+{
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+        part->RemoveVisibleGuideLines();
+}
+
+void Geometry::ToggleSegmentAreaTool()
+{
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+        part->ToggleSegmentAreaTool();
+}
+
+void Geometry::ToggleGuideLineTool()
+{
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+        part->ToggleGuideLineTool();
+}
+
+void Geometry::ShowMeasurementSection()
+{
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+        part->ShowMeasurementSection();
+}
+
+bool Geometry::RemoveGuideLine(int index)
+{
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    return part && part->RemoveGuideLine(index);
 }
 
 } // namespace Geometry

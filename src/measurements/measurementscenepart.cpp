@@ -251,15 +251,15 @@ bool MeasurementScenePart::AddToolPoint(int mode, const Math::GeometryObjectPoin
     Geometry::Geometry& g = scene;
     switch (mode) {
     case 7:
-        return g.AddPointToPointMeasurement(point);
+        return AddPointToPointMeasurement(point);
     case 8:
-        return g.AddSegmentMeasurement(point);
+        return AddSegmentMeasurement(point);
     case 9:
-        return g.AddSegmentAreaMeasurement(point);
+        return AddSegmentAreaMeasurement(point);
     case 10:
-        return g.AddAngleMeasurement(point);
+        return AddAngleMeasurement(point);
     case 11:
-        return g.AddPointToPlaneMeasurement(point);
+        return AddPointToPlaneMeasurement(point);
     case 12:
     case 13:
     case 14:
@@ -269,16 +269,16 @@ bool MeasurementScenePart::AddToolPoint(int mode, const Math::GeometryObjectPoin
     case 16:
         return g.measurementRecord ? g.measurementRecord->AddPoint(point) : false;
     case 17:
-        return g.AddOverbiteMeasurement(point);
+        return AddOverbiteMeasurement(point);
     case 18:
-        return g.AddOverjetMeasurement(point);
+        return AddOverjetMeasurement(point);
     case 22:
         return g.AddGuideLine(point);
     case 24:
         // The step of the running macro program takes the point.
         return g.macroRecord ? g.macroRecord->AppendPoint(point) : false;
     case 25:
-        return g.AddReferencePointMeasurement(point);
+        return AddReferencePointMeasurement(point);
     default:
         return false;
     }
@@ -409,6 +409,21 @@ bool MeasurementScenePart::SetElementPoint(const Geometry::SceneElementGrab& ele
     default:
         return false;
     }
+}
+
+// ------------------------------------------------------------------ the part of a scene
+
+MeasurementScenePart* ScenePartOf(Geometry::Geometry& scene)
+{
+    for (const auto& part : scene.GetSceneParts())
+        if (auto* measurements = dynamic_cast<MeasurementScenePart*>(part.get()))
+            return measurements;
+    return nullptr;
+}
+
+const MeasurementScenePart* ScenePartOf(const Geometry::Geometry& scene)
+{
+    return ScenePartOf(const_cast<Geometry::Geometry&>(scene));
 }
 
 } // namespace Measurements

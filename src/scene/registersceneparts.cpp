@@ -1,7 +1,10 @@
 // The one place that knows every subsystem with items in the scene: each scene gets their
 // parts here, in the order in which the scene asks them.
+#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
+#include "geometry/scenemousestate.h"
 #include "geometry/scenepart.h"
+#include "implants/implantscenepart.h"
 #include "measurements/measurementscenepart.h"
 
 #include <memory>
@@ -12,6 +15,15 @@ namespace Geometry {
 void RegisterSceneParts(Geometry& scene)
 {
     scene.AddScenePart(std::make_unique<Measurements::MeasurementScenePart>(scene));
+    scene.AddScenePart(std::make_unique<Implants::ImplantScenePart>(scene));
+    scene.AddScenePart(std::make_unique<Cephalometry::CephalometryScenePart>(scene));
+}
+
+void InstallScenePartDragHooks()
+{
+    SceneDragHooks::dragImplant = Implants::ImplantScenePart::MoveByDrag;
+    SceneDragHooks::endImplantDrag = Implants::ImplantScenePart::EndDrag;
+    SceneDragHooks::dragCephalometry = Cephalometry::CephalometryScenePart::DragTracingElement;
 }
 
 } // namespace Geometry

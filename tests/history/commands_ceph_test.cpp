@@ -5,10 +5,10 @@
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/historycommandcephalometry.h"
+#include "cephalometry/historycommandcephalometrycontour.h"
+#include "cephalometry/historycommandcephalometryhelpline.h"
 #include "geometry/geometry.h"
-#include "history/historycommandcephalometry.h"
-#include "history/historycommandcephalometrycontour.h"
-#include "history/historycommandcephalometryhelpline.h"
 #include "images/internalimage.h"
 
 #include <vector>

@@ -5,10 +5,10 @@
 
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/cephalometryscene.h"
 #include "components/picturelistview.h"
 #include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrycephalometry.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"

@@ -2,11 +2,17 @@
 // asks its parts, in the order they were added, at each point where a part's items take
 // part: the draw passes, the picks of tool modes, the presses on editable points, the
 // point drags and the clearing of the scene.
+#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
+#include "geometry/scenemousestate.h"
 #include "geometry/scenepart.h"
 #include "history/historymanager.h"
+#include "implants/implant.h"
+#include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
+#include "implants/implantsettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -77,11 +83,20 @@ public:
         return true;
     }
     void Clear() override { log->push_back("clear"); }
+    bool OwnsAdditionalPoint(int mode) const override { return places && mode == kPartToolMode; }
+    bool PickAdditionalPoint(float x, float y, const Matrix&, Point* out) override
+    {
+        log->push_back("additional point");
+        if (out)
+            *out = Point(x, y, 5.0f);
+        return x >= 0.0f;
+    }
 
     std::vector<std::string>* log;
     bool* destroyed;
     bool ready = false;
     bool grabs = false;
+    bool places = false;
     GeometryObjectPoint lastPoint;
 };
 
@@ -114,9 +129,13 @@ TEST(ScenePartRegistration, EveryNewSceneHasTheMeasurementPartWithItsRecords)
 {
     for (int round = 0; round < 2; ++round) {
         Geometry scene(nullptr);
-        ASSERT_EQ(scene.GetSceneParts().size(), 1u);
-        EXPECT_NE(dynamic_cast<Mivo::Measurements::MeasurementScenePart*>(scene.GetSceneParts()[0].get()),
-                  nullptr);
+        // The measurements first, then the implants and the tracings, each asked in turn.
+        const auto& parts = scene.GetSceneParts();
+        ASSERT_EQ(parts.size(), 3u);
+        EXPECT_NE(dynamic_cast<Mivo::Measurements::MeasurementScenePart*>(parts[0].get()), nullptr);
+        EXPECT_NE(dynamic_cast<Mivo::Implants::ImplantScenePart*>(parts[1].get()), nullptr);
+        EXPECT_NE(dynamic_cast<Mivo::Cephalometry::CephalometryScenePart*>(parts[2].get()), nullptr);
+        EXPECT_EQ(Mivo::Implants::ScenePartOf(scene), parts[1].get());
         // The part made the scene's ten analyses, the first current, and the symmetry and
         // macro records, all bound to this scene.
         ASSERT_EQ(scene.GetAnalyses().size(), 10u);
@@ -237,4 +256,95 @@ TEST_F(SceneParts, ClearingTheSceneClearsThePartsAndTheSceneDeletesThem)
     EXPECT_FALSE(destroyed);
     scene.reset();
     EXPECT_TRUE(destroyed);
+}
+
+TEST_F(SceneParts, APartThatPlacesItsOwnPointsOnTheModelsAnswersForTheAdditionalPoint)
+{
+    // The tracing panel's modes make the scene pick additional points.
+    scene->cephalometryTabVisible = 1;
+    scene->GetParameters().toolMode = kPartToolMode;
+    const Matrix view;
+    Point out(0, 0, 0);
+    // Not the part's point now: the scene's own additional points (none here) answer.
+    EXPECT_FALSE(scene->PickAdditionalPoint(0.5f, 0.25f, view, &out));
+    EXPECT_TRUE(log.empty());
+
+    part->places = true;
+    struct Row
+    {
+        const char* what;
+        float x;
+        bool taken;
+    } rows[] = {{"the part takes the point", 0.5f, true}, {"the part finds no model", -0.5f, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        log.clear();
+        out = Point(0, 0, 0);
+        EXPECT_EQ(scene->PickAdditionalPoint(row.x, 0.25f, view, &out), row.taken);
+        EXPECT_EQ(log, (std::vector<std::string>{"additional point"}));
+        EXPECT_EQ(out.x, row.x);
+        EXPECT_EQ(out.z, 5.0f);
+    }
+}
+
+TEST(ScenePartDragHooks, TheProgramsHooksMoveTheImplantWithOneUndoStep)
+{
+    using Mivo::Geometry::SceneDragHooks;
+    const auto savedImplant = SceneDragHooks::dragImplant;
+    const auto savedEnd = SceneDragHooks::endImplantDrag;
+    const auto savedTracing = SceneDragHooks::dragCephalometry;
+    const auto savedNote = SceneDragHooks::addNoteStrokePoint;
+    SceneDragHooks::dragImplant = nullptr;
+    SceneDragHooks::endImplantDrag = nullptr;
+    SceneDragHooks::dragCephalometry = nullptr;
+    SceneDragHooks::Install();
+    ASSERT_TRUE(SceneDragHooks::dragImplant);
+    ASSERT_TRUE(SceneDragHooks::endImplantDrag);
+    EXPECT_TRUE(SceneDragHooks::dragCephalometry);
+    EXPECT_TRUE(SceneDragHooks::addNoteStrokePoint);
+
+    HistoryManager::Instance().Clear();
+    {
+        Geometry scene(nullptr);
+        Mivo::Implants::ImplantSettings type;
+        type.GetLayer(0)->SetHeightVector({10.0});
+        type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
+        Matrix placement;
+        placement.Translate(3.0f, 0.0f, 0.0f);
+        ASSERT_TRUE(scene.CreateImplant(&type, placement));
+        HistoryManager::Instance().Clear();
+        Mivo::Implants::Implant* implant = scene.implants.at(0);
+        const Point before = implant->GetCurrentPoint();
+
+        // Two moves of one drag in a view of one unit per millimetre: the implant follows
+        // the pointer, and the drag is one undo step.
+        const Matrix view;
+        SceneDragHooks::dragImplant(scene, 0, true, view, Point(0, 0, 0), Point(1, 2, 0), true);
+        SceneDragHooks::dragImplant(scene, 0, true, view, Point(1, 2, 0), Point(2, 3, 0), false);
+        SceneDragHooks::endImplantDrag(scene, 0);
+        const Point after = implant->GetCurrentPoint();
+        EXPECT_NEAR(after.x - before.x, 2.0f, 1e-4f);
+        EXPECT_NEAR(after.y - before.y, 3.0f, 1e-4f);
+        EXPECT_NEAR(after.z - before.z, 0.0f, 1e-4f);
+        EXPECT_FALSE(implant->IsMovedOrRotated());
+        ASSERT_TRUE(HistoryManager::Instance().CanUndo());
+        HistoryManager::Instance().Undo();
+        EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+        const Point undone = implant->GetCurrentPoint();
+        EXPECT_NEAR(undone.x, before.x, 1e-4f);
+        EXPECT_NEAR(undone.y, before.y, 1e-4f);
+
+        // An implant the scene does not have, or a tracing on a scene without an X-ray
+        // picture: nothing moves and nothing is recorded.
+        SceneDragHooks::dragImplant(scene, 3, true, view, Point(0, 0, 0), Point(1, 1, 0), true);
+        SceneDragHooks::endImplantDrag(scene, -1);
+        const int elements[2] = {0, 0};
+        SceneDragHooks::dragCephalometry(scene, 9, 0, elements, GeometryObjectPoint(), true);
+        EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+    }
+    HistoryManager::Instance().Clear();
+    SceneDragHooks::dragImplant = savedImplant;
+    SceneDragHooks::endImplantDrag = savedEnd;
+    SceneDragHooks::dragCephalometry = savedTracing;
+    SceneDragHooks::addNoteStrokePoint = savedNote;
 }

@@ -1,4 +1,4 @@
-#include "history/historycommandcephalometrycontour.h"
+#include "cephalometry/historycommandcephalometrycontour.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "history/historycommandcephalometry.h"
+#include "cephalometry/historycommandcephalometry.h"
 
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrycontour.h"

@@ -1,4 +1,4 @@
-#include "history/historycommandcephalometryhelpline.h"
+#include "cephalometry/historycommandcephalometryhelpline.h"
 
 #include <utility>
 

@@ -1,19 +1,20 @@
 // Replacing the selected implant by another model of the library.
-#include "geometry/geometry.h"
+#include "implants/implantscenepart.h"
 
 #include <new>
 
+#include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
 #include "implants/implantsettings.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Implants {
 
-void Geometry::ReplaceSelectedImplant(const Implants::ImplantSettings* type)
+void ImplantScenePart::ReplaceSelected(const ImplantSettings* type)
 {
-    Implants::Implant* implant = GetSelectedImplant();
+    Implant* implant = scene.GetSelectedImplant();
     if (!implant || !type)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
@@ -24,9 +25,9 @@ void Geometry::ReplaceSelectedImplant(const Implants::ImplantSettings* type)
     implant->SetName(type->name, set);
     implant->SetColor(type->colour, set);
     History::HistoryManager::Instance().AddSet(set);
-    Changed2();
-    Changed1();
+    scene.Changed2();
+    scene.Changed1();
 }
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

@@ -1,12 +1,17 @@
-// What the cephalometry panel sets on the scene: the X-ray adjustments, the compared tracing,
-// the landmark and soft-tissue tool modes, the jaws of the views and the reset of a tracing.
+// What the cephalometry panel sets on the scene: the X-ray adjustments, the tracing of the
+// X-ray picture and the compared tracing, the landmark and soft-tissue tool modes, the jaws
+// of the views and the reset of a tracing.
 #include "geometry/geometry.h"
 
 #include "cephalometry/cephalometry.h"
-#include "geometry/geometrycephalometry.h"
+#include "cephalometry/cephalometryscene.h"
+#include "cephalometry/historycommandcephalometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
+#include "images/picturelistcreator.h"
+
+#include <QString>
 
 #include <new>
 
@@ -39,6 +44,24 @@ void Geometry::SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry)
 {
     // The compared tracing's own step and the actions notification.
     SetCephalometry(cephalometry);
+}
+
+void Geometry::AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry)
+{
+    const std::vector<Images::InternalImage*> pictures =
+        Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
+    const int index = parameters.xRayIndex;
+    if (index < 0 || static_cast<size_t>(index) >= pictures.size() || !pictures[index])
+        return;
+    pictures[index]->SetCephalometry(cephalometry);
+}
+
+void Geometry::SetCephalometry(Cephalometry::Cephalometry* cephalometry)
+{
+    History::HistoryManager::Instance().AddCommand(
+        new (std::nothrow) History::Cephalometry::HistoryCommandCephalometry(nullptr, 9, cephalometry, this));
+    activeCephalometry = cephalometry;
+    Changed1();
 }
 
 void Geometry::SetViewJawsVisible(bool upper, bool lower, int view, History::HistorySet* set)

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "cephalometry/cephalometry.h"
-#include "geometry/geometrycephalometry.h"
+#include "cephalometry/cephalometryscene.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

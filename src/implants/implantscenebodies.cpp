@@ -1,6 +1,7 @@
 // Scene operations on the bodies of the scene's implants.
-#include "geometry/geometry.h"
+#include "implants/implantscenepart.h"
 
+#include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
 #include "geometry/geometryobject.h"
@@ -11,14 +12,18 @@
 #include <memory>
 
 namespace Mivo {
-namespace Geometry {
+namespace Implants {
+
+using Geometry::GeometryJobBoolean;
+using Geometry::GeometryJobCutObjectByImplants;
+using Geometry::GeometryObject;
 
 namespace {
 
 // A scene object made of the layer's mesh, every vertex placed by matrix; null when the
 // layer has no usable mesh or memory runs out.
-GeometryObject* CreateObjectFromLayer(Geometry& scene, const Implants::ImplantLayer& layer,
-                                      const Math::Matrix& matrix)
+GeometryObject* CreateObjectFromImplantLayer(Geometry::Geometry& scene, const ImplantLayer& layer,
+                                             const Math::Matrix& matrix)
 {
     GeometryObject* object = GeometryJobCutObjectByImplants::CreateLayerBody(&scene, layer, matrix);
     if (object) {
@@ -30,24 +35,24 @@ GeometryObject* CreateObjectFromLayer(Geometry& scene, const Implants::ImplantLa
 
 } // namespace
 
-void Geometry::UniteFirstTwoImplants()
+void ImplantScenePart::UniteFirstTwo()
 {
     using Cut = GeometryJobCutObjectByImplants;
+    std::vector<Implant*>& implants = scene.implants;
     if (implants.size() < 2 || !implants[0] || !implants[1])
         return;
     std::unique_ptr<GeometryObject> copies[2];
     for (int i = 0; i < 2; ++i) {
-        const Implants::ImplantLayer* layer =
-            Cut::GetImplantLayer(implants[size_t(i)], Cut::kSleeveLayer, false);
+        const ImplantLayer* layer = Cut::GetImplantLayer(implants[size_t(i)], Cut::kSleeveLayer, false);
         if (layer)
             copies[i].reset(
-                CreateObjectFromLayer(*this, *layer, Cut::GetImplantMatrix(*implants[size_t(i)])));
+                CreateObjectFromImplantLayer(scene, *layer, Cut::GetImplantMatrix(*implants[size_t(i)])));
         // Both bodies are needed for the union; without one nothing is added.
         if (!copies[i])
             return;
     }
 
-    GeometryJobBoolean job(this, 0.01);
+    GeometryJobBoolean job(&scene, 0.01);
     job.SetOperands(copies[0].get(), copies[1].get(), GeometryJobBoolean::Union);
     job.Run(nullptr, QCoreApplication::translate("QLabel", "filling holes...").toStdWString());
     std::unique_ptr<GeometryObject> united(job.TakeResult());
@@ -56,13 +61,13 @@ void Geometry::UniteFirstTwoImplants()
         if (!*added)
             continue;
         GeometryObject* object = added->release();
-        object->SetTypeCode(GetNewGeometryObjectType());
-        object->AddObserver(this);
-        AppendGeometryObject(object);
+        object->SetTypeCode(scene.GetNewGeometryObjectType());
+        object->AddObserver(&scene);
+        scene.AppendGeometryObject(object);
     }
-    Changed0();
-    NotifyActionsChanged();
+    scene.Changed0();
+    scene.NotifyActionsChanged();
 }
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

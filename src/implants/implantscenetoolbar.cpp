@@ -1,6 +1,6 @@
 // The abutment operations that the implant properties toolbar asks of the scene: the
 // leading abutment and the alignment of the selected abutment with it.
-#include "geometry/geometry.h"
+#include "implants/implantscenepart.h"
 
 #include <QCoreApplication>
 
@@ -8,6 +8,7 @@
 #include <limits>
 #include <new>
 
+#include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
@@ -15,7 +16,7 @@
 #include "implants/implantsettings.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Implants {
 
 namespace {
 
@@ -23,43 +24,43 @@ constexpr uint32_t kAbutmentLayer = 1;
 // Beyond this tilt an abutment cannot be made parallel in any useful way.
 constexpr float kMaxAlignTilt = 45.0f;
 
-Implants::ImplantLayer* Abutment(const Implants::Implant* implant)
+ImplantLayer* AbutmentLayerOf(const Implant* implant)
 {
     return implant && implant->settings ? implant->settings->GetLayer(kAbutmentLayer) : nullptr;
 }
 
 } // namespace
 
-void Geometry::SetSelectedAbutmentLeading()
+void ImplantScenePart::SetSelectedAbutmentLeading()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
     // Every implant records its flag, changed or not, so the whole choice is one step.
-    for (size_t i = 0; i < implants.size(); ++i)
-        if (Implants::Implant* implant = implants[i])
-            implant->SetLeadingAbutment(int(i) == parameters.selectedImplant, set);
+    for (size_t i = 0; i < scene.implants.size(); ++i)
+        if (Implant* implant = scene.implants[i])
+            implant->SetLeadingAbutment(int(i) == scene.parameters.selectedImplant, set);
     if (set->IsEmpty()) {
         delete set;
         return;
     }
     History::HistoryManager::Instance().AddSet(set);
-    Modified();
-    Changed2();
-    Changed1();
+    scene.Modified();
+    scene.Changed2();
+    scene.Changed1();
 }
 
-void Geometry::AlignSelectedAbutment()
+void ImplantScenePart::AlignSelectedAbutment()
 {
-    Implants::Implant* selected = GetSelectedImplant();
-    Implants::Implant* leading = GetImplantWithFlag3();
-    const Implants::ImplantLayer* leadingAbutment = Abutment(leading);
-    if (!selected || !leading || !leadingAbutment || !Abutment(selected))
+    Implant* selected = scene.GetSelectedImplant();
+    Implant* leading = LeadingAbutmentImplant();
+    const ImplantLayer* leadingAbutment = AbutmentLayerOf(leading);
+    if (!selected || !leading || !leadingAbutment || !AbutmentLayerOf(selected))
         return;
 
-    Math::Matrix ml = parameters.sceneMatrix;
+    Math::Matrix ml = scene.parameters.sceneMatrix;
     ml.Multiply(leading->GetCurrentMatrix());
-    Math::Matrix ms = parameters.sceneMatrix;
+    Math::Matrix ms = scene.parameters.sceneMatrix;
     ms.Multiply(selected->GetCurrentMatrix());
     const Math::Point pl = ml.GetTranslation();
     const Math::Point ps = ms.GetTranslation();
@@ -88,8 +89,8 @@ void Geometry::AlignSelectedAbutment()
     const double k = std::sqrt(ax * ax + ay * ay);
     const float tilt = float(90.0 - std::atan2(az, k) * 180.0 / M_PI);
     if (std::fabs(tilt) > kMaxAlignTilt) {
-        if (warningMessageSink)
-            warningMessageSink(
+        if (scene.warningMessageSink)
+            scene.warningMessageSink(
                 QCoreApplication::translate("Geometry", "Warning"),
                 QCoreApplication::translate(
                     "Geometry", "Can not align selected abutment: top segment angle would be too wide"));
@@ -103,29 +104,29 @@ void Geometry::AlignSelectedAbutment()
     // implant works on a fresh copy.
     selected->SetSettings(*selected->settings, set);
     History::HistoryManager::Instance().AddSet(set);
-    Implants::ImplantLayer* abutment = Abutment(selected);
+    ImplantLayer* abutment = AbutmentLayerOf(selected);
     if (!abutment)
         return;
     abutment->topSegmentAngle = tilt;
     abutment->rotation = 90.0 - std::atan2(ax, ay) * 180.0 / M_PI;
     abutment->Build();
-    Changed2();
-    Changed1();
+    scene.Changed2();
+    scene.Changed1();
 }
 
-int Geometry::PickImplantAt(float x, float y, const Math::Matrix& view) const
+int ImplantScenePart::PickAt(float x, float y, const Math::Matrix& view) const
 {
     float nearest = std::numeric_limits<float>::max();
     int found = -1;
-    for (size_t i = 0; i < implants.size(); ++i) {
-        Implants::Implant* implant = implants[i];
+    for (size_t i = 0; i < scene.implants.size(); ++i) {
+        Implant* implant = scene.implants[i];
         Math::GeometryObjectPoint hit;
         // Pick keeps the nearest depth, so a later hit is a nearer one.
-        if (implant && implant->Pick(x, y, &nearest, view, parameters.sceneMatrix, hit, nullptr))
+        if (implant && implant->Pick(x, y, &nearest, view, scene.parameters.sceneMatrix, hit, nullptr))
             found = int(i);
     }
     return found;
 }
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

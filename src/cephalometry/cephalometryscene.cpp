@@ -1,7 +1,8 @@
-// The scene's side of the tracings on its X-ray pictures: the panel's notifications and
-// the picture the X-ray index names.
-#include "geometry/geometrycephalometry.h"
+// The scene's side of the tracings on its X-ray pictures: the panel's notifications, the
+// picture the X-ray index names and its tracing.
+#include "cephalometry/cephalometryscene.h"
 
+#include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 
@@ -25,6 +26,16 @@ Images::InternalImage* GetXRayPicture(const Geometry& scene)
     if (index < 0 || static_cast<size_t>(index) >= scene.internalImages.size())
         return nullptr;
     return scene.internalImages[static_cast<size_t>(index)];
+}
+
+Cephalometry::Cephalometry* Geometry::GetCephalometry()
+{
+    Images::InternalImage* picture = GetXRayPicture(*this);
+    Cephalometry::Cephalometry* cephalometry = picture ? picture->GetCephalometry() : nullptr;
+    // The tracing notifies the scene that asks for it.
+    if (cephalometry && cephalometry->GetGeometry() != this)
+        cephalometry->SetGeometry(this);
+    return cephalometry;
 }
 
 } // namespace Geometry

@@ -1,4 +1,4 @@
-#include "history/historycommandimplant.h"
+#include "implants/historycommandimplant.h"
 
 #include <utility>
 
