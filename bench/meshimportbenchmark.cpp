@@ -4,7 +4,8 @@
 // a hash table) and against the import as it ran before corners were merged while reading
 // (three vertices per triangle, topology built in the importer, merge by sorting). Each
 // run is a child process of its own, so its peak memory is its own; medians of several
-// runs are printed with the machine's load.
+// runs are printed with the machine's load, wall time and CPU time (user and system) apart:
+// on a loaded machine the wall time waits for cores, the CPU time does not.
 //   bench_mesh_import [runs] [FILE.stl ...]
 //   bench_mesh_import --child import-only FILE.stl   (one import and nothing else, to profile)
 // Without files, scripts/make-sample-jaws writes upper jaws of 100,000, 1,000,000 and
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -45,6 +45,14 @@ using namespace Mivo;
 using Geometry::GeometryObject;
 
 namespace {
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 long PeakKilobytes()
 {
@@ -115,24 +123,17 @@ std::string ObjectChunkDigest(const QString& path)
            std::to_string(chunks) + "-chunks";
 }
 
-double ProcessCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
 // One measured run in this process; prints "seconds cpu-seconds peak-kB faces vertices".
 int Child(const std::string& kind, const QString& path)
 {
     QElapsedTimer timer;
-    double cpuStart = 0.0;
     std::unique_ptr<Studies::Study> study;
     uint32_t faces = 0, vertices = 0;
+    double cpuStart = 0.0;
     if (kind == "minimal") {
         std::vector<float> positions;
         std::vector<uint32_t> corners;
-        cpuStart = ProcessCpuSeconds();
+        cpuStart = CpuSeconds();
         timer.start();
         if (!MinimalRead(path.toLocal8Bit().constData(), positions, corners))
             return 1;
@@ -141,14 +142,14 @@ int Child(const std::string& kind, const QString& path)
     } else if (kind == "velunda" || kind == "import-only") {
         study.reset(new Studies::Study(true));
         Studies::Study::ImportSettings request; // centred
-        cpuStart = ProcessCpuSeconds();
+        cpuStart = CpuSeconds();
         timer.start();
         study->SetMaxillaImport(path.toStdWString(), request, nullptr);
         if (!study->Load(nullptr, false, false))
             return 1;
     } else {
         Geometry::Geometry scene(nullptr);
-        cpuStart = ProcessCpuSeconds();
+        cpuStart = CpuSeconds();
         timer.start();
         std::unique_ptr<GeometryObject> model(PlainImport(scene, path.toStdWString()));
         if (!model)
@@ -157,7 +158,7 @@ int Child(const std::string& kind, const QString& path)
         vertices = model->GetVertexCount();
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const double cpu = ProcessCpuSeconds() - cpuStart;
+    const double cpu = CpuSeconds() - cpuStart;
     const long peak = PeakKilobytes();
     std::string digest = "-";
     // "import-only" stops here, for a profiler to see the import alone.
@@ -276,18 +277,18 @@ int main(int argc, char** argv)
         const double t = Median(result[0].seconds), m = Median(result[0].peakMegabytes);
         const double tm = Median(result[1].seconds), mm = Median(result[1].peakMegabytes);
         const double to = Median(result[2].seconds), mo = Median(result[2].peakMegabytes);
-        const double c = Median(result[0].cpuSeconds), cm = Median(result[1].cpuSeconds);
+        const double c = Median(result[0].cpuSeconds), cm = Median(result[1].cpuSeconds),
+                     co = Median(result[2].cpuSeconds);
         std::printf("%s: %u triangles, %u vertices after the merge (minimal reader: %u)\n",
                     qPrintable(QFileInfo(path).fileName()), result[0].faces, result[0].vertices,
                     result[1].vertices);
-        std::printf("  import (ImportJawModel): %.3f s, cpu %.3f s, peak %.0f MB   [median of %d]\n", t, c, m,
+        std::printf("  import (ImportJawModel): %.3f s, CPU %.3f s, peak %.0f MB   [median of %d]\n", t, c, m,
                     runs);
-        std::printf("  minimal reader:          %.3f s, cpu %.3f s, peak %.0f MB\n", tm, cm, mm);
-        std::printf("  import as before:        %.3f s, peak %.0f MB\n", to, mo);
-        std::printf(
-            "  ratio import / minimal: time %.2f, memory %.2f; import / before: time %.2f, memory %.2f\n",
-            t / tm, m / mm, t / to, m / mo);
-        std::printf("  cpu ratio import / minimal: %.2f\n", cm > 0 ? c / cm : 0.0);
+        std::printf("  minimal reader:          %.3f s, CPU %.3f s, peak %.0f MB\n", tm, cm, mm);
+        std::printf("  import as before:        %.3f s, CPU %.3f s, peak %.0f MB\n", to, co, mo);
+        std::printf("  ratio import / minimal: time %.2f, CPU %.2f, memory %.2f; import / before: time %.2f, "
+                    "CPU %.2f, memory %.2f\n",
+                    t / tm, c / cm, m / mm, t / to, c / co, m / mo);
         std::printf("RATIO import/minimal-reader %u triangles: time %.2f (goal 1.2 %s), memory %.2f (goal 1.5 "
                     "%s)\n",
                     result[0].faces, t / tm, t / tm <= 1.2 ? "met" : "MISSED", m / mm,

@@ -20,6 +20,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -52,22 +54,22 @@ bool IsUsable(const GeometryObject* object)
 }
 
 // Reads the file; an empty list when there is no importer, nothing was read or some object
-// has no vertices or no faces (the list is then destroyed). With topologyLeft the caller
-// merges the vertices and builds the topology afterwards; it learns whether the importer
-// left the topology out.
+// has no vertices or no faces (the list is then destroyed). With readerMerged the caller
+// merges the vertices afterwards; it learns whether the importer already shared the
+// corners that are equal to the bit.
 std::vector<GeometryObject*> ReadMeshFile(Geometry* scene, const std::wstring& file,
                                           const Importers::MeshImportSettings& options,
-                                          Utils::Progress* progress, bool* topologyLeft = nullptr)
+                                          Utils::Progress* progress, bool* readerMerged = nullptr)
 {
     Importers::MeshImportSettings settings = options;
     std::unique_ptr<Importers::GeometryObjectImporter> importer =
         Importers::CreateGeometryObjectImporter(file, progress, scene, &settings);
     if (!importer)
         return {};
-    importer->SetCallerMergesVertices(topologyLeft != nullptr);
+    importer->SetCallerMergesVertices(readerMerged != nullptr);
     std::vector<GeometryObject*> list = importer->Import();
-    if (topologyLeft)
-        *topologyLeft = importer->LeftTopologyToCaller();
+    if (readerMerged)
+        *readerMerged = importer->LeftTopologyToCaller();
     importer.reset();
     if (list.empty() || !std::all_of(list.begin(), list.end(), IsUsable)) {
         DestroyAll(list);
@@ -147,6 +149,91 @@ GeometryObject* JoinMeshes(Geometry* scene, const std::vector<GeometryObject*>& 
     return joined.release();
 }
 
+// The cell of a position for the search of vertices the merge would join. Two coordinates
+// within the float epsilon of each other (the merge's test) are equal or both below 2 in
+// magnitude: from 2 up, neighbouring floats lie at least the epsilon apart. Below 2 a
+// coordinate falls in a slot of the epsilon's width, and close ones in the same or the next
+// slot; from 2 up the cell is the float's bits, matched only by the same value.
+struct MergeCell
+{
+    int64_t key[3];
+    bool fine[3];
+};
+
+MergeCell MergeCellOf(const Math::Point& p)
+{
+    MergeCell cell{};
+    const float c[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) {
+        cell.fine[k] = std::fabs(c[k]) < 2.0f;
+        if (cell.fine[k]) {
+            cell.key[k] = int64_t(std::floor(double(c[k]) / double(Math::kFloatEqualityTolerance)));
+        } else {
+            uint32_t bits;
+            std::memcpy(&bits, &c[k], sizeof bits);
+            cell.key[k] = int64_t(bits) + (int64_t(1) << 40);
+        }
+    }
+    return cell;
+}
+
+size_t MergeCellHash(const int64_t key[3])
+{
+    uint64_t h = uint64_t(key[0]) * 0x9E3779B97F4A7C15ull;
+    h ^= (uint64_t(key[1]) + (h >> 29)) * 0xC2B2AE3D27D4EB4Full;
+    h ^= (uint64_t(key[2]) + (h >> 31)) * 0x165667B19E3779F9ull;
+    return size_t(h ^ (h >> 32));
+}
+
+bool WithinMergeEpsilon(const Math::Point& p, const Math::Point& q)
+{
+    return std::fabs(p.x - q.x) < Math::kFloatEqualityTolerance &&
+           std::fabs(p.y - q.y) < Math::kFloatEqualityTolerance &&
+           std::fabs(p.z - q.z) < Math::kFloatEqualityTolerance;
+}
+
+// True when two of the vertices are within the float epsilon of each other in every
+// coordinate (equal ones included): only then does the merge change the mesh. A reader that
+// shared the bit-equal corners leaves such pairs only where positions lie closer than a
+// step of the float, or where the centring shift rounded two of them onto one. One pass
+// through a hash table of cells, against the merge's sort of every vertex.
+bool HasVerticesToMerge(const GeometryObject& object)
+{
+    const Vertex* vertices = object.GetVertices();
+    const uint32_t n = object.GetVertexCount();
+    size_t capacity = 1024;
+    while (capacity < size_t(n) * 2)
+        capacity *= 2;
+    const uint32_t empty = 0xFFFFFFFFu;
+    std::vector<uint32_t> cells(capacity, empty);
+    const size_t mask = capacity - 1;
+    for (uint32_t i = 0; i < n; ++i) {
+        const Math::Point& p = vertices[i].position;
+        const MergeCell cell = MergeCellOf(p);
+        // The same cell and, along the fine coordinates, the slots on either side.
+        int64_t step[3];
+        for (int k = 0; k < 3; ++k)
+            step[k] = cell.fine[k] ? -1 : 0;
+        for (int64_t dx = step[0]; dx <= -step[0]; ++dx) {
+            for (int64_t dy = step[1]; dy <= -step[1]; ++dy) {
+                for (int64_t dz = step[2]; dz <= -step[2]; ++dz) {
+                    const int64_t key[3] = {cell.key[0] + dx, cell.key[1] + dy, cell.key[2] + dz};
+                    for (size_t slot = MergeCellHash(key) & mask; cells[slot] != empty; slot = (slot + 1) & mask) {
+                        const Math::Point& q = vertices[cells[slot]].position;
+                        if (WithinMergeEpsilon(p, q))
+                            return true;
+                    }
+                }
+            }
+        }
+        size_t slot = MergeCellHash(cell.key) & mask;
+        while (cells[slot] != empty)
+            slot = (slot + 1) & mask;
+        cells[slot] = i;
+    }
+    return false;
+}
+
 // The file's name without its folder and extension.
 std::wstring BaseName(const std::wstring& file)
 {
@@ -201,9 +288,6 @@ bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::M
         object->ClearGroupId();
         object->AddObserver(this);
         object->MergeDuplicateVertices();
-        // The importer's topology still holds the positions from before the shift.
-        if (centre && object->GetMeshTopology())
-            object->CreateMeshTopology();
         object->CalculateNormals();
         object->CalculateAxes();
         if (set)
@@ -222,11 +306,10 @@ bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::M
 bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
                               Utils::Progress* sink, bool upper, bool centre)
 {
-    // With centring the topology is built again after the merge anyway, so the reader may
-    // merge while reading and leave it out.
-    bool topologyLeft = false;
-    std::vector<GeometryObject*> list =
-        ReadMeshFile(this, file, options, sink, centre ? &topologyLeft : nullptr);
+    // The merge below gives the same mesh whether or not the reader shared the corners that
+    // are equal to the bit, so the reader may do so while reading.
+    bool readerMerged = false;
+    std::vector<GeometryObject*> list = ReadMeshFile(this, file, options, sink, &readerMerged);
     if (list.empty())
         return false;
     GeometryObject* model = list.front();
@@ -237,7 +320,8 @@ bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImp
             Utils::Log("Geometry::ImportJawModel memory error");
             return false;
         }
-        model->CreateMeshTopology();
+        // The parts were merged each on its own: their shared edges still have two copies.
+        readerMerged = false;
     }
     list.clear();
 
@@ -272,14 +356,14 @@ bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImp
     // As a lower jaw read from a study file: it follows the scene's base matrix.
     if (!upper)
         model->GetParameters().followsBaseMatrix = true;
-    model->MergeDuplicateVertices();
+    // After the reader's merge the full merge only has work where positions lie within the
+    // epsilon without being equal to the bit, which a scan seldom has.
+    if (!readerMerged || HasVerticesToMerge(*model))
+        model->MergeDuplicateVertices();
     // The import runs on a worker: the pick tree is built here rather than at the first
-    // mouse move over the new jaw, on the GUI thread. Built before the topology, its
-    // sorting memory is given back before the topology takes its own.
+    // mouse move over the new jaw, on the GUI thread. The topology is left to the first
+    // edit that needs it.
     model->PreparePickTree();
-    // The importer's topology still holds the positions from before the shift.
-    if (centre && (model->GetMeshTopology() || topologyLeft))
-        model->CreateMeshTopology();
     model->CalculateNormals();
     model->CalculateAxes();
     // The normals left positions and corners as they were: this only confirms the tree.

@@ -130,7 +130,9 @@ public:
     std::vector<GeometryObject*>& GetAttachments() { return parameters.attachments; }
     GeometryObject* GetAttachmentTooth() const { return parameters.attachmentTooth; }
     Math::BoundBox GetBoundBox() const;
-    Math::MeshTopology* GetMeshTopology() const { return meshTopology; }
+    // Built from the arrays on first use; null for an object without a mesh.
+    Math::MeshTopology* GetMeshTopology() const;
+    bool HasMeshTopology() const { return meshTopology != nullptr; }
     bool GetVisibleFlag() const { return parameters.visible; }
     bool IsAttachment() const { return parameters.attachment; }
     bool IsPhantom() const { return parameters.phantom; }
@@ -417,7 +419,7 @@ public:
     bool topologyValid;
 
 protected:
-    Math::MeshTopology* meshTopology;
+    mutable Math::MeshTopology* meshTopology;
 
 public:
     bool boundBoxGridValid;

@@ -2,6 +2,7 @@
 // written back into them.
 #include "geometry/geometryobject.h"
 
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -72,6 +73,19 @@ void FillTopology(Math::MeshTopology& topology, const Vertex* vertices, uint32_t
 }
 
 } // namespace
+
+Math::MeshTopology* GeometryObject::GetMeshTopology() const
+{
+    // Imports leave the topology out: most models are never edited, and for a large scan
+    // it takes more memory than the mesh itself. The first reader builds it from the arrays
+    // as they are then.
+    if (!meshTopology && vertices && vertexCount > 0) {
+        std::unique_ptr<Math::MeshTopology> built(new Math::MeshTopology());
+        FillTopology(*built, vertices, vertexCount, faces, faceCount, nullptr);
+        meshTopology = built.release();
+    }
+    return meshTopology;
+}
 
 void GeometryObject::CreateMeshTopology()
 {

@@ -8,6 +8,7 @@
 #include "history/historyset.h"
 #include "math/matrix.h"
 #include "math/md5.h"
+#include "math/meshtopology.h"
 #include "studies/study.h"
 #include "utils/log.h"
 
@@ -143,6 +144,46 @@ QByteArray Tetrahedron(bool nanCorner)
         bytes.append(2, '\0');
     }
     return bytes;
+}
+
+// A jaw import builds no topology; the first reader gets one made from the mesh as the
+// import left it (merged, and centred when asked), vertex for vertex and face for face.
+TEST_F(GeometryImport, AJawGetsItsTopologyOnFirstUseFromTheFinishedMesh)
+{
+    const QString stl = dir.filePath("tetrahedron.stl");
+    ASSERT_TRUE(TestUtil::WriteAll(stl, Tetrahedron(false)));
+    for (const bool centre : {false, true}) {
+        SCOPED_TRACE(centre ? "centred" : "as in the file");
+        Mivo::Geometry::Geometry scene(nullptr);
+        const HistoryGuard historyGuard;
+        ASSERT_TRUE(scene.ImportJawModel(stl.toStdWString(), options, nullptr, true, centre));
+        ASSERT_EQ(scene.objects.size(), 1u);
+        const Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
+        EXPECT_FALSE(jaw.HasMeshTopology());
+        ASSERT_EQ(jaw.GetVertexCount(), 4u);
+        // The file's x runs from 1 to 3 and is mirrored on import: centred it spans -1..1.
+        const float lowX = centre ? -1.0f : -3.0f;
+        float seenLowX = std::numeric_limits<float>::max();
+        for (uint32_t i = 0; i < jaw.GetVertexCount(); ++i)
+            seenLowX = std::min(seenLowX, jaw.GetVertices()[i].position.x);
+        EXPECT_EQ(seenLowX, lowX);
+
+        const Mivo::Math::MeshTopology* topology = jaw.GetMeshTopology();
+        ASSERT_NE(topology, nullptr);
+        EXPECT_TRUE(jaw.HasMeshTopology());
+        EXPECT_EQ(jaw.GetMeshTopology(), topology); // built once
+        ASSERT_EQ(topology->MeshTopologyGetVertexCount(), 4);
+        ASSERT_EQ(topology->MeshTopologyGetFaceCount(), 4);
+        for (int32_t i = 0; i < 4; ++i) {
+            const Mivo::Math::Point p = topology->MeshTopologyGetVertexPosition(i);
+            const Mivo::Math::Point& q = jaw.GetVertices()[i].position;
+            EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << i;
+            const Mivo::Math::MeshTopologyFace* f = topology->MeshTopologyGetFace(i);
+            const Mivo::Geometry::Face& g = jaw.GetFaces()[i];
+            EXPECT_TRUE(uint32_t(f->a) == g.a && uint32_t(f->b) == g.b && uint32_t(f->c) == g.c) << i;
+            EXPECT_EQ(topology->MeshTopologyGetVertex(i)->faces.Size(), 3) << i;
+        }
+    }
 }
 
 // What a refused import must leave alone: every object's name, code and mesh digest, the

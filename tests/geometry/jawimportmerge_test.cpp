@@ -38,7 +38,8 @@ bool SamePoint(const Mivo::Math::FloatTriple& a, const Mivo::Math::FloatTriple& 
 
 // The import as it ran before positions were merged while reading.
 std::unique_ptr<GeometryObject> PlainImport(Mivo::Geometry::Geometry& scene, const std::wstring& path,
-                                            Mivo::Geometry::Importers::MeshImportSettings settings)
+                                            Mivo::Geometry::Importers::MeshImportSettings settings,
+                                            bool centre = true)
 {
     auto importer = Mivo::Geometry::Importers::CreateGeometryObjectImporter(path, nullptr, &scene, &settings);
     if (!importer)
@@ -59,9 +60,10 @@ std::unique_ptr<GeometryObject> PlainImport(Mivo::Geometry::Geometry& scene, con
             high[k] = std::max(high[k], c[k]);
         }
     }
-    const Point centre((low[0] + high[0]) * 0.5f, (low[1] + high[1]) * 0.5f, (low[2] + high[2]) * 0.5f);
-    const Point by(-centre.x, -centre.y, -centre.z);
-    for (uint32_t i = 0; i < model->GetVertexCount(); ++i) {
+    const Point middle((low[0] + high[0]) * 0.5f, (low[1] + high[1]) * 0.5f, (low[2] + high[2]) * 0.5f);
+    const Point by(-middle.x, -middle.y, -middle.z);
+    // Without centring nothing is added: adding 0 would turn -0 into +0.
+    for (uint32_t i = 0; centre && i < model->GetVertexCount(); ++i) {
         Point& p = model->GetVertices()[i].position;
         p.x += by.x;
         p.y += by.y;
@@ -142,23 +144,49 @@ QByteArray AwkwardStl()
     return bytes;
 }
 
+// Corners that differ in the file but land on one float once centred: fine steps near 0.001
+// in x, moved by about +50 where a float step is some 4e-6. The corners that meet lie 2 or
+// more away from 0 in every coordinate, where only equal values are within the epsilon.
+QByteArray CornersTheShiftJoins()
+{
+    QByteArray bytes(80, '\0');
+    const uint32_t count = 40;
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    float x = 0.001f;
+    for (uint32_t f = 0; f < count; ++f) {
+        const float normal[3] = {0.0f, 0.0f, 1.0f};
+        bytes.append(reinterpret_cast<const char*>(normal), 12);
+        const float corners[3][3] = {{x, 10.0f, 10.0f}, {100.0f, 10.0f, 20.0f + float(f)}, {50.0f, 30.0f, 10.0f}};
+        bytes.append(reinterpret_cast<const char*>(corners), sizeof corners);
+        bytes.append(2, '\0');
+        x = std::nextafter(x, 1.0f);
+    }
+    return bytes;
+}
+
 TEST(JawImportMerge, TheModelEqualsThePlainImportBitForBit)
 {
     QTemporaryDir dir;
     const QString awkward = dir.filePath("awkward.stl");
     ASSERT_TRUE(TestUtil::WriteAll(awkward, AwkwardStl()));
+    const QString joined = dir.filePath("joined.stl");
+    ASSERT_TRUE(TestUtil::WriteAll(joined, CornersTheShiftJoins()));
     struct Case
     {
         const char* what;
         QString path;
         bool invert;
         float scale;
+        bool centre;
     };
     const Case cases[] = {
-        {"jaw scan", TestUtil::DataPath("sample_upper_10k.stl"), false, 1.0f},
-        {"jaw scan, inverted and scaled", TestUtil::DataPath("sample_lower_10k.stl"), true, 0.1f},
-        {"near and exact repeats", awkward, false, 1.0f},
-        {"near and exact repeats, inverted", awkward, true, 1.0f}};
+        {"jaw scan", TestUtil::DataPath("sample_upper_10k.stl"), false, 1.0f, true},
+        {"jaw scan, inverted and scaled", TestUtil::DataPath("sample_lower_10k.stl"), true, 0.1f, true},
+        {"jaw scan, not centred", TestUtil::DataPath("sample_upper_10k.stl"), false, 1.0f, false},
+        {"near and exact repeats", awkward, false, 1.0f, true},
+        {"near and exact repeats, inverted", awkward, true, 1.0f, true},
+        {"near and exact repeats, not centred", awkward, false, 1.0f, false},
+        {"corners the centring joins", joined, false, 1.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Mivo::History::HistoryManager::Instance().Clear();
@@ -167,14 +195,14 @@ TEST(JawImportMerge, TheModelEqualsThePlainImportBitForBit)
         settings.scale = c.scale;
         {
             Mivo::Geometry::Geometry scene(nullptr);
-            ASSERT_TRUE(scene.ImportJawModel(c.path.toStdWString(), settings, nullptr, true, true));
+            ASSERT_TRUE(scene.ImportJawModel(c.path.toStdWString(), settings, nullptr, true, c.centre));
             GeometryObject* model = scene.GetGeometryObjectOfType(0);
             ASSERT_NE(model, nullptr);
             // Fewer vertices than corners, or nothing was merged at all.
             EXPECT_LT(model->GetVertexCount(), 3 * model->GetFaceCount());
             Mivo::Geometry::Geometry plainScene(nullptr);
             const std::unique_ptr<GeometryObject> plain =
-                PlainImport(plainScene, c.path.toStdWString(), settings);
+                PlainImport(plainScene, c.path.toStdWString(), settings, c.centre);
             ASSERT_TRUE(plain);
             ExpectSameMesh(*model, *plain);
             Mivo::History::HistoryManager::Instance().Clear();

@@ -47,10 +47,10 @@ public:
     virtual void ImportInto(GeometryObject* target);
 
     const std::wstring& GetFileName() const { return fileName; }
-    // Set before Import by a caller that merges duplicate vertices and builds the mesh
-    // topology itself afterwards: an importer may then merge positions that are equal to
-    // the bit while reading (the caller's merge gives the same mesh from fewer vertices)
-    // and leave the topology to the caller. The result tells whether it did.
+    // Set before Import by a caller that merges duplicate vertices itself afterwards: an
+    // importer may then merge positions that are equal to the bit while reading (the
+    // caller's merge gives the same mesh from fewer vertices). The result tells whether it
+    // did. No importer builds the mesh topology: it is made on first use.
     void SetCallerMergesVertices(bool value) { callerMergesVertices = value; }
     bool LeftTopologyToCaller() const { return topologyLeftToCaller; }
 

@@ -279,11 +279,8 @@ std::vector<GeometryObject*> STLImporter::Import()
         return result;
     }
     file.close();
-    // The caller's merge renumbers the vertices; it builds the topology afterwards.
-    if (merged)
-        topologyLeftToCaller = true;
-    else
-        object->CreateMeshTopology();
+    // The topology is built when it is first asked for, after the caller's merge.
+    topologyLeftToCaller = merged;
     result.push_back(object);
     return result;
 }
