@@ -185,24 +185,6 @@ bool PlacedPictureShown(const Geometry& g, int i)
     return g.placedPicturesShown && g.parameters.pictureIndices[i] >= 0 && g.placedPictures[i].axes.visible;
 }
 
-// A manipulator handle as the axis it works on: 1 x, 2 y, 4 z (arrow or ring), 0 none.
-int AxisOfHandle(int handle)
-{
-    switch (handle) {
-    case 1:
-    case 8:
-        return 1;
-    case 2:
-    case 16:
-        return 2;
-    case 4:
-    case 32:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- PickHandle
@@ -688,7 +670,7 @@ int Geometry::PickObjectManipulator(const Math::Matrix& view, float x, float y, 
         }
         return item->Move(SceneView(view), pointer, rotate);
     }
-    return AxisOfHandle(item->Move(SceneView(view), pointer, rotate));
+    return ManipulatorHandleAxis(item->Move(SceneView(view), pointer, rotate));
 }
 
 // ---------------------------------------------------------------- keys and views

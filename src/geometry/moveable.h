@@ -33,6 +33,24 @@ enum ManipulatorHandle
     ManipulatorRingMask = 0x38
 };
 
+// A handle as the axis it works on, arrow or ring alike: 1 x, 2 y, 4 z, 0 none.
+inline int ManipulatorHandleAxis(int handle)
+{
+    switch (handle) {
+    case ManipulatorSagittalAxis:
+    case ManipulatorSagittalRing:
+        return ManipulatorSagittalAxis;
+    case ManipulatorCoronalAxis:
+    case ManipulatorCoronalRing:
+        return ManipulatorCoronalAxis;
+    case ManipulatorAxialAxis:
+    case ManipulatorAxialRing:
+        return ManipulatorAxialAxis;
+    default:
+        return ManipulatorNone;
+    }
+}
+
 // A scene item with a placement: the transform (A), the support-relative matrix (B) and
 // the scale matrix (C) of its parameter record, plus the manipulator state.
 class Moveable : public Item3D

@@ -24,24 +24,6 @@ namespace Implants {
 
 namespace {
 
-// A manipulator handle as the axis it works on: 1 x, 2 y, 4 z (arrow or ring), 0 none.
-int ImplantHandleAxis(int handle)
-{
-    switch (handle) {
-    case 1:
-    case 8:
-        return 1;
-    case 2:
-    case 16:
-        return 2;
-    case 4:
-    case 32:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 // The turn by degrees about the unit axis through p: T(p) . R . T(-p).
 Math::Matrix ImplantTurnAbout(const Math::Point& p, const Math::Vector& axis, double degrees)
 {
@@ -130,7 +112,8 @@ int ImplantScenePart::PickManipulator(const Math::Matrix& view, float x, float y
     if (!implant || !implant->IsVisible() || !(scene.implantsTabVisible || scene.drillGuideTabVisible))
         return 0;
     // The handle found becomes the implant's active one, which the drag then follows.
-    return ImplantHandleAxis(implant->Move(scene.SceneView(view), Math::Point(x, y, 0.0f), rings));
+    return Geometry::ManipulatorHandleAxis(
+        implant->Move(scene.SceneView(view), Math::Point(x, y, 0.0f), rings));
 }
 
 // ---------------------------------------------------------------- removal
