@@ -9,13 +9,13 @@
 #include "components/mytoolbar.h"
 #include "components/rorurotabwidget.h"
 #include "filedialogdriver.h"
-#include "jawfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/meshimportsettings.h"
 #include "history/historymanager.h"
+#include "jawfixtures.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "studies/study.h"
@@ -174,6 +174,12 @@ TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
     ASSERT_EQ(edit->GetCode(), 121);
     const int undoCount = Mivo::History::HistoryManager::Instance().GetUndoCount();
     for (int attempt = 0; attempt < 3 && !edit->hasFocus(); ++attempt) {
+        // A click that took its step while the window system has not yet given the edit
+        // the focus is waited for, not repeated: a second click would be a second step.
+        if (Mivo::History::HistoryManager::Instance().GetUndoCount() > undoCount) {
+            (void)QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000);
+            break;
+        }
         ASSERT_TRUE(Activate(window));
         QTest::mouseClick(edit, Qt::LeftButton);
         QCoreApplication::processEvents();
