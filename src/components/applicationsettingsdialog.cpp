@@ -8,6 +8,7 @@
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
 #include "studies/study.h"
+#include "utils/apiutils.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,7 +34,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QSslCertificate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -580,7 +580,8 @@ void ApplicationSettingsDialog::BuildLaboratoryPage()
     });
     connect(labCaFileLineEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QString path = text.trimmed();
-        const int count = path.isEmpty() ? 0 : QSslCertificate::fromPath(path, QSsl::Pem).size();
+        // Checked at every key: a path typed halfway must not walk its folder's tree.
+        const int count = path.isEmpty() ? 0 : Utils::APIUtils::PemFileCertificates(path).size();
         if (path.isEmpty())
             labCaFileStateLabel->clear();
         else if (count == 0)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMetaEnum>
@@ -137,14 +138,14 @@ QSslConfiguration APIUtils::TlsConfiguration()
     if (authorities.isEmpty() && (!certFile.isEmpty() || !certDirs.isEmpty())) {
         // As OpenSSL's own tools do: the file and the folders replace the built-in store.
         if (!certFile.isEmpty())
-            authorities += QSslCertificate::fromPath(certFile, QSsl::Pem);
+            authorities += PemFileCertificates(certFile);
         for (const QString& dir : certDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
             authorities += QSslCertificate::fromPath(QDir(dir).filePath(QStringLiteral("*")), QSsl::Pem,
                                                      QSslCertificate::PatternSyntax::Wildcard);
     }
     const QString labCa = Settings().labCaFile.trimmed();
     const QList<QSslCertificate> lab =
-        labCa.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(labCa, QSsl::Pem);
+        labCa.isEmpty() ? QList<QSslCertificate>() : PemFileCertificates(labCa);
     if (labCa.isEmpty() && authorities.isEmpty())
         return ssl;
     if (!labCa.isEmpty() && lab.isEmpty())
@@ -154,6 +155,14 @@ QSslConfiguration APIUtils::TlsConfiguration()
         authorities = QSslConfiguration::systemCaCertificates();
     ssl.setCaCertificates(authorities + lab);
     return ssl;
+}
+
+QList<QSslCertificate> APIUtils::PemFileCertificates(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QSslCertificate::fromData(file.readAll(), QSsl::Pem);
 }
 
 QString APIUtils::DescribeTlsErrors(const QList<QSslError>& errors)

@@ -66,6 +66,9 @@ public:
     // verified against the trusted authorities above (with SSL_CERT_FILE and SSL_CERT_DIR when
     // set), and the laboratory's own authority of the "LabCaFile" setting in addition.
     static QSslConfiguration TlsConfiguration();
+    // The PEM certificates of one file; none when the path is not a readable file. Unlike
+    // QSslCertificate::fromPath, a path that is not a file never walks its folder's tree.
+    static QList<QSslCertificate> PemFileCertificates(const QString& path);
 
     // Why a connection failed, in the user's words: the certificate is not trusted, names
     // another host or has expired, the connection was refused or timed out. Empty for TLS
