@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
@@ -424,6 +425,14 @@ TEST(FillHolesJaws, MillionFaceLowerJawIsClosed)
     FillAndCheck("lower", 1000000);
 }
 
+// CPU time of every thread of this process so far, in milliseconds.
+static double FillHolesProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
+}
+
 TEST(FillHolesJaws, JawInMicrometresEndsQuicklyWithoutResult)
 {
     Geometry scene{nullptr};
@@ -433,10 +442,15 @@ TEST(FillHolesJaws, JawInMicrometresEndsQuicklyWithoutResult)
     }
     GeometryJobFillHoles job(&scene);
     job.SetParams(open.object, int32_t(open.picks[0]), int32_t(open.picks[1]), int32_t(open.picks[2]));
+    // "Quickly" is the work the job does, so it is measured in the process's CPU time: on a
+    // loaded machine the wall clock also counts the waits for a core. The wall clock only
+    // guards against a hang.
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = FillHolesProcessCpuMs();
     job.Run(nullptr, L"filling holes...");
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(FillHolesProcessCpuMs() - cpuBefore, 1000.0);
+    EXPECT_LT(timer.elapsed(), 20000);
     EXPECT_FALSE(job.IsOk());
     EXPECT_EQ(job.GetResult(), nullptr);
 }
