@@ -114,6 +114,11 @@ public:
                                                size_t index, const Math::DoublePoint& direction) const;
     Math::DoublePoint GetRegionNormal(const std::vector<int32_t>& region) const;
     static void RemovePointsWithoutFace(std::vector<Math::GeometryObjectPoint>& path);
+    // Drops a point that lies on the one before it (the last against the first too).
+    static void RemoveRepeatedPoints(std::vector<Math::GeometryObjectPoint>& path);
+    // Drops the steps where the loop walks out and straight back over the same points (a
+    // spur, ...x y z y x...): what is left passes each of them once. Repeated points go too.
+    static void RemoveRetracedSteps(std::vector<Math::GeometryObjectPoint>& path);
     void SmoothPathOnSurface(std::vector<Math::GeometryObjectPoint>& path) const;
     void SmoothPathOnSurfaceNearBracket(std::vector<Math::GeometryObjectPoint>& path,
                                         const Math::Point toothPoints[4]) const;
