@@ -179,7 +179,10 @@ int RunSize(int faces, const QString& script)
         std::fprintf(stderr, "the contour tests' jaws could not be made\n");
         return 1;
     }
-    Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
+    // VELUNDA_BENCH_SEED: another seed for the contours' projection fallback (default 7), to
+    // see whether a cut holds for other draws, as the program draws from the clock.
+    const int seed = qEnvironmentVariableIsSet("VELUNDA_BENCH_SEED") ? qEnvironmentVariableIntValue("VELUNDA_BENCH_SEED") : 7;
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(uint32_t(seed));
     // VELUNDA_BENCH_LOG=1: the program's log texts go to stderr (why a cut failed).
     if (qEnvironmentVariableIntValue("VELUNDA_BENCH_LOG") == 1)
         Mivo::Utils::SetLogHandler([](const std::string& text) { std::fprintf(stderr, "log: %s\n", text.c_str()); });
