@@ -49,8 +49,15 @@ using ImportedJawsTest::ImportBothJaws;
 using ImportedJawsTest::PickTargets;
 using ImportedJawsTest::ToothObjects;
 
-// Six clicks from the contact with the neighbour round the crown, on its outline.
-const PickPattern kPattern{6, 0.0};
+// Six clicks from the contact with the neighbour round the crown, on its outline; or the
+// clicks and their distance outside the outline in VELUNDA_BENCH_PATTERN ("4,0.5").
+PickPattern Pattern()
+{
+    const QStringList items = QString::fromLocal8Bit(qgetenv("VELUNDA_BENCH_PATTERN")).split(',');
+    if (items.size() == 2)
+        return PickPattern{items[0].toInt(), items[1].toDouble()};
+    return PickPattern{6, 0.0};
+}
 
 // VELUNDA_BENCH_TEETH="41,42": only these teeth (FDI numbers) are clicked and cut, which
 // makes one failing tooth cheap to reproduce. Empty or unset: every tooth.
@@ -224,7 +231,7 @@ int RunSize(int faces, const QString& script)
             if (crown.lower != lower)
                 continue;
             Panel::FocusTooth(*g, crown.tooth);
-            for (const Point& target : PickTargets(crown, kPattern))
+            for (const Point& target : PickTargets(crown, Pattern()))
                 if (!Panel::ClickOnJaw(*g, lower ? 0x10000 : 0, crown.occlusal, target.x, target.y)) {
                     std::fprintf(stderr, "a click round tooth %d picked nothing\n", crown.fdi);
                     return 1;
