@@ -200,8 +200,11 @@ public:
     // Reverses the points (the first stays first) when they wind along the bracket axis.
     void OrientAgainstBracket(int32_t tooth, History::HistorySet* set);
     // Gives each point the face under it (a vertex within 3 mm); points without one go.
+    // With leaveEarlierTeeth, points whose face a tooth cut before took go too.
     void AttachPointsToFaces(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
-                             History::HistorySet* set);
+                             History::HistorySet* set, bool leaveEarlierTeeth = false);
+    // How many points lie on faces that a tooth cut before took (after AttachPointsToFaces).
+    size_t CountPointsOnEarlierTeeth(const std::vector<WorkFace>& faces) const;
     // The faces whose three corners lie within the tooth's sphere (from the bracket's tooth
     // points when all four are set, else from the contour points).
     void SelectToothRegion(const std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
