@@ -33,6 +33,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "studies/study.h"
+#include "utils/log.h"
 
 namespace {
 
@@ -48,8 +49,25 @@ using ImportedJawsTest::ImportBothJaws;
 using ImportedJawsTest::PickTargets;
 using ImportedJawsTest::ToothObjects;
 
-// Six clicks from the contact with the neighbour round the crown, on its outline.
-const PickPattern kPattern{6, 0.0};
+// Six clicks from the contact with the neighbour round the crown, on its outline; or the
+// clicks and their distance outside the outline in VELUNDA_BENCH_PATTERN ("4,0.5").
+PickPattern Pattern()
+{
+    const QStringList items = QString::fromLocal8Bit(qgetenv("VELUNDA_BENCH_PATTERN")).split(',');
+    if (items.size() == 2)
+        return PickPattern{items[0].toInt(), items[1].toDouble()};
+    return PickPattern{6, 0.0};
+}
+
+// VELUNDA_BENCH_TEETH="41,42": only these teeth (FDI numbers) are clicked and cut, which
+// makes one failing tooth cheap to reproduce. Empty or unset: every tooth.
+std::vector<int> TeethToCut()
+{
+    std::vector<int> teeth;
+    for (const QString& item : QString::fromLocal8Bit(qgetenv("VELUNDA_BENCH_TEETH")).split(',', Qt::SkipEmptyParts))
+        teeth.push_back(item.trimmed().toInt());
+    return teeth;
+}
 
 // Peak resident memory of this process so far, in MiB.
 double PeakMiB()
@@ -125,6 +143,26 @@ bool ReadCrowns(const QString& stl, const QString& json, const GeometryObject& j
     return !crowns.empty();
 }
 
+// VELUNDA_BENCH_DUMP=folder: each contour's points after the contour step, one
+// "x y z face" line each, in contour-<tooth index>.txt.
+void DumpContours(const Geometry& g)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("VELUNDA_BENCH_DUMP"));
+    if (folder.isEmpty())
+        return;
+    for (const auto& entry : g.toothContours) {
+        if (!entry.second)
+            continue;
+        QFile file(folder + QStringLiteral("/contour-%1.txt").arg(entry.first));
+        if (!file.open(QIODevice::WriteOnly))
+            continue;
+        for (const Mivo::Math::GeometryObjectPoint& p : entry.second->points)
+            file.write(QByteArray::number(double(p.point.x), 'f', 5) + ' ' + QByteArray::number(double(p.point.y), 'f', 5) +
+                       ' ' + QByteArray::number(double(p.point.z), 'f', 5) + ' ' + QByteArray::number(p.faceIndex) +
+                       '\n');
+    }
+}
+
 // One size, in this process: prints one result line "faces import contour cut peak ok".
 int RunSize(int faces, const QString& script)
 {
@@ -148,7 +186,14 @@ int RunSize(int faces, const QString& script)
         std::fprintf(stderr, "the contour tests' jaws could not be made\n");
         return 1;
     }
-    Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
+    // VELUNDA_BENCH_SEED: another seed for the contours' projection fallback (default 7), to
+    // see whether a cut holds for other draws, as the program draws from the clock.
+    const int seed = qEnvironmentVariableIsSet("VELUNDA_BENCH_SEED") ? qEnvironmentVariableIntValue("VELUNDA_BENCH_SEED") : 7;
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(uint32_t(seed));
+    // VELUNDA_BENCH_LOG=1: the program's log texts go to stderr (why a cut failed).
+    if (qEnvironmentVariableIntValue("VELUNDA_BENCH_LOG") == 1)
+        Mivo::Utils::SetLogHandler([](const std::string& text) { std::fprintf(stderr, "log: %s\n", text.c_str()); });
+    const std::vector<int> teeth = TeethToCut();
     const double peakBefore = PeakMiB();
 
     // Baseline: the two files imported as File > Import maxilla / mandible imports them.
@@ -170,6 +215,12 @@ int RunSize(int faces, const QString& script)
         std::fprintf(stderr, "the crowns' records do not fit the jaws\n");
         return 1;
     }
+    if (!teeth.empty())
+        crowns.erase(std::remove_if(crowns.begin(), crowns.end(),
+                                    [&teeth](const Crown& c) {
+                                        return std::find(teeth.begin(), teeth.end(), c.fdi) == teeth.end();
+                                    }),
+                     crowns.end());
 
     // The panel's manual segmentation: each tooth focused and clicked round, the upper jaw
     // on step 1 and the lower one on step 2.
@@ -180,7 +231,7 @@ int RunSize(int faces, const QString& script)
             if (crown.lower != lower)
                 continue;
             Panel::FocusTooth(*g, crown.tooth);
-            for (const Point& target : PickTargets(crown, kPattern))
+            for (const Point& target : PickTargets(crown, Pattern()))
                 if (!Panel::ClickOnJaw(*g, lower ? 0x10000 : 0, crown.occlusal, target.x, target.y)) {
                     std::fprintf(stderr, "a click round tooth %d picked nothing\n", crown.fdi);
                     return 1;
@@ -205,6 +256,7 @@ int RunSize(int faces, const QString& script)
             contoured = ok;
             for (const auto& entry : g->toothContours)
                 finished += entry.second && entry.second->IsFinished() ? 1 : 0;
+            DumpContours(*g);
         } else if (g->GetSegmentationStep() == 7 || !ok) {
             cutMs = ms;
         }

@@ -114,6 +114,11 @@ public:
                                                size_t index, const Math::DoublePoint& direction) const;
     Math::DoublePoint GetRegionNormal(const std::vector<int32_t>& region) const;
     static void RemovePointsWithoutFace(std::vector<Math::GeometryObjectPoint>& path);
+    // Drops a point that lies on the one before it (the last against the first too).
+    static void RemoveRepeatedPoints(std::vector<Math::GeometryObjectPoint>& path);
+    // Drops the steps where the loop walks out and straight back over the same points (a
+    // spur, ...x y z y x...): what is left passes each of them once. Repeated points go too.
+    static void RemoveRetracedSteps(std::vector<Math::GeometryObjectPoint>& path);
     void SmoothPathOnSurface(std::vector<Math::GeometryObjectPoint>& path) const;
     void SmoothPathOnSurfaceNearBracket(std::vector<Math::GeometryObjectPoint>& path,
                                         const Math::Point toothPoints[4]) const;
@@ -195,8 +200,11 @@ public:
     // Reverses the points (the first stays first) when they wind along the bracket axis.
     void OrientAgainstBracket(int32_t tooth, History::HistorySet* set);
     // Gives each point the face under it (a vertex within 3 mm); points without one go.
+    // With leaveEarlierTeeth, points whose face a tooth cut before took go too.
     void AttachPointsToFaces(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
-                             History::HistorySet* set);
+                             History::HistorySet* set, bool leaveEarlierTeeth = false);
+    // How many points lie on faces that a tooth cut before took (after AttachPointsToFaces).
+    size_t CountPointsOnEarlierTeeth(const std::vector<WorkFace>& faces) const;
     // The faces whose three corners lie within the tooth's sphere (from the bracket's tooth
     // points when all four are set, else from the contour points).
     void SelectToothRegion(const std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,

@@ -92,8 +92,18 @@ void ToothContour::OrientAgainstBracket(int32_t tooth, History::HistorySet* set)
     }
 }
 
+size_t ToothContour::CountPointsOnEarlierTeeth(const std::vector<WorkFace>& faces) const
+{
+    size_t count = 0;
+    for (const Math::GeometryObjectPoint& p : points)
+        if (p.faceIndex < faces.size() && faces[p.faceIndex].excluded != 0)
+            ++count;
+    return count;
+}
+
 void ToothContour::AttachPointsToFaces(const std::vector<WorkFace>& faces,
-                                       const std::vector<WorkVertex>& vertices, History::HistorySet* set)
+                                       const std::vector<WorkVertex>& vertices, History::HistorySet* set,
+                                       bool leaveEarlierTeeth)
 {
     // Only faces with a corner closer than 3 to a point can take it. They are found through
     // a grid of 3 mm cells over the corners and visited in face order, so the result is that
@@ -158,7 +168,7 @@ void ToothContour::AttachPointsToFaces(const std::vector<WorkFace>& faces,
                 bestFace = int64_t(k);
             }
         }
-        if (bestFace >= 0) {
+        if (bestFace >= 0 && !(leaveEarlierTeeth && faces[size_t(bestFace)].excluded != 0)) {
             points[i].faceIndex = uint32_t(bestFace);
             ++i;
             continue;

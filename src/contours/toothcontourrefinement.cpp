@@ -105,6 +105,10 @@ template <typename Weights> void SmoothTwice(std::vector<GeometryObjectPoint>& p
 
 void ToothContour::ResamplePath(std::vector<GeometryObjectPoint>& path) const
 {
+    // Where the way to a picked point runs on past the contour's line and comes back over
+    // the same vertices (on a fine mesh a pick beside the line makes such a spur), the spur
+    // would stay as a spike after smoothing, which the cut along the contour cannot follow.
+    RemoveRetracedSteps(path);
     const std::vector<GeometryObjectPoint> input = std::move(path);
     path.clear();
     if (input.size() <= 4)
@@ -381,6 +385,68 @@ void ToothContour::RemovePointsWithoutFace(std::vector<GeometryObjectPoint>& pat
     }
 }
 
+namespace {
+
+// Two path points closer than this stand for the same spot (points from the same vertex or
+// projected onto the same spot).
+constexpr double kSameSpot = 1e-4;
+
+bool IsSameSpot(const GeometryObjectPoint& a, const GeometryObjectPoint& b)
+{
+    return Math::DoublePointLength(Pos(a) - Pos(b)) < kSameSpot;
+}
+
+} // namespace
+
+void ToothContour::RemoveRepeatedPoints(std::vector<GeometryObjectPoint>& path)
+{
+    std::vector<GeometryObjectPoint> kept;
+    kept.reserve(path.size());
+    for (const GeometryObjectPoint& p : path)
+        if (kept.empty() || !IsSameSpot(kept.back(), p))
+            kept.push_back(p);
+    while (kept.size() > 1 && IsSameSpot(kept.back(), kept.front()))
+        kept.pop_back();
+    path = std::move(kept);
+}
+
+void ToothContour::RemoveRetracedSteps(std::vector<GeometryObjectPoint>& path)
+{
+    // Along the loop as a stack: a point that comes back to the one before the top closes a
+    // spur whose tip is the top; the tip goes and the way back is not taken again.
+    std::vector<GeometryObjectPoint> kept;
+    kept.reserve(path.size());
+    for (const GeometryObjectPoint& p : path) {
+        if (!kept.empty() && IsSameSpot(kept.back(), p))
+            continue;
+        if (kept.size() >= 2 && IsSameSpot(kept[kept.size() - 2], p)) {
+            kept.pop_back();
+            continue;
+        }
+        kept.push_back(p);
+    }
+    // Across the join of the loop's ends: a repeat, or a spur tipped at the last or the first
+    // point. Each removal leaves a new join, so this goes on until the join is clean.
+    for (;;) {
+        const size_t n = kept.size();
+        if (n < 3)
+            break;
+        if (IsSameSpot(kept[n - 1], kept[0])) {
+            kept.pop_back();
+        } else if (IsSameSpot(kept[n - 2], kept[0])) {
+            // Tip at the last point: it and the first (the way back) go.
+            kept.pop_back();
+            kept.erase(kept.begin());
+        } else if (IsSameSpot(kept[n - 1], kept[1])) {
+            // Tip at the first point: it and the second go.
+            kept.erase(kept.begin(), kept.begin() + 2);
+        } else {
+            break;
+        }
+    }
+    path = std::move(kept);
+}
+
 void ToothContour::SmoothPathOnSurface(std::vector<GeometryObjectPoint>& path) const
 {
     SmoothPathOnSurfaceNearBracket(path, nullptr);
@@ -427,6 +493,8 @@ void ToothContour::SmoothPathOnSurfaceNearBracket(std::vector<GeometryObjectPoin
             MovePointOnSurface(own, target);
         }
     }
+    // Two points moved onto one spot would give the cut an edge of no length.
+    RemoveRepeatedPoints(path);
 }
 
 } // namespace Contours

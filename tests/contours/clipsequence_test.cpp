@@ -125,6 +125,33 @@ TEST(ClipSequence, AttachPointsToFacesDropsPointsOffTheMesh)
     EXPECT_EQ(contour.points.size(), 2u);
 }
 
+TEST(ClipSequence, PointsOnAToothCutBeforeGoOnlyWhenAsked)
+{
+    // The grid's left half (x < 3) taken by a tooth cut before. Its points keep their faces
+    // and are counted; asked to leave earlier teeth, they go, with undo, and the others stay.
+    Mivo::Geometry::Geometry scene(nullptr);
+    WorkMesh mesh;
+    AddGrid(mesh, 0, 0, 6);
+    for (WorkFace& f : mesh.faces) {
+        const double x = (mesh.vertices[f.a].position.x + mesh.vertices[f.b].position.x +
+                          mesh.vertices[f.c].position.x) / 3.0;
+        if (x < 3.0)
+            f.excluded = 11;
+    }
+    ToothContour contour(&scene, 2);
+    contour.points = {At(1.3f, 4.6f, 0.2f), At(4.3f, 4.6f, 0.2f), At(2.4f, 1.3f, 0.1f), At(5.2f, 1.1f, 0.0f)};
+    const std::vector<float> before = Xs(contour);
+    contour.AttachPointsToFaces(mesh.faces, mesh.vertices, nullptr);
+    ASSERT_EQ(contour.points.size(), 4u);
+    EXPECT_EQ(contour.CountPointsOnEarlierTeeth(mesh.faces), 2u);
+    Mivo::History::HistorySet set;
+    contour.AttachPointsToFaces(mesh.faces, mesh.vertices, &set, true);
+    EXPECT_EQ(Xs(contour), (std::vector<float>{4.3f, 5.2f}));
+    EXPECT_EQ(contour.CountPointsOnEarlierTeeth(mesh.faces), 0u);
+    set.Toggle();
+    EXPECT_EQ(Xs(contour), before);
+}
+
 TEST(ClipSequence, RegionAroundTheTooth)
 {
     // Complete bracket tooth points 2 from their mean (the origin): the region holds exactly

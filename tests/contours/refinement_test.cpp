@@ -1,6 +1,7 @@
 // Resampling, smoothing, projection and clean-up of a contour path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -201,4 +202,165 @@ TEST(ContourRefinement, ProjectionAndFacelessPoints)
     EXPECT_EQ(mixed[0].point.x, 1.0f);
     ToothContour::RemovePointsWithoutFace(mixed);
     EXPECT_TRUE(mixed.empty());
+}
+
+namespace {
+
+// A raw way round a 12 mm square, one point every 0.25 mm as the shortest path gives its
+// vertices, starting at (4, 4) and running anticlockwise.
+std::vector<Point> RawSquareLoop()
+{
+    std::vector<Point> loop;
+    const Point corners[4] = {Point(4, 4, 0), Point(16, 4, 0), Point(16, 16, 0), Point(4, 16, 0)};
+    for (int side = 0; side < 4; ++side) {
+        const Point& a = corners[side];
+        const Point& b = corners[(side + 1) % 4];
+        for (int k = 0; k < 48; ++k) {
+            const float t = float(k) / 48.0f;
+            loop.emplace_back(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0.0f);
+        }
+    }
+    return loop;
+}
+
+// The loop with a spur at point `at`: out along (dx, dy) over `length` steps of 0.25 mm and
+// straight back over the same points to the loop.
+std::vector<Point> WithSpur(std::vector<Point> loop, size_t at, float dx, float dy, int length)
+{
+    std::vector<Point> spur;
+    const Point base = loop[at];
+    for (int k = 1; k <= length; ++k)
+        spur.emplace_back(base.x + dx * 0.25f * float(k), base.y + dy * 0.25f * float(k), 0.0f);
+    for (int k = length - 1; k >= 0; --k)
+        spur.emplace_back(base.x + dx * 0.25f * float(k), base.y + dy * 0.25f * float(k), 0.0f);
+    loop.insert(loop.begin() + std::ptrdiff_t(at) + 1, spur.begin(), spur.end());
+    return loop;
+}
+
+// Whether b is a as a closed loop, possibly starting elsewhere.
+bool SameLoop(const std::vector<GeometryObjectPoint>& a, const std::vector<Point>& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return false;
+    for (size_t shift = 0; shift < b.size(); ++shift) {
+        bool same = true;
+        for (size_t i = 0; same && i < a.size(); ++i) {
+            const Point& p = a[i].point;
+            const Point& q = b[(i + shift) % b.size()];
+            same = p.x == q.x && p.y == q.y && p.z == q.z;
+        }
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// Distance in the plane from p to the outline of the square (4, 4)-(16, 16).
+double DistanceToSquareOutline(const Point& p)
+{
+    const double x = p.x, y = p.y;
+    const double inside = std::min(std::min(x - 4.0, 16.0 - x), std::min(y - 4.0, 16.0 - y));
+    if (inside >= 0.0)
+        return inside;
+    const double ox = std::max(0.0, std::max(4.0 - x, x - 16.0));
+    const double oy = std::max(0.0, std::max(4.0 - y, y - 16.0));
+    return std::hypot(ox, oy);
+}
+
+} // namespace
+
+TEST(ContourRefinement, WaysWalkedBackAndRepeatedPointsGo)
+{
+    const std::vector<Point> clean = RawSquareLoop();
+    const size_t n = clean.size();
+    // Spurs anywhere on the loop, across the join of its ends and on top of each other, and
+    // repeated points: what is left is the loop itself.
+    struct Case
+    {
+        const char* name;
+        std::vector<Point> raw;
+    };
+    std::vector<Point> repeats = clean;
+    repeats.insert(repeats.begin() + 30, repeats[30]);
+    repeats.insert(repeats.begin() + 30, repeats[30]);
+    repeats.push_back(repeats.front());
+    std::vector<Point> branched = WithSpur(clean, 60, 1.0f, 0.0f, 6);
+    branched = WithSpur(branched, 64, 0.0f, -1.0f, 3); // a side spur off the spur's fourth point
+    std::vector<Point> tipFirst = WithSpur(clean, n - 1, 0.0f, -1.0f, 4);
+    std::rotate(tipFirst.begin(), tipFirst.begin() + std::ptrdiff_t(n + 3), tipFirst.end()); // spur's tip first
+    std::vector<Point> tipLast = WithSpur(clean, n - 1, 0.0f, -1.0f, 4);
+    std::rotate(tipLast.begin(), tipLast.begin() + std::ptrdiff_t(n + 4), tipLast.end()); // the tip last
+    const std::vector<Case> cases = {
+        {"spur inside a side", WithSpur(clean, 20, 0.0f, -1.0f, 6)},
+        {"spur at a corner", WithSpur(clean, 48, 1.0f, 0.0f, 4)},
+        {"walked ahead along the loop and back", WithSpur(clean, 100, -1.0f, 0.0f, 2)},
+        {"spur on a spur", branched},
+        {"spur tipped at the first point", tipFirst},
+        {"spur tipped at the last point", tipLast},
+        {"repeated points", repeats},
+        {"spur with a repeated tip", [&] {
+             std::vector<Point> p = WithSpur(clean, 150, 0.0f, 1.0f, 5);
+             p.insert(p.begin() + 155, p[155]);
+             return p;
+         }()},
+    };
+    for (const Case& c : cases) {
+        std::vector<GeometryObjectPoint> path = Polyline(c.raw);
+        ToothContour::RemoveRetracedSteps(path);
+        EXPECT_TRUE(SameLoop(path, clean)) << c.name << ": " << path.size() << " points left of " << c.raw.size();
+    }
+    // A loop that is nothing but a way out and back leaves at most its two ends.
+    std::vector<GeometryObjectPoint> line = Polyline({Point(0, 0, 0), Point(1, 0, 0), Point(2, 0, 0), Point(1, 0, 0)});
+    ToothContour::RemoveRetracedSteps(line);
+    EXPECT_LE(line.size(), 2u);
+    std::vector<GeometryObjectPoint> repeated = Polyline(repeats);
+    ToothContour::RemoveRepeatedPoints(repeated);
+    EXPECT_TRUE(SameLoop(repeated, clean));
+
+    // Through the whole refinement on a flat jaw piece: the spurred way gives the same
+    // contour as the clean one, which follows the square.
+    Geometry scene(nullptr);
+    std::vector<Point> points;
+    std::vector<Triangle> faces;
+    MakeCreasedGrid(20, 40.0, 0.0, points, faces);
+    GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
+    ASSERT_NE(object, nullptr);
+    ToothContour contour(&scene, 16);
+    contour.SetRandomSeed(12345);
+    std::vector<int32_t> region;
+    for (uint32_t f = 0; f < object->GetFaceCount(); ++f)
+        region.push_back(int32_t(f));
+    const auto refine = [&](const std::vector<Point>& raw) {
+        std::vector<GeometryObjectPoint> path = Polyline(raw, 0x10000);
+        contour.ResamplePath(path);
+        contour.SmoothPath(path);
+        contour.ProjectPath(region, path);
+        ToothContour::RemovePointsWithoutFace(path);
+        contour.SmoothPathOnSurface(path);
+        return path;
+    };
+    const std::vector<GeometryObjectPoint> reference = refine(clean);
+    ASSERT_GT(reference.size(), 50u);
+    for (const Case& c : {cases[0], cases[1], cases[3], cases[6]}) {
+        const std::vector<GeometryObjectPoint> refined = refine(c.raw);
+        // Smoothing cuts the corners; along the sides the contour keeps to the square, where
+        // a spur left would stand out.
+        double farthest = 0.0;
+        for (const GeometryObjectPoint& q : refined) {
+            const Point& p = q.point;
+            const bool nearCorner = std::min(std::fabs(p.x - 4.0f), std::fabs(p.x - 16.0f)) < 2.0f &&
+                                    std::min(std::fabs(p.y - 4.0f), std::fabs(p.y - 16.0f)) < 2.0f;
+            if (!nearCorner)
+                farthest = std::max(farthest, DistanceToSquareOutline(p));
+        }
+        EXPECT_LT(farthest, 0.05) << c.name;
+        ASSERT_EQ(refined.size(), reference.size()) << c.name;
+        for (size_t i = 0; i < refined.size(); ++i) {
+            EXPECT_EQ(refined[i].point.x, reference[i].point.x) << c.name << " " << i;
+            EXPECT_EQ(refined[i].point.y, reference[i].point.y) << c.name << " " << i;
+            const GeometryObjectPoint& next = refined[(i + 1) % refined.size()];
+            EXPECT_GT(std::hypot(next.point.x - refined[i].point.x, next.point.y - refined[i].point.y), 1e-3)
+                << c.name << " " << i;
+        }
+    }
 }

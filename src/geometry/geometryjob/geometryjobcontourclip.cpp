@@ -287,8 +287,30 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         contour->OrientAgainstBracket(t, set);
         contour->AttachPointsToFaces(faces, vertices, set);
         contour->SelectToothRegion(faces, vertices, region, bracket, false);
+        // Where this contour runs within a hair of a neighbour's cut, a few of its points can
+        // lie over on the neighbour's crown, and the cut between two of them may find no
+        // plane among the slivers of the neighbour's cut. The mesh is kept so that the cut
+        // can be made again without those points (a longer stretch over the neighbour's
+        // crown still cuts as it is, so they stay on the first try).
+        std::vector<Contours::WorkFace> keptFaces;
+        std::vector<Contours::WorkVertex> keptVertices;
+        const bool onNeighbour = contour->CountPointsOnEarlierTeeth(faces) > 0;
+        if (onNeighbour) {
+            keptFaces = faces;
+            keptVertices = vertices;
+        }
+        bool clipped = contour->ClipToothByToothContour(faces, vertices, region);
+        if (!clipped && onNeighbour) {
+            faces.swap(keptFaces);
+            vertices.swap(keptVertices);
+            contour->AttachPointsToFaces(faces, vertices, set, true);
+            contour->SelectToothRegion(faces, vertices, region, bracket, false);
+            clipped = contour->points.size() >= 3 && contour->ClipToothByToothContour(faces, vertices, region);
+        }
+        keptFaces = {};
+        keptVertices = {};
         const char* failure = nullptr;
-        if (!contour->ClipToothByToothContour(faces, vertices, region)) {
+        if (!clipped) {
             failure = jaw.failureText;
         } else {
             ToothContour::RemoveMarkedFaces(faces);
