@@ -9,7 +9,7 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
-#include "geometry/geometryjob/geometryjobcreatedrillguide.h"
+#include "implants/geometryjobcreatedrillguide.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "implants/implant.h"
@@ -43,7 +43,7 @@ namespace PMP = CGAL::Polygon_mesh_processing;
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Mesh = CGAL::Surface_mesh<Kernel::Point_3>;
 using Mivo::Geometry::GeometryJobBoolean;
-using Mivo::Geometry::GeometryJobCreateDrillGuide;
+using Mivo::Implants::GeometryJobCreateDrillGuide;
 using Mivo::Geometry::GeometryObject;
 using Mivo::Math::Point;
 

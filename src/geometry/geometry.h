@@ -408,6 +408,8 @@ public:
     bool HasLowerTeethMovementInStep(const int& step) const;
     void MovePlane(float distance);
     void NextSetupStep();
+    // The inserts (or sleeves) of the visible implants joined into one file; the work is
+    // the implants' (implants/implantscenejobs.cpp).
     void MergeAndExportInserts(const std::wstring& fileName);
     void MergeAndExportSleeves(const std::wstring& fileName);
     void ExportBracketsXml(const std::wstring& fileName);
@@ -1403,7 +1405,8 @@ public:
     // --- Set-up steps, safety zones and scene checks (geometrychecks.cpp) ---
     bool CalculateSetupSteps();
     void CalculateTeethDistances();
-    // The safety-zone report of the implants; false when the check cannot run.
+    // The safety-zone report of the implants; false when the check cannot run. The work is
+    // the implants' (implants/implantscenejobs.cpp).
     bool CheckImplantsSafetyZones(std::wstring* first, std::wstring* second);
     bool HasAlternativeGeometryObjects() const;
     void CalculateAllObjectsAxes();
@@ -1849,6 +1852,7 @@ public:
     // The contour of the active tooth from its picked points (at least 4); false only when
     // the job ran and failed.
     bool CreateToothContour();
+    // The implants' jobs, forwarded to their launchers in implants/implantscenejobs.cpp.
     // A new drill guide from the drill-guide record, one undo step; booleanFailed tells
     // that one of the job's booleans failed (the guide is added all the same).
     bool CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanFailed);

@@ -1,10 +1,8 @@
 // Small scene operations that run a job or keep the scene consistent: the aligner steps of
-// the set-up, the distances between neighbouring teeth, the implants' safety zones and two
-// queries over all objects.
+// the set-up, the distances between neighbouring teeth and two queries over all objects.
 #include "geometry/geometry.h"
 
 #include "geometry/geometryinterproximalcontacts.h"
-#include "geometry/geometryjob/geometryjobcheckimplantssafetyzones.h"
 #include "geometry/geometryjob/geometryjobsetupsteps.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandgeometry.h"
@@ -62,23 +60,6 @@ void Geometry::CalculateTeethDistances()
     CommitSnapshot(this);
     FindInterproximalContacts(this);
     Changed0();
-}
-
-bool Geometry::CheckImplantsSafetyZones(std::wstring* first, std::wstring* second)
-{
-    std::unique_ptr<GeometryJobCheckImplantsSafetyZones> job(new (std::nothrow)
-                                                                 GeometryJobCheckImplantsSafetyZones(this));
-    if (!job)
-        return false;
-    job->Run(progress, Title(QT_TRANSLATE_NOOP("Geometry", "Checking safety zones...")));
-    if (first)
-        *first = job->GetFirstParty();
-    if (second)
-        *second = job->GetSecondParty();
-    Changed0();
-    Changed1();
-    // A check that never ran found nothing safe.
-    return job->IsOk() && job->IsSafe();
 }
 
 bool Geometry::HasAlternativeGeometryObjects() const

@@ -1,7 +1,6 @@
 // The scene's launchers of its long mesh jobs: segmentation and contouring, one tooth's
-// contour, drill guides, the implant cuts and the cut along the picked outline. Each runs
-// its job behind the scene's Progress and then records, inserts and notifies here, on the
-// interface thread.
+// contour and the cut along the picked outline. Each runs its job behind the scene's
+// Progress and then records, inserts and notifies here, on the interface thread.
 #include "geometry/geometry.h"
 
 #include <QCoreApplication>
@@ -14,11 +13,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/contourjobrequest.h"
 #include "geometry/geometrygroup.h"
-#include "geometry/geometryjob/geometryjobcreatedrillguide.h"
-#include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
-#include "geometry/geometryjob/geometryjobcutobjectbyinserts.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
@@ -48,38 +43,6 @@ void DeleteContours(std::map<int32_t, Contours::ToothContour*>& map)
     for (auto& entry : map)
         delete entry.second;
     map.clear();
-}
-
-// Puts fresh in place of old as one undo step and tells the views; the old object stays
-// with the undo record. False, and nothing changed, without a result or without an object
-// to replace.
-bool ReplaceSelectedObject(Geometry& scene, GeometryObject* old, GeometryObject* fresh)
-{
-    if (!fresh)
-        return false;
-    if (!old) {
-        delete fresh;
-        return false;
-    }
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (set) {
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 1, &scene, old, nullptr));
-        set->Add(new (std::nothrow)
-                     History::Geometry::HistoryCommandGeometryObject(set, 2, &scene, fresh, nullptr));
-        History::HistoryManager::Instance().AddSet(set);
-    }
-    old->ClearObservers();
-    fresh->AddObserver(&scene);
-    auto& objects = scene.objects;
-    objects.erase(std::remove(objects.begin(), objects.end(), old), objects.end());
-    objects.push_back(fresh);
-    scene.OrderObjectsByTypeCode();
-    // Without an undo record nothing else holds the old object.
-    if (!set && old->Release())
-        delete old;
-    scene.Changed2();
-    scene.Changed1();
-    return true;
 }
 
 } // namespace
@@ -167,65 +130,6 @@ bool Geometry::CreateToothContour()
     Changed1();
     Modified();
     return ok;
-}
-
-bool Geometry::CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanFailed)
-{
-    std::unique_ptr<GeometryJobCreateDrillGuide> job(new (std::nothrow) GeometryJobCreateDrillGuide(this));
-    if (!job)
-        return false;
-    job->SetParams(parameters.drillGuideSettings, withSleeves, solidBase);
-    job->Run(progress, LabelText(QT_TRANSLATE_NOOP("QLabel", "Creating drill guide...")));
-    GeometryObject* guide = job->TakeResult();
-    if (booleanFailed)
-        *booleanFailed = job->problem;
-    if (!guide)
-        return false;
-
-    // One above the highest guide code in use.
-    int32_t code = GeometryObjectTypes::GetFirstDrillGuideType();
-    for (const GeometryObject* object : objects) {
-        if (object && GeometryObjectTypes::IsDrillGuide(object->GetType()) && object->GetType() >= code)
-            code = object->GetType() + 1;
-    }
-    guide->SetTypeCode(code);
-    guide->GetParameters().name = LabelText(QT_TRANSLATE_NOOP("QLabel", "Drill guide"));
-    guide->GetParameters().color = ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f);
-    guide->AddObserver(this);
-
-    if (History::HistorySet* set = new (std::nothrow) History::HistorySet()) {
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 2, this, guide, nullptr));
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-        History::HistoryManager::Instance().AddSet(set);
-    }
-    // The outline is used up: the next guide starts from new picks.
-    parameters.drillGuideSettings.ResetDrillGuideSettings();
-
-    objects.push_back(guide);
-    OrderObjectsByTypeCode();
-    Changed0();
-    Changed1();
-    return true;
-}
-
-bool Geometry::CutHolesForImplants()
-{
-    GeometryObject* selected = GetSelectedGeometryObject();
-    GeometryJobCutObjectByImplants job(this);
-    job.SetParams(selected);
-    job.Run(progress, LabelText(QT_TRANSLATE_NOOP("QLabel", "Cutting holes in object...")));
-    return ReplaceSelectedObject(*this, selected, job.TakeResult());
-}
-
-bool Geometry::CutOrAddInserts(bool cut, bool inserts)
-{
-    GeometryObject* selected = GetSelectedGeometryObject();
-    const char* text = cut ? "Cutting holes in object..."
-                           : (inserts ? "Adding inserts to object..." : "Adding abutments to object...");
-    GeometryJobCutObjectByInserts job(this);
-    job.SetParams(selected, cut, inserts);
-    job.Run(progress, LabelText(text));
-    return ReplaceSelectedObject(*this, selected, job.TakeResult());
 }
 
 bool Geometry::CutObjects()

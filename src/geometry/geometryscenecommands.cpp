@@ -1,12 +1,11 @@
 // Scene commands the panels and the main window call: attachments created on a tooth from
 // its bracket, per-step tooth movements, the next set-up step, the active plane moved,
-// implant insert and sleeve exports, the bracket set XML, implant rebuilds, consultation
+// the bracket set XML, implant rebuilds, consultation
 // note removal, sections through an overbite or overjet measurement and the lower-jaw nudge.
 #include "geometry/geometry.h"
 
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
-#include "geometry/geometryjob/geometryjobmergeinsert.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/geometrysectionpieces.h"
@@ -472,29 +471,6 @@ void Geometry::MovePlane(float distance)
 }
 
 // ---------------------------------------------------------------- exports and rebuilds
-
-namespace {
-
-void MergeAndExport(Geometry& scene, bool inserts, const std::wstring& fileName)
-{
-    GeometryJobMergeInsert job(&scene);
-    job.SetParams(inserts);
-    job.DoThreadJob();
-    if (GeometryObject* merged = job.GetResult())
-        merged->Export(fileName);
-}
-
-} // namespace
-
-void Geometry::MergeAndExportInserts(const std::wstring& fileName)
-{
-    MergeAndExport(*this, true, fileName);
-}
-
-void Geometry::MergeAndExportSleeves(const std::wstring& fileName)
-{
-    MergeAndExport(*this, false, fileName);
-}
 
 void Geometry::RebuildImplants()
 {

@@ -3,7 +3,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
-#include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
+#include "implants/geometryjobcutobjectbyimplants.h"
 #include "geometry/geometryobject.h"
 #include "implants/implant.h"
 
@@ -15,7 +15,6 @@ namespace Mivo {
 namespace Implants {
 
 using Geometry::GeometryJobBoolean;
-using Geometry::GeometryJobCutObjectByImplants;
 using Geometry::GeometryObject;
 
 namespace {

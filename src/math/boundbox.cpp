@@ -1,5 +1,7 @@
+// The box routines themselves are written once, for both precisions, in math/boxroutines.h.
 #include "math/boundbox.h"
 
+#include "math/boxroutines.h"
 #include "math/matrix.h"
 #include "math/plane.h"
 
@@ -223,40 +225,17 @@ void BoundBox::DestroyBoundBox()
 
 void BoundBox::ResetBoundBox(const Point& p)
 {
-    min = p;
-    max = p;
+    BoxRoutines::Reset(*this, p);
 }
 
 void BoundBox::ExtendBoundBox(const Point& p)
 {
-    if (p.x < min.x)
-        min.x = p.x;
-    if (p.y < min.y)
-        min.y = p.y;
-    if (p.z < min.z)
-        min.z = p.z;
-    if (p.x > max.x)
-        max.x = p.x;
-    if (p.y > max.y)
-        max.y = p.y;
-    if (p.z > max.z)
-        max.z = p.z;
+    BoxRoutines::Extend(*this, p);
 }
 
 void BoundBox::MergeBoundBox(const BoundBox& other)
 {
-    if (other.min.x < min.x)
-        min.x = other.min.x;
-    if (other.min.y < min.y)
-        min.y = other.min.y;
-    if (other.min.z < min.z)
-        min.z = other.min.z;
-    if (other.max.x > max.x)
-        max.x = other.max.x;
-    if (other.max.y > max.y)
-        max.y = other.max.y;
-    if (other.max.z > max.z)
-        max.z = other.max.z;
+    BoxRoutines::Merge(*this, other);
 }
 
 void BoundBox::ScaleBoundBox(float s)
@@ -267,9 +246,7 @@ void BoundBox::ScaleBoundBox(float s)
 
 void BoundBox::InflateBoundBox(float m)
 {
-    const Point margin(m, m, m);
-    min -= margin;
-    max += margin;
+    BoxRoutines::Inflate(*this, m);
 }
 
 Point BoundBox::GetBoundBoxCenter() const
@@ -279,91 +256,39 @@ Point BoundBox::GetBoundBoxCenter() const
 
 void BoundBox::GetBoundBoxCorners(Point out[8]) const
 {
-    out[0] = Point(min.x, min.y, min.z);
-    out[1] = Point(max.x, min.y, min.z);
-    out[2] = Point(max.x, max.y, min.z);
-    out[3] = Point(min.x, max.y, min.z);
-    out[4] = Point(min.x, min.y, max.z);
-    out[5] = Point(max.x, min.y, max.z);
-    out[6] = Point(max.x, max.y, max.z);
-    out[7] = Point(min.x, max.y, max.z);
+    BoxRoutines::Corners(*this, out);
 }
 
 bool BoundBox::BoundBoxContainsPoint(const Point& p) const
 {
-    const float e = kFloatEqualityTolerance;
-    return p.x >= min.x - e && p.x <= max.x + e && p.y >= min.y - e && p.y <= max.y + e && p.z >= min.z - e &&
-           p.z <= max.z + e;
+    return BoxRoutines::ContainsPoint(*this, p, kFloatEqualityTolerance);
 }
 
 bool BoundBox::BoundBoxOverlapsTriangle(const Point& a, const Point& b, const Point& c) const
 {
-    if (a.x < min.x && b.x < min.x && c.x < min.x)
-        return false;
-    if (a.x > max.x && b.x > max.x && c.x > max.x)
-        return false;
-    if (a.y < min.y && b.y < min.y && c.y < min.y)
-        return false;
-    if (a.y > max.y && b.y > max.y && c.y > max.y)
-        return false;
-    if (a.z < min.z && b.z < min.z && c.z < min.z)
-        return false;
-    if (a.z > max.z && b.z > max.z && c.z > max.z)
-        return false;
-    return true;
+    return BoxRoutines::OverlapsTriangle(*this, a, b, c);
 }
 
 namespace {
 
-// The three opposite face pairs as corner triples: min-z/max-z, min-x/max-x, min-y/max-y.
-// Both planes of a pair are built with the same corner pattern, so their normals agree.
-constexpr int kFaceCorners[6][3] = {{0, 1, 2}, {4, 5, 6}, {0, 3, 4}, {1, 2, 5}, {0, 1, 4}, {3, 2, 7}};
-
-void PlacedCorners(const BoundBox& box, const Matrix& m, Point out[8])
+// The single-precision corners and face planes of the placed-box test.
+struct FloatBoxPrecision
 {
-    box.GetBoundBoxCorners(out);
-    for (int i = 0; i < 8; ++i)
-        out[i] = out[i].Transform(m);
-}
-
-// True when all eight corners lie outside the same face of the box whose placed corners
-// span the planes.
-bool AllOutsideOneFace(const Point planeCorners[8], const Point corners[8])
-{
-    Plane planes[6];
-    for (int i = 0; i < 6; ++i)
-        planes[i].SetPlaneFromPoints(planeCorners[kFaceCorners[i][0]], planeCorners[kFaceCorners[i][1]],
-                                     planeCorners[kFaceCorners[i][2]]);
-    for (int pair = 0; pair < 3; ++pair) {
-        int aboveBoth = 0;
-        int aboveNeither = 0;
-        for (int i = 0; i < 8; ++i) {
-            const bool first = IsPointAbovePlane(planes[2 * pair], corners[i], kPlaneSideTolerance);
-            const bool second = IsPointAbovePlane(planes[2 * pair + 1], corners[i], kPlaneSideTolerance);
-            if (first && second)
-                ++aboveBoth;
-            else if (!first && !second)
-                ++aboveNeither;
-        }
-        if (aboveBoth == 8 || aboveNeither == 8)
-            return true;
+    using PointType = Point;
+    using PlaneType = Plane;
+    static Point Place(const Point& p, const Matrix& m) { return p.Transform(m); }
+    static void SetPlane(Plane& plane, const Point& a, const Point& b, const Point& c)
+    {
+        plane.SetPlaneFromPoints(a, b, c);
     }
-    return false;
-}
+    static bool IsAbove(const Plane& plane, const Point& p) { return IsPointAbovePlane(plane, p, kPlaneSideTolerance); }
+};
 
 } // namespace
 
 bool BoundBoxesIntersect(const BoundBox& a, const Matrix& ma, const BoundBox& b, const Matrix& mb)
 {
-    Point cornersA[8];
-    Point cornersB[8];
-    PlacedCorners(a, ma, cornersA);
-    PlacedCorners(b, mb, cornersB);
-    if (AllOutsideOneFace(cornersA, cornersB))
-        return false;
-    if (AllOutsideOneFace(cornersB, cornersA))
-        return false;
-    return true;
+    return BoxRoutines::PlacedBoxesIntersect<FloatBoxPrecision>(a, ma, b, mb);
 }
 
 BoundBox InitBoundBox(const Point& minCorner, const Point& maxCorner, int32_t level)

@@ -15,6 +15,7 @@
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
 #include "reports/geometryjobsavebracketsxml.h"
+#include "reports/textprintouts.h"
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 #include "utils/log.h"
@@ -985,39 +986,7 @@ void BracketsTabWidget::paintList(QPrinter* printer)
 {
     if (!printer || !Scene())
         return;
-    const QStringList lines = UsedBracketListText().split(QLatin1Char('\n'));
-    QPainter painter;
-    if (!painter.begin(printer))
-        return;
-    // The lines keep their places; the font is made small enough that the longest line ends
-    // as far from the page's right edge as the lines start from its left, and that a line is
-    // no taller than the 15 px between two lines.
-    const int right = printer->width() - 50;
-    QFont font = painter.font();
-    if (font.pointSizeF() > 0) {
-        auto fits = [&]() {
-            const QFontMetrics metrics(font, printer);
-            if (metrics.height() > 15)
-                return false;
-            for (const QString& line : lines)
-                if (50 + metrics.horizontalAdvance(line) > right)
-                    return false;
-            return true;
-        };
-        while (font.pointSizeF() > 3.0 && !fits())
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        painter.setFont(font);
-    }
-    int y = 50;
-    for (const QString& line : lines) {
-        painter.drawText(QPoint(50, y), line);
-        y += 15;
-        if (y > 1000) {
-            printer->newPage();
-            y = 50;
-        }
-    }
-    painter.end();
+    Reports::PaintBracketListPrintout(*printer, UsedBracketListText().split(QLatin1Char('\n')));
 }
 
 void BracketsTabWidget::DoToothMeasurement()

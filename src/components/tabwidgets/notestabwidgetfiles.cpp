@@ -4,6 +4,7 @@
 #include "components/modalrunner.h"
 #include "components/tabwidgets/notestabwidget.h"
 #include "geometry/geometry.h"
+#include "reports/textprintouts.h"
 #include "studies/attachedfile.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
@@ -68,23 +69,11 @@ void NotesTabWidget::PaintText(QPrinter* printer, const QString& text)
 {
     if (!printer)
         return;
-    QPainter painter;
-    if (!painter.begin(printer)) {
+    if (!Reports::PaintNotesPrintout(*printer, text)) {
         QMessageBox box(QMessageBox::Critical, NotesTr(QT_TR_NOOP("Error")),
                         NotesTr(QT_TR_NOOP("Unable to print notes")), QMessageBox::Ok);
         ModalRunner::Run(box);
-        return;
     }
-    int y = 50;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        painter.drawText(QPoint(50, y), line);
-        y += 15;
-        if (y > 1000) {
-            printer->newPage();
-            y = 50;
-        }
-    }
-    painter.end();
 }
 
 void NotesTabWidget::PaintNotes(QPrinter* printer, bool consultation, bool all)

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int32_t kFinalPosition = 1000;
 // The aligner figures use this value of pi.
-constexpr double kPi = 3.1415;
+constexpr double kSetupStepsPi = 3.1415;
 
 // Shows the set-up at a position; the position shown before comes back with Restore.
 class SetupPosition
@@ -104,7 +104,7 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
             }
         }
         // Rounding can carry the cosine of two equal planes just past 1.
-        const double angle = std::acos(std::max(-1.0, std::min(1.0, cosine))) * 180.0 / kPi;
+        const double angle = std::acos(std::max(-1.0, std::min(1.0, cosine))) * 180.0 / kSetupStepsPi;
         const bool tooLarge = deviation > maximumDeviation || angle > double(maximumAngle);
         if (tooLarge && steps.back() == i - 1) {
             Utils::Log("GeometryJobCalculateSetupSteps Too small maximum deviation for one step");

@@ -5,9 +5,9 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
-#include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
-#include "geometry/geometryjob/geometryjobcutobjectbyinserts.h"
-#include "geometry/geometryjob/geometryjobmergeinsert.h"
+#include "implants/geometryjobcutobjectbyimplants.h"
+#include "implants/geometryjobcutobjectbyinserts.h"
+#include "implants/geometryjobmergeinsert.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanrun.h"
 #include "geometry/vertex.h"
@@ -34,9 +34,9 @@
 
 using Mivo::Geometry::Face;
 using Mivo::Geometry::Geometry;
-using Mivo::Geometry::GeometryJobCutObjectByImplants;
-using Mivo::Geometry::GeometryJobCutObjectByInserts;
-using Mivo::Geometry::GeometryJobMergeInsert;
+using Mivo::Implants::GeometryJobCutObjectByImplants;
+using Mivo::Implants::GeometryJobCutObjectByInserts;
+using Mivo::Implants::GeometryJobMergeInsert;
 using Mivo::Geometry::GeometryObject;
 using Mivo::Geometry::Renderable;
 using Mivo::Implants::Implant;
@@ -47,18 +47,18 @@ using namespace MeshBooleanRun;
 
 namespace {
 
-constexpr double kHalfCircle = 3.141592653589793;
-constexpr int kSegments = 24;
+constexpr double kBodiesHalfCircle = 3.141592653589793;
+constexpr int kBodySegments = 24;
 
 // A closed prism round the z axis from -height/2 to height/2 (outward, file orientation).
-Mesh Cylinder(double radius, double height, int segments)
+Mesh BodyCylinder(double radius, double height, int segments)
 {
     Mesh mesh;
     const double top = height / 2.0;
     mesh.points.push_back(DoublePoint(0, 0, top));
     mesh.points.push_back(DoublePoint(0, 0, -top));
     for (int s = 0; s < segments; ++s) {
-        const double phi = 2.0 * kHalfCircle * s / segments;
+        const double phi = 2.0 * kBodiesHalfCircle * s / segments;
         mesh.points.push_back(DoublePoint(radius * std::cos(phi), radius * std::sin(phi), top));
         mesh.points.push_back(DoublePoint(radius * std::cos(phi), radius * std::sin(phi), -top));
     }
@@ -73,13 +73,13 @@ Mesh Cylinder(double radius, double height, int segments)
     return mesh;
 }
 
-double PrismArea(double radius, int segments)
+double BodyPrismArea(double radius, int segments)
 {
-    return 0.5 * segments * radius * radius * std::sin(2.0 * kHalfCircle / segments);
+    return 0.5 * segments * radius * radius * std::sin(2.0 * kBodiesHalfCircle / segments);
 }
 
 // The scene keeps the opposite winding of the files.
-void Store(Renderable& target, const Mesh& mesh)
+void StoreBodyMesh(Renderable& target, const Mesh& mesh)
 {
     ASSERT_TRUE(target.CreateVertices(uint32_t(mesh.points.size())));
     ASSERT_TRUE(target.CreateFaces(uint32_t(mesh.triangles.size())));
@@ -95,7 +95,7 @@ void Store(Renderable& target, const Mesh& mesh)
     }
 }
 
-Mesh FileMesh(const GeometryObject& object)
+Mesh BodiesFileMesh(const GeometryObject& object)
 {
     Mesh mesh;
     for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
@@ -111,7 +111,7 @@ Mesh FileMesh(const GeometryObject& object)
 
 // V - E + F over the vertices the faces use: 2 for a sphere, -2 for a solid with two
 // through-holes.
-int EulerCharacteristic(const Mesh& mesh)
+int BodiesEulerCharacteristic(const Mesh& mesh)
 {
     std::set<uint32_t> used;
     std::set<std::pair<uint32_t, uint32_t>> edges;
@@ -124,7 +124,7 @@ int EulerCharacteristic(const Mesh& mesh)
     return int(used.size()) - int(edges.size()) + int(mesh.triangles.size());
 }
 
-Matrix Translation(float x, float y, float z)
+Matrix BodyTranslation(float x, float y, float z)
 {
     Matrix m;
     m.Translate(x, y, z);
@@ -132,7 +132,7 @@ Matrix Translation(float x, float y, float z)
 }
 
 // The face count assimp reads from a file; -1 when it could not run.
-int AssimpFaces(const QString& path)
+int BodiesAssimpFaces(const QString& path)
 {
     QProcess process;
     process.start("assimp", {"info", path});
@@ -143,7 +143,7 @@ int AssimpFaces(const QString& path)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-class CuttingProgress : public Mivo::Utils::Progress
+class BodiesCuttingProgress : public Mivo::Utils::Progress
 {
 public:
     void SetRange(int32_t minimum, int32_t maximum) override
@@ -167,7 +167,7 @@ protected:
     GeometryObject* AddSlab()
     {
         auto* slab = new GeometryObject(&scene, false);
-        Store(*slab, Box(DoublePoint(-10, -10, -5), DoublePoint(10, 10, 5), 1));
+        StoreBodyMesh(*slab, Box(DoublePoint(-10, -10, -5), DoublePoint(10, 10, 5), 1));
         slab->SetTypeCode(0x0700);
         slab->GetParameters().name = L"Base";
         slab->AddObserver(&scene);
@@ -185,7 +185,7 @@ protected:
             Mivo::Implants::ImplantLayer* layer = implant->GetSettings()->GetLayer(entry.first);
             EXPECT_NE(layer, nullptr) << entry.first;
             if (layer)
-                Store(*layer, entry.second);
+                StoreBodyMesh(*layer, entry.second);
         }
         scene.implants.push_back(implant);
         return implant;
@@ -197,7 +197,7 @@ protected:
 };
 
 // The result is checked against CGAL (closed, not self-intersecting, volume) and admesh.
-void CheckWithReference(const Mesh& result, double volume)
+void CheckBodiesWithReference(const Mesh& result, double volume)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -227,9 +227,9 @@ void CheckWithReference(const Mesh& result, double volume)
 TEST_F(ImplantBodies, SlabMinusTwoImplantBodiesHasTwoThroughHoles)
 {
     GeometryObject* slab = AddSlab();
-    const Mesh body = Cylinder(1.5, 14.0, kSegments);
-    AddImplant(Translation(-4, 0, 0), true, {{7, body}});
-    AddImplant(Translation(4, 2, 0), true, {{7, body}});
+    const Mesh body = BodyCylinder(1.5, 14.0, kBodySegments);
+    AddImplant(BodyTranslation(-4, 0, 0), true, {{7, body}});
+    AddImplant(BodyTranslation(4, 2, 0), true, {{7, body}});
 
     GeometryJobCutObjectByImplants job(&scene);
     job.SetParams(slab);
@@ -239,11 +239,11 @@ TEST_F(ImplantBodies, SlabMinusTwoImplantBodiesHasTwoThroughHoles)
     EXPECT_EQ(job.GetResult(), nullptr);
 
     // Each body was subtracted from the previous result: both holes are there.
-    const Mesh mesh = FileMesh(*result);
+    const Mesh mesh = BodiesFileMesh(*result);
     EXPECT_EQ(BadEdges(mesh), 0);
     EXPECT_EQ(Parts(mesh), 1);
-    EXPECT_EQ(EulerCharacteristic(mesh), -2);
-    const double volume = 4000.0 - 2.0 * 10.0 * PrismArea(1.5, kSegments);
+    EXPECT_EQ(BodiesEulerCharacteristic(mesh), -2);
+    const double volume = 4000.0 - 2.0 * 10.0 * BodyPrismArea(1.5, kBodySegments);
     EXPECT_NEAR(Volume(mesh), volume, 1e-3);
     // The holes are where the implants stand: the wall's corners lie on the circle, the
     // points where the slab's faces cut the wall on the polygon's sides.
@@ -251,7 +251,7 @@ TEST_F(ImplantBodies, SlabMinusTwoImplantBodiesHasTwoThroughHoles)
         double nearest = 1e9;
         for (const DoublePoint& p : mesh.points)
             nearest = std::min(nearest, std::hypot(p.x - centre.x, p.y - centre.y));
-        EXPECT_GT(nearest, 1.5 * std::cos(kHalfCircle / kSegments) - 1e-5);
+        EXPECT_GT(nearest, 1.5 * std::cos(kBodiesHalfCircle / kBodySegments) - 1e-5);
         EXPECT_LT(nearest, 1.5 + 1e-5);
     }
 
@@ -261,24 +261,24 @@ TEST_F(ImplantBodies, SlabMinusTwoImplantBodiesHasTwoThroughHoles)
     EXPECT_TRUE(result->GetMatrix() == Matrix());
     EXPECT_EQ(slab->GetFaceCount(), 12u);
     EXPECT_EQ(scene.GetGeometryObjects().size(), 1u);
-    CheckWithReference(mesh, volume);
+    CheckBodiesWithReference(mesh, volume);
 }
 
 TEST_F(ImplantBodies, ProgressStepsOnlyForAppliedBodiesAndSkipsHiddenOrMissingLayers)
 {
     GeometryObject* slab = AddSlab();
-    const Mesh body = Cylinder(1.0, 14.0, 16);
+    const Mesh body = BodyCylinder(1.0, 14.0, 16);
     Mesh broken = body;
     broken.triangles.back()[0] = 999; // names a vertex the layer does not have
-    AddImplant(Translation(-5, 0, 0), true, {{7, body}});
-    AddImplant(Translation(0, 0, 0), false, {{7, body}}); // hidden
-    Implant* withoutLayer = AddImplant(Translation(0, 5, 0), true, {});
+    AddImplant(BodyTranslation(-5, 0, 0), true, {{7, body}});
+    AddImplant(BodyTranslation(0, 0, 0), false, {{7, body}}); // hidden
+    Implant* withoutLayer = AddImplant(BodyTranslation(0, 5, 0), true, {});
     withoutLayer->GetSettings()->RemoveLayer(7);
-    AddImplant(Translation(0, -5, 0), true, {}); // layer present, but empty
-    AddImplant(Translation(5, 5, 0), true, {{7, broken}});
-    AddImplant(Translation(5, 0, 0), true, {{7, body}});
+    AddImplant(BodyTranslation(0, -5, 0), true, {}); // layer present, but empty
+    AddImplant(BodyTranslation(5, 5, 0), true, {{7, broken}});
+    AddImplant(BodyTranslation(5, 0, 0), true, {{7, body}});
 
-    CuttingProgress progress;
+    BodiesCuttingProgress progress;
     GeometryJobCutObjectByImplants job(&scene);
     job.SetParams(slab);
     job.Run(&progress, L"Cutting holes in object...");
@@ -287,10 +287,10 @@ TEST_F(ImplantBodies, ProgressStepsOnlyForAppliedBodiesAndSkipsHiddenOrMissingLa
     // Five visible implants, two bodies applied; the guard ends the bar.
     EXPECT_EQ(progress.range, 5);
     EXPECT_EQ(progress.values, (std::vector<int32_t>{0, 1, 2, 5}));
-    const Mesh mesh = FileMesh(*result);
+    const Mesh mesh = BodiesFileMesh(*result);
     EXPECT_EQ(BadEdges(mesh), 0);
-    EXPECT_EQ(EulerCharacteristic(mesh), -2);
-    EXPECT_NEAR(Volume(mesh), 4000.0 - 20.0 * PrismArea(1.0, 16), 1e-3);
+    EXPECT_EQ(BodiesEulerCharacteristic(mesh), -2);
+    EXPECT_NEAR(Volume(mesh), 4000.0 - 20.0 * BodyPrismArea(1.0, 16), 1e-3);
 }
 
 TEST_F(ImplantBodies, WithoutAnAppliedBodyTheCopyStaysWhereTheObjectStood)
@@ -303,10 +303,10 @@ TEST_F(ImplantBodies, WithoutAnAppliedBodyTheCopyStaysWhereTheObjectStood)
     sceneMatrix.RotateX(-20);
     scene.GetParameters().sceneMatrix = sceneMatrix;
     GeometryObject* slab = AddSlab();
-    slab->SetMatrix(Translation(1, 2, 3));
+    slab->SetMatrix(BodyTranslation(1, 2, 3));
     slab->GetVertices()[0].offset = Mivo::Math::Vector(0.0f, 0.0f, 0.5f);
-    AddImplant(Translation(0, 0, 0), false, {{7, Cylinder(1.5, 14.0, kSegments)}});
-    AddImplant(Translation(4, 0, 0), true, {});
+    AddImplant(BodyTranslation(0, 0, 0), false, {{7, BodyCylinder(1.5, 14.0, kBodySegments)}});
+    AddImplant(BodyTranslation(4, 0, 0), true, {});
 
     for (bool insertsJob : {false, true}) {
         SCOPED_TRACE(insertsJob ? "inserts" : "implants");
@@ -343,17 +343,17 @@ TEST_F(ImplantBodies, WithoutAnAppliedBodyTheCopyStaysWhereTheObjectStood)
             EXPECT_NEAR(shown.z, stood.z, 1e-4) << i;
         }
         // The object itself is not moved.
-        EXPECT_TRUE(slab->GetMatrix() == Translation(1, 2, 3));
+        EXPECT_TRUE(slab->GetMatrix() == BodyTranslation(1, 2, 3));
         EXPECT_EQ(slab->GetVertices()[0].offset.z, 0.5f);
     }
 }
 
 TEST_F(ImplantBodies, InsertAndAbutmentBodiesAreSubtractedOrAdded)
 {
-    const double insertArea = PrismArea(1.0, kSegments);
+    const double insertArea = BodyPrismArea(1.0, kBodySegments);
     AddImplant(
-        Translation(-4, 0, 0), true,
-        {{8, Cylinder(1.0, 14.0, kSegments)}, {1, Box(DoublePoint(-1, -1, 3), DoublePoint(1, 1, 7), 1)}});
+        BodyTranslation(-4, 0, 0), true,
+        {{8, BodyCylinder(1.0, 14.0, kBodySegments)}, {1, Box(DoublePoint(-1, -1, 3), DoublePoint(1, 1, 7), 1)}});
     struct Case
     {
         bool subtract;
@@ -375,10 +375,10 @@ TEST_F(ImplantBodies, InsertAndAbutmentBodiesAreSubtractedOrAdded)
         job.Run(nullptr, L"");
         std::unique_ptr<GeometryObject> result(job.TakeResult());
         ASSERT_NE(result, nullptr);
-        const Mesh mesh = FileMesh(*result);
+        const Mesh mesh = BodiesFileMesh(*result);
         EXPECT_EQ(BadEdges(mesh), 0);
         EXPECT_EQ(Parts(mesh), 1);
-        EXPECT_EQ(EulerCharacteristic(mesh), c.euler);
+        EXPECT_EQ(BodiesEulerCharacteristic(mesh), c.euler);
         EXPECT_NEAR(Volume(mesh), c.volume, 1e-3);
     }
 }
@@ -386,7 +386,7 @@ TEST_F(ImplantBodies, InsertAndAbutmentBodiesAreSubtractedOrAdded)
 TEST_F(ImplantBodies, MissingOwnerOrObjectGivesNoResult)
 {
     GeometryObject* slab = AddSlab();
-    AddImplant(Translation(0, 0, 0), true, {{7, Cylinder(1.0, 14.0, 8)}});
+    AddImplant(BodyTranslation(0, 0, 0), true, {{7, BodyCylinder(1.0, 14.0, 8)}});
     GeometryJobCutObjectByImplants withoutObject(&scene);
     withoutObject.Run(nullptr, L"");
     EXPECT_EQ(withoutObject.GetResult(), nullptr);
@@ -404,13 +404,13 @@ TEST_F(ImplantBodies, MissingOwnerOrObjectGivesNoResult)
 
 TEST_F(ImplantBodies, InsertsOfVisibleImplantsAreJoinedAndExportedAsOneFile)
 {
-    const Mesh first = Cylinder(1.0, 4.0, 12);
-    const Mesh second = Cylinder(1.2, 5.0, 16);
-    Matrix turned = Translation(6, 0, 1);
+    const Mesh first = BodyCylinder(1.0, 4.0, 12);
+    const Mesh second = BodyCylinder(1.2, 5.0, 16);
+    Matrix turned = BodyTranslation(6, 0, 1);
     turned.RotateX(90);
-    AddImplant(Translation(-6, 0, 0), true, {{5, first}, {4, Cylinder(2.0, 3.0, 10)}});
-    AddImplant(Translation(0, 0, 0), false, {{5, first}}); // hidden
-    Implant* withoutInsert = AddImplant(Translation(0, 6, 0), true, {});
+    AddImplant(BodyTranslation(-6, 0, 0), true, {{5, first}, {4, BodyCylinder(2.0, 3.0, 10)}});
+    AddImplant(BodyTranslation(0, 0, 0), false, {{5, first}}); // hidden
+    Implant* withoutInsert = AddImplant(BodyTranslation(0, 6, 0), true, {});
     withoutInsert->GetSettings()->RemoveLayer(5);
     Implant* secondImplant = AddImplant(turned, true, {{5, second}});
 
@@ -458,7 +458,7 @@ TEST_F(ImplantBodies, InsertsOfVisibleImplantsAreJoinedAndExportedAsOneFile)
     EXPECT_EQ(admesh.parts, 2);
     EXPECT_EQ(admesh.edgesFixed, 0);
     EXPECT_EQ(admesh.facetsAdded, 0);
-    const int assimpFaces = AssimpFaces(renamed);
+    const int assimpFaces = BodiesAssimpFaces(renamed);
     if (assimpFaces < 0) {
         SKIP_OR_FAIL("assimp is not installed");
     }
@@ -467,10 +467,10 @@ TEST_F(ImplantBodies, InsertsOfVisibleImplantsAreJoinedAndExportedAsOneFile)
 
 TEST_F(ImplantBodies, WithoutVisibleInsertsTheMergedMeshIsEmpty)
 {
-    AddImplant(Translation(0, 0, 0), false, {{5, Cylinder(1.0, 4.0, 12)}});
-    Mesh broken = Cylinder(1.0, 4.0, 12);
+    AddImplant(BodyTranslation(0, 0, 0), false, {{5, BodyCylinder(1.0, 4.0, 12)}});
+    Mesh broken = BodyCylinder(1.0, 4.0, 12);
     broken.triangles[2][1] = 500;
-    AddImplant(Translation(5, 0, 0), true, {{5, broken}});
+    AddImplant(BodyTranslation(5, 0, 0), true, {{5, broken}});
     GeometryJobMergeInsert job(&scene);
     job.SetParams(true);
     job.DoThreadJob();
@@ -483,10 +483,10 @@ TEST_F(ImplantBodies, UnitingTheFirstTwoImplantsAddsTheUnionAndBothCopies)
 {
     scene.AddObserver(&observer);
     GeometryObject* slab = AddSlab();
-    const Mesh sleeve = Cylinder(1.5, 6.0, kSegments);
-    AddImplant(Translation(0, 0, 0), true, {{4, sleeve}});
-    AddImplant(Translation(2, 0.5f, 1), false, {{4, sleeve}});
-    AddImplant(Translation(20, 0, 0), true, {{4, sleeve}}); // only the first two count
+    const Mesh sleeve = BodyCylinder(1.5, 6.0, kBodySegments);
+    AddImplant(BodyTranslation(0, 0, 0), true, {{4, sleeve}});
+    AddImplant(BodyTranslation(2, 0.5f, 1), false, {{4, sleeve}});
+    AddImplant(BodyTranslation(20, 0, 0), true, {{4, sleeve}}); // only the first two count
 
     scene.UniteFirstTwoImplants();
     const std::vector<GeometryObject*>& objects = scene.GetGeometryObjects();
@@ -501,13 +501,13 @@ TEST_F(ImplantBodies, UnitingTheFirstTwoImplantsAddsTheUnionAndBothCopies)
         const auto& observers = added->GetObservers();
         EXPECT_NE(std::find(observers.begin(), observers.end(), &scene), observers.end());
     }
-    const Mesh united = FileMesh(*objects[1]);
+    const Mesh united = BodiesFileMesh(*objects[1]);
     EXPECT_EQ(BadEdges(united), 0);
     EXPECT_EQ(Parts(united), 1);
-    const double single = 6.0 * PrismArea(1.5, kSegments);
+    const double single = 6.0 * BodyPrismArea(1.5, kBodySegments);
     EXPECT_GT(Volume(united), single * 1.2);
     EXPECT_LT(Volume(united), single * 2.0);
-    EXPECT_NEAR(Volume(FileMesh(*objects[2])), single, 1e-3);
+    EXPECT_NEAR(Volume(BodiesFileMesh(*objects[2])), single, 1e-3);
     EXPECT_FLOAT_EQ(objects[3]->GetBoundBox().min.x, float(2.0 - 1.5));
     EXPECT_FLOAT_EQ(objects[3]->GetBoundBox().max.z, 4.0f);
     EXPECT_NE(std::find(observer.calls.begin(), observer.calls.end(), 0), observer.calls.end());
@@ -519,9 +519,9 @@ TEST_F(ImplantBodies, UnitingNeedsTwoImplantsWithSleeves)
     scene.AddObserver(&observer);
     AddSlab();
     scene.UniteFirstTwoImplants(); // no implant
-    AddImplant(Translation(0, 0, 0), true, {{4, Cylinder(1.5, 6.0, 12)}});
+    AddImplant(BodyTranslation(0, 0, 0), true, {{4, BodyCylinder(1.5, 6.0, 12)}});
     scene.UniteFirstTwoImplants(); // one implant
-    Implant* second = AddImplant(Translation(1, 0, 0), true, {});
+    Implant* second = AddImplant(BodyTranslation(1, 0, 0), true, {});
     second->GetSettings()->RemoveLayer(4);
     scene.UniteFirstTwoImplants(); // the second has no sleeve
     EXPECT_EQ(scene.GetGeometryObjects().size(), 1u);

@@ -1,13 +1,16 @@
-#include "geometry/geometryjob/geometryjobcutobjectbyinserts.h"
+#include "implants/geometryjobcutobjectbyinserts.h"
 
 #include "geometry/geometryjob/geometryjobboolean.h"
-#include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
+#include "implants/geometryjobcutobjectbyimplants.h"
 #include "geometry/geometryobject.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Implants {
 
-GeometryJobCutObjectByInserts::GeometryJobCutObjectByInserts(Geometry* owner) : GeometryJob(owner) {}
+using Geometry::GeometryObject;
+using Geometry::GeometryJobBoolean;
+
+GeometryJobCutObjectByInserts::GeometryJobCutObjectByInserts(Geometry::Geometry* owner) : GeometryJob(owner) {}
 
 GeometryJobCutObjectByInserts::~GeometryJobCutObjectByInserts()
 {
@@ -40,5 +43,5 @@ void GeometryJobCutObjectByInserts::DoThreadJob()
         owner, progress, object, layer, operation, "GeometryJobCutObjectByInserts::DoThreadJob memory error");
 }
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

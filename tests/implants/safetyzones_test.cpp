@@ -3,7 +3,7 @@
 // mesh intersection.
 #include "geometry/face.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcheckimplantssafetyzones.h"
+#include "implants/geometryjobcheckimplantssafetyzones.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
@@ -13,7 +13,7 @@
 #include "support/testutil.h"
 #include "utils/progress.h"
 
-#include "../placementfixture.h"
+#include "geometry/placementfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@
 #endif
 
 using Mivo::Geometry::Geometry;
-using Mivo::Geometry::GeometryJobCheckImplantsSafetyZones;
+using Mivo::Implants::GeometryJobCheckImplantsSafetyZones;
 using Mivo::Geometry::GeometryObject;
 using Mivo::Implants::Implant;
 using Mivo::Math::Matrix;

@@ -7,8 +7,9 @@
 
 namespace Mivo {
 namespace Geometry {
-
 struct Face;
+} // namespace Geometry
+namespace Implants {
 
 // Cuts the closed outline (a cyclic list of indices into points, consumed) into triangles,
 // judged against the reference direction (normalised here): an ear counts only when its
@@ -19,7 +20,7 @@ struct Face;
 // false at once for fewer than three entries, or when no ear can be found (the list is
 // then partly consumed and faces holds the ears found so far).
 bool TriangulateOutline(const std::vector<Math::Point>& points, std::vector<int32_t>& outline,
-                        std::vector<Face>& faces, Math::Point reference);
+                        std::vector<Geometry::Face>& faces, Math::Point reference);
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

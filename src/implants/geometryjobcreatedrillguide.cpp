@@ -1,4 +1,4 @@
-#include "geometry/geometryjob/geometryjobcreatedrillguide.h"
+#include "implants/geometryjobcreatedrillguide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
-#include "geometry/geometryjob/drillguideoutline.h"
+#include "implants/drillguideoutline.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
-#include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
+#include "implants/geometryjobcutobjectbyimplants.h"
 #include "geometry/geometryjob/zbuffer.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -27,17 +27,26 @@
 #include "utils/progressguard.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Implants {
+
+using Geometry::GeometryObject;
+using Geometry::Face;
+using Geometry::Vertex;
+using Geometry::GeometryJobBoolean;
+using Geometry::GeometryGroup;
+using Geometry::GeometryObjectIndirectMatrix;
+using Geometry::ZBuffer;
+using Geometry::DrillGuideSettings;
 
 namespace {
 
-// Cell size of the height fields is 1 / kScale.
-constexpr float kScale = 10.0f;
-constexpr float kCell = 0.1f;
-constexpr float kBoxMargin = 5.0f;
+// Cell size of the height fields is 1 / kGuideScale.
+constexpr float kGuideScale = 10.0f;
+constexpr float kGuideCell = 0.1f;
+constexpr float kGuideBoxMargin = 5.0f;
 
 // A visible object whose group, when it has one that still exists, is visible too.
-bool TakesPart(Geometry& scene, const GeometryObject& object)
+bool TakesPartInGuide(Geometry::Geometry& scene, const GeometryObject& object)
 {
     if (!object.IsVisible())
         return false;
@@ -47,7 +56,7 @@ bool TakesPart(Geometry& scene, const GeometryObject& object)
     return !group || group->IsVisible();
 }
 
-struct PlacedObject
+struct GuidePlacedObject
 {
     const GeometryObject* object;
     std::vector<Math::Point> points;
@@ -55,7 +64,7 @@ struct PlacedObject
 
 } // namespace
 
-GeometryJobCreateDrillGuide::GeometryJobCreateDrillGuide(Geometry* owner) : GeometryJob(owner) {}
+GeometryJobCreateDrillGuide::GeometryJobCreateDrillGuide(Geometry::Geometry* owner) : GeometryJob(owner) {}
 
 GeometryJobCreateDrillGuide::~GeometryJobCreateDrillGuide()
 {
@@ -137,7 +146,7 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     sleeveCut = nullptr;
     if (!owner)
         return;
-    Geometry& scene = *owner;
+    Geometry::Geometry& scene = *owner;
     const std::vector<GeometryObject*> objects = scene.GetGeometryObjects();
     const int32_t total = int32_t(objects.size()) + (createSleeves ? 71 : 38);
     if (progress) {
@@ -179,19 +188,19 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     inverseScene.Invert();
 
     // The visible objects placed in the frame, and their box grown by the margin.
-    std::vector<PlacedObject> placed;
+    std::vector<GuidePlacedObject> placed;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool any = false;
     {
         const GeometryObjectIndirectMatrix indirect(&scene, 255);
         for (GeometryObject* object : objects) {
-            if (!object || !TakesPart(scene, *object))
+            if (!object || !TakesPartInGuide(scene, *object))
                 continue;
             Math::Matrix m = frame;
             m.Multiply(indirect.GetObjectMatrix(object));
             m.Multiply(scene.GetSceneMatrix());
             m.Multiply(object->GetCurrentMatrix());
-            PlacedObject entry{object, {}};
+            GuidePlacedObject entry{object, {}};
             entry.points.reserve(object->GetVertexCount());
             const Vertex* vertices = object->GetVertices();
             for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
@@ -210,14 +219,14 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
             placed.push_back(std::move(entry));
         }
     }
-    minX -= kBoxMargin;
-    minY -= kBoxMargin;
-    maxX += kBoxMargin;
-    maxY += kBoxMargin;
+    minX -= kGuideBoxMargin;
+    minY -= kGuideBoxMargin;
+    maxX += kGuideBoxMargin;
+    maxY += kGuideBoxMargin;
     // Sizes in 64 bits from a finite box: one far-off vertex or a mesh in the wrong units
     // must fail the buffers, not wrap their size.
     auto gridSize = [](float low, float high) -> int32_t {
-        const double cells = std::trunc((double(high) - double(low)) * double(kScale));
+        const double cells = std::trunc((double(high) - double(low)) * double(kGuideScale));
         if (!std::isfinite(cells) || cells >= double(ZBuffer::kMaximumEntries))
             return int32_t(ZBuffer::kMaximumEntries);
         return int32_t(std::max(0.0, cells));
@@ -269,14 +278,14 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     }
     outline->Clear(0.0f, 1.0f);
     for (const Face& f : outlineFaces)
-        outline->DrawTriangle(corners[f.a], corners[f.b], corners[f.c], false, kScale);
+        outline->DrawTriangle(corners[f.a], corners[f.b], corners[f.c], false, kGuideScale);
     if (!tooth->CreateMask(*outline, 0.4f, 0.6f) || !cut->CreateMask(*outline, 0.4f, 0.6f)) {
         Utils::Log("Create filter error");
         return;
     }
 
     // The scene's faces that look down the frame's z axis.
-    for (const PlacedObject& entry : placed) {
+    for (const GuidePlacedObject& entry : placed) {
         const Face* faces = entry.object->GetFaces();
         const uint32_t count = uint32_t(entry.points.size());
         for (uint32_t j = 0; j < entry.object->GetFaceCount(); ++j) {
@@ -287,8 +296,8 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
                               c = entry.points[f.c] + shift;
             const Math::Point e1 = a - b, e2 = c - b;
             if (e1.x * e2.y - e1.y * e2.x < 0.0f) {
-                tooth->DrawTriangleMasked(a, b, c, true, kScale);
-                cut->DrawTriangleMasked(a, b, c, true, kScale);
+                tooth->DrawTriangleMasked(a, b, c, true, kGuideScale);
+                cut->DrawTriangleMasked(a, b, c, true, kGuideScale);
             }
         }
         step(1);
@@ -317,7 +326,7 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     // The solid between two height fields, brought back into the scene's frame.
     auto meshBetween = [&](ZBuffer& top, ZBuffer& bottom) -> GeometryObject* {
         GeometryObject* object =
-            GeometryObject::CreateObjectFromZTopAndBottomZBuffers(top, bottom, kCell, kCell, kCell, owner);
+            GeometryObject::CreateObjectFromZTopAndBottomZBuffers(top, bottom, kGuideCell, kGuideCell, kGuideCell, owner);
         if (object)
             bringBack(*object);
         return object;
@@ -379,20 +388,20 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     } else {
         // The tooth surface offset by a sphere of the wall thickness.
         const float r = wallThickness;
-        const int32_t rc = int32_t(std::trunc(double(wallThickness) * double(kScale)));
+        const int32_t rc = int32_t(std::trunc(double(wallThickness) * double(kGuideScale)));
         // The sphere's height over each offset of the square [-rc, rc), and per row offset
         // the run of column offsets inside the sphere: worked out once instead of per cell.
         const int32_t side = 2 * std::max(rc, 0);
         std::vector<float> rise(size_t(side) * size_t(side), 0.0f);
         std::vector<int32_t> runStart(size_t(side), 0), runEnd(size_t(side), 0);
         for (int32_t oy = -rc; oy < rc; ++oy) {
-            const float dy = kCell * float(oy);
+            const float dy = kGuideCell * float(oy);
             int32_t& first = runStart[size_t(oy + rc)];
             int32_t& last = runEnd[size_t(oy + rc)];
             first = rc;
             last = -rc;
             for (int32_t ox = -rc; ox < rc; ++ox) {
-                const float dx = kCell * float(ox);
+                const float dx = kGuideCell * float(ox);
                 const float s = r * r - dx * dx - dy * dy;
                 if (s < 0.0f)
                     continue;
@@ -564,5 +573,5 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     }
 }
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

@@ -1,4 +1,4 @@
-#include "geometry/geometryjob/geometryjobcheckimplantssafetyzones.h"
+#include "implants/geometryjobcheckimplantssafetyzones.h"
 
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -18,27 +18,31 @@
 #include <cstring>
 
 namespace Mivo {
-namespace Geometry {
+namespace Implants {
+
+using Geometry::GeometryObject;
+using Geometry::Face;
+using Geometry::Vertex;
 
 namespace {
 
-constexpr uint32_t kZoneLayer = 6;
-constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr uint32_t kSafetyZoneLayer = 6;
+constexpr double kSafetyZoneSideTolerance = 2.220446049250313e-16;
 
-uint32_t ReadUint32(const uint8_t* p)
+uint32_t ReadZoneUint32(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-float ReadFloat(const uint8_t* p)
+float ReadZoneFloat(const uint8_t* p)
 {
-    const uint32_t bits = ReadUint32(p);
+    const uint32_t bits = ReadZoneUint32(p);
     float value;
     std::memcpy(&value, &bits, sizeof(value));
     return value;
 }
 
-std::unique_ptr<GeometryObject> CopyGeneratedMesh(const Implants::ImplantLayer& layer)
+std::unique_ptr<GeometryObject> CopyZoneGeneratedMesh(const Implants::ImplantLayer& layer)
 {
     const uint32_t vertexCount = layer.GetVertexCount();
     const uint32_t faceCount = layer.GetFaceCount();
@@ -68,7 +72,7 @@ std::unique_ptr<GeometryObject> CopyGeneratedMesh(const Implants::ImplantLayer& 
 
 } // namespace
 
-GeometryJobCheckImplantsSafetyZones::GeometryJobCheckImplantsSafetyZones(Geometry* owner) : GeometryJob(owner)
+GeometryJobCheckImplantsSafetyZones::GeometryJobCheckImplantsSafetyZones(Geometry::Geometry* owner) : GeometryJob(owner)
 {
 }
 
@@ -78,22 +82,22 @@ std::unique_ptr<GeometryObject>
 GeometryJobCheckImplantsSafetyZones::BuildZoneMesh(const Implants::Implant& implant)
 {
     const Implants::ImplantLayer* layer =
-        implant.GetSettings() ? implant.GetSettings()->GetLayer(kZoneLayer) : nullptr;
+        implant.GetSettings() ? implant.GetSettings()->GetLayer(kSafetyZoneLayer) : nullptr;
     if (!layer)
         return nullptr;
     const std::vector<uint8_t>& bytes = layer->GetFileData();
     // A zone made from its profile keeps no bytes: its mesh is the one built for drawing.
     if (bytes.empty())
-        return CopyGeneratedMesh(*layer);
+        return CopyZoneGeneratedMesh(*layer);
     // Every count is checked against the bytes that follow it before anything is made.
     if (bytes.size() < 8)
         return nullptr;
     const uint64_t size = bytes.size();
-    const uint64_t vertexCount = ReadUint32(bytes.data());
+    const uint64_t vertexCount = ReadZoneUint32(bytes.data());
     if (4 + 12 * vertexCount + 4 > size)
         return nullptr;
     const uint8_t* faceBlock = bytes.data() + 4 + 12 * vertexCount;
-    const uint64_t faceCount = ReadUint32(faceBlock);
+    const uint64_t faceCount = ReadZoneUint32(faceBlock);
     if (8 + 12 * (vertexCount + faceCount) > size || vertexCount == 0 || faceCount == 0)
         return nullptr;
     auto mesh = std::make_unique<GeometryObject>(nullptr, false);
@@ -102,12 +106,12 @@ GeometryJobCheckImplantsSafetyZones::BuildZoneMesh(const Implants::Implant& impl
     Vertex* v = mesh->GetVertices();
     for (uint64_t i = 0; i < vertexCount; ++i) {
         const uint8_t* p = bytes.data() + 4 + 12 * i;
-        v[i].position = Math::Point(ReadFloat(p), ReadFloat(p + 4), ReadFloat(p + 8));
+        v[i].position = Math::Point(ReadZoneFloat(p), ReadZoneFloat(p + 4), ReadZoneFloat(p + 8));
     }
     Face* f = mesh->GetFaces();
     for (uint64_t i = 0; i < faceCount; ++i) {
         const uint8_t* p = faceBlock + 4 + 12 * i;
-        const uint32_t a = ReadUint32(p), b = ReadUint32(p + 4), c = ReadUint32(p + 8);
+        const uint32_t a = ReadZoneUint32(p), b = ReadZoneUint32(p + 4), c = ReadZoneUint32(p + 8);
         if (a >= vertexCount || b >= vertexCount || c >= vertexCount)
             return nullptr;
         f[i].a = a;
@@ -276,20 +280,20 @@ bool GeometryJobCheckImplantsSafetyZones::EdgesCross(int from, int to)
     const Math::Point* u = workingPoints[to];
     bool above[3];
     for (int k = 0; k < 3; ++k)
-        above[k] = planes[0].IsPointAbovePlane(u[k], kSideTolerance);
+        above[k] = planes[0].IsPointAbovePlane(u[k], kSafetyZoneSideTolerance);
     for (int k = 0; k < 3; ++k) {
         const int next = (k + 1) % 3;
         if (above[k] == above[next])
             continue;
         const Math::Point x = planes[0].IntersectPlaneWithLine(u[k], u[next]);
-        const bool s1 = planes[1].IsPointAbovePlane(x, kSideTolerance);
-        const bool s2 = planes[2].IsPointAbovePlane(x, kSideTolerance);
-        const bool s3 = planes[3].IsPointAbovePlane(x, kSideTolerance);
+        const bool s1 = planes[1].IsPointAbovePlane(x, kSafetyZoneSideTolerance);
+        const bool s2 = planes[2].IsPointAbovePlane(x, kSafetyZoneSideTolerance);
+        const bool s3 = planes[3].IsPointAbovePlane(x, kSafetyZoneSideTolerance);
         if (s1 == s2 && s2 == s3)
             return true;
     }
     return false;
 }
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

@@ -11,21 +11,21 @@
 #include <string>
 
 namespace Mivo {
-namespace Implants {
-class Implant;
-}
 namespace Math {
 class BoundBox;
 class Matrix;
 } // namespace Math
 namespace Geometry {
-
 class GeometryObject;
+} // namespace Geometry
+namespace Implants {
 
-class GeometryJobCheckImplantsSafetyZones : public GeometryJob
+class Implant;
+
+class GeometryJobCheckImplantsSafetyZones : public Geometry::GeometryJob
 {
 public:
-    explicit GeometryJobCheckImplantsSafetyZones(Geometry* owner);
+    explicit GeometryJobCheckImplantsSafetyZones(Geometry::Geometry* owner);
     ~GeometryJobCheckImplantsSafetyZones() override;
 
     void DoThreadJob() override;
@@ -38,9 +38,9 @@ public:
     // The mesh an implant's zone layer stores (vertex count, x y z floats, face count,
     // three indices per face), with its bound-box grid; null when the layer stores no
     // valid mesh.
-    static std::unique_ptr<GeometryObject> BuildZoneMesh(const Implants::Implant& implant);
+    static std::unique_ptr<Geometry::GeometryObject> BuildZoneMesh(const Implant& implant);
     // "name (number)" and ", tooth: n" when the implant stands for a tooth.
-    static std::wstring Describe(const Implants::Implant& implant, int number);
+    static std::wstring Describe(const Implant& implant, int number);
 
     bool safe = false;
     std::wstring firstParty;
@@ -51,15 +51,15 @@ public:
     Math::Plane workingPlanes[8];
 
 private:
-    GeometryObject* PrepareZone(Implants::Implant* implant);
-    bool BoxesCollide(const GeometryObject& a, const Math::BoundBox& boxA, const Math::Matrix& ma,
-                      const GeometryObject& b, const Math::BoundBox& boxB, const Math::Matrix& mb);
+    Geometry::GeometryObject* PrepareZone(Implant* implant);
+    bool BoxesCollide(const Geometry::GeometryObject& a, const Math::BoundBox& boxA, const Math::Matrix& ma,
+                      const Geometry::GeometryObject& b, const Math::BoundBox& boxB, const Math::Matrix& mb);
     bool TrianglesCollide();
     bool EdgesCross(int from, int to);
 
     // The zone meshes of this run, made once per implant.
-    std::map<const Implants::Implant*, std::unique_ptr<GeometryObject>> zones;
+    std::map<const Implant*, std::unique_ptr<Geometry::GeometryObject>> zones;
 };
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

@@ -6,13 +6,14 @@
 
 namespace Mivo {
 namespace Geometry {
-
 class GeometryObject;
+} // namespace Geometry
+namespace Implants {
 
-class GeometryJobCutObjectByInserts : public GeometryJob
+class GeometryJobCutObjectByInserts : public Geometry::GeometryJob
 {
 public:
-    explicit GeometryJobCutObjectByInserts(Geometry* owner);
+    explicit GeometryJobCutObjectByInserts(Geometry::Geometry* owner);
     // A result the caller did not take is deleted with the job.
     ~GeometryJobCutObjectByInserts() override;
     GeometryJobCutObjectByInserts(const GeometryJobCutObjectByInserts&) = delete;
@@ -20,18 +21,18 @@ public:
 
     // subtractBodies: subtract (else unite); useInserts: the insert bodies (else the
     // abutments).
-    void SetParams(GeometryObject* objectToCut, bool subtractBodies, bool useInserts);
+    void SetParams(Geometry::GeometryObject* objectToCut, bool subtractBodies, bool useInserts);
     void DoThreadJob() override;
 
-    GeometryObject* GetResult() const { return result; }
+    Geometry::GeometryObject* GetResult() const { return result; }
     // The new object, owned by the caller once taken; null when the run made none.
-    GeometryObject* TakeResult();
+    Geometry::GeometryObject* TakeResult();
 
-    GeometryObject* result = nullptr;
-    GeometryObject* object = nullptr;
+    Geometry::GeometryObject* result = nullptr;
+    Geometry::GeometryObject* object = nullptr;
     bool subtract = true;
     bool inserts = true;
 };
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

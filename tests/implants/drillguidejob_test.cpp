@@ -18,7 +18,7 @@
 #include "geometry/drillguidesettings.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcreatedrillguide.h"
+#include "implants/geometryjobcreatedrillguide.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanrun.h"
 #include "geometry/vertex.h"
@@ -31,7 +31,7 @@
 
 using Mivo::Geometry::DrillGuideSettings;
 using Mivo::Geometry::Face;
-using Mivo::Geometry::GeometryJobCreateDrillGuide;
+using Mivo::Implants::GeometryJobCreateDrillGuide;
 using Mivo::Implants::Implant;
 using Mivo::Math::DoublePoint;
 using Mivo::Math::Matrix;
@@ -41,15 +41,15 @@ using namespace MeshBooleanRun;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kGuideTestPi = 3.141592653589793;
 
 // A closed prism round the z axis from z0 to z1, in the scene's winding.
-void StoreCylinder(Mivo::Geometry::Renderable& target, double radius, double z0, double z1, int segments)
+void StoreGuideCylinder(Mivo::Geometry::Renderable& target, double radius, double z0, double z1, int segments)
 {
     std::vector<Point> points = {Point(0, 0, float(z1)), Point(0, 0, float(z0))};
     std::vector<Triangle> triangles;
     for (int s = 0; s < segments; ++s) {
-        const double phi = 2.0 * kPi * s / segments;
+        const double phi = 2.0 * kGuideTestPi * s / segments;
         points.emplace_back(float(radius * std::cos(phi)), float(radius * std::sin(phi)), float(z1));
         points.emplace_back(float(radius * std::cos(phi)), float(radius * std::sin(phi)), float(z0));
     }
@@ -77,19 +77,19 @@ void StoreCylinder(Mivo::Geometry::Renderable& target, double radius, double z0,
 
 // The upper jaw of the sample generator (teeth pointing down, cusp tips near z = 0, the
 // gum line near z = 8), shared by the tests.
-struct Jaw
+struct GuideJaw
 {
     std::vector<Point> points;
     std::vector<Triangle> triangles; // scene winding
     bool ok = false;
 };
 
-const Jaw& UpperJaw(int triangles)
+const GuideJaw& GuideUpperJaw(int triangles)
 {
-    static std::map<int, Jaw> jaws;
+    static std::map<int, GuideJaw> jaws;
     static std::mutex lock;
     std::lock_guard<std::mutex> guard(lock);
-    Jaw& jaw = jaws[triangles];
+    GuideJaw& jaw = jaws[triangles];
     if (jaw.ok)
         return jaw;
     QTemporaryDir dir;
@@ -103,7 +103,7 @@ const Jaw& UpperJaw(int triangles)
     return jaw;
 }
 
-Mesh WorldMesh(const GeometryObject& object)
+Mesh GuideWorldMesh(const GeometryObject& object)
 {
     Mesh mesh;
     for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
@@ -118,7 +118,7 @@ Mesh WorldMesh(const GeometryObject& object)
 }
 
 // How many faces the vertical line through (x, y) crosses.
-int VerticalLineHits(const GeometryObject& object, double x, double y)
+int GuideVerticalLineHits(const GeometryObject& object, double x, double y)
 {
     int hits = 0;
     const Mivo::Geometry::Vertex* v = object.GetVertices();
@@ -149,7 +149,7 @@ protected:
 
     bool AddJaw(int triangles)
     {
-        const Jaw& jaw = UpperJaw(triangles);
+        const GuideJaw& jaw = GuideUpperJaw(triangles);
         return jaw.ok && AddMesh(scene, 0, jaw.points, jaw.triangles);
     }
 
@@ -162,8 +162,8 @@ protected:
             m.Translate(axis.x, axis.y, axis.z);
             implant->GetParameters().transform = m;
             implant->GetParameters().visible = true;
-            StoreCylinder(*implant->GetSettings()->GetLayer(4), 2.5, -10.0, 14.0, 24);
-            StoreCylinder(*implant->GetSettings()->GetLayer(5), 1.5, -30.0, 40.0, 24);
+            StoreGuideCylinder(*implant->GetSettings()->GetLayer(4), 2.5, -10.0, 14.0, 24);
+            StoreGuideCylinder(*implant->GetSettings()->GetLayer(5), 1.5, -30.0, 40.0, 24);
             scene.implants.push_back(implant);
         }
     }
@@ -201,8 +201,8 @@ protected:
         if (!dumpDir.isEmpty())
             job.booleanOperandsForTesting = [&](const GeometryObject& a, const GeometryObject& b, int32_t operation) {
                 const QString stem = QString("%1/boolean%2-op%3-").arg(dumpDir).arg(booleans++).arg(operation);
-                EXPECT_TRUE(WriteStl(WorldMesh(a), stem + "a.stl"));
-                EXPECT_TRUE(WriteStl(WorldMesh(b), stem + "b.stl"));
+                EXPECT_TRUE(WriteStl(GuideWorldMesh(a), stem + "a.stl"));
+                EXPECT_TRUE(WriteStl(GuideWorldMesh(b), stem + "b.stl"));
             };
         job.Run(nullptr, std::wstring());
         EXPECT_EQ(job.sleeveCut, nullptr);
@@ -217,11 +217,11 @@ protected:
     Geometry scene{nullptr};
 };
 
-void ExpectClosedSolid(const GeometryObject& guide)
+void ExpectClosedGuideSolid(const GeometryObject& guide)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const Mesh mesh = WorldMesh(guide);
+    const Mesh mesh = GuideWorldMesh(guide);
     EXPECT_EQ(BadEdges(mesh), 0);
     const QString path = dir.filePath("guide.stl");
     ASSERT_TRUE(WriteStl(mesh, path));
@@ -271,15 +271,15 @@ TEST_F(DrillGuideJob, GuideWithSleevesIsAClosedSolidOpenAlongBothImplantAxes)
             std::fprintf(stderr, "log: %s\n", line.c_str());
     EXPECT_TRUE(Logged("Creating sleeves finished true"));
     EXPECT_TRUE(Logged("Creating holes finished true"));
-    ExpectClosedSolid(*guide);
+    ExpectClosedGuideSolid(*guide);
     // Placed in the scene's frame by the inverse scene matrix (identity here).
     EXPECT_EQ(guide->GetCurrentMatrix(), Matrix());
     for (const Point& axis : axes) {
         SCOPED_TRACE(axis.x);
-        EXPECT_EQ(VerticalLineHits(*guide, axis.x, axis.y), 0);
-        EXPECT_EQ(VerticalLineHits(*guide, axis.x + 0.4, axis.y + 0.3), 0);
+        EXPECT_EQ(GuideVerticalLineHits(*guide, axis.x, axis.y), 0);
+        EXPECT_EQ(GuideVerticalLineHits(*guide, axis.x + 0.4, axis.y + 0.3), 0);
         // Beside the hole the guide is there.
-        EXPECT_GE(VerticalLineHits(*guide, axis.x + 2.0, axis.y), 2);
+        EXPECT_GE(GuideVerticalLineHits(*guide, axis.x + 2.0, axis.y), 2);
     }
     // The guide lies inside the outline and within its height window (frame z from
     // -baseOffset - wallThickness to height, frame z = world z + 1), the sleeves
@@ -328,7 +328,7 @@ TEST_F(DrillGuideJob, SolidBaseIsFlatAtTheBasePlane)
         }
     }
     EXPECT_GT(downArea, 500.0);
-    ExpectClosedSolid(*guide);
+    ExpectClosedGuideSolid(*guide);
 }
 
 TEST_F(DrillGuideJob, FailedHoleBooleanKeepsTheGuideBeforeItAndSetsProblem)
@@ -343,7 +343,7 @@ TEST_F(DrillGuideJob, FailedHoleBooleanKeepsTheGuideBeforeItAndSetsProblem)
     EXPECT_TRUE(problem);
     EXPECT_TRUE(Logged("GeometryJobCreateDrillGuide::DoThreadJob drill guide minus insert problem"));
     // Not drilled.
-    EXPECT_GE(VerticalLineHits(*failed, axes[0].x, axes[0].y), 2);
+    EXPECT_GE(GuideVerticalLineHits(*failed, axes[0].x, axes[0].y), 2);
 
     // The same guide as without any holes to cut.
     HideImplants();
@@ -371,9 +371,9 @@ TEST_F(DrillGuideJob, SleeveCutAloneKeepsTheGuide)
     EXPECT_FALSE(problem);
     EXPECT_TRUE(Logged("Creating sleeves finished  false"));
     EXPECT_GT(cut->GetFaceCount(), plain->GetFaceCount() / 2);
-    const double plainVolume = std::fabs(Volume(WorldMesh(*plain)));
-    EXPECT_NEAR(std::fabs(Volume(WorldMesh(*cut))) / plainVolume, 1.0, 0.02);
-    ExpectClosedSolid(*cut);
+    const double plainVolume = std::fabs(Volume(GuideWorldMesh(*plain)));
+    EXPECT_NEAR(std::fabs(Volume(GuideWorldMesh(*cut))) / plainVolume, 1.0, 0.02);
+    ExpectClosedGuideSolid(*cut);
 }
 
 // An optimised solid that came out open is meshed again from its height fields and kept
@@ -392,10 +392,10 @@ TEST_F(DrillGuideJob, AnOpenedOptimisedSolidIsKeptAsMeshed)
     ASSERT_TRUE(meshed);
     EXPECT_FALSE(problem);
     EXPECT_TRUE(Logged("GeometryJobCreateDrillGuide::DoThreadJob optimised mesh not closed, kept as meshed"));
-    const Mesh mesh = WorldMesh(*meshed);
+    const Mesh mesh = GuideWorldMesh(*meshed);
     EXPECT_EQ(BadEdges(mesh), 0);
     EXPECT_GT(meshed->GetFaceCount(), 4 * optimised->GetFaceCount());
-    EXPECT_NEAR(std::fabs(Volume(mesh)) / std::fabs(Volume(WorldMesh(*optimised))), 1.0, 0.05);
+    EXPECT_NEAR(std::fabs(Volume(mesh)) / std::fabs(Volume(GuideWorldMesh(*optimised))), 1.0, 0.05);
 }
 
 TEST_F(DrillGuideJob, FailuresBeforeTheGuideMeshGiveNoResult)
@@ -465,7 +465,7 @@ TEST_F(DrillGuideJob, OnlyFacesLookingDownTheFrameAreDrawn)
         }
         EXPECT_NEAR(lowest, 0.0f, 0.15f);
         EXPECT_NEAR(highest, 2.0f, 0.15f);
-        EXPECT_GE(VerticalLineHits(*guide, 0.0, -10.0), 2);
-        EXPECT_EQ(VerticalLineHits(*guide, 0.0, 10.0), 0); // outside the outline
+        EXPECT_GE(GuideVerticalLineHits(*guide, 0.0, -10.0), 2);
+        EXPECT_EQ(GuideVerticalLineHits(*guide, 0.0, 10.0), 0); // outside the outline
     }
 }

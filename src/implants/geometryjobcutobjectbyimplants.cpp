@@ -1,4 +1,4 @@
-#include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
+#include "implants/geometryjobcutobjectbyimplants.h"
 
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -18,14 +18,20 @@
 #include <new>
 
 namespace Mivo {
-namespace Geometry {
+namespace Implants {
+
+using Geometry::GeometryObject;
+using Geometry::Face;
+using Geometry::Vertex;
+using Geometry::GeometryJobBoolean;
+using Geometry::GeometryObjectIndirectMatrix;
 
 namespace {
 
 // Puts the copy's vertices where the boolean would place it as an operand (the object's
 // indirect placement, the scene matrix and its own matrix; offsets folded in), so that a
 // copy no body was applied to sits in the same frame as a boolean's result.
-void PlaceLikeBooleanOperand(Geometry& scene, GeometryObject& copy)
+void PlaceLikeBooleanOperand(Geometry::Geometry& scene, GeometryObject& copy)
 {
     const GeometryObjectIndirectMatrix indirect(&scene, 255);
     Math::Matrix placement = indirect.GetObjectMatrix(&copy);
@@ -48,7 +54,7 @@ void PlaceLikeBooleanOperand(Geometry& scene, GeometryObject& copy)
 
 } // namespace
 
-GeometryJobCutObjectByImplants::GeometryJobCutObjectByImplants(Geometry* owner) : GeometryJob(owner) {}
+GeometryJobCutObjectByImplants::GeometryJobCutObjectByImplants(Geometry::Geometry* owner) : GeometryJob(owner) {}
 
 GeometryJobCutObjectByImplants::~GeometryJobCutObjectByImplants()
 {
@@ -105,7 +111,7 @@ bool GeometryJobCutObjectByImplants::HasUsableMesh(const Implants::ImplantLayer&
     return true;
 }
 
-GeometryObject* GeometryJobCutObjectByImplants::CreateLayerBody(Geometry* scene,
+GeometryObject* GeometryJobCutObjectByImplants::CreateLayerBody(Geometry::Geometry* scene,
                                                                 const Implants::ImplantLayer& layer,
                                                                 const Math::Matrix& matrix)
 {
@@ -126,7 +132,7 @@ GeometryObject* GeometryJobCutObjectByImplants::CreateLayerBody(Geometry* scene,
     return body.release();
 }
 
-GeometryObject* GeometryJobCutObjectByImplants::CutByImplantLayer(Geometry* scene, Utils::Progress* progress,
+GeometryObject* GeometryJobCutObjectByImplants::CutByImplantLayer(Geometry::Geometry* scene, Utils::Progress* progress,
                                                                   GeometryObject* object, uint32_t layerKind,
                                                                   int32_t operation, const char* memoryText)
 {
@@ -190,5 +196,5 @@ GeometryObject* GeometryJobCutObjectByImplants::CutByImplantLayer(Geometry* scen
     return cut;
 }
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

@@ -7,13 +7,14 @@
 
 namespace Mivo {
 namespace Geometry {
-
 class GeometryObject;
+} // namespace Geometry
+namespace Implants {
 
-class GeometryJobMergeInsert : public GeometryJob
+class GeometryJobMergeInsert : public Geometry::GeometryJob
 {
 public:
-    explicit GeometryJobMergeInsert(Geometry* owner);
+    explicit GeometryJobMergeInsert(Geometry::Geometry* owner);
     // A result the caller did not take is deleted with the job.
     ~GeometryJobMergeInsert() override;
     GeometryJobMergeInsert(const GeometryJobMergeInsert&) = delete;
@@ -23,13 +24,13 @@ public:
     void SetParams(bool useInserts);
     void DoThreadJob() override;
 
-    GeometryObject* GetResult() const { return result; }
+    Geometry::GeometryObject* GetResult() const { return result; }
     // The merged object, owned by the caller once taken; null when it could not be made.
-    GeometryObject* TakeResult();
+    Geometry::GeometryObject* TakeResult();
 
-    GeometryObject* result = nullptr;
+    Geometry::GeometryObject* result = nullptr;
     bool insert = true;
 };
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

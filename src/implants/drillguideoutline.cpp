@@ -1,4 +1,4 @@
-#include "geometry/geometryjob/drillguideoutline.h"
+#include "implants/drillguideoutline.h"
 
 #include <cmath>
 
@@ -6,26 +6,28 @@
 #include "math/plane.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Implants {
+
+using Geometry::Face;
 
 namespace {
 
 // Cosine of about 3 degrees: a corner this close to straight (or to folded back) makes a
 // sliver.
-constexpr double kStraightCosine = 0.9986295;
-constexpr double kSideTolerance = 2.220446049250313e-16;
-constexpr double kFacingMinimum = 0.01;
+constexpr double kOutlineStraightCosine = 0.9986295;
+constexpr double kOutlineSideTolerance = 2.220446049250313e-16;
+constexpr double kOutlineFacingMinimum = 0.01;
 
-bool IsNearlyStraight(const Math::Point& corner, const Math::Point& a, const Math::Point& b)
+bool IsOutlineCornerNearlyStraight(const Math::Point& corner, const Math::Point& a, const Math::Point& b)
 {
     Math::Point u = a - corner, v = b - corner;
     u.Normalize();
     v.Normalize();
-    return std::fabs(u.DotProduct(v)) > kStraightCosine;
+    return std::fabs(u.DotProduct(v)) > kOutlineStraightCosine;
 }
 
 // Whether the corners c, n, m (indices into the list) make an ear.
-bool IsEar(const std::vector<Math::Point>& p, const std::vector<int32_t>& list, size_t ci, size_t ni, size_t mi,
+bool IsOutlineEar(const std::vector<Math::Point>& p, const std::vector<int32_t>& list, size_t ci, size_t ni, size_t mi,
            const Math::Point& reference, bool strict)
 {
     const Math::Point& pc = p[size_t(list[ci])];
@@ -36,9 +38,9 @@ bool IsEar(const std::vector<Math::Point>& p, const std::vector<int32_t>& list, 
     Math::Plane plane;
     plane.SetPlaneFromPoints(pc, pm, pn);
     const Math::Point e = plane.normal;
-    if (!(e.DotProduct(reference) > kFacingMinimum))
+    if (!(e.DotProduct(reference) > kOutlineFacingMinimum))
         return false;
-    if (strict && (IsNearlyStraight(pn, pc, pm) || IsNearlyStraight(pm, pn, pc) || IsNearlyStraight(pc, pm, pn)))
+    if (strict && (IsOutlineCornerNearlyStraight(pn, pc, pm) || IsOutlineCornerNearlyStraight(pm, pn, pc) || IsOutlineCornerNearlyStraight(pc, pm, pn)))
         return false;
     // Side planes facing into the ear: no other corner may lie inside it or on its sides.
     Math::Plane sides[3];
@@ -49,14 +51,14 @@ bool IsEar(const std::vector<Math::Point>& p, const std::vector<int32_t>& list, 
         if (k == ci || k == ni || k == mi)
             continue;
         const Math::Point& q = p[size_t(list[k])];
-        if (sides[0].IsPointAbovePlane(q, kSideTolerance) && sides[1].IsPointAbovePlane(q, kSideTolerance) &&
-            sides[2].IsPointAbovePlane(q, kSideTolerance))
+        if (sides[0].IsPointAbovePlane(q, kOutlineSideTolerance) && sides[1].IsPointAbovePlane(q, kOutlineSideTolerance) &&
+            sides[2].IsPointAbovePlane(q, kOutlineSideTolerance))
             return false;
     }
     return true;
 }
 
-Face MakeFace(int32_t a, int32_t b, int32_t c)
+Face MakeOutlineFace(int32_t a, int32_t b, int32_t c)
 {
     Face f;
     f.a = uint32_t(a);
@@ -81,10 +83,10 @@ bool TriangulateOutline(const std::vector<Math::Point>& points, std::vector<int3
     for (;;) {
         const size_t count = outline.size();
         const size_t next = (current + 1) % count, after = (current + 2) % count;
-        if (IsEar(points, outline, current, next, after, reference, strict)) {
+        if (IsOutlineEar(points, outline, current, next, after, reference, strict)) {
             const int32_t c = outline[current], n = outline[next], m = outline[after];
-            faces.push_back(MakeFace(c, m, n));
-            faces.push_back(MakeFace(c, n, m));
+            faces.push_back(MakeOutlineFace(c, m, n));
+            faces.push_back(MakeOutlineFace(c, n, m));
             if (count == 3) {
                 outline.clear();
                 return true;
@@ -105,5 +107,5 @@ bool TriangulateOutline(const std::vector<Math::Point>& points, std::vector<int3
     }
 }
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

@@ -14,18 +14,19 @@
 
 namespace Mivo {
 namespace Geometry {
-
 class DrillGuideSettings;
 class GeometryObject;
+} // namespace Geometry
+namespace Implants {
 
-class GeometryJobCreateDrillGuide : public GeometryJob
+class GeometryJobCreateDrillGuide : public Geometry::GeometryJob
 {
 public:
     // Layer kinds of an implant that the guide uses.
     static constexpr uint32_t kSleeveLayer = 4;
     static constexpr uint32_t kHoleLayer = 5;
 
-    explicit GeometryJobCreateDrillGuide(Geometry* owner);
+    explicit GeometryJobCreateDrillGuide(Geometry::Geometry* owner);
     // A result or working object the caller did not take is deleted with the job.
     ~GeometryJobCreateDrillGuide() override;
     GeometryJobCreateDrillGuide(const GeometryJobCreateDrillGuide&) = delete;
@@ -33,14 +34,14 @@ public:
 
     // Copies the record's points and its three numbers (height, offset of the base plane,
     // wall thickness) and stores both switches.
-    void SetParams(const DrillGuideSettings& settings, bool withSleeves, bool withSolidBase);
+    void SetParams(const Geometry::DrillGuideSettings& settings, bool withSleeves, bool withSolidBase);
     void DoThreadJob() override;
     // The guide, owned by the caller once taken; null when the job made none.
-    GeometryObject* TakeResult();
+    Geometry::GeometryObject* TakeResult();
 
     // One object holding the union of one layer kind of all visible implants (placed in
     // the scene), or null: no implant has the layer, or a union failed (problem is set).
-    GeometryObject* GetAllImplantLayersObject(uint32_t kind, double epsilon);
+    Geometry::GeometryObject* GetAllImplantLayersObject(uint32_t kind, double epsilon);
 
     // Points 0-2 define the guide plane and its orientation; 3 and on are the outline's
     // corners in order. Scene coordinates.
@@ -53,9 +54,9 @@ public:
     // Set when one of the booleans of the sleeves or holes failed; the guide is then the
     // one before that boolean.
     bool problem = false;
-    GeometryObject* result = nullptr;
+    Geometry::GeometryObject* result = nullptr;
     // The working solid cut from the guide round the sleeves; null outside the run.
-    GeometryObject* sleeveCut = nullptr;
+    Geometry::GeometryObject* sleeveCut = nullptr;
 
     // For tests: the boolean that subtracts the holes is treated as having made nothing.
     bool failHoleBooleanForTesting = false;
@@ -63,13 +64,13 @@ public:
     // meshed again and kept as meshed.
     bool openOptimisedSolidsForTesting = false;
     // For tests: shown both operands and the operation code before every boolean.
-    std::function<void(const GeometryObject&, const GeometryObject&, int32_t)> booleanOperandsForTesting;
+    std::function<void(const Geometry::GeometryObject&, const Geometry::GeometryObject&, int32_t)> booleanOperandsForTesting;
 
 private:
     // The boolean a op b with the epsilon, run here without progress; null when it made
     // nothing.
-    GeometryObject* RunBoolean(GeometryObject* a, GeometryObject* b, int32_t operation, double epsilon);
+    Geometry::GeometryObject* RunBoolean(Geometry::GeometryObject* a, Geometry::GeometryObject* b, int32_t operation, double epsilon);
 };
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo

@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "geometry/face.h"
-#include "geometry/geometryjob/drillguideoutline.h"
+#include "implants/drillguideoutline.h"
 #include "math/point.h"
 #include "support/testutil.h"
 
 using Mivo::Geometry::Face;
-using Mivo::Geometry::TriangulateOutline;
+using Mivo::Implants::TriangulateOutline;
 using Mivo::Math::Point;
 
 namespace {
 
-const double kHalfTurn = 3.14159265358979323846;
+const double kOutlineHalfTurn = 3.14159265358979323846;
 
-std::vector<Point> Polygon(const std::vector<std::pair<float, float>>& xy)
+std::vector<Point> OutlinePolygon(const std::vector<std::pair<float, float>>& xy)
 {
     std::vector<Point> points;
     for (const auto& p : xy)
@@ -29,7 +29,7 @@ std::vector<Point> Polygon(const std::vector<std::pair<float, float>>& xy)
     return points;
 }
 
-std::vector<int32_t> Cycle(size_t n)
+std::vector<int32_t> OutlineCycle(size_t n)
 {
     std::vector<int32_t> list;
     for (size_t i = 0; i < n; ++i)
@@ -37,7 +37,7 @@ std::vector<int32_t> Cycle(size_t n)
     return list;
 }
 
-double SignedArea(const std::vector<Point>& p, const Face& f)
+double OutlineSignedArea(const std::vector<Point>& p, const Face& f)
 {
     const Point& a = p[f.a];
     const Point& b = p[f.b];
@@ -46,7 +46,7 @@ double SignedArea(const std::vector<Point>& p, const Face& f)
 }
 
 // Areas by shapely, one per polygon; empty when python3 with shapely cannot run.
-std::vector<double> ShapelyAreas(const std::vector<std::vector<Point>>& polygons)
+std::vector<double> OutlineShapelyAreas(const std::vector<std::vector<Point>>& polygons)
 {
     QTemporaryDir dir;
     std::ostringstream s;
@@ -60,7 +60,7 @@ std::vector<double> ShapelyAreas(const std::vector<std::vector<Point>>& polygons
     if (!dir.isValid() || !TestUtil::WriteAll(path, QByteArray::fromStdString(s.str())))
         return {};
     QProcess python;
-    python.start("/usr/bin/python3", {TestUtil::DataPath("../geometry/jobs/outline_reference.py"), path});
+    python.start("/usr/bin/python3", {TestUtil::DataPath("../implants/outline_reference.py"), path});
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
         return {};
     std::istringstream out(python.readAllStandardOutput().toStdString());
@@ -76,17 +76,17 @@ std::vector<double> ShapelyAreas(const std::vector<std::vector<Point>>& polygons
 
 TEST(DrillGuideOutline, EarsCoverTheOutlineOnceInEachOrientation)
 {
-    const float t = float(std::tan(kHalfTurn / 180.0));
+    const float t = float(std::tan(kOutlineHalfTurn / 180.0));
     const std::vector<std::vector<Point>> outlines = {
-        Polygon({{0, 0}, {4, 0}, {1, 3}}),
-        Polygon({{0, 0}, {6, 0.5f}, {5, 4}, {-1, 3}}),
+        OutlinePolygon({{0, 0}, {4, 0}, {1, 3}}),
+        OutlinePolygon({{0, 0}, {6, 0.5f}, {5, 4}, {-1, 3}}),
         // A guide outline round an arch: six corners, concave at the front.
-        Polygon({{-20, -5}, {-8, -12}, {0, -6}, {8, -12}, {20, -5}, {0, 25}}),
-        Polygon({{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}}),
+        OutlinePolygon({{-20, -5}, {-8, -12}, {0, -6}, {8, -12}, {20, -5}, {0, 25}}),
+        OutlinePolygon({{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}}),
         // A corner bent 2 degrees from straight.
-        Polygon({{0, 0}, {5, -5 * t}, {10, 0}, {5, 5}}),
+        OutlinePolygon({{0, 0}, {5, -5 * t}, {10, 0}, {5, 5}}),
     };
-    const std::vector<double> areas = ShapelyAreas(outlines);
+    const std::vector<double> areas = OutlineShapelyAreas(outlines);
     if (areas.empty()) {
         SKIP_OR_FAIL("python3 with shapely is not available");
     }
@@ -94,7 +94,7 @@ TEST(DrillGuideOutline, EarsCoverTheOutlineOnceInEachOrientation)
     for (size_t k = 0; k < outlines.size(); ++k) {
         SCOPED_TRACE(k);
         ASSERT_GT(areas[k], 0.0);
-        std::vector<int32_t> list = Cycle(outlines[k].size());
+        std::vector<int32_t> list = OutlineCycle(outlines[k].size());
         std::vector<Face> faces;
         ASSERT_TRUE(TriangulateOutline(outlines[k], list, faces, Point(0, 0, 1)));
         EXPECT_TRUE(list.empty());
@@ -107,10 +107,10 @@ TEST(DrillGuideOutline, EarsCoverTheOutlineOnceInEachOrientation)
             EXPECT_EQ(faces[j].c, faces[j + 1].b);
             EXPECT_EQ(faces[j].flags, 0);
             EXPECT_EQ(faces[j].normal.x, 0.0f);
-            const double a = SignedArea(outlines[k], faces[j + 1]);
+            const double a = OutlineSignedArea(outlines[k], faces[j + 1]);
             EXPECT_GT(a, 0.0);
             forward += a;
-            backward += SignedArea(outlines[k], faces[j]);
+            backward += OutlineSignedArea(outlines[k], faces[j]);
         }
         EXPECT_NEAR(forward, areas[k], 1e-4 * areas[k]);
         EXPECT_NEAR(backward, -areas[k], 1e-4 * areas[k]);
@@ -119,12 +119,12 @@ TEST(DrillGuideOutline, EarsCoverTheOutlineOnceInEachOrientation)
 
 TEST(DrillGuideOutline, ClockwiseFailsThenSucceedsAgainstTheOppositeReference)
 {
-    const std::vector<Point> quad = Polygon({{0, 0}, {-1, 3}, {5, 4}, {6, 0.5f}});
-    std::vector<int32_t> list = Cycle(4);
+    const std::vector<Point> quad = OutlinePolygon({{0, 0}, {-1, 3}, {5, 4}, {6, 0.5f}});
+    std::vector<int32_t> list = OutlineCycle(4);
     std::vector<Face> faces;
     EXPECT_FALSE(TriangulateOutline(quad, list, faces, Point(0, 0, 1)));
     EXPECT_TRUE(faces.empty());
-    list = Cycle(4);
+    list = OutlineCycle(4);
     faces.clear();
     // The reference is normalised on entry.
     EXPECT_TRUE(TriangulateOutline(quad, list, faces, Point(0, 0, -7)));
@@ -141,10 +141,10 @@ TEST(DrillGuideOutline, FailureCases)
         std::vector<int32_t> list;
     };
     const std::vector<Case> cases = {
-        {"two corners", Polygon({{0, 0}, {4, 0}}), {0, 1}},
-        {"no corners", Polygon({}), {}},
-        {"three collinear corners", Polygon({{0, 0}, {2, 0}, {4, 0}}), {0, 1, 2}},
-        {"an index past the points", Polygon({{0, 0}, {4, 0}, {1, 3}}), {0, 1, 3}},
+        {"two corners", OutlinePolygon({{0, 0}, {4, 0}}), {0, 1}},
+        {"no corners", OutlinePolygon({}), {}},
+        {"three collinear corners", OutlinePolygon({{0, 0}, {2, 0}, {4, 0}}), {0, 1, 2}},
+        {"an index past the points", OutlinePolygon({{0, 0}, {4, 0}, {1, 3}}), {0, 1, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +160,7 @@ TEST(DrillGuideOutline, WhichEarComesFirst)
     // The first ear tried is (0, 1, 2). It is passed over for a corner within 3 degrees of
     // straight (strict mode; its other two corners are then as small) or for an outline
     // corner lying on its side; a sliver is clipped once a whole round found no ear.
-    auto bent = [](double degrees) { return float(-5 * std::tan(degrees * kHalfTurn / 360.0)); };
+    auto bent = [](double degrees) { return float(-5 * std::tan(degrees * kOutlineHalfTurn / 360.0)); };
     struct Case
     {
         const char* name;
@@ -169,15 +169,15 @@ TEST(DrillGuideOutline, WhichEarComesFirst)
         size_t faces;
     };
     const std::vector<Case> cases = {
-        {"corner 2 degrees from straight", Polygon({{0, 0}, {5, bent(2)}, {10, 0}, {5, 5}}), 2u, 4},
-        {"corner 10 degrees from straight", Polygon({{0, 0}, {5, bent(10)}, {10, 0}, {5, 5}}), 1u, 4},
-        {"sliver of 2 degrees alone", Polygon({{0, 0}, {5, bent(2)}, {10, 0}}), 1u, 2},
-        {"corner on the ear's side", Polygon({{0, 0}, {4, 0}, {4, 4}, {2, 2}}), 2u, 4},
-        {"corner just outside the ear", Polygon({{0, 0}, {4, 0}, {4, 4}, {2, 2.01f}}), 1u, 4},
+        {"corner 2 degrees from straight", OutlinePolygon({{0, 0}, {5, bent(2)}, {10, 0}, {5, 5}}), 2u, 4},
+        {"corner 10 degrees from straight", OutlinePolygon({{0, 0}, {5, bent(10)}, {10, 0}, {5, 5}}), 1u, 4},
+        {"sliver of 2 degrees alone", OutlinePolygon({{0, 0}, {5, bent(2)}, {10, 0}}), 1u, 2},
+        {"corner on the ear's side", OutlinePolygon({{0, 0}, {4, 0}, {4, 4}, {2, 2}}), 2u, 4},
+        {"corner just outside the ear", OutlinePolygon({{0, 0}, {4, 0}, {4, 4}, {2, 2.01f}}), 1u, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<int32_t> list = Cycle(c.points.size());
+        std::vector<int32_t> list = OutlineCycle(c.points.size());
         std::vector<Face> faces;
         ASSERT_TRUE(TriangulateOutline(c.points, list, faces, Point(0, 0, 1)));
         ASSERT_EQ(faces.size(), c.faces);

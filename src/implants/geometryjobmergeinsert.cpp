@@ -1,8 +1,8 @@
-#include "geometry/geometryjob/geometryjobmergeinsert.h"
+#include "implants/geometryjobmergeinsert.h"
 
 #include "geometry/face.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
+#include "implants/geometryjobcutobjectbyimplants.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "implants/implant.h"
@@ -15,9 +15,13 @@
 #include <vector>
 
 namespace Mivo {
-namespace Geometry {
+namespace Implants {
 
-GeometryJobMergeInsert::GeometryJobMergeInsert(Geometry* owner) : GeometryJob(owner) {}
+using Geometry::GeometryObject;
+using Geometry::Face;
+using Geometry::Vertex;
+
+GeometryJobMergeInsert::GeometryJobMergeInsert(Geometry::Geometry* owner) : GeometryJob(owner) {}
 
 GeometryJobMergeInsert::~GeometryJobMergeInsert()
 {
@@ -96,5 +100,5 @@ void GeometryJobMergeInsert::DoThreadJob()
     result = merged.release();
 }
 
-} // namespace Geometry
+} // namespace Implants
 } // namespace Mivo
