@@ -5,7 +5,7 @@
 #include "arches/archtoothlayout.h"
 #include "arches/wirecatalog.h"
 #include "geometry/geometry.h"
-#include "history/historycommandarch.h"
+#include "arches/historycommandarch.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"

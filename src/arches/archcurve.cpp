@@ -2,7 +2,7 @@
 #include "arches/findtoothmeasurement.h"
 
 #include "geometry/geometry.h"
-#include "history/historycommandarchcurve.h"
+#include "arches/historycommandarchcurve.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"

@@ -9,7 +9,7 @@
 #include "brackets/bracketmath.h"
 #include "brackets/nearfacewalk.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandbracketsettings.h"
+#include "brackets/historycommandbracketsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/vector.h"

@@ -7,7 +7,7 @@
 #include "brackets/bracketcatalog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandbracketsettings.h"
+#include "brackets/historycommandbracketsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -1413,7 +1413,7 @@ public:
     void FindBestOcclusion(const FindBestOcclusionParameters& searchParameters);
     // --- end of set-up steps, safety zones and scene checks ---
 
-    // --- Stripping, tooth distances, occlusal plane and arch ends (geometrystripping.cpp,
+    // --- Stripping, tooth distances, occlusal plane and arch ends (arches/archscenestripping.cpp,
     // geometryocclusalplane.cpp) ---
     // Kind 1 sets the minimum distance of the contact that starts at the tooth, kind 2 its
     // stripping on side 1 or 2; amount in millimetres.

@@ -21,7 +21,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
-#include "history/historycommandbracketsettings.h"
+#include "brackets/historycommandbracketsettings.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -15,7 +15,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/regionnotefaces.h"
-#include "history/historycommandbracketsettings.h"
+#include "brackets/historycommandbracketsettings.h"
 #include "history/historycommandcustomviewwidget.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometrygroup.h"

@@ -10,7 +10,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandarch.h"
+#include "arches/historycommandarch.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

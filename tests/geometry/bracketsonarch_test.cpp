@@ -6,7 +6,7 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandbracketsettings.h"
+#include "brackets/historycommandbracketsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurement.h"

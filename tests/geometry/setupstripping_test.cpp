@@ -5,7 +5,7 @@
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometryinterproximalcontacts.h"
-#include "geometry/geometrystripping.h"
+#include "arches/archscenestripping.h"
 #include "history/historymanager.h"
 #include "utils/log.h"
 

@@ -3,7 +3,7 @@
 // the wanted value; every bracketed tooth is then carried from its old set-up place to its
 // new one. The tooth-distance edits of the view set a stripping value on the arch the same
 // way, and the minimum distance of a contact through the gap search.
-#include "geometry/geometrystripping.h"
+#include "arches/archscenestripping.h"
 
 #include "arches/arch.h"
 #include "arches/archcurve.h"
@@ -17,7 +17,7 @@
 #include "geometry/geometryinterproximalcontacts.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
-#include "geometry/geometrysetupfromarches.h"
+#include "arches/archscenesetup.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

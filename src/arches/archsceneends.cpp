@@ -1,6 +1,6 @@
 // The useful part of each arch wire ends at the first molars: its two ends are cut at the
 // planes through the molars' bracket points.
-#include "geometry/geometryarchends.h"
+#include "arches/archsceneends.h"
 
 #include "arches/arch.h"
 #include "arches/archmandible.h"

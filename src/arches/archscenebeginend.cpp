@@ -8,7 +8,7 @@
 #include "arches/archmaxilla.h"
 #include "arches/archshape.h"
 #include "brackets/bracket.h"
-#include "history/historycommandarch.h"
+#include "arches/historycommandarch.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
