@@ -38,7 +38,8 @@ const char* A_GetImage(int library)
 }
 int A_GetNumberOfAttachments(int library)
 {
-    return AttachmentTable().A_GetNumberOfAttachments ? AttachmentTable().A_GetNumberOfAttachments(library) : 0;
+    return AttachmentTable().A_GetNumberOfAttachments ? AttachmentTable().A_GetNumberOfAttachments(library)
+                                                      : 0;
 }
 const int* A_GetSizes(int library)
 {

@@ -2,8 +2,8 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
-#include "geometry/geometry.h"
 #include "brackets/bracketlibrarytoallteethjob.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryjob/transferablehistoryset.h"
 #include "utils/log.h"
 

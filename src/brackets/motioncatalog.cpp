@@ -26,18 +26,21 @@ int GetNumberOfMotionLibrary()
 }
 bool GetAvalibleMotion(int library, int length, int variant, int right, int upper)
 {
-    return MotionTable().GetAvalibleMotion ? MotionTable().GetAvalibleMotion(library, length, variant, right, upper)
-                                     : false;
+    return MotionTable().GetAvalibleMotion
+               ? MotionTable().GetAvalibleMotion(library, length, variant, right, upper)
+               : false;
 }
 const char* GetMotionLengthName(int library, int length, int variant, int right, int upper)
 {
-    return MotionTable().GetMotionLengthName ? MotionTable().GetMotionLengthName(library, length, variant, right, upper)
-                                       : nullptr;
+    return MotionTable().GetMotionLengthName
+               ? MotionTable().GetMotionLengthName(library, length, variant, right, upper)
+               : nullptr;
 }
 const char* GetMotionCatalogNr(int library, int length, int variant, int right, int upper)
 {
-    return MotionTable().GetMotionCatalogNr ? MotionTable().GetMotionCatalogNr(library, length, variant, right, upper)
-                                      : nullptr;
+    return MotionTable().GetMotionCatalogNr
+               ? MotionTable().GetMotionCatalogNr(library, length, variant, right, upper)
+               : nullptr;
 }
 const char* GetMotionCatalogNrAdditonalInfo(int library, int length, int variant, int right, int upper)
 {

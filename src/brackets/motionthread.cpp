@@ -4,8 +4,8 @@
 
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
-#include "geometry/geometry.h"
 #include "brackets/motionlibrarytoallteethjob.h"
+#include "geometry/geometry.h"
 
 namespace Mivo {
 namespace Geometry {
