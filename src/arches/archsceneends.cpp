@@ -82,6 +82,11 @@ void FitArchEndsToFirstMolars(Geometry& scene, bool upper)
         SetArchEnds(scene, scene.GetArchMandible(), kLowerEnds);
 }
 
+void Geometry::SetUpperArchReferencePoints()
+{
+    FitArchEndsToFirstMolars(*this, true);
+}
+
 void Geometry::CalculateArchLengthsFromBrackets()
 {
     // Each end setter recomputes its arch and tells the views, so both arches are current

@@ -10,6 +10,7 @@
 #include "arches/archcurve.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/jawdrawmatrix.h"
@@ -45,8 +46,14 @@ ArchScenePart::ArchScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(sc
 
 void ArchScenePart::Draw(Geometry::ScenePass pass)
 {
-    if (pass != Geometry::ScenePass::Wires)
-        return;
+    if (pass == Geometry::ScenePass::Wires)
+        DrawWires();
+    else if (pass == Geometry::ScenePass::Curves)
+        DrawCurves();
+}
+
+void ArchScenePart::DrawWires()
+{
     if (!scene.archesTabVisible && !(scene.showArches && scene.contourTabVisible) && !scene.showArchesGlobal)
         return;
     const Geometry::GeometryObjectIndirectMatrix indirect(&scene, 255);
@@ -62,6 +69,39 @@ void ArchScenePart::Draw(Geometry::ScenePass pass)
         Geometry::MultiplyJawMatrix(indirect, Geometry::ArchBase(scene, 0x10000, 0x10700), true);
         scene.RecordDraw("Arch", scene.archMandible, {0.0});
         scene.archMandible->Render();
+        glPopMatrix();
+    }
+}
+
+void ArchScenePart::DrawCurves()
+{
+    if (!scene.curvesShown || !(scene.setupCurvesShown || scene.curvesGlobalScope))
+        return;
+    const Geometry::GeometryObjectIndirectMatrix indirect(&scene, 255);
+    // A valid Fiorelli arch stands in for the curves of both jaws.
+    const bool fiorelli = scene.fiorelliArch.IsValid();
+    if (scene.upperVisible) {
+        glPushMatrix();
+        Geometry::MultiplyJawMatrix(indirect, Geometry::ArchBase(scene, 0x0, 0x700), false);
+        if (fiorelli) {
+            scene.RecordDraw("wireCurve", &scene.fiorelliArch, {0.0, 1.0});
+            scene.fiorelliArch.RenderUpper();
+        } else if (scene.upperArchRecord) {
+            scene.RecordDraw("wireCurve", scene.upperArchRecord, {0.0, 0.0});
+            scene.upperArchRecord->Render();
+        }
+        glPopMatrix();
+    }
+    if (scene.lowerVisible && scene.archMandible) {
+        glPushMatrix();
+        Geometry::MultiplyJawMatrix(indirect, Geometry::ArchBase(scene, 0x10000, 0x10700), true);
+        if (fiorelli) {
+            scene.RecordDraw("wireCurve", &scene.fiorelliArch, {1.0, 1.0});
+            scene.fiorelliArch.RenderLower();
+        } else if (scene.lowerArchRecord) {
+            scene.RecordDraw("wireCurve", scene.lowerArchRecord, {1.0, 0.0});
+            scene.lowerArchRecord->Render();
+        }
         glPopMatrix();
     }
 }
@@ -181,4 +221,15 @@ bool ArchScenePart::EndHandleDrag(int kind)
 }
 
 } // namespace Arches
+
+// ---------------------------------------------------------------- the scene's names
+
+namespace Geometry {
+
+void Geometry::OGLRenderWireCurves()
+{
+    DrawSceneParts(ScenePass::Curves);
+}
+
+} // namespace Geometry
 } // namespace Mivo

@@ -5,7 +5,7 @@
 namespace Mivo {
 namespace Arches {
 
-// The arches' share of the scene: it draws the arch wires over their jaws, offers the
+// The arches' share of the scene: it draws the arch wires and curves over their jaws, offers the
 // points of the wires and the control points of the arch curves to the handle picks and
 // moves them by their drags. The scene keeps the arches and curves themselves: they are
 // made with the scene and the study files store them.
@@ -33,6 +33,10 @@ public:
     static constexpr int kLowerCurveDrag = 16;
 
 private:
+    // The arch wires (while the arches panel or an arch display flag asks for them) and the
+    // arch curves (while the curves are shown in the set-up or in global scope).
+    void DrawWires();
+    void DrawCurves();
     void DragWirePoint(bool upper, const Math::Vector& difference);
     void DragCurvePoint(bool upper, const Math::Vector& difference, bool first);
 };

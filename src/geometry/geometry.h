@@ -1808,7 +1808,8 @@ public:
     // The bone curves, then the wires pass of the parts (the arch wires, while the arches
     // panel or an arch display flag asks for them).
     void OGLRenderBoneCurvesAndArches();
-    // The arch curves (while the curves are shown in the set-up or in global scope).
+    // The curves pass of the parts: the arch curves (while the curves are shown in the set-up
+    // or in global scope).
     void OGLRenderWireCurves();
     uint8_t showArchesGlobal = 0;    // the arches panel's global arches switch
     uint8_t bracketsOnArchShown = 0; // brackets drawn on the arch in the arches panel

@@ -30,6 +30,7 @@ enum class ScenePass
     Appliances,       // the appliances on the teeth: brackets, motion appliances
     ApplianceHandles, // the handles of the appliance being edited, drawn while Shift is held
     Wires,            // the arch wires, over the bone curves
+    Curves,           // the arch curves of the set-up
 };
 
 // A handle of a part's items under the pointer, for the drag that follows: the drag kind,

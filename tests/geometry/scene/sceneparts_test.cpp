@@ -74,6 +74,9 @@ public:
         case ScenePass::Wires:
             log->push_back("draw wires");
             break;
+        case ScenePass::Curves:
+            log->push_back("draw curves");
+            break;
         }
     }
     bool HasHandles() const override { return handles; }
@@ -212,8 +215,9 @@ TEST_F(SceneParts, TheAppliancePassesReachEveryPartAroundTheScenesOwnDrawing)
     scene->OGLRenderAppliances();
     scene->OGLRenderBracketHandles();
     scene->OGLRenderBoneCurvesAndArches();
+    scene->OGLRenderWireCurves();
     EXPECT_EQ(log, (std::vector<std::string>{"draw appliances", "draw wires", "draw appliance handles",
-                                             "draw wires"}));
+                                             "draw wires", "draw curves"}));
 }
 
 TEST_F(SceneParts, APartsHandleIsPickedDraggedAndReleasedThroughTheScene)
