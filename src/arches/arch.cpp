@@ -3,9 +3,9 @@
 
 #include "arches/archshape.h"
 #include "arches/archtoothlayout.h"
+#include "arches/historycommandarch.h"
 #include "arches/wirecatalog.h"
 #include "geometry/geometry.h"
-#include "history/historycommandarch.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"

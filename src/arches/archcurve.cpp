@@ -1,8 +1,8 @@
 #include "arches/archcurve.h"
 #include "arches/findtoothmeasurement.h"
 
+#include "arches/historycommandarchcurve.h"
 #include "geometry/geometry.h"
-#include "history/historycommandarchcurve.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"

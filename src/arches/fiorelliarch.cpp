@@ -4,7 +4,7 @@
 #include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/stereocolortable.h"
-#include "history/historycommandfiorelliarch.h"
+#include "arches/historycommandfiorelliarch.h"
 #include "history/historyset.h"
 #include "math/plane.h"
 #include "math/planecoefficients.h"

@@ -4,7 +4,7 @@ namespace Mivo {
 namespace Brackets {
 
 namespace {
-AttachmentCatalogFunctions& Table()
+AttachmentCatalogFunctions& AttachmentTable()
 {
     static AttachmentCatalogFunctions table;
     return table;
@@ -13,67 +13,68 @@ AttachmentCatalogFunctions& Table()
 
 void SetAttachmentCatalog(const AttachmentCatalogFunctions& functions)
 {
-    Table() = functions;
+    AttachmentTable() = functions;
 }
 const AttachmentCatalogFunctions& GetAttachmentCatalog()
 {
-    return Table();
+    return AttachmentTable();
 }
 
 int A_GetNumberOfLibrary()
 {
-    return Table().A_GetNumberOfLibrary ? Table().A_GetNumberOfLibrary() : 0;
+    return AttachmentTable().A_GetNumberOfLibrary ? AttachmentTable().A_GetNumberOfLibrary() : 0;
 }
 int A_GetLibraryID(int index)
 {
-    return Table().A_GetLibraryID ? Table().A_GetLibraryID(index) : 0;
+    return AttachmentTable().A_GetLibraryID ? AttachmentTable().A_GetLibraryID(index) : 0;
 }
 int A_GetType(int library)
 {
-    return Table().A_GetType ? Table().A_GetType(library) : 0;
+    return AttachmentTable().A_GetType ? AttachmentTable().A_GetType(library) : 0;
 }
 const char* A_GetImage(int library)
 {
-    return Table().A_GetImage ? Table().A_GetImage(library) : nullptr;
+    return AttachmentTable().A_GetImage ? AttachmentTable().A_GetImage(library) : nullptr;
 }
 int A_GetNumberOfAttachments(int library)
 {
-    return Table().A_GetNumberOfAttachments ? Table().A_GetNumberOfAttachments(library) : 0;
+    return AttachmentTable().A_GetNumberOfAttachments ? AttachmentTable().A_GetNumberOfAttachments(library)
+                                                      : 0;
 }
 const int* A_GetSizes(int library)
 {
-    return Table().A_GetSizes ? Table().A_GetSizes(library) : nullptr;
+    return AttachmentTable().A_GetSizes ? AttachmentTable().A_GetSizes(library) : nullptr;
 }
 const char* const* A_GetNames(int library)
 {
-    return Table().A_GetNames ? Table().A_GetNames(library) : nullptr;
+    return AttachmentTable().A_GetNames ? AttachmentTable().A_GetNames(library) : nullptr;
 }
 int A_GetNOBP(int library, int attachment)
 {
-    return Table().A_GetNOBP ? Table().A_GetNOBP(library, attachment) : 0;
+    return AttachmentTable().A_GetNOBP ? AttachmentTable().A_GetNOBP(library, attachment) : 0;
 }
 int A_GetNOBF(int library, int attachment)
 {
-    return Table().A_GetNOBF ? Table().A_GetNOBF(library, attachment) : 0;
+    return AttachmentTable().A_GetNOBF ? AttachmentTable().A_GetNOBF(library, attachment) : 0;
 }
 void A_GetBP(int library, int attachment, int index, float* x, float* y, float* z)
 {
-    if (Table().A_GetBP)
-        Table().A_GetBP(library, attachment, index, x, y, z);
+    if (AttachmentTable().A_GetBP)
+        AttachmentTable().A_GetBP(library, attachment, index, x, y, z);
 }
 void A_GetBF(int library, int attachment, int index, int* a, int* b, int* c)
 {
-    if (Table().A_GetBF)
-        Table().A_GetBF(library, attachment, index, a, b, c);
+    if (AttachmentTable().A_GetBF)
+        AttachmentTable().A_GetBF(library, attachment, index, a, b, c);
 }
 int A_GetNOCP(int library, int attachment)
 {
-    return Table().A_GetNOCP ? Table().A_GetNOCP(library, attachment) : 0;
+    return AttachmentTable().A_GetNOCP ? AttachmentTable().A_GetNOCP(library, attachment) : 0;
 }
 void A_GetCP(int library, int attachment, int index, float* x, float* y, float* z)
 {
-    if (Table().A_GetCP)
-        Table().A_GetCP(library, attachment, index, x, y, z);
+    if (AttachmentTable().A_GetCP)
+        AttachmentTable().A_GetCP(library, attachment, index, x, y, z);
 }
 
 } // namespace Brackets

@@ -7,9 +7,9 @@
 
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketmath.h"
+#include "brackets/historycommandbracketsettings.h"
 #include "brackets/nearfacewalk.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandbracketsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/vector.h"

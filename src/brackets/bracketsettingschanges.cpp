@@ -5,9 +5,9 @@
 #include <new>
 
 #include "brackets/bracketcatalog.h"
+#include "brackets/historycommandbracketsettings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandbracketsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -295,16 +295,11 @@ public:
     void SetSetupFromBrackets();
     // Opens the gap between teeth a and b (indices 0..31) on the Fiorelli arch beyond x mm.
     void SetToothSpaceOnToothArch(int a, int b, float x);
-    // The same two on the jaws' wire arches: every bracketed tooth placed at its wire points
-    // ("Setup from arch"), and the gap opened on the wire tooth layout of the pair's jaw.
+    // The same on the jaws' wire arches: every bracketed tooth placed at its wire points
+    // ("Setup from arch").
     void SetSetupFromWireArch();
-    void SetToothSpaceOnWireArch(int a, int b, float x);
     // Kind 1 (a gap label) strips the gap of the contact that starts at the code.
     void SetSetupLabelValue(int code, int kind, float value);
-    // The tooth's current matrix carried from its set-up under one arch state to that
-    // under the other, through its bracket's tooth frame; the matrix itself without one.
-    Math::Matrix GetSetupMovedMatrix(GeometryObject* object, const Arches::FiorelliArch& before,
-                                     const Arches::FiorelliArch& after);
     // Distances between neighbouring teeth per aligner step after a set-up from the
     // brackets; set by the aligners subsystem, nothing while unset.
     static std::function<void(Geometry& scene)> setupDistancesCalculator;
@@ -494,7 +489,8 @@ public:
     void OGLRender(int firstType, int lastType);
     void OGLRenderSeeThroughObjects(float alpha);
     void OGLRenderImplants(float alpha);
-    // Appliances, contours, measurements and pictures (geometrysubdraws.cpp).
+    // Appliances, contours, measurements and pictures (geometrysubdraws.cpp). The handles
+    // pass of the parts (the bracket's mid points with Shift held).
     void OGLRenderBracketHandles();
     void OGLRenderSelectedObjectPoints();
     void OGLRenderContourPoints();
@@ -1210,7 +1206,8 @@ public:
     bool IsIPATabShown() const { return ipaTabVisible != 0; }
     // The motion panel is shown: motion appliances are drawn. Stored only, no notification.
     void ShowMotionTab(bool shown);
-    // Each bracket on its shown tooth, the active one with its handles.
+    // Each bracket on its shown tooth, the active one with its handles (the brackets' scene
+    // part, Brackets::BracketScenePart, draws them).
     void OGLRenderBrackets();
     // The bracket measurement chosen in the measurement choice windows (0 none, 1..7 the
     // position measures A1, A2, B, C, D1, D2, E); drawn at the active bracket. Not stored.
@@ -1416,13 +1413,11 @@ public:
     void FindBestOcclusion(const FindBestOcclusionParameters& searchParameters);
     // --- end of set-up steps, safety zones and scene checks ---
 
-    // --- Stripping, tooth distances, occlusal plane and arch ends (geometrystripping.cpp,
+    // --- Stripping, tooth distances, occlusal plane and arch ends (arches/archscenestripping.cpp,
     // geometryocclusalplane.cpp) ---
     // Kind 1 sets the minimum distance of the contact that starts at the tooth, kind 2 its
     // stripping on side 1 or 2; amount in millimetres.
     void ChangeToothDistance(int code, int kind, int side, float amount);
-    void StripToothOnFiorelliArch(int code, int kind, int side, float amount);
-    void StripToothOnArch(int code, int kind, int side, float amount);
     // Under the device point: kind 1 a contact label (value the first tooth's code), kind 2 an
     // arch point (value its index), kind 0 nothing (value -1).
     void PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value, int* kind);
@@ -1730,8 +1725,8 @@ public:
     // nothing without an appliance on that tooth.
     void SetActiveMotionAngulation(float degrees, bool record);
     void SetActiveMotionNr(int number);
-    // While the motion panel is shown: every motion appliance on its shown tooth, the one of
-    // activeMotion with its handles.
+    // The appliances pass of the parts (brackets, and motion appliances while the motion
+    // panel is shown), then the bone curves and wires, the drill guide and picked points.
     void OGLRenderAppliances();
     // --- end of attachments on teeth ---
 
@@ -1813,9 +1808,11 @@ public:
     void SetCurrentArch(bool upper) { SelectMaxillaArch(upper); }
     // Stores whether the arches panel is shown; a change repaints and rebuilds the actions.
     void ShowArchesTab(bool shown);
-    // The arch wires (while the arches panel or an arch display flag asks for them).
+    // The bone curves, then the wires pass of the parts (the arch wires, while the arches
+    // panel or an arch display flag asks for them).
     void OGLRenderBoneCurvesAndArches();
-    // The arch curves (while the curves are shown in the set-up or in global scope).
+    // The curves pass of the parts: the arch curves (while the curves are shown in the set-up
+    // or in global scope).
     void OGLRenderWireCurves();
     uint8_t showArchesGlobal = 0;    // the arches panel's global arches switch
     uint8_t bracketsOnArchShown = 0; // brackets drawn on the arch in the arches panel

@@ -3,6 +3,7 @@
 // Each kind records at most one undo step, on its first move; arch points record one per
 // move.
 #include "geometry/geometry.h"
+#include "geometry/scenehandles.h"
 #include "geometry/scenepart.h"
 
 #include <algorithm>
@@ -11,17 +12,10 @@
 #include <new>
 
 #include "applicationsettings/applicationsettings.h"
-#include "arches/archcurve.h"
-#include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
-#include "brackets/bracket.h"
-#include "brackets/bracketsettings.h"
-#include "brackets/motion.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
-#include "history/historycommandbracketsettings.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -52,43 +46,15 @@ using History::Geometry::HistoryCommandGeometry;
 constexpr int kLowerGingivaType = 0x10700;
 constexpr float kFarthestHit = 10000.0f;
 
-float Component(const Math::Point& p, int axis)
-{
-    return axis == 1 ? p.x : axis == 2 ? p.y : p.z;
-}
-
-void AddToComponent(Math::Point& p, int axis, float value)
-{
-    if (axis == 1)
-        p.x += value;
-    else if (axis == 2)
-        p.y += value;
-    else
-        p.z += value;
-}
-
-bool IsAxis(int axis)
-{
-    return axis == 1 || axis == 2 || axis == 4;
-}
+using SceneHandles::AddToComponent;
+using SceneHandles::Component;
+using SceneHandles::IsAxis;
 
 // A scene snapshot straight into the history (its own undo step).
 void AddSceneCommand(Geometry* scene)
 {
     if (auto* command = new (std::nothrow) HistoryCommandGeometry(nullptr, 0, scene, nullptr))
         HistoryManager::Instance().AddCommand(command);
-}
-
-// The point (scene coordinates) moved along the axis in the frame of m: taken into that
-// frame, the axis component of the displacement added, taken back.
-Math::Point MoveAlongAxis(const Math::Point& point, const Math::Matrix& m, int axis, const Math::Vector& d)
-{
-    Math::Matrix inverse = m;
-    if (!inverse.Invert())
-        return point;
-    Math::Point local = point.Transform(inverse);
-    AddToComponent(local, axis, Component(Math::Point(d.x, d.y, d.z), axis));
-    return local.Transform(m);
 }
 
 // Smallest distance of p to the bone curve, taken over its first segment and then its
@@ -163,46 +129,6 @@ void DragArticulatorPoint(Geometry& g, const Math::Vector& difference, bool firs
     else
         s.articulatorDragTotal -= applied;
     g.articulatorMatricesDirty = 1;
-    g.Modified();
-}
-
-void DragBracketLinePoint(Geometry& g, const Math::Vector& difference, bool first)
-{
-    SceneMouseState& s = g.mouseState;
-    if ((s.dragIndex != 0 && s.dragIndex != 1) || !IsAxis(s.dragAxis))
-        return;
-    Brackets::Bracket* bracket = nullptr;
-    GeometryObject* tooth = nullptr;
-    if (s.dragKind == 6) {
-        bracket = g.GetToothBracket(g.parameters.activeTooth);
-    } else if (g.setupTabVisible) {
-        tooth = g.GetSelectedGeometryObject();
-        bracket = tooth ? g.GetBracketOfType(tooth->GetType()) : nullptr;
-    } else if (g.ipaTabVisible) {
-        tooth = g.GetToothObject(g.parameters.activeBracketTooth);
-        bracket = g.GetToothBracket(g.parameters.activeBracketTooth);
-    }
-    if (!bracket)
-        return;
-    Brackets::BracketSettings& settings = bracket->GetSettings();
-    if (s.dragKind == 14 && (!tooth || !tooth->IsVisible() || !settings.IsMidPointDefined()))
-        return;
-    if (first) {
-        if (auto* command = new (std::nothrow)
-                History::Brackets::HistoryCommandBracketSettings(nullptr, 0, bracket, settings))
-            HistoryManager::Instance().AddCommand(command);
-    }
-    const unsigned i = unsigned(s.dragIndex);
-    if (s.dragKind == 6) {
-        settings.SetAxisLinePoint(
-            i, MoveAlongAxis(settings.GetAxisLinePoint(i), Math::Matrix(), s.dragAxis, difference));
-    } else {
-        // The mid points are kept in the tooth's own frame.
-        Math::Point p = settings.GetMidPoint(int(i));
-        AddToComponent(p, s.dragAxis,
-                       Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
-        settings.SetMidPoint(i, p);
-    }
     g.Modified();
 }
 
@@ -383,60 +309,6 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
                               recordFirst);
         break;
     }
-    case 4:
-    case 5: {
-        repaint = false;
-        const bool upper = s.dragKind == 4;
-        Arches::Arch* arch =
-            upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
-        if (!arch || !(upper ? IsUpperVisible() : IsLowerVisible()))
-            break;
-        Math::Vector d = difference;
-        if (!upper) {
-            // The lower arch lives in the lower jaw's frame.
-            Math::Matrix jaw = GetMandibleMatrix(Math::Matrix());
-            if (jaw.Invert()) {
-                const Math::Point origin(0.0f, 0.0f, 0.0f);
-                d = Math::Vector((origin + difference).Transform(jaw) - origin.Transform(jaw));
-            }
-        }
-        auto* set = new (std::nothrow) HistorySet();
-        arch->Move(s.dragAxis, s.dragIndex, Math::Point(d.x, d.y, d.z), set != nullptr, set);
-        CalculateSoftTissueMovement(true, true, set, set != nullptr);
-        if (set) {
-            if (set->IsEmpty())
-                delete set;
-            else
-                HistoryManager::Instance().AddSet(set);
-        }
-        break;
-    }
-    case 6:
-    case 14:
-        DragBracketLinePoint(*this, difference, recordFirst);
-        break;
-    case 7:
-    case 18: {
-        const int tooth = s.dragKind == 7 ? parameters.activeBracketTooth : parameters.activeMotion;
-        GeometryObject* object = GetToothObject(tooth);
-        if (!object)
-            break;
-        Math::Matrix toPointer = view;
-        toPointer.Multiply(GetFullObjectMatrix(object));
-        if (s.dragKind == 7) {
-            Brackets::Bracket* bracket = GetToothBracket(tooth);
-            if (!bracket)
-                break;
-            bracket->Drag(object, toPointer, previous, current, recordFirst, false);
-            CalculateSoftTissueMovement(true, true, nullptr, false);
-        } else {
-            Brackets::Motion* motion = GetMotionByIndex(tooth);
-            if (!motion)
-                break;
-            motion->DragHandle(object, toPointer, previous, current, recordFirst);
-        }
-        break;
-    }
     case 8: {
         Math::Point point;
         std::vector<Math::Point>& points = parameters.drillGuideSettings.points;
@@ -486,18 +358,6 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
                                         recordFirst);
         break;
     }
-    case 15:
-    case 16: {
-        repaint = false;
-        const bool upper = s.dragKind == 15;
-        Arches::ArchCurve* curve = upper ? upperArchRecord : lowerArchRecord;
-        if (!curve || !curvesShown || !(curvesGlobalScope || setupCurvesShown) ||
-            !(upper ? IsUpperVisible() : IsLowerVisible()))
-            break;
-        curve->MovePoint(s.dragAxis, s.dragIndex, Math::Point(difference.x, difference.y, difference.z),
-                         recordFirst);
-        break;
-    }
     case 17: {
         if (s.dragIndex < 0 || s.dragIndex > 3 || !IsAxis(s.dragAxis))
             break;
@@ -509,7 +369,11 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
         break;
     }
     default:
+        // The handles of the parts' items: the part whose kind it is moves them.
         repaint = false;
+        for (const auto& part : sceneParts)
+            if (part->DragHandle(view, previous, current, difference, recordFirst, &repaint))
+                break;
         break;
     }
     if (repaint)
@@ -524,30 +388,6 @@ void Geometry::FinishToolDrag()
     SceneMouseState& s = mouseState;
     s.articulatorAccumulating = 0;
     switch (s.dragKind) {
-    case 7:
-    case 18:
-        for (GeometryObject* object : objects) {
-            if (!object || !object->IsVisible() || !object->IsTooth())
-                continue;
-            const int tooth = GetToothMapKey(object->GetType());
-            if (tooth < 0 || tooth > 31)
-                continue;
-            if (s.dragKind == 7) {
-                if (Brackets::Bracket* bracket = GetToothBracket(tooth))
-                    bracket->FinishDrag(object);
-            } else if (Brackets::Motion* motion = GetMotionByIndex(tooth)) {
-                motion->EndDrag(object);
-            }
-            Changed2();
-            Changed1();
-        }
-        changedObjects.clear();
-        break;
-    case 4:
-    case 5:
-        changedObjects.clear();
-        Changed1();
-        break;
     case 8:
         Changed1();
         break;
@@ -575,6 +415,9 @@ void Geometry::FinishToolDrag()
             SceneDragHooks::endImplantDrag(*this, s.dragIndex);
         break;
     default:
+        for (const auto& part : sceneParts)
+            if (part->EndHandleDrag(s.dragKind))
+                break;
         break;
     }
     s.dragKind = 0;

@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
-#include "arches/archcurve.h"
-#include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -336,38 +333,6 @@ void Geometry::OGLRender(int firstType, int lastType)
     glPopAttrib();
     // 13. Clip planes off.
     ResetClipPlanes(*this);
-}
-
-void Geometry::OGLRenderWireCurves()
-{
-    if (!curvesShown || !(setupCurvesShown || curvesGlobalScope))
-        return;
-    const GeometryObjectIndirectMatrix indirect(this, 255);
-    const bool fiorelli = fiorelliArch.IsValid();
-    if (upperVisible) {
-        glPushMatrix();
-        MultiplyJawMatrix(indirect, ArchBase(*this, 0x0, 0x700), false);
-        if (fiorelli) {
-            RecordDraw("wireCurve", &fiorelliArch, {0.0, 1.0});
-            fiorelliArch.RenderUpper();
-        } else if (upperArchRecord) {
-            RecordDraw("wireCurve", upperArchRecord, {0.0, 0.0});
-            upperArchRecord->Render();
-        }
-        glPopMatrix();
-    }
-    if (lowerVisible && archMandible) {
-        glPushMatrix();
-        MultiplyJawMatrix(indirect, ArchBase(*this, 0x10000, 0x10700), true);
-        if (fiorelli) {
-            RecordDraw("wireCurve", &fiorelliArch, {1.0, 1.0});
-            fiorelliArch.RenderLower();
-        } else if (lowerArchRecord) {
-            RecordDraw("wireCurve", lowerArchRecord, {1.0, 0.0});
-            lowerArchRecord->Render();
-        }
-        glPopMatrix();
-    }
 }
 
 void Geometry::OGLRenderSeeThroughObjects(float alpha)

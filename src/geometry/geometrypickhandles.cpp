@@ -3,6 +3,7 @@
 // press (to grab); each picker tries its family of handles in a fixed order and, on a
 // press, records what it found for the drag that follows.
 #include "geometry/geometry.h"
+#include "geometry/scenehandles.h"
 #include "geometry/scenepart.h"
 
 #include <QPointF>
@@ -12,13 +13,6 @@
 #include <iterator>
 #include <new>
 
-#include "arches/arch.h"
-#include "arches/archcurve.h"
-#include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
-#include "brackets/bracket.h"
-#include "brackets/bracketsettings.h"
-#include "brackets/motion.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -40,11 +34,13 @@ namespace {
 // Pointer distance below which a point handle is hit (normalised view units; a pointer
 // exactly this far away misses).
 constexpr float kPointTolerance = 0.01f;
-// Arm lengths of the axis handles: plane and condyle points, bracket handles.
-constexpr float kLongArm = 21.5f;
-constexpr float kShortArm = 7.0f;
-// Mesh rays look no farther than this along the pick ray.
-constexpr float kFarthestMeshHit = 10000.0f;
+using SceneHandles::HitAxisHandle;
+using SceneHandles::kFarthestMeshHit;
+using SceneHandles::kLongArm;
+using SceneHandles::kShortArm;
+using SceneHandles::LowerJawMatrix;
+using SceneHandles::Times;
+using SceneHandles::Unplaced;
 // Outline rotation rings: 36 segments of 10 degrees of a circle of this radius.
 constexpr float kRingRadius = 5.0f;
 constexpr double kRingPi = 3.1415;
@@ -73,29 +69,6 @@ bool HitsSegment(const Math::Matrix& m, const Math::Point& from, const Math::Poi
            std::hypot(double(x) - b.x, double(y) - b.y) < length;
 }
 
-// The three arms of an axis handle at p (to p - L x, p - L y, p + L z): 1, 2 or 4 for the
-// first arm hit, 0 for none.
-int HitAxisHandle(const Math::Matrix& m, const Math::Point& p, float length, float x, float y)
-{
-    const Math::Point ends[3] = {p - Math::Point(length, 0, 0), p - Math::Point(0, length, 0),
-                                 p + Math::Point(0, 0, length)};
-    static const int codes[3] = {1, 2, 4};
-    for (int i = 0; i < 3; ++i)
-        if (HitsSegment(m, p, ends[i], x, y))
-            return codes[i];
-    return 0;
-}
-
-// The point p expressed in the frame that m maps to the scene: the handles stored in scene
-// coordinates are taken back through the scene matrix and projected with it again.
-Math::Point Unplaced(const Math::Point& p, const Math::Matrix& m)
-{
-    Math::Matrix inverse = m;
-    if (!inverse.Invert())
-        return p;
-    return p.Transform(inverse);
-}
-
 void AddSceneSnapshot(Geometry* scene)
 {
     if (auto* command =
@@ -103,69 +76,7 @@ void AddSceneSnapshot(Geometry* scene)
         History::HistoryManager::Instance().AddCommand(command);
 }
 
-// The lower jaw's world matrix (model, else its base); the scene matrix without either.
-Math::Matrix LowerJawMatrix(const Geometry& scene)
-{
-    for (int code : {0x10000, 0x10700})
-        if (scene.GetGeometryObjectOfType(code))
-            return scene.GetGeometryObjectMatrix(code);
-    return scene.GetSceneMatrix();
-}
-
-Math::Matrix Times(const Math::Matrix& a, const Math::Matrix& b)
-{
-    Math::Matrix m = a;
-    m.Multiply(b);
-    return m;
-}
-
 // ---------------------------------------------------------------- the families' conditions
-
-bool ArchPointsTried(const Geometry& g, bool upper)
-{
-    const Arches::ArchCurve* curve = upper ? g.upperArchRecord : g.lowerArchRecord;
-    return g.AreObjectMovementsLocked() && curve && (upper ? g.IsUpperVisible() : g.IsLowerVisible()) &&
-           !g.fiorelliArch.IsValid();
-}
-
-bool ArchesTried(const Geometry& g, bool upper)
-{
-    const bool shown = g.archesTabVisible || (g.setupTabVisible && g.showArches);
-    const Arches::Arch* arch = upper ? static_cast<const Arches::Arch*>(g.archMaxilla)
-                                     : static_cast<const Arches::Arch*>(g.archMandible);
-    return shown && arch && (upper ? g.IsUpperVisible() : g.IsLowerVisible());
-}
-
-bool AxisLineTried(const Geometry& g)
-{
-    const int tooth = g.parameters.activeTooth;
-    return g.setupTabVisible && g.GetToothContour(tooth) && g.parameters.segmentationStage == 3 &&
-           g.GetToothBracket(tooth);
-}
-
-// The tooth whose bracket mid points kind 14 offers, with its bracket; null when none.
-GeometryObject* MidPointTooth(const Geometry& g, Brackets::Bracket** bracket)
-{
-    if (!g.shiftPressed)
-        return nullptr;
-    GeometryObject* tooth = nullptr;
-    if (g.setupTabVisible)
-        tooth = g.GetSelectedGeometryObject();
-    else if (g.ipaTabVisible)
-        tooth = g.GetToothObject(g.parameters.activeBracketTooth);
-    if (!tooth || !tooth->IsVisible())
-        return nullptr;
-    Brackets::Bracket* found = g.GetBracketOfType(tooth->GetType());
-    if (!found || !found->GetSettings().IsMidPointDefined())
-        return nullptr;
-    *bracket = found;
-    return tooth;
-}
-
-bool BracketTried(const Geometry& g)
-{
-    return (g.ipaTabVisible && !g.archesTabVisible) || (g.setupTabVisible && g.bracketsShown);
-}
 
 bool XRayTried(const Geometry& g)
 {
@@ -187,6 +98,26 @@ bool PlacedPictureShown(const Geometry& g, int i)
 
 } // namespace
 
+// The three arms of an axis handle at p (to p - L x, p - L y, p + L z).
+int SceneHandles::HitAxisHandle(const Math::Matrix& m, const Math::Point& p, float length, float x, float y)
+{
+    const Math::Point ends[3] = {p - Math::Point(length, 0, 0), p - Math::Point(0, length, 0),
+                                 p + Math::Point(0, 0, length)};
+    static const int codes[3] = {1, 2, 4};
+    for (int i = 0; i < 3; ++i)
+        if (HitsSegment(m, p, ends[i], x, y))
+            return codes[i];
+    return 0;
+}
+
+Math::Matrix SceneHandles::LowerJawMatrix(const Geometry& scene)
+{
+    for (int code : {0x10000, 0x10700})
+        if (scene.GetGeometryObjectOfType(code))
+            return scene.GetGeometryObjectMatrix(code);
+    return scene.GetSceneMatrix();
+}
+
 // ---------------------------------------------------------------- PickHandle
 
 bool Geometry::IsApplianceDragPossible() const
@@ -194,12 +125,10 @@ bool Geometry::IsApplianceDragPossible() const
     // True as soon as one family of handles can be tried; PickHandle decides the rest.
     if (parameters.planePoints.size() >= 3 || articulatorShown || notesTabVisible)
         return true;
-    if (ArchPointsTried(*this, true) || ArchPointsTried(*this, false) || ArchesTried(*this, true) ||
-        ArchesTried(*this, false))
-        return true;
-    Brackets::Bracket* bracket = nullptr;
-    if (AxisLineTried(*this) || MidPointTooth(*this, &bracket) || BracketTried(*this) || motionTabVisible ||
-        drillGuideTabVisible || XRayTried(*this) || ObjectGrabTried(*this))
+    for (const auto& part : sceneParts)
+        if (part->HasHandles())
+            return true;
+    if (drillGuideTabVisible || XRayTried(*this) || ObjectGrabTried(*this))
         return true;
     for (int i = 0; i < 4; ++i)
         if (PlacedPictureShown(*this, i))
@@ -255,83 +184,14 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
             if (it->second && it->second->HitTest(x, y, width, height))
                 return found(3, position, 0);
     }
-    // 4, 5. The control points of the arch curves, the lower ones with the lower jaw.
-    for (const bool upper : {true, false}) {
-        if (!ArchPointsTried(*this, upper))
-            continue;
-        const Arches::ArchCurve* curve = upper ? upperArchRecord : lowerArchRecord;
-        const Math::Matrix m = upper ? sceneView : Times(view, LowerJawMatrix(*this));
-        const int point = Arches::ArchCurve::PickControlPoint(curve->m_vPoints, x, y, m);
-        if (point >= 0)
-            return found(upper ? 15 : 16, point, 2);
-    }
-    // 6, 7. The arch wires.
-    for (const bool upper : {true, false}) {
-        if (!ArchesTried(*this, upper))
-            continue;
-        Arches::Arch* arch =
-            upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
-        const Math::Matrix m = upper ? sceneView : Times(view, LowerJawMatrix(*this));
-        const int answer = arch->Pick(x, y, m);
-        if (answer >= 0)
-            return found(upper ? 4 : 5, answer, answer == 99999 ? 0 : 2);
-    }
-    // 8. The ends of the contour tooth's axis line.
-    if (AxisLineTried(*this)) {
-        const Brackets::BracketSettings& settings = GetToothBracket(parameters.activeTooth)->GetSettings();
-        for (unsigned i = 0; i < 2; ++i) {
-            const Math::Point p = Unplaced(settings.GetAxisLinePoint(i), sceneMatrix);
-            if (const int arm = HitAxisHandle(sceneView, p, kShortArm, x, y))
-                return found(6, int(i), arm);
-        }
-    }
-    // 9. The bracket's mid points with Shift held, placed with their tooth.
-    Brackets::Bracket* midBracket = nullptr;
-    if (GeometryObject* tooth = MidPointTooth(*this, &midBracket)) {
-        const Math::Matrix m = Times(view, GetFullObjectMatrix(tooth));
-        for (int i = 0; i < 2; ++i)
-            if (const int arm = HitAxisHandle(m, midBracket->GetSettings().GetMidPoint(i), kShortArm, x, y))
-                return found(14, i, arm);
-    }
-    // 10, 11. The handles of the bracket or motion appliance being edited, unless a mesh
-    // lies in front of them.
-    const bool bracketTried = BracketTried(*this);
-    if (bracketTried || motionTabVisible) {
-        float nearest = kFarthestMeshHit;
-        const GeometryObjectIndirectMatrix indirect(this, 255);
-        for (GeometryObject* object : objects) {
-            if (!object || !object->IsVisible())
-                continue;
-            Math::GeometryObjectPoint hit;
-            object->PickPoint(x, y, &nearest,
-                              Times(Times(view, indirect.GetObjectMatrix(object)), sceneMatrix), hit,
-                              nullptr);
-        }
-        const Math::Point pointer(x, y, 0.0f);
-        if (bracketTried) {
-            const int tooth = parameters.activeBracketTooth;
-            GeometryObject* object = GetToothObject(tooth);
-            Brackets::Bracket* bracket = GetToothBracket(tooth);
-            if (object && object->IsVisible() && bracket) {
-                float depth = 100000.0f;
-                const int answer =
-                    bracket->HitTestHandles(Times(view, GetFullObjectMatrix(object)), pointer, depth);
-                if (answer != 0 && depth <= nearest)
-                    return found(7, 0, answer);
-            }
-        }
-        if (motionTabVisible) {
-            const int tooth = parameters.activeMotion;
-            GeometryObject* object = GetToothObject(tooth);
-            Brackets::Motion* motion = GetMotionByIndex(tooth);
-            if (object && object->IsVisible() && motion) {
-                float depth = 100000.0f;
-                const int answer =
-                    motion->PickHandle(Times(view, GetFullObjectMatrix(object)), pointer, &depth);
-                if (answer != 0 && depth <= nearest)
-                    return found(18, 0, answer);
-            }
-        }
+    // 4-11. The handles of the parts' items, each part in turn: the control points of the arch
+    // curves and the points of the arch wires, then the ends of the contour tooth's axis
+    // line, the bracket's mid points and the handles of the bracket or motion appliance
+    // being edited.
+    for (const auto& part : sceneParts) {
+        SceneHandleHit hit;
+        if (part->PickHandle(x, y, view, &hit))
+            return found(hit.kind, hit.index, hit.axis);
     }
     // 12. The drill-guide points.
     if (drillGuideTabVisible) {

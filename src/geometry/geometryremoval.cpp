@@ -8,14 +8,12 @@
 #include <algorithm>
 #include <new>
 
-#include "brackets/bracket.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/regionnotefaces.h"
-#include "history/historycommandbracketsettings.h"
 #include "history/historycommandcustomviewwidget.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometrygroup.h"
@@ -102,13 +100,10 @@ void Geometry::RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* giv
                 measurement->second->ClearFlags(target());
                 measurement->second->ResetPoints(target());
             }
-            auto bracket = brackets.find(key);
-            if (bracket != brackets.end() && bracket->second) {
-                if (HistorySet* set = target())
-                    set->Add(new (std::nothrow) History::Brackets::HistoryCommandBracketSettings(
-                        set, 0, bracket->second, bracket->second->GetSettings()));
-                bracket->second->ClearSettings();
-            }
+            // The parts' records of the tooth (its bracket) are cleared with it.
+            for (const auto& part : sceneParts)
+                if (part->HasToothRecords(key))
+                    part->ClearToothRecords(key, target());
         }
     }
     GeometryObject* object = FindFirstObjectOfType(code);

@@ -10,8 +10,6 @@
 #include <new>
 #include <utility>
 
-#include "arches/archmaxilla.h"
-#include "brackets/bracket.h"
 #include "contours/toothcontour.h"
 #include "geometry/contourjobrequest.h"
 #include "geometry/geometryjob/geometryjobcontour.h"
@@ -343,48 +341,6 @@ void Geometry::PreviousRequiredStep()
     Modified();
     Changed0();
     Changed1();
-}
-
-void Geometry::SetUpperArchReferencePoints()
-{
-    if (!archMaxilla)
-        return;
-    // A tooth's points are taken to the world by its own object, else by the jaw model,
-    // else by the jaw without teeth.
-    const auto world = [this](int tooth, Math::Point out[2]) {
-        const Brackets::Bracket* bracket = GetToothBracket(tooth);
-        if (!bracket)
-            return false;
-        int code = -1;
-        for (const int candidate : {GetToothTypeCode(tooth), 0x0000, 0x0700}) {
-            if (GetGeometryObjectOfType(candidate)) {
-                code = candidate;
-                break;
-            }
-        }
-        if (code < 0)
-            return false;
-        const Math::Matrix m = GetGeometryObjectMatrix(code);
-        for (unsigned i = 0; i < 2; ++i)
-            out[i] = bracket->GetToothPoint(i).Transform(m);
-        return true;
-    };
-    // Teeth 15, 16, 25 and 26 by their indices.
-    Math::Point premolarStart[2], molarStart[2], premolarEnd[2], molarEnd[2];
-    if (!world(4, premolarStart) || !world(5, molarStart) || !world(12, premolarEnd) || !world(13, molarEnd))
-        return;
-    // The molar's point nearer to the premolar's first point comes first; point 1 on a tie.
-    const auto nearFirst = [](const Math::Point molar[2], const Math::Point& premolar, Math::Point& nearPoint,
-                              Math::Point& farPoint) {
-        const bool first = molar[0].DistanceTo(premolar) < molar[1].DistanceTo(premolar);
-        nearPoint = first ? molar[0] : molar[1];
-        farPoint = first ? molar[1] : molar[0];
-    };
-    Math::Point nearPoint, farPoint;
-    nearFirst(molarStart, premolarStart[0], nearPoint, farPoint);
-    archMaxilla->SetBeginClippingAt(nearPoint, farPoint);
-    nearFirst(molarEnd, premolarEnd[0], nearPoint, farPoint);
-    archMaxilla->SetEndClippingAt(nearPoint, farPoint);
 }
 
 } // namespace Geometry

@@ -5,8 +5,6 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
 #include "history/historycommandgeometry.h"
@@ -150,33 +148,6 @@ int Geometry::SelectAnalysis(int index)
         return count;
     SetCurrentAnalyse(index);
     return index;
-}
-
-bool Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
-{
-    if (!arch || !set || arch == parameters.currentArch)
-        return false;
-    AddSnapshotToSet(this, set);
-    parameters.currentArch = arch;
-    return true;
-}
-
-void Geometry::SelectMaxillaArch(bool upper)
-{
-    Arches::Arch* arch =
-        upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
-    if (arch == parameters.currentArch)
-        return;
-    HistorySet* set = new (std::nothrow) HistorySet();
-    AddSnapshotToSet(this, set);
-    parameters.currentArch = arch;
-    SetActiveViewJaws(upper, !upper, set);
-    SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f),
-                        upper ? Math::Point(0.0f, 0.0f, 180.0f) : Math::Point(180.0f, 0.0f, 180.0f), -1.0f,
-                        set);
-    HistoryManager::Instance().AddSet(set);
-    Changed2();
-    Changed1();
 }
 
 void Geometry::ToggleAngleMeasurementMode()

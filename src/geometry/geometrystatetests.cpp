@@ -2,7 +2,6 @@
 // three study locks.
 #include "geometry/geometry.h"
 
-#include "arches/archmaxilla.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 
@@ -76,11 +75,6 @@ bool Geometry::IsAttachmentVisible(const GeometryObject* object) const
 bool Geometry::IsFirstObjectIndexOne() const
 {
     return !objects.empty() && objects.front() && objects.front()->GetParameters().pivotIndex == 1;
-}
-
-bool Geometry::IsCurrentArchMaxilla() const
-{
-    return archMaxilla && parameters.currentArch == static_cast<const Arches::Arch*>(archMaxilla);
 }
 
 bool Geometry::IsPickedCurveValid() const

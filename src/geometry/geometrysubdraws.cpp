@@ -19,10 +19,7 @@
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
-#include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
-#include "brackets/motion.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
@@ -30,7 +27,6 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/geometryplacedpictures.h"
-#include "geometry/jawdrawmatrix.h"
 #include "geometry/stereocolortable.h"
 #include "geometry/vertex.h"
 #include "images/internalimage.h"
@@ -52,17 +48,6 @@ bool IsToothInShownJaw(const Geometry& scene, int tooth)
 {
     return (tooth >= 0 && tooth <= 15 && scene.IsUpperVisible()) ||
            (tooth >= 16 && tooth <= 31 && scene.IsLowerVisible());
-}
-
-// Where an appliance is drawn on its tooth: the tooth's placement, the scene and the tooth's
-// own current matrix.
-Math::Matrix ToothApplianceMatrix(const Geometry& scene, const GeometryObjectIndirectMatrix& indirect,
-                                  GeometryObject* tooth)
-{
-    Math::Matrix m = indirect.GetObjectMatrix(tooth);
-    m.Multiply(scene.GetSceneMatrix());
-    m.Multiply(tooth->GetCurrentMatrix());
-    return m;
 }
 
 Math::Vector Between(const Math::Point& from, const Math::Point& to)
@@ -143,19 +128,7 @@ uint64_t SetupPictureSignature(const GeometryParameters& p, const Images::Intern
 
 void Geometry::OGLRenderAppliances()
 {
-    OGLRenderBrackets();
-    if (motionTabVisible) {
-        const GeometryObjectIndirectMatrix indirect(this, 255);
-        for (const auto& entry : motions) {
-            GeometryObject* tooth = GetToothObject(entry.first);
-            if (!entry.second || !tooth || !tooth->IsVisible())
-                continue;
-            Math::Matrix m = ToothApplianceMatrix(*this, indirect, tooth);
-            const bool active = entry.first == parameters.activeMotion;
-            RecordDraw("Appliance", entry.second, {double(entry.first), active ? 1.0 : 0.0});
-            entry.second->Draw(tooth, &m, active);
-        }
-    }
+    DrawSceneParts(ScenePass::Appliances);
     OGLRenderBoneCurvesAndArches();
     // The drill guide being planned, over the objects as they will be replaced.
     if (drillGuideTabVisible) {
@@ -165,62 +138,6 @@ void Geometry::OGLRenderAppliances()
         parameters.drillGuideSettings.OGLRender(box, sceneMatrix);
     }
     OGLRenderSelectedObjectPoints();
-}
-
-void Geometry::OGLRenderBrackets()
-{
-    if (!ipaTabVisible && !contourTabVisible)
-        return;
-    // The contour panel hides the brackets unless they are switched on, whatever else asks.
-    if (contourTabVisible && !bracketsShown)
-        return;
-    if (!ipaTabVisible && !bracketsShown)
-        return;
-    const GeometryObjectIndirectMatrix indirect(this, 255);
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const auto& entry : brackets) {
-        GeometryObject* tooth = GetToothObject(entry.first);
-        if (!entry.second || !tooth || !tooth->IsVisible())
-            continue;
-        const Math::Matrix placement = ToothApplianceMatrix(*this, indirect, tooth);
-        const bool active = entry.first == parameters.activeBracketTooth;
-        RecordDraw("Bracket", entry.second, {double(entry.first), active ? 1.0 : 0.0});
-        entry.second->Draw(tooth, placement, active, BracketMeasurementChoice);
-    }
-    glPopAttrib();
-}
-
-void Geometry::OGLRenderBracketHandles()
-{
-    if (!shiftPressed)
-        return;
-    GeometryObject* tooth = nullptr;
-    int index = -1;
-    if (setupTabVisible) {
-        tooth = GetSelectedGeometryObject();
-        index = tooth ? GetToothMapKey(tooth->GetType()) : -1;
-    } else if (ipaTabVisible) {
-        index = parameters.activeBracketTooth;
-        tooth = GetToothObject(index);
-    }
-    if (!tooth || !tooth->IsVisible())
-        return;
-    Brackets::Bracket* bracket = GetToothBracket(index);
-    if (!bracket || !bracket->IsMidPointDefined())
-        return;
-    const GeometryObjectIndirectMatrix indirect(this, 255);
-    const Math::Matrix placement = ToothApplianceMatrix(*this, indirect, tooth);
-    // The marker puts the scene matrix back on.
-    Math::Matrix back = GetSceneMatrix();
-    if (!back.Invert())
-        return;
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
-    for (int handle = 0; handle < 2; ++handle) {
-        const Math::Point p = bracket->GetMidPoint(handle).Transform(placement).Transform(back);
-        RecordDraw("BracketHandle", bracket, {double(handle), p.x, p.y, p.z, 5.0, 0.3, 1.5});
-        OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
-    }
-    glPopAttrib();
 }
 
 // ------------------------------------------------------------------ bone curves and arches
@@ -264,23 +181,7 @@ void Geometry::OGLRenderBoneCurvesAndArches()
         }
     }
 
-    if (!archesTabVisible && !(showArches && contourTabVisible) && !showArchesGlobal)
-        return;
-    const GeometryObjectIndirectMatrix indirect(this, 255);
-    if (archMaxilla && upperVisible) {
-        glPushMatrix();
-        MultiplyJawMatrix(indirect, ArchBase(*this, 0x0, 0x700), false);
-        RecordDraw("Arch", archMaxilla, {1.0});
-        archMaxilla->Render();
-        glPopMatrix();
-    }
-    if (archMandible && lowerVisible) {
-        glPushMatrix();
-        MultiplyJawMatrix(indirect, ArchBase(*this, 0x10000, 0x10700), true);
-        RecordDraw("Arch", archMandible, {0.0});
-        archMandible->Render();
-        glPopMatrix();
-    }
+    DrawSceneParts(ScenePass::Wires);
 }
 
 // ------------------------------------------------------------------ picked points

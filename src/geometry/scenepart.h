@@ -6,12 +6,16 @@
 // only and leaves everything else to the scene and to the other parts.
 
 namespace Mivo {
+namespace History {
+class HistorySet;
+} // namespace History
 namespace Images {
 class InternalImage;
 } // namespace Images
 namespace Math {
 class Matrix;
 class Point;
+class Vector;
 struct GeometryObjectPoint;
 } // namespace Math
 namespace Geometry {
@@ -21,8 +25,21 @@ class Geometry;
 // The draw passes the views ask the scene for; each part draws what it has for a pass.
 enum class ScenePass
 {
-    Measurements, // the measuring panels' items: measurements, planes, guide lines, macro steps
-    Analysis,     // the current analysis: its tooth measurement or the symmetry points
+    Measurements,     // the measuring panels' items: measurements, planes, guide lines, macro steps
+    Analysis,         // the current analysis: its tooth measurement or the symmetry points
+    Appliances,       // the appliances on the teeth: brackets, motion appliances
+    ApplianceHandles, // the handles of the appliance being edited, drawn while Shift is held
+    Wires,            // the arch wires, over the bone curves
+    Curves,           // the arch curves of the set-up
+};
+
+// A handle of a part's items under the pointer, for the drag that follows: the drag kind,
+// the handle's index and the axis it moves along (1 x, 2 y, 4 z; 0 free).
+struct SceneHandleHit
+{
+    int kind = 0;
+    int index = 0;
+    int axis = 0;
 };
 
 // An element point that a press took for the drag that follows: the drag kind, the
@@ -97,6 +114,29 @@ public:
     // meets no model.
     virtual bool OwnsAdditionalPoint(int) const { return false; }
     virtual bool PickAdditionalPoint(float, float, const Math::Matrix&, Math::Point*) { return false; }
+
+    // The handles of the part's items that a press can take and drag (the scene asks the
+    // parts in turn, after its own plane points, condyle points and notes and before the
+    // drill-guide points). Whether the part has handles to try now; the handle under the
+    // device point (x, y) of the view whose full matrix is view, into hit.
+    virtual bool HasHandles() const { return false; }
+    virtual bool PickHandle(float, float, const Math::Matrix&, SceneHandleHit*) { return false; }
+    // One move of the drag of the scene's mouse state (its kind, index and axis) when its kind
+    // is one of the part's: the device points previous and current of the view, difference
+    // the move in scene units, first the drag's first move. repaint: whether the scene
+    // repaints the views after the move. False for another part's kind.
+    virtual bool DragHandle(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&,
+                            bool, bool*)
+    {
+        return false;
+    }
+    // The release of a handle drag of kind; false for another part's kind.
+    virtual bool EndHandleDrag(int) { return false; }
+
+    // The records the part keeps for the tooth (index 0..31) that the user removes: whether
+    // it has some, and their clearing, recorded into set (when not null).
+    virtual bool HasToothRecords(int) const { return false; }
+    virtual void ClearToothRecords(int, History::HistorySet*) {}
 
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}

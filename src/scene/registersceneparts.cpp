@@ -1,5 +1,7 @@
 // The one place that knows every subsystem with items in the scene: each scene gets their
 // parts here, in the order in which the scene asks them.
+#include "arches/archscenepart.h"
+#include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/scenemousestate.h"
@@ -17,6 +19,10 @@ void RegisterSceneParts(Geometry& scene)
     scene.AddScenePart(std::make_unique<Measurements::MeasurementScenePart>(scene));
     scene.AddScenePart(std::make_unique<Implants::ImplantScenePart>(scene));
     scene.AddScenePart(std::make_unique<Cephalometry::CephalometryScenePart>(scene));
+    // The arches before the brackets: a press tries the wires' points before the brackets'
+    // handles.
+    scene.AddScenePart(std::make_unique<Arches::ArchScenePart>(scene));
+    scene.AddScenePart(std::make_unique<Brackets::BracketScenePart>(scene));
 }
 
 void InstallScenePartDragHooks()

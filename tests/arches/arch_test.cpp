@@ -6,11 +6,11 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "arches/archshape.h"
+#include "arches/historycommandarch.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandarch.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -6,7 +6,7 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
-#include "history/historycommandbracketsettings.h"
+#include "brackets/historycommandbracketsettings.h"
 #include "history/historyset.h"
 #include "math/plane.h"
 #include "math/vector.h"

@@ -14,10 +14,10 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketlibrarytoallteethjob.h"
 #include "brackets/motioncatalog.h"
+#include "brackets/motionlibrarytoallteethjob.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobonselectedlibrarytoallbrackets.h"
-#include "geometry/geometryjob/geometryjobonselectedlibrarytoallmotion.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "support/testutil.h"

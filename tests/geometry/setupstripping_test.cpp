@@ -2,10 +2,10 @@
 // and undo.
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenestripping.h"
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometryinterproximalcontacts.h"
-#include "geometry/geometrystripping.h"
 #include "history/historymanager.h"
 #include "utils/log.h"
 

@@ -2,7 +2,7 @@
 #include "historytestsupport.h"
 
 #include "arches/fiorelliarch.h"
-#include "history/historycommandfiorelliarch.h"
+#include "arches/historycommandfiorelliarch.h"
 
 #include <vector>
 

@@ -2,12 +2,12 @@
 #include "historytestsupport.h"
 
 #include "arches/archmaxilla.h"
+#include "arches/historycommandarch.h"
+#include "arches/historycommandarchcurve.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/gridsettings.h"
-#include "history/historycommandarch.h"
-#include "history/historycommandarchcurve.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgrid.h"
 #include "history/historycommandinternalimage.h"
@@ -418,7 +418,7 @@ TEST_F(SceneStateCommandTest, GridStateIsExchangedOnlyByKindZero)
 } // namespace
 
 #include "brackets/bracket.h"
-#include "history/historycommandbracketsettings.h"
+#include "brackets/historycommandbracketsettings.h"
 
 namespace {
 

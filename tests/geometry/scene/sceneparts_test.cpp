@@ -2,6 +2,8 @@
 // asks its parts, in the order they were added, at each point where a part's items take
 // part: the draw passes, the picks of tool modes, the presses on editable points, the
 // point drags and the clearing of the scene.
+#include "arches/archscenepart.h"
+#include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -16,6 +18,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "math/vector.h"
 #include "measurements/analyse.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -40,6 +43,8 @@ namespace {
 // A tool mode, a drag kind and an edit point that no subsystem uses.
 constexpr int kPartToolMode = 90;
 constexpr int kPartDragKind = 91;
+// A handle drag kind that no subsystem uses.
+constexpr int kPartHandleKind = 92;
 
 // Writes down what the scene asks of it; answers only for its own mode and kind.
 class RecordingPart : public ScenePart
@@ -53,7 +58,53 @@ public:
 
     void Draw(ScenePass pass) override
     {
-        log->push_back(pass == ScenePass::Measurements ? "draw measurements" : "draw analysis");
+        switch (pass) {
+        case ScenePass::Measurements:
+            log->push_back("draw measurements");
+            break;
+        case ScenePass::Analysis:
+            log->push_back("draw analysis");
+            break;
+        case ScenePass::Appliances:
+            log->push_back("draw appliances");
+            break;
+        case ScenePass::ApplianceHandles:
+            log->push_back("draw appliance handles");
+            break;
+        case ScenePass::Wires:
+            log->push_back("draw wires");
+            break;
+        case ScenePass::Curves:
+            log->push_back("draw curves");
+            break;
+        }
+    }
+    bool HasHandles() const override { return handles; }
+    bool PickHandle(float x, float, const Matrix&, Mivo::Geometry::SceneHandleHit* hit) override
+    {
+        log->push_back("pick handle");
+        if (!handles || x < 0.0f)
+            return false;
+        *hit = {kPartHandleKind, 3, 4};
+        return true;
+    }
+    bool DragHandle(const Matrix&, const Point& previous, const Point& current, const Mivo::Math::Vector&,
+                    bool first, bool* repaint) override
+    {
+        if (scene.mouseState.dragKind != kPartHandleKind)
+            return false;
+        log->push_back("drag " + std::to_string(scene.mouseState.dragIndex) + " " +
+                       std::to_string(scene.mouseState.dragAxis) + (first ? " first" : "") + " " +
+                       std::to_string(int(current.x - previous.x)));
+        *repaint = false;
+        return true;
+    }
+    bool EndHandleDrag(int kind) override
+    {
+        if (kind != kPartHandleKind)
+            return false;
+        log->push_back("end drag");
+        return true;
     }
     bool OwnsToolMode(int mode) const override { return mode == kPartToolMode; }
     bool IsToolModeReady(int) const override { return ready; }
@@ -96,6 +147,7 @@ public:
     bool* destroyed;
     bool ready = false;
     bool grabs = false;
+    bool handles = false;
     bool places = false;
     GeometryObjectPoint lastPoint;
 };
@@ -129,13 +181,17 @@ TEST(ScenePartRegistration, EveryNewSceneHasTheMeasurementPartWithItsRecords)
 {
     for (int round = 0; round < 2; ++round) {
         Geometry scene(nullptr);
-        // The measurements first, then the implants and the tracings, each asked in turn.
+        // The measurements first, then the implants, the tracings, the arches and the
+        // brackets, each asked in turn.
         const auto& parts = scene.GetSceneParts();
-        ASSERT_EQ(parts.size(), 3u);
+        ASSERT_EQ(parts.size(), 5u);
         EXPECT_NE(dynamic_cast<Mivo::Measurements::MeasurementScenePart*>(parts[0].get()), nullptr);
         EXPECT_NE(dynamic_cast<Mivo::Implants::ImplantScenePart*>(parts[1].get()), nullptr);
         EXPECT_NE(dynamic_cast<Mivo::Cephalometry::CephalometryScenePart*>(parts[2].get()), nullptr);
+        EXPECT_NE(dynamic_cast<Mivo::Arches::ArchScenePart*>(parts[3].get()), nullptr);
+        EXPECT_NE(dynamic_cast<Mivo::Brackets::BracketScenePart*>(parts[4].get()), nullptr);
         EXPECT_EQ(Mivo::Implants::ScenePartOf(scene), parts[1].get());
+        EXPECT_EQ(Mivo::Brackets::ScenePartOf(scene), parts[4].get());
         // The part made the scene's ten analyses, the first current, and the symmetry and
         // macro records, all bound to this scene.
         ASSERT_EQ(scene.GetAnalyses().size(), 10u);
@@ -151,6 +207,61 @@ TEST_F(SceneParts, DrawPassesReachEveryPartInItsPass)
     scene->OGLRenderMeasurements();
     scene->OGLRenderAnalysis();
     EXPECT_EQ(log, (std::vector<std::string>{"draw measurements", "draw analysis"}));
+}
+
+TEST_F(SceneParts, TheAppliancePassesReachEveryPartAroundTheScenesOwnDrawing)
+{
+    // The appliances, then the wires after the bone curves; the handles on their own.
+    scene->OGLRenderAppliances();
+    scene->OGLRenderBracketHandles();
+    scene->OGLRenderBoneCurvesAndArches();
+    scene->OGLRenderWireCurves();
+    EXPECT_EQ(log, (std::vector<std::string>{"draw appliances", "draw wires", "draw appliance handles",
+                                             "draw wires", "draw curves"}));
+}
+
+TEST_F(SceneParts, APartsHandleIsPickedDraggedAndReleasedThroughTheScene)
+{
+    const Matrix view;
+    // A part without handles to try leaves the press to the others.
+    EXPECT_FALSE(scene->IsApplianceDragPossible());
+    part->handles = true;
+    EXPECT_TRUE(scene->IsApplianceDragPossible());
+
+    struct Row
+    {
+        float x;
+        bool testOnly;
+        bool hit;
+        int kind; // the drag kind the scene keeps afterwards
+    };
+    // A hover finds the handle but takes no drag of a kind the cursor does not follow; a
+    // press takes it; a miss takes nothing.
+    const Row rows[] = {
+        {0.5f, true, true, 0}, {0.5f, false, true, kPartHandleKind}, {-0.5f, false, false, 0}};
+    for (const Row& row : rows) {
+        log.clear();
+        EXPECT_EQ(scene->PickHandle(row.x, 0.0f, view, 100, 100, row.testOnly), row.hit) << row.x;
+        EXPECT_EQ(log, std::vector<std::string>{"pick handle"});
+        EXPECT_EQ(scene->mouseState.dragKind, row.kind);
+    }
+
+    ASSERT_TRUE(scene->PickHandle(0.5f, 0.0f, view, 100, 100, false));
+    EXPECT_EQ(scene->mouseState.dragIndex, 3);
+    EXPECT_EQ(scene->mouseState.dragAxis, 4);
+    log.clear();
+    scene->DragAppliance(view, Point(0, 0, 0), Point(2, 0, 0), Mivo::Math::Vector(2, 0, 0), true);
+    scene->DragAppliance(view, Point(2, 0, 0), Point(5, 0, 0), Mivo::Math::Vector(3, 0, 0), false);
+    scene->FinishToolDrag();
+    EXPECT_EQ(log, (std::vector<std::string>{"drag 3 4 first 2", "drag 3 4 3", "end drag"}));
+    EXPECT_EQ(scene->mouseState.dragKind, 0);
+
+    // A drag of another kind does not reach the part.
+    log.clear();
+    scene->mouseState.dragKind = kPartHandleKind + 1;
+    scene->DragAppliance(view, Point(0, 0, 0), Point(1, 0, 0), Mivo::Math::Vector(1, 0, 0), true);
+    scene->FinishToolDrag();
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SceneParts, APartsToolModeIsReadyWithItsPanelAndTakesThePickedPoints)

@@ -1,6 +1,6 @@
-#include "geometry/geometryjob/geometryjobonselectedlibrarytoallbrackets.h"
+#include "brackets/bracketlibrarytoallteethjob.h"
 
-#include "geometry/geometryjob/bracketthread.h"
+#include "brackets/bracketthread.h"
 
 namespace Mivo {
 namespace Geometry {

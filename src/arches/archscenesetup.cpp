@@ -1,11 +1,12 @@
 // Set-ups computed from the Fiorelli arch, from the wire arches and from the brackets on
 // their wires, each one named matrix set made current in one undo step.
-#include "geometry/geometrysetupfromarches.h"
+#include "arches/archscenesetup.h"
 
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
+#include "arches/historycommandfiorelliarch.h"
 #include "brackets/bracket.h"
 #include "brackets/toothprescriptionroth.h"
 #include "geometry/geometry.h"
@@ -13,7 +14,6 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
-#include "history/historycommandfiorelliarch.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -3,12 +3,13 @@
 // the wanted value; every bracketed tooth is then carried from its old set-up place to its
 // new one. The tooth-distance edits of the view set a stripping value on the arch the same
 // way, and the minimum distance of a contact through the gap search.
-#include "geometry/geometrystripping.h"
+#include "arches/archscenestripping.h"
 
 #include "arches/arch.h"
 #include "arches/archcurve.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenesetup.h"
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
@@ -17,7 +18,6 @@
 #include "geometry/geometryinterproximalcontacts.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
-#include "geometry/geometrysetupfromarches.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -83,18 +83,18 @@ Math::Matrix WireMovedMatrix(const Geometry& scene, GeometryObject* object, cons
     return result;
 }
 
-} // namespace
-
-Math::Matrix Geometry::GetSetupMovedMatrix(GeometryObject* object, const Arches::FiorelliArch& before,
-                                           const Arches::FiorelliArch& after)
+// The tooth's current matrix carried from its set-up under one Fiorelli arch state to that
+// under the other, through its bracket's tooth frame (the matrix itself without one).
+Math::Matrix SetupMovedMatrix(const Geometry& scene, GeometryObject* object,
+                              const Arches::FiorelliArch& before, const Arches::FiorelliArch& after)
 {
     if (!object)
         return Math::Matrix();
-    const Brackets::Bracket* bracket = StrippingToothBracket(*this, object->GetType());
+    const Brackets::Bracket* bracket = StrippingToothBracket(scene, object->GetType());
     if (!bracket)
         return object->GetMatrix();
-    const Math::Matrix frameBefore = bracket->CalculateToothFrame(SetupMatrix(*this, object, before));
-    Math::Matrix result = bracket->CalculateToothFrame(SetupMatrix(*this, object, after));
+    const Math::Matrix frameBefore = bracket->CalculateToothFrame(SetupMatrix(scene, object, before));
+    Math::Matrix result = bracket->CalculateToothFrame(SetupMatrix(scene, object, after));
     // A frame without inverse (a bracket without its points) leaves the tooth where it is.
     if (!result.Invert())
         return object->GetMatrix();
@@ -102,6 +102,12 @@ Math::Matrix Geometry::GetSetupMovedMatrix(GeometryObject* object, const Arches:
     result.Multiply(object->GetMatrix());
     return result;
 }
+
+// Opens the gap between teeth a and b (indices 0..31) beyond x mm on the wire tooth layout
+// of the pair's jaw, every bracketed tooth carried with it; one undo step.
+void OpenGapOnWireArch(Geometry& scene, int a, int b, float x);
+
+} // namespace
 
 void Geometry::SetToothSpaceOnToothArch(int a, int b, float x)
 {
@@ -129,8 +135,8 @@ void Geometry::SetToothSpaceOnToothArch(int a, int b, float x)
     fiorelliArch.SetSpace(number, 0.0f, set);
     for (int pass = 0; pass < kMaximumPasses; ++pass) {
         const GeometryParameters::ContactRecord contact =
-            FindInterproximalContact(this, first, GetSetupMovedMatrix(first, before, fiorelliArch), second,
-                                     GetSetupMovedMatrix(second, before, fiorelliArch));
+            FindInterproximalContact(this, first, SetupMovedMatrix(*this, first, before, fiorelliArch),
+                                     second, SetupMovedMatrix(*this, second, before, fiorelliArch));
         if (contact.distance > x)
             break;
         fiorelliArch.SetSpace(number, fiorelliArch.GetSpace(number) + kSpaceStep, nullptr);
@@ -141,7 +147,7 @@ void Geometry::SetToothSpaceOnToothArch(int a, int b, float x)
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
             !StrippingToothBracket(*this, object->GetType()))
             continue;
-        object->SetMatrixWithHistory(GetSetupMovedMatrix(object, before, fiorelliArch), set);
+        object->SetMatrixWithHistory(SetupMovedMatrix(*this, object, before, fiorelliArch), set);
         object->CalculateAxes();
     }
     const int32_t code = second->GetType();
@@ -153,10 +159,12 @@ void Geometry::SetToothSpaceOnToothArch(int a, int b, float x)
     Changed1();
 }
 
-void Geometry::SetToothSpaceOnWireArch(int a, int b, float x)
+namespace {
+
+void OpenGapOnWireArch(Geometry& scene, int a, int b, float x)
 {
-    GeometryObject* first = GetToothObject(a);
-    GeometryObject* second = GetToothObject(b);
+    GeometryObject* first = scene.GetToothObject(a);
+    GeometryObject* second = scene.GetToothObject(b);
     if (!first || !second) {
         Utils::Log("Stripping: from or to object not found");
         return;
@@ -169,8 +177,8 @@ void Geometry::SetToothSpaceOnWireArch(int a, int b, float x)
     const bool firstIsDistal = (a >= 8 && a <= 15) || (a >= 24 && a <= 31);
     const int reference = firstIsDistal ? a : b;
     Arches::Arch* arch = GeometryObjectTypes::IsUpperJawObject((firstIsDistal ? first : second)->GetType())
-                             ? static_cast<Arches::Arch*>(archMaxilla)
-                             : static_cast<Arches::Arch*>(archMandible);
+                             ? static_cast<Arches::Arch*>(scene.archMaxilla)
+                             : static_cast<Arches::Arch*>(scene.archMandible);
     if (!arch)
         return;
     Arches::ArchToothLayout& layout = arch->GetToothLayout();
@@ -178,36 +186,38 @@ void Geometry::SetToothSpaceOnWireArch(int a, int b, float x)
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    const WireArchData before = CaptureWireArchData(*this);
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+    const WireArchData before = CaptureWireArchData(scene);
     layout.SetToothSpace(reference, 0.0f, set);
-    WireArchData after = CaptureWireArchData(*this);
+    WireArchData after = CaptureWireArchData(scene);
     for (int pass = 0; pass < kMaximumPasses; ++pass) {
         const GeometryParameters::ContactRecord contact =
-            FindInterproximalContact(this, first, WireMovedMatrix(*this, first, before, after), second,
-                                     WireMovedMatrix(*this, second, before, after));
+            FindInterproximalContact(&scene, first, WireMovedMatrix(scene, first, before, after), second,
+                                     WireMovedMatrix(scene, second, before, after));
         if (contact.distance > x)
             break;
         layout.SetToothSpace(reference, layout.GetToothSpace(reference) + kSpaceStep, nullptr);
-        after = CaptureWireArchData(*this);
+        after = CaptureWireArchData(scene);
     }
 
-    const std::vector<GeometryObject*> list = objects;
+    const std::vector<GeometryObject*> list = scene.objects;
     for (GeometryObject* object : list) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
-            !StrippingToothBracket(*this, object->GetType()))
+            !StrippingToothBracket(scene, object->GetType()))
             continue;
-        object->SetMatrixWithHistory(WireMovedMatrix(*this, object, before, after), set);
+        object->SetMatrixWithHistory(WireMovedMatrix(scene, object, before, after), set);
         object->CalculateAxes();
     }
     const int32_t code = second->GetType();
-    CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
-                                GeometryObjectTypes::IsLowerJawObject(code), set, true);
+    scene.CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+                                      GeometryObjectTypes::IsLowerJawObject(code), set, true);
     History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(this);
-    Changed0();
-    Changed1();
+    FindInterproximalContacts(&scene);
+    scene.Changed0();
+    scene.Changed1();
 }
+
+} // namespace
 
 void ApplyStripping(Geometry* geometry, int32_t code, float gap)
 {
@@ -224,7 +234,7 @@ void ApplyStripping(Geometry* geometry, int32_t code, float gap)
     if (geometry->GetFiorelliArch().IsValid())
         geometry->SetToothSpaceOnToothArch(a, b, gap);
     else
-        geometry->SetToothSpaceOnWireArch(a, b, gap);
+        OpenGapOnWireArch(*geometry, a, b, gap);
 }
 
 namespace {
@@ -262,6 +272,42 @@ template <class Moved> void CarryBracketedTeeth(Geometry& scene, History::Histor
     }
 }
 
+// A stripping value of the tooth on the Fiorelli arch (kind 2), the bracketed teeth carried
+// from their old set-up places to the new ones; one undo step.
+void StripOnFiorelliArch(Geometry& scene, int code, int kind, int side, float amount)
+{
+    History::HistorySet* set = OpenStrippingSet(&scene);
+    if (!set)
+        return;
+    Arches::FiorelliArch before(&scene);
+    before = scene.fiorelliArch;
+    if (kind == 2)
+        scene.fiorelliArch.SetStripping(code, side, amount, set);
+    CarryBracketedTeeth(scene, set, [&](GeometryObject* object) {
+        return SetupMovedMatrix(scene, object, before, scene.fiorelliArch);
+    });
+    FinishStripping(&scene, code, set);
+}
+
+// The same on the arch curve of the tooth's jaw, the teeth carried along the wire arches.
+void StripOnWireArch(Geometry& scene, int code, int kind, int side, float amount)
+{
+    History::HistorySet* set = OpenStrippingSet(&scene);
+    if (!set)
+        return;
+    const WireArchData before = CaptureWireArchData(scene);
+    if (kind == 2) {
+        Arches::ArchCurve* arch =
+            GeometryObjectTypes::IsUpperJawObject(code) ? scene.upperArchRecord : scene.lowerArchRecord;
+        if (arch)
+            arch->SetStripping(code, side, amount, set);
+    }
+    const WireArchData after = CaptureWireArchData(scene);
+    CarryBracketedTeeth(
+        scene, set, [&](GeometryObject* object) { return WireMovedMatrix(scene, object, before, after); });
+    FinishStripping(&scene, code, set);
+}
+
 } // namespace
 
 void Geometry::ChangeToothDistance(int code, int kind, int side, float amount)
@@ -273,40 +319,9 @@ void Geometry::ChangeToothDistance(int code, int kind, int side, float amount)
         return;
     }
     if (fiorelliArch.IsValid())
-        StripToothOnFiorelliArch(code, kind, side, amount);
+        StripOnFiorelliArch(*this, code, kind, side, amount);
     else
-        StripToothOnArch(code, kind, side, amount);
-}
-
-void Geometry::StripToothOnFiorelliArch(int code, int kind, int side, float amount)
-{
-    History::HistorySet* set = OpenStrippingSet(this);
-    if (!set)
-        return;
-    Arches::FiorelliArch before(this);
-    before = fiorelliArch;
-    if (kind == 2)
-        fiorelliArch.SetStripping(code, side, amount, set);
-    CarryBracketedTeeth(*this, set,
-                        [&](GeometryObject* object) { return GetSetupMovedMatrix(object, before, fiorelliArch); });
-    FinishStripping(this, code, set);
-}
-
-void Geometry::StripToothOnArch(int code, int kind, int side, float amount)
-{
-    History::HistorySet* set = OpenStrippingSet(this);
-    if (!set)
-        return;
-    const WireArchData before = CaptureWireArchData(*this);
-    if (kind == 2) {
-        Arches::ArchCurve* arch = GeometryObjectTypes::IsUpperJawObject(code) ? upperArchRecord : lowerArchRecord;
-        if (arch)
-            arch->SetStripping(code, side, amount, set);
-    }
-    const WireArchData after = CaptureWireArchData(*this);
-    CarryBracketedTeeth(*this, set,
-                        [&](GeometryObject* object) { return WireMovedMatrix(*this, object, before, after); });
-    FinishStripping(this, code, set);
+        StripOnWireArch(*this, code, kind, side, amount);
 }
 
 void Geometry::SetSetupLabelValue(int code, int kind, float value)

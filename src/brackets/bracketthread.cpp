@@ -1,9 +1,9 @@
-#include "geometry/geometryjob/bracketthread.h"
+#include "brackets/bracketthread.h"
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketlibrarytoallteethjob.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobonselectedlibrarytoallbrackets.h"
 #include "geometry/geometryjob/transferablehistoryset.h"
 #include "utils/log.h"
 

@@ -1,11 +1,11 @@
-#include "geometry/geometryjob/geometryjobonselectedlibrarytoallmotion.h"
+#include "brackets/motionlibrarytoallteethjob.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "brackets/motioncatalog.h"
-#include "geometry/geometryjob/motionthread.h"
+#include "brackets/motionthread.h"
 
 namespace Mivo {
 namespace Geometry {

@@ -1,11 +1,11 @@
-#include "geometry/geometryjob/motionthread.h"
+#include "brackets/motionthread.h"
 
 #include <QCoreApplication>
 
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
+#include "brackets/motionlibrarytoallteethjob.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobonselectedlibrarytoallmotion.h"
 
 namespace Mivo {
 namespace Geometry {

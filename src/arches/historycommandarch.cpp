@@ -1,4 +1,4 @@
-#include "history/historycommandarch.h"
+#include "arches/historycommandarch.h"
 
 #include "geometry/geometry.h"
 

@@ -1,4 +1,4 @@
-#include "history/historycommandarchcurve.h"
+#include "arches/historycommandarchcurve.h"
 
 #include <utility>
 

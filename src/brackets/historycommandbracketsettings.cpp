@@ -1,4 +1,4 @@
-#include "history/historycommandbracketsettings.h"
+#include "brackets/historycommandbracketsettings.h"
 
 #include <utility>
 

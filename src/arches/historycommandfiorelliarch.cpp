@@ -1,4 +1,4 @@
-#include "history/historycommandfiorelliarch.h"
+#include "arches/historycommandfiorelliarch.h"
 
 #include "arches/fiorelliarch.h"
 

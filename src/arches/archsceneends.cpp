@@ -1,6 +1,6 @@
 // The useful part of each arch wire ends at the first molars: its two ends are cut at the
 // planes through the molars' bracket points.
-#include "geometry/geometryarchends.h"
+#include "arches/archsceneends.h"
 
 #include "arches/arch.h"
 #include "arches/archmandible.h"
@@ -80,6 +80,11 @@ void FitArchEndsToFirstMolars(Geometry& scene, bool upper)
         SetArchEnds(scene, scene.GetArchMaxilla(), kUpperEnds);
     else
         SetArchEnds(scene, scene.GetArchMandible(), kLowerEnds);
+}
+
+void Geometry::SetUpperArchReferencePoints()
+{
+    FitArchEndsToFirstMolars(*this, true);
 }
 
 void Geometry::CalculateArchLengthsFromBrackets()

@@ -7,8 +7,8 @@
 #include <memory>
 #include <new>
 
-#include "geometry/geometryjob/geometryjobonselectedlibrarytoallbrackets.h"
-#include "geometry/geometryjob/geometryjobonselectedlibrarytoallmotion.h"
+#include "brackets/bracketlibrarytoallteethjob.h"
+#include "brackets/motionlibrarytoallteethjob.h"
 
 namespace Mivo {
 namespace Geometry {
