@@ -14,24 +14,24 @@ namespace {
 
 // Grid coordinates are held within +-2^30 so that differences and steps stay in range
 // (such a coordinate lies far outside every grid Create accepts).
-constexpr double kCoordinateLimit = double(int64_t(1) << 30);
+constexpr double kZBufferCoordinateLimit = double(int64_t(1) << 30);
 
 // trunc(value) towards zero, held within the coordinate limit; false for a NaN.
-bool GridCoordinate(float value, int32_t& out)
+bool ZBufferGridCoordinate(float value, int32_t& out)
 {
     if (std::isnan(value))
         return false;
     const double t = std::trunc(double(value));
-    out = int32_t(std::max(-kCoordinateLimit, std::min(kCoordinateLimit, t)));
+    out = int32_t(std::max(-kZBufferCoordinateLimit, std::min(kZBufferCoordinateLimit, t)));
     return true;
 }
 
-template <class T> std::unique_ptr<T[]> Allocate(int64_t count)
+template <class T> std::unique_ptr<T[]> ZBufferAllocate(int64_t count)
 {
     return std::unique_ptr<T[]>(new (std::nothrow) T[size_t(std::max<int64_t>(count, 1))]);
 }
 
-struct GridPoint
+struct ZBufferGridPoint
 {
     int32_t x, y;
     float z;
@@ -62,17 +62,17 @@ bool ZBuffer::Create(int32_t newWidth, int32_t newRows, bool withWritten)
     const int64_t cells = int64_t(newWidth) * int64_t(newRows);
     if (cells >= kMaximumEntries)
         return false;
-    spanLeftX = Allocate<int32_t>(newRows);
-    spanRightX = Allocate<int32_t>(newRows);
-    spanLeftZ = Allocate<float>(newRows);
-    spanRightZ = Allocate<float>(newRows);
-    depth = Allocate<float>(cells);
+    spanLeftX = ZBufferAllocate<int32_t>(newRows);
+    spanRightX = ZBufferAllocate<int32_t>(newRows);
+    spanLeftZ = ZBufferAllocate<float>(newRows);
+    spanRightZ = ZBufferAllocate<float>(newRows);
+    depth = ZBufferAllocate<float>(cells);
     if (!spanLeftX || !spanRightX || !spanLeftZ || !spanRightZ || !depth) {
         Free();
         return false;
     }
     if (withWritten)
-        written = Allocate<uint8_t>(cells);
+        written = ZBufferAllocate<uint8_t>(cells);
     width = newWidth;
     rows = newRows;
     std::fill(depth.get(), depth.get() + cells, limitA);
@@ -101,7 +101,7 @@ bool ZBuffer::CreateMask(const ZBuffer& other, float low, float high)
     if (other.rows != rows || other.width != width || !other.depth)
         return false;
     const int64_t cells = CellCount();
-    std::unique_ptr<uint8_t[]> made = Allocate<uint8_t>(cells);
+    std::unique_ptr<uint8_t[]> made = ZBufferAllocate<uint8_t>(cells);
     if (!made)
         return false;
     for (int64_t i = 0; i < cells; ++i) {
@@ -166,10 +166,10 @@ void ZBuffer::Draw(const Math::Point& p1, const Math::Point& p2, const Math::Poi
 {
     if (!depth || rows <= 0 || width <= 0)
         return;
-    GridPoint g[3];
+    ZBufferGridPoint g[3];
     const Math::Point* p[3] = {&p1, &p2, &p3};
     for (int i = 0; i < 3; ++i) {
-        if (!GridCoordinate(p[i]->x * scale, g[i].x) || !GridCoordinate(p[i]->y * scale, g[i].y))
+        if (!ZBufferGridCoordinate(p[i]->x * scale, g[i].x) || !ZBufferGridCoordinate(p[i]->y * scale, g[i].y))
             return;
         g[i].z = p[i]->z;
     }
@@ -183,7 +183,7 @@ void ZBuffer::Draw(const Math::Point& p1, const Math::Point& p2, const Math::Poi
     for (int i = 1; i < 3; ++i)
         if (g[i].y < g[top].y)
             top = i;
-    GridPoint t = g[top], u = g[(top + 1) % 3], l = g[(top + 2) % 3];
+    ZBufferGridPoint t = g[top], u = g[(top + 1) % 3], l = g[(top + 2) % 3];
     if (top == 1) {
         u = g[0];
         l = g[2];
