@@ -51,8 +51,7 @@ GeometryObject::~GeometryObject()
     ReleaseVertices();
     ReleaseFaces();
     concavityValues.reset();
-    delete meshTopology;
-    meshTopology = nullptr;
+    delete meshTopology.exchange(nullptr);
     secondSpareVector.clear();
     collisions.clear();
     boundBox.DestroyBoundBox();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,9 +132,10 @@ public:
     std::vector<GeometryObject*>& GetAttachments() { return parameters.attachments; }
     GeometryObject* GetAttachmentTooth() const { return parameters.attachmentTooth; }
     Math::BoundBox GetBoundBox() const;
-    // Built from the arrays on first use; null for an object without a mesh.
+    // Built from the arrays on first use; null for an object without a mesh. Threads that
+    // ask at once for the first time share one build; later calls only read a pointer.
     Math::MeshTopology* GetMeshTopology() const;
-    bool HasMeshTopology() const { return meshTopology != nullptr; }
+    bool HasMeshTopology() const { return meshTopology.load(std::memory_order_acquire) != nullptr; }
     bool GetVisibleFlag() const { return parameters.visible; }
     bool IsAttachment() const { return parameters.attachment; }
     bool IsPhantom() const { return parameters.phantom; }
@@ -419,7 +422,13 @@ public:
     bool topologyValid;
 
 protected:
-    mutable Math::MeshTopology* meshTopology;
+    // Written by the const getter's first build, hence atomic; the non-const members that
+    // make or replace it need the object to themselves, as every edit does.
+    mutable std::atomic<Math::MeshTopology*> meshTopology;
+    // Held only while the getter builds the first topology.
+    mutable std::mutex meshTopologyBuild;
+    // The topology for the edits to fill, made empty when there is none yet.
+    Math::MeshTopology& EditableMeshTopology();
 
 public:
     bool boundBoxGridValid;

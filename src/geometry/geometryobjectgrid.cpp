@@ -16,7 +16,12 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "geometry/face.h"
+#include "geometry/geometryjob/booleanarray.h"
 #include "geometry/vertex.h"
 #include "utils/log.h"
 #include "utils/parallelparts.h"
@@ -75,6 +80,11 @@ struct CellLayout
     bool clampLast = false;
     // 1 / size per axis, for the guess of a span's cell.
     float inverse[3] = {0, 0, 0};
+    // origin, inverse and n as four-wide rows (the fourth lane unused), so that the guesses
+    // of all three axes are worked out side by side.
+    alignas(16) float originRow[4] = {0, 0, 0, 0};
+    alignas(16) float inverseRow[4] = {0, 0, 0, 0};
+    alignas(16) float countRow[4] = {0, 0, 0, 0};
 
     // The bounds the tests compare with, per axis and cell, worked out once per layout by
     // the expressions of Lower and Upper: the tests of millions of items then read them.
@@ -97,6 +107,9 @@ struct CellLayout
         for (int axis = 0; axis < 3; ++axis) {
             inverse[axis] = size[axis] > 0.0f && std::isfinite(size[axis]) ? 1.0f / size[axis]
                                                                    : std::numeric_limits<float>::quiet_NaN();
+            originRow[axis] = origin[axis];
+            inverseRow[axis] = inverse[axis];
+            countRow[axis] = float(n[axis]);
             ordered[axis] = true;
             for (int k = 0; k < n[axis]; ++k) {
                 lower[axis][k] = Lower(axis, k);
@@ -167,6 +180,48 @@ struct CellLayout
         const int k = guessed ? std::min(int(at), n[axis] - 1) : 0;
         const bool alone = guessed & (lo > soleLow[axis][k]) & (hi <= upperSlack[axis][k]);
         return alone ? k : -1;
+    }
+
+    // SoleCell of the three axes at once, for the span from lo[axis] to hi[axis]; bit axis
+    // of the result is set where cells[axis] is a cell (not -1). Reads one float past each
+    // of the two triples (a fourth lane that decides nothing), so the arrays they lie in
+    // must reach that far. The same float operations as SoleCell, lane by lane, and no
+    // branches: whether a span lies alone in a cell follows no pattern a guess could learn.
+    int SoleCells(const float* lo, const float* hi, int cells[3]) const
+    {
+#if defined(__SSE2__)
+        const __m128 low = _mm_loadu_ps(lo);
+        const __m128 high = _mm_loadu_ps(hi);
+        const __m128 at = _mm_mul_ps(_mm_sub_ps(low, _mm_load_ps(originRow)), _mm_load_ps(inverseRow));
+        // Ordered compares: a NaN position or end guesses nothing, as in SoleCell.
+        const __m128 guessed = _mm_and_ps(
+            _mm_and_ps(_mm_cmpge_ps(at, _mm_setzero_ps()), _mm_cmplt_ps(at, _mm_load_ps(countRow))),
+            _mm_cmple_ps(high, _mm_set1_ps(std::numeric_limits<float>::max())));
+        // 0 <= at < n: the truncation lies in 0 .. n - 1 without the clamp SoleCell makes;
+        // an axis without a guess looks at cell 0, as SoleCell does.
+        const __m128i guess = _mm_and_si128(_mm_cvttps_epi32(at), _mm_castps_si128(guessed));
+        const int kx = _mm_cvtsi128_si32(guess);
+        const int ky = _mm_cvtsi128_si32(_mm_shuffle_epi32(guess, 0x55));
+        const int kz = _mm_cvtsi128_si32(_mm_shuffle_epi32(guess, 0xAA));
+        const __m128 above = _mm_setr_ps(soleLow[0][kx], soleLow[1][ky], soleLow[2][kz], 0.0f);
+        const __m128 below = _mm_setr_ps(upperSlack[0][kx], upperSlack[1][ky], upperSlack[2][kz], 0.0f);
+        const __m128 alone =
+            _mm_and_ps(guessed, _mm_and_ps(_mm_cmpgt_ps(low, above), _mm_cmple_ps(high, below)));
+        const __m128i mask = _mm_castps_si128(alone);
+        const __m128i found =
+            _mm_or_si128(_mm_and_si128(guess, mask), _mm_andnot_si128(mask, _mm_set1_epi32(-1)));
+        cells[0] = _mm_cvtsi128_si32(found);
+        cells[1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(found, 0x55));
+        cells[2] = _mm_cvtsi128_si32(_mm_shuffle_epi32(found, 0xAA));
+        return _mm_movemask_ps(alone) & 7;
+#else
+        int lanes = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            cells[axis] = SoleCell(axis, lo[axis], hi[axis]);
+            lanes |= cells[axis] >= 0 ? 1 << axis : 0;
+        }
+        return lanes;
+#endif
     }
 
     // The run of cells along an axis that a span [lo, hi] can reach (a corner within a
@@ -337,11 +392,10 @@ public:
                 if (index >= 0 && uint32_t(index) < vertexCount) {
                     // A point alone in one cell per axis: that cell is the first holding it.
                     const float* at = points + 3 * size_t(index);
-                    const Math::Point p(at[0], at[1], at[2]);
-                    const int kx = layout.SoleCell(0, p.x, p.x);
-                    const int ky = layout.SoleCell(1, p.y, p.y);
-                    const int kz = layout.SoleCell(2, p.z, p.z);
-                    cell = (kx | ky | kz) >= 0 ? layout.Index(kx, ky, kz) : FirstContainingCell(layout, p);
+                    int k[3];
+                    cell = layout.SoleCells(at, at, k) == 7
+                               ? layout.Index(k[0], k[1], k[2])
+                               : FirstContainingCell(layout, Math::Point(at[0], at[1], at[2]));
                 }
                 vertexCell[i] = cell;
                 if (cell >= 0)
@@ -394,9 +448,7 @@ public:
                 // Their boxes sit side by side, one load instead of three vertices'.
                 const float* box = faceBoxes + 6 * size_t(index);
                 int sole[3];
-                for (int axis = 0; axis < 3; ++axis)
-                    sole[axis] = layout.SoleCell(axis, box[axis], box[3 + axis]);
-                if ((sole[0] | sole[1] | sole[2]) >= 0) {
+                if (layout.SoleCells(box, box + 3, sole) == 7) {
                     const int cell = layout.Index(sole[0], sole[1], sole[2]);
                     ++received[size_t(cell)];
                     faceMovedTo[i] = cell + 1;
@@ -789,6 +841,7 @@ private:
         if (store.size < count + 1) {
             store.data.reset();
             store.data.reset(new T[count + 1]);
+            AdviseLargePages(store.data.get(), sizeof(T) * (count + 1));
             store.size = count + 1;
         }
         return store.data.get();
@@ -958,6 +1011,9 @@ void GeometryObject::CalculateBoundBoxGrid()
     // The positions side by side: the vertex records are several times their size, and
     // every level reads the positions again.
     const std::unique_ptr<float[]> points(new float[size_t(vertexCount) * 3 + 1]);
+    AdviseLargePages(points.get(), sizeof(float) * (size_t(vertexCount) * 3 + 1));
+    // The extra float is read by the three-axis searches past the last position.
+    points[size_t(vertexCount) * 3] = 0.0f;
     for (uint32_t i = 0; i < vertexCount; ++i) {
         const Math::Point& p = vertices[i].position;
         points[3 * size_t(i)] = p.x;
@@ -965,6 +1021,8 @@ void GeometryObject::CalculateBoundBoxGrid()
         points[3 * size_t(i) + 2] = p.z;
     }
     const std::unique_ptr<float[]> faceBoxes(new float[size_t(faceCount) * 6 + 1]);
+    AdviseLargePages(faceBoxes.get(), sizeof(float) * (size_t(faceCount) * 6 + 1));
+    faceBoxes[size_t(faceCount) * 6] = 0.0f;
     bool checkFaces = false;
     for (uint32_t i = 0; i < faceCount; ++i) {
         const Face& face = faces[i];

@@ -3,6 +3,7 @@
 #include "geometry/geometryobject.h"
 
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -78,41 +79,58 @@ Math::MeshTopology* GeometryObject::GetMeshTopology() const
 {
     // Imports leave the topology out: most models are never edited, and for a large scan
     // it takes more memory than the mesh itself. The first reader builds it from the arrays
-    // as they are then.
-    if (!meshTopology && vertices && vertexCount > 0) {
+    // as they are then. Readers on several threads (a collision job beside the view) may
+    // ask at once: one builds under the lock and publishes the whole topology, the others
+    // wait for it; once it stands, a call is one load.
+    Math::MeshTopology* topology = meshTopology.load(std::memory_order_acquire);
+    if (topology || !vertices || vertexCount == 0)
+        return topology;
+    std::lock_guard<std::mutex> hold(meshTopologyBuild);
+    topology = meshTopology.load(std::memory_order_acquire);
+    if (!topology) {
         std::unique_ptr<Math::MeshTopology> built(new Math::MeshTopology());
         FillTopology(*built, vertices, vertexCount, faces, faceCount, nullptr);
-        meshTopology = built.release();
+        topology = built.release();
+        meshTopology.store(topology, std::memory_order_release);
     }
-    return meshTopology;
+    return topology;
+}
+
+// Edits run with the object to themselves: no lock.
+Math::MeshTopology& GeometryObject::EditableMeshTopology()
+{
+    Math::MeshTopology* topology = meshTopology.load(std::memory_order_acquire);
+    if (!topology) {
+        topology = new Math::MeshTopology();
+        meshTopology.store(topology, std::memory_order_release);
+    }
+    return *topology;
 }
 
 void GeometryObject::CreateMeshTopology()
 {
-    if (!meshTopology)
-        meshTopology = new Math::MeshTopology();
-    FillTopology(*meshTopology, vertices, vertexCount, faces, faceCount, nullptr);
+    FillTopology(EditableMeshTopology(), vertices, vertexCount, faces, faceCount, nullptr);
 }
 
 void GeometryObject::PrepareMeshTopology()
 {
     if (topologyValid)
         return;
-    if (!meshTopology)
-        meshTopology = new Math::MeshTopology();
+    Math::MeshTopology& topology = EditableMeshTopology();
     std::vector<int32_t> vertexMap;
     // Head room, so that vertices added by later edits do not make the map move.
     vertexMap.reserve(size_t(vertexCount) + 200000);
-    FillTopology(*meshTopology, vertices, vertexCount, faces, faceCount, &vertexMap);
+    FillTopology(topology, vertices, vertexCount, faces, faceCount, &vertexMap);
     topologyValid = true;
 }
 
 void GeometryObject::UpdateMeshFromTopology()
 {
     InvalidatePickTree();
-    if (!topologyValid || !meshTopology)
+    Math::MeshTopology* const held = meshTopology.load(std::memory_order_acquire);
+    if (!topologyValid || !held)
         return;
-    Math::MeshTopology& topology = *meshTopology;
+    Math::MeshTopology& topology = *held;
     topology.MeshTopologyCompact();
     const std::vector<int32_t> validVertices = topology.MeshTopologyGetValidVertices();
     const std::vector<int32_t> validFaces = topology.MeshTopologyGetValidFaces();

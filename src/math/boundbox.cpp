@@ -11,6 +11,10 @@
 #include <new>
 #include <stdexcept>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace Mivo {
 namespace Math {
 
@@ -19,7 +23,20 @@ IndexBlock* IndexBlock::Create(size_t count)
     static_assert(sizeof(IndexBlock) % alignof(int32_t) == 0, "entries follow the header");
     if (count > (std::numeric_limits<size_t>::max() - sizeof(IndexBlock)) / sizeof(int32_t))
         throw std::bad_alloc();
-    void* memory = ::operator new(sizeof(IndexBlock) + count * sizeof(int32_t));
+    const size_t bytes = sizeof(IndexBlock) + count * sizeof(int32_t);
+    void* memory = ::operator new(bytes);
+#if defined(MADV_HUGEPAGE)
+    // A grid's blocks are megabytes, written once right after they are made: 2 MB pages
+    // where the system offers them spare a fault per 4 kB page (a hint only).
+    constexpr size_t kLargeBlock = size_t(4) << 20;
+    if (bytes >= kLargeBlock) {
+        const uintptr_t page = 4096;
+        const uintptr_t begin = (reinterpret_cast<uintptr_t>(memory) + page - 1) & ~(page - 1);
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(memory) + bytes) & ~(page - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#endif
     return new (memory) IndexBlock(count);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <set>
@@ -11,8 +12,14 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "history/historymanager.h"
 #include "math/boundbox.h"
 #include "math/matrix.h"
+
+#include "support/testutil.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -682,4 +689,143 @@ TEST(GridCollision, MissingObjectsNeverCollide)
         Geometry::IsGridCollision(nullptr, a.GetBoundBoxGrid(), identity, &a, a.GetBoundBoxGrid(), identity));
     EXPECT_FALSE(Geometry::IsGridCollision(&a, a.GetBoundBoxGrid(), identity, &empty, empty.GetBoundBoxGrid(),
                                            identity));
+}
+
+namespace {
+
+// A binary STL of a jaw-like scan: a wavy surface of 2 * n * n triangles whose corners are
+// jittered, so that faces of every size and slant fall on and across the cell faces.
+QByteArray JitteredScanStl(int n, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> jitter(-0.2f, 0.2f);
+    std::vector<float> corners;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const float x = 48.0f * float(i) / float(n) + jitter(random);
+            const float y = 40.0f * float(j) / float(n) + jitter(random);
+            corners.insert(corners.end(),
+                           {x, y, 7.0f * std::sin(x * 0.17f) * std::cos(y * 0.21f) + jitter(random)});
+        }
+    QByteArray bytes(80, '\0');
+    const uint32_t count = uint32_t(2 * n * n);
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    auto triangle = [&](int a, int b, int c) {
+        const float normal[3] = {0.0f, 0.0f, 0.0f};
+        bytes.append(reinterpret_cast<const char*>(normal), 12);
+        for (int k : {a, b, c})
+            bytes.append(reinterpret_cast<const char*>(&corners[size_t(k) * 3]), 12);
+        bytes.append(2, '\0');
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const int a = i * (n + 1) + j;
+            const int b = a + n + 1;
+            triangle(a, b, b + 1);
+            triangle(a, b + 1, a + 1);
+        }
+    return bytes;
+}
+
+struct GridHistoryClearer
+{
+    GridHistoryClearer() { Mivo::History::HistoryManager::Instance().Clear(); }
+    ~GridHistoryClearer() { Mivo::History::HistoryManager::Instance().Clear(); }
+};
+
+bool CornerInBox(const Point& p, const Point& low, const Point& high, float slack)
+{
+    return p.x >= low.x - slack && p.x <= high.x + slack && p.y >= low.y - slack && p.y <= high.y + slack &&
+           p.z >= low.z - slack && p.z <= high.z + slack;
+}
+
+// Whether the line through p along d meets the triangle (Moller-Trumbore, in double, with
+// a little room at the edges).
+bool LineMeetsTriangle(const Point& p, const Point& d, const Point& a, const Point& b, const Point& c)
+{
+    const double e1[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
+    const double e2[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
+    const double dir[3] = {d.x, d.y, d.z};
+    const double h[3] = {dir[1] * e2[2] - dir[2] * e2[1], dir[2] * e2[0] - dir[0] * e2[2],
+                         dir[0] * e2[1] - dir[1] * e2[0]};
+    const double det = e1[0] * h[0] + e1[1] * h[1] + e1[2] * h[2];
+    if (std::fabs(det) < 1e-12)
+        return false;
+    const double s[3] = {double(p.x) - a.x, double(p.y) - a.y, double(p.z) - a.z};
+    const double u = (s[0] * h[0] + s[1] * h[1] + s[2] * h[2]) / det;
+    const double q[3] = {s[1] * e1[2] - s[2] * e1[1], s[2] * e1[0] - s[0] * e1[2],
+                         s[0] * e1[1] - s[1] * e1[0]};
+    const double v = (dir[0] * q[0] + dir[1] * q[1] + dir[2] * q[2]) / det;
+    return u >= -1e-6 && v >= -1e-6 && u + v <= 1.0 + 1e-6;
+}
+
+} // namespace
+
+// A scan imported as File > Import reads it: the grid is the plain cell-by-cell build's,
+// and the queries that walk it find every face a brute-force scan of all faces finds.
+TEST(BoundBoxGrid, AnImportedScanAnswersAsABruteForceScan)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("scan.stl");
+    ASSERT_TRUE(TestUtil::WriteAll(path, JitteredScanStl(150, 20261217)));
+    const GridHistoryClearer history;
+    Mivo::Geometry::Importers::MeshImportSettings options;
+    Geometry scene(nullptr);
+    ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, true, false));
+    ASSERT_EQ(scene.objects.size(), 1u);
+    GeometryObject& scan = *scene.objects[0];
+    ASSERT_EQ(scan.GetFaceCount(), 2u * 150u * 150u);
+
+    scan.UpdateBoundBox();
+    scan.CalculateBoundBoxGrid();
+    EXPECT_TRUE(TakeSnapshot(scan.GetBoundBoxGrid()) == TakeSnapshot(ReferenceGrid(scan).Build()));
+
+    const auto* v = scan.GetVertices();
+    const auto* f = scan.GetFaces();
+    const BoundBox extent = scan.GetBoundBox();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> along(0.0f, 1.0f);
+    auto inside = [&]() {
+        return Point(extent.min.x + along(random) * (extent.max.x - extent.min.x),
+                     extent.min.y + along(random) * (extent.max.y - extent.min.y),
+                     extent.min.z + along(random) * (extent.max.z - extent.min.z));
+    };
+    std::vector<int32_t> found;
+    int boxFaces = 0, lineFaces = 0;
+    for (int query = 0; query < 40; ++query) {
+        SCOPED_TRACE(query);
+        const Point a = inside();
+        const Point size(0.2f + 4.0f * along(random), 0.2f + 4.0f * along(random),
+                         0.2f + 4.0f * along(random));
+        const float slack = query % 2 ? 0.05f : 0.0f;
+        scan.GetGridFacesInBox(a, a + size, slack, found);
+        ASSERT_TRUE(std::is_sorted(found.begin(), found.end()));
+        ASSERT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end());
+        for (uint32_t i = 0; i < scan.GetFaceCount(); ++i) {
+            if (CornerInBox(v[f[i].a].position, a, a + size, slack) ||
+                CornerInBox(v[f[i].b].position, a, a + size, slack) ||
+                CornerInBox(v[f[i].c].position, a, a + size, slack)) {
+                ++boxFaces;
+                ASSERT_TRUE(std::binary_search(found.begin(), found.end(), int32_t(i)))
+                    << "box misses face " << i;
+            }
+        }
+
+        const Point through = inside();
+        const Point direction(along(random) - 0.5f, along(random) - 0.5f,
+                              query % 3 ? 1.0f : along(random) - 0.5f);
+        scan.GetGridFacesAlongLine(through, direction, slack, found);
+        for (uint32_t i = 0; i < scan.GetFaceCount(); ++i) {
+            if (LineMeetsTriangle(through, direction, v[f[i].a].position, v[f[i].b].position,
+                                  v[f[i].c].position)) {
+                ++lineFaces;
+                ASSERT_TRUE(std::binary_search(found.begin(), found.end(), int32_t(i)))
+                    << "line misses face " << i;
+            }
+        }
+    }
+    // The queries did meet the surface.
+    EXPECT_GT(boxFaces, 100);
+    EXPECT_GT(lineFaces, 20);
 }
