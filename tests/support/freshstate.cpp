@@ -3,8 +3,11 @@
 // libraries are taken down before the private home folder is reset and built again from it
 // afterwards. Each keeps its address, so references taken before stay valid. The settings'
 // destructor takes their translators out of the application; the libraries save into the
-// old home first.
+// old home first. The message sinks a main window installs go too: a fresh process has none,
+// and a later suite's own window installs them again.
 #include "applicationsettings/applicationsettings.h"
+#include "cephalometry/cephalometry.h"
+#include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implantslibrary.h"
 #include "implants/scanbodieslibrary.h"
@@ -38,6 +41,9 @@ void FreshProcessState::TakeDown()
     HistoryManager::Instance().DiscardCurrent();
     HistoryManager::Instance().Clear();
     ApplicationSettings::Instance().~ApplicationSettings();
+    ::Mivo::Cephalometry::Cephalometry::messageSink = nullptr;
+    ::Mivo::Geometry::Geometry::libraryMessageSink = nullptr;
+    ::Mivo::Geometry::Geometry::warningMessageSink = nullptr;
 }
 
 void FreshProcessState::Build()
