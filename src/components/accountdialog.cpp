@@ -43,12 +43,12 @@ namespace Components {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& AccountDialogSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
 
-QString Padded(const QString& text)
+QString AccountDialogPadded(const QString& text)
 {
     return QStringLiteral("  ") + text + QStringLiteral("  ");
 }
@@ -163,7 +163,7 @@ AccountDialog::AccountDialog(QWidget* parent, bool logInOnly)
     auto* layout = new QGridLayout(this);
     layout->addWidget(stack, 0, 0);
 
-    if (Settings().laboratoryLoggedIn || !Settings().laboratoryToken.isEmpty())
+    if (AccountDialogSettings().laboratoryLoggedIn || !AccountDialogSettings().laboratoryToken.isEmpty())
         BuildAccountPage();
     else
         BuildLogInPage();
@@ -239,9 +239,9 @@ void AccountDialog::BuildLogInPage()
     stack->addWidget(logInPage);
     PaintStatusLight(Qt::red);
 
-    if (Settings().rememberLaboratoryLogin) {
+    if (AccountDialogSettings().rememberLaboratoryLogin) {
         rememberBox->setChecked(true);
-        loginEdit->setText(Settings().laboratoryLogin);
+        loginEdit->setText(AccountDialogSettings().laboratoryLogin);
         passwordEdit->setFocus();
     }
     client->CheckServiceAvailability();
@@ -276,7 +276,7 @@ void AccountDialog::ShowUnavailable(const QString& message)
 
 void AccountDialog::OnLoginButtonClicked()
 {
-    Settings().rememberLaboratoryLogin = rememberBox->isChecked();
+    AccountDialogSettings().rememberLaboratoryLogin = rememberBox->isChecked();
     // A new attempt deserves its own answer.
     shownUnavailable.clear();
     client->LogIn(loginEdit->text(), passwordEdit->text());
@@ -295,8 +295,8 @@ void AccountDialog::OnLoginSuccess()
 {
     QMessageBox::information(this, tr("Log in successful!"), tr("You are now logged in."));
     if (logInPage) {
-        if (Settings().rememberLaboratoryLogin)
-            Settings().laboratoryLogin = loginEdit->text();
+        if (AccountDialogSettings().rememberLaboratoryLogin)
+            AccountDialogSettings().laboratoryLogin = loginEdit->text();
         // The password field goes with the page.
         passwordEdit->clear();
         QWidget* page = logInPage;
@@ -339,7 +339,7 @@ void AccountDialog::BuildAccountPage()
     statusCombo = new QComboBox(group);
     statusCombo->setObjectName(QStringLiteral("statusSortComboBox"));
     for (const QString& entry : {tr("Ordered"), tr("Realized"), tr("Archived"), tr("All")})
-        statusCombo->addItem(Padded(entry));
+        statusCombo->addItem(AccountDialogPadded(entry));
     row->addWidget(statusCombo);
     row->addWidget(VerticalLine(group));
     auto* downloadButton = new QPushButton(tr("Download"), group);
@@ -359,13 +359,13 @@ void AccountDialog::BuildAccountPage()
     modelsLayout->addWidget(group);
 
     modelTable = MakeTable(modelsPage,
-                           {Padded(tr("Order ID")), Padded(tr("Patient's name")), Padded(tr("Patient's number")),
-                            Padded(tr("Status")), Padded(tr("Created at"))},
+                           {AccountDialogPadded(tr("Order ID")), AccountDialogPadded(tr("Patient's name")), AccountDialogPadded(tr("Patient's number")),
+                            AccountDialogPadded(tr("Status")), AccountDialogPadded(tr("Created at"))},
                            4);
     modelTable->setObjectName(QStringLiteral("modelTableWidget"));
     connect(modelTable, &QTableWidget::itemDoubleClicked, this, &AccountDialog::OnOrderListItemDoubleClicked);
     modelsLayout->addWidget(modelTable);
-    tabWidget->addTab(modelsPage, Padded(tr("3D Models")));
+    tabWidget->addTab(modelsPage, AccountDialogPadded(tr("3D Models")));
     // Connected once the entries exist, so building them changes nothing.
     connect(statusCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AccountDialog::OnStatusSortComboBoxIndexChanged);
@@ -401,12 +401,12 @@ void AccountDialog::BuildAlignersTab()
     pageLayout->addWidget(group);
 
     alignerTable = MakeTable(
-        page, {Padded(tr("Patient's name")), Padded(tr("Model status")), Padded(tr("Last modified"))}, 0);
+        page, {AccountDialogPadded(tr("Patient's name")), AccountDialogPadded(tr("Model status")), AccountDialogPadded(tr("Last modified"))}, 0);
     alignerTable->setObjectName(QStringLiteral("apiAlignerModelTableWidget"));
     connect(alignerTable, &QTableWidget::itemDoubleClicked, this,
             &AccountDialog::OnAlignerModelListItemDoubleClicked);
     pageLayout->addWidget(alignerTable);
-    tabWidget->addTab(page, Padded(tr("Aligners")));
+    tabWidget->addTab(page, AccountDialogPadded(tr("Aligners")));
     tabWidget->setTabEnabled(1, false);
     if (client->GetUserInfo().isEmpty())
         client->RequestUserInfo();
@@ -498,14 +498,14 @@ void AccountDialog::DownloadOrderOfRow(int row)
         return;
     const QString fileName = ProposedFileName(cell->data(Qt::UserRole + 1).toString());
     const QString barcode = cell->data(Qt::UserRole).toString();
-    const QString start = QString::fromStdWString(Settings().GetOpenPath()) + fileName;
+    const QString start = QString::fromStdWString(AccountDialogSettings().GetOpenPath()) + fileName;
     const QString path =
         GetSaveFileNameWithSuffix(this, tr("Save model as"), start,
                                   tr("Qel Files") + QStringLiteral(" (*.qel)"), QStringLiteral("qel"));
     Utils::Log("%s", path.toUtf8().constData());
     if (path.isEmpty())
         return;
-    Settings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
+    AccountDialogSettings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
     client->DownloadModelFile(barcode, path);
     ProgressDialog* progress = MakeDownloadProgress(this, tr("Downloading model"));
     progress->show();
@@ -544,10 +544,10 @@ void AccountDialog::OnModelFileFailure()
 
 void AccountDialog::OnLogOutButtonClicked()
 {
-    Settings().laboratoryLoggedIn = false;
-    Settings().laboratoryToken.clear();
+    AccountDialogSettings().laboratoryLoggedIn = false;
+    AccountDialogSettings().laboratoryToken.clear();
     // Uploads after a log-out must not go to this account's folder.
-    Settings().laboratoryUserId.clear();
+    AccountDialogSettings().laboratoryUserId.clear();
     if (accountPage) {
         QWidget* page = accountPage;
         accountPage = nullptr;
@@ -565,7 +565,7 @@ void AccountDialog::OnLogOutButtonClicked()
 void AccountDialog::OnUserInfoAvailable()
 {
     if (logInOnly) {
-        if (Settings().laboratoryUserId.isEmpty())
+        if (AccountDialogSettings().laboratoryUserId.isEmpty())
             reject();
         else
             accept();
@@ -625,7 +625,7 @@ void AccountDialog::OnAlignerModelsAvailable(QVector<Mivo::FTP::AlignerModelInfo
     alignerTable->clearContents();
     alignerTable->setRowCount(0);
     tabWidget->setTabEnabled(1, !models.isEmpty());
-    const bool whiteText = Settings().GetLayout() == 1;
+    const bool whiteText = AccountDialogSettings().GetLayout() == 1;
     for (const FTP::AlignerModelInfo& model : models) {
         const int row = alignerTable->rowCount();
         alignerTable->insertRow(row);
@@ -681,13 +681,13 @@ void AccountDialog::DownloadAlignerModelOfRow(int row)
     if (model.state == FTP::Ordered) {
         QMessageBox::question(this, tr("Ready only model"), tr("This model will be downloaded in read only mode."),
                               QMessageBox::Ok);
-        StartAlignerModelDownload(model, QString::fromStdWString(Settings().GetTemporaryFolder()) + QStringLiteral("tmp"),
+        StartAlignerModelDownload(model, QString::fromStdWString(AccountDialogSettings().GetTemporaryFolder()) + QStringLiteral("tmp"),
                                   true);
         return;
     }
     // The server names the proposal: only its file name is used, inside the user's folder.
     const QString start =
-        QString::fromStdWString(Settings().GetOpenPath()) + SafeFileName(model.originalFileName);
+        QString::fromStdWString(AccountDialogSettings().GetOpenPath()) + SafeFileName(model.originalFileName);
     const QString chosen =
         GetSaveFileNameWithSuffix(this, tr("Save model as"), start,
                                   tr("Qel Files") + QStringLiteral(" (*.qel)"), QStringLiteral("qel"));
@@ -701,14 +701,14 @@ void AccountDialog::DownloadAlignerModelOfRow(int row)
         return;
     }
     const QString path = chosenInfo.absoluteDir().filePath(name);
-    Settings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
+    AccountDialogSettings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
     StartAlignerModelDownload(model, path, false);
 }
 
 void AccountDialog::StartAlignerModelDownload(const FTP::AlignerModelInfo& model, const QString& path, bool readOnly)
 {
     ProgressDialog* progress = MakeDownloadProgress(this, tr("Downloading model"));
-    auto* handler = new FTP::FtpHandler(Settings().laboratoryUserId);
+    auto* handler = new FTP::FtpHandler(AccountDialogSettings().laboratoryUserId);
     handler->SelectedModel() = model;
     handler->LocalPath() = path;
     QThread* thread = StartFtpThread(handler, &FTP::FtpHandler::DownloadAlignerModel);
@@ -747,7 +747,7 @@ void AccountDialog::OnAcceptSelectedAlignerModelPushButtonClicked()
 
 void AccountDialog::StartOrderAcceptance(const FTP::AlignerModelInfo& model)
 {
-    auto* handler = new FTP::FtpHandler(Settings().laboratoryUserId);
+    auto* handler = new FTP::FtpHandler(AccountDialogSettings().laboratoryUserId);
     handler->SelectedModel() = model;
     QThread* thread = StartFtpThread(handler, &FTP::FtpHandler::AcceptThisOrder);
     connect(handler, &FTP::FtpHandler::finished, this, &AccountDialog::OnAcceptedSelectedAlignerModel);

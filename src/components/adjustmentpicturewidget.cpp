@@ -11,7 +11,7 @@ namespace Components {
 
 namespace {
 
-QSlider* MakeSlider(QWidget* parent, int minimum, int maximum, int value)
+QSlider* AdjustmentPictureWidgetMakeSlider(QWidget* parent, int minimum, int maximum, int value)
 {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setRange(minimum, maximum);
@@ -26,9 +26,9 @@ AdjustmentPictureWidget::AdjustmentPictureWidget(QWidget* parent) : QWidget(pare
     contrastLabel = new QLabel(tr("Contrast"), this);
     brightnessLabel = new QLabel(tr("Brightness"), this);
     gammaLabel = new QLabel(tr("Gamma"), this);
-    contrastSlider = MakeSlider(this, 0, 260, 100);
-    brightnessSlider = MakeSlider(this, -75, 75, 0);
-    gammaSlider = MakeSlider(this, 0, 260, 100);
+    contrastSlider = AdjustmentPictureWidgetMakeSlider(this, 0, 260, 100);
+    brightnessSlider = AdjustmentPictureWidgetMakeSlider(this, -75, 75, 0);
+    gammaSlider = AdjustmentPictureWidgetMakeSlider(this, 0, 260, 100);
     preview = new ScaledViewPictureWidget(this);
     for (QSlider* slider : {contrastSlider, brightnessSlider, gammaSlider})
         connect(slider, &QSlider::valueChanged, this, &AdjustmentPictureWidget::ValueSliderChanged);

@@ -36,7 +36,7 @@ QRect PrimaryScreenRect()
 const char* const kTypePictures[3] = {"classic_attachment.png", "recessed_attachment.png",
                                       "other_attachment.png"};
 
-QPixmap Square(const QPixmap& picture, int side)
+QPixmap AttachmentSelectionDialogSquare(const QPixmap& picture, int side)
 {
     return picture.isNull() ? picture
                             : picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -106,7 +106,7 @@ void AttachmentSelectionDialog::Build()
             QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(
                 QString::fromLatin1(kTypePictures[type]).toStdWString())));
         if (!picture.isNull()) {
-            button->setIcon(QIcon(Square(picture, square)));
+            button->setIcon(QIcon(AttachmentSelectionDialogSquare(picture, square)));
             button->setIconSize(QSize(square, square));
         } else {
             // A theme without the picture still names the type.
@@ -275,7 +275,7 @@ void AttachmentSelectionDialog::RefreshShapeMap()
         if (const char* text = Brackets::A_GetImage(library))
             picture.loadFromData(QByteArray::fromBase64(QByteArray(text)), "PNG");
         if (!picture.isNull()) {
-            button->setIcon(QIcon(Square(picture, square)));
+            button->setIcon(QIcon(AttachmentSelectionDialogSquare(picture, square)));
             button->setIconSize(QSize(square, square));
         }
         shapeRow->addWidget(button);

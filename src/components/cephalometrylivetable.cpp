@@ -23,7 +23,7 @@ namespace Components {
 
 namespace {
 
-constexpr int kKindRole = Qt::UserRole;
+constexpr int kCephalometryLiveTableKindRole = Qt::UserRole;
 constexpr int kArg1Role = Qt::UserRole + 1;
 constexpr int kArg2Role = Qt::UserRole + 2;
 constexpr int kArg3Role = Qt::UserRole + 3;
@@ -132,7 +132,7 @@ void CephalometryLiveTable::UpdateTable()
             unit = QString::fromStdWString(Cephalometry::Cephalometry::GetFunctionUnit(f->task));
         }
         set(row, 2, unit);
-        sign->setData(f->task, kKindRole);
+        sign->setData(f->task, kCephalometryLiveTableKindRole);
         sign->setData(f->arg1, kArg1Role);
         sign->setData(f->arg2, kArg2Role);
         sign->setData(f->arg3, kArg3Role);
@@ -168,7 +168,7 @@ void CephalometryLiveTable::OnResultTableClicked(const QModelIndex& index)
     if (!analysis || !index.isValid())
         return;
     const QModelIndex sign = model->index(index.row(), 1);
-    analysis->SetHighlightedFunction(sign.data(kKindRole).toInt(), sign.data(kArg1Role).toInt(),
+    analysis->SetHighlightedFunction(sign.data(kCephalometryLiveTableKindRole).toInt(), sign.data(kArg1Role).toInt(),
                                      sign.data(kArg2Role).toInt(), sign.data(kArg3Role).toInt(),
                                      sign.data(kArg4Role).toInt(), index.row(),
                                      sign.data(kValueRole).toFloat(), sign.data(kAngleRole).toBool());

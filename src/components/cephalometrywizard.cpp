@@ -68,7 +68,7 @@ QComboBox* NewPicker(QWidget* parent)
 
 // The theme's arrow picture; the style's own arrow where the theme has none, so that the
 // move buttons never show blank.
-QIcon ArrowIcon(const wchar_t* file, QStyle::StandardPixmap fallback, const QWidget* widget)
+QIcon CephalometryWizardArrowIcon(const wchar_t* file, QStyle::StandardPixmap fallback, const QWidget* widget)
 {
     const QString path =
         QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(file));
@@ -77,7 +77,7 @@ QIcon ArrowIcon(const wchar_t* file, QStyle::StandardPixmap fallback, const QWid
     return widget->style()->standardIcon(fallback);
 }
 
-QString ItemText(const std::wstring& name, const std::wstring& sign, bool blankBeforeBracket)
+QString CephalometryWizardItemText(const std::wstring& name, const std::wstring& sign, bool blankBeforeBracket)
 {
     return QString::fromStdWString(name) +
            (blankBeforeBracket ? QStringLiteral(" [ ") : QStringLiteral("[ ")) +
@@ -169,7 +169,7 @@ void CephalometryWizard::FillPointPicker(QComboBox* picker, const QString& place
     picker->clear();
     picker->addItem(placeholder);
     for (const CephalometryPoint* p : cephalometry->landmarks)
-        picker->addItem(ItemText(p->name, p->sign, blankBeforeBracket));
+        picker->addItem(CephalometryWizardItemText(p->name, p->sign, blankBeforeBracket));
 }
 
 void CephalometryWizard::FillLinePicker(QComboBox* picker, const QString& placeholder,
@@ -178,7 +178,7 @@ void CephalometryWizard::FillLinePicker(QComboBox* picker, const QString& placeh
     picker->clear();
     picker->addItem(placeholder);
     for (const CephalometryLine* l : cephalometry->lines)
-        picker->addItem(ItemText(l->name, l->sign, blankBeforeBracket));
+        picker->addItem(CephalometryWizardItemText(l->name, l->sign, blankBeforeBracket));
 }
 
 void CephalometryWizard::FillFunctionPicker(QComboBox* picker, const QString& placeholder) const
@@ -186,7 +186,7 @@ void CephalometryWizard::FillFunctionPicker(QComboBox* picker, const QString& pl
     picker->clear();
     picker->addItem(placeholder);
     for (const CephalometryFunction* f : cephalometry->functions)
-        picker->addItem(ItemText(f->name, f->sign, true));
+        picker->addItem(CephalometryWizardItemText(f->name, f->sign, true));
 }
 
 void CephalometryWizard::FillLinePointPickers()
@@ -196,8 +196,8 @@ void CephalometryWizard::FillLinePointPickers()
     firstPointPicker->addItem(tr("Choose first point"));
     lastPointPicker->addItem(tr("Choose second point"));
     for (const CephalometryPoint* p : cephalometry->landmarks) {
-        firstPointPicker->addItem(ItemText(p->name, p->sign, false));
-        lastPointPicker->addItem(ItemText(p->name, p->sign, false));
+        firstPointPicker->addItem(CephalometryWizardItemText(p->name, p->sign, false));
+        lastPointPicker->addItem(CephalometryWizardItemText(p->name, p->sign, false));
     }
 }
 
@@ -205,7 +205,7 @@ QString CephalometryWizard::LineListText(const CephalometryLine& line) const
 {
     const CephalometryPoint* first = cephalometry->GetPoint(line.p1);
     const CephalometryPoint* second = cephalometry->GetPoint(line.p2);
-    return ItemText(line.name, line.sign, true) + QStringLiteral("\tP1:") +
+    return CephalometryWizardItemText(line.name, line.sign, true) + QStringLiteral("\tP1:") +
            (first ? QString::fromStdWString(first->name) : QString()) + QStringLiteral("\tP2:") +
            (second ? QString::fromStdWString(second->name) : QString());
 }
@@ -326,9 +326,9 @@ void CephalometryWizard::CreatePointsPage()
     removePointButton = new QPushButton(tr("Remove selected point"), page);
     grid->addWidget(removePointButton, row++, 0, 1, 2);
     pointUpButton = new QPushButton(page);
-    pointUpButton->setIcon(ArrowIcon(L"arrow_up.png", QStyle::SP_ArrowUp, this));
+    pointUpButton->setIcon(CephalometryWizardArrowIcon(L"arrow_up.png", QStyle::SP_ArrowUp, this));
     pointDownButton = new QPushButton(page);
-    pointDownButton->setIcon(ArrowIcon(L"arrow_down.png", QStyle::SP_ArrowDown, this));
+    pointDownButton->setIcon(CephalometryWizardArrowIcon(L"arrow_down.png", QStyle::SP_ArrowDown, this));
     grid->addWidget(pointUpButton, listTop, 2, 2, 1, Qt::AlignTop);
     grid->addWidget(pointDownButton, listTop + 2, 2, 2, 1, Qt::AlignBottom);
 
@@ -471,9 +471,9 @@ void CephalometryWizard::CreateFunctionsPage()
     removeFunctionButton = new QPushButton(tr("Remove selected function"), page);
     grid->addWidget(removeFunctionButton, row++, 0, 1, 2);
     functionUpButton = new QPushButton(page);
-    functionUpButton->setIcon(ArrowIcon(L"arrow_up.png", QStyle::SP_ArrowUp, this));
+    functionUpButton->setIcon(CephalometryWizardArrowIcon(L"arrow_up.png", QStyle::SP_ArrowUp, this));
     functionDownButton = new QPushButton(page);
-    functionDownButton->setIcon(ArrowIcon(L"arrow_down.png", QStyle::SP_ArrowDown, this));
+    functionDownButton->setIcon(CephalometryWizardArrowIcon(L"arrow_down.png", QStyle::SP_ArrowDown, this));
     grid->addWidget(functionUpButton, listRow, 2, Qt::AlignTop);
     grid->addWidget(functionDownButton, listRow, 2, Qt::AlignBottom);
 
@@ -921,11 +921,11 @@ void CephalometryWizard::OpenDefinition(const std::wstring& path)
         linesList->clear();
         functionsList->clear();
         for (const CephalometryPoint* p : cephalometry->landmarks)
-            pointsList->addItem(ItemText(p->name, p->sign, true));
+            pointsList->addItem(CephalometryWizardItemText(p->name, p->sign, true));
         for (const CephalometryLine* l : cephalometry->lines)
             linesList->addItem(LineListText(*l));
         for (const CephalometryFunction* f : cephalometry->functions)
-            functionsList->addItem(ItemText(f->name, f->sign, true));
+            functionsList->addItem(CephalometryWizardItemText(f->name, f->sign, true));
     }
     nextPointId = int32_t(cephalometry->landmarks.size());
 }

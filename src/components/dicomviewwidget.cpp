@@ -32,7 +32,7 @@ using History::HistorySet;
 
 namespace {
 
-Math::Point FlipXZ(const Math::Point& p)
+Math::Point DICOMViewWidgetFlipXZ(const Math::Point& p)
 {
     return Math::Point(-p.x, p.y, -p.z);
 }
@@ -301,7 +301,7 @@ void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
         sliceView2->CentreOnImplant(implant);
         const Math::Point centre =
             implant->GetBoundBox().GetBoundBoxCenter().Transform(scene->GetViewMatrix(implant));
-        volume.SetAxisPosition(FlipXZ(centre), true, &set, false);
+        volume.SetAxisPosition(DICOMViewWidgetFlipXZ(centre), true, &set, false);
     }
     RepaintViews();
 }

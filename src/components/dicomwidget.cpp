@@ -46,7 +46,7 @@ double ClampedAcos(double x)
 namespace {
 
 // Pixels within which a point counts as under the mouse.
-constexpr int kGrabDistance = 8;
+constexpr int kDICOMWidgetGrabDistance = 8;
 
 Math::Vector ToVector(const double v[3])
 {
@@ -61,7 +61,7 @@ void FromVector(double out[3], const Math::Vector& v)
 }
 
 // Volume coordinates from scene coordinates and back: half a turn about y.
-Math::Point Flipped(const Math::Point& p)
+Math::Point DICOMWidgetFlipped(const Math::Point& p)
 {
     return Math::Point(-p.x, p.y, -p.z);
 }
@@ -274,9 +274,9 @@ void DICOMWidget::UpdateItemsUnderMouse()
     const Math::Matrix identity;
     const auto nearest = [&](const std::vector<Math::Point>& points, bool scene) {
         int found = -1;
-        float best = float(kGrabDistance * kGrabDistance) + 0.5f;
+        float best = float(kDICOMWidgetGrabDistance * kDICOMWidgetGrabDistance) + 0.5f;
         for (size_t i = 0; i < points.size(); ++i) {
-            const Math::Point s = VolumeToScreen(scene ? Flipped(points[i]) : points[i], identity);
+            const Math::Point s = VolumeToScreen(scene ? DICOMWidgetFlipped(points[i]) : points[i], identity);
             const float dx = s.x - float(mouseX), dy = s.y - float(mouseY);
             const float d = dx * dx + dy * dy;
             if (d < best) {
@@ -350,7 +350,7 @@ void DICOMWidget::AddImplantActionTriggered(bool flag)
     Math::Point p;
     volume.UnprojectFromView(p, ToVector(record.position), ToVector(record.direction), x, y,
                              GetEffectiveZoom(), IsCurrentAxisPlane());
-    p = Flipped(p);
+    p = DICOMWidgetFlipped(p);
     emit AddImplantRequested(study, ToVector(record.position), ToVector(record.direction), p, flag, this);
     pendingClick = -1;
 }
@@ -569,7 +569,7 @@ void DICOMWidget::paintEvent(QPaintEvent*)
             painter.setBrush(QColor(60, 220, 90));
             QPolygonF nerve;
             for (const Math::Point& p : object->GetParameters().curvePoints) {
-                const Math::Point s = VolumeToScreen(Flipped(p), identity);
+                const Math::Point s = VolumeToScreen(DICOMWidgetFlipped(p), identity);
                 nerve << QPointF(s.x, s.y);
             }
             painter.drawPolyline(nerve);

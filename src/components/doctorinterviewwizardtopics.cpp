@@ -20,7 +20,7 @@ namespace Components {
 namespace {
 
 using Interview::DoctorInterview;
-using Tooth = Geometry::GeometryParameters::eTOOTH_MEASUREMENT;
+using DoctorInterviewWizardTopicsTooth = Geometry::GeometryParameters::eTOOTH_MEASUREMENT;
 
 // One answer with option buttons: its box title, options (code = position), the record
 // fields it fills, the code that shows its description (and tooth chart), and its slots.
@@ -34,7 +34,7 @@ struct ChoiceSpec
     DoctorInterview::TeethList DoctorInterview::*teeth;
     void (DoctorInterviewWizard::*answerSlot)(int);
     void (DoctorInterviewWizard::*textSlot)();
-    void (DoctorInterviewWizard::*toothSlot)(Tooth);
+    void (DoctorInterviewWizard::*toothSlot)(DoctorInterviewWizardTopicsTooth);
 };
 
 // In the order of the wizard's answers: topics 1 to 11, the two halves of topic 12, topic 13.
@@ -682,22 +682,22 @@ void DoctorInterviewWizard::RtgButtonGroupClicked(int)
     UpdateItemColors();
 }
 
-void DoctorInterviewWizard::NeseseryTreatmentToothPicked(Tooth tooth)
+void DoctorInterviewWizard::NeseseryTreatmentToothPicked(DoctorInterviewWizardTopicsTooth tooth)
 {
     ToothPicked(NeseseryTreatmentChoice, tooth);
 }
 
-void DoctorInterviewWizard::GingivitisToothPicked(Tooth tooth)
+void DoctorInterviewWizard::GingivitisToothPicked(DoctorInterviewWizardTopicsTooth tooth)
 {
     ToothPicked(GingivitisChoice, tooth);
 }
 
-void DoctorInterviewWizard::PeriodontitisToothPicked(Tooth tooth)
+void DoctorInterviewWizard::PeriodontitisToothPicked(DoctorInterviewWizardTopicsTooth tooth)
 {
     ToothPicked(PeriodontitisChoice, tooth);
 }
 
-void DoctorInterviewWizard::RtgToothPicked(Tooth tooth)
+void DoctorInterviewWizard::RtgToothPicked(DoctorInterviewWizardTopicsTooth tooth)
 {
     if (readOnly || !record)
         return;

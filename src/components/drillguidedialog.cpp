@@ -18,7 +18,7 @@ namespace Components {
 
 namespace {
 constexpr int kMaxTextLength = 50;
-constexpr int kButtonWidth = 100;
+constexpr int kDrillGuideDialogButtonWidth = 100;
 } // namespace
 
 DrillGuideDialog::DrillGuideDialog(QWidget* parent) : QDialog(parent)
@@ -51,10 +51,10 @@ DrillGuideDialog::DrillGuideDialog(QWidget* parent) : QDialog(parent)
     grid->addWidget(implants, 2, 0, 1, 2);
 
     cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setFixedWidth(kButtonWidth);
+    cancelButton->setFixedWidth(kDrillGuideDialogButtonWidth);
     grid->addWidget(cancelButton, 3, 0, Qt::AlignCenter);
     printButton = new QPushButton(tr("Print"), this);
-    printButton->setFixedWidth(kButtonWidth);
+    printButton->setFixedWidth(kDrillGuideDialogButtonWidth);
     grid->addWidget(printButton, 3, 1, Qt::AlignCenter);
 
     connect(printButton, &QPushButton::clicked, this, &DrillGuideDialog::PrintPushButtonClickSlot);

@@ -25,13 +25,13 @@ constexpr int kSmtpPort = 465;
 constexpr int kSmtpTimeout = 30000;
 const char* const kSendingProperty = "feedbackSending";
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& FeedbackDialogSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
 
 // "host[:port]" of the setting; false when it is not a plain host with an optional port.
-bool SplitHostPort(const QString& text, QString* host, int* port)
+bool FeedbackDialogSplitHostPort(const QString& text, QString* host, int* port)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('@')) ||
@@ -161,7 +161,7 @@ QString SendFeedbackDialog::ComposeBody(const QString& name, const QString& emai
 
 bool SendFeedbackDialog::IsConfigured()
 {
-    const auto& settings = Settings();
+    const auto& settings = FeedbackDialogSettings();
     return !settings.feedbackMailbox.trimmed().isEmpty() && !settings.feedbackSmtpHost.trimmed().isEmpty();
 }
 
@@ -180,12 +180,12 @@ void SendFeedbackDialog::SendClickedSlot()
         return;
     }
 
-    const auto& settings = Settings();
+    const auto& settings = FeedbackDialogSettings();
     const QString mailbox = settings.feedbackMailbox.trimmed();
     QString host;
     int port = kSmtpPort;
     // The command is offered only with both settings filled; they may have been emptied since.
-    if (mailbox.isEmpty() || !SplitHostPort(settings.feedbackSmtpHost, &host, &port)) {
+    if (mailbox.isEmpty() || !FeedbackDialogSplitHostPort(settings.feedbackSmtpHost, &host, &port)) {
         ShowServerBox(Utils::EmailIUtils::tr("Failed to send message"));
         return;
     }
@@ -210,7 +210,7 @@ void SendFeedbackDialog::SendClickedSlot()
 void SendFeedbackDialog::StartMail(const QString& host, int port, const QString& to, const QString& subject,
                                    const QString& body)
 {
-    const auto& settings = Settings();
+    const auto& settings = FeedbackDialogSettings();
     const QString mailbox = settings.feedbackMailbox.trimmed();
     auto* mail = new Utils::EmailIUtils(mailbox, settings.feedbackSmtpPassword, host, port, kSmtpTimeout);
     mail->setProperty(kSendingProperty, sending);

@@ -32,7 +32,7 @@ namespace {
 
 const char kTimeFormat[] = "dd-MM-yyyy HH:mm";
 const int kIsDirectoryRole = Qt::UserRole;
-const int kKindRole = Qt::UserRole + 1;
+const int kFTPManagementDialogKindRole = Qt::UserRole + 1;
 
 const QColor kFilterMatch(0, 100, 0, 150);
 const QColor kBarcodeMatch(0, 150, 0, 150);
@@ -58,9 +58,9 @@ void MarkDirectory(QTreeWidgetItem* item)
     item->setData(0, kIsDirectoryRole, true);
 }
 
-int Kind(const QTreeWidgetItem* item)
+int FTPManagementDialogKind(const QTreeWidgetItem* item)
 {
-    return item ? item->data(0, kKindRole).toInt() : 0;
+    return item ? item->data(0, kFTPManagementDialogKindRole).toInt() : 0;
 }
 
 } // namespace
@@ -244,7 +244,7 @@ void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item,
             QTreeWidgetItem* child = MakeItem(entry);
             if (entry.isDir()) {
                 MarkDirectory(child);
-                child->setData(0, kKindRole, ClientDirectory);
+                child->setData(0, kFTPManagementDialogKindRole, ClientDirectory);
             } else {
                 child->setData(0, kIsDirectoryRole, false);
                 child->setText(2, StatusText(entry.name(), nullptr));
@@ -270,8 +270,8 @@ void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item,
                 item->addChild(child);
                 if (entry.isDir()) {
                     MarkDirectory(child);
-                    if (Kind(item) == ClientDirectory) {
-                        child->setData(0, kKindRole, ModelDirectory);
+                    if (FTPManagementDialogKind(item) == ClientDirectory) {
+                        child->setData(0, kFTPManagementDialogKindRole, ModelDirectory);
                         const bool match = clientId.isEmpty()
                                                ? !barcode.isEmpty() && entry.name().contains(barcode)
                                                : !barcode.isEmpty() && item->text(0).contains(clientId) &&
@@ -284,9 +284,9 @@ void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item,
                 } else {
                     child->setData(0, kIsDirectoryRole, false);
                     if (entry.name().contains(QLatin1String(".qel")))
-                        child->setData(0, kKindRole, ModelFile);
+                        child->setData(0, kFTPManagementDialogKindRole, ModelFile);
                     else if (entry.name().contains(QLatin1String(".xml")))
-                        child->setData(0, kKindRole, XmlFile);
+                        child->setData(0, kFTPManagementDialogKindRole, XmlFile);
                     QColor colour;
                     const QString status = StatusText(entry.name(), &colour);
                     if (!status.isEmpty()) {
@@ -295,7 +295,7 @@ void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item,
                     }
                 }
             }
-            if (Kind(item) == ModelDirectory && entry.name().contains(QLatin1String(".qel"))) {
+            if (FTPManagementDialogKind(item) == ModelDirectory && entry.name().contains(QLatin1String(".qel"))) {
                 const QDateTime own = QDateTime::fromString(child->text(1), QLatin1String(kTimeFormat));
                 if (!newest || QDateTime::fromString(newest->text(1), QLatin1String(kTimeFormat)) < own)
                     newest = child;
@@ -370,7 +370,7 @@ void FTPManagementDialog::OnFilesTreeWidgetItemExpanded(QTreeWidgetItem* item)
 void FTPManagementDialog::OnFileTreeWidgetCustomContextMenuRequested(const QPoint& pos)
 {
     QTreeWidgetItem* item = filesTreeWidget->itemAt(pos);
-    if (item && Kind(item) == XmlFile)
+    if (item && FTPManagementDialogKind(item) == XmlFile)
         return;
     auto* menu = new QMenu(this);
     auto add = [menu, item](const QString& text, void (FTPManagementDialog::*slot)(),
@@ -383,7 +383,7 @@ void FTPManagementDialog::OnFileTreeWidgetCustomContextMenuRequested(const QPoin
         add(tr("Refresh"), &FTPManagementDialog::OnRefreshDirectory, this);
         menu->addSeparator();
         add(tr("Create directory"), &FTPManagementDialog::OnCreateDirectory, this);
-    } else if (item && Kind(item) == ModelFile) {
+    } else if (item && FTPManagementDialogKind(item) == ModelFile) {
         add(tr("Download"), &FTPManagementDialog::OnDownloadSelectedFile, this);
         add(tr("Block model file"), &FTPManagementDialog::OnBlockSelectedFile, this);
         add(tr("Block and download model file"), &FTPManagementDialog::OnBlockAndDownloadSelectedFile, this);
@@ -493,7 +493,7 @@ void FTPManagementDialog::Download(bool block)
     QTreeWidgetItem* parent = item->parent();
     FTP::FtpHandler* handler = StartOperation(block ? Operation::BlockAndDownload : Operation::Download);
     handler->LocalPath() = fileName;
-    if (Kind(item) == ModelFile) {
+    if (FTPManagementDialogKind(item) == ModelFile) {
         ProgressDialog* progress = MakeDownloadProgress(this, tr("Downloading model"));
         FollowDownload(handler, progress);
         progress->show();

@@ -59,7 +59,7 @@ bool ControlAndShift(Qt::KeyboardModifiers modifiers)
     return (modifiers & Qt::ControlModifier) && (modifiers & Qt::ShiftModifier);
 }
 
-const ::Mivo::Geometry::ColorRGBA kWhite(1.0f, 1.0f, 1.0f, 1.0f);
+const ::Mivo::Geometry::ColorRGBA kGLWidgetInteractionWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 // The manipulator handle of the item under the device point, kept as the item's current
 // handle.
@@ -212,8 +212,8 @@ void GLWidget::SelectPickedObject(const Math::GeometryObjectPoint& candidate, bo
         if (!object || object->IsAttachment() || object->GetType() < 0 ||
             !Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
             continue;
-        if (object->GetParameters().color.ColorDiffers(kWhite)) {
-            object->GetParameters().color = kWhite;
+        if (object->GetParameters().color.ColorDiffers(kGLWidgetInteractionWhite)) {
+            object->GetParameters().color = kGLWidgetInteractionWhite;
             object->colorsOutOfDate = true;
         }
     }

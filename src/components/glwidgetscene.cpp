@@ -42,7 +42,7 @@ namespace Components {
 
 namespace {
 
-using Settings = ApplicationSettings::ApplicationSettings;
+using GLWidgetSceneSettings = ApplicationSettings::ApplicationSettings;
 
 // Overlays that belong to the whole picture are left out of a picture cut into tiles.
 bool SingleImage()
@@ -50,12 +50,12 @@ bool SingleImage()
     return !OpenGL::IsTileRenderingActive() || OpenGL::GetTileState().totalTiles == 1;
 }
 
-QString Tr(const char* text)
+QString GLWidgetSceneTr(const char* text)
 {
     return QApplication::translate("QLabel", text);
 }
 
-QString Number(float value)
+QString GLWidgetSceneNumber(float value)
 {
     return QString::fromStdString(Utils::FloatToString(value, 2));
 }
@@ -66,9 +66,9 @@ struct AxisDescriptor
     const char* letter;
     float r, g, b;
 };
-const AxisDescriptor sagittalAxis = {"X", 1.0f, 0.0f, 0.0f};
-const AxisDescriptor axialAxis = {"Y", 1.0f, 1.0f, 0.0f};
-const AxisDescriptor coronalAxis = {"Z", 0.0f, 0.0f, 1.0f};
+const AxisDescriptor glWidgetSceneSagittalAxis = {"X", 1.0f, 0.0f, 0.0f};
+const AxisDescriptor glWidgetSceneAxialAxis = {"Y", 1.0f, 1.0f, 0.0f};
+const AxisDescriptor glWidgetSceneCoronalAxis = {"Z", 0.0f, 0.0f, 1.0f};
 
 // Occlusion legend bands: colour and the limits of each band in mm.
 struct LegendBand
@@ -82,7 +82,7 @@ const LegendBand legendBands[9] = {
     {255, 255, 73, 1.0f, 1.2f}, {255, 255, 178, 1.2f, 1.4f}, {255, 255, 255, 1.4f, 1.4f},
 };
 
-Math::Point Transform(const Math::Matrix& m, const Math::Point& p)
+Math::Point GLWidgetSceneTransform(const Math::Matrix& m, const Math::Point& p)
 {
     return OpenGL::TransformPoint(m, p);
 }
@@ -135,7 +135,7 @@ void GLWidget::GetRulerStep(float r, int* step, int* minor)
 void GLWidget::DrawScene()
 {
     OpenGL::OpenGLFunctions* gl = OpenGL::GetOpenGLFunctions();
-    const Settings& settings = Settings::Instance();
+    const GLWidgetSceneSettings& settings = GLWidgetSceneSettings::Instance();
     const int w = width();
     const int h = height();
 
@@ -388,7 +388,7 @@ void GLWidget::DrawScene()
         else if (mode == 20)
             prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click on contour point to remove this point");
         if (prompt) {
-            painter.drawText(10, y, Tr(prompt));
+            painter.drawText(10, y, GLWidgetSceneTr(prompt));
             y += 14;
         }
         DrawManipulatorHint(&painter);
@@ -404,7 +404,7 @@ void GLWidget::DrawScene()
 void GLWidget::DrawPixelOverlays(bool hasScene)
 {
     OpenGL::OpenGLFunctions* gl = OpenGL::GetOpenGLFunctions();
-    const Settings& settings = Settings::Instance();
+    const GLWidgetSceneSettings& settings = GLWidgetSceneSettings::Instance();
     const int w = width();
     const int h = height();
     const Geometry::ColorRGBA frame = settings.GetColor(27);
@@ -486,9 +486,9 @@ void GLWidget::DrawAxesIndicator(QPainter* painter)
     };
     if (!painter) {
         OpenGL::OpenGLFunctions* gl = OpenGL::GetOpenGLFunctions();
-        const Axis axes[3] = {{&coronalAxis, Math::Point(0, -l, 0)},
-                              {&sagittalAxis, Math::Point(-l, 0, 0)},
-                              {&axialAxis, Math::Point(0, 0, l)}};
+        const Axis axes[3] = {{&glWidgetSceneCoronalAxis, Math::Point(0, -l, 0)},
+                              {&glWidgetSceneSagittalAxis, Math::Point(-l, 0, 0)},
+                              {&glWidgetSceneAxialAxis, Math::Point(0, 0, l)}};
         glBegin(GL_LINES);
         for (const Axis& a : axes) {
             gl->SetOpenGLColor(a.axis->r, a.axis->g, a.axis->b, 0.8f);
@@ -500,11 +500,11 @@ void GLWidget::DrawAxesIndicator(QPainter* painter)
         glLineWidth(1.0f);
     } else {
         const float l2 = float(w + h) / 19.0f;
-        const Axis axes[3] = {{&coronalAxis, Math::Point(0, -l2, 0)},
-                              {&sagittalAxis, Math::Point(-l2, 0, 0)},
-                              {&axialAxis, Math::Point(0, 0, l2)}};
+        const Axis axes[3] = {{&glWidgetSceneCoronalAxis, Math::Point(0, -l2, 0)},
+                              {&glWidgetSceneSagittalAxis, Math::Point(-l2, 0, 0)},
+                              {&glWidgetSceneAxialAxis, Math::Point(0, 0, l2)}};
         for (const Axis& a : axes) {
-            const Math::Point q = Transform(p, a.end);
+            const Math::Point q = GLWidgetSceneTransform(p, a.end);
             painter->setPen(QColor::fromRgbF(a.axis->r, a.axis->g, a.axis->b));
             painter->drawText(int(q.x), int(h - q.y), QString::fromLatin1(a.axis->letter));
         }
@@ -521,11 +521,11 @@ void GLWidget::DrawRuler(QPainter* painter)
     // The model width seen across the view at the depth of the origin.
     Math::Matrix q;
     GetViewMatrix(&q, false, true, false);
-    const Math::Point origin = Transform(q, Math::Point(0, 0, 0));
+    const Math::Point origin = GLWidgetSceneTransform(q, Math::Point(0, 0, 0));
     Math::Matrix inverse = q;
     if (!inverse.Invert())
         return;
-    const Math::Point edge = Transform(inverse, Math::Point(1.0f, 0.0f, origin.z));
+    const Math::Point edge = GLWidgetSceneTransform(inverse, Math::Point(1.0f, 0.0f, origin.z));
     const float modelWidth = 2.0f * std::fabs(edge.x);
     if (!(modelWidth > 0.0f) || w <= 0)
         return;
@@ -639,9 +639,9 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
     if (!study || !owner || !showTransformText || !scene || !owner->AreObjectsShown(this) ||
         !scene->IsPickingPlanePoints())
         return;
-    const QString x = QString::fromLatin1(sagittalAxis.letter);
-    const QString yl = QString::fromLatin1(axialAxis.letter);
-    const QString z = QString::fromLatin1(coronalAxis.letter);
+    const QString x = QString::fromLatin1(glWidgetSceneSagittalAxis.letter);
+    const QString yl = QString::fromLatin1(glWidgetSceneAxialAxis.letter);
+    const QString z = QString::fromLatin1(glWidgetSceneCoronalAxis.letter);
     auto line = [&](const QString& text) {
         painter->drawText(10, *y, text);
         *y += 14;
@@ -650,21 +650,21 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
         const float protrusion = scene->GetProtrusion();
         if (std::fabs(protrusion) > 0.001f)
             line(QCoreApplication::translate("QLabel", "Virtual articulator protrusion: %1")
-                     .arg(Number(protrusion)));
+                     .arg(GLWidgetSceneNumber(protrusion)));
         const float both = scene->GetRotationAroundCondyles();
         if (std::fabs(both) > 0.001f)
             line(QCoreApplication::translate("QLabel", "Virtual articulator rotation around condyles: %1")
-                     .arg(Number(both)));
+                     .arg(GLWidgetSceneNumber(both)));
         const int side = scene->GetParameters().virtualArticulatorMode;
         const float right = scene->GetRotationAroundRightCondyle();
         if (side == 2 && std::fabs(right) > 0.001f)
             line(
                 QCoreApplication::translate("QLabel", "Virtual articulator rotation around right condyle: %1")
-                    .arg(Number(right)));
+                    .arg(GLWidgetSceneNumber(right)));
         const float left = scene->GetRotationAroundLeftCondyle();
         if (side == 1 && std::fabs(left) > 0.001f)
             line(QCoreApplication::translate("QLabel", "Virtual articulator rotation around left condyle: %1")
-                     .arg(Number(left)));
+                     .arg(GLWidgetSceneNumber(left)));
     };
 
     Geometry::GeometryObject* object = scene->GetSelectedGeometryObject();
@@ -677,9 +677,9 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
         const Math::Point t = object->GetCurrentMatrix().GetTranslation();
         if (scene->IsSelectionMoveable()) {
             line(QCoreApplication::translate("QLabel", "Rotation %4: %1, %5: %2, %6: %3")
-                     .arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
+                     .arg(GLWidgetSceneNumber(a.x), GLWidgetSceneNumber(-a.z), GLWidgetSceneNumber(a.y), x, yl, z));
             line(QCoreApplication::translate("QLabel", "Panning %4: %1, %5: %2, %6: %3")
-                     .arg(Number(t.x), Number(t.y), Number(t.z), x, yl, z));
+                     .arg(GLWidgetSceneNumber(t.x), GLWidgetSceneNumber(t.y), GLWidgetSceneNumber(t.z), x, yl, z));
         }
         if (object->GetParameters().followsBaseMatrix)
             articulatorLines();
@@ -690,9 +690,9 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
             const Math::Point a(angles[0], angles[1], angles[2]);
             const Math::Point t(shift[0], shift[1], shift[2]);
             line(QCoreApplication::translate("QLabel", "Rotation %4: %1, %5: %2, %6: %3")
-                     .arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
+                     .arg(GLWidgetSceneNumber(a.x), GLWidgetSceneNumber(-a.z), GLWidgetSceneNumber(a.y), x, yl, z));
             line(QCoreApplication::translate("QLabel", "Panning %4: %1, %5: %2, %6: %3")
-                     .arg(Number(-t.x), Number(t.z), Number(-t.y), x, yl, z));
+                     .arg(GLWidgetSceneNumber(-t.x), GLWidgetSceneNumber(t.z), GLWidgetSceneNumber(-t.y), x, yl, z));
         }
         if (group->GetParameters().followsBaseMatrix)
             articulatorLines();
@@ -791,9 +791,9 @@ void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
             break;
         }
         if (prompt)
-            line(Tr(prompt));
+            line(GLWidgetSceneTr(prompt));
         if (second)
-            line(Tr(second));
+            line(GLWidgetSceneTr(second));
     }
     if (scene->IsCollisionShown() && scene->GetCollisionCount() != 0)
         line(QCoreApplication::translate("QLabel", "Collision detected"));
@@ -913,7 +913,7 @@ void GLWidget::DrawManipulatorHint(QPainter* painter)
     Math::Matrix m;
     GetViewMatrix(&m, true, true, true);
     m.Multiply(OpenGL::GetReferenceOrientation(scene));
-    const Math::Point p = Transform(m, item->GetCurrentMatrix().GetTranslation());
+    const Math::Point p = GLWidgetSceneTransform(m, item->GetCurrentMatrix().GetTranslation());
     const int w = width();
     const int h = height();
     const int px = int(w / 2 + w * p.x * 0.5f);
@@ -945,7 +945,7 @@ void GLWidget::DrawOrientationLetters(QPainter* painter)
     const QFontMetrics metrics(painter->font());
     int offset = 0;
     for (int i = 0; i < 6; ++i) {
-        const QString letter = Tr(letters[i]);
+        const QString letter = GLWidgetSceneTr(letters[i]);
         const int letterWidth = metrics.horizontalAdvance(letter);
         const int letterHeight = metrics.height();
         if (showViewIcons)
@@ -961,7 +961,7 @@ void GLWidget::DrawOrientationLetters(QPainter* painter)
                                             "toolbar/rightview.png",  "toolbar/leftview.png",
                                             "toolbar/backview.png",   "toolbar/frontview.png"};
     static const HotSpot iconSpots[6] = {IconBottom, IconTop, IconRight, IconLeft, IconBack, IconFront};
-    const Settings& settings = Settings::Instance();
+    const GLWidgetSceneSettings& settings = GLWidgetSceneSettings::Instance();
     for (int i = 0; i < 6; ++i) {
         const QRect box(w - 32 - 20 * i, h - 42, 16, 16);
         const QImage picture(QString::fromStdWString(settings.GetLayoutPath(

@@ -27,12 +27,12 @@ namespace {
 
 // Per value: the open interval of its scale, the red marker's x and width and the
 // polyline's x.
-struct Scale
+struct HarmonyBoxWidgetScale
 {
     float low, high;
     int markerX, markerWidth, lineX;
 };
-const Scale kScales[6] = {{61, 104, 80, 40, 100}, {0, 15, 180, 40, 200},  {120, 142, 270, 50, 295},
+const HarmonyBoxWidgetScale kScales[6] = {{61, 104, 80, 40, 100}, {0, 15, 180, 40, 200},  {120, 142, 270, 50, 295},
                           {13, 44, 365, 40, 385}, {63, 98, 465, 40, 485}, {12, 29, 570, 40, 590}};
 
 } // namespace

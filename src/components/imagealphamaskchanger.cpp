@@ -20,7 +20,7 @@ namespace {
 constexpr double kSmallestZoom = 0.1;
 constexpr double kLargestZoom = 3.1;
 // A press within this many display pixels of a point grabs it.
-constexpr double kGrabDistance = 9.0;
+constexpr double kImageAlphaMaskChangerGrabDistance = 9.0;
 // A right click whose detour over an edge is at most this many picture pixels lies on it.
 constexpr double kEdgeTolerance = 4.0;
 
@@ -87,7 +87,7 @@ void ImageAlphaMaskChanger::mousePressEvent(QMouseEvent* event)
         lastPanPosition = event->screenPos();
     } else if (event->button() == Qt::LeftButton) {
         for (int i = 0; i < points.size(); ++i) {
-            if (QLineF(ToDisplay(points[i]), position).length() < kGrabDistance) {
+            if (QLineF(ToDisplay(points[i]), position).length() < kImageAlphaMaskChangerGrabDistance) {
                 draggedPoint = i;
                 dragging = true;
                 break;

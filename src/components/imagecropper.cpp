@@ -31,12 +31,12 @@ const qreal kNearDistance = 10;
 
 // Where the scaled picture sits in a widget of the given size: centred horizontally when it
 // fills the height, otherwise centred vertically.
-QSize ScaledSize(const QPixmap& image, const QSize& widgetSize)
+QSize ImageCropperScaledSize(const QPixmap& image, const QSize& widgetSize)
 {
     return image.size().scaled(widgetSize, Qt::KeepAspectRatio);
 }
 
-bool IsNear(int edge, int p)
+bool ImageCropperIsNear(int edge, int p)
 {
     return edge - kNearDistance < p && p < edge + kNearDistance;
 }
@@ -119,7 +119,7 @@ void ImageCropper::setProportionFixed(bool fixed)
 
 QPixmap ImageCropper::croppedImage()
 {
-    const QSize scaled = ScaledSize(d->image, size());
+    const QSize scaled = ImageCropperScaledSize(d->image, size());
     if (scaled.isEmpty())
         return QPixmap();
     float left = 0;
@@ -237,10 +237,10 @@ ImageCropper::CursorPosition ImageCropper::cursorPositionAt(const QRectF& rect, 
         return Undefined;
     const int x = static_cast<int>(point.x());
     const int y = static_cast<int>(point.y());
-    const bool top = IsNear(static_cast<int>(rect.top()), y);
-    const bool bottom = IsNear(static_cast<int>(rect.bottom()), y);
-    const bool left = IsNear(static_cast<int>(rect.left()), x);
-    const bool right = IsNear(static_cast<int>(rect.right()), x);
+    const bool top = ImageCropperIsNear(static_cast<int>(rect.top()), y);
+    const bool bottom = ImageCropperIsNear(static_cast<int>(rect.bottom()), y);
+    const bool left = ImageCropperIsNear(static_cast<int>(rect.left()), x);
+    const bool right = ImageCropperIsNear(static_cast<int>(rect.right()), x);
     if (top && left)
         return TopLeft;
     if (bottom && left)

@@ -21,13 +21,13 @@ namespace Implants {
 namespace {
 
 // Half a turn about y: x and z change sign.
-Math::Vector FlipXZ(const Math::Vector& v)
+Math::Vector ImplantInserterFlipXZ(const Math::Vector& v)
 {
     return Math::Vector(-v.x, v.y, -v.z);
 }
 
 // T(p) x inverse(axes(a, b)); the axes stay as they are when they cannot be inverted.
-Math::Matrix Placement(const Math::Point& p, const Math::Vector& a, const Math::Vector& b)
+Math::Matrix ImplantInserterPlacement(const Math::Point& p, const Math::Vector& a, const Math::Vector& b)
 {
     Math::Matrix r;
     r.SetFromAxes(a, b);
@@ -90,11 +90,11 @@ int ImplantInserter::AddImplant(Studies::Study* study, Math::Vector a, Math::Vec
     const std::vector<Layers::ToothPosition> positions = planning.GetSelectedToothPositions();
 
     if (positions.empty()) {
-        a = FlipXZ(a);
+        a = ImplantInserterFlipXZ(a);
         b = Math::Vector(b.x, -b.y, b.z);
         if (dialog->IsWaxUpOptionVisible())
             b = b.CrossProduct(a);
-        Math::Matrix f = Placement(p, a, b);
+        Math::Matrix f = ImplantInserterPlacement(p, a, b);
         if (upperJaw)
             f.RotateX(180.0f);
         if (settings) {
@@ -114,7 +114,7 @@ int ImplantInserter::AddImplant(Studies::Study* study, Math::Vector a, Math::Vec
     const int jaw = planning.currentJaw == 1 ? 1 : 0;
     const Math::Vector u(planning.referencePoints[jaw][0]);
     const Math::Vector v(planning.referencePoints[jaw][1]);
-    const Math::Vector w = FlipXZ(u.CrossProduct(v));
+    const Math::Vector w = ImplantInserterFlipXZ(u.CrossProduct(v));
     const bool waxUpShown = dialog->IsWaxUpOptionVisible();
     for (const Layers::ToothPosition& position : positions) {
         dialog->SetWaxUpOptionVisible(waxUpShown);
@@ -133,7 +133,7 @@ int ImplantInserter::AddImplant(Studies::Study* study, Math::Vector a, Math::Vec
             // The old implant's tooth is already there.
             dialog->SetWaxUpOptionVisible(false);
         }
-        Math::Matrix f = Placement(position.point, Math::Vector(position.direction), w);
+        Math::Matrix f = ImplantInserterPlacement(position.point, Math::Vector(position.direction), w);
         if (!upperJaw)
             f.RotateX(180.0f);
         Implant* placed = nullptr;

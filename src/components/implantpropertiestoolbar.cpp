@@ -34,9 +34,9 @@ namespace Components {
 
 namespace {
 
-constexpr uint32_t kBodyLayer = 0;
-constexpr uint32_t kAbutmentLayer = 1;
-constexpr uint32_t kSleeveLayer = 9;
+constexpr uint32_t kImplantPropertiesToolbarBodyLayer = 0;
+constexpr uint32_t kImplantPropertiesToolbarAbutmentLayer = 1;
+constexpr uint32_t kImplantPropertiesToolbarSleeveLayer = 9;
 const char* const kValueProperty = "valueText";
 const QString kNone = QStringLiteral("-");
 
@@ -45,23 +45,23 @@ ApplicationSettings::ApplicationSettings& ToolbarSettings()
     return ApplicationSettings::ApplicationSettings::Instance();
 }
 
-QString Picture(const char* file)
+QString ImplantPropertiesToolbarPicture(const char* file)
 {
     return QString::fromStdWString(ToolbarSettings().GetLayoutPath(QString::fromLatin1(file).toStdWString()));
 }
 
-QString Fixed(double value, int decimals)
+QString ImplantPropertiesToolbarFixed(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
 }
 
 QString Degrees(double value)
 {
-    return Fixed(value, 0) + QChar(0x00B0);
+    return ImplantPropertiesToolbarFixed(value, 0) + QChar(0x00B0);
 }
 
 // Truncation toward zero that stays defined for any double.
-int Truncate(double value)
+int ImplantPropertiesToolbarTruncate(double value)
 {
     if (!std::isfinite(value))
         return 0;
@@ -278,7 +278,7 @@ QString ImplantPropertiesToolbar::ValueText(const QToolButton* button)
 
 void ImplantPropertiesToolbar::SetValue(QToolButton* button, const QString& text, const char* picture)
 {
-    const QPixmap pixmap = MakeValueIcon(text, Picture(picture));
+    const QPixmap pixmap = MakeValueIcon(text, ImplantPropertiesToolbarPicture(picture));
     button->setProperty(kValueProperty, text);
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.size());
@@ -286,7 +286,7 @@ void ImplantPropertiesToolbar::SetValue(QToolButton* button, const QString& text
 
 void ImplantPropertiesToolbar::SetUprightValue(QToolButton* button, const QString& text, const char* picture)
 {
-    const QPixmap pixmap = MakeUprightValueIcon(text, Picture(picture));
+    const QPixmap pixmap = MakeUprightValueIcon(text, ImplantPropertiesToolbarPicture(picture));
     button->setProperty(kValueProperty, text);
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.size());
@@ -295,7 +295,7 @@ void ImplantPropertiesToolbar::SetUprightValue(QToolButton* button, const QStrin
 void ImplantPropertiesToolbar::SetLockIcon(bool locked)
 {
     lockIconFile = locked ? QStringLiteral("toolbar/lock2.png") : QStringLiteral("toolbar/unlock2.png");
-    lockAction->setIcon(QIcon(Picture(lockIconFile.toLatin1().constData())));
+    lockAction->setIcon(QIcon(ImplantPropertiesToolbarPicture(lockIconFile.toLatin1().constData())));
     // Without the theme's pictures the text tells the state.
     lockAction->setText(locked ? tr("Locked") : tr("Unlocked"));
 }
@@ -316,7 +316,7 @@ Implants::ImplantLayer* ImplantPropertiesToolbar::SelectedLayer(uint32_t kind) c
 
 Implants::GuidingLayer* ImplantPropertiesToolbar::SelectedSleeve() const
 {
-    return dynamic_cast<Implants::GuidingLayer*>(SelectedLayer(kSleeveLayer));
+    return dynamic_cast<Implants::GuidingLayer*>(SelectedLayer(kImplantPropertiesToolbarSleeveLayer));
 }
 
 Implants::ImplantSettings* ImplantPropertiesToolbar::SelectedSettingsCopy() const
@@ -382,7 +382,7 @@ void ImplantPropertiesToolbar::ChangeImplantType()
     if (!copy)
         return;
     copy->line.clear();
-    if (Implants::ImplantLayer* body = copy->GetLayer(kBodyLayer))
+    if (Implants::ImplantLayer* body = copy->GetLayer(kImplantPropertiesToolbarBodyLayer))
         body->SetNumberOfSegments(0);
     ChangeImplantProperty(copy);
 }
@@ -392,7 +392,7 @@ void ImplantPropertiesToolbar::ChangeImplantDiameter()
     Implants::ImplantSettings* copy = SelectedSettingsCopy();
     if (!copy)
         return;
-    if (Implants::ImplantLayer* body = copy->GetLayer(kBodyLayer))
+    if (Implants::ImplantLayer* body = copy->GetLayer(kImplantPropertiesToolbarBodyLayer))
         body->SetRadiusVector({});
     ChangeImplantProperty(copy);
 }
@@ -402,7 +402,7 @@ void ImplantPropertiesToolbar::ChangeImplantLength()
     Implants::ImplantSettings* copy = SelectedSettingsCopy();
     if (!copy)
         return;
-    if (Implants::ImplantLayer* body = copy->GetLayer(kBodyLayer))
+    if (Implants::ImplantLayer* body = copy->GetLayer(kImplantPropertiesToolbarBodyLayer))
         body->SetHeightVector({});
     ChangeImplantProperty(copy);
 }
@@ -439,11 +439,11 @@ void ImplantPropertiesToolbar::ImplantsCreatorDialogTriggered()
 
 void ImplantPropertiesToolbar::AbutmentPropertyClicked()
 {
-    Implants::ImplantLayer* abutment = SelectedLayer(kAbutmentLayer);
+    Implants::ImplantLayer* abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
     if (!abutment || !abutment->heightVector.empty())
         return;
     RecordSelectedImplantState();
-    abutment = SelectedLayer(kAbutmentLayer);
+    abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
     if (!abutment)
         return;
     // A default abutment: a long crown part over a short gingival part.
@@ -461,29 +461,29 @@ void ImplantPropertiesToolbar::AbutmentPropertyClicked()
 
 void ImplantPropertiesToolbar::AbutmentAngleChanged(int value, bool record)
 {
-    Implants::ImplantLayer* abutment = SelectedLayer(kAbutmentLayer);
+    Implants::ImplantLayer* abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
     if (!abutment || abutment->heightVector.empty())
         return;
     if (record) {
         RecordSelectedImplantState();
-        abutment = SelectedLayer(kAbutmentLayer);
+        abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
         if (!abutment)
             return;
     }
     abutment->topSegmentAngle = value;
-    SetValue(abutmentAngleButton, Fixed(abutment->topSegmentAngle, 1), "toolbar/angle_bg.png");
+    SetValue(abutmentAngleButton, ImplantPropertiesToolbarFixed(abutment->topSegmentAngle, 1), "toolbar/angle_bg.png");
     abutment->Build();
     ShowChange();
 }
 
 void ImplantPropertiesToolbar::AbutmentRotationChanged(int value, bool record)
 {
-    Implants::ImplantLayer* abutment = SelectedLayer(kAbutmentLayer);
+    Implants::ImplantLayer* abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
     if (!abutment || abutment->heightVector.empty())
         return;
     if (record) {
         RecordSelectedImplantState();
-        abutment = SelectedLayer(kAbutmentLayer);
+        abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
         if (!abutment)
             return;
     }
@@ -495,12 +495,12 @@ void ImplantPropertiesToolbar::AbutmentRotationChanged(int value, bool record)
 
 void ImplantPropertiesToolbar::CrownLengthChanged(int value, bool record)
 {
-    Implants::ImplantLayer* abutment = SelectedLayer(kAbutmentLayer);
+    Implants::ImplantLayer* abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
     if (!abutment || abutment->heightVector.empty())
         return;
     if (record) {
         RecordSelectedImplantState();
-        abutment = SelectedLayer(kAbutmentLayer);
+        abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
         if (!abutment || abutment->heightVector.empty())
             return;
     }
@@ -508,7 +508,7 @@ void ImplantPropertiesToolbar::CrownLengthChanged(int value, bool record)
     // The abutment's bottom stays where it is.
     abutment->offset -= crown - abutment->heightVector[0];
     abutment->SetHeight(0, crown);
-    SetValue(crownButton, Fixed(crown, 1), "toolbar/crownlength_bg.png");
+    SetValue(crownButton, ImplantPropertiesToolbarFixed(crown, 1), "toolbar/crownlength_bg.png");
     toolbarWidget->repaint();
     abutment->Build();
     ShowChange();
@@ -516,13 +516,13 @@ void ImplantPropertiesToolbar::CrownLengthChanged(int value, bool record)
 
 void ImplantPropertiesToolbar::GingivalLengthChanged(int value, bool record)
 {
-    Implants::ImplantLayer* abutment = SelectedLayer(kAbutmentLayer);
+    Implants::ImplantLayer* abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
     if (!abutment)
         return;
     const float gingival = float(value) * 0.1f;
     if (record) {
         RecordSelectedImplantState();
-        abutment = SelectedLayer(kAbutmentLayer);
+        abutment = SelectedLayer(kImplantPropertiesToolbarAbutmentLayer);
         if (!abutment)
             return;
     }
@@ -537,7 +537,7 @@ void ImplantPropertiesToolbar::GingivalLengthChanged(int value, bool record)
         abutment->offset -= gingival - abutment->heightVector[1];
         abutment->SetHeight(1, gingival);
         const float shown = float(abutment->GetHeight()) - float(abutment->heightVector[0]);
-        SetValue(gingivalButton, Fixed(shown, 1), "toolbar/gingivallength_bg.png");
+        SetValue(gingivalButton, ImplantPropertiesToolbarFixed(shown, 1), "toolbar/gingivallength_bg.png");
         toolbarWidget->repaint();
         abutment->Build();
         ShowChange();
@@ -603,7 +603,7 @@ void ImplantPropertiesToolbar::GuidingCylinderDistanceChanged(int index)
     if (!sleeve)
         return;
     sleeve->cylinderDistance = distances[size_t(index)];
-    const QString text = Fixed(sleeve->cylinderDistance, 1);
+    const QString text = ImplantPropertiesToolbarFixed(sleeve->cylinderDistance, 1);
     SetValue(distanceButton, text, "toolbar/distance_bg.png");
     const bool old = distanceComboBox->blockSignals(true);
     distanceComboBox->setCurrentText(text);
@@ -654,13 +654,13 @@ void ImplantPropertiesToolbar::GuidingLengthChanged(int value, bool record)
         const double diameter = ToolbarSettings().singleSleevesDiameter;
         sleeve->SetRadiusVector({diameter / 2.0, diameter / 2.0});
         sleeve->SetOuterRadius(diameter / 2.0 + 0.2);
-        GuidingHeightAboveImplantChanged(Truncate(ToolbarSettings().sleevesHeightAboveImplant * 10.0), false);
+        GuidingHeightAboveImplantChanged(ImplantPropertiesToolbarTruncate(ToolbarSettings().sleevesHeightAboveImplant * 10.0), false);
         if ((sleeve = SelectedSleeve()))
             UpdateGuidingControls(sleeve);
     } else {
         sleeve->offset -= length - sleeve->heightVector[0];
         sleeve->SetHeight(0, length);
-        SetValue(sleeveLengthButton, Fixed(length, 1), "toolbar/length2_bg.png");
+        SetValue(sleeveLengthButton, ImplantPropertiesToolbarFixed(length, 1), "toolbar/length2_bg.png");
         toolbarWidget->repaint();
         sleeve->Build();
         ShowChange();
@@ -688,18 +688,18 @@ void ImplantPropertiesToolbar::GuidingRotationChanged(int value, bool record)
 
 void ImplantPropertiesToolbar::GuidingHeightAboveImplantChanged(int value, bool record)
 {
-    if (!SelectedSleeve() || !SelectedLayer(kBodyLayer))
+    if (!SelectedSleeve() || !SelectedLayer(kImplantPropertiesToolbarBodyLayer))
         return;
     if (record)
         RecordSelectedImplantState();
     Implants::GuidingLayer* sleeve = SelectedSleeve();
-    const Implants::ImplantLayer* body = SelectedLayer(kBodyLayer);
+    const Implants::ImplantLayer* body = SelectedLayer(kImplantPropertiesToolbarBodyLayer);
     if (!sleeve || !body)
         return;
     const double height = value * 0.1;
     // The sleeve's bottom lies height above the body's top.
     sleeve->offset = body->offset - height - sleeve->GetHeight();
-    SetValue(heightAboveButton, Fixed(height, 1), "toolbar/distance_bg.png");
+    SetValue(heightAboveButton, ImplantPropertiesToolbarFixed(height, 1), "toolbar/distance_bg.png");
     sleeve->Build();
     ShowChange();
     ToolbarSettings().sleevesHeightAboveImplant = float(height);
@@ -828,23 +828,23 @@ void ImplantPropertiesToolbar::UpdateFromImplant(Implants::Implant* implant)
     const Implants::ImplantSettings* settings = implant->GetSettings();
     producerButton->setText(settings ? QString::fromStdWString(settings->producer) : kNone);
     lineButton->setText(settings ? QString::fromStdWString(settings->line) : kNone);
-    SetValue(diameterButton, Fixed(2.0 * implant->GetBodyFirstRadius(), 1), "toolbar/diameter_bg.png");
-    SetUprightValue(lengthButton, Fixed(implant->GetBodyHeight(false), 1), "toolbar/length_bg.png");
+    SetValue(diameterButton, ImplantPropertiesToolbarFixed(2.0 * implant->GetBodyFirstRadius(), 1), "toolbar/diameter_bg.png");
+    SetUprightValue(lengthButton, ImplantPropertiesToolbarFixed(implant->GetBodyHeight(false), 1), "toolbar/length_bg.png");
 
-    const Implants::ImplantLayer* abutment = settings ? settings->GetLayer(kAbutmentLayer) : nullptr;
+    const Implants::ImplantLayer* abutment = settings ? settings->GetLayer(kImplantPropertiesToolbarAbutmentLayer) : nullptr;
     if (abutment) {
-        SetValue(abutmentAngleButton, Fixed(abutment->topSegmentAngle, 1), "toolbar/angle_bg.png");
-        SetBlocked(abutmentAngleSlider, Truncate(abutment->topSegmentAngle));
+        SetValue(abutmentAngleButton, ImplantPropertiesToolbarFixed(abutment->topSegmentAngle, 1), "toolbar/angle_bg.png");
+        SetBlocked(abutmentAngleSlider, ImplantPropertiesToolbarTruncate(abutment->topSegmentAngle));
         SetValue(abutmentRotationButton, Degrees(abutment->rotation), "toolbar/rotation_bg.png");
-        SetBlocked(abutmentRotationSlider, Truncate(abutment->rotation));
+        SetBlocked(abutmentRotationSlider, ImplantPropertiesToolbarTruncate(abutment->rotation));
         const std::vector<double>& heights = abutment->heightVector;
         if (!heights.empty()) {
             const float gingival = float(abutment->GetHeight()) - float(heights[0]);
-            SetValue(gingivalButton, Fixed(gingival, 1), "toolbar/gingivallength_bg.png");
+            SetValue(gingivalButton, ImplantPropertiesToolbarFixed(gingival, 1), "toolbar/gingivallength_bg.png");
             if (heights.size() >= 2)
-                SetBlocked(gingivalSlider, Truncate(heights[1] * 10.0));
-            SetValue(crownButton, Fixed(heights[0], 1), "toolbar/crownlength_bg.png");
-            SetBlocked(crownSlider, Truncate(heights[0] * 10.0));
+                SetBlocked(gingivalSlider, ImplantPropertiesToolbarTruncate(heights[1] * 10.0));
+            SetValue(crownButton, ImplantPropertiesToolbarFixed(heights[0], 1), "toolbar/crownlength_bg.png");
+            SetBlocked(crownSlider, ImplantPropertiesToolbarTruncate(heights[0] * 10.0));
         } else {
             SetValue(gingivalButton, kNone, "toolbar/gingivallength_bg.png");
             SetValue(crownButton, kNone, "toolbar/crownlength_bg.png");
@@ -857,7 +857,7 @@ void ImplantPropertiesToolbar::UpdateFromImplant(Implants::Implant* implant)
     }
 
     auto* sleeve =
-        settings ? dynamic_cast<Implants::GuidingLayer*>(settings->GetLayer(kSleeveLayer)) : nullptr;
+        settings ? dynamic_cast<Implants::GuidingLayer*>(settings->GetLayer(kImplantPropertiesToolbarSleeveLayer)) : nullptr;
     if (sleeve) {
         UpdateGuidingControls(sleeve);
     } else {
@@ -880,7 +880,7 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer* sle
     sleeveTypeBox->blockSignals(oldType);
     sleeveRotationButton->setEnabled(true);
     SetValue(sleeveRotationButton, Degrees(sleeve->rotation), "toolbar/rotation_bg.png");
-    SetBlocked(sleeveRotationSlider, Truncate(sleeve->rotation));
+    SetBlocked(sleeveRotationSlider, ImplantPropertiesToolbarTruncate(sleeve->rotation));
 
     const std::vector<float> distances = sleeve->GetAllowedCylinderDistances();
     if (distances.empty()) {
@@ -891,10 +891,10 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer* sle
         const bool old = distanceComboBox->blockSignals(true);
         distanceComboBox->clear();
         for (float distance : distances)
-            distanceComboBox->addItem(Fixed(distance, 1), distance);
-        distanceComboBox->setCurrentText(Fixed(sleeve->cylinderDistance, 1));
+            distanceComboBox->addItem(ImplantPropertiesToolbarFixed(distance, 1), distance);
+        distanceComboBox->setCurrentText(ImplantPropertiesToolbarFixed(sleeve->cylinderDistance, 1));
         distanceComboBox->blockSignals(old);
-        SetValue(distanceButton, Fixed(sleeve->cylinderDistance, 1), "toolbar/distance_bg.png");
+        SetValue(distanceButton, ImplantPropertiesToolbarFixed(sleeve->cylinderDistance, 1), "toolbar/distance_bg.png");
     }
 
     const std::pair<float, float> range = sleeve->GetInnerDiameterRange();
@@ -903,37 +903,37 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer* sle
     const double sleeveOffset = sleeve->offset;
     const double sleeveHeight = sleeve->GetHeight();
     if (sleeve->radiusVector.empty()) {
-        SetBlocked(sleeveDiameterSlider, Truncate(range.first));
+        SetBlocked(sleeveDiameterSlider, ImplantPropertiesToolbarTruncate(range.first));
         SetValue(sleeveDiameterButton, kNone, "toolbar/diameter_bg.png");
     } else {
-        SetBlockedRange(sleeveDiameterSlider, Truncate(range.first * 10.0), Truncate(range.second * 10.0));
+        SetBlockedRange(sleeveDiameterSlider, ImplantPropertiesToolbarTruncate(range.first * 10.0), ImplantPropertiesToolbarTruncate(range.second * 10.0));
         const double radius = sleeve->radiusVector[0];
         if (2.0 * radius > range.second)
-            GuidingInnerDiameterChanged(Truncate(range.second * 10.0), false);
+            GuidingInnerDiameterChanged(ImplantPropertiesToolbarTruncate(range.second * 10.0), false);
         else
             SetValue(sleeveDiameterButton, QString::number(2.0 * radius, 'g', 6), "toolbar/diameter_bg.png");
         const Implants::GuidingLayer* now = SelectedSleeve();
         const double shownRadius =
             now && now == sleeve && !now->radiusVector.empty() ? now->radiusVector[0] : radius;
-        SetBlocked(sleeveDiameterSlider, Truncate(std::min(shownRadius, range.second / 2.0) * 20.0));
+        SetBlocked(sleeveDiameterSlider, ImplantPropertiesToolbarTruncate(std::min(shownRadius, range.second / 2.0) * 20.0));
     }
 
-    const Implants::ImplantLayer* body = SelectedLayer(kBodyLayer);
+    const Implants::ImplantLayer* body = SelectedLayer(kImplantPropertiesToolbarBodyLayer);
     if (heights.empty()) {
-        SetBlocked(heightAboveSlider, Truncate(0.5 * 10.0));
+        SetBlocked(heightAboveSlider, ImplantPropertiesToolbarTruncate(0.5 * 10.0));
         SetValue(heightAboveButton, kNone, "toolbar/distance_bg.png");
         SetValue(sleeveLengthButton, kNone, "toolbar/length2_bg.png");
-        SetBlocked(sleeveLengthSlider, Truncate(ToolbarSettings().sleevesCylinderHeight * 10.0));
+        SetBlocked(sleeveLengthSlider, ImplantPropertiesToolbarTruncate(ToolbarSettings().sleevesCylinderHeight * 10.0));
     } else {
-        SetValue(sleeveLengthButton, Fixed(heights[0], 1), "toolbar/length2_bg.png");
-        SetBlocked(sleeveLengthSlider, Truncate(heights[0] * 10.0));
+        SetValue(sleeveLengthButton, ImplantPropertiesToolbarFixed(heights[0], 1), "toolbar/length2_bg.png");
+        SetBlocked(sleeveLengthSlider, ImplantPropertiesToolbarTruncate(heights[0] * 10.0));
         const double bodyOffset = body ? body->offset : 0.0;
         const double above = bodyOffset - sleeveOffset - sleeveHeight;
-        SetValue(heightAboveButton, Fixed(above, 1), "toolbar/distance_bg.png");
-        SetBlocked(heightAboveSlider, Truncate(above * 10.0));
+        SetValue(heightAboveButton, ImplantPropertiesToolbarFixed(above, 1), "toolbar/distance_bg.png");
+        SetBlocked(heightAboveSlider, ImplantPropertiesToolbarTruncate(above * 10.0));
     }
     const std::pair<float, float> lengths = sleeve->GetLengthRange();
-    SetBlockedRange(heightAboveSlider, Truncate(lengths.first * 10.0), Truncate(lengths.second * 10.0));
+    SetBlockedRange(heightAboveSlider, ImplantPropertiesToolbarTruncate(lengths.first * 10.0), ImplantPropertiesToolbarTruncate(lengths.second * 10.0));
 }
 
 } // namespace Components

@@ -33,7 +33,7 @@ struct SegmentPoints
     int y1 = 0;
 };
 
-SegmentPoints Segment(const Implants::ImplantLayer& layer, size_t k, double y)
+SegmentPoints ImplantsCreatorRenderAreaWidgetSegment(const Implants::ImplantLayer& layer, size_t k, double y)
 {
     const double s = ImplantsCreatorRenderAreaWidget::kScale;
     const int x = ImplantsCreatorRenderAreaWidget::kDrawingAxis;
@@ -274,7 +274,7 @@ void ImplantsCreatorRenderAreaWidget::paintEvent(QPaintEvent* event)
             const size_t n = DrawableSegments(*layer);
             double y = LayerTop(*layer);
             for (size_t k = 0; k < n; ++k) {
-                const SegmentPoints p = Segment(*layer, k, y);
+                const SegmentPoints p = ImplantsCreatorRenderAreaWidgetSegment(*layer, k, y);
                 if (k == 0) {
                     painter.drawLine(p.topCentre, p.topRight);
                     painter.drawLine(p.topCentre, p.topLeft);
@@ -293,7 +293,7 @@ void ImplantsCreatorRenderAreaWidget::paintEvent(QPaintEvent* event)
     const size_t n = DrawableSegments(*current);
     double y = LayerTop(*current);
     for (size_t k = 0; k < n; ++k) {
-        const SegmentPoints p = Segment(*current, k, y);
+        const SegmentPoints p = ImplantsCreatorRenderAreaWidgetSegment(*current, k, y);
         painter.setPen(k == 0 ? outlinePen : innerPen);
         painter.drawLine(p.topCentre, p.topRight);
         painter.drawLine(p.topCentre, p.topLeft);

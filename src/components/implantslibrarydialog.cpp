@@ -42,12 +42,12 @@ constexpr double kTolerance = 1e-5;
 const char* const kActionTexts[] = {"Create new implant", "Edit implant", "Remove implant", "Import library",
                                     "Export library"};
 
-QString Q(const std::wstring& s)
+QString ImplantsLibraryDialogQ(const std::wstring& s)
 {
     return QString::fromStdWString(s);
 }
 
-QString Number(double value)
+QString ImplantsLibraryDialogNumber(double value)
 {
     return QString::fromStdString(Utils::FloatToString(float(value), 2));
 }
@@ -90,7 +90,7 @@ QList<QStandardItem*> MakeRow(const Implants::ImplantSettings& implant, uint32_t
     tick->setCheckable(true);
     tick->setCheckState(Qt::Unchecked);
     tick->setEditable(false);
-    QStandardItem* producer = text(Q(implant.producer));
+    QStandardItem* producer = text(ImplantsLibraryDialogQ(implant.producer));
     producer->setData(index, Qt::UserRole);
     const Implants::ImplantLayer* body = implant.GetLayer(0);
     const double height = body ? BodyHeight(*body) : 0.0;
@@ -103,11 +103,11 @@ QList<QStandardItem*> MakeRow(const Implants::ImplantSettings& implant, uint32_t
     colour->setData(swatch, Qt::DecorationRole);
     return {tick,
             producer,
-            text(Q(implant.line)),
-            text(Q(implant.name)),
-            text(Number(height)),
-            text(Number(top)),
-            text(Number(bottom)),
+            text(ImplantsLibraryDialogQ(implant.line)),
+            text(ImplantsLibraryDialogQ(implant.name)),
+            text(ImplantsLibraryDialogNumber(height)),
+            text(ImplantsLibraryDialogNumber(top)),
+            text(ImplantsLibraryDialogNumber(bottom)),
             colour,
             CheckMark(true),
             CheckMark(HasSegments(implant, 2)),
@@ -528,7 +528,7 @@ void ImplantsLibraryDialog::ExportLibraryActionTriggered()
             return;
     }
     QFileDialog files(this, tr("Export implants library"),
-                      Q(ApplicationSettings::ApplicationSettings::Instance().GetOpenPath()),
+                      ImplantsLibraryDialogQ(ApplicationSettings::ApplicationSettings::Instance().GetOpenPath()),
                       tr("Implants library (*.il)"));
     files.setAcceptMode(QFileDialog::AcceptSave);
     files.setDefaultSuffix(QStringLiteral("il"));

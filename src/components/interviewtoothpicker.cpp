@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kChartWidth = 870;
 constexpr int kChartHeight = 414;
-constexpr int kTeeth = 32;
-constexpr int kPictures = 1 + 2 * kTeeth;
+constexpr int kInterviewToothPickerTeeth = 32;
+constexpr int kPictures = 1 + 2 * kInterviewToothPickerTeeth;
 
 // Corner points of every tooth in chart coordinates, in tooth-index order (11-18, 21-28,
 // 31-38, 41-48). The chart's pictures are drawn from the same table
@@ -84,7 +84,7 @@ int FdiNumber(int index)
 
 // The chart's pictures, shared by every picker: background, 32 plain and 32 highlighted
 // layers. Loaded by the first picker and released with the last, on the GUI thread only.
-QImage* pictures[kPictures] = {};
+QImage* interviewToothPickerPictures[kPictures] = {};
 // The part of each picture that is not fully transparent, with a margin for smooth scaling:
 // a tooth covers a small part of its full-chart layer, and drawing only that part keeps a
 // scaled paint fast; unscaled the result is the same to the bit.
@@ -95,8 +95,8 @@ QString PicturePath(int slot)
 {
     if (slot == 0)
         return QStringLiteral(":/resources/interview/shadows-with-numbers.png");
-    const int index = (slot - 1) % kTeeth;
-    const bool highlighted = slot > kTeeth;
+    const int index = (slot - 1) % kInterviewToothPickerTeeth;
+    const bool highlighted = slot > kInterviewToothPickerTeeth;
     return QStringLiteral(":/resources/interview/%1%2.png")
         .arg(FdiNumber(index))
         .arg(highlighted ? QStringLiteral("green") : QString());
@@ -127,7 +127,7 @@ QRect DrawnPart(const QImage& image)
 InterviewToothPicker::InterviewToothPicker(QWidget* parent, float scale_) : QWidget(parent), scale(scale_)
 {
     const auto& corners = ToothCorners();
-    for (int i = 0; i < kTeeth; ++i)
+    for (int i = 0; i < kInterviewToothPickerTeeth; ++i)
         areas[i] = QPolygon(QVector<QPoint>(corners[i].begin(), corners[i].end()));
     states.fill(0);
 
@@ -136,13 +136,13 @@ InterviewToothPicker::InterviewToothPicker(QWidget* parent, float scale_) : QWid
 
     InitInterviewResources();
     for (int slot = 0; slot < kPictures; ++slot)
-        if (!pictures[slot]) {
+        if (!interviewToothPickerPictures[slot]) {
             // A picture that does not load stays a null image and draws as nothing.
             auto* image = new QImage(PicturePath(slot));
             // Premultiplied layers blend without a conversion on every paint.
             if (!image->isNull())
                 *image = image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            pictures[slot] = image;
+            interviewToothPickerPictures[slot] = image;
             drawnParts[slot] = DrawnPart(*image);
         }
     ++instances;
@@ -152,8 +152,8 @@ InterviewToothPicker::~InterviewToothPicker()
 {
     if (--instances == 0)
         for (int slot = 0; slot < kPictures; ++slot) {
-            delete pictures[slot];
-            pictures[slot] = nullptr;
+            delete interviewToothPickerPictures[slot];
+            interviewToothPickerPictures[slot] = nullptr;
             drawnParts[slot] = QRect();
         }
 }
@@ -162,7 +162,7 @@ void InterviewToothPicker::SetSelectedTeeth(const int32_t* teeth)
 {
     if (!teeth)
         return;
-    for (int i = 0; i < kTeeth; ++i)
+    for (int i = 0; i < kInterviewToothPickerTeeth; ++i)
         states[i] = teeth[i];
     repaint();
 }
@@ -172,7 +172,7 @@ void InterviewToothPicker::mousePressEvent(QMouseEvent* event)
     const QPoint chart(static_cast<int>(event->pos().x() / scale),
                        static_cast<int>(event->pos().y() / scale));
     // Neighbouring areas overlap along their edges; a press there picks both, lower index first.
-    for (int i = 0; i < kTeeth; ++i)
+    for (int i = 0; i < kInterviewToothPickerTeeth; ++i)
         if (areas[i].containsPoint(chart, Qt::OddEvenFill))
             emit clicked(static_cast<Geometry::GeometryParameters::eTOOTH_MEASUREMENT>(i));
     repaint();
@@ -188,12 +188,12 @@ void InterviewToothPicker::paintEvent(QPaintEvent*)
     // Every layer is drawn whole at the chart origin; only its transparent border is skipped.
     auto draw = [&painter](int slot) {
         const QRect& part = drawnParts[slot];
-        if (pictures[slot] && !part.isEmpty())
-            painter.drawImage(part.topLeft(), *pictures[slot], part);
+        if (interviewToothPickerPictures[slot] && !part.isEmpty())
+            painter.drawImage(part.topLeft(), *interviewToothPickerPictures[slot], part);
     };
     draw(0);
-    for (int i = 0; i < kTeeth; ++i)
-        draw(1 + i + (states[i] != 0 ? kTeeth : 0));
+    for (int i = 0; i < kInterviewToothPickerTeeth; ++i)
+        draw(1 + i + (states[i] != 0 ? kInterviewToothPickerTeeth : 0));
     painter.end();
 }
 

@@ -17,7 +17,7 @@ namespace Components {
 
 namespace {
 
-bool IsLocked(const Geometry::Geometry& model, int row)
+bool LockStudyDialogIsLocked(const Geometry::Geometry& model, int row)
 {
     switch (row) {
     case 0:
@@ -41,7 +41,7 @@ bool IsInForce(const Geometry::Geometry& model, int row)
     }
 }
 
-void Block(Geometry::Geometry& model, int row, const std::string& password, const std::string& session)
+void LockStudyDialogBlock(Geometry::Geometry& model, int row, const std::string& password, const std::string& session)
 {
     switch (row) {
     case 0:
@@ -56,7 +56,7 @@ void Block(Geometry::Geometry& model, int row, const std::string& password, cons
     }
 }
 
-void Unblock(Geometry::Geometry& model, int row, const std::string& password)
+void LockStudyDialogUnblock(Geometry::Geometry& model, int row, const std::string& password)
 {
     switch (row) {
     case 0:
@@ -128,7 +128,7 @@ void LockStudyDialog::UpdateState()
     if (!model)
         return;
     for (int row = 0; row < kLocks; ++row) {
-        const bool locked = IsLocked(*model, row);
+        const bool locked = LockStudyDialogIsLocked(*model, row);
         const bool inForce = IsInForce(*model, row);
         lockedBoxes[row]->setChecked(locked);
         inForceBoxes[row]->setChecked(inForce);
@@ -170,7 +170,7 @@ void LockStudyDialog::ButtonClicked(int row)
 {
     if (!model)
         return;
-    const bool locked = IsLocked(*model, row);
+    const bool locked = LockStudyDialogIsLocked(*model, row);
     const bool inForce = IsInForce(*model, row);
     if (locked && !inForce)
         return;
@@ -178,12 +178,12 @@ void LockStudyDialog::ButtonClicked(int row)
     if (!inForce) {
         dialog.reset(new PasswordDialog(true, this));
         if (ModalRunner::Run(*dialog) == QDialog::Accepted)
-            Block(*model, row, dialog->GetTextPassword(), session);
+            LockStudyDialogBlock(*model, row, dialog->GetTextPassword(), session);
     } else {
         dialog.reset(new PasswordDialog(false, this));
         dialog->Init(model->lockTexts[row]);
         if (ModalRunner::Run(*dialog) == QDialog::Accepted)
-            Unblock(*model, row, dialog->GetTextPassword());
+            LockStudyDialogUnblock(*model, row, dialog->GetTextPassword());
     }
     dialog.reset();
     UpdateState();

@@ -19,7 +19,7 @@ namespace Components {
 namespace {
 
 // The arrow of the theme, or the style's own arrow where the theme has none.
-QIcon ArrowIcon(const QString& path, QStyle::StandardPixmap fallback, const QWidget* widget)
+QIcon MenageModelWidgetArrowIcon(const QString& path, QStyle::StandardPixmap fallback, const QWidget* widget)
 {
     if (QFile::exists(path))
         return QIcon(path);
@@ -34,9 +34,9 @@ MenageModelWidget::MenageModelWidget(Studies::Study* study_, QWidget* parent)
       upButton(new QPushButton(this)), downButton(new QPushButton(this)),
       removeButton(new QPushButton(tr("Remove selected"), this))
 {
-    upButton->setIcon(ArrowIcon(QStringLiteral(":/layout_light/arrow_up.png"), QStyle::SP_ArrowUp, this));
+    upButton->setIcon(MenageModelWidgetArrowIcon(QStringLiteral(":/layout_light/arrow_up.png"), QStyle::SP_ArrowUp, this));
     downButton->setIcon(
-        ArrowIcon(QStringLiteral(":/layout_light/arrow_down.png"), QStyle::SP_ArrowDown, this));
+        MenageModelWidgetArrowIcon(QStringLiteral(":/layout_light/arrow_down.png"), QStyle::SP_ArrowDown, this));
     for (QPushButton* button : {renameButton, upButton, downButton, removeButton})
         button->setAutoDefault(false);
 

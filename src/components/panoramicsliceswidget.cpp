@@ -28,7 +28,7 @@ namespace {
 constexpr float kCurvePointReach = 1.5f;
 constexpr float kCurvePointPick = 6.0f;
 
-Math::Vector Unit(Math::Vector v)
+Math::Vector PanoramicSlicesWidgetUnit(Math::Vector v)
 {
     v.Normalize();
     return v;
@@ -264,7 +264,7 @@ bool PanoramicSlicesWidget::CurvePointOnScreen(const Math::Point& p, QPointF& ou
     for (const Cell& cell : cells) {
         const Math::Vector across(cell.points[1]), up(cell.points[2]);
         const Math::Vector d(p - cell.points[0]);
-        const float depth = float(std::fabs(Unit(across.CrossProduct(up)).DotProduct(d)));
+        const float depth = float(std::fabs(PanoramicSlicesWidgetUnit(across.CrossProduct(up)).DotProduct(d)));
         if (depth > nearest)
             continue;
         const float x = float(cell.x + cell.width / 2) + pan.x + float(across.DotProduct(d)) / scale;

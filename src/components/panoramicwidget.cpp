@@ -24,10 +24,10 @@ namespace Components {
 namespace {
 
 // How near (pixels) the mouse must come to an implant's axis or a nerve point to take it.
-constexpr double kGrabDistance = 6.0;
+constexpr double kPanoramicWidgetGrabDistance = 6.0;
 
 // Scene coordinates and the volume's are half a turn apart about y.
-Math::Point Flipped(const Math::Point& p)
+Math::Point PanoramicWidgetFlipped(const Math::Point& p)
 {
     return Math::Point(-p.x, p.y, -p.z);
 }
@@ -117,7 +117,7 @@ bool PanoramicWidget::SceneToImage(const Math::Point& p, QPointF& pixel, float* 
         return false;
     const Math::Point offset = ImageOffset();
     Math::Point at;
-    if (!study->GetLayers().MapToPanoramicImage(Flipped(p), uint32_t(std::max(1, width())),
+    if (!study->GetLayers().MapToPanoramicImage(PanoramicWidgetFlipped(p), uint32_t(std::max(1, width())),
                                                 uint32_t(std::max(1, height())), GetScale(), &offset, true,
                                                 at))
         return false;
@@ -159,7 +159,7 @@ std::vector<PanoramicWidget::ImplantMark> PanoramicWidget::GetImplantMarks()
 Implants::Implant* PanoramicWidget::ImplantAt(int x, int y)
 {
     Implants::Implant* found = nullptr;
-    double best = kGrabDistance;
+    double best = kPanoramicWidgetGrabDistance;
     for (const ImplantMark& mark : GetImplantMarks()) {
         const double d = DistanceToSegment(QPointF(x, y), mark.neck, mark.apex);
         if (d <= best) {
@@ -177,7 +177,7 @@ void PanoramicWidget::UpdateSpecialPoint()
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     Geometry::GeometryObject* object = scene ? scene->GetSelectedGeometryObject() : nullptr;
     if (object && object->IsCurveObject()) {
-        double best = kGrabDistance;
+        double best = kPanoramicWidgetGrabDistance;
         const std::vector<Math::Point>& points = object->GetParameters().curvePoints;
         for (size_t i = 0; i < points.size(); ++i) {
             QPointF at;

@@ -52,7 +52,7 @@ std::wstring ToW(const QString& text)
     return text.toStdWString();
 }
 
-QLineEdit* AddRow(QGridLayout* grid, int row, const QString& label, QWidget* owner)
+QLineEdit* PersonalInformationDialogAddRow(QGridLayout* grid, int row, const QString& label, QWidget* owner)
 {
     auto* edit = new QLineEdit(owner);
     grid->addWidget(new QLabel(label, owner), row, 0);
@@ -118,9 +118,9 @@ void PersonalInformationDialog::BuildForm()
 {
     auto* general = new QGroupBox(tr("General"), this);
     auto* generalGrid = new QGridLayout(general);
-    nameEdit = AddRow(generalGrid, 0, tr("Name:"), general);
-    surnameEdit = AddRow(generalGrid, 1, tr("Surname:"), general);
-    peselEdit = AddRow(generalGrid, 2, tr("PESEL:"), general);
+    nameEdit = PersonalInformationDialogAddRow(generalGrid, 0, tr("Name:"), general);
+    surnameEdit = PersonalInformationDialogAddRow(generalGrid, 1, tr("Surname:"), general);
+    peselEdit = PersonalInformationDialogAddRow(generalGrid, 2, tr("PESEL:"), general);
     // Never shown: it only decides where the focus starts.
     identifierEdit = new QLineEdit(general);
     identifierEdit->setInputMask(QStringLiteral("99999999999"));
@@ -136,12 +136,12 @@ void PersonalInformationDialog::BuildForm()
     birthDateEdit->setDate(NoBirthDate());
     bornGrid->addWidget(new QLabel(tr("Date:"), born), 0, 0);
     bornGrid->addWidget(birthDateEdit, 0, 1, 1, 4);
-    birthPlaceEdit = AddRow(bornGrid, 1, tr("Place:"), born);
+    birthPlaceEdit = PersonalInformationDialogAddRow(bornGrid, 1, tr("Place:"), born);
 
     auto* contact = new QGroupBox(tr("Contact"), this);
     auto* contactGrid = new QGridLayout(contact);
-    phoneEdit = AddRow(contactGrid, 0, tr("Phone:"), contact);
-    emailEdit = AddRow(contactGrid, 1, tr("Email:"), contact);
+    phoneEdit = PersonalInformationDialogAddRow(contactGrid, 0, tr("Phone:"), contact);
+    emailEdit = PersonalInformationDialogAddRow(contactGrid, 1, tr("Email:"), contact);
 
     auto* noteGroup = new QGroupBox(tr("Note"), this);
     auto* noteLayout = new QVBoxLayout(noteGroup);

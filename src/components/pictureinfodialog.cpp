@@ -29,7 +29,7 @@ namespace Components {
 
 namespace {
 
-struct ViewEntry
+struct PictureInfoDialogViewEntry
 {
     const char* name;
     const char* icon;
@@ -39,7 +39,7 @@ struct ViewEntry
 };
 
 // Slot order: Button1Clicked .. Button14Clicked.
-const ViewEntry kViews[PictureInfoDialog::kViewCount] = {
+const PictureInfoDialogViewEntry kViews[PictureInfoDialog::kViewCount] = {
     {QT_TRANSLATE_NOOP("Mivo::Components::PictureInfoDialog", "Left_Profile"),
      ":/resources/pictures/leftprofil.png", false, 5, 148},
     {QT_TRANSLATE_NOOP("Mivo::Components::PictureInfoDialog", "Left_Semi_Profile"),

@@ -13,7 +13,7 @@ namespace Components {
 
 namespace {
 
-QComboBox* AddBox(QWidget* parent, QVBoxLayout* layout, const QString& title)
+QComboBox* ProjectOnPlaneWidgetAddBox(QWidget* parent, QVBoxLayout* layout, const QString& title)
 {
     auto* group = new QGroupBox(title, parent);
     auto* inner = new QVBoxLayout(group);
@@ -35,9 +35,9 @@ ProjectOnPlaneWidget::ProjectOnPlaneWidget(QWidget* parent) : QDialog(parent), g
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* layout = new QVBoxLayout(this);
-    measurementsBox = AddBox(this, layout, tr("Project measurements on plane"));
-    maxillaBox = AddBox(this, layout, tr("Project maxilla teeth measurements on plane"));
-    mandibleBox = AddBox(this, layout, tr("Project mandible teeth measurements on plane"));
+    measurementsBox = ProjectOnPlaneWidgetAddBox(this, layout, tr("Project measurements on plane"));
+    maxillaBox = ProjectOnPlaneWidgetAddBox(this, layout, tr("Project maxilla teeth measurements on plane"));
+    mandibleBox = ProjectOnPlaneWidgetAddBox(this, layout, tr("Project mandible teeth measurements on plane"));
     okButton = new QPushButton(tr("OK"), this);
     okButton->setFixedWidth(100);
     layout->addWidget(okButton, 0, Qt::AlignHCenter);

@@ -20,7 +20,7 @@ namespace Components {
 
 namespace {
 
-QTextEdit* MakeBox(const std::wstring& text, bool editable, QWidget* parent)
+QTextEdit* QuestionnaireFormMakeBox(const std::wstring& text, bool editable, QWidget* parent)
 {
     auto* box = new QTextEdit(parent);
     box->setAcceptRichText(false);
@@ -85,15 +85,15 @@ DynamicInterviewWidget::DynamicInterviewWidget(Interview::Interview* record, QWi
         questionLabels.append(label);
         column->addWidget(label);
         if (readOnly && q.startingText.empty()) {
-            QTextEdit* box = MakeBox(q.answer, false, content);
+            QTextEdit* box = QuestionnaireFormMakeBox(q.answer, false, content);
             startingTextBoxes.append(box);
             column->addWidget(box);
             continue;
         }
         auto* row = new QHBoxLayout;
         QTextEdit* left =
-            MakeBox(interview->superseded || readOnly ? q.startingText : q.answer, false, content);
-        QTextEdit* right = MakeBox(q.answer, !readOnly, content);
+            QuestionnaireFormMakeBox(interview->superseded || readOnly ? q.startingText : q.answer, false, content);
+        QTextEdit* right = QuestionnaireFormMakeBox(q.answer, !readOnly, content);
         startingTextBoxes.append(left);
         answerBoxes.append(right);
         row->addWidget(left);

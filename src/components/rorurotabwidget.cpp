@@ -42,7 +42,7 @@ QLineEdit* MakeValueEdit(QWidget* parent)
     return edit;
 }
 
-QString Fixed(float value)
+QString RoruroTabWidgetFixed(float value)
 {
     return QString::number(static_cast<double>(value), 'f', 2);
 }
@@ -51,7 +51,7 @@ QString Fixed(float value)
 // the 3-3 and 6-6 widths of each jaw, then the heights.
 constexpr int kStoredIndex[8] = {0, 3, 1, 4, 2, 5, 6, 7};
 
-struct Reading
+struct RoruroTabWidgetReading
 {
     Math::Point points[2] = {Math::Point(0.0f, 0.0f, 0.0f), Math::Point(0.0f, 0.0f, 0.0f)};
     float value = 0.0f;
@@ -59,9 +59,9 @@ struct Reading
 
 // A measurement counts only when complete; its points are laid onto the horizontal plane.
 // Reading makes no measurement: a refresh must not add records to the study.
-Reading Read(Geometry::Geometry* scene, int32_t id)
+RoruroTabWidgetReading RoruroTabWidgetRead(Geometry::Geometry* scene, int32_t id)
 {
-    Reading reading;
+    RoruroTabWidgetReading reading;
     Measurements::Measurement* measurement = Arches::FindToothMeasurement(scene, id);
     if (!measurement || !measurement->IsComplete())
         return reading;
@@ -82,7 +82,7 @@ float UsableLength(const Arches::Arch* arch)
 // From the arch's top point along the direction measurement to the line of the 6-6 width.
 // Parallel lines (also every missing measurement, all at the origin) have no crossing:
 // the height is 0 then rather than a value that is not a number.
-float Height(const Reading& top, const Reading& direction, const Reading& width)
+float RoruroTabWidgetHeight(const RoruroTabWidgetReading& top, const RoruroTabWidgetReading& direction, const RoruroTabWidgetReading& width)
 {
     const Math::Point from = top.points[0];
     const Math::Point d = direction.points[0] - direction.points[1];
@@ -227,9 +227,9 @@ void RoruroTabWidget::SetStudy(Studies::Study* value)
             stored[q] = scene->archParameters[kStoredIndex[q]];
         ComputeCurrentValues(now);
         for (int q = 0; q < 8; ++q) {
-            storedValueEdits[q]->setText(Fixed(stored[q]));
-            currentValueEdits[q]->setText(Fixed(now[q]));
-            differenceEdits[q]->setText(Fixed(now[q] - stored[q]));
+            storedValueEdits[q]->setText(RoruroTabWidgetFixed(stored[q]));
+            currentValueEdits[q]->setText(RoruroTabWidgetFixed(now[q]));
+            differenceEdits[q]->setText(RoruroTabWidgetFixed(now[q] - stored[q]));
         }
     }
     updating = false;
@@ -258,17 +258,17 @@ void RoruroTabWidget::ComputeCurrentValues(float values[8]) const
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    Reading e[8];
+    RoruroTabWidgetReading e[8];
     for (int i = 0; i < 8; ++i)
-        e[i] = Read(scene, measurementEdits[i]->GetCode());
+        e[i] = RoruroTabWidgetRead(scene, measurementEdits[i]->GetCode());
     values[0] = UsableLength(scene->GetArchMaxilla());
     values[1] = UsableLength(scene->GetArchMandible());
     values[2] = e[1].value;
     values[3] = e[3].value;
     values[4] = e[0].value;
     values[5] = e[2].value;
-    values[6] = Height(e[7], e[5], e[0]);
-    values[7] = Height(e[6], e[4], e[2]);
+    values[6] = RoruroTabWidgetHeight(e[7], e[5], e[0]);
+    values[7] = RoruroTabWidgetHeight(e[6], e[4], e[2]);
 }
 
 void RoruroTabWidget::MeasurementFocusInSlot(MeasurementEdit* edit)

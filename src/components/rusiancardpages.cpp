@@ -89,12 +89,12 @@ Node LineItem(const char* label, Field field, int row = 0, const char* id = null
     return node;
 }
 
-Node Date(const char* label, Field field)
+Node RusianCardPagesDate(const char* label, Field field)
 {
     return Make(Kind::Date, label, field);
 }
 
-Node Cell(Node node, int row, int column, int rowSpan = 1, int columnSpan = 1)
+Node RusianCardPagesCell(Node node, int row, int column, int rowSpan = 1, int columnSpan = 1)
 {
     node.row = row;
     node.column = column;
@@ -103,14 +103,14 @@ Node Cell(Node node, int row, int column, int rowSpan = 1, int columnSpan = 1)
     return node;
 }
 
-Node Photo(const char* side, int minimumHeight = 0)
+Node RusianCardPagesPhoto(const char* side, int minimumHeight = 0)
 {
     Node node = Make(Kind::Photo, side);
     node.minimumHeight = minimumHeight;
     return node;
 }
 
-Node Drawing(const char* resource, bool fitted)
+Node RusianCardPagesDrawing(const char* resource, bool fitted)
 {
     Node node = Make(Kind::Drawing, resource);
     node.vertical = fitted;
@@ -137,13 +137,13 @@ std::vector<Page> MakePages()
     std::vector<Page> pages;
     // Passport part, items 1 to 10.
     pages.push_back(ItemPage("1", "1. Дата заполнения медицинской карты",
-                             {Date("Дата заполнения медицинской карты", DATE(fillDate))}));
+                             {RusianCardPagesDate("Дата заполнения медицинской карты", DATE(fillDate))}));
     pages.push_back(ItemPage("2", "2. Фамилия, имя, отчество",
                              {Grid({LineItem("Фамилия", TEXT(lastName), 0, "lastName"),
                                     LineItem("Имя", TEXT(firstName), 1, "firstName"),
                                     LineItem("Отчество", TEXT(patronymic), 2, "patronymic")})}));
     pages.push_back(ItemPage("3", "3. Пол", {ChoiceItem({"муж. - 1", "жен. - 2"}, CODE(sex), true)}));
-    pages.push_back(ItemPage("4", "4. Дата рождения", {Date(nullptr, DATE(birthDate))}));
+    pages.push_back(ItemPage("4", "4. Дата рождения", {RusianCardPagesDate(nullptr, DATE(birthDate))}));
     pages.push_back(ItemPage(
         "5", "5. Место регистрации:",
         {Grid({LineItem("субъект Российской Федерации ", TEXT(registration[0]), 0),
@@ -250,28 +250,28 @@ std::vector<Page> MakePages()
         FLAG(congenitalAnomaliesApply)));
     pages.push_back(ItemPage(
         "19.8", "19.8. Перенесенные и сопутствующие заболевания",
-        {Grid({Cell(CheckItem("Диспепсия", FLAG(diseases[0])), 0, 0),
-               Cell(CheckItem("Рахит", FLAG(diseases[1])), 1, 0),
-               Cell(CheckItem("Ветряная оспа", FLAG(diseases[2])), 2, 0),
-               Cell(CheckItem("Гепатит", FLAG(diseases[3])), 3, 0),
-               Cell(CheckItem("Дифтерия", FLAG(diseases[4])), 4, 0),
-               Cell(CheckItem("Инф. паротит", FLAG(diseases[5])), 5, 0),
-               Cell(CheckItem("Корь", FLAG(diseases[6])), 6, 0),
-               Cell(CheckItem("Краснуха", FLAG(diseases[7])), 7, 0),
-               Cell(CheckItem("Скарлатина", FLAG(diseases[8])), 0, 1),
-               Cell(CheckItem("Травма", FLAG(diseases[9])), 1, 1),
-               Cell(CheckItem("Заболевания ЛОР органов", FLAG(diseases[10])), 2, 1),
-               Cell(CheckItem("Заболевания опорно-дв. аппарата", FLAG(diseases[11])), 3, 1),
-               Cell(CheckItem("Аллергия", FLAG(diseases[12]), "allergy", "allergyText"), 3, 2),
-               Cell(LineItem(nullptr, TEXT(diseasesText), 0, "allergyText"), 3, 3, 1, 2),
-               Cell(CheckItem("Эндокринные заболевания", FLAG(moreDiseases[0])), 5, 1),
-               Cell(CheckItem("Болезни ЖКТ, печени, почек", FLAG(moreDiseases[1])), 6, 1),
-               Cell(CheckItem("Болезни сердца", FLAG(moreDiseases[2])), 7, 1),
-               Cell(CheckItem("Заболевания нервной системы", FLAG(moreDiseases[3])), 0, 2, 1, 3),
-               Cell(CheckItem("Иммунодефицит", FLAG(moreDiseases[4])), 1, 2, 1, 3),
-               Cell(CheckItem("Множественный кариес", FLAG(moreDiseases[5])), 2, 2, 1, 3),
-               Cell(CheckItem("Пародонтопатия", FLAG(moreDiseases[6])), 4, 1),
-               Cell(Box("Прочие", FLAG(moreDiseases[7]), {Text(TEXT(otherDiseasesText))}), 4, 2, 4, 3)})},
+        {Grid({RusianCardPagesCell(CheckItem("Диспепсия", FLAG(diseases[0])), 0, 0),
+               RusianCardPagesCell(CheckItem("Рахит", FLAG(diseases[1])), 1, 0),
+               RusianCardPagesCell(CheckItem("Ветряная оспа", FLAG(diseases[2])), 2, 0),
+               RusianCardPagesCell(CheckItem("Гепатит", FLAG(diseases[3])), 3, 0),
+               RusianCardPagesCell(CheckItem("Дифтерия", FLAG(diseases[4])), 4, 0),
+               RusianCardPagesCell(CheckItem("Инф. паротит", FLAG(diseases[5])), 5, 0),
+               RusianCardPagesCell(CheckItem("Корь", FLAG(diseases[6])), 6, 0),
+               RusianCardPagesCell(CheckItem("Краснуха", FLAG(diseases[7])), 7, 0),
+               RusianCardPagesCell(CheckItem("Скарлатина", FLAG(diseases[8])), 0, 1),
+               RusianCardPagesCell(CheckItem("Травма", FLAG(diseases[9])), 1, 1),
+               RusianCardPagesCell(CheckItem("Заболевания ЛОР органов", FLAG(diseases[10])), 2, 1),
+               RusianCardPagesCell(CheckItem("Заболевания опорно-дв. аппарата", FLAG(diseases[11])), 3, 1),
+               RusianCardPagesCell(CheckItem("Аллергия", FLAG(diseases[12]), "allergy", "allergyText"), 3, 2),
+               RusianCardPagesCell(LineItem(nullptr, TEXT(diseasesText), 0, "allergyText"), 3, 3, 1, 2),
+               RusianCardPagesCell(CheckItem("Эндокринные заболевания", FLAG(moreDiseases[0])), 5, 1),
+               RusianCardPagesCell(CheckItem("Болезни ЖКТ, печени, почек", FLAG(moreDiseases[1])), 6, 1),
+               RusianCardPagesCell(CheckItem("Болезни сердца", FLAG(moreDiseases[2])), 7, 1),
+               RusianCardPagesCell(CheckItem("Заболевания нервной системы", FLAG(moreDiseases[3])), 0, 2, 1, 3),
+               RusianCardPagesCell(CheckItem("Иммунодефицит", FLAG(moreDiseases[4])), 1, 2, 1, 3),
+               RusianCardPagesCell(CheckItem("Множественный кариес", FLAG(moreDiseases[5])), 2, 2, 1, 3),
+               RusianCardPagesCell(CheckItem("Пародонтопатия", FLAG(moreDiseases[6])), 4, 1),
+               RusianCardPagesCell(Box("Прочие", FLAG(moreDiseases[7]), {Text(TEXT(otherDiseasesText))}), 4, 2, 4, 3)})},
         FLAG(diseasesApply)));
     pages.push_back(ItemPage("19.9", "19.9. Проводилось ранее ортодонтическое лечение ",
                              {Sub("19.9.1"), Sub("19.9.2")}, FLAG(treatedBefore)));
@@ -285,10 +285,10 @@ std::vector<Page> MakePages()
     pages.push_back(ItemPage("20", "20. ОСМОТР ЛИЦА. КЕФАЛОМЕТРИЯ", {Sub("20.1"), Sub("20.2")}));
     pages.push_back(ItemPage("20.1", "20.1. Лицо анфас:",
                              {Row({Stretch(Column({Row({Column({Sub("20.1.1"), Sub("20.1.2")}),
-                                                        Drawing(":/resources/rusianfacemeasure.png", true)}),
+                                                        RusianCardPagesDrawing(":/resources/rusianfacemeasure.png", true)}),
                                                    Sub("20.1.3"), Sub("20.1.4")}),
                                            1),
-                                   Stretch(Photo("front"), 1)}),
+                                   Stretch(RusianCardPagesPhoto("front"), 1)}),
                               Sub("20.1.5"), Sub("20.1.6"), Sub("20.1.7")}));
     pages.push_back(
         ItemPage("20.1.1", "20.1.1. Ширина лица:", {SpinItem("zy-zy", "мм", CODE(frontFace[0]), 300)}));
@@ -307,7 +307,7 @@ std::vector<Page> MakePages()
         ItemPage("20.1.7", "20.1.7. Симптом «десневой улыбки:", {ChoiceItem(yesNo, CODE(frontFace[8]))}));
     pages.push_back(ItemPage(
         "20.2", "20.2. Лицо в профиль:",
-        {Row({Drawing(":/resources/rusianfacemeasure2.png", false), Stretch(Photo("profile", 400), 1)}),
+        {Row({RusianCardPagesDrawing(":/resources/rusianfacemeasure2.png", false), Stretch(RusianCardPagesPhoto("profile", 400), 1)}),
          Column({Sub("20.2.1"), Sub("20.2.2"), Sub("20.2.3"), Sub("20.2.4")})}));
     pages.push_back(
         ItemPage("20.2.1", "20.2.1. Тип профиля:",

@@ -33,14 +33,14 @@ namespace {
         nullptr, nullptr, nullptr, nullptr, [](Card& c) -> float& { return c.e; }                            \
     }
 
-Node Value(const char* label, Field field, double upper)
+Node RusianCardPages21Value(const char* label, Field field, double upper)
 {
     Node node = Make(Kind::Value, label, field);
     node.upper = upper;
     return node;
 }
 
-Node Centred(Node node)
+Node RusianCardPages21Centred(Node node)
 {
     node.align = Qt::AlignCenter;
     return node;
@@ -111,7 +111,7 @@ std::vector<Page> MakePagesOfItem21()
         for (int row = 0; row < 12; ++row) {
             if (row == 6)
                 rows.push_back(Label());
-            rows.push_back(Value(labels[row < 6 ? row : 11 - row], sizes[row], 999.0));
+            rows.push_back(RusianCardPages21Value(labels[row < 6 ? row : 11 - row], sizes[row], 999.0));
         }
         pages.push_back(P("21.3.1", "21.3.1. Размеры зубных рядов и апикальных базисов челюстей:",
                           {Row({Hook(&RusianCardWizard::MakeMeasurePicture), Column(std::move(rows)),
@@ -122,9 +122,9 @@ std::vector<Page> MakePagesOfItem21()
                       {Check("Правильный", FLAG(archFlags[0])), Sub("21.3.3.1"), Sub("21.3.3.2"),
                        Sub("21.3.3.3"), Sub("21.3.3.4")}));
     pages.push_back(P("21.3.3.1", "21.3.3.1. Диастема между 1.1 и 2.1",
-                      {Row({Value("мм", VALUE(upperDiastema), 99.99)})}, FLAG(archFlags[1])));
+                      {Row({RusianCardPages21Value("мм", VALUE(upperDiastema), 99.99)})}, FLAG(archFlags[1])));
     pages.push_back(P("21.3.3.2", "21.3.3.2. Диастема между 3.1 и 4.1",
-                      {Row({Value("мм", VALUE(lowerDiastema), 99.99)})}, FLAG(lowerDiastemaFlag)));
+                      {Row({RusianCardPages21Value("мм", VALUE(lowerDiastema), 99.99)})}, FLAG(lowerDiastemaFlag)));
     pages.push_back(P("21.3.3.3", "21.3.3.3. Тремы",
                       {Row({Check("в.з.р.", FLAG(archGaps[1])), Check("н.з.р.", FLAG(archGaps[2]))})},
                       FLAG(archGaps[0])));
@@ -132,12 +132,12 @@ std::vector<Page> MakePagesOfItem21()
     // row shows its right side first, as the column labels name them.
     pages.push_back(
         P("21.3.3.4", "21.3.3.4. Скученное положение",
-          {Row({Centred(Check(nullptr, FLAG(archGaps[6]))), Centred(Check(nullptr, FLAG(archGaps[5]))),
-                Centred(Check(nullptr, FLAG(archGaps[4]))), Label("верхний зубной ряд"), Label(), Label()}),
-           Row({Centred(Label("боковой справа")), Centred(Label("передний отдел")),
-                Centred(Label("боковой слева")), Label(), Label(), Label()}),
-           Row({Centred(Check(nullptr, FLAG(archGaps[9]))), Centred(Check(nullptr, FLAG(archGaps[8]))),
-                Centred(Check(nullptr, FLAG(archGaps[7]))), Label("нижний зубной ряд"), Label(), Label()})},
+          {Row({RusianCardPages21Centred(Check(nullptr, FLAG(archGaps[6]))), RusianCardPages21Centred(Check(nullptr, FLAG(archGaps[5]))),
+                RusianCardPages21Centred(Check(nullptr, FLAG(archGaps[4]))), Label("верхний зубной ряд"), Label(), Label()}),
+           Row({RusianCardPages21Centred(Label("боковой справа")), RusianCardPages21Centred(Label("передний отдел")),
+                RusianCardPages21Centred(Label("боковой слева")), Label(), Label(), Label()}),
+           Row({RusianCardPages21Centred(Check(nullptr, FLAG(archGaps[9]))), RusianCardPages21Centred(Check(nullptr, FLAG(archGaps[8]))),
+                RusianCardPages21Centred(Check(nullptr, FLAG(archGaps[7]))), Label("нижний зубной ряд"), Label(), Label()})},
           FLAG(archGaps[3])));
     pages.push_back(P("21.3.4", "21.3.4. Последовательность расположения зубов:",
                       PreservedOrBroken(FLAG(teethOrder[0]), FLAG(teethOrder[1]), TEXT(teethOrderText))));

@@ -38,7 +38,7 @@ namespace {
 #define OCODE(n) CODE(occlusion[(n)-1].code)
 #define OVALUE(n) VALUE(occlusion[(n)-1].value)
 
-Node Spin(const char* label, const char* unit, Field field)
+Node RusianCardPages21TeethSpin(const char* label, const char* unit, Field field)
 {
     Node node = Make(Kind::Spin, label, field);
     node.unit = unit;
@@ -54,7 +54,7 @@ Node Gap(const char* unit, Field field)
     return node;
 }
 
-Node At(Node node, int row, int column, int align = 0)
+Node RusianCardPages21TeethAt(Node node, int row, int column, int align = 0)
 {
     node.row = row;
     node.column = column;
@@ -86,24 +86,24 @@ std::vector<Page> MakePagesOfItems21_4To29()
     // The two sagittal sections store "normal" as their box's untick.
     pages.push_back(
         P("21.4.1.1", "21.4.1.1. Передний отдел",
-          {Grid({At(Check("сагиттальная резцовая дизокклюзия", OFLAG(SagittalIncisalDisocclusion)), 0, 0),
-                 At(Gap(nullptr, OVALUE(SagittalIncisalDisocclusionMm)), 0, 1),
-                 At(Check("обратная резцовая окклюзия", OFLAG(ReverseIncisalOcclusion)), 1, 0),
-                 At(Check("обратная резцовая дизокклюзия", OFLAG(ReverseIncisalDisocclusion)), 2, 0),
-                 At(Gap(nullptr, OVALUE(ReverseIncisalDisocclusionMm)), 2, 1)})},
+          {Grid({RusianCardPages21TeethAt(Check("сагиттальная резцовая дизокклюзия", OFLAG(SagittalIncisalDisocclusion)), 0, 0),
+                 RusianCardPages21TeethAt(Gap(nullptr, OVALUE(SagittalIncisalDisocclusionMm)), 0, 1),
+                 RusianCardPages21TeethAt(Check("обратная резцовая окклюзия", OFLAG(ReverseIncisalOcclusion)), 1, 0),
+                 RusianCardPages21TeethAt(Check("обратная резцовая дизокклюзия", OFLAG(ReverseIncisalDisocclusion)), 2, 0),
+                 RusianCardPages21TeethAt(Gap(nullptr, OVALUE(ReverseIncisalDisocclusionMm)), 2, 1)})},
           Inverted(OFLAG(SagittalAnteriorNormal))));
     pages.push_back(P(
         "21.4.1.2", "21.4.1.2. Боковой отдел",
-        {Grid({At(Label("дистальная окклюзия"), 0, 0), At(Check("справа", OFLAG(DistalOcclusionRight)), 0, 1),
-               At(Check("слева ", OFLAG(DistalOcclusionLeft)), 0, 2), At(Label("мезиальная окклюзия"), 1, 0),
-               At(Check("справа", OFLAG(MesialOcclusionRight)), 1, 1),
-               At(Check("слева ", OFLAG(MesialOcclusionLeft)), 1, 2)})},
+        {Grid({RusianCardPages21TeethAt(Label("дистальная окклюзия"), 0, 0), RusianCardPages21TeethAt(Check("справа", OFLAG(DistalOcclusionRight)), 0, 1),
+               RusianCardPages21TeethAt(Check("слева ", OFLAG(DistalOcclusionLeft)), 0, 2), RusianCardPages21TeethAt(Label("мезиальная окклюзия"), 1, 0),
+               RusianCardPages21TeethAt(Check("справа", OFLAG(MesialOcclusionRight)), 1, 1),
+               RusianCardPages21TeethAt(Check("слева ", OFLAG(MesialOcclusionLeft)), 1, 2)})},
         Inverted(OFLAG(SagittalLateralNormal))));
     pages.push_back(P("21.4.2", "21.4.2. Вертикальное направление", {Sub("21.4.2.1"), Sub("21.4.2.2")}));
     pages.push_back(P("21.4.2.1", "21.4.2.1. Передний отдел",
                       {Box("вертикальная резцовая дизокклюзия", OFLAG(VerticalIncisalDisocclusion),
-                           {Spin("верт. щель", "мм", OCODE(VerticalGapMm)),
-                            Spin("в пределах", "зубов", OCODE(VerticalGapTeeth))}),
+                           {RusianCardPages21TeethSpin("верт. щель", "мм", OCODE(VerticalGapMm)),
+                            RusianCardPages21TeethSpin("в пределах", "зубов", OCODE(VerticalGapTeeth))}),
                        Box("глубокая резцовая окклюзия", OFLAG(DeepIncisalOcclusion),
                            {Row({Label("величена перекрытия"), Check(">1/3", OFLAG(DeepOverlapThird)),
                                  Check(">1/2", OFLAG(DeepOverlapHalf)), Filler()})}),
@@ -119,17 +119,17 @@ std::vector<Page> MakePagesOfItems21_4To29()
     pages.push_back(P("21.4.3", "21.4.3. Трансверсальное направление", {Sub("21.4.3.1"), Sub("21.4.3.2")}));
     pages.push_back(P("21.4.3.1", "21.4.3.1. Передний отдел",
                       {Box("Cмещение косметического центра ", OFLAG(MidlineShift),
-                           {Row({Grid({At(Label("вправо"), 0, 1), At(Label("влево"), 0, 2),
-                                       At(Label("верхнего зубного ряда"), 1, 0),
-                                       At(Check(nullptr, OFLAG(MidlineShiftUpperRight)), 1, 1),
-                                       At(Check(nullptr, OFLAG(MidlineShiftUpperLeft)), 1, 2),
-                                       At(Label("на"), 1, 3, Qt::AlignRight | Qt::AlignVCenter),
-                                       At(Spin(nullptr, "mm", OCODE(MidlineShiftUpperMm)), 1, 4),
-                                       At(Label("нижнего зубного ряда"), 2, 0),
-                                       At(Check(nullptr, OFLAG(MidlineShiftLowerRight)), 2, 1),
-                                       At(Check(nullptr, OFLAG(MidlineShiftLowerLeft)), 2, 2),
-                                       At(Label("на"), 2, 3, Qt::AlignRight | Qt::AlignVCenter),
-                                       At(Spin(nullptr, "mm", OCODE(MidlineShiftLowerMm)), 2, 4)}),
+                           {Row({Grid({RusianCardPages21TeethAt(Label("вправо"), 0, 1), RusianCardPages21TeethAt(Label("влево"), 0, 2),
+                                       RusianCardPages21TeethAt(Label("верхнего зубного ряда"), 1, 0),
+                                       RusianCardPages21TeethAt(Check(nullptr, OFLAG(MidlineShiftUpperRight)), 1, 1),
+                                       RusianCardPages21TeethAt(Check(nullptr, OFLAG(MidlineShiftUpperLeft)), 1, 2),
+                                       RusianCardPages21TeethAt(Label("на"), 1, 3, Qt::AlignRight | Qt::AlignVCenter),
+                                       RusianCardPages21TeethAt(RusianCardPages21TeethSpin(nullptr, "mm", OCODE(MidlineShiftUpperMm)), 1, 4),
+                                       RusianCardPages21TeethAt(Label("нижнего зубного ряда"), 2, 0),
+                                       RusianCardPages21TeethAt(Check(nullptr, OFLAG(MidlineShiftLowerRight)), 2, 1),
+                                       RusianCardPages21TeethAt(Check(nullptr, OFLAG(MidlineShiftLowerLeft)), 2, 2),
+                                       RusianCardPages21TeethAt(Label("на"), 2, 3, Qt::AlignRight | Qt::AlignVCenter),
+                                       RusianCardPages21TeethAt(RusianCardPages21TeethSpin(nullptr, "mm", OCODE(MidlineShiftLowerMm)), 2, 4)}),
                                  Filler()})}),
                        Check("в норме", OFLAG(TransverseAnteriorNormal))}));
     {

@@ -14,18 +14,18 @@ using CardData = Studies::RusianCardData;
 
 namespace {
 
-using State = CardData::FillState;
+using RusianCardWizardColorsState = CardData::FillState;
 
-bool ItemState(const CardData& card, const char* item, State& state)
+bool ItemState(const CardData& card, const char* item, RusianCardWizardColorsState& state)
 {
     return card.GetItemState(QString::fromLatin1(item), state);
 }
 
 // All given F: F; all E: E; otherwise P.
-State BothOrPartly(std::initializer_list<State> states)
+RusianCardWizardColorsState BothOrPartly(std::initializer_list<RusianCardWizardColorsState> states)
 {
     bool allFilled = true, allEmpty = true;
-    for (State s : states) {
+    for (RusianCardWizardColorsState s : states) {
         allFilled = allFilled && s == CardData::Filled;
         allEmpty = allEmpty && s == CardData::Empty;
     }
@@ -35,10 +35,10 @@ State BothOrPartly(std::initializer_list<State> states)
 }
 
 // Every one F: F; none F: E; otherwise P.
-State CountRule(std::initializer_list<State> states)
+RusianCardWizardColorsState CountRule(std::initializer_list<RusianCardWizardColorsState> states)
 {
     int filled = 0;
-    for (State s : states)
+    for (RusianCardWizardColorsState s : states)
         filled += s == CardData::Filled ? 1 : 0;
     if (filled == static_cast<int>(states.size()))
         return CardData::Filled;
@@ -47,14 +47,14 @@ State CountRule(std::initializer_list<State> states)
 
 } // namespace
 
-bool RusianCardWizard::SectionState(const CardData& card, int entry, State& state)
+bool RusianCardWizard::SectionState(const CardData& card, int entry, RusianCardWizardColorsState& state)
 {
     const std::vector<Entry>& entries = Entries();
     if (entry < 0 || entry >= static_cast<int>(entries.size()))
         return false;
     const std::string key = entries[entry].key;
     const auto sub = [&card](const char* k) {
-        State s = CardData::Empty;
+        RusianCardWizardColorsState s = CardData::Empty;
         SectionState(card, EntryIndex(k), s);
         return s;
     };
@@ -69,7 +69,7 @@ bool RusianCardWizard::SectionState(const CardData& card, int entry, State& stat
         int filled = 0, empty = 0, neither = 0;
         for (const char* k :
              {"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"}) {
-            const State s = sub(k);
+            const RusianCardWizardColorsState s = sub(k);
             filled += s == CardData::Filled ? 1 : 0;
             empty += s == CardData::Empty ? 1 : 0;
             if ((std::string(k) == "17" || std::string(k) == "18") && s != CardData::Filled &&
@@ -83,7 +83,7 @@ bool RusianCardWizard::SectionState(const CardData& card, int entry, State& stat
         else
             state = CardData::PartlyFilled;
     } else if (key == "18") {
-        const State s1 = sub("18.1"), s2 = sub("18.2"), s3 = sub("18.3");
+        const RusianCardWizardColorsState s1 = sub("18.1"), s2 = sub("18.2"), s3 = sub("18.3");
         if (s1 == CardData::NotApplicable && s2 == CardData::NotApplicable && s3 == CardData::NotApplicable)
             state = CardData::NotApplicable;
         else
@@ -95,7 +95,7 @@ bool RusianCardWizard::SectionState(const CardData& card, int entry, State& stat
         } else {
             bool anyFilled = false, anyEmpty = false;
             for (const char* k : {"19.1", "19.2", "19.3", "19.4", "19.5", "19.6", "19.7", "19.8", "19.9"}) {
-                const State s = sub(k);
+                const RusianCardWizardColorsState s = sub(k);
                 anyFilled = anyFilled || s == CardData::Filled;
                 anyEmpty = anyEmpty || s == CardData::Empty;
             }
@@ -129,7 +129,7 @@ bool RusianCardWizard::SectionState(const CardData& card, int entry, State& stat
     } else if (key == "frontal") {
         return ItemState(card, CardData::kFrontalCephalogramItem, state);
     } else if (key == "23") {
-        const State s = sub("23.1");
+        const RusianCardWizardColorsState s = sub("23.1");
         state = s == CardData::Filled || s == CardData::Empty ? s : CardData::PartlyFilled;
     } else {
         return ItemState(card, key.c_str(), state);
@@ -139,7 +139,7 @@ bool RusianCardWizard::SectionState(const CardData& card, int entry, State& stat
 
 QColor RusianCardWizard::SectionColor(const CardData& card, int entry)
 {
-    State state = CardData::Empty;
+    RusianCardWizardColorsState state = CardData::Empty;
     if (!SectionState(card, entry, state))
         return QColor();
     return ApplicationSettings::ApplicationSettings::Instance().patientCardColors[state];

@@ -15,26 +15,26 @@ namespace Components {
 
 namespace {
 
-struct Code
+struct RusianTableCode
 {
     const char* entry; // menu entry; the cell text is the part before " - "
     QRgb colour;
 };
 
 // Rows 3, 4 and 5: position, eruption timing and number, codes from 1 on.
-const Code kPosition[RusianTable::kPositionCodes] = {
+const RusianTableCode kPosition[RusianTable::kPositionCodes] = {
     {"В - вестибулярное", qRgb(244, 12, 66)},   {"О - оральное", qRgb(244, 12, 144)},
     {"Д - дистальное", qRgb(171, 12, 244)},     {"М - мезиальное", qRgb(78, 12, 244)},
     {"С - супраположение", qRgb(12, 205, 244)}, {"И - инфраположение", qRgb(12, 244, 86)},
     {"Т - тортоаномалия", qRgb(198, 244, 12)},  {"Тр - транспозиция", qRgb(246, 184, 12)},
     {"Пр - протрузия", qRgb(246, 12, 12)},      {"Рт - ретрузия", qRgb(246, 12, 246)},
 };
-const Code kEruption[RusianTable::kEruptionCodes] = {
+const RusianTableCode kEruption[RusianTable::kEruptionCodes] = {
     {"Р - ретенция", qRgb(255, 0, 0)},
     {"П - персистентный", qRgb(0, 0, 255)},
     {"РУ - раннее удаление", qRgb(0, 128, 0)},
 };
-const Code kNumber[RusianTable::kNumberCodes] = {
+const RusianTableCode kNumber[RusianTable::kNumberCodes] = {
     {"АП - адентия первичная", qRgb(0, 255, 255)},
     {"АВ - адентия вторичная", qRgb(255, 255, 0)},
     {"СК - сверхкомплектный", qRgb(128, 128, 128)},
@@ -47,7 +47,7 @@ const char* const kUpperTeeth[RusianTable::kColumns] = {"18", "17", "16", "15", 
 const char* const kLowerTeeth[RusianTable::kColumns] = {"38", "37", "36", "35", "34", "33", "32", "31",
                                                         "41", "42", "43", "44", "45", "46", "47", "48"};
 
-const QColor kWhite(255, 255, 255);
+const QColor kRusianTableWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 
 QString CellText(const char* entry)
@@ -64,7 +64,7 @@ QIcon ColourIcon(QRgb colour)
 }
 
 // The codes of a row from 1 on; rows 0 to 2 have their single code "+" apart.
-const Code* RowCodes(int row, int& count)
+const RusianTableCode* RowCodes(int row, int& count)
 {
     switch (row) {
     case 3:
@@ -119,7 +119,7 @@ RusianTable::RusianTable(bool upperJaw, QWidget* parent) : QTableView(parent), u
 
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
-            cellModel->setData(cellModel->index(r, c), kWhite, Qt::BackgroundRole);
+            cellModel->setData(cellModel->index(r, c), kRusianTableWhite, Qt::BackgroundRole);
 
     // A selected cell keeps showing its own code colour.
     setStyleSheet(QStringLiteral("selection-background-color: rgba(255, 255, 255, 0); text-align:center;"));
@@ -156,7 +156,7 @@ bool RusianTable::CodeLook(int row, int code, QString& text, QColor& colour)
         return false;
     if (code == 0) {
         text.clear();
-        colour = kWhite;
+        colour = kRusianTableWhite;
         return true;
     }
     if (row < 3) {
@@ -167,7 +167,7 @@ bool RusianTable::CodeLook(int row, int code, QString& text, QColor& colour)
         return true;
     }
     int count = 0;
-    const Code* codes = RowCodes(row, count);
+    const RusianTableCode* codes = RowCodes(row, count);
     if (code < 1 || code > count)
         return false;
     text = CellText(codes[code - 1].entry);
@@ -226,9 +226,9 @@ void RusianTable::ActionTriggered(QAction* action)
     if (action == plusAction) {
         SetCell(menuCell, kYellow, QStringLiteral("+"));
     } else if (action == deleteAction) {
-        SetCell(menuCell, kWhite, QString());
+        SetCell(menuCell, kRusianTableWhite, QString());
     } else {
-        const Code* rows[3] = {kPosition, kEruption, kNumber};
+        const RusianTableCode* rows[3] = {kPosition, kEruption, kNumber};
         QAction* const* actions[3] = {positionActions, eruptionActions, numberActions};
         const int counts[3] = {kPositionCodes, kEruptionCodes, kNumberCodes};
         for (int k = 0; k < 3; ++k)

@@ -13,23 +13,23 @@ namespace {
 
 // Each column of the form holds its boxes at the same places: x ranges (left and right edge)
 // of the places in the left, middle and right column.
-constexpr int kLeft[3][2] = {{401, 413}, {558, 570}, {716, 728}};
+constexpr int kRussianJurnalPictureLeft[3][2] = {{401, 413}, {558, 570}, {716, 728}};
 constexpr int kMiddle[3][2] = {{430, 442}, {588, 599}, {746, 758}};
-constexpr int kRight[3][2] = {{460, 472}, {617, 629}, {775, 786}};
+constexpr int kRussianJurnalPictureRight[3][2] = {{460, 472}, {617, 629}, {775, 786}};
 constexpr int kSecondLeft[3][2] = {{416, 428}, {574, 586}, {732, 744}};
 constexpr int kSecondMiddle[3][2] = {{444, 457}, {603, 614}, {760, 772}};
 
-struct Row
+struct RussianJurnalPictureRow
 {
     const int (*x)[2];
     int top, bottom;
 };
 
 // Rows of three marks, in mark order (marks 1-3, 4-6, ...). Marks 40 to 42 lie below 43 to 45.
-const Row kRows[16] = {
-    {kMiddle, 49, 60},       {kLeft, 79, 90},           {kMiddle, 79, 90},   {kRight, 79, 90},
-    {kSecondLeft, 106, 118}, {kSecondMiddle, 106, 118}, {kLeft, 138, 150},   {kMiddle, 138, 150},
-    {kRight, 138, 150},      {kLeft, 172, 185},         {kMiddle, 172, 185}, {kRight, 172, 185},
+const RussianJurnalPictureRow kRussianJurnalPictureRows[16] = {
+    {kMiddle, 49, 60},       {kRussianJurnalPictureLeft, 79, 90},           {kMiddle, 79, 90},   {kRussianJurnalPictureRight, 79, 90},
+    {kSecondLeft, 106, 118}, {kSecondMiddle, 106, 118}, {kRussianJurnalPictureLeft, 138, 150},   {kMiddle, 138, 150},
+    {kRussianJurnalPictureRight, 138, 150},      {kRussianJurnalPictureLeft, 172, 185},         {kMiddle, 172, 185}, {kRussianJurnalPictureRight, 172, 185},
     {kMiddle, 205, 216},     {kMiddle, 264, 273},       {kMiddle, 233, 244}, {kMiddle, 291, 302},
 };
 
@@ -48,7 +48,7 @@ QRect RussianJurnalPicture::Box(int mark)
 {
     if (mark < 1 || mark > kBoxCount)
         return QRect();
-    const Row& row = kRows[(mark - 1) / 3];
+    const RussianJurnalPictureRow& row = kRussianJurnalPictureRows[(mark - 1) / 3];
     const int column = (mark - 1) % 3;
     return QRect(QPoint(row.x[column][0], row.top), QPoint(row.x[column][1], row.bottom));
 }

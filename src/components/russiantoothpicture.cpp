@@ -17,7 +17,7 @@ namespace {
 
 // The teeth in the record's order, each one's rectangle on the chart (x, y, width, height) and
 // the baseline starts of its region codes, regions 1 to 4, 5 or 6 in order.
-const int kTeeth[RussianToothPicture::kToothCount] = {
+const int kRussianToothPictureTeeth[RussianToothPicture::kToothCount] = {
     11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 36, 37, 38, 41, 42,
     43, 44, 45, 46, 47, 48, 51, 52, 53, 54, 55, 61, 62, 63, 64, 65, 71, 72, 73, 74, 75, 81, 82, 83, 84, 85};
 const int kRects[RussianToothPicture::kToothCount][4] = {
@@ -149,7 +149,7 @@ int Neighbour(int n, int step)
 
 // Down through a column: 1x -> 5x -> 8x -> 4x and 2x -> 6x -> 7x -> 3x for the places with a
 // milk tooth, 1x <-> 4x and 2x <-> 3x for the molars without one.
-int Vertical(int n, bool down)
+int RussianToothPictureVertical(int n, bool down)
 {
     if (RussianToothPicture::ToothIndex(n) < 0)
         return n;
@@ -190,13 +190,13 @@ RussianToothPicture::~RussianToothPicture() = default;
 
 int RussianToothPicture::ToothNumber(int index)
 {
-    return index >= 0 && index < kToothCount ? kTeeth[index] : -1;
+    return index >= 0 && index < kToothCount ? kRussianToothPictureTeeth[index] : -1;
 }
 
 int RussianToothPicture::ToothIndex(int number)
 {
     for (int i = 0; i < kToothCount; ++i)
-        if (kTeeth[i] == number)
+        if (kRussianToothPictureTeeth[i] == number)
             return i;
     return -1;
 }
@@ -222,7 +222,7 @@ int RussianToothPicture::FirstLabel(int number)
         return -1;
     int first = 0;
     for (int i = 0; i < index; ++i)
-        first += RusianTooth::RegionCount(RusianTooth::GroupOf(kTeeth[i]));
+        first += RusianTooth::RegionCount(RusianTooth::GroupOf(kRussianToothPictureTeeth[i]));
     return first;
 }
 
@@ -238,20 +238,20 @@ void RussianToothPicture::MoveRight()
 
 void RussianToothPicture::MoveUp()
 {
-    selectedTooth = Vertical(selectedTooth, false);
+    selectedTooth = RussianToothPictureVertical(selectedTooth, false);
 }
 
 void RussianToothPicture::MoveDown()
 {
-    selectedTooth = Vertical(selectedTooth, true);
+    selectedTooth = RussianToothPictureVertical(selectedTooth, true);
 }
 
 void RussianToothPicture::mousePressEvent(QMouseEvent* event)
 {
     for (int i = 0; i < kToothCount; ++i)
         if (ToothRect(i).contains(event->pos())) {
-            emit ChangeTooth(kTeeth[i]);
-            selectedTooth = kTeeth[i];
+            emit ChangeTooth(kRussianToothPictureTeeth[i]);
+            selectedTooth = kRussianToothPictureTeeth[i];
             break;
         }
     repaint();

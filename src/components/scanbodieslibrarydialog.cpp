@@ -27,7 +27,7 @@ namespace Components {
 
 namespace {
 
-QString Q(const std::wstring& s)
+QString ScanBodiesLibraryDialogQ(const std::wstring& s)
 {
     return QString::fromStdWString(s);
 }
@@ -101,10 +101,10 @@ void ScanBodiesLibraryDialog::FillList()
         const Implants::ScanBody& scanBody = library.GetScanBody(i);
         model->insertRow(0);
         model->setData(model->index(0, 1), i, Qt::UserRole);
-        model->setData(model->index(0, 1), Q(scanBody.Supplier));
-        model->setData(model->index(0, 2), Q(scanBody.Type));
-        model->setData(model->index(0, 3), Q(scanBody.Name));
-        model->setData(model->index(0, 4), Q(scanBody.Description));
+        model->setData(model->index(0, 1), ScanBodiesLibraryDialogQ(scanBody.Supplier));
+        model->setData(model->index(0, 2), ScanBodiesLibraryDialogQ(scanBody.Type));
+        model->setData(model->index(0, 3), ScanBodiesLibraryDialogQ(scanBody.Name));
+        model->setData(model->index(0, 4), ScanBodiesLibraryDialogQ(scanBody.Description));
         auto* check = new QStandardItem;
         check->setCheckable(true);
         check->setCheckState(Qt::Unchecked);

@@ -32,7 +32,7 @@ struct Measured
     float value = 0.0f;
 };
 
-Measured Read(Geometry::Geometry* scene, int id)
+Measured SemiAutomaticSetupDialogRead(Geometry::Geometry* scene, int id)
 {
     Measured result;
     Measurements::Measurement* measurement = scene ? scene->GetToothMeasurement(id) : nullptr;
@@ -47,7 +47,7 @@ Measured Read(Geometry::Geometry* scene, int id)
 
 // From the arch's top point along the direction of the front measure to the line of the
 // molar measure.
-float Height(const Measured& front, const Measured& molars, const Measured& top)
+float SemiAutomaticSetupDialogHeight(const Measured& front, const Measured& molars, const Measured& top)
 {
     const Math::Point d = front.points[0] - front.points[1];
     Math::Point crossing(0.0f, 0.0f, 0.0f);
@@ -64,7 +64,7 @@ float ContourLength(Arches::Arch* arch)
     return arch ? arch->GetLength() - arch->GetBeginClipping() - arch->GetEndClipping() : 0.0f;
 }
 
-QString Latin(const char* text)
+QString SemiAutomaticSetupDialogLatin(const char* text)
 {
     return text ? QString::fromLocal8Bit(text) : QString();
 }
@@ -113,7 +113,7 @@ SemiAutomaticSetupDialog::SemiAutomaticSetupDialog(Geometry::Geometry* geometry,
         const int id = Brackets::GetLibraryID(k);
         libraryIds->push_back(id);
         const QString text =
-            Latin(Brackets::GetLibraryName(id)) + QLatin1Char(' ') + Latin(Brackets::GetLibraryVersion(id));
+            SemiAutomaticSetupDialogLatin(Brackets::GetLibraryName(id)) + QLatin1Char(' ') + SemiAutomaticSetupDialogLatin(Brackets::GetLibraryVersion(id));
         upperChooser->addItem(text);
         lowerChooser->addItem(text);
     }
@@ -131,22 +131,22 @@ SemiAutomaticSetupDialog::~SemiAutomaticSetupDialog()
 
 void SemiAutomaticSetupDialog::ComputeMeasures()
 {
-    const Measured upperFront = Read(scene, 120);
-    const Measured upper33 = Read(scene, 121);
-    const Measured upper66 = Read(scene, 122);
-    const Measured lowerFront = Read(scene, 123);
-    const Measured lower33 = Read(scene, 124);
-    const Measured lower66 = Read(scene, 125);
-    const Measured upperTop = Read(scene, 126);
-    const Measured lowerTop = Read(scene, 127);
+    const Measured upperFront = SemiAutomaticSetupDialogRead(scene, 120);
+    const Measured upper33 = SemiAutomaticSetupDialogRead(scene, 121);
+    const Measured upper66 = SemiAutomaticSetupDialogRead(scene, 122);
+    const Measured lowerFront = SemiAutomaticSetupDialogRead(scene, 123);
+    const Measured lower33 = SemiAutomaticSetupDialogRead(scene, 124);
+    const Measured lower66 = SemiAutomaticSetupDialogRead(scene, 125);
+    const Measured upperTop = SemiAutomaticSetupDialogRead(scene, 126);
+    const Measured lowerTop = SemiAutomaticSetupDialogRead(scene, 127);
     measures[0] = ContourLength(scene ? scene->GetArchMaxilla() : nullptr);
     measures[1] = upper33.value;
     measures[2] = upper66.value;
-    measures[3] = Height(upperFront, upper66, upperTop);
+    measures[3] = SemiAutomaticSetupDialogHeight(upperFront, upper66, upperTop);
     measures[4] = ContourLength(scene ? scene->GetArchMandible() : nullptr);
     measures[5] = lower33.value;
     measures[6] = lower66.value;
-    measures[7] = Height(lowerFront, lower66, lowerTop);
+    measures[7] = SemiAutomaticSetupDialogHeight(lowerFront, lower66, lowerTop);
 }
 
 void SemiAutomaticSetupDialog::BracketsChange(int index)

@@ -21,7 +21,7 @@ namespace Components {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& ShortcutsDialogSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -121,7 +121,7 @@ ShortcutsDialog::ShortcutsDialog(MainWindow* parent) : QDialog(parent), mainWind
 ShortcutsDialog::~ShortcutsDialog()
 {
     // Commits however the dialog was closed; memberships stay as the settings have them.
-    auto& table = Settings().shortcuts;
+    auto& table = ShortcutsDialogSettings().shortcuts;
     for (const auto& entry : shortcuts) {
         const auto target = table.find(entry.first);
         if (target != table.end())
@@ -146,7 +146,7 @@ QString ShortcutsDialog::GetActionText(int32_t index) const
 
 void ShortcutsDialog::LoadShortcuts()
 {
-    shortcuts = Settings().shortcuts;
+    shortcuts = ShortcutsDialogSettings().shortcuts;
 }
 
 void ShortcutsDialog::FillActionList()
@@ -265,7 +265,7 @@ void ShortcutsDialog::OkPushButtonClickedSlot()
 
 void ShortcutsDialog::ResetToDefaultPushButtonClickedSlot()
 {
-    Settings().ResetShortcutsToDefaults();
+    ShortcutsDialogSettings().ResetShortcutsToDefaults();
     LoadShortcuts();
     holderSet = false;
     actionList->setCurrentRow(-1);

@@ -21,7 +21,7 @@ namespace Components {
 namespace {
 constexpr int kPatientNameLength = 50;
 constexpr int kClientReferenceLength = 30;
-constexpr int kButtonWidth = 100;
+constexpr int kSurgicalGuideDialogButtonWidth = 100;
 constexpr int kDialogWidth = 700;
 constexpr int kDialogHeight = 500;
 
@@ -37,7 +37,7 @@ ListWidget* AddListBox(const QString& title, QWidget* parent, QGridLayout* grid,
     return list;
 }
 
-void AddItem(ListWidget* list, const QString& name, uint32_t id, bool ticked)
+void SurgicalGuideDialogAddItem(ListWidget* list, const QString& name, uint32_t id, bool ticked)
 {
     auto* item = new QListWidgetItem(name, list);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -94,9 +94,9 @@ SurgicalGuideDialog::SurgicalGuideDialog(QWidget* parent) : QDialog(parent)
     auto* buttonsLayout = new QHBoxLayout(buttons);
     buttonsLayout->setContentsMargins(0, 0, 0, 0);
     cancelButton = new QPushButton(tr("Cancel"), buttons);
-    cancelButton->setFixedWidth(kButtonWidth);
+    cancelButton->setFixedWidth(kSurgicalGuideDialogButtonWidth);
     printButton = new QPushButton(tr("Print"), buttons);
-    printButton->setFixedWidth(kButtonWidth);
+    printButton->setFixedWidth(kSurgicalGuideDialogButtonWidth);
     buttonsLayout->addWidget(cancelButton);
     buttonsLayout->addWidget(printButton);
     grid->addWidget(buttons, 3, 0, 1, 3, Qt::AlignCenter);
@@ -120,9 +120,9 @@ void SurgicalGuideDialog::FillObjectLists(Geometry::Geometry* scene)
         return;
     auto add = [this](const QString& name, uint32_t id, const Geometry::MoveableParameters& p, bool before,
                       bool after) {
-        AddItem(lowerJawList, name, id, p.followsBaseMatrix);
-        AddItem(beforeTreatmentList, name, id, before);
-        AddItem(afterTreatmentList, name, id, after);
+        SurgicalGuideDialogAddItem(lowerJawList, name, id, p.followsBaseMatrix);
+        SurgicalGuideDialogAddItem(beforeTreatmentList, name, id, before);
+        SurgicalGuideDialogAddItem(afterTreatmentList, name, id, after);
     };
     // A group stands for its members, so grouped objects are not listed on their own.
     for (const Geometry::GeometryGroup* group : scene->GetGeometryGroups()) {

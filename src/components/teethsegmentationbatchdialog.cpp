@@ -15,7 +15,7 @@ namespace Components {
 
 namespace {
 
-QString Padded(const QString& text)
+QString TeethSegmentationBatchDialogPadded(const QString& text)
 {
     return QLatin1Char(' ') + text + QLatin1Char(' ');
 }
@@ -30,15 +30,15 @@ TeethSegmentationBatchDialog::TeethSegmentationBatchDialog(QWidget* parent)
     setMaximumSize(400, 300);
     setWindowTitle(tr("Teeth segmentation batch mode"));
 
-    addFilesButton = new QPushButton(Padded(tr("Add files")), this);
-    removeFilesButton = new QPushButton(Padded(tr("Remove unselected files")), this);
-    selectAllNoneButton = new QPushButton(Padded(tr("Select none")), this);
-    addedFilesLabel = new QLabel(Padded(tr("Added files")), this);
+    addFilesButton = new QPushButton(TeethSegmentationBatchDialogPadded(tr("Add files")), this);
+    removeFilesButton = new QPushButton(TeethSegmentationBatchDialogPadded(tr("Remove unselected files")), this);
+    selectAllNoneButton = new QPushButton(TeethSegmentationBatchDialogPadded(tr("Select none")), this);
+    addedFilesLabel = new QLabel(TeethSegmentationBatchDialogPadded(tr("Added files")), this);
     fileList = new QListWidget(this);
     fileList->setSortingEnabled(true);
     fileList->setFixedSize(380, 170);
-    okButton = new QPushButton(Padded(tr("Ok")), this);
-    cancelButton = new QPushButton(Padded(tr("Cancel")), this);
+    okButton = new QPushButton(TeethSegmentationBatchDialogPadded(tr("Ok")), this);
+    cancelButton = new QPushButton(TeethSegmentationBatchDialogPadded(tr("Cancel")), this);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{addFilesButton, removeFilesButton, selectAllNoneButton,
                                          addedFilesLabel, fileList, okButton, cancelButton})

@@ -77,7 +77,7 @@ const std::vector<std::pair<const char*, int>> kCrowdingMore4 = {{"0.014-inch Cu
                                                                  {"0.019 x 0.025-inch SS", 6}};
 
 // The theme's arrow; the themes without one get the style's, so the buttons never stand blank.
-QIcon ArrowIcon(const wchar_t* file, QStyle::StandardPixmap fallback, QStyle* style)
+QIcon TreatmentScheduleWizardListsArrowIcon(const wchar_t* file, QStyle::StandardPixmap fallback, QStyle* style)
 {
     const QString path = QString::fromStdWString(
         ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(std::wstring(file)));
@@ -127,9 +127,9 @@ QGroupBox* TreatmentScheduleWizard::MakeList(QWidget* parent, ListKind kind)
     c.list = new QListWidget(box);
     grid->addWidget(c.list, 5, 1, 1, 2);
     c.up = new QPushButton(box);
-    c.up->setIcon(ArrowIcon(L"arrow_up.png", QStyle::SP_ArrowUp, style()));
+    c.up->setIcon(TreatmentScheduleWizardListsArrowIcon(L"arrow_up.png", QStyle::SP_ArrowUp, style()));
     c.down = new QPushButton(box);
-    c.down->setIcon(ArrowIcon(L"arrow_down.png", QStyle::SP_ArrowDown, style()));
+    c.down->setIcon(TreatmentScheduleWizardListsArrowIcon(L"arrow_down.png", QStyle::SP_ArrowDown, style()));
     grid->addWidget(c.up, 5, 3, Qt::AlignTop);
     grid->addWidget(c.down, 5, 3, Qt::AlignBottom);
     c.remove = new QPushButton(tr(texts.remove), box);

@@ -9,14 +9,14 @@ namespace Components {
 
 namespace {
 
-struct Release
+struct VersionHistoryDialogRelease
 {
     const char* versionLine;
     std::initializer_list<const char*> notes;
 };
 
 // Newest first. Further notes of each release are added to its list as translatable texts.
-const Release kReleases[] = {
+const VersionHistoryDialogRelease kReleases[] = {
     {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Mivo version 3.0"),
      {QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "MacOS support"),
       QT_TRANSLATE_NOOP("Mivo::Components::VersionHistoryDialog", "Undo/Redo support in all functions"),
@@ -88,7 +88,7 @@ void VersionHistoryDialog::FillHistory()
 {
     QString text;
     bool first = true;
-    for (const Release& release : kReleases) {
+    for (const VersionHistoryDialogRelease& release : kReleases) {
         if (!first)
             text += QLatin1Char('\n');
         first = false;

@@ -24,7 +24,7 @@ QImage Gradient()
     return image;
 }
 
-int Red(const QImage& image, int x)
+int AdjustmentPictureWidgetTestRed(const QImage& image, int x)
 {
     return qRed(image.pixel(x, 0));
 }
@@ -50,7 +50,7 @@ TEST(PictureAdjustmentsTest, ChannelMappings)
     };
     for (const auto& c : cases) {
         const QImage out = Images::AdjustImage(source, c.value, c.kind);
-        EXPECT_EQ(Red(out, c.x), c.expected) << c.kind << " " << c.value << " " << c.x;
+        EXPECT_EQ(AdjustmentPictureWidgetTestRed(out, c.x), c.expected) << c.kind << " " << c.value << " " << c.x;
     }
     EXPECT_EQ(source, Gradient()); // the input stays
 
@@ -119,7 +119,7 @@ TEST(AdjustmentPictureWidgetTest, SlidersPreviewOnACopy)
 
     // Contrast alone.
     widget.GetContrastSlider()->setValue(150);
-    EXPECT_EQ(Red(widget.GetAdjustedImage(), 200), 236);
+    EXPECT_EQ(AdjustmentPictureWidgetTestRed(widget.GetAdjustedImage(), 200), 236);
     EXPECT_EQ(widget.GetAdjustedImage(), Images::AdjustContrast(source, 150));
     EXPECT_EQ(widget.GetPreview()->GetSourceImage(), widget.GetAdjustedImage());
 

@@ -45,7 +45,7 @@ namespace {
 
 constexpr int k11 = 7, k21 = 8, k31 = 23, k41 = 24;
 
-float X(const Matrix& m)
+float AlignersTabWidgetTestX(const Matrix& m)
 {
     return Point(0, 0, 0).Transform(m).x;
 }
@@ -153,7 +153,7 @@ TEST_F(AlignersPanel, RowLabelsShowTheirRow)
     EXPECT_EQ(panel->GetStepSlider()->value(), 3);
     EXPECT_EQ(g->commonAlignerStep, 3);
     EXPECT_EQ(g->alignerStepsOn, 1);
-    EXPECT_NEAR(X(upper->GetCurrentMatrix()), 3.0f, 1e-4f);
+    EXPECT_NEAR(AlignersTabWidgetTestX(upper->GetCurrentMatrix()), 3.0f, 1e-4f);
     EXPECT_EQ(panel->GetRowLabels()[3]->objectName(), QStringLiteral("CurrentAlignerStepMiddle"));
     EXPECT_EQ(panel->GetUpperColumn()[3].second->objectName(), QStringLiteral("CurrentAlignerStepSide"));
     EXPECT_TRUE(panel->GetPreviousStepButton()->isEnabled());
@@ -195,7 +195,7 @@ TEST_F(AlignersPanel, TickingRowsRetimesTheJaw)
     ASSERT_EQ(steps.size(), 6u);
     const float expected[6] = {0, 1, 1, 2, 2, 3};
     for (int k = 0; k < 6; ++k)
-        EXPECT_NEAR(X(steps.at(k)), expected[k], 1e-4f) << k;
+        EXPECT_NEAR(AlignersTabWidgetTestX(steps.at(k)), expected[k], 1e-4f) << k;
     EXPECT_TRUE(study->IsModified());
 }
 
@@ -221,7 +221,7 @@ TEST_F(AlignersPanel, TickingRowsRetimesTheSelectedTooth)
     ASSERT_EQ(steps.size(), 6u);
     const float expected[6] = {0, 1, 2, 2, 2, 3};
     for (int k = 0; k < 6; ++k)
-        EXPECT_NEAR(X(steps.at(k)), expected[k], 1e-4f) << k;
+        EXPECT_NEAR(AlignersTabWidgetTestX(steps.at(k)), expected[k], 1e-4f) << k;
 }
 
 TEST_F(AlignersPanel, AMappingSpreadsTheJawsPositionsOverTheRows)
@@ -236,7 +236,7 @@ TEST_F(AlignersPanel, AMappingSpreadsTheJawsPositionsOverTheRows)
     ASSERT_EQ(steps.size(), 5u);
     const float expected[5] = {0, 0, 1, 1, 2};
     for (int k = 0; k < 5; ++k)
-        EXPECT_NEAR(X(steps.at(k)), expected[k], 1e-4f) << k;
+        EXPECT_NEAR(AlignersTabWidgetTestX(steps.at(k)), expected[k], 1e-4f) << k;
     EXPECT_EQ(AlignersTabWidget::GetStepChangeCounters(lower), std::vector<int>({0, 0, 1, 1, 2}));
     EXPECT_EQ(AlignersTabWidget::GetStepPositionCount(lower), 3);
 }

@@ -59,7 +59,7 @@ const QString kLight =
 const QString kRed =
     QStringLiteral("background:none;background-color: rgb(192, 0, 0);background-image: none;");
 
-int IndexOf(Mivo::Geometry::Geometry* scene, bool (*is)(M::Analyse*))
+int AnalysisPanelTestIndexOf(Mivo::Geometry::Geometry* scene, bool (*is)(M::Analyse*))
 {
     const auto& analyses = scene->GetAnalyses();
     for (size_t i = 0; i < analyses.size(); ++i)
@@ -70,7 +70,7 @@ int IndexOf(Mivo::Geometry::Geometry* scene, bool (*is)(M::Analyse*))
 
 template <class Kind> int IndexOfKind(Mivo::Geometry::Geometry* scene)
 {
-    return IndexOf(scene, [](M::Analyse* a) { return dynamic_cast<Kind*>(a) != nullptr; });
+    return AnalysisPanelTestIndexOf(scene, [](M::Analyse* a) { return dynamic_cast<Kind*>(a) != nullptr; });
 }
 
 class AnalysisPanelTest : public ::testing::Test

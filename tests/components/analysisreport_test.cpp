@@ -44,7 +44,7 @@ namespace M = Mivo::Measurements;
 
 namespace {
 
-GeometryObjectPoint Free(float x, float y, float z)
+GeometryObjectPoint AnalysisReportTestFree(float x, float y, float z)
 {
     GeometryObjectPoint p;
     p.point = Point(x, y, z);
@@ -52,22 +52,22 @@ GeometryObjectPoint Free(float x, float y, float z)
     return p;
 }
 
-void SetPoints(Geometry& scene, int id, const Point& a, const Point& b)
+void AnalysisReportTestSetPoints(Geometry& scene, int id, const Point& a, const Point& b)
 {
     M::Measurement* m = scene.GetToothMeasurement(id);
     ASSERT_NE(m, nullptr);
-    m->SetPoint(0, Free(a.x, a.y, a.z));
-    m->SetPoint(1, Free(b.x, b.y, b.z));
+    m->SetPoint(0, AnalysisReportTestFree(a.x, a.y, a.z));
+    m->SetPoint(1, AnalysisReportTestFree(b.x, b.y, b.z));
 }
 
 // Widths along x; the "Lu" lengths (52 lower, 53 upper) as a point that far from the line
 // of their partner width (50, 49), which must be set first.
-void Measure(Geometry& scene, const std::map<int, float>& values)
+void AnalysisReportTestMeasure(Geometry& scene, const std::map<int, float>& values)
 {
     for (const auto& entry : values) {
         if (entry.first == 52 || entry.first == 53)
             continue;
-        SetPoints(scene, entry.first, Point(0.0f, 0.0f, 0.0f), Point(entry.second, 0.0f, 0.0f));
+        AnalysisReportTestSetPoints(scene, entry.first, Point(0.0f, 0.0f, 0.0f), Point(entry.second, 0.0f, 0.0f));
     }
     for (int lu : {52, 53}) {
         const auto found = values.find(lu);
@@ -75,7 +75,7 @@ void Measure(Geometry& scene, const std::map<int, float>& values)
             continue;
         M::Measurement* m = scene.GetToothMeasurement(lu);
         ASSERT_NE(m, nullptr);
-        m->SetPoint(0, Free(1.0f, found->second, 0.0f));
+        m->SetPoint(0, AnalysisReportTestFree(1.0f, found->second, 0.0f));
     }
 }
 
@@ -104,18 +104,18 @@ protected:
         for (int i = 0; i < 3; ++i)
             study->CreateGeometry();
         ASSERT_EQ(study->GetGeometryCount(), 3);
-        Measure(*study->GetGeometry(0), CompleteWidths());
+        AnalysisReportTestMeasure(*study->GetGeometry(0), CompleteWidths());
         std::map<int, float> b = CompleteWidths();
         b[0] = b[8] = 9.0f;
         b.erase(5);
         b.erase(49);
         b.erase(53);
-        Measure(*study->GetGeometry(1), b);
+        AnalysisReportTestMeasure(*study->GetGeometry(1), b);
         // Every contact under 1 mm apart in the plane but one at 2.5 mm (score 2); overjet
         // 2 + crossbite 1, centreline 1; the buccal sides and the overbite unset.
         Geometry& second = *study->GetGeometry(1);
         for (int id = 54; id <= 75; ++id)
-            SetPoints(second, id, Point(0.0f, 0.0f, 0.0f), Point(id == 60 ? 2.5f : 0.5f, 0.0f, 3.0f));
+            AnalysisReportTestSetPoints(second, id, Point(0.0f, 0.0f, 0.0f), Point(id == 60 ? 2.5f : 0.5f, 0.0f, 3.0f));
         for (M::Analyse* analysis : second.GetAnalyses())
             if (auto* par = dynamic_cast<M::PARIndexAnalyse*>(analysis)) {
                 par->SetOverjet(1, 2, 1);
@@ -139,17 +139,17 @@ QStringList Dashes(int n)
     return list;
 }
 
-QStringList Split(const char* text)
+QStringList AnalysisReportTestSplit(const char* text)
 {
     return QString::fromLatin1(text).split(QLatin1Char(' '));
 }
 
-bool HaveTool(const char* name)
+bool AnalysisReportTestHaveTool(const char* name)
 {
     return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
 }
 
-QString RunTool(const char* program, const QStringList& arguments)
+QString AnalysisReportTestRunTool(const char* program, const QStringList& arguments)
 {
     QProcess process;
     process.start(QString::fromLatin1(program), arguments);
@@ -203,10 +203,10 @@ TEST_F(ReportStudy, PagesHoldEveryModelSetsValuesWithDashesForWhatIsNotMeasured)
         EXPECT_EQ(page.title, QLatin1String(c.title));
         EXPECT_EQ(page.labels.size(), c.rows);
         ASSERT_EQ(page.columns.size(), 3u);
-        EXPECT_EQ(page.columns[0], Split(c.a));
+        EXPECT_EQ(page.columns[0], AnalysisReportTestSplit(c.a));
         // Bolton in B: tooth 16 unmeasured leaves the analysis uncalculated; C has nothing.
-        EXPECT_EQ(page.columns[1], c.b ? Split(c.b) : Dashes(c.rows));
-        EXPECT_EQ(page.columns[2], c.c ? Split(c.c) : Dashes(c.rows));
+        EXPECT_EQ(page.columns[1], c.b ? AnalysisReportTestSplit(c.b) : Dashes(c.rows));
+        EXPECT_EQ(page.columns[2], c.c ? AnalysisReportTestSplit(c.c) : Dashes(c.rows));
     }
     EXPECT_EQ(pages[0].labels.value(0), QStringLiteral("Partial index"));
     EXPECT_EQ(pages[0].labels.value(17), QStringLiteral("Mandible deviation"));
@@ -224,7 +224,7 @@ TEST_F(ReportStudy, PagesHoldEveryModelSetsValuesWithDashesForWhatIsNotMeasured)
 TEST_F(ReportStudy, PdfHasEightA4PagesTheTitlesInOrderAndOneColumnPerModelSet)
 {
     for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"})
-        if (!HaveTool(tool)) {
+        if (!AnalysisReportTestHaveTool(tool)) {
             SKIP_OR_FAIL(std::string(tool) + " (poppler-utils) is missing");
         }
     QTemporaryDir dir;
@@ -233,7 +233,7 @@ TEST_F(ReportStudy, PdfHasEightA4PagesTheTitlesInOrderAndOneColumnPerModelSet)
     ASSERT_TRUE(Mivo::Components::WriteAnalysisReport(study.get(), pdf));
     EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".tmpsave")));
 
-    const QString info = RunTool("pdfinfo", {pdf});
+    const QString info = AnalysisReportTestRunTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+8\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(
         QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
@@ -243,7 +243,7 @@ TEST_F(ReportStudy, PdfHasEightA4PagesTheTitlesInOrderAndOneColumnPerModelSet)
                             "PONT",   "POPOVICH", "KORKHAUS", "PAR INDEX"};
     for (int p = 1; p <= 8; ++p) {
         const QString text =
-            RunTool("pdftotext", {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
+            AnalysisReportTestRunTool("pdftotext", {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
                                   QString::number(p), QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         SCOPED_TRACE(titles[p - 1]);
         EXPECT_TRUE(text.contains(QLatin1String(titles[p - 1]))) << text.toStdString();
@@ -264,7 +264,7 @@ TEST_F(ReportStudy, PdfHasEightA4PagesTheTitlesInOrderAndOneColumnPerModelSet)
     // The first page at 50 dpi: the vertical rules of the table stand at u (label column),
     // 5u, 8.33u, 11.66u and 15u, with u = 4960 / 16 device pixels at 600 dpi.
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    RunTool("pdftoppm",
+    AnalysisReportTestRunTool("pdftoppm",
             {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
              QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), pdf, prefix});
     QImage page(prefix + QStringLiteral("-1.png"));

@@ -84,7 +84,7 @@ struct ArticulatorStudy
     RecordingScene* scene = nullptr;
 };
 
-size_t UndoCount()
+size_t ArticulatorPanelTestUndoCount()
 {
     return size_t(HistoryManager::Instance().GetUndoCount());
 }
@@ -313,7 +313,7 @@ TEST(ArticulatorPanel, RecordNamesFramesAndFollowers)
     HistoryManager::Instance().Clear();
     records->setCurrentIndex(3);
     EXPECT_EQ(fixture.scene->GetZebrisRecordIndex(), 3);
-    EXPECT_EQ(UndoCount(), 1u);
+    EXPECT_EQ(ArticulatorPanelTestUndoCount(), 1u);
     HistoryManager::Instance().Clear();
 
     // Unticking the group clears its flag without an undo step.
@@ -330,7 +330,7 @@ TEST(ArticulatorPanel, RecordNamesFramesAndFollowers)
     panel.RotationAngleChangedSlot(3.0, true);
     panel.RotationAngleChangedSlot(4.0, false);
     EXPECT_EQ(fixture.scene->GetRotationAroundCondyles(), 4.0f);
-    EXPECT_EQ(UndoCount(), 1u);
+    EXPECT_EQ(ArticulatorPanelTestUndoCount(), 1u);
 
     // Hiding the panel ends condyle picking.
     panel.SetTabActive(true);
@@ -339,10 +339,10 @@ TEST(ArticulatorPanel, RecordNamesFramesAndFollowers)
     panel.SetStudy(fixture.study.get());
     EXPECT_FALSE(panel.GetPickButton()->isEnabled());
     EXPECT_TRUE(panel.GetCancelPickButton()->isEnabled());
-    const size_t steps = UndoCount();
+    const size_t steps = ArticulatorPanelTestUndoCount();
     panel.SetTabActive(false);
     EXPECT_EQ(fixture.scene->GetToolMode(), 0);
-    EXPECT_EQ(UndoCount(), steps);
+    EXPECT_EQ(ArticulatorPanelTestUndoCount(), steps);
 
     // With the main model active the panel is empty and disabled.
     fixture.study->SetActiveGeometry(0);

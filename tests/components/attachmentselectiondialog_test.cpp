@@ -39,7 +39,7 @@ std::vector<Library>& Libraries()
     return libraries;
 }
 
-const Library* Find(int id)
+const Library* AttachmentSelectionDialogTestFind(int id)
 {
     for (const Library& l : Libraries())
         if (l.id == id)
@@ -47,20 +47,20 @@ const Library* Find(int id)
     return nullptr;
 }
 
-AttachmentCatalogFunctions Catalogue()
+AttachmentCatalogFunctions AttachmentSelectionDialogTestCatalogue()
 {
     AttachmentCatalogFunctions f;
     f.A_GetNumberOfLibrary = []() { return int(Libraries().size()); };
     f.A_GetLibraryID = [](int i) { return Libraries()[size_t(i)].id; };
-    f.A_GetType = [](int id) { return Find(id) ? Find(id)->type : -1; };
+    f.A_GetType = [](int id) { return AttachmentSelectionDialogTestFind(id) ? AttachmentSelectionDialogTestFind(id)->type : -1; };
     f.A_GetImage = [](int) -> const char* {
         // A 1x1 PNG.
         return "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJgg"
                "g==";
     };
-    f.A_GetNumberOfAttachments = [](int id) { return Find(id) ? int(Find(id)->sizes.size()) : 0; };
-    f.A_GetSizes = [](int id) -> const int* { return Find(id) ? Find(id)->sizes.data() : nullptr; };
-    f.A_GetNames = [](int id) -> const char* const* { return Find(id) ? Find(id)->names.data() : nullptr; };
+    f.A_GetNumberOfAttachments = [](int id) { return AttachmentSelectionDialogTestFind(id) ? int(AttachmentSelectionDialogTestFind(id)->sizes.size()) : 0; };
+    f.A_GetSizes = [](int id) -> const int* { return AttachmentSelectionDialogTestFind(id) ? AttachmentSelectionDialogTestFind(id)->sizes.data() : nullptr; };
+    f.A_GetNames = [](int id) -> const char* const* { return AttachmentSelectionDialogTestFind(id) ? AttachmentSelectionDialogTestFind(id)->names.data() : nullptr; };
     return f;
 }
 
@@ -74,7 +74,7 @@ protected:
                        {12, 1, {}, {}},
                        {13, 1, {9}, {"Deep"}},
                        {14, 5, {1}, {"Odd"}}};
-        Mivo::Brackets::SetAttachmentCatalog(Catalogue());
+        Mivo::Brackets::SetAttachmentCatalog(AttachmentSelectionDialogTestCatalogue());
     }
     void TearDown() override
     {

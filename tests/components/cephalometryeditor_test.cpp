@@ -49,17 +49,17 @@ using Mivo::Components::GetCephalometryWizardDialogs;
 
 namespace {
 
-struct Message
+struct CephalometryEditorTestMessage
 {
     QString title;
     QString text;
 };
 
 // Answers the wizard's dialogs for the length of a test.
-class Dialogs
+class CephalometryEditorTestDialogs
 {
 public:
-    Dialogs()
+    CephalometryEditorTestDialogs()
     {
         auto& d = GetCephalometryWizardDialogs();
         d.critical = [this](QWidget*, const QString& title, const QString& text) {
@@ -74,20 +74,20 @@ public:
         };
         d.openPath = [this](QWidget*, const QString&, const QString&, const QString&) { return openPath; };
     }
-    ~Dialogs() { GetCephalometryWizardDialogs() = {}; }
+    ~CephalometryEditorTestDialogs() { GetCephalometryWizardDialogs() = {}; }
 
-    std::vector<Message> messages;
+    std::vector<CephalometryEditorTestMessage> messages;
     QString savePath;
     QString openPath;
     QString saveCaption, saveProposed, saveFilter;
 };
 
-QString Data(const QString& name)
+QString CephalometryEditorTestData(const QString& name)
 {
     return TestUtil::DataPath(QStringLiteral("ceph/") + name);
 }
 
-void Next(CephalometryWizard& w)
+void CephalometryEditorTestNext(CephalometryWizard& w)
 {
     w.button(QWizard::NextButton)->click();
 }
@@ -97,7 +97,7 @@ void Back(CephalometryWizard& w)
     w.button(QWizard::BackButton)->click();
 }
 
-void AddPoint(CephalometryWizard& w, const QString& name, const QString& sign)
+void CephalometryEditorTestAddPoint(CephalometryWizard& w, const QString& name, const QString& sign)
 {
     w.pointNameEdit->setText(name);
     w.pointSignEdit->setText(sign);
@@ -113,7 +113,7 @@ void AddLine(CephalometryWizard& w, const QString& name, const QString& sign, in
     w.addLineButton->click();
 }
 
-void AddFunction(CephalometryWizard& w, int kind, const QString& name, const QString& sign,
+void CephalometryEditorTestAddFunction(CephalometryWizard& w, int kind, const QString& name, const QString& sign,
                  std::vector<int> entries)
 {
     w.kindPicker->setCurrentIndex(kind);
@@ -125,7 +125,7 @@ void AddFunction(CephalometryWizard& w, int kind, const QString& name, const QSt
 }
 
 // The whole definition as the writer puts it, to compare before and after.
-QByteArray Snapshot(const CephalometryWizard& w)
+QByteArray CephalometryEditorTestSnapshot(const CephalometryWizard& w)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("s.xml"));
@@ -133,7 +133,7 @@ QByteArray Snapshot(const CephalometryWizard& w)
     return TestUtil::ReadAll(path);
 }
 
-bool RunTool(const QString& program, const QStringList& arguments, QString* output)
+bool CephalometryEditorTestRunTool(const QString& program, const QStringList& arguments, QString* output)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -149,25 +149,25 @@ bool RunTool(const QString& program, const QStringList& arguments, QString* outp
 // "dist" and "ang").
 struct Built
 {
-    explicit Built(Dialogs&)
+    explicit Built(CephalometryEditorTestDialogs&)
     {
         w.show();
-        Next(w);
-        AddPoint(w, QStringLiteral("A"), QStringLiteral("A"));
-        AddPoint(w, QStringLiteral("B"), QStringLiteral("B"));
-        AddPoint(w, QStringLiteral("C"), QStringLiteral("C"));
+        CephalometryEditorTestNext(w);
+        CephalometryEditorTestAddPoint(w, QStringLiteral("A"), QStringLiteral("A"));
+        CephalometryEditorTestAddPoint(w, QStringLiteral("B"), QStringLiteral("B"));
+        CephalometryEditorTestAddPoint(w, QStringLiteral("C"), QStringLiteral("C"));
         w.midPointBox->click();
         w.pointPicker->setCurrentIndex(1);
         w.secondPointPicker->setCurrentIndex(2);
-        AddPoint(w, QStringLiteral("M"), QStringLiteral("M"));
+        CephalometryEditorTestAddPoint(w, QStringLiteral("M"), QStringLiteral("M"));
         w.midPointBox->click(); // back to a hand-placed landmark
-        Next(w);
+        CephalometryEditorTestNext(w);
         AddLine(w, QStringLiteral("AB"), QStringLiteral("ab"), 1, 2);
         AddLine(w, QStringLiteral("BC"), QStringLiteral("bc"), 2, 3);
-        Next(w);
-        AddFunction(w, 1, QStringLiteral("dist"), QStringLiteral("d"), {1, 2});
-        AddFunction(w, 4, QStringLiteral("ang"), QStringLiteral("g"), {1, 2, 3});
-        AddFunction(w, 13, QStringLiteral("sum"), QStringLiteral("s"), {1, 2});
+        CephalometryEditorTestNext(w);
+        CephalometryEditorTestAddFunction(w, 1, QStringLiteral("dist"), QStringLiteral("d"), {1, 2});
+        CephalometryEditorTestAddFunction(w, 4, QStringLiteral("ang"), QStringLiteral("g"), {1, 2, 3});
+        CephalometryEditorTestAddFunction(w, 13, QStringLiteral("sum"), QStringLiteral("s"), {1, 2});
     }
     CephalometryWizard w{QStringLiteral("Creating cephalometry"), nullptr};
 };
@@ -176,7 +176,7 @@ struct Built
 
 TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
 {
-    Dialogs dialogs;
+    CephalometryEditorTestDialogs dialogs;
     QTemporaryDir dir;
     CephalometryWizard w(QStringLiteral("Creating cephalometry"), nullptr);
     w.show();
@@ -194,15 +194,15 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
         EXPECT_TRUE(w.grab().save(shots + QStringLiteral("/cephalometry-wizard-%1.png").arg(page)));
     };
     shot(0);
-    Next(w);
+    CephalometryEditorTestNext(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::PointsPage);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit points"));
 
-    AddPoint(w, QStringLiteral("Sella"), QStringLiteral("S"));
+    CephalometryEditorTestAddPoint(w, QStringLiteral("Sella"), QStringLiteral("S"));
     w.pointColor->SetColor(200, 10, 20);
-    AddPoint(w, QStringLiteral("Nasion"), QStringLiteral("N"));
+    CephalometryEditorTestAddPoint(w, QStringLiteral("Nasion"), QStringLiteral("N"));
     EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled()) << "two landmarks";
-    Next(w);
+    CephalometryEditorTestNext(w);
     EXPECT_EQ(w.currentId(), CephalometryWizard::PointsPage) << "Next refused at two landmarks";
     w.midPointBox->click();
     ASSERT_TRUE(w.pointPicker->isVisible());
@@ -211,7 +211,7 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
     EXPECT_EQ(w.pointPicker->itemText(1), QStringLiteral("Sella[ S ]"));
     w.pointPicker->setCurrentIndex(1);
     w.secondPointPicker->setCurrentIndex(2);
-    AddPoint(w, QStringLiteral("Mid"), QStringLiteral("M"));
+    CephalometryEditorTestAddPoint(w, QStringLiteral("Mid"), QStringLiteral("M"));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(w.button(QWizard::NextButton)->isEnabled()) << "three landmarks";
     w.pointsList->setCurrentRow(2);
@@ -219,7 +219,7 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
     w.pointsList->setCurrentRow(-1);
     w.midPointBox->click();
 
-    Next(w);
+    CephalometryEditorTestNext(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::LinesPage);
     ASSERT_EQ(w.firstPointPicker->count(), 4);
     EXPECT_EQ(w.firstPointPicker->itemText(0), QStringLiteral("Choose first point"));
@@ -232,18 +232,18 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
               QStringLiteral("Sella_Nasion [ SN ]\tP1:Sella[ S ]\tP2:Nasion[ N ]"));
     shot(2);
 
-    Next(w);
+    CephalometryEditorTestNext(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::FunctionsPage);
     EXPECT_EQ(w.kindPicker->count(), 14);
     EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled()) << "no function";
-    Next(w);
+    CephalometryEditorTestNext(w);
     EXPECT_EQ(w.currentId(), CephalometryWizard::FunctionsPage);
     w.expSpin->setValue(71.5);
-    AddFunction(w, 1, QStringLiteral("S-N"), QStringLiteral("SN"), {1, 2});
+    CephalometryEditorTestAddFunction(w, 1, QStringLiteral("S-N"), QStringLiteral("SN"), {1, 2});
     EXPECT_TRUE(w.button(QWizard::NextButton)->isEnabled());
     w.kindPicker->setCurrentIndex(4);
     w.angleBox->setChecked(false);
-    AddFunction(w, 4, QStringLiteral("Angle S"), QStringLiteral("aS"), {1, 3, 2});
+    CephalometryEditorTestAddFunction(w, 4, QStringLiteral("Angle S"), QStringLiteral("aS"), {1, 3, 2});
     EXPECT_TRUE(dialogs.messages.empty());
     ASSERT_EQ(w.GetCephalometry()->functions.size(), 2u);
     w.functionsList->setCurrentRow(1);
@@ -251,7 +251,7 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
     w.functionsList->setCurrentRow(-1);
     w.kindPicker->setCurrentIndex(0);
 
-    Next(w);
+    CephalometryEditorTestNext(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::HelpPicturesPage);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit help pictures"));
     ASSERT_EQ(w.helpPictureChooser->count(), 4);
@@ -278,11 +278,11 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
         SKIP_OR_FAIL("xmllint is not installed");
     }
     QString output;
-    EXPECT_TRUE(RunTool(xmllint, {QStringLiteral("--noout"), dialogs.savePath}, &output))
+    EXPECT_TRUE(CephalometryEditorTestRunTool(xmllint, {QStringLiteral("--noout"), dialogs.savePath}, &output))
         << output.toStdString();
-    EXPECT_TRUE(RunTool(xmllint,
+    EXPECT_TRUE(CephalometryEditorTestRunTool(xmllint,
                         {QStringLiteral("--noout"), QStringLiteral("--relaxng"),
-                         Data(QStringLiteral("cephalometry.rng")), dialogs.savePath},
+                         CephalometryEditorTestData(QStringLiteral("cephalometry.rng")), dialogs.savePath},
                         &output))
         << output.toStdString();
 
@@ -346,7 +346,7 @@ TEST(CephalometryWizard, RefusalsShowTheirMessageAndChangeNothing)
          [](CephalometryWizard& w) {
              Back(w);
              Back(w);
-             AddPoint(w, QStringLiteral("New"), QStringLiteral(" B "));
+             CephalometryEditorTestAddPoint(w, QStringLiteral("New"), QStringLiteral(" B "));
          },
          QStringLiteral("Adding point error"), QStringLiteral("Point symbol already exists")},
         {"crossing of a line with itself",
@@ -356,7 +356,7 @@ TEST(CephalometryWizard, RefusalsShowTheirMessageAndChangeNothing)
              w.crossLineBox->click();
              w.linePicker->setCurrentIndex(1);
              w.secondLinePicker->setCurrentIndex(1);
-             AddPoint(w, QStringLiteral("X"), QStringLiteral("X"));
+             CephalometryEditorTestAddPoint(w, QStringLiteral("X"), QStringLiteral("X"));
          },
          QStringLiteral("Adding point error"), QStringLiteral("Lines can not be the same")},
         {"second line between the same landmarks",
@@ -367,18 +367,18 @@ TEST(CephalometryWizard, RefusalsShowTheirMessageAndChangeNothing)
          QStringLiteral("Adding line error"),
          QStringLiteral("Line contains this points already exists : AB")},
         {"kind 1 with nothing chosen",
-         [](CephalometryWizard& w) { AddFunction(w, 1, QStringLiteral("f"), QStringLiteral("f"), {}); },
+         [](CephalometryWizard& w) { CephalometryEditorTestAddFunction(w, 1, QStringLiteral("f"), QStringLiteral("f"), {}); },
          QStringLiteral("Adding function error"), QStringLiteral("Function arguments can not be the same")},
         {"kind 12 with two of four",
          [](CephalometryWizard& w) {
-             AddFunction(w, 12, QStringLiteral("f"), QStringLiteral("f"), {1, 2});
+             CephalometryEditorTestAddFunction(w, 12, QStringLiteral("f"), QStringLiteral("f"), {1, 2});
          },
          QStringLiteral("Adding function error"), QStringLiteral("Function arguments is not choose")},
         {"no kind",
-         [](CephalometryWizard& w) { AddFunction(w, 0, QStringLiteral("f"), QStringLiteral("f"), {}); },
+         [](CephalometryWizard& w) { CephalometryEditorTestAddFunction(w, 0, QStringLiteral("f"), QStringLiteral("f"), {}); },
          QStringLiteral("Adding function error"), QStringLiteral("Function type is not choose")},
         {"no kind and no symbol",
-         [](CephalometryWizard& w) { AddFunction(w, 0, QStringLiteral("f"), QString(), {}); },
+         [](CephalometryWizard& w) { CephalometryEditorTestAddFunction(w, 0, QStringLiteral("f"), QString(), {}); },
          QStringLiteral("Adding function error"), QStringLiteral("Function symbol is empty")},
         {"saving a sum of two",
          [](CephalometryWizard& w) {
@@ -389,7 +389,7 @@ TEST(CephalometryWizard, RefusalsShowTheirMessageAndChangeNothing)
          QStringLiteral("Saving function error"), QStringLiteral("Function arguments can not be the same")},
         {"function symbol taken",
          [](CephalometryWizard& w) {
-             AddFunction(w, 1, QStringLiteral("f"), QStringLiteral("d"), {1, 3});
+             CephalometryEditorTestAddFunction(w, 1, QStringLiteral("f"), QStringLiteral("d"), {1, 3});
          },
          QStringLiteral("Adding function error"), QStringLiteral("Function symbol is already exists")},
         {"landmark used by a line",
@@ -408,19 +408,19 @@ TEST(CephalometryWizard, RefusalsShowTheirMessageAndChangeNothing)
          QStringLiteral("Adding line error"), QStringLiteral("Selected line points must be different")},
     };
     for (const Case& c : cases) {
-        Dialogs dialogs;
+        CephalometryEditorTestDialogs dialogs;
         Built built(dialogs);
         CephalometryWizard& w = built.w;
         ASSERT_TRUE(dialogs.messages.empty()) << c.what;
         ASSERT_EQ(w.GetCephalometry()->functions.size(), 3u);
-        const QByteArray before = Snapshot(w);
+        const QByteArray before = CephalometryEditorTestSnapshot(w);
         const int points = w.pointsList->count(), lines = w.linesList->count(),
                   functions = w.functionsList->count();
         c.act(w);
         ASSERT_EQ(dialogs.messages.size(), 1u) << c.what;
         EXPECT_EQ(dialogs.messages[0].title, c.title) << c.what;
         EXPECT_EQ(dialogs.messages[0].text, c.text) << c.what;
-        EXPECT_EQ(Snapshot(w), before) << c.what;
+        EXPECT_EQ(CephalometryEditorTestSnapshot(w), before) << c.what;
         EXPECT_EQ(std::make_tuple(w.pointsList->count(), w.linesList->count(), w.functionsList->count()),
                   std::make_tuple(points, lines, functions))
             << c.what;
@@ -432,10 +432,10 @@ TEST(CephalometryWizard, RefusalsShowTheirMessageAndChangeNothing)
 TEST(CephalometryWizard, NamesAreCleanedByKind)
 {
     const QString typed = QStringLiteral("  a  b ");
-    Dialogs dialogs;
+    CephalometryEditorTestDialogs dialogs;
     Built built(dialogs);
     CephalometryWizard& w = built.w;
-    AddFunction(w, 1, typed, typed, {1, 3});
+    CephalometryEditorTestAddFunction(w, 1, typed, typed, {1, 3});
     ASSERT_EQ(w.GetCephalometry()->functions.size(), 4u);
     EXPECT_EQ(w.GetCephalometry()->functions[3]->name, L"a_b");
     EXPECT_EQ(w.GetCephalometry()->functions[3]->sign, L"a_b");
@@ -448,7 +448,7 @@ TEST(CephalometryWizard, NamesAreCleanedByKind)
     EXPECT_EQ(w.GetCephalometry()->lines[2]->sign, L"a_b");
 
     Back(w);
-    AddPoint(w, typed, typed);
+    CephalometryEditorTestAddPoint(w, typed, typed);
     ASSERT_EQ(w.GetCephalometry()->landmarks.size(), 5u);
     EXPECT_EQ(w.GetCephalometry()->landmarks[4]->name, L"ab");
     EXPECT_EQ(w.GetCephalometry()->landmarks[4]->sign, L"ab");
@@ -470,7 +470,7 @@ TEST(CephalometryWizard, NamesAreCleanedByKind)
 // The kind picker decides which fields show and what the argument pickers offer.
 TEST(CephalometryWizard, KindPickerShowsTheKindsFieldsAndLists)
 {
-    Dialogs dialogs;
+    CephalometryEditorTestDialogs dialogs;
     Built built(dialogs);
     CephalometryWizard& w = built.w;
     const QString point = QStringLiteral("Choose point"), line = QStringLiteral("Choose line"),
@@ -536,7 +536,7 @@ TEST(CephalometryWizard, KindPickerShowsTheKindsFieldsAndLists)
 // second point, a perpendicular box beats a parallel one, and a rotation keeps its angle.
 TEST(CephalometryWizard, LineVariantsAndRotation)
 {
-    Dialogs dialogs;
+    CephalometryEditorTestDialogs dialogs;
     Built built(dialogs);
     CephalometryWizard& w = built.w;
     Back(w);
@@ -560,7 +560,7 @@ TEST(CephalometryWizard, LineVariantsAndRotation)
     w.centrePicker->setCurrentIndex(1);
     w.rotatePointPicker->setCurrentIndex(3);
     w.angleSpin->setValue(-180);
-    AddPoint(w, QStringLiteral("R"), QStringLiteral("R"));
+    CephalometryEditorTestAddPoint(w, QStringLiteral("R"), QStringLiteral("R"));
     ASSERT_EQ(w.GetCephalometry()->landmarks.size(), 5u);
     const CephalometryPoint& r = *w.GetCephalometry()->landmarks[4];
     EXPECT_EQ(std::make_tuple(r.id, r.function, r.arg1, r.arg2, r.arg3),
@@ -578,14 +578,14 @@ TEST(CephalometryWizard, LineVariantsAndRotation)
 // Navigation prepares each page: fresh pickers going forward and back, one page per Back.
 TEST(CephalometryWizard, NextAndBackPrepareThePages)
 {
-    Dialogs dialogs;
+    CephalometryEditorTestDialogs dialogs;
     Built built(dialogs);
     CephalometryWizard& w = built.w;
     w.kindPicker->setCurrentIndex(1);
     w.functionNameEdit->setText(QStringLiteral("kept"));
     w.functionSignEdit->setText(QStringLiteral("k"));
     w.expSpin->setValue(12.0);
-    Next(w);
+    CephalometryEditorTestNext(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::HelpPicturesPage);
     Back(w);
     EXPECT_EQ(w.currentId(), CephalometryWizard::FunctionsPage) << "one page back";
@@ -601,7 +601,7 @@ TEST(CephalometryWizard, NextAndBackPrepareThePages)
     EXPECT_EQ(w.firstPointPicker->count(), 5);
     EXPECT_EQ(w.linePicker->itemText(0), QStringLiteral("None"));
     EXPECT_EQ(w.linePicker->itemText(2), QStringLiteral("BC [ bc ]"));
-    Next(w);
+    CephalometryEditorTestNext(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::FunctionsPage);
     EXPECT_TRUE(w.functionNameEdit->text().isEmpty()) << "Next from the lines page empties the panel";
     EXPECT_FALSE(w.expSpin->isVisibleTo(&w));
@@ -613,7 +613,7 @@ TEST(CephalometryWizard, NextAndBackPrepareThePages)
 // end. Moves keep the ID equal to the position and references following their items.
 TEST(CephalometryWizard, RemovalIsACutAndMovesRenumber)
 {
-    Dialogs dialogs;
+    CephalometryEditorTestDialogs dialogs;
     Built built(dialogs);
     CephalometryWizard& w = built.w;
     Cephalometry& c = *w.GetCephalometry();
@@ -690,10 +690,10 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
     }
     const QString replay = TestUtil::DataPath(QStringLiteral("../components/cephalometryeditor_replay.py"));
     const QString checker = TestUtil::DataPath(QStringLiteral("../cephalometry/ceph_check.py"));
-    Dialogs dialogs;
+    CephalometryEditorTestDialogs dialogs;
     QTemporaryDir dir;
     CephalometryWizard w(QStringLiteral("Edit cephalometry"), nullptr);
-    const QString original = Data(QStringLiteral("lateral.xml"));
+    const QString original = CephalometryEditorTestData(QStringLiteral("lateral.xml"));
     w.OpenDefinition(original.toStdWString());
     ASSERT_EQ(w.GetAnalysisName(), QStringLiteral("lateral"));
     Cephalometry& c = *w.GetCephalometry();
@@ -725,7 +725,7 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
     }
     log.flush();
     ops.close();
-    for (const Message& m : dialogs.messages)
+    for (const CephalometryEditorTestMessage& m : dialogs.messages)
         EXPECT_EQ(m.text, QStringLiteral("Point is use in function!"));
     // The lists show the items in model order.
     for (size_t i = 0; i < c.functions.size(); ++i)
@@ -736,16 +736,16 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
     w.SaveDefinition();
     ASSERT_TRUE(QFile::exists(dialogs.savePath));
     QString output;
-    EXPECT_TRUE(RunTool(python, {replay, QStringLiteral("--validate"), dialogs.savePath}, &output))
+    EXPECT_TRUE(CephalometryEditorTestRunTool(python, {replay, QStringLiteral("--validate"), dialogs.savePath}, &output))
         << output.toStdString();
     const QString expectedXml = dir.filePath(QStringLiteral("replayed.xml"));
     const QString expectedPositions = dir.filePath(QStringLiteral("replayed.json"));
-    ASSERT_TRUE(RunTool(python,
-                        {replay, original, ops.fileName(), Data(QStringLiteral("cephalogram.json")),
+    ASSERT_TRUE(CephalometryEditorTestRunTool(python,
+                        {replay, original, ops.fileName(), CephalometryEditorTestData(QStringLiteral("cephalogram.json")),
                          expectedXml, expectedPositions},
                         &output))
         << output.toStdString();
-    ASSERT_TRUE(RunTool(python, {checker, expectedXml, expectedPositions}, &output)) << output.toStdString();
+    ASSERT_TRUE(CephalometryEditorTestRunTool(python, {checker, expectedXml, expectedPositions}, &output)) << output.toStdString();
     const QJsonObject expected = QJsonDocument::fromJson(output.toUtf8()).object();
     ASSERT_FALSE(expected.isEmpty()) << output.toStdString();
 
@@ -812,13 +812,13 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
 // the marker shown stays put while the mouse moves over the wizard.
 TEST(CephalometryWizard, HelpPicturePlacement)
 {
-    Dialogs dialogs;
+    CephalometryEditorTestDialogs dialogs;
     CephalometryWizard w(QStringLiteral("Edit cephalometry"), nullptr);
-    w.OpenDefinition(Data(QStringLiteral("lateral.xml")).toStdWString());
+    w.OpenDefinition(CephalometryEditorTestData(QStringLiteral("lateral.xml")).toStdWString());
     w.show();
     Cephalometry& c = *w.GetCephalometry();
     for (int i = 0; i < 4; ++i)
-        Next(w);
+        CephalometryEditorTestNext(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::HelpPicturesPage);
     QStringList placed;
     for (const CephalometryPoint* p : c.landmarks)
@@ -920,14 +920,14 @@ TEST(CephalometryWizard, AddedFunctionRecordsByKind)
         {12, {1, 2, 3, 4}, false, {0, 1, 2, 3}, true, L"z", 2.5f, 1.5f},
     };
     for (const Case& c : cases) {
-        Dialogs dialogs;
+        CephalometryEditorTestDialogs dialogs;
         Built built(dialogs);
         CephalometryWizard& w = built.w;
         w.kindPicker->setCurrentIndex(c.kind);
         w.angleBox->setChecked(c.box);
         w.expSpin->setValue(2.5);
         w.devSpin->setValue(1.5);
-        AddFunction(w, c.kind, QStringLiteral("new"), QStringLiteral("z"), c.entries);
+        CephalometryEditorTestAddFunction(w, c.kind, QStringLiteral("new"), QStringLiteral("z"), c.entries);
         ASSERT_TRUE(dialogs.messages.empty()) << c.kind << " " << dialogs.messages[0].text.toStdString();
         ASSERT_EQ(w.GetCephalometry()->functions.size(), 4u) << c.kind;
         const CephalometryFunction& f = *w.GetCephalometry()->functions[3];
@@ -946,7 +946,7 @@ TEST(CephalometryWizard, AddedFunctionRecordsByKind)
     }
 
     // A header saved over a distance drops its symbol, norm and references.
-    Dialogs dialogs;
+    CephalometryEditorTestDialogs dialogs;
     Built built(dialogs);
     CephalometryWizard& w = built.w;
     w.functionsList->setCurrentRow(0);

@@ -26,22 +26,22 @@ bool Blue(const QColor& c)
 {
     return c.blue() > 150 && c.red() < 150 && c.green() < 150;
 }
-bool Red(const QColor& c)
+bool CephalometryHelpPictureTestRed(const QColor& c)
 {
     return c.red() > 150 && c.green() < 120 && c.blue() < 120;
 }
 
-void Press(QWidget* w, Qt::MouseButton button, QPoint at)
+void CephalometryHelpPictureTestPress(QWidget* w, Qt::MouseButton button, QPoint at)
 {
     QMouseEvent e(QEvent::MouseButtonPress, at, button, button, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
-void Move(QWidget* w, Qt::MouseButtons buttons, QPoint at)
+void CephalometryHelpPictureTestMove(QWidget* w, Qt::MouseButtons buttons, QPoint at)
 {
     QMouseEvent e(QEvent::MouseMove, at, Qt::NoButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
-void Release(QWidget* w, Qt::MouseButton button, QPoint at)
+void CephalometryHelpPictureTestRelease(QWidget* w, Qt::MouseButton button, QPoint at)
 {
     QMouseEvent e(QEvent::MouseButtonRelease, at, button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
@@ -105,12 +105,12 @@ TEST(CephalometryHelpPicture, EditModeDrawsOnlyTheFirstMarker)
     picture.markers = {QPoint(100, 100), QPoint(300, 300), QPoint(500, 500)};
     picture.labels = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     QImage image = picture.grab().toImage();
-    EXPECT_TRUE(Red(image.pixelColor(104, 100)));
-    EXPECT_FALSE(Red(image.pixelColor(304, 300)));
+    EXPECT_TRUE(CephalometryHelpPictureTestRed(image.pixelColor(104, 100)));
+    EXPECT_FALSE(CephalometryHelpPictureTestRed(image.pixelColor(304, 300)));
     picture.showAll = true;
     image = picture.grab().toImage();
-    EXPECT_TRUE(Red(image.pixelColor(304, 300)));
-    EXPECT_TRUE(Red(image.pixelColor(504, 500)));
+    EXPECT_TRUE(CephalometryHelpPictureTestRed(image.pixelColor(304, 300)));
+    EXPECT_TRUE(CephalometryHelpPictureTestRed(image.pixelColor(504, 500)));
 }
 
 TEST(CephalometryHelpPicture, MouseMovesTheMarkers)
@@ -118,35 +118,35 @@ TEST(CephalometryHelpPicture, MouseMovesTheMarkers)
     CephalometryHelpPicture picture;
     picture.SetImage(White(595, 707));
     // The middle button changes nothing.
-    Press(&picture, Qt::MiddleButton, QPoint(200, 200));
+    CephalometryHelpPictureTestPress(&picture, Qt::MiddleButton, QPoint(200, 200));
     EXPECT_FALSE(picture.dragging || picture.draggingCorner0 || picture.draggingCorner1 ||
                  picture.draggingEdge);
     EXPECT_EQ(picture.markers[0], QPoint(0, 0));
 
     // A press away from the grips and the outline starts a new selection there.
-    Press(&picture, Qt::LeftButton, QPoint(200, 200));
+    CephalometryHelpPictureTestPress(&picture, Qt::LeftButton, QPoint(200, 200));
     EXPECT_TRUE(picture.dragging);
     EXPECT_EQ(picture.markers[0], QPoint(200, 200));
-    Move(&picture, Qt::LeftButton, QPoint(250, 260));
+    CephalometryHelpPictureTestMove(&picture, Qt::LeftButton, QPoint(250, 260));
     EXPECT_EQ(picture.markers[1], QPoint(250, 260));
-    Release(&picture, Qt::LeftButton, QPoint(250, 260));
+    CephalometryHelpPictureTestRelease(&picture, Qt::LeftButton, QPoint(250, 260));
     EXPECT_FALSE(picture.dragging);
 
     // Marker 0 dragged beyond the right edge snaps to the far corner, beyond the left edge
     // it goes negative.
-    Press(&picture, Qt::LeftButton, QPoint(203, 198));
+    CephalometryHelpPictureTestPress(&picture, Qt::LeftButton, QPoint(203, 198));
     EXPECT_TRUE(picture.draggingCorner0);
-    Move(&picture, Qt::LeftButton, QPoint(700, 300));
+    CephalometryHelpPictureTestMove(&picture, Qt::LeftButton, QPoint(700, 300));
     EXPECT_EQ(picture.markers[0], QPoint(595, 707));
-    Move(&picture, Qt::LeftButton, QPoint(-10, 300));
+    CephalometryHelpPictureTestMove(&picture, Qt::LeftButton, QPoint(-10, 300));
     EXPECT_EQ(picture.markers[0], QPoint(-10, 300));
-    Release(&picture, Qt::RightButton, QPoint(-10, 300));
+    CephalometryHelpPictureTestRelease(&picture, Qt::RightButton, QPoint(-10, 300));
 
     // Display mode ignores the mouse.
     picture.showAll = true;
     const std::vector<QPoint> before = picture.markers;
-    Press(&picture, Qt::LeftButton, QPoint(100, 100));
-    Move(&picture, Qt::LeftButton, QPoint(120, 120));
+    CephalometryHelpPictureTestPress(&picture, Qt::LeftButton, QPoint(100, 100));
+    CephalometryHelpPictureTestMove(&picture, Qt::LeftButton, QPoint(120, 120));
     EXPECT_EQ(picture.markers, before);
     EXPECT_FALSE(picture.dragging);
 }

@@ -45,24 +45,24 @@ using Mivo::Math::Point;
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& CephalometryPanelTestSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
-QString Folder()
+QString CephalometryPanelTestFolder()
 {
-    return QString::fromStdWString(Settings().GetCephalometryFolder());
+    return QString::fromStdWString(CephalometryPanelTestSettings().GetCephalometryFolder());
 }
 
 // Empties the working folder and fills it with these entries (a name ending in "/" is a
 // folder); a name given with a source copies that test definition.
 void FillFolder(const std::vector<std::pair<QString, QString>>& entries)
 {
-    QDir(Folder()).removeRecursively();
-    QDir().mkpath(Folder());
+    QDir(CephalometryPanelTestFolder()).removeRecursively();
+    QDir().mkpath(CephalometryPanelTestFolder());
     for (const auto& entry : entries) {
-        const QString target = QDir(Folder()).filePath(entry.first);
+        const QString target = QDir(CephalometryPanelTestFolder()).filePath(entry.first);
         if (entry.first.endsWith(QLatin1Char('/')))
             QDir().mkpath(target);
         else if (!entry.second.isEmpty())
@@ -72,7 +72,7 @@ void FillFolder(const std::vector<std::pair<QString, QString>>& entries)
     }
 }
 
-QStringList Rows(QComboBox* box)
+QStringList CephalometryPanelTestRows(QComboBox* box)
 {
     QStringList rows;
     for (int i = 0; i < box->count(); ++i)
@@ -182,9 +182,9 @@ TEST_F(CephalometryPanel, DefinitionListIsSortedFilesOnlyAndFollowsTheFolder)
     // Without a study: the files are listed, the edit action follows the row, start waits.
     panel->Update(nullptr);
     QComboBox* box = panel->GetDefinitionComboBox();
-    EXPECT_EQ(Rows(box), (QStringList{"a.xml", "b.xml", "C.XML"}));
+    EXPECT_EQ(CephalometryPanelTestRows(box), (QStringList{"a.xml", "b.xml", "C.XML"}));
     ASSERT_EQ(panel->GetDefinitionPaths().size(), 3u);
-    EXPECT_EQ(QString::fromStdWString(panel->GetDefinitionPaths()[1]), QDir(Folder()).filePath("b.xml"));
+    EXPECT_EQ(QString::fromStdWString(panel->GetDefinitionPaths()[1]), QDir(CephalometryPanelTestFolder()).filePath("b.xml"));
     EXPECT_EQ(box->currentIndex(), 0);
     EXPECT_TRUE(panel->GetEditAction()->isEnabled());
     EXPECT_TRUE(panel->GetCreateAction()->isEnabled());
@@ -201,7 +201,7 @@ TEST_F(CephalometryPanel, DefinitionListIsSortedFilesOnlyAndFollowsTheFolder)
     // A folder of one file makes it current; an empty one leaves nothing to start.
     FillFolder({{"only.xml", ""}});
     panel->Update(&study);
-    EXPECT_EQ(Rows(box), QStringList{"only.xml"});
+    EXPECT_EQ(CephalometryPanelTestRows(box), QStringList{"only.xml"});
     EXPECT_EQ(box->currentIndex(), 0);
     FillFolder({});
     panel->Update(&study);
@@ -257,7 +257,7 @@ TEST_F(CephalometryPanel, StartOverACompleteTracingAsksAndIsOneUndoStep)
     Cephalometry* old = AddTracing(picture, {Point(0, 0, 0)});
     panel->Update(&study);
     QComboBox* box = panel->GetDefinitionComboBox();
-    box->setCurrentIndex(Rows(box).indexOf("lateral.xml"));
+    box->setCurrentIndex(CephalometryPanelTestRows(box).indexOf("lateral.xml"));
 
     {
         ModalSequence answers({Answer(QMessageBox::No)});
@@ -290,7 +290,7 @@ TEST_F(CephalometryPanel, StartOverACompleteTracingAsksAndIsOneUndoStep)
     // history is as it was.
     HistoryManager::Instance().Clear();
     panel->Update(&study);
-    box->setCurrentIndex(Rows(box).indexOf("broken.xml"));
+    box->setCurrentIndex(CephalometryPanelTestRows(box).indexOf("broken.xml"));
     {
         ModalSequence answers({Answer(QMessageBox::Ok)});
         panel->GetStartButton()->click();
@@ -561,7 +561,7 @@ TEST_F(CephalometryPanel, UncalibratedStartStepsAndAFinishWithALandmarkMissing)
     ASSERT_NE(tracing, nullptr);
     EXPECT_FALSE(picture->calibrated);
     EXPECT_EQ(QString::fromStdWString(panel->GetCurrentDefinitionPath()),
-              QDir(Folder()).filePath("lateral.xml"));
+              QDir(CephalometryPanelTestFolder()).filePath("lateral.xml"));
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
     // Next and previous: one step each, with the landmark-placing mode.
@@ -687,7 +687,7 @@ TEST_F(CephalometryPanel, StartOnAModelSetWithoutPicturesSaysWhereTheXRayIs)
         }
         panel->Update(&study);
         QComboBox* box = panel->GetDefinitionComboBox();
-        box->setCurrentIndex(Rows(box).indexOf("lateral.xml"));
+        box->setCurrentIndex(CephalometryPanelTestRows(box).indexOf("lateral.xml"));
         // One message and no empty picture list before it.
         ModalSequence answers({Answer(QMessageBox::Ok)});
         panel->GetStartButton()->click();

@@ -29,31 +29,35 @@
 
 #include <functional>
 
+// The directive stays inside this file's namespace: in a unity batch a file-scope one would
+// reach the files compiled beside this one.
+namespace CommonWidgetsTests {
+
 using namespace Mivo::Components;
 
 namespace {
 
-void FocusIn(QWidget* widget)
+void CommonWidgetsTestFocusIn(QWidget* widget)
 {
     QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(widget, &event);
 }
 
-void Move(QWidget* widget, QPoint pos)
+void CommonWidgetsTestMove(QWidget* widget, QPoint pos)
 {
     QMouseEvent event(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
-struct Report
+struct CommonWidgetsTestReport
 {
     double value;
     bool first;
 };
 
-std::vector<Report> Reports(const QSignalSpy& spy)
+std::vector<CommonWidgetsTestReport> CommonWidgetsTestReports(const QSignalSpy& spy)
 {
-    std::vector<Report> result;
+    std::vector<CommonWidgetsTestReport> result;
     for (const QList<QVariant>& args : spy)
         result.push_back({args.at(0).toDouble(), args.at(1).toBool()});
     return result;
@@ -116,7 +120,7 @@ TEST(DoubleSpinBoxTest, ReportsEachUserChangeOnceAndOnlyTheFirstAfterFocusAsFirs
         int decimals;
         double step;
         std::function<void(DoubleSpinBox&)> act;
-        std::vector<Report> expected;
+        std::vector<CommonWidgetsTestReport> expected;
     } cases[] = {
         {"two arrow steps",
          2,
@@ -176,9 +180,9 @@ TEST(DoubleSpinBoxTest, ReportsEachUserChangeOnceAndOnlyTheFirstAfterFocusAsFirs
         box.setSingleStep(c.step);
         box.SetValue(1.0);
         QSignalSpy spy(&box, qOverload<double, bool>(&DoubleSpinBox::valueChanged));
-        FocusIn(&box);
+        CommonWidgetsTestFocusIn(&box);
         c.act(box);
-        const std::vector<Report> got = Reports(spy);
+        const std::vector<CommonWidgetsTestReport> got = CommonWidgetsTestReports(spy);
         ASSERT_EQ(got.size(), c.expected.size()) << c.name;
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_NEAR(got[i].value, c.expected[i].value, 1e-9) << c.name << " #" << i;
@@ -192,11 +196,11 @@ TEST(DoubleSpinBoxTest, ANewFocusMakesTheNextChangeFirstAgain)
     DoubleSpinBox box(nullptr);
     box.SetValue(0.0);
     QSignalSpy spy(&box, qOverload<double, bool>(&DoubleSpinBox::valueChanged));
-    FocusIn(&box);
+    CommonWidgetsTestFocusIn(&box);
     QTest::keyClick(&box, Qt::Key_Up);
-    FocusIn(&box);
+    CommonWidgetsTestFocusIn(&box);
     QTest::keyClick(&box, Qt::Key_Up);
-    const std::vector<Report> got = Reports(spy);
+    const std::vector<CommonWidgetsTestReport> got = CommonWidgetsTestReports(spy);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_TRUE(got[0].first);
     EXPECT_TRUE(got[1].first);
@@ -320,7 +324,7 @@ TEST(LabelWidgetTest, HoverZoneFollowsTheTextAndItsAlignment)
         } moves[] = {
             {{inside, 1}, true}, {{outside, 1}, false}, {{inside, h}, false}, {{inside, h - 1}, true}};
         for (const auto& m : moves) {
-            Move(&label, m.at);
+            CommonWidgetsTestMove(&label, m.at);
             EXPECT_EQ(label.IsHovered(), m.hovered) << right << " " << m.at.x() << "," << m.at.y();
             EXPECT_EQ(label.cursor().shape(), m.hovered ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
@@ -353,9 +357,9 @@ TEST(LabelWidgetTest, RightAlignedTextSixtyWideHoversFromOneHundredForty)
     label.SetText(text);
     label.resize(200, 30);
     label.grab();
-    Move(&label, QPoint(139, 2));
+    CommonWidgetsTestMove(&label, QPoint(139, 2));
     EXPECT_FALSE(label.IsHovered());
-    Move(&label, QPoint(140, 2));
+    CommonWidgetsTestMove(&label, QPoint(140, 2));
     EXPECT_TRUE(label.IsHovered());
 }
 
@@ -367,7 +371,7 @@ TEST(LabelWidgetTest, ANotClickableLabelNeitherHoversNorReports)
     label.resize(200, 30);
     label.grab();
     QSignalSpy clicked(&label, &LabelWidget::Clicked);
-    Move(&label, QPoint(1, 1));
+    CommonWidgetsTestMove(&label, QPoint(1, 1));
     QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     EXPECT_FALSE(label.IsHovered());
     EXPECT_EQ(clicked.count(), 0);
@@ -482,3 +486,5 @@ TEST(CommonWidgetsTest, AFormOfTheWidgetsDrawsTheSwatchAndTheLink)
                 ++ink;
     EXPECT_GT(ink, 20);
 }
+
+} // namespace CommonWidgetsTests

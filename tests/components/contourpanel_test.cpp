@@ -62,7 +62,7 @@ const QString kRedEdit =
 const QString kGreenEdit =
     "background:none;background-color: rgb(0, 255, 0);border-width: 2px;border-color: rgb(255, 64, 64)";
 
-struct Box
+struct ContourPanelTestBox
 {
     QMessageBox::Icon icon;
     QString title;
@@ -147,7 +147,7 @@ protected:
     std::unique_ptr<Study> study;
     Geometry* g = nullptr;
     std::unique_ptr<ContourTabWidget> panel;
-    std::vector<Box> boxes;
+    std::vector<ContourPanelTestBox> boxes;
 };
 
 TEST(SegmentationModeDialog, MessagesAndButtonsFollowTheStage)
@@ -656,7 +656,7 @@ TEST_F(ContourPanelAttachments, CatalogueAttachmentTakesTheToothsCodeAndName)
 TEST(ContourPanelRealJobs, ManualModeCutsTheContouredToothAndPreparesTheSetup)
 {
     HistoryManager::Instance().Clear();
-    std::vector<Box> boxes;
+    std::vector<ContourPanelTestBox> boxes;
     ContourTabWidget::SetMessageSinkForTests(
         [&](QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons) {
             boxes.push_back({icon, title, text});
@@ -716,7 +716,7 @@ TEST(ContourPanelRealJobs, ManualModeCutsTheContouredToothAndPreparesTheSetup)
         panel.NextStep();
         steps.push_back(g->GetSegmentationStep());
     }
-    for (const Box& box : boxes)
+    for (const ContourPanelTestBox& box : boxes)
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
     EXPECT_EQ(steps, (std::vector<int>{2, 3, 5, 7, 8}));
     EXPECT_EQ(g->GetSegmentationStage(), 5);

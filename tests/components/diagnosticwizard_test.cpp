@@ -75,13 +75,13 @@ void ClickCheck(DiagnosticWizard& wizard, const std::string& stem, const QString
 }
 
 // A user click on the tick box of a checkable group box.
-void UserToggle(QGroupBox* box)
+void DiagnosticWizardTestUserToggle(QGroupBox* box)
 {
     QTest::keyClick(box, Qt::Key_Space);
     Settle();
 }
 
-QGroupBox* FindBox(QWidget* page, const QString& title)
+QGroupBox* DiagnosticWizardTestFindBox(QWidget* page, const QString& title)
 {
     for (QGroupBox* box : page->findChildren<QGroupBox*>())
         if (box->title() == title)
@@ -435,21 +435,21 @@ TEST(DiagnosticWizardTest, DentalDefectListDecidesAtOnce)
     EXPECT_EQ(wizard.SummaryPath().back(), "Item5");
 
     // Crowding with "Different" sends elsewhere; unticking the box forgets the device.
-    QGroupBox* crowding = FindBox(wizard.PageWidget("Item5"), "Crowding");
+    QGroupBox* crowding = DiagnosticWizardTestFindBox(wizard.PageWidget("Item5"), "Crowding");
     ASSERT_NE(crowding, nullptr);
-    UserToggle(crowding);
+    DiagnosticWizardTestUserToggle(crowding);
     EXPECT_TRUE(wizard.Record()->crowding);
-    Radios(FindBox(wizard.PageWidget("Item5"), "Crowding"))[1]->click();
+    Radios(DiagnosticWizardTestFindBox(wizard.PageWidget("Item5"), "Crowding"))[1]->click();
     Settle();
     EXPECT_EQ(wizard.Record()->crowdingTreatment, 2);
     EXPECT_EQ(DiagnosisLabel(wizard), "NO Treat");
-    UserToggle(FindBox(wizard.PageWidget("Item5"), "Crowding"));
+    DiagnosticWizardTestUserToggle(DiagnosticWizardTestFindBox(wizard.PageWidget("Item5"), "Crowding"));
     EXPECT_FALSE(wizard.Record()->crowding);
     EXPECT_EQ(wizard.Record()->crowdingTreatment, 0);
     EXPECT_EQ(wizard.SummaryPath().back(), "Item5");
     QWidget* page = wizard.PageWidget("Item5");
-    EXPECT_FALSE(FindBox(page, "Crowding")->isChecked());
-    for (QRadioButton* radio : FindBox(page, "Crowding")->findChildren<QRadioButton*>())
+    EXPECT_FALSE(DiagnosticWizardTestFindBox(page, "Crowding")->isChecked());
+    for (QRadioButton* radio : DiagnosticWizardTestFindBox(page, "Crowding")->findChildren<QRadioButton*>())
         EXPECT_FALSE(radio->isChecked());
 }
 
@@ -521,37 +521,37 @@ TEST(DiagnosticWizardTest, BiteProblemsStoreTheirCodes)
     DiagnosticWizard wizard(nullptr, nullptr, false);
     wizard.show();
     QWidget* page = wizard.PageWidget("Problems");
-    EXPECT_FALSE(FindBox(page, QString())->isVisibleTo(page)); // no origin row for no class
+    EXPECT_FALSE(DiagnosticWizardTestFindBox(page, QString())->isVisibleTo(page)); // no origin row for no class
     ClickOption(wizard, "Problems", "Class II, gr. 2");
     EXPECT_EQ(wizard.Record()->frontBackClass, 3);
     page = wizard.PageWidget("Problems");
-    EXPECT_TRUE(FindBox(page, QString())->isVisibleTo(page));
+    EXPECT_TRUE(DiagnosticWizardTestFindBox(page, QString())->isVisibleTo(page));
 
     // Tick "Overbite", choose "dental", untick: the next click stores the flag off, the kind kept.
-    UserToggle(FindBox(page, "Overbite"));
+    DiagnosticWizardTestUserToggle(DiagnosticWizardTestFindBox(page, "Overbite"));
     EXPECT_FALSE(wizard.Record()->overbite); // a tick alone stores nothing
-    std::vector<QRadioButton*> overbite = Radios(FindBox(page, "Overbite"));
+    std::vector<QRadioButton*> overbite = Radios(DiagnosticWizardTestFindBox(page, "Overbite"));
     overbite[1]->click();
     Settle();
     EXPECT_TRUE(wizard.Record()->overbite);
     EXPECT_EQ(wizard.Record()->overbiteKind, 2);
     page = wizard.PageWidget("Problems");
-    UserToggle(FindBox(page, "Overbite"));
+    DiagnosticWizardTestUserToggle(DiagnosticWizardTestFindBox(page, "Overbite"));
     ClickOption(wizard, "Problems", "Class I");
     EXPECT_FALSE(wizard.Record()->overbite);
     EXPECT_EQ(wizard.Record()->overbiteKind, 2);
     EXPECT_EQ(wizard.Record()->frontBackClass, 1);
     page = wizard.PageWidget("Problems");
-    EXPECT_FALSE(FindBox(page, QString())->isVisibleTo(page));
+    EXPECT_FALSE(DiagnosticWizardTestFindBox(page, QString())->isVisibleTo(page));
 
     // A class outside 1 to 4 shows as none.
     auto* odd = new Diagnostic;
     odd->frontBackClass = 7;
     DiagnosticWizard oddWizard(odd, nullptr, false);
     QWidget* oddPage = oddWizard.PageWidget("Problems");
-    for (QRadioButton* radio : Radios(FindBox(oddPage, "Front-back")))
+    for (QRadioButton* radio : Radios(DiagnosticWizardTestFindBox(oddPage, "Front-back")))
         EXPECT_FALSE(radio->isChecked());
-    EXPECT_FALSE(FindBox(oddPage, QString())->isVisibleTo(oddPage));
+    EXPECT_FALSE(DiagnosticWizardTestFindBox(oddPage, QString())->isVisibleTo(oddPage));
 }
 
 TEST(DiagnosticWizardTest, CheckBoxPagesStoreFlagsAndShowTheirLeafAtOnce)

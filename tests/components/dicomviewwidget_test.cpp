@@ -33,7 +33,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-void FillVolume(Mivo::Layers::LayerContainer& volume)
+void DICOMViewWidgetTestFillVolume(Mivo::Layers::LayerContainer& volume)
 {
     for (int z = 0; z < 30; ++z) {
         Mivo::Layers::Layer* layer = volume.AddLayer(32, 32, 16);
@@ -53,7 +53,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         study = SceneFixture::MakeStudy();
-        FillVolume(study->GetLayers());
+        DICOMViewWidgetTestFillVolume(study->GetLayers());
         layout.reset(new DICOMViewWidget());
         layout->resize(1200, 900);
         layout->show();

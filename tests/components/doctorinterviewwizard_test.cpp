@@ -46,7 +46,7 @@ const char* const kItems[] = {"Clinical study",
                               "14. RTG"};
 
 // The box of a topic (or of a half of topic 12) on the page shown.
-QGroupBox* Box(DoctorInterviewWizard& wizard, const QString& title)
+QGroupBox* DoctorInterviewWizardTestBox(DoctorInterviewWizard& wizard, const QString& title)
 {
     if (!wizard.ActivePage())
         return nullptr;
@@ -56,22 +56,22 @@ QGroupBox* Box(DoctorInterviewWizard& wizard, const QString& title)
     return nullptr;
 }
 
-QRadioButton* Option(DoctorInterviewWizard& wizard, const QString& box, const QString& text)
+QRadioButton* DoctorInterviewWizardTestOption(DoctorInterviewWizard& wizard, const QString& box, const QString& text)
 {
-    if (QGroupBox* found = Box(wizard, box))
+    if (QGroupBox* found = DoctorInterviewWizardTestBox(wizard, box))
         for (QRadioButton* radio : found->findChildren<QRadioButton*>())
             if (radio->text() == text)
                 return radio;
     return nullptr;
 }
 
-QTextEdit* Description(DoctorInterviewWizard& wizard, const QString& box)
+QTextEdit* DoctorInterviewWizardTestDescription(DoctorInterviewWizard& wizard, const QString& box)
 {
-    QGroupBox* found = Box(wizard, box);
+    QGroupBox* found = DoctorInterviewWizardTestBox(wizard, box);
     return found ? found->findChild<QTextEdit*>() : nullptr;
 }
 
-QCheckBox* Check(DoctorInterviewWizard& wizard, const QString& text)
+QCheckBox* DoctorInterviewWizardTestCheck(DoctorInterviewWizard& wizard, const QString& text)
 {
     for (QCheckBox* check : wizard.ActivePage()->findChildren<QCheckBox*>())
         if (check->text() == text)
@@ -79,7 +79,7 @@ QCheckBox* Check(DoctorInterviewWizard& wizard, const QString& text)
     return nullptr;
 }
 
-void Show(DoctorInterviewWizard& wizard, int position)
+void DoctorInterviewWizardTestShow(DoctorInterviewWizard& wizard, int position)
 {
     wizard.Tree()->setCurrentItem(wizard.Items().at(static_cast<size_t>(position)));
 }
@@ -99,7 +99,7 @@ auto Fields(const DoctorInterview& r)
         r.tomographyMaxilla, r.tomographyMandible, r.otherRtg, r.date, r.secondDate, r.name);
 }
 
-QColor Colour(DoctorInterviewWizard& wizard, int position)
+QColor DoctorInterviewWizardTestColour(DoctorInterviewWizard& wizard, int position)
 {
     return wizard.Items().at(static_cast<size_t>(position))->foreground(0).color();
 }
@@ -123,7 +123,7 @@ void ExpectColoursFollowTheRecord(DoctorInterviewWizard& wizard)
                                r.GetOtherNotesColor(),
                                r.GetRtgColor()};
     for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(Colour(wizard, i), expected[i]) << kItems[i];
+        EXPECT_EQ(DoctorInterviewWizardTestColour(wizard, i), expected[i]) << kItems[i];
 }
 
 // A press on tooth 16 of a chart, wherever the chart is drawn at its scale.
@@ -163,7 +163,7 @@ TEST(DoctorInterviewWizardTest, OpensOnTheOverviewOfAllFourteenTopics)
           "6. Mandible motion range", "7. Proportions of teeth", "8. Gingiva construction", "9. Oral hygiene",
           "10. Is required professional hygienisation?", "11. Necessary medical treatment",
           "12. Inflammation", "Gingivitis", "Periodontitis", "13. Other notes?", "14. RTG"})
-        EXPECT_NE(Box(wizard, title), nullptr) << title;
+        EXPECT_NE(DoctorInterviewWizardTestBox(wizard, title), nullptr) << title;
     for (QRadioButton* radio : wizard.ActivePage()->findChildren<QRadioButton*>())
         EXPECT_FALSE(radio->isChecked()) << radio->text().toStdString();
     for (QTextEdit* edit : wizard.ActivePage()->findChildren<QTextEdit*>())
@@ -173,10 +173,10 @@ TEST(DoctorInterviewWizardTest, OpensOnTheOverviewOfAllFourteenTopics)
     for (QCheckBox* check : wizard.ActivePage()->findChildren<QCheckBox*>())
         EXPECT_FALSE(check->isChecked());
     EXPECT_FALSE(wizard.ActivePage()->findChild<QLineEdit*>()->isHidden());
-    EXPECT_NE(Option(wizard, "1. Speech", "Spech i\tncorrect"), nullptr);
-    EXPECT_EQ(Option(wizard, "9. Oral hygiene", "5 - good")->nextInFocusChain(),
-              Option(wizard, "9. Oral hygiene", "1 - bad"));
-    EXPECT_EQ(Colour(wizard, 0), Mivo::Interview::EmptySectionColor());
+    EXPECT_NE(DoctorInterviewWizardTestOption(wizard, "1. Speech", "Spech i\tncorrect"), nullptr);
+    EXPECT_EQ(DoctorInterviewWizardTestOption(wizard, "9. Oral hygiene", "5 - good")->nextInFocusChain(),
+              DoctorInterviewWizardTestOption(wizard, "9. Oral hygiene", "1 - bad"));
+    EXPECT_EQ(DoctorInterviewWizardTestColour(wizard, 0), Mivo::Interview::EmptySectionColor());
 
     int withIcon = 0;
     for (QPushButton* button : wizard.findChildren<QPushButton*>())
@@ -209,15 +209,15 @@ TEST(DoctorInterviewWizardTest, NavigationStepsThroughTheItemsAndStopsAtTheEnds)
     EXPECT_EQ(tree->currentItem(), items[1]);
     wizard.NextItemClickedSlot();
     EXPECT_EQ(tree->currentItem(), items[2]);
-    EXPECT_NE(Box(wizard, "2. Face proportion"), nullptr);
-    EXPECT_EQ(Box(wizard, "1. Speech"), nullptr);
+    EXPECT_NE(DoctorInterviewWizardTestBox(wizard, "2. Face proportion"), nullptr);
+    EXPECT_EQ(DoctorInterviewWizardTestBox(wizard, "1. Speech"), nullptr);
     wizard.PrevTopicClickedSlot();
     EXPECT_EQ(tree->currentItem(), items[1]);
-    Show(wizard, 14);
+    DoctorInterviewWizardTestShow(wizard, 14);
     wizard.NextItemClickedSlot();
     wizard.NextTopicClickedSlot();
     EXPECT_EQ(tree->currentItem(), items[14]);
-    EXPECT_NE(Box(wizard, "14. RTG"), nullptr);
+    EXPECT_NE(DoctorInterviewWizardTestBox(wizard, "14. RTG"), nullptr);
     wizard.PrevItemClickedSlot();
     EXPECT_EQ(tree->currentItem(), items[13]);
 
@@ -258,9 +258,9 @@ TEST(DoctorInterviewWizardTest, LeavingTheOverviewStoresAllFourteenTopics)
     const DoctorInterview& r = *wizard.GetDoctorInterview();
     EXPECT_EQ(r.speech, 0);
 
-    Show(wizard, 3);
-    EXPECT_EQ(Box(wizard, "1. Speech"), nullptr);
-    ASSERT_NE(Box(wizard, "3. Gingival smile"), nullptr);
+    DoctorInterviewWizardTestShow(wizard, 3);
+    EXPECT_EQ(DoctorInterviewWizardTestBox(wizard, "1. Speech"), nullptr);
+    ASSERT_NE(DoctorInterviewWizardTestBox(wizard, "3. Gingival smile"), nullptr);
     EXPECT_EQ(wizard.ActivePage()->findChildren<QGroupBox*>().size(), 1);
 
     for (int32_t code :
@@ -293,47 +293,47 @@ TEST(DoctorInterviewWizardTest, AnswersAreStoredAtOnceAndShowTheirDescription)
 {
     DoctorInterviewWizard wizard(nullptr, nullptr, false);
     const DoctorInterview& r = *wizard.GetDoctorInterview();
-    Show(wizard, 1);
-    QTextEdit* description = Description(wizard, "1. Speech");
+    DoctorInterviewWizardTestShow(wizard, 1);
+    QTextEdit* description = DoctorInterviewWizardTestDescription(wizard, "1. Speech");
     ASSERT_NE(description, nullptr);
     EXPECT_TRUE(description->isHidden());
-    Option(wizard, "1. Speech", "Spech i\tncorrect")->click();
+    DoctorInterviewWizardTestOption(wizard, "1. Speech", "Spech i\tncorrect")->click();
     EXPECT_EQ(r.speech, 2);
     EXPECT_FALSE(description->isHidden());
     description->setPlainText("lisps");
     EXPECT_EQ(r.speechDescription, L"lisps");
-    Option(wizard, "1. Speech", "Speech correct")->click();
+    DoctorInterviewWizardTestOption(wizard, "1. Speech", "Speech correct")->click();
     EXPECT_EQ(r.speech, 1);
     EXPECT_TRUE(description->isHidden());
     EXPECT_EQ(r.speechDescription, L"lisps");
     // The chosen option clicked again stays chosen.
-    Option(wizard, "1. Speech", "Speech correct")->click();
+    DoctorInterviewWizardTestOption(wizard, "1. Speech", "Speech correct")->click();
     EXPECT_EQ(r.speech, 1);
-    EXPECT_TRUE(Option(wizard, "1. Speech", "Speech correct")->isChecked());
-    EXPECT_EQ(Colour(wizard, 1), Mivo::Interview::CompleteSectionColor());
-    EXPECT_EQ(Colour(wizard, 0), Mivo::Interview::PartialSectionColor());
+    EXPECT_TRUE(DoctorInterviewWizardTestOption(wizard, "1. Speech", "Speech correct")->isChecked());
+    EXPECT_EQ(DoctorInterviewWizardTestColour(wizard, 1), Mivo::Interview::CompleteSectionColor());
+    EXPECT_EQ(DoctorInterviewWizardTestColour(wizard, 0), Mivo::Interview::PartialSectionColor());
     ExpectColoursFollowTheRecord(wizard);
 
     // Oral hygiene stores the grade's position.
-    Show(wizard, 9);
-    Option(wizard, "9. Oral hygiene", "4")->click();
+    DoctorInterviewWizardTestShow(wizard, 9);
+    DoctorInterviewWizardTestOption(wizard, "9. Oral hygiene", "4")->click();
     EXPECT_EQ(r.oralHygiene, 4);
 
     // Topic 10's description reaches the record with an answer or when the page is left.
-    Show(wizard, 10);
+    DoctorInterviewWizardTestShow(wizard, 10);
     const QString title = "10. Is required professional hygienisation?";
-    Option(wizard, title, "YES")->click();
-    ASSERT_FALSE(Description(wizard, title)->isHidden());
-    Description(wizard, title)->setPlainText("scaling");
+    DoctorInterviewWizardTestOption(wizard, title, "YES")->click();
+    ASSERT_FALSE(DoctorInterviewWizardTestDescription(wizard, title)->isHidden());
+    DoctorInterviewWizardTestDescription(wizard, title)->setPlainText("scaling");
     EXPECT_EQ(r.professionalHygienisationDescription, L"");
-    Show(wizard, 13);
+    DoctorInterviewWizardTestShow(wizard, 13);
     EXPECT_EQ(r.professionalHygienisationDescription, L"scaling");
-    Option(wizard, "13. Other notes?", "YES")->click();
-    Description(wizard, "13. Other notes?")->setPlainText("bruxism");
+    DoctorInterviewWizardTestOption(wizard, "13. Other notes?", "YES")->click();
+    DoctorInterviewWizardTestDescription(wizard, "13. Other notes?")->setPlainText("bruxism");
     EXPECT_EQ(r.otherNotesText, L"");
-    Option(wizard, "13. Other notes?", "NO")->click();
+    DoctorInterviewWizardTestOption(wizard, "13. Other notes?", "NO")->click();
     EXPECT_EQ(r.otherNotesText, L"bruxism");
-    EXPECT_TRUE(Description(wizard, "13. Other notes?")->isHidden());
+    EXPECT_TRUE(DoctorInterviewWizardTestDescription(wizard, "13. Other notes?")->isHidden());
     ExpectColoursFollowTheRecord(wizard);
 }
 
@@ -341,61 +341,61 @@ TEST(DoctorInterviewWizardTest, ToothChartsToggleTheirMarks)
 {
     DoctorInterviewWizard wizard(nullptr, nullptr, false);
     const DoctorInterview& r = *wizard.GetDoctorInterview();
-    Show(wizard, 11);
+    DoctorInterviewWizardTestShow(wizard, 11);
     const QString title = "11. Necessary medical treatment";
-    auto* chart = Box(wizard, title)->findChild<InterviewToothPicker*>();
+    auto* chart = DoctorInterviewWizardTestBox(wizard, title)->findChild<InterviewToothPicker*>();
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->isHidden());
-    Option(wizard, title, "YES")->click();
+    DoctorInterviewWizardTestOption(wizard, title, "YES")->click();
     EXPECT_FALSE(chart->isHidden());
-    EXPECT_FALSE(Description(wizard, title)->isHidden());
-    EXPECT_EQ(Colour(wizard, 11), Mivo::Interview::PartialSectionColor());
+    EXPECT_FALSE(DoctorInterviewWizardTestDescription(wizard, title)->isHidden());
+    EXPECT_EQ(DoctorInterviewWizardTestColour(wizard, 11), Mivo::Interview::PartialSectionColor());
 
     ClickTooth16(chart, 1.0f);
     EXPECT_EQ(r.treatmentTeeth[5], 1);
     // The tree follows the marks at the next recolouring only.
-    EXPECT_EQ(Colour(wizard, 11), Mivo::Interview::PartialSectionColor());
-    Description(wizard, title)->setPlainText("caries");
-    EXPECT_EQ(Colour(wizard, 11), Mivo::Interview::CompleteSectionColor());
+    EXPECT_EQ(DoctorInterviewWizardTestColour(wizard, 11), Mivo::Interview::PartialSectionColor());
+    DoctorInterviewWizardTestDescription(wizard, title)->setPlainText("caries");
+    EXPECT_EQ(DoctorInterviewWizardTestColour(wizard, 11), Mivo::Interview::CompleteSectionColor());
     ClickTooth16(chart, 1.0f);
     EXPECT_EQ(r.treatmentTeeth[5], 0);
     for (int32_t mark : r.treatmentTeeth)
         EXPECT_EQ(mark, 0);
 
     // Topic 12: each half has its chart; an answer in one half stores the other as shown.
-    Show(wizard, 12);
+    DoctorInterviewWizardTestShow(wizard, 12);
     {
-        QTextEdit* periodontitis = Description(wizard, "Periodontitis");
+        QTextEdit* periodontitis = DoctorInterviewWizardTestDescription(wizard, "Periodontitis");
         const QSignalBlocker blocker(periodontitis);
         periodontitis->setPlainText("pockets");
     }
-    Option(wizard, "Periodontitis", "YES")->setChecked(true);
-    Option(wizard, "Gingivitis", "YES")->click();
+    DoctorInterviewWizardTestOption(wizard, "Periodontitis", "YES")->setChecked(true);
+    DoctorInterviewWizardTestOption(wizard, "Gingivitis", "YES")->click();
     EXPECT_EQ(r.gingivitis, 1);
     EXPECT_EQ(r.periodontitis, 1);
     EXPECT_EQ(r.periodontitisDescription, L"pockets");
     // Only the clicked half's visibility follows at once.
-    EXPECT_FALSE(Box(wizard, "Gingivitis")->findChild<InterviewToothPicker*>()->isHidden());
-    EXPECT_TRUE(Box(wizard, "Periodontitis")->findChild<InterviewToothPicker*>()->isHidden());
-    ClickTooth16(Box(wizard, "Gingivitis")->findChild<InterviewToothPicker*>(), 1.0f);
+    EXPECT_FALSE(DoctorInterviewWizardTestBox(wizard, "Gingivitis")->findChild<InterviewToothPicker*>()->isHidden());
+    EXPECT_TRUE(DoctorInterviewWizardTestBox(wizard, "Periodontitis")->findChild<InterviewToothPicker*>()->isHidden());
+    ClickTooth16(DoctorInterviewWizardTestBox(wizard, "Gingivitis")->findChild<InterviewToothPicker*>(), 1.0f);
     EXPECT_EQ(r.gingivitisTeeth[5], 1);
     EXPECT_EQ(r.periodontitisTeeth[5], 0);
 
     // The X-ray topic: a tick or a typed line stores all six flags and the line.
-    Show(wizard, 14);
+    DoctorInterviewWizardTestShow(wizard, 14);
     {
-        QCheckBox* cephalogram = Check(wizard, "Cephalogram");
+        QCheckBox* cephalogram = DoctorInterviewWizardTestCheck(wizard, "Cephalogram");
         const QSignalBlocker blocker(cephalogram);
         cephalogram->setChecked(true);
     }
-    Check(wizard, "In open")->click();
+    DoctorInterviewWizardTestCheck(wizard, "In open")->click();
     EXPECT_TRUE(r.cephalogram);
     EXPECT_TRUE(r.tmjInOpen);
     EXPECT_FALSE(r.pantomogram);
-    EXPECT_EQ(Colour(wizard, 14), Mivo::Interview::CompleteSectionColor());
+    EXPECT_EQ(DoctorInterviewWizardTestColour(wizard, 14), Mivo::Interview::CompleteSectionColor());
     QTest::keyClicks(wizard.ActivePage()->findChild<QLineEdit*>(), "CBCT");
     EXPECT_EQ(r.otherRtg, L"CBCT");
-    ClickTooth16(Box(wizard, "Teeth RTG")->findChild<InterviewToothPicker*>(), 1.0f);
+    ClickTooth16(DoctorInterviewWizardTestBox(wizard, "Teeth RTG")->findChild<InterviewToothPicker*>(), 1.0f);
     EXPECT_EQ(r.teethRtg[5], 1);
     ExpectColoursFollowTheRecord(wizard);
 }
@@ -418,7 +418,7 @@ TEST(DoctorInterviewWizardTest, ReadOnlyShowsTheAnswersAndChangesNothing)
         EXPECT_EQ(wizard.GetDoctorInterview(), &record);
         EXPECT_FLOAT_EQ(wizard.ToothChartScale(), 0.92f);
         for (int position = 0; position < 15; ++position) {
-            Show(wizard, position);
+            DoctorInterviewWizardTestShow(wizard, position);
             QWidget* page = wizard.ActivePage();
             ASSERT_NE(page, nullptr);
             for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
@@ -443,15 +443,15 @@ TEST(DoctorInterviewWizardTest, ReadOnlyShowsTheAnswersAndChangesNothing)
                 QTest::keyClicks(line, "x");
             }
         }
-        Show(wizard, 0);
-        EXPECT_TRUE(Option(wizard, "1. Speech", "Spech i\tncorrect")->isChecked());
-        EXPECT_EQ(Description(wizard, "1. Speech")->toPlainText(), "lisps");
-        EXPECT_FALSE(Description(wizard, "1. Speech")->isHidden());
-        EXPECT_TRUE(Option(wizard, "9. Oral hygiene", "3")->isChecked());
-        EXPECT_FALSE(Option(wizard, "3. Gingival smile", "YES")->isChecked());
-        EXPECT_FALSE(Option(wizard, "3. Gingival smile", "NO")->isChecked());
-        EXPECT_TRUE(Description(wizard, "3. Gingival smile")->isHidden());
-        EXPECT_TRUE(Check(wizard, "Pantomogram")->isChecked());
+        DoctorInterviewWizardTestShow(wizard, 0);
+        EXPECT_TRUE(DoctorInterviewWizardTestOption(wizard, "1. Speech", "Spech i\tncorrect")->isChecked());
+        EXPECT_EQ(DoctorInterviewWizardTestDescription(wizard, "1. Speech")->toPlainText(), "lisps");
+        EXPECT_FALSE(DoctorInterviewWizardTestDescription(wizard, "1. Speech")->isHidden());
+        EXPECT_TRUE(DoctorInterviewWizardTestOption(wizard, "9. Oral hygiene", "3")->isChecked());
+        EXPECT_FALSE(DoctorInterviewWizardTestOption(wizard, "3. Gingival smile", "YES")->isChecked());
+        EXPECT_FALSE(DoctorInterviewWizardTestOption(wizard, "3. Gingival smile", "NO")->isChecked());
+        EXPECT_TRUE(DoctorInterviewWizardTestDescription(wizard, "3. Gingival smile")->isHidden());
+        EXPECT_TRUE(DoctorInterviewWizardTestCheck(wizard, "Pantomogram")->isChecked());
         wizard.reject();
         EXPECT_EQ(wizard.ScrollArea()->widget(), nullptr);
     }
@@ -467,11 +467,11 @@ TEST(DoctorInterviewWizardTest, AcceptAndCancelCloseWithTheAnswersInTheRecord)
         // An editing wizard owns the record handed in.
         DoctorInterviewWizard wizard(given, nullptr, false);
         QTimer::singleShot(0, &wizard, [&] {
-            Show(wizard, 5);
-            Option(wizard, "5. Black corridors", "NO")->click();
-            Show(wizard, 6);
-            Option(wizard, "6. Mandible motion range", "Limited")->click();
-            Description(wizard, "6. Mandible motion range")->setPlainText("deviates left");
+            DoctorInterviewWizardTestShow(wizard, 5);
+            DoctorInterviewWizardTestOption(wizard, "5. Black corridors", "NO")->click();
+            DoctorInterviewWizardTestShow(wizard, 6);
+            DoctorInterviewWizardTestOption(wizard, "6. Mandible motion range", "Limited")->click();
+            DoctorInterviewWizardTestDescription(wizard, "6. Mandible motion range")->setPlainText("deviates left");
             for (QPushButton* button : wizard.findChildren<QPushButton*>())
                 if (button->text() == (accept ? "Accept" : "Cancel"))
                     button->click();
@@ -480,7 +480,7 @@ TEST(DoctorInterviewWizardTest, AcceptAndCancelCloseWithTheAnswersInTheRecord)
         // Closing stored the page shown and emptied the scroll area; no page switch follows.
         EXPECT_EQ(wizard.ScrollArea()->widget(), nullptr);
         EXPECT_EQ(wizard.ActivePage(), nullptr);
-        Show(wizard, 1);
+        DoctorInterviewWizardTestShow(wizard, 1);
         EXPECT_EQ(wizard.ScrollArea()->widget(), nullptr);
         EXPECT_EQ(given->blackCorridors, 2);
         EXPECT_EQ(given->mandibleMotion, 2);

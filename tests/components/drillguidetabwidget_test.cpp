@@ -39,10 +39,10 @@ using Mivo::History::HistoryManager;
 
 namespace {
 
-struct Answering
+struct DrillGuideTabWidgetTestAnswering
 {
-    explicit Answering(ModalRunner::Runner runner) { ModalRunner::SetRunner(std::move(runner)); }
-    ~Answering() { ModalRunner::SetRunner(nullptr); }
+    explicit DrillGuideTabWidgetTestAnswering(ModalRunner::Runner runner) { ModalRunner::SetRunner(std::move(runner)); }
+    ~DrillGuideTabWidgetTestAnswering() { ModalRunner::SetRunner(nullptr); }
 };
 
 std::unique_ptr<Mivo::Studies::Study> OneImplant()
@@ -103,7 +103,7 @@ TEST(DrillGuideTabWidget, SafetyZoneWarningBelowOneMillimetre)
         SCOPED_TRACE(c.size);
         settings.safetyZoneSize = c.size;
         QStringList asked;
-        Answering answers([&](QDialog& modal) {
+        DrillGuideTabWidgetTestAnswering answers([&](QDialog& modal) {
             auto* box = qobject_cast<QMessageBox*>(&modal);
             if (!box)
                 return int(QDialog::Rejected);
@@ -197,7 +197,7 @@ TEST(DrillGuideTabWidget, FailedCreationIsReported)
     panel.SetStudy(study.get());
     ASSERT_TRUE(panel.GetCreateButton()->isEnabled());
     QStringList asked;
-    Answering answers([&](QDialog& modal) {
+    DrillGuideTabWidgetTestAnswering answers([&](QDialog& modal) {
         if (auto* box = qobject_cast<QMessageBox*>(&modal))
             asked << box->windowTitle() + QLatin1Char('|') + box->text();
         return int(QMessageBox::Ok);
@@ -246,7 +246,7 @@ void StoreCylinder(Mivo::Geometry::Renderable& target, double radius, double z0,
 }
 
 // Edges of the object not shared by exactly two of its faces.
-int OpenEdges(const Mivo::Geometry::GeometryObject& object)
+int DrillGuideTabWidgetTestOpenEdges(const Mivo::Geometry::GeometryObject& object)
 {
     std::map<std::pair<uint32_t, uint32_t>, int> edges;
     for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
@@ -351,7 +351,7 @@ TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
     panel.GetSleevesOption()->setChecked(true);
 
     QStringList asked;
-    Answering answers([&](QDialog& modal) {
+    DrillGuideTabWidgetTestAnswering answers([&](QDialog& modal) {
         if (auto* box = qobject_cast<QMessageBox*>(&modal))
             asked << box->windowTitle() + QLatin1Char('|') + box->text();
         return int(QMessageBox::Ok);
@@ -371,7 +371,7 @@ TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
             guide = object;
     ASSERT_NE(guide, nullptr);
     EXPECT_GT(guide->GetFaceCount(), 1000u);
-    EXPECT_EQ(OpenEdges(*guide), 0);
+    EXPECT_EQ(DrillGuideTabWidgetTestOpenEdges(*guide), 0);
     const std::pair<int, int> repairs = AdmeshRepairs(*guide, dir.filePath(QStringLiteral("guide.stl")));
     if (repairs.first < 0) {
         SKIP_OR_FAIL("admesh is not installed");

@@ -33,7 +33,7 @@ InterviewQuestion* Question(const std::wstring& text, const std::wstring& answer
     return question;
 }
 
-std::unique_ptr<Interview> Record(const std::wstring& name)
+std::unique_ptr<Interview> DynamicInterviewWidgetTestRecord(const std::wstring& name)
 {
     std::unique_ptr<Interview> record(new Interview());
     record->name = name;
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(DynamicInterviewWidgetTest, AnsweringAFreshRecordMakesADatedResultAndSupersedesTheRecord)
 {
-    std::unique_ptr<Interview> record = Record(L"Ankieta ");
+    std::unique_ptr<Interview> record = DynamicInterviewWidgetTestRecord(L"Ankieta ");
     DynamicInterviewWidget form(record.get(), nullptr, false);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Interview"));
     EXPECT_TRUE(form.isModal());
@@ -106,7 +106,7 @@ TEST_F(DynamicInterviewWidgetTest, AnsweringAFreshRecordMakesADatedResultAndSupe
 
 TEST_F(DynamicInterviewWidgetTest, SupersededRecordShowsItsStartingTextsOnTheLeft)
 {
-    std::unique_ptr<Interview> record = Record(L"Ankieta");
+    std::unique_ptr<Interview> record = DynamicInterviewWidgetTestRecord(L"Ankieta");
     record->questions[0]->startingText = L"before";
     record->superseded = true;
     DynamicInterviewWidget form(record.get(), nullptr, false);
@@ -116,7 +116,7 @@ TEST_F(DynamicInterviewWidgetTest, SupersededRecordShowsItsStartingTextsOnTheLef
 
 TEST_F(DynamicInterviewWidgetTest, ReadOnlyMarksChangedAnswersAndWritesNothing)
 {
-    std::unique_ptr<Interview> record = Record(L"Ankieta");
+    std::unique_ptr<Interview> record = DynamicInterviewWidgetTestRecord(L"Ankieta");
     record->questions[0]->startingText = L"none";                       // unchanged
     record->questions[1]->startingText = L"No";                         // letter case differs
     record->questions.push_back(Question(L"Sports?", L"ski ", L"ski")); // trailing space

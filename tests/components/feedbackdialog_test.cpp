@@ -37,7 +37,7 @@ ApplicationSettings& FeedbackdialogSettings()
     return ApplicationSettings::Instance();
 }
 
-template <typename T> T* Field(QWidget& dialog, const char* name)
+template <typename T> T* FeedbackDialogTestField(QWidget& dialog, const char* name)
 {
     T* field = dialog.findChild<T*>(QLatin1String(name));
     EXPECT_NE(field, nullptr) << name;
@@ -84,12 +84,12 @@ protected:
 
     static void Fill(SendFeedbackDialog& dialog, const QString& email, bool copy)
     {
-        Field<QLineEdit>(dialog, "NameLineEdit")->setText(QStringLiteral("Anna Nowak"));
-        Field<QLineEdit>(dialog, "EmailLineEdit")->setText(email);
-        QTest::keyClicks(Field<QLineEdit>(dialog, "PhoneLineEdit"), QStringLiteral("481234567890"));
-        Field<QLineEdit>(dialog, "SubjectLineEdit")->setText(QStringLiteral("Grid"));
-        Field<QPlainTextEdit>(dialog, "FeedbackTextEdit")->setPlainText(QStringLiteral("Line one\nLine two"));
-        Field<QCheckBox>(dialog, "CopyCheckBox")->setChecked(copy);
+        FeedbackDialogTestField<QLineEdit>(dialog, "NameLineEdit")->setText(QStringLiteral("Anna Nowak"));
+        FeedbackDialogTestField<QLineEdit>(dialog, "EmailLineEdit")->setText(email);
+        QTest::keyClicks(FeedbackDialogTestField<QLineEdit>(dialog, "PhoneLineEdit"), QStringLiteral("481234567890"));
+        FeedbackDialogTestField<QLineEdit>(dialog, "SubjectLineEdit")->setText(QStringLiteral("Grid"));
+        FeedbackDialogTestField<QPlainTextEdit>(dialog, "FeedbackTextEdit")->setPlainText(QStringLiteral("Line one\nLine two"));
+        FeedbackDialogTestField<QCheckBox>(dialog, "CopyCheckBox")->setChecked(copy);
     }
 
     QStringList boxes;
@@ -121,22 +121,22 @@ TEST_F(FeedbackDialogTest, WindowHoldsTheFormAndClearFormEmptiesIt)
     for (QLabel* label : dialog.findChildren<QLabel*>())
         labels << label->text();
     EXPECT_EQ(labels, (QStringList{"Name:", "Email:", "Telephone:", "Subject:"}));
-    EXPECT_EQ(Field<QLineEdit>(dialog, "PhoneLineEdit")->inputMask(), QStringLiteral("+999 999 999 999"));
-    EXPECT_EQ(Field<QCheckBox>(dialog, "CopyCheckBox")->text(),
+    EXPECT_EQ(FeedbackDialogTestField<QLineEdit>(dialog, "PhoneLineEdit")->inputMask(), QStringLiteral("+999 999 999 999"));
+    EXPECT_EQ(FeedbackDialogTestField<QCheckBox>(dialog, "CopyCheckBox")->text(),
               QStringLiteral("Send this feedback also to my email"));
-    EXPECT_EQ(Field<QPushButton>(dialog, "SendPushButton")->text(), QStringLiteral("Send"));
+    EXPECT_EQ(FeedbackDialogTestField<QPushButton>(dialog, "SendPushButton")->text(), QStringLiteral("Send"));
 
     Fill(dialog, QStringLiteral("anna@clinic.dental"), true);
     dialog.ClearForm();
     for (const char* name : {"NameLineEdit", "EmailLineEdit", "SubjectLineEdit"})
-        EXPECT_TRUE(Field<QLineEdit>(dialog, name)->text().isEmpty()) << name;
+        EXPECT_TRUE(FeedbackDialogTestField<QLineEdit>(dialog, name)->text().isEmpty()) << name;
     // The mask's literals stay; no digit is left.
-    EXPECT_FALSE(Field<QLineEdit>(dialog, "PhoneLineEdit")->text().contains(QLatin1Char('4')));
-    EXPECT_TRUE(Field<QPlainTextEdit>(dialog, "FeedbackTextEdit")->toPlainText().isEmpty());
-    EXPECT_FALSE(Field<QCheckBox>(dialog, "CopyCheckBox")->isChecked());
+    EXPECT_FALSE(FeedbackDialogTestField<QLineEdit>(dialog, "PhoneLineEdit")->text().contains(QLatin1Char('4')));
+    EXPECT_TRUE(FeedbackDialogTestField<QPlainTextEdit>(dialog, "FeedbackTextEdit")->toPlainText().isEmpty());
+    EXPECT_FALSE(FeedbackDialogTestField<QCheckBox>(dialog, "CopyCheckBox")->isChecked());
 
     dialog.show();
-    Field<QPushButton>(dialog, "CancelPushButton")->click();
+    FeedbackDialogTestField<QPushButton>(dialog, "CancelPushButton")->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
@@ -168,12 +168,12 @@ TEST_F(FeedbackDialogTest, AddressCheckTakesLongTopLevelDomainsAndRefusesTheRest
     SendFeedbackDialog dialog(nullptr);
     dialog.show();
     Fill(dialog, QStringLiteral("a@b"), false);
-    Field<QPushButton>(dialog, "SendPushButton")->click();
+    FeedbackDialogTestField<QPushButton>(dialog, "SendPushButton")->click();
     EXPECT_EQ(boxes,
               QStringList{QStringLiteral("Email error: Email is incorrect. Please check and enter again")});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.ExpectedCount(), 0);
-    EXPECT_EQ(Field<QLineEdit>(dialog, "NameLineEdit")->text(), QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(FeedbackDialogTestField<QLineEdit>(dialog, "NameLineEdit")->text(), QStringLiteral("Anna Nowak"));
 }
 
 TEST_F(FeedbackDialogTest, BodyHoldsTheFormInItsLines)
@@ -194,7 +194,7 @@ TEST_F(FeedbackDialogTest, OneMailArrivesAndTheSuccessBoxClosesTheForm)
     SendFeedbackDialog dialog(nullptr);
     dialog.show();
     Fill(dialog, QStringLiteral("anna@clinic.dental"), false);
-    Field<QPushButton>(dialog, "SendPushButton")->click();
+    FeedbackDialogTestField<QPushButton>(dialog, "SendPushButton")->click();
     EXPECT_EQ(dialog.ExpectedCount(), 1);
     ASSERT_TRUE(LabTest::WaitFor([&] { return !dialog.isVisible(); }));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -231,7 +231,7 @@ TEST_F(FeedbackDialogTest, CopyToTheUserSendsTwoMailsAndClosesOnlyAfterTheSecond
         visibleWhenBoxShown = dialog.isVisible();
     };
     Fill(dialog, QStringLiteral("anna@clinic.dental"), true);
-    Field<QPushButton>(dialog, "SendPushButton")->click();
+    FeedbackDialogTestField<QPushButton>(dialog, "SendPushButton")->click();
     EXPECT_EQ(dialog.ExpectedCount(), 2);
     ASSERT_TRUE(LabTest::WaitFor([&] { return !dialog.isVisible(); }));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Server: Message sent!\n\n")});
@@ -242,8 +242,8 @@ TEST_F(FeedbackDialogTest, CopyToTheUserSendsTwoMailsAndClosesOnlyAfterTheSecond
 
     // Reopened, the form is empty again.
     dialog.ClearForm();
-    EXPECT_TRUE(Field<QLineEdit>(dialog, "EmailLineEdit")->text().isEmpty());
-    EXPECT_FALSE(Field<QCheckBox>(dialog, "CopyCheckBox")->isChecked());
+    EXPECT_TRUE(FeedbackDialogTestField<QLineEdit>(dialog, "EmailLineEdit")->text().isEmpty());
+    EXPECT_FALSE(FeedbackDialogTestField<QCheckBox>(dialog, "CopyCheckBox")->isChecked());
 }
 
 TEST_F(FeedbackDialogTest, StoppedServerShowsTheFailureAndTheFormStaysOpen)
@@ -259,7 +259,7 @@ TEST_F(FeedbackDialogTest, StoppedServerShowsTheFailureAndTheFormStaysOpen)
     SendFeedbackDialog dialog(nullptr);
     dialog.show();
     Fill(dialog, QStringLiteral("anna@clinic.dental"), false);
-    Field<QPushButton>(dialog, "SendPushButton")->click();
+    FeedbackDialogTestField<QPushButton>(dialog, "SendPushButton")->click();
     ASSERT_TRUE(LabTest::WaitFor([&] { return !boxes.isEmpty(); }, 40000));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Server: Failed to send message")});
     EXPECT_TRUE(dialog.isVisible());
@@ -268,7 +268,7 @@ TEST_F(FeedbackDialogTest, StoppedServerShowsTheFailureAndTheFormStaysOpen)
     // FeedbackdialogSettings emptied while the form was open: nothing is started.
     boxes.clear();
     FeedbackdialogSettings().feedbackSmtpHost.clear();
-    Field<QPushButton>(dialog, "SendPushButton")->click();
+    FeedbackDialogTestField<QPushButton>(dialog, "SendPushButton")->click();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Server: Failed to send message")});
     EXPECT_TRUE(dialog.isVisible());
 }
@@ -286,7 +286,7 @@ TEST_F(FeedbackDialogTest, LateReportOfAnEarlierSendingIsNotCounted)
     Mivo::Utils::EmailIUtils earlier(QString(), QString(), QString(), 465, 1000);
     earlier.setProperty("feedbackSending", 0);
     QObject::connect(&earlier, &Mivo::Utils::EmailIUtils::status, &dialog, &SendFeedbackDialog::mailSent);
-    Field<QPushButton>(dialog, "SendPushButton")->click();
+    FeedbackDialogTestField<QPushButton>(dialog, "SendPushButton")->click();
     emit earlier.status(QStringLiteral("Message sent"));
     EXPECT_EQ(dialog.SentCount(), 0);
     ASSERT_TRUE(LabTest::WaitFor([&] { return !dialog.isVisible(); }));
@@ -300,9 +300,9 @@ TEST_F(FeedbackDialogTest, LaboratoryPageStoresTheFeedbackKeysAndThePasswordApar
     const QString password = QStringLiteral("feedbackpassword42");
     {
         Mivo::Components::ApplicationSettingsDialog dialog(nullptr, nullptr);
-        Field<QLineEdit>(dialog, "FeedbackMailbox")->setText(QStringLiteral(" feedback@velunda.example "));
-        Field<QLineEdit>(dialog, "FeedbackSmtpHost")->setText(QStringLiteral("smtp.velunda.example"));
-        auto* secret = Field<QLineEdit>(dialog, "FeedbackSmtpPassword");
+        FeedbackDialogTestField<QLineEdit>(dialog, "FeedbackMailbox")->setText(QStringLiteral(" feedback@velunda.example "));
+        FeedbackDialogTestField<QLineEdit>(dialog, "FeedbackSmtpHost")->setText(QStringLiteral("smtp.velunda.example"));
+        auto* secret = FeedbackDialogTestField<QLineEdit>(dialog, "FeedbackSmtpPassword");
         EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
         secret->setText(password);
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
@@ -332,5 +332,7 @@ TEST_F(FeedbackDialogTest, LaboratoryPageStoresTheFeedbackKeysAndThePasswordApar
     EXPECT_EQ(next.feedbackSmtpPassword, password);
     // The dialog shows them again.
     Mivo::Components::ApplicationSettingsDialog again(nullptr, nullptr);
-    EXPECT_EQ(Field<QLineEdit>(again, "FeedbackSmtpPassword")->text(), password);
+    EXPECT_EQ(FeedbackDialogTestField<QLineEdit>(again, "FeedbackSmtpPassword")->text(), password);
 }
+
+#undef START_SMTP

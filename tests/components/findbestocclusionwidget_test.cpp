@@ -23,7 +23,7 @@ using Mivo::Geometry::GeometryObject;
 
 namespace {
 
-GeometryObject* AddObject(Geometry& scene, int code, const wchar_t* name, int groupId = -1)
+GeometryObject* FindBestOcclusionTestAddObject(Geometry& scene, int code, const wchar_t* name, int groupId = -1)
 {
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(code);
@@ -33,7 +33,7 @@ GeometryObject* AddObject(Geometry& scene, int code, const wchar_t* name, int gr
     return object;
 }
 
-void AddGroup(Geometry& scene, int id, const wchar_t* name, int parent = -1)
+void FindBestOcclusionTestAddGroup(Geometry& scene, int id, const wchar_t* name, int parent = -1)
 {
     auto* group = new GeometryGroup(&scene);
     group->SetId(id);
@@ -83,7 +83,7 @@ TEST(FindBestOcclusionDialog, DefaultsCountTwoHundredFiftySixStepsAndNeedATarget
 TEST(FindBestOcclusionDialog, StepCountFollowsTheTickedAxesOfTheSidesInUse)
 {
     Geometry scene(nullptr);
-    AddObject(scene, 0x10000, L"Mandible");
+    FindBestOcclusionTestAddObject(scene, 0x10000, L"Mandible");
     FindBestOcclustionWidget dialog(nullptr);
     dialog.FillTargets(&scene);
     ASSERT_TRUE(dialog.GetCalculateButton()->isEnabled());
@@ -124,16 +124,16 @@ TEST(FindBestOcclusionDialog, StepCountFollowsTheTickedAxesOfTheSidesInUse)
 TEST(FindBestOcclusionDialog, GroupsComeFirstAndGroupedOrComparedObjectsAreLeftOut)
 {
     Geometry scene(nullptr);
-    AddObject(scene, 0x0, L"Maxilla");
-    AddObject(scene, 0x1100, L"Tooth 11", 2);
-    AddObject(scene, 0x1200, L"Tooth 12", 3);
-    AddObject(scene, 0x10000, L"Mandible");
-    AddObject(scene, 0x20001, L"Compared maxilla");
-    AddObject(scene, 0x20101, L"Compared in a group", 4);
-    AddGroup(scene, 2, L"Upper teeth");
-    AddGroup(scene, 3, L"Inner group", 2);
-    AddGroup(scene, 4, L"Compared group");
-    AddGroup(scene, 5, L"Empty group");
+    FindBestOcclusionTestAddObject(scene, 0x0, L"Maxilla");
+    FindBestOcclusionTestAddObject(scene, 0x1100, L"Tooth 11", 2);
+    FindBestOcclusionTestAddObject(scene, 0x1200, L"Tooth 12", 3);
+    FindBestOcclusionTestAddObject(scene, 0x10000, L"Mandible");
+    FindBestOcclusionTestAddObject(scene, 0x20001, L"Compared maxilla");
+    FindBestOcclusionTestAddObject(scene, 0x20101, L"Compared in a group", 4);
+    FindBestOcclusionTestAddGroup(scene, 2, L"Upper teeth");
+    FindBestOcclusionTestAddGroup(scene, 3, L"Inner group", 2);
+    FindBestOcclusionTestAddGroup(scene, 4, L"Compared group");
+    FindBestOcclusionTestAddGroup(scene, 5, L"Empty group");
 
     FindBestOcclustionWidget dialog(nullptr);
     dialog.FillTargets(&scene);
@@ -162,7 +162,7 @@ TEST(FindBestOcclusionDialog, GroupsComeFirstAndGroupedOrComparedObjectsAreLeftO
 TEST(FindBestOcclusionDialog, ParametersCarryTheControlsAndCalculateAccepts)
 {
     Geometry scene(nullptr);
-    AddObject(scene, 0x10000, L"Mandible");
+    FindBestOcclusionTestAddObject(scene, 0x10000, L"Mandible");
     FindBestOcclustionWidget dialog(nullptr);
     dialog.FillTargets(&scene);
     dialog.GetAxisCheckBox(false, 1)->setChecked(true);

@@ -82,7 +82,7 @@ protected:
 };
 
 // The turn that took the view from `before` to `after`, as seen on the screen.
-Matrix Increment(const Matrix& before, const Matrix& after)
+Matrix GLWidgetInputTestIncrement(const Matrix& before, const Matrix& after)
 {
     Matrix inverse = before;
     inverse.Invert();
@@ -91,7 +91,7 @@ Matrix Increment(const Matrix& before, const Matrix& after)
     return d;
 }
 
-void ExpectMatrixNear(const Matrix& a, const Matrix& b, const char* what)
+void GLWidgetInputTestExpectMatrixNear(const Matrix& a, const Matrix& b, const char* what)
 {
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(a[i], b[i], 1e-4) << what << " element " << i;
@@ -105,9 +105,9 @@ TEST_F(GLWidgetInputTest, DragFromTheCentreTurnsAboutTheScreenAxes)
     Drag(QPoint(200, 200), QPoint(200, 210));
     Matrix expected;
     expected.RotateX(-10.0f);
-    ExpectMatrixNear(Increment(before, view->GetViewState().rotation), expected, "vertical");
+    GLWidgetInputTestExpectMatrixNear(GLWidgetInputTestIncrement(before, view->GetViewState().rotation), expected, "vertical");
     // One degree per pixel: the turn is exactly 10 degrees about the screen's X axis.
-    const Matrix d = Increment(before, view->GetViewState().rotation);
+    const Matrix d = GLWidgetInputTestIncrement(before, view->GetViewState().rotation);
     EXPECT_NEAR(std::acos(d[5]) * 180.0 / 3.14159265358979, 10.0, 1e-3);
     EXPECT_NEAR(d[0], 1.0, 1e-6);
 
@@ -115,14 +115,14 @@ TEST_F(GLWidgetInputTest, DragFromTheCentreTurnsAboutTheScreenAxes)
     Drag(QPoint(200, 200), QPoint(190, 200));
     Matrix sideways;
     sideways.RotateY(10.0f);
-    ExpectMatrixNear(Increment(middle, view->GetViewState().rotation), sideways, "horizontal");
+    GLWidgetInputTestExpectMatrixNear(GLWidgetInputTestIncrement(middle, view->GetViewState().rotation), sideways, "horizontal");
 
     // Each drag is one undo entry; undo gives the rotation back.
     EXPECT_EQ(UndoCount(), 2);
     HistoryManager::Instance().Undo();
-    ExpectMatrixNear(view->GetViewState().rotation, middle, "undo");
+    GLWidgetInputTestExpectMatrixNear(view->GetViewState().rotation, middle, "undo");
     HistoryManager::Instance().Undo();
-    ExpectMatrixNear(view->GetViewState().rotation, before, "undo twice");
+    GLWidgetInputTestExpectMatrixNear(view->GetViewState().rotation, before, "undo twice");
 }
 
 TEST_F(GLWidgetInputTest, DragNearTheBorderTurnsAboutTheLineOfSightAtHalfTheRate)
@@ -147,7 +147,7 @@ TEST_F(GLWidgetInputTest, DragNearTheBorderTurnsAboutTheLineOfSightAtHalfTheRate
         EXPECT_FALSE(view->IsFreeRotate());
         Matrix expected;
         expected.RotateZ(c.degreesAboutZ);
-        ExpectMatrixNear(Increment(before, view->GetViewState().rotation), expected, "border drag");
+        GLWidgetInputTestExpectMatrixNear(GLWidgetInputTestIncrement(before, view->GetViewState().rotation), expected, "border drag");
     }
 }
 

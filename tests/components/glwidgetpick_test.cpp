@@ -38,7 +38,7 @@ protected:
     void TearDown() override { HistoryManager::Instance().Clear(); }
 };
 
-Matrix FullView(const GLWidget& view)
+Matrix GLWidgetPickTestFullView(const GLWidget& view)
 {
     Matrix m;
     view.GetViewMatrix(&m, true, true, true);
@@ -46,7 +46,7 @@ Matrix FullView(const GLWidget& view)
 }
 
 // The widget pixel nearest to the device point of a scene point.
-QPoint PixelOf(const GLWidget& view, const Point& scenePoint)
+QPoint GLWidgetPickTestPixelOf(const GLWidget& view, const Point& scenePoint)
 {
     return ViewDriver::PixelOf(&view, scenePoint);
 }
@@ -79,7 +79,7 @@ float NearestDepth(const GeometryObject& object, const Matrix& frame, float x, f
 }
 
 // What the mouse release does before the scene's finishing steps: the drag flags go.
-void Release(GLWidget& view)
+void GLWidgetPickTestRelease(GLWidget& view)
 {
     view.dragActive = false;
     view.toolDragActive = false;
@@ -127,7 +127,7 @@ TEST_F(GLWidgetPickTest, PickRaysOfOrthographicAndPerspectiveViews)
     GLWidget& view = *layout.views[0];
     view.resize(400, 300);
     auto direction = [&](float x, float y) {
-        const Matrix m = FullView(view);
+        const Matrix m = GLWidgetPickTestFullView(view);
         Point start;
         Point end;
         EXPECT_TRUE(view.GetPickRay(x, y, &m, &start, &end));
@@ -166,7 +166,7 @@ TEST_F(GLWidgetPickTest, ModelPickUsesTheOwnersTypeRangeAndNeedsAStudy)
     TestLayout layout(1, 1.0f);
     GLWidget& view = *layout.views[0];
     view.resize(300, 300);
-    const Matrix m = FullView(view);
+    const Matrix m = GLWidgetPickTestFullView(view);
     GeometryObjectPoint hit;
     EXPECT_FALSE(view.PickGeometryObjectPoint(0.0f, 0.0f, &m, &hit)) << "no study";
 
@@ -245,7 +245,7 @@ TEST_F(GLWidgetPickTest, RightClickOnAJawPointDeliversThePointThenTheFinish)
     view.SetStudyPointer(study.get());
     view.SetViewDirection(5, false);
     view.FitToScene();
-    const Matrix full = FullView(view);
+    const Matrix full = GLWidgetPickTestFullView(view);
 
     std::vector<std::string> order;
     QObject::connect(&view, &GLWidget::GeometryObjectPointPicked,
@@ -260,7 +260,7 @@ TEST_F(GLWidgetPickTest, RightClickOnAJawPointDeliversThePointThenTheFinish)
         const auto& f = jaw->GetFaces()[faceIndex];
         const auto* v = jaw->GetVertices();
         const Point centre = (v[f.a].position + v[f.b].position + v[f.c].position) * (1.0f / 3.0f);
-        const QPoint pixel = PixelOf(view, centre);
+        const QPoint pixel = GLWidgetPickTestPixelOf(view, centre);
         if (!view.rect().contains(pixel))
             continue;
         ++clicks;
@@ -296,10 +296,10 @@ TEST_F(GLWidgetPickTest, RightClickOnAJawPointDeliversThePointThenTheFinish)
         normal.Normalize();
         EXPECT_NEAR(normal.DotProduct(Vector(point.point - a)), 0.0f, 1e-3);
 
-        Release(view);
+        GLWidgetPickTestRelease(view);
         EXPECT_EQ(order, (std::vector<std::string>{"picked", "finish"}));
         // A release without a pick emits nothing more.
-        Release(view);
+        GLWidgetPickTestRelease(view);
         EXPECT_EQ(order.size(), 2u);
     }
     EXPECT_GE(clicks, 3);
@@ -307,9 +307,9 @@ TEST_F(GLWidgetPickTest, RightClickOnAJawPointDeliversThePointThenTheFinish)
     // Outside a point-taking tool mode the click picks nothing and goes on to the menus.
     scene->GetParameters().toolMode = 0;
     order.clear();
-    const QPoint pixel = PixelOf(view, jaw->GetVertices()[jaw->GetFaces()[17].a].position);
+    const QPoint pixel = GLWidgetPickTestPixelOf(view, jaw->GetVertices()[jaw->GetFaces()[17].a].position);
     EXPECT_FALSE(view.ScenePressPick(pixel.x(), pixel.y(), Qt::NoModifier));
-    Release(view);
+    GLWidgetPickTestRelease(view);
     EXPECT_TRUE(order.empty());
     view.SetStudyPointer(nullptr);
 }

@@ -26,7 +26,7 @@ using Mivo::Studies::PersonalInformation;
 
 namespace {
 
-Guardian Make(const std::wstring& first, int state, const std::wstring& phone = L"1")
+Guardian GuardialListDialogTestMake(const std::wstring& first, int state, const std::wstring& phone = L"1")
 {
     Guardian guardian;
     guardian.firstName = first;
@@ -47,7 +47,7 @@ QStringList FirstNames(const GuardialListDialog& list)
     return names;
 }
 
-void Select(GuardialListDialog& list, int row)
+void GuardialListDialogTestSelect(GuardialListDialog& list, int row)
 {
     list.TreeView()->setCurrentIndex(list.Model()->index(row, 0));
 }
@@ -104,11 +104,11 @@ TEST(GuardialListDialogTest, AddedGuardiansShowNewestFirstAndSaveIntoTheRecord)
 TEST(GuardialListDialogTest, RemovingDropsAddedGuardiansAndHidesStoredOnes)
 {
     PersonalInformation record;
-    record.guardians = {Make(L"Stored", 1), Make(L"Added", 2), Make(L"Edited", 3)};
+    record.guardians = {GuardialListDialogTestMake(L"Stored", 1), GuardialListDialogTestMake(L"Added", 2), GuardialListDialogTestMake(L"Edited", 3)};
     GuardialListDialog list(nullptr, &record);
     EXPECT_EQ(FirstNames(list), QStringList({"Edited", "Added", "Stored"}));
 
-    Select(list, 1); // "Added"
+    GuardialListDialogTestSelect(list, 1); // "Added"
     list.RemoveButton()->click();
     EXPECT_EQ(FirstNames(list), QStringList({"Edited", "Stored"}));
     ASSERT_EQ(list.WorkingList().size(), 2u);
@@ -118,9 +118,9 @@ TEST(GuardialListDialogTest, RemovingDropsAddedGuardiansAndHidesStoredOnes)
     EXPECT_EQ(list.OpenForm(), nullptr);
     EXPECT_EQ(FirstNames(list), QStringList({"Edited", "Stored"}));
 
-    Select(list, 1); // "Stored"
+    GuardialListDialogTestSelect(list, 1); // "Stored"
     list.RemoveButton()->click();
-    Select(list, 0); // "Edited"
+    GuardialListDialogTestSelect(list, 0); // "Edited"
     list.RemoveButton()->click();
     EXPECT_TRUE(FirstNames(list).isEmpty());
     ASSERT_EQ(list.WorkingList().size(), 2u);
@@ -138,12 +138,12 @@ TEST(GuardialListDialogTest, TwinsActOnTheClickedRowAndNeverOnAHiddenTwin)
 {
     PersonalInformation record;
     // A removed guardian, then two visible ones, all with the same texts.
-    record.guardians = {Make(L"Twin", 4), Make(L"Twin", 1), Make(L"Twin", 3)};
+    record.guardians = {GuardialListDialogTestMake(L"Twin", 4), GuardialListDialogTestMake(L"Twin", 1), GuardialListDialogTestMake(L"Twin", 3)};
     GuardialListDialog list(nullptr, &record);
     ASSERT_EQ(FirstNames(list), QStringList({"Twin", "Twin"}));
 
     // Row 1 stands for the second guardian of the list (the view shows the newest first).
-    Select(list, 1);
+    GuardialListDialogTestSelect(list, 1);
     list.EditButton()->click();
     GuardianFormDialog* form = list.OpenForm();
     ASSERT_NE(form, nullptr);
@@ -157,7 +157,7 @@ TEST(GuardialListDialogTest, TwinsActOnTheClickedRowAndNeverOnAHiddenTwin)
     EXPECT_EQ(FirstNames(list), QStringList({"Twin", "Changed"}));
 
     // Removing the top row hides the third guardian; the hidden first one stays as it was.
-    Select(list, 0);
+    GuardialListDialogTestSelect(list, 0);
     list.RemoveButton()->click();
     EXPECT_EQ(FirstNames(list), QStringList({"Changed"}));
     EXPECT_EQ(list.WorkingList()[2].state, 4);
@@ -166,10 +166,10 @@ TEST(GuardialListDialogTest, TwinsActOnTheClickedRowAndNeverOnAHiddenTwin)
 
     // Two added twins: removing the lower row takes out the first of them, the other stays.
     PersonalInformation added;
-    added.guardians = {Make(L"Same", 2, L"9"), Make(L"Same", 2, L"9")};
+    added.guardians = {GuardialListDialogTestMake(L"Same", 2, L"9"), GuardialListDialogTestMake(L"Same", 2, L"9")};
     added.guardians[1].identifier = 7;
     GuardialListDialog second(nullptr, &added);
-    Select(second, 1);
+    GuardialListDialogTestSelect(second, 1);
     second.RemoveButton()->click();
     ASSERT_EQ(second.WorkingList().size(), 1u);
     EXPECT_EQ(second.WorkingList()[0].identifier, 7);
@@ -179,9 +179,9 @@ TEST(GuardialListDialogTest, AnOpenFormLocksTheList)
 {
     Answers answers;
     PersonalInformation record;
-    record.guardians = {Make(L"Stored", 1)};
+    record.guardians = {GuardialListDialogTestMake(L"Stored", 1)};
     GuardialListDialog list(nullptr, &record);
-    Select(list, 0);
+    GuardialListDialogTestSelect(list, 0);
     list.EditButton()->click();
     QPointer<GuardianFormDialog> form = list.OpenForm();
     ASSERT_FALSE(form.isNull());
@@ -215,7 +215,7 @@ TEST(GuardialListDialogTest, LeavingAnAddFormAndQuitting)
 {
     Answers answers;
     PersonalInformation record;
-    record.guardians = {Make(L"Stored", 1)};
+    record.guardians = {GuardialListDialogTestMake(L"Stored", 1)};
     GuardialListDialog list(nullptr, &record);
     list.AddButton()->click();
     ASSERT_NE(list.OpenForm(), nullptr);
@@ -227,7 +227,7 @@ TEST(GuardialListDialogTest, LeavingAnAddFormAndQuitting)
 
     // Save, then a change: Quit asks; No keeps the dialog, Yes closes with false.
     list.SaveButton()->click();
-    Select(list, 0);
+    GuardialListDialogTestSelect(list, 0);
     list.RemoveButton()->click();
     QSignalSpy closed(&list, &GuardialListDialog::onDialogClose);
     answers.ThenButton(QMessageBox::No);

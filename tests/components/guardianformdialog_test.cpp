@@ -20,7 +20,7 @@ using Mivo::Studies::Guardian;
 
 namespace {
 
-void Fill(GuardianFormDialog& form, const QString& email)
+void GuardianFormDialogTestFill(GuardianFormDialog& form, const QString& email)
 {
     form.FirstNameEdit()->setText(QStringLiteral("Anna"));
     form.LastNameEdit()->setText(QStringLiteral("Nowak"));
@@ -40,7 +40,7 @@ TEST(GuardianFormDialogTest, EveryRequiredFieldIsChecked)
         Guardian guardian;
         GuardianFormDialog form(nullptr, &guardian, false);
         QSignalSpy closed(&form, &GuardianFormDialog::onDialogClose);
-        Fill(form, QStringLiteral("a@b.pl"));
+        GuardianFormDialogTestFill(form, QStringLiteral("a@b.pl"));
         QLineEdit* required[] = {form.FirstNameEdit(), form.LastNameEdit(), form.PeselEdit(),
                                  form.PhoneEdit()};
         required[missing]->clear();
@@ -97,7 +97,7 @@ TEST(GuardianFormDialogTest, EmailCases)
         Answers answers;
         Guardian guardian;
         GuardianFormDialog form(nullptr, &guardian, false);
-        Fill(form, c.email);
+        GuardianFormDialogTestFill(form, c.email);
         if (!c.accepted)
             answers.ThenButton(QMessageBox::Ok);
         form.SaveButton()->click();
@@ -117,7 +117,7 @@ TEST(GuardianFormDialogTest, EmptyEmailIsAskedAbout)
     Guardian guardian;
     GuardianFormDialog form(nullptr, &guardian, false);
     QSignalSpy closed(&form, &GuardianFormDialog::onDialogClose);
-    Fill(form, QString());
+    GuardianFormDialogTestFill(form, QString());
     answers.ThenButton(QMessageBox::No);
     form.SaveButton()->click();
     EXPECT_EQ(form.result(), 0);
@@ -151,7 +151,7 @@ TEST(GuardianFormDialogTest, StatusesWritten)
         guardian.firstName = L"Old";
         guardian.state = c.before;
         GuardianFormDialog form(nullptr, &guardian, c.edit);
-        Fill(form, QStringLiteral("a@b.pl"));
+        GuardianFormDialogTestFill(form, QStringLiteral("a@b.pl"));
         form.SaveButton()->click();
         EXPECT_EQ(guardian.state, c.after);
         EXPECT_EQ(guardian.firstName, L"Anna");
@@ -181,7 +181,7 @@ TEST(GuardianFormDialogTest, DocumentKinds)
     Guardian fresh;
     GuardianFormDialog form(nullptr, &fresh, false);
     form.show();
-    Fill(form, QStringLiteral("a@b.pl"));
+    GuardianFormDialogTestFill(form, QStringLiteral("a@b.pl"));
     QComboBox* combo = form.IDCardTypeComboBox();
     combo->setCurrentIndex(3);
     emit combo->activated(3);
@@ -193,7 +193,7 @@ TEST(GuardianFormDialogTest, DocumentKinds)
     Guardian second;
     GuardianFormDialog again(nullptr, &second, false);
     again.show();
-    Fill(again, QStringLiteral("a@b.pl"));
+    GuardianFormDialogTestFill(again, QStringLiteral("a@b.pl"));
     again.IDCardTypeComboBox()->setCurrentIndex(3);
     emit again.IDCardTypeComboBox()->activated(3);
     again.OtherTypeEdit()->setText(QStringLiteral("Seaman's book"));
@@ -213,7 +213,7 @@ TEST(GuardianFormDialogTest, EscapeLeavesWithoutSavingAndOtherKeysAreConsumed)
     GuardianFormDialog form(nullptr, &guardian, true);
     QSignalSpy closed(&form, &GuardianFormDialog::onDialogClose);
     form.show();
-    Fill(form, QStringLiteral("a@b.pl"));
+    GuardianFormDialogTestFill(form, QStringLiteral("a@b.pl"));
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(closed.count(), 0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Send(ImageCropper& cropper, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
+void ImageCropperTestSend(ImageCropper& cropper, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
           Qt::MouseButtons held)
 {
     QMouseEvent event(type, at, cropper.mapToGlobal(at.toPoint()), button, held, Qt::NoModifier);
@@ -19,20 +19,20 @@ void Send(ImageCropper& cropper, QEvent::Type type, const QPointF& at, Qt::Mouse
 
 void Hover(ImageCropper& cropper, const QPointF& at)
 {
-    Send(cropper, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    ImageCropperTestSend(cropper, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
 }
 
-void Drag(ImageCropper& cropper, const QPointF& from, const std::vector<QPointF>& path)
+void ImageCropperTestDrag(ImageCropper& cropper, const QPointF& from, const std::vector<QPointF>& path)
 {
-    Send(cropper, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    ImageCropperTestSend(cropper, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     for (const QPointF& at : path)
-        Send(cropper, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-    Send(cropper, QEvent::MouseButtonRelease, path.empty() ? from : path.back(), Qt::LeftButton,
+        ImageCropperTestSend(cropper, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    ImageCropperTestSend(cropper, QEvent::MouseButtonRelease, path.empty() ? from : path.back(), Qt::LeftButton,
          Qt::NoButton);
 }
 
 // A cropper of the given size after its first paint (which places the first rectangle).
-void Paint(ImageCropper& cropper, int w, int h)
+void ImageCropperTestPaint(ImageCropper& cropper, int w, int h)
 {
     cropper.resize(w, h);
     cropper.grab();
@@ -45,10 +45,10 @@ TEST(ImageCropperTest, FirstPaintCentresA150SquareRectangle)
     ImageCropper cropper;
     EXPECT_EQ(cropper.minimumSize(), QSize(300, 300));
     EXPECT_TRUE(cropper.croppingRect().isNull());
-    Paint(cropper, 400, 300);
+    ImageCropperTestPaint(cropper, 400, 300);
     EXPECT_EQ(cropper.croppingRect(), QRectF(125, 75, 150, 150));
     // A later resize keeps it.
-    Paint(cropper, 500, 400);
+    ImageCropperTestPaint(cropper, 500, 400);
     EXPECT_EQ(cropper.croppingRect(), QRectF(125, 75, 150, 150));
 }
 
@@ -61,7 +61,7 @@ TEST(ImageCropperTest, CroppedImageMapsTheRectangleToTheFullPicture)
     picture.setPixel(999, 499, qRgb(0, 255, 0));
     ImageCropper cropper;
     cropper.setImage(QPixmap::fromImage(picture));
-    Paint(cropper, 400, 400);
+    ImageCropperTestPaint(cropper, 400, 400);
     cropper.setCroppingRect(QRectF(100, 150, 100, 50));
 
     const QImage cropped = cropper.croppedImage().toImage();
@@ -83,7 +83,7 @@ TEST(ImageCropperTest, CroppedImageMapsTheRectangleToTheFullPicture)
 TEST(ImageCropperTest, FixedProportionRefitsTheRectangle)
 {
     ImageCropper cropper;
-    Paint(cropper, 400, 300);
+    ImageCropperTestPaint(cropper, 400, 300);
     // Not fixed: the proportion is stored but the rectangle stays.
     cropper.setProportion(QSizeF(2, 1));
     EXPECT_EQ(cropper.croppingRect().size(), QSizeF(150, 150));
@@ -101,7 +101,7 @@ TEST(ImageCropperTest, FixedProportionRefitsTheRectangle)
 TEST(ImageCropperTest, ZoneUnderThePointer)
 {
     ImageCropper cropper;
-    Paint(cropper, 400, 300); // rectangle 125..275 x 75..225
+    ImageCropperTestPaint(cropper, 400, 300); // rectangle 125..275 x 75..225
     const struct
     {
         QPointF at;
@@ -127,21 +127,21 @@ TEST(ImageCropperTest, ZoneUnderThePointer)
 TEST(ImageCropperTest, DragsMoveAndResizeAndStopAtTheLastValidRectangle)
 {
     ImageCropper cropper;
-    Paint(cropper, 400, 300);
+    ImageCropperTestPaint(cropper, 400, 300);
 
     // A press without a move before it finds no zone: nothing is dragged.
-    Drag(cropper, QPointF(200, 150), {QPointF(230, 170)});
+    ImageCropperTestDrag(cropper, QPointF(200, 150), {QPointF(230, 170)});
     EXPECT_EQ(cropper.croppingRect(), QRectF(125, 75, 150, 150));
 
     // The middle moves the rectangle.
     Hover(cropper, QPointF(200, 150));
-    Drag(cropper, QPointF(200, 150), {QPointF(210, 140)});
+    ImageCropperTestDrag(cropper, QPointF(200, 150), {QPointF(210, 140)});
     EXPECT_EQ(cropper.croppingRect(), QRectF(135, 65, 150, 150));
 
     // The right edge dragged left past the left edge stops at the last valid width.
     Hover(cropper, QPointF(280, 100));
     ASSERT_EQ(cropper.cursorPosition(), ImageCropper::Right);
-    Drag(cropper, QPointF(280, 100), {QPointF(220, 100), QPointF(130, 100), QPointF(60, 100)});
+    ImageCropperTestDrag(cropper, QPointF(280, 100), {QPointF(220, 100), QPointF(130, 100), QPointF(60, 100)});
     EXPECT_EQ(cropper.croppingRect(), QRectF(135, 65, 90, 150));
 
     // With a fixed 1 : 1 proportion the bottom-right corner keeps the square.
@@ -149,6 +149,6 @@ TEST(ImageCropperTest, DragsMoveAndResizeAndStopAtTheLastValidRectangle)
     cropper.setProportionFixed(true);
     Hover(cropper, QPointF(197, 197));
     ASSERT_EQ(cropper.cursorPosition(), ImageCropper::BottomRight);
-    Drag(cropper, QPointF(197, 197), {QPointF(217, 207)});
+    ImageCropperTestDrag(cropper, QPointF(197, 197), {QPointF(217, 207)});
     EXPECT_EQ(cropper.croppingRect(), QRectF(100, 100, 120, 120));
 }

@@ -57,7 +57,7 @@
 #include "support/testutil.h"
 
 // The wax-up teeth live in the program's resources.
-static void InitWaxUpResources()
+static void ImplantEditorTestInitWaxUpResources()
 {
     Q_INIT_RESOURCE(waxup);
 }
@@ -87,7 +87,7 @@ QString DataFolder()
 }
 
 // Writes the synthetic library (count implants) to path.
-void Generate(const QString& path, int count)
+void ImplantEditorTestGenerate(const QString& path, int count)
 {
     QProcess python;
     python.start("python3", {TestUtil::DataPath("../../scripts/make-implant-library"), "--implants", path,
@@ -104,7 +104,7 @@ QJsonArray Listing(const QString& path)
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
-QString Name(const ImplantSettings& s)
+QString ImplantEditorTestName(const ImplantSettings& s)
 {
     return QString::fromStdWString(s.name);
 }
@@ -124,7 +124,7 @@ std::unique_ptr<ImplantSettings> Profile(int body, int abutment, int insert)
     return s;
 }
 
-void SaveShot(const QImage& image, const QString& name)
+void ImplantEditorTestSaveShot(const QImage& image, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (!dir.isEmpty())
@@ -151,7 +151,7 @@ protected:
     static void SetUpTestSuite()
     {
         QDir().mkpath(DataFolder());
-        Generate(LibraryFile(), 54);
+        ImplantEditorTestGenerate(LibraryFile(), 54);
     }
     static QString LibraryFile() { return Scratch("implanteditor-synthetic.il"); }
 
@@ -180,7 +180,7 @@ protected:
     {
         const ImplantsLibrary& library = ImplantsLibrary::Instance();
         for (uint32_t i = 0; i < library.GetImplantsCount(); ++i)
-            if (Name(*library.GetImplantAt(i)) == name)
+            if (ImplantEditorTestName(*library.GetImplantAt(i)) == name)
                 return i;
         return library.GetImplantsCount();
     }
@@ -327,7 +327,7 @@ TEST_F(ImplantEditorTest, ProfileEditorAngleLeansTheAbutmentTopAndOffsetsShiftTh
     editor.GetAngleBox()->editingFinishedSlot();
     EXPECT_EQ(abutment->topSegmentAngle, 10.0);
     const QImage leaning = editor.grab().toImage();
-    SaveShot(leaning, "profileeditor_angle");
+    ImplantEditorTestSaveShot(leaning, "profileeditor_angle");
     const int tilt = int(std::tan(10.0 * M_PI / 180.0) * 20 * 2.0);
     ASSERT_EQ(tilt, 7);
     const int before = RightmostPixel(straight, 40, red);
@@ -343,7 +343,7 @@ TEST_F(ImplantEditorTest, ProfileEditorAngleLeansTheAbutmentTopAndOffsetsShiftTh
     EXPECT_EQ(editor.LayerTop(*settings->GetLayer(0)), 80.0);
     EXPECT_EQ(editor.GetDiameterBoxes()[0]->y(), 70);
     QImage all = editor.grab().toImage();
-    SaveShot(all, "profileeditor_offset");
+    ImplantEditorTestSaveShot(all, "profileeditor_offset");
     EXPECT_GE(RightmostPixel(all, 80, red), 600);           // the body, in red, from y = 80
     EXPECT_EQ(RightmostPixel(all, 40, red), -1);            // nothing red up there
     EXPECT_GE(RightmostPixel(all, 40, qRgb(0, 0, 0)), 600); // the abutment's black outline
@@ -407,7 +407,7 @@ TEST_F(ImplantEditorTest, CreatorSavesAnEntryUnderItsOwnNamesButNotUnderAnothers
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("Error: Implant 'Alveon - Conical - Conical 4.8 x 12'"));
     EXPECT_EQ(creator.result(), QDialog::Rejected);
-    EXPECT_EQ(Name(copy), "Conical 4.1 x 10");
+    EXPECT_EQ(ImplantEditorTestName(copy), "Conical 4.1 x 10");
 }
 
 TEST_F(ImplantEditorTest, CreatorWarnsAboutAnEmptyImplantAndKeepsTheNames)
@@ -445,7 +445,7 @@ TEST_F(ImplantEditorTest, CreatorReturnMovesToTheNextFieldWithoutSaving)
     EXPECT_TRUE(creator.isVisible());
     EXPECT_NE(creator.result(), QDialog::Accepted);
     EXPECT_TRUE(settings->producer.empty());
-    SaveShot(creator.grab().toImage(), "implantcreator");
+    ImplantEditorTestSaveShot(creator.grab().toImage(), "implantcreator");
 }
 
 TEST_F(ImplantEditorTest, CreatorEditsTheChosenLayerOfTheRecord)
@@ -551,7 +551,7 @@ TEST_F(ImplantEditorTest, LibraryDialogListsEveryImplantWithItsColumns)
     EXPECT_EQ(swatch.size(), QSize(16, 16));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
-    SaveShot(dialog.grab().toImage(), "implantslibrary_management");
+    ImplantEditorTestSaveShot(dialog.grab().toImage(), "implantslibrary_management");
 }
 
 TEST_F(ImplantEditorTest, LibraryDialogChoosesByLibraryIndexUnderAnySort)
@@ -581,7 +581,7 @@ TEST_F(ImplantEditorTest, LibraryDialogChoosesByLibraryIndexUnderAnySort)
             dialog.ImplantsListDoubleClicked(cell);
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_EQ(
-                Name(*ImplantsLibrary::Instance().GetImplantAt(uint32_t(dialog.GetChosenImplantIndex()))),
+                ImplantEditorTestName(*ImplantsLibrary::Instance().GetImplantAt(uint32_t(dialog.GetChosenImplantIndex()))),
                 name);
             EXPECT_EQ(
                 proxy->index(row, 1).data().toString().toStdWString(),
@@ -670,7 +670,7 @@ TEST_F(ImplantEditorTest, LibraryDialogExportsTheWholeLibraryWithoutTicks)
     ImplantsLibrary& library = ImplantsLibrary::Instance();
     ASSERT_TRUE(library.ImportLibrary(part.toStdWString(), 0, false));
     ASSERT_EQ(library.GetImplantsCount(), 2u);
-    QStringList names{Name(*library.GetImplantAt(0)), Name(*library.GetImplantAt(1))};
+    QStringList names{ImplantEditorTestName(*library.GetImplantAt(0)), ImplantEditorTestName(*library.GetImplantAt(1))};
     names.sort();
     EXPECT_EQ(names, (QStringList{"Conical 3.5 x 8", "Tapered 4.8 x 12"}));
 
@@ -685,8 +685,8 @@ TEST_F(ImplantEditorTest, LibraryDialogExportsTheWholeLibraryWithoutTicks)
 
 TEST_F(ImplantEditorTest, LibraryDialogImportsWaitingExchangeFiles)
 {
-    Generate(DataFolder() + "a.eil", 54);
-    Generate(DataFolder() + "b.eil", 3);
+    ImplantEditorTestGenerate(DataFolder() + "a.eil", 54);
+    ImplantEditorTestGenerate(DataFolder() + "b.eil", 3);
     int options = 0;
     bool accept = false;
     handler = [&](QDialog& d) {
@@ -716,10 +716,10 @@ TEST_F(ImplantEditorTest, LibraryDialogImportsWaitingExchangeFiles)
     EXPECT_TRUE(QDir(DataFolder()).entryList({"*.eil"}, QDir::Files).isEmpty());
     ASSERT_EQ(ImplantsLibrary::Instance().GetImplantsCount(), 3u);
     EXPECT_EQ(dialog.GetModel()->rowCount(), 3);
-    EXPECT_EQ(Name(*ImplantsLibrary::Instance().GetImplantAt(0)), "Conical 3.5 x 8");
+    EXPECT_EQ(ImplantEditorTestName(*ImplantsLibrary::Instance().GetImplantAt(0)), "Conical 3.5 x 8");
 
     // Skipping only: the road says nothing came in.
-    Generate(DataFolder() + "c.eil", 3);
+    ImplantEditorTestGenerate(DataFolder() + "c.eil", 3);
     boxes.clear();
     handler = [&](QDialog& d) {
         static_cast<ImportImplantsLibraryDialog&>(d).GetRadioButton(2)->click();
@@ -735,7 +735,7 @@ TEST_F(ImplantEditorTest, LibraryDialogImportsAChosenLibraryFile)
     ImplantsLibraryDialog dialog(nullptr, true);
     const QString three = Scratch("implanteditor-three.il");
     const QString broken = Scratch("implanteditor-broken.il");
-    Generate(three, 3);
+    ImplantEditorTestGenerate(three, 3);
     ASSERT_TRUE(TestUtil::WriteAll(broken, QByteArray("EIL\0\x01\xff\xff", 7)));
     QString file;
     int mode = 0;
@@ -856,7 +856,7 @@ TEST_F(ImplantEditorTest, LibraryDialogCreatesEditsAndRemovesThroughTheCreator)
     creator->GetNameEdit()->setText("Z 3.0 x 6");
     creator->GetSegmentsBox()->setValue(2);
     creator->GetSegmentsBox()->editingFinishedSlot();
-    SaveShot(creator->grab().toImage(), "implantcreator_new");
+    ImplantEditorTestSaveShot(creator->grab().toImage(), "implantcreator_new");
     creator->GetSaveButton()->click();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     ASSERT_EQ(library.GetImplantsCount(), 55u);
@@ -870,7 +870,7 @@ TEST_F(ImplantEditorTest, LibraryDialogCreatesEditsAndRemovesThroughTheCreator)
     dialog.GetAction("Edit implant")->trigger();
     EXPECT_EQ(creator->GetNameEdit()->text(), "Z 3.0 x 6");
     creator->GetNameEdit()->setText("Z 3.0 x 7");
-    EXPECT_EQ(Name(*library.GetImplantAt(index)), "Z 3.0 x 6");
+    EXPECT_EQ(ImplantEditorTestName(*library.GetImplantAt(index)), "Z 3.0 x 6");
     creator->GetSaveButton()->click();
     EXPECT_EQ(library.GetImplantsCount(), 55u);
     EXPECT_EQ(IndexOf("Z 3.0 x 6"), 55u);
@@ -901,7 +901,7 @@ protected:
     void SetUp() override
     {
         ImplantEditorTest::SetUp();
-        InitWaxUpResources();
+        ImplantEditorTestInitWaxUpResources();
         study.reset(new Mivo::Studies::Study(true));
         scene = study->GetActiveGeometry();
         ASSERT_TRUE(scene);

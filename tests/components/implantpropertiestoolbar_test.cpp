@@ -35,19 +35,19 @@ using Mivo::Math::Matrix;
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& ImplantPropertiesToolbarTestSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
-Matrix Translation(float x)
+Matrix ImplantPropertiesToolbarTestTranslation(float x)
 {
     Matrix m;
     m.Translate(x, 0.0f, 0.0f);
     return m;
 }
 
-Mivo::Implants::ImplantSettings Type(const wchar_t* name)
+Mivo::Implants::ImplantSettings ImplantPropertiesToolbarTestType(const wchar_t* name)
 {
     Mivo::Implants::ImplantSettings type;
     type.name = name;
@@ -88,7 +88,7 @@ std::vector<uint8_t> ZoneBytes()
     return out;
 }
 
-struct Message
+struct ImplantPropertiesToolbarTestMessage
 {
     QMessageBox::Icon icon;
     QString title;
@@ -104,10 +104,10 @@ protected:
         study.reset(new Mivo::Studies::Study(true));
         scene = study->GetActiveGeometry();
         ASSERT_NE(scene, nullptr);
-        const Mivo::Implants::ImplantSettings first = Type(L"First");
-        const Mivo::Implants::ImplantSettings second = Type(L"Second");
-        ASSERT_TRUE(scene->CreateImplant(&first, Translation(-15.0f)));
-        ASSERT_TRUE(scene->CreateImplant(&second, Translation(15.0f)));
+        const Mivo::Implants::ImplantSettings first = ImplantPropertiesToolbarTestType(L"First");
+        const Mivo::Implants::ImplantSettings second = ImplantPropertiesToolbarTestType(L"Second");
+        ASSERT_TRUE(scene->CreateImplant(&first, ImplantPropertiesToolbarTestTranslation(-15.0f)));
+        ASSERT_TRUE(scene->CreateImplant(&second, ImplantPropertiesToolbarTestTranslation(15.0f)));
         scene->GetParameters().selectedImplant = 0;
         HistoryManager::Instance().Clear();
         toolbar.reset(new ImplantPropertiesToolbar(nullptr));
@@ -115,10 +115,10 @@ protected:
         toolbar->messageSink = [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
             messages.push_back({icon, title, text});
         };
-        Settings().singleSleevesDiameter = 5.0f;
-        Settings().doubleSleevesDiameter = 2.2f;
-        Settings().sleevesCylinderHeight = 6.0f;
-        Settings().sleevesHeightAboveImplant = 6.0f;
+        ImplantPropertiesToolbarTestSettings().singleSleevesDiameter = 5.0f;
+        ImplantPropertiesToolbarTestSettings().doubleSleevesDiameter = 2.2f;
+        ImplantPropertiesToolbarTestSettings().sleevesCylinderHeight = 6.0f;
+        ImplantPropertiesToolbarTestSettings().sleevesHeightAboveImplant = 6.0f;
     }
     void TearDown() override
     {
@@ -148,7 +148,7 @@ protected:
     std::unique_ptr<Mivo::Studies::Study> study;
     Mivo::Geometry::Geometry* scene = nullptr;
     std::unique_ptr<ImplantPropertiesToolbar> toolbar;
-    std::vector<Message> messages;
+    std::vector<ImplantPropertiesToolbarTestMessage> messages;
 };
 
 } // namespace
@@ -237,19 +237,19 @@ TEST_F(ImplantPropertiesToolbarTest, TwoCylindersAreClampedToTheirLargestDiamete
 {
     Sleeve().SetHeightVector({4.0});
     Sleeve().SetRadiusVector({2.5, 2.5});
-    Settings().doubleSleevesDiameter = 3.0f;
+    ImplantPropertiesToolbarTestSettings().doubleSleevesDiameter = 3.0f;
     toolbar->GuidingTypeChanged(true);
     EXPECT_TRUE(Sleeve().guidingType);
     EXPECT_NEAR(2.0 * Sleeve().radiusVector[0], 2.2, 1e-6);
     EXPECT_NEAR(Sleeve().outerRadius, 1.1 + 0.2, 1e-6);
-    EXPECT_NEAR(Settings().doubleSleevesDiameter, 2.2f, 1e-6);
+    EXPECT_NEAR(ImplantPropertiesToolbarTestSettings().doubleSleevesDiameter, 2.2f, 1e-6);
     EXPECT_EQ(ImplantPropertiesToolbar::ValueText(toolbar->GetSleeveDiameterButton()), QStringLiteral("2.2"));
     EXPECT_EQ(toolbar->GetSleeveDiameterSlider()->maximum(), 22);
     EXPECT_EQ(Steps(), 1);
     // The saved file holds the clamped value.
-    Settings().doubleSleevesDiameter = 0.0f;
-    Settings().Load();
-    EXPECT_NEAR(Settings().doubleSleevesDiameter, 2.2f, 1e-6);
+    ImplantPropertiesToolbarTestSettings().doubleSleevesDiameter = 0.0f;
+    ImplantPropertiesToolbarTestSettings().Load();
+    EXPECT_NEAR(ImplantPropertiesToolbarTestSettings().doubleSleevesDiameter, 2.2f, 1e-6);
 
     // The distance box offers the two allowed distances.
     ASSERT_EQ(toolbar->GetDistanceComboBox()->count(), 2);
@@ -265,15 +265,15 @@ TEST_F(ImplantPropertiesToolbarTest, ANewSleeveTakesTheSingleDiameterAndSitsAbov
 {
     // The single cylinder's diameter even for a sleeve of two cylinders.
     Sleeve().guidingType = true;
-    Settings().singleSleevesDiameter = 2.0f;
-    Settings().doubleSleevesDiameter = 1.0f;
+    ImplantPropertiesToolbarTestSettings().singleSleevesDiameter = 2.0f;
+    ImplantPropertiesToolbarTestSettings().doubleSleevesDiameter = 1.0f;
     ASSERT_TRUE(Sleeve().heightVector.empty());
     toolbar->GuidingLengthChanged(50, true);
     EXPECT_EQ(Sleeve().heightVector, std::vector<double>({5.0}));
     EXPECT_DOUBLE_EQ(Sleeve().radiusVector[0], 1.0);
     // Body offset -2, 6 mm above it, 5 mm long.
     EXPECT_NEAR(Sleeve().offset, -2.0 - 6.0 - 5.0, 1e-6);
-    EXPECT_NEAR(Settings().sleevesCylinderHeight, 5.0f, 1e-6);
+    EXPECT_NEAR(ImplantPropertiesToolbarTestSettings().sleevesCylinderHeight, 5.0f, 1e-6);
     EXPECT_EQ(ImplantPropertiesToolbar::ValueText(toolbar->GetHeightAboveButton()), QStringLiteral("6.0"));
     // The creation is one undo step.
     EXPECT_EQ(Steps(), 1);
@@ -283,11 +283,11 @@ TEST_F(ImplantPropertiesToolbarTest, ANewSleeveTakesTheSingleDiameterAndSitsAbov
     EXPECT_NEAR(Sleeve().offset, -2.0 - 6.0 - 7.0, 1e-6);
     toolbar->GuidingHeightAboveImplantChanged(30, true);
     EXPECT_NEAR(Sleeve().offset, -2.0 - 3.0 - 7.0, 1e-6);
-    EXPECT_NEAR(Settings().sleevesHeightAboveImplant, 3.0f, 1e-6);
+    EXPECT_NEAR(ImplantPropertiesToolbarTestSettings().sleevesHeightAboveImplant, 3.0f, 1e-6);
     toolbar->GuidingInnerDiameterChanged(18, true);
     EXPECT_NEAR(Sleeve().radiusVector[0], 0.9, 1e-9);
-    EXPECT_NEAR(Settings().doubleSleevesDiameter, 1.8f, 1e-6);
-    EXPECT_NEAR(Settings().singleSleevesDiameter, 2.0f, 1e-6);
+    EXPECT_NEAR(ImplantPropertiesToolbarTestSettings().doubleSleevesDiameter, 1.8f, 1e-6);
+    EXPECT_NEAR(ImplantPropertiesToolbarTestSettings().singleSleevesDiameter, 2.0f, 1e-6);
     toolbar->GuidingRotationChanged(45, true);
     EXPECT_DOUBLE_EQ(Sleeve().rotation, 45.0);
     EXPECT_EQ(Steps(), 5);
@@ -382,7 +382,7 @@ TEST_F(ImplantPropertiesToolbarTest, LeadingAbutmentAndAlignmentGoThroughTheScen
 
 TEST_F(ImplantPropertiesToolbarTest, ExportNamesFilesByTheStoredInstallationIdentifier)
 {
-    QDir upload(QString::fromStdWString(Settings().GetUploadFolder()));
+    QDir upload(QString::fromStdWString(ImplantPropertiesToolbarTestSettings().GetUploadFolder()));
     for (const QString& name : upload.entryList(QDir::Files))
         upload.remove(name);
 
@@ -400,7 +400,7 @@ TEST_F(ImplantPropertiesToolbarTest, ExportNamesFilesByTheStoredInstallationIden
     toolbar->ExportGuidingTriggered();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].title, QStringLiteral("File upload"));
-    const QString id = Settings().installationId;
+    const QString id = ImplantPropertiesToolbarTestSettings().installationId;
     EXPECT_FALSE(QUuid(id).isNull());
     QStringList files = upload.entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
@@ -408,9 +408,9 @@ TEST_F(ImplantPropertiesToolbarTest, ExportNamesFilesByTheStoredInstallationIden
     EXPECT_TRUE(files[0].endsWith(QStringLiteral("First.stlx"))) << files[0].toStdString();
 
     // The identifier is kept in the settings file and used again.
-    Settings().installationId.clear();
-    Settings().Load();
-    EXPECT_EQ(Settings().installationId, id);
+    ImplantPropertiesToolbarTestSettings().installationId.clear();
+    ImplantPropertiesToolbarTestSettings().Load();
+    EXPECT_EQ(ImplantPropertiesToolbarTestSettings().installationId, id);
     toolbar->ExportGuidingTriggered();
     files = upload.entryList(QDir::Files);
     ASSERT_EQ(files.size(), 2);

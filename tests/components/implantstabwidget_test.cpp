@@ -69,7 +69,7 @@ Mivo::Implants::ImplantSettings TaperedType(const wchar_t* name)
     return type;
 }
 
-Matrix At(float x)
+Matrix ImplantsTabWidgetTestAt(float x)
 {
     Matrix m;
     m.Translate(x, 0.0f, 0.0f);
@@ -83,18 +83,18 @@ std::unique_ptr<Mivo::Studies::Study> TwoImplants()
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     const Mivo::Implants::ImplantSettings a = TaperedType(L"A");
     const Mivo::Implants::ImplantSettings b = TaperedType(L"B");
-    EXPECT_TRUE(scene.CreateImplant(&a, At(-10.0f)));
-    EXPECT_TRUE(scene.CreateImplant(&b, At(10.0f)));
+    EXPECT_TRUE(scene.CreateImplant(&a, ImplantsTabWidgetTestAt(-10.0f)));
+    EXPECT_TRUE(scene.CreateImplant(&b, ImplantsTabWidgetTestAt(10.0f)));
     return study;
 }
 
 using Mivo::Components::ModalRunner;
 
 // Answers the dialogs the panel runs while it lives.
-struct Answering
+struct ImplantsTabWidgetTestAnswering
 {
-    explicit Answering(ModalRunner::Runner runner) { ModalRunner::SetRunner(std::move(runner)); }
-    ~Answering() { ModalRunner::SetRunner(nullptr); }
+    explicit ImplantsTabWidgetTestAnswering(ModalRunner::Runner runner) { ModalRunner::SetRunner(std::move(runner)); }
+    ~ImplantsTabWidgetTestAnswering() { ModalRunner::SetRunner(nullptr); }
 };
 
 std::unique_ptr<Mivo::Studies::Study> Reopen(const QString& path)
@@ -192,7 +192,7 @@ TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     const Mivo::Implants::ImplantSettings type = TaperedType(L"T");
     for (int i = 0; i < 30; ++i)
-        ASSERT_TRUE(scene.CreateImplant(&type, At(6.0f * float(i))));
+        ASSERT_TRUE(scene.CreateImplant(&type, ImplantsTabWidgetTestAt(6.0f * float(i))));
     scene.SelectImplant(25, nullptr);
     ImplantsTabWidget panel(nullptr);
     panel.resize(300, 500);
@@ -249,7 +249,7 @@ TEST(ImplantsTabWidget, DoubleClickByPosition)
     // The left half asks for a colour.
     bool colourAsked = false;
     QString title;
-    Answering answers([&](QDialog& modal) {
+    ImplantsTabWidgetTestAnswering answers([&](QDialog& modal) {
         title = modal.windowTitle();
         if (auto* dialog = qobject_cast<QColorDialog*>(&modal)) {
             colourAsked = true;
@@ -342,7 +342,7 @@ TEST(ImplantsTabWidget, AlignToLeadingKeepsTheBodyMiddle)
     auto study = TwoImplants();
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     // Implant 0 tilted about x is the leading one; implant 1 takes its orientation.
-    Matrix tilted = At(-10.0f);
+    Matrix tilted = ImplantsTabWidgetTestAt(-10.0f);
     tilted.RotateX(30.0f);
     scene.implants[0]->SetMatrix(tilted, false);
     scene.SelectImplant(0, nullptr);
@@ -374,7 +374,7 @@ TEST(ImplantsTabWidget, LockUnderTwoOwners)
     QStringList messages;
     int passwordDialogs = 0;
     bool setMode = false;
-    Answering answers([&](QDialog& modal) {
+    ImplantsTabWidgetTestAnswering answers([&](QDialog& modal) {
         if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
             messages << box->windowTitle() + QLatin1Char('|') + box->text();
             return int(QMessageBox::Ok);
@@ -474,7 +474,7 @@ TEST(ImplantsTabWidget, LibraryStepsFollowTheLibrary)
     auto study = std::make_unique<Mivo::Studies::Study>(true);
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     const Mivo::Implants::ImplantSettings start = Sized(L"S4", 2.0, 10.0);
-    ASSERT_TRUE(scene.CreateImplant(&start, At(0.0f)));
+    ASSERT_TRUE(scene.CreateImplant(&start, ImplantsTabWidgetTestAt(0.0f)));
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
     Mivo::Implants::Implant& implant = *scene.implants[0];
@@ -510,7 +510,7 @@ TEST(ImplantsTabWidget, LibraryStepsFollowTheLibrary)
 
     // Importing the placed implant again: "No" keeps the library as it was.
     int asked = 0;
-    Answering answers([&](QDialog& modal) {
+    ImplantsTabWidgetTestAnswering answers([&](QDialog& modal) {
         auto* box = qobject_cast<QMessageBox*>(&modal);
         EXPECT_TRUE(box);
         if (box) {
@@ -601,7 +601,7 @@ TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
     QStringList boxes;
-    Answering answers([&](QDialog& modal) {
+    ImplantsTabWidgetTestAnswering answers([&](QDialog& modal) {
         if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
             boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
             return int(QMessageBox::Ok);
@@ -641,8 +641,8 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
     sleeve->SetHeightVector({4.0});
     sleeve->SetRadiusVector({1.5, 1.5});
     sleeve->offset = -16.0;
-    ASSERT_TRUE(scene.CreateImplant(&type, At(-10.0f)));
-    ASSERT_TRUE(scene.CreateImplant(&type, At(10.0f)));
+    ASSERT_TRUE(scene.CreateImplant(&type, ImplantsTabWidgetTestAt(-10.0f)));
+    ASSERT_TRUE(scene.CreateImplant(&type, ImplantsTabWidgetTestAt(10.0f)));
     scene.SetDrillGuideInsertHeightToStopper(15.0f, false);
     scene.SetDrillGuideInsertDiameter(5.0f, false);
     ImplantsTabWidget panel(nullptr);
@@ -676,7 +676,7 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
 
     // A file that cannot be written is reported, never passed over as written.
     QStringList reported;
-    Answering boxes([&](QDialog& modal) {
+    ImplantsTabWidgetTestAnswering boxes([&](QDialog& modal) {
         if (auto* box = qobject_cast<QMessageBox*>(&modal))
             reported << box->windowTitle() + QLatin1Char('|') + box->text();
         return int(QMessageBox::Ok);

@@ -45,13 +45,13 @@ namespace I = Mivo::Interview;
 
 namespace {
 
-QString Folder()
+QString InterviewTabWidgetTestFolder()
 {
     return QString::fromStdWString(
         Mivo::ApplicationSettings::ApplicationSettings::Instance().GetInterviewFolder());
 }
 
-QStringList Rows(const QListWidget* list)
+QStringList InterviewTabWidgetTestRows(const QListWidget* list)
 {
     QStringList rows;
     for (int i = 0; i < list->count(); ++i)
@@ -72,7 +72,7 @@ class InterviewTabWidgetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QDir folder(Folder());
+        QDir folder(InterviewTabWidgetTestFolder());
         if (folder.exists())
             folder.removeRecursively();
         ModalRunner::SetClock([] { return QDate(2024, 5, 6); });
@@ -117,7 +117,7 @@ TEST_F(InterviewTabWidgetTest, QuestionnaireWrittenAnsweredAndChanged)
     Answers answers;
     answers.Then([](QDialog& dialog) { return ComposeAnkieta(dialog, QStringLiteral("Ankieta")); });
     panel->CreateInterviewButton()->click();
-    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("Ankieta.xml")));
+    EXPECT_TRUE(QFile::exists(InterviewTabWidgetTestFolder() + QStringLiteral("Ankieta.xml")));
     ASSERT_EQ(panel->InterviewFileComboBox()->count(), 1);
     EXPECT_EQ(panel->InterviewFileComboBox()->currentText(), QStringLiteral("Ankieta.xml"));
 
@@ -135,7 +135,7 @@ TEST_F(InterviewTabWidgetTest, QuestionnaireWrittenAnsweredAndChanged)
         return form->result();
     });
     panel->StartInterviewButton()->click();
-    EXPECT_EQ(Rows(panel->DoneInterviewList()), QStringList({"Ankieta : 2024-05-06"}));
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->DoneInterviewList()), QStringList({"Ankieta : 2024-05-06"}));
     ASSERT_EQ(study->interviews.size(), 1u);
     EXPECT_TRUE(study->IsModified());
     EXPECT_EQ(study->interviews[0]->questions[0]->answer, L"Answer 1");
@@ -156,7 +156,7 @@ TEST_F(InterviewTabWidgetTest, QuestionnaireWrittenAnsweredAndChanged)
         return form->result();
     });
     panel->EditInterviewAction()->trigger();
-    EXPECT_EQ(Rows(panel->DoneInterviewList()),
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->DoneInterviewList()),
               QStringList({"Ankieta zmieniony : 2024-05-06", "Ankieta : 2024-05-06"}));
     ASSERT_EQ(study->interviews.size(), 2u);
     EXPECT_TRUE(study->interviews[0]->superseded);
@@ -201,7 +201,7 @@ TEST_F(InterviewTabWidgetTest, UnsavableQuestionnaireReopensTheEditorWithItsCont
     });
     panel->CreateInterviewButton()->click();
     EXPECT_EQ(answers.texts.value(1), QStringLiteral("Can not save interview file"));
-    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("Good.xml")));
+    EXPECT_TRUE(QFile::exists(InterviewTabWidgetTestFolder() + QStringLiteral("Good.xml")));
     EXPECT_EQ(panel->InterviewFileComboBox()->count(), 1);
     EXPECT_TRUE(answers.AllUsed());
 }
@@ -217,13 +217,13 @@ TEST_F(InterviewTabWidgetTest, QuestionnaireFilesAreListedByNameWithTheIndexKept
     EXPECT_EQ(answers.titles, QStringList({"Interview"}));
     EXPECT_TRUE(study->interviews.empty());
 
-    ASSERT_TRUE(QDir().mkpath(Folder()));
+    ASSERT_TRUE(QDir().mkpath(InterviewTabWidgetTestFolder()));
     for (const char* name : {"c.xml", "a.xml", "b.xml", "notes.txt"}) {
-        QFile file(Folder() + QString::fromLatin1(name));
+        QFile file(InterviewTabWidgetTestFolder() + QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<Interview Name=\"x\"><Questions/></Interview>");
     }
-    ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("folder.xml")));
+    ASSERT_TRUE(QDir().mkpath(InterviewTabWidgetTestFolder() + QStringLiteral("folder.xml")));
     panel->Refresh(study.get());
     QStringList items;
     for (int i = 0; i < panel->InterviewFileComboBox()->count(); ++i)
@@ -231,7 +231,7 @@ TEST_F(InterviewTabWidgetTest, QuestionnaireFilesAreListedByNameWithTheIndexKept
     EXPECT_EQ(items, QStringList({"a.xml", "b.xml", "c.xml"}));
     EXPECT_EQ(panel->InterviewFileComboBox()->currentIndex(), 0);
     panel->InterviewFileComboBox()->setCurrentIndex(2);
-    QFile::remove(Folder() + QStringLiteral("a.xml"));
+    QFile::remove(InterviewTabWidgetTestFolder() + QStringLiteral("a.xml"));
     panel->Refresh(study.get());
     EXPECT_EQ(panel->InterviewFileComboBox()->count(), 2);
     EXPECT_EQ(panel->InterviewFileComboBox()->currentIndex(), 1);
@@ -259,11 +259,11 @@ TEST_F(InterviewTabWidgetTest, ListsFollowTheStudyAndNoStudyDisablesThePanel)
     answered->year = 2020;
     study->interviews.push_back(answered);
     panel->Refresh(study.get());
-    EXPECT_EQ(Rows(panel->DoctorInterviewList()), QStringList({"Doctor : 2021-01-02"}));
-    EXPECT_EQ(Rows(panel->TreatmentScheduleList()), QStringList({"Plan : 2022-03-04"}));
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->DoctorInterviewList()), QStringList({"Doctor : 2021-01-02"}));
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->TreatmentScheduleList()), QStringList({"Plan : 2022-03-04"}));
     // Invalid dates give an empty date text.
-    EXPECT_EQ(Rows(panel->DiagnosticList()), QStringList({"Diagnosis : "}));
-    EXPECT_EQ(Rows(panel->DoneInterviewList()), QStringList({"Old : "}));
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->DiagnosticList()), QStringList({"Diagnosis : "}));
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->DoneInterviewList()), QStringList({"Old : "}));
     EXPECT_TRUE(panel->DiagnosticButton()->isEnabled());
 
     panel->Refresh(nullptr);
@@ -321,9 +321,9 @@ TEST_F(InterviewTabWidgetTest, RowsOpenTheirWizardsAndNewRecordsAreAppended)
     ASSERT_EQ(study->diagnostics.size(), 1u);
     ASSERT_EQ(study->treatmentSchedules.size(), 1u);
     ASSERT_EQ(study->doctorInterviews.size(), 1u);
-    EXPECT_EQ(Rows(panel->DiagnosticList()).size(), 1);
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->DiagnosticList()).size(), 1);
     // A new schedule is dated the day the wizard made it.
-    EXPECT_EQ(Rows(panel->TreatmentScheduleList()),
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->TreatmentScheduleList()),
               QStringList({QStringLiteral("Schedule : ") +
                            study->treatmentSchedules[0]->Date.toString("yyyy-MM-dd")}));
     EXPECT_TRUE(study->IsModified());
@@ -452,8 +452,8 @@ TEST_F(InterviewTabWidgetTest, ASchedulesDefaultNameListsItAsATreatmentSchedule)
     interview->date = QDate(2021, 1, 2);
     study->doctorInterviews.push_back(interview);
     panel->Refresh(study.get());
-    EXPECT_EQ(Rows(panel->TreatmentScheduleList()),
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->TreatmentScheduleList()),
               QStringList({"Treatment schedule : 2023-05-06", "Treatment schedule : 2020-01-02",
                            "Phase 2 : 2024-07-08"}));
-    EXPECT_EQ(Rows(panel->DoctorInterviewList()), QStringList({"Doctor interview : 2021-01-02"}));
+    EXPECT_EQ(InterviewTabWidgetTestRows(panel->DoctorInterviewList()), QStringList({"Doctor interview : 2021-01-02"}));
 }

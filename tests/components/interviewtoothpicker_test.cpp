@@ -27,15 +27,15 @@ QString SourceRoot()
     return QDir::cleanPath(TestUtil::DataPath(QStringLiteral("../..")));
 }
 
-std::vector<int> Press(InterviewToothPicker& picker, const QPoint& at, Qt::MouseButton button);
+std::vector<int> InterviewToothPickerTestPress(InterviewToothPicker& picker, const QPoint& at, Qt::MouseButton button);
 
 // The tooth indices a press at a widget position emits, in emission order.
-std::vector<int> Press(InterviewToothPicker& picker, const QPoint& at)
+std::vector<int> InterviewToothPickerTestPress(InterviewToothPicker& picker, const QPoint& at)
 {
-    return Press(picker, at, Qt::LeftButton);
+    return InterviewToothPickerTestPress(picker, at, Qt::LeftButton);
 }
 
-std::vector<int> Press(InterviewToothPicker& picker, const QPoint& at, Qt::MouseButton button)
+std::vector<int> InterviewToothPickerTestPress(InterviewToothPicker& picker, const QPoint& at, Qt::MouseButton button)
 {
     std::vector<int> teeth;
     const QMetaObject::Connection connection =
@@ -78,12 +78,12 @@ TEST(InterviewToothPickerTest, ScaleSetsTheMinimumSizeAndMapsPresses)
     EXPECT_EQ(small.minimumSize(), QSize(800, 380));
     small.resize(small.minimumSize());
     // About chart position (200, 75): tooth 11.
-    EXPECT_EQ(Press(small, QPoint(184, 69)), std::vector<int>({0}));
+    EXPECT_EQ(InterviewToothPickerTestPress(small, QPoint(184, 69)), std::vector<int>({0}));
     // Far from the origin the scale matters: inside the lower arch unscaled, tooth 36 at 92 %.
     full.resize(full.minimumSize());
-    EXPECT_EQ(Press(full, QPoint(722, 151)), std::vector<int>());
-    EXPECT_EQ(Press(small, QPoint(722, 151)), std::vector<int>({21}));
-    EXPECT_EQ(Press(full, QPoint(200, 75)), std::vector<int>({0}));
+    EXPECT_EQ(InterviewToothPickerTestPress(full, QPoint(722, 151)), std::vector<int>());
+    EXPECT_EQ(InterviewToothPickerTestPress(small, QPoint(722, 151)), std::vector<int>({21}));
+    EXPECT_EQ(InterviewToothPickerTestPress(full, QPoint(200, 75)), std::vector<int>({0}));
 }
 
 TEST(InterviewToothPickerTest, PressesPickEveryAreaThatHoldsThem)
@@ -113,9 +113,9 @@ TEST(InterviewToothPickerTest, PressesPickEveryAreaThatHoldsThem)
         {{520, 165}, {29}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Press(picker, c.at), c.teeth) << c.at.x() << ", " << c.at.y();
+        EXPECT_EQ(InterviewToothPickerTestPress(picker, c.at), c.teeth) << c.at.x() << ", " << c.at.y();
     // A press of another button picks as well, and the chart keeps no state of its own.
-    EXPECT_EQ(Press(picker, QPoint(85, 255), Qt::RightButton), std::vector<int>({5}));
+    EXPECT_EQ(InterviewToothPickerTestPress(picker, QPoint(85, 255), Qt::RightButton), std::vector<int>({5}));
     EXPECT_TRUE(Ivory(PixelAt(picker, kTooth16, 1.0f)));
 }
 
@@ -152,7 +152,7 @@ TEST(InterviewToothPickerTest, PressesAgreeWithARasterOfThePicturesTable)
         const std::vector<int> inside = list(fields[2]);
         const std::vector<int> uncertain = list(fields[3]);
         edges += static_cast<int>(uncertain.size());
-        std::vector<int> picked = Press(picker, at);
+        std::vector<int> picked = InterviewToothPickerTestPress(picker, at);
         // Teeth on whose edge the press lies may go either way.
         std::vector<int> certain;
         for (int t : picked)

@@ -29,7 +29,7 @@ std::vector<std::wstring> Questions(const InterviewWizard& editor)
     return texts;
 }
 
-QStringList Rows(const InterviewWizard& editor)
+QStringList InterviewWizardTestRows(const InterviewWizard& editor)
 {
     QStringList rows;
     for (int i = 0; i < editor.QuestionList()->count(); ++i)
@@ -37,7 +37,7 @@ QStringList Rows(const InterviewWizard& editor)
     return rows;
 }
 
-void Add(InterviewWizard& editor, const QString& question, const QString& answer)
+void InterviewWizardTestAdd(InterviewWizard& editor, const QString& question, const QString& answer)
 {
     editor.QuestionBox()->setPlainText(question);
     editor.TemplateBox()->setPlainText(answer);
@@ -66,10 +66,10 @@ TEST(InterviewWizardTest, AddsSelectsSavesAndRemovesQuestions)
     EXPECT_TRUE(editor.UpButton()->text().isEmpty());
     ExpectResetState(editor);
 
-    Add(editor, QStringLiteral("Allergies?"), QStringLiteral("none"));
-    Add(editor, QStringLiteral("Smoker?"), QString());          // an empty template is allowed
-    Add(editor, QStringLiteral("  "), QStringLiteral("blank")); // blanks are a question
-    EXPECT_EQ(Rows(editor), QStringList({"1) Allergies?", "2) Smoker?", "3)   "}));
+    InterviewWizardTestAdd(editor, QStringLiteral("Allergies?"), QStringLiteral("none"));
+    InterviewWizardTestAdd(editor, QStringLiteral("Smoker?"), QString());          // an empty template is allowed
+    InterviewWizardTestAdd(editor, QStringLiteral("  "), QStringLiteral("blank")); // blanks are a question
+    EXPECT_EQ(InterviewWizardTestRows(editor), QStringList({"1) Allergies?", "2) Smoker?", "3)   "}));
     EXPECT_TRUE(editor.QuestionBox()->toPlainText().isEmpty());
     EXPECT_EQ(editor.QuestionList()->currentRow(), -1);
     ExpectResetState(editor);
@@ -90,7 +90,7 @@ TEST(InterviewWizardTest, AddsSelectsSavesAndRemovesQuestions)
     editor.SaveButton()->click();
     EXPECT_EQ(editor.GetInterview()->questions[1]->question, L"Cigarettes?");
     EXPECT_EQ(editor.GetInterview()->questions[1]->answer, L"0");
-    EXPECT_EQ(Rows(editor)[1], QStringLiteral("2) Cigarettes?"));
+    EXPECT_EQ(InterviewWizardTestRows(editor)[1], QStringLiteral("2) Cigarettes?"));
     ExpectResetState(editor);
 
     // Removing keeps the texts in the boxes and renumbers; adding brings it back at the end.
@@ -98,10 +98,10 @@ TEST(InterviewWizardTest, AddsSelectsSavesAndRemovesQuestions)
     editor.RemoveButton()->click();
     EXPECT_EQ(editor.QuestionBox()->toPlainText(), QStringLiteral("Allergies?"));
     EXPECT_EQ(editor.TemplateBox()->toPlainText(), QStringLiteral("none"));
-    EXPECT_EQ(Rows(editor), QStringList({"1) Cigarettes?", "2)   ", "3) Smokes?"}));
+    EXPECT_EQ(InterviewWizardTestRows(editor), QStringList({"1) Cigarettes?", "2)   ", "3) Smokes?"}));
     ExpectResetState(editor);
     editor.AddButton()->click();
-    EXPECT_EQ(Rows(editor).last(), QStringLiteral("4) Allergies?"));
+    EXPECT_EQ(InterviewWizardTestRows(editor).last(), QStringLiteral("4) Allergies?"));
 }
 
 TEST(InterviewWizardTest, RefusalsShowTheirBoxesAndChangeNothing)
@@ -113,7 +113,7 @@ TEST(InterviewWizardTest, RefusalsShowTheirBoxesAndChangeNothing)
     editor.AddButton()->click();
     EXPECT_TRUE(editor.GetInterview()->questions.empty());
 
-    Add(editor, QStringLiteral("Q"), QString());
+    InterviewWizardTestAdd(editor, QStringLiteral("Q"), QString());
     editor.QuestionList()->setCurrentRow(0);
     editor.QuestionBox()->clear();
     answers.ThenButton(QMessageBox::Ok);
@@ -140,7 +140,7 @@ TEST(InterviewWizardTest, MovesQuestionsUpAndDown)
 {
     InterviewWizard editor(QStringLiteral("New interview"), nullptr);
     for (const char* text : {"A", "B", "C"})
-        Add(editor, QString::fromLatin1(text), QString::fromLatin1(text).toLower());
+        InterviewWizardTestAdd(editor, QString::fromLatin1(text), QString::fromLatin1(text).toLower());
     using Order = std::vector<std::wstring>;
 
     // First up and last down change nothing.
@@ -159,7 +159,7 @@ TEST(InterviewWizardTest, MovesQuestionsUpAndDown)
     // The moved question's texts show, with the buttons reset.
     EXPECT_EQ(editor.QuestionBox()->toPlainText(), QStringLiteral("C"));
     ExpectResetState(editor);
-    EXPECT_EQ(Rows(editor), QStringList({"1) A", "2) C", "3) B"}));
+    EXPECT_EQ(InterviewWizardTestRows(editor), QStringList({"1) A", "2) C", "3) B"}));
 
     editor.DownButton()->click();
     EXPECT_EQ(Questions(editor), Order({L"A", L"B", L"C"}));

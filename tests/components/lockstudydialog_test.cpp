@@ -94,7 +94,7 @@ protected:
     int passwordDialogs = 0;
 };
 
-struct Row
+struct LockStudyDialogTestRow
 {
     bool locked;
     bool inForce;
@@ -102,15 +102,15 @@ struct Row
     QString text;
 };
 
-Row RowOf(const LockStudyDialog& dialog, int row)
+LockStudyDialogTestRow RowOf(const LockStudyDialog& dialog, int row)
 {
     return {dialog.GetLockedBox(row)->isChecked(), dialog.GetInForceBox(row)->isChecked(),
             dialog.GetButton(row)->isEnabled(), dialog.GetButton(row)->text()};
 }
 
-void ExpectRow(const LockStudyDialog& dialog, int row, const Row& expected, const char* what)
+void ExpectRow(const LockStudyDialog& dialog, int row, const LockStudyDialogTestRow& expected, const char* what)
 {
-    const Row shown = RowOf(dialog, row);
+    const LockStudyDialogTestRow shown = RowOf(dialog, row);
     EXPECT_EQ(shown.locked, expected.locked) << what << " row " << row;
     EXPECT_EQ(shown.inForce, expected.inForce) << what << " row " << row;
     EXPECT_EQ(shown.enabled, expected.enabled) << what << " row " << row;

@@ -35,7 +35,7 @@ using Mivo::Studies::Study;
 
 namespace {
 
-void Press(QWidget* widget, Qt::MouseButton button, QPointF at)
+void MaskEditorTestPress(QWidget* widget, Qt::MouseButton button, QPointF at)
 {
     QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at.toPoint()), button, button,
                       Qt::NoModifier);
@@ -45,7 +45,7 @@ void Press(QWidget* widget, Qt::MouseButton button, QPointF at)
     QApplication::sendEvent(widget, &release);
 }
 
-void Wheel(QWidget* widget, int delta)
+void MaskEditorTestWheel(QWidget* widget, int delta)
 {
     QWheelEvent event(QPointF(5, 5), widget->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -104,7 +104,7 @@ TEST(MaskView, RightClicksInsertOnTheNearEdgeOrAppend)
         auto* view = new ImageAlphaMaskChanger(&area);
         view->SetImageAndPoints(&picture, c.points);
         EXPECT_EQ(view->size(), picture.size());
-        Press(view, Qt::RightButton, c.click);
+        MaskEditorTestPress(view, Qt::RightButton, c.click);
         const QVector<QPointF> after = view->GetPoints();
         ASSERT_EQ(after.size(), c.points.size() + 1);
         EXPECT_EQ(after[c.expectedIndex], c.click);
@@ -142,27 +142,27 @@ TEST(MaskView, DragZoomAndReset)
     EXPECT_EQ(view->GetPoints()[1], QPointF(150, 40));
 
     // Zoom in: display image, polygon and widget follow; picture points stay.
-    Wheel(view, 120);
+    MaskEditorTestWheel(view, 120);
     EXPECT_DOUBLE_EQ(view->GetZoom(), 1.1);
     EXPECT_EQ(view->GetDisplayImage().size(), QSize(220, 110));
     EXPECT_EQ(view->size(), QSize(220, 110));
     EXPECT_NEAR(view->GetDisplayPolygon()[1].x(), 165.0, 1e-9);
     // A right click on the zoomed view lands at the picture point under it.
-    Press(view, Qt::RightButton, QPointF(110, 55));
+    MaskEditorTestPress(view, Qt::RightButton, QPointF(110, 55));
     EXPECT_NEAR(view->GetPoints().last().x(), 100.0, 1e-9);
     EXPECT_NEAR(view->GetPoints().last().y(), 50.0, 1e-9);
 
     // The zoom stays within 0.1 .. 3.1 and always comes back.
     for (int i = 0; i < 40; ++i)
-        Wheel(view, 120);
+        MaskEditorTestWheel(view, 120);
     EXPECT_NEAR(view->GetZoom(), 3.1, 1e-9);
-    Wheel(view, -120);
+    MaskEditorTestWheel(view, -120);
     EXPECT_NEAR(view->GetZoom(), 3.0, 1e-9);
     for (int i = 0; i < 60; ++i)
-        Wheel(view, -120);
+        MaskEditorTestWheel(view, -120);
     EXPECT_NEAR(view->GetZoom(), 0.1, 1e-9);
     EXPECT_EQ(view->GetDisplayImage().size(), QSize(20, 10));
-    Wheel(view, 120);
+    MaskEditorTestWheel(view, 120);
     EXPECT_NEAR(view->GetZoom(), 0.2, 1e-9);
 
     view->resetPoints();
@@ -238,9 +238,9 @@ TEST_F(SetupPicture, ChoosingAPictureOpensTheMaskEditorFirstAndSwitchesTheProjec
         spyAtDialog = perspective.count();
         pictureAtDialog = g->GetSetupPictureIndex();
         ASSERT_NE(view, nullptr);
-        Press(view, Qt::RightButton, QPointF(10, 10));
-        Press(view, Qt::RightButton, QPointF(80, 10));
-        Press(view, Qt::RightButton, QPointF(40, 60));
+        MaskEditorTestPress(view, Qt::RightButton, QPointF(10, 10));
+        MaskEditorTestPress(view, Qt::RightButton, QPointF(80, 10));
+        MaskEditorTestPress(view, Qt::RightButton, QPointF(40, 60));
         dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     panel->GetSetupPictureComboBox()->setCurrentIndex(1);
@@ -272,7 +272,7 @@ TEST_F(SetupPicture, TheDialogStoresThePointsHoweverItEnds)
         DialogAnswer answer([](QDialog*, ImageAlphaMaskChanger* view) {
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(view->GetPoints().size(), 3);
-            Press(view, Qt::RightButton, QPointF(100, 80));
+            MaskEditorTestPress(view, Qt::RightButton, QPointF(100, 80));
             QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
         });
         panel->EditSetupPictureMask(0);

@@ -73,7 +73,7 @@ void AnswerName(const QString& text)
         true);
 }
 
-QStringList Texts(const QListWidget* list)
+QStringList MeasurementsPanelTestTexts(const QListWidget* list)
 {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
@@ -81,7 +81,7 @@ QStringList Texts(const QListWidget* list)
     return out;
 }
 
-QStringList MenuTexts(QMenu* menu)
+QStringList MeasurementsPanelTestMenuTexts(QMenu* menu)
 {
     QStringList out;
     if (!menu)
@@ -268,30 +268,30 @@ TEST_F(MeasurementsPanelTest, ListsMirrorTheSceneAndRenameWithUndo)
     EXPECT_EQ(scene->guideLines[2]->GetName(), L"Renamed guide");
 
     // Context menus by their conditions.
-    const QStringList measurementsMenu = MenuTexts(panel->MakeMeasurementsMenu());
+    const QStringList measurementsMenu = MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu());
     EXPECT_EQ(measurementsMenu.count(QStringLiteral("|")), 2);
     EXPECT_FALSE(measurementsMenu.contains(QStringLiteral("Show section")));
     auto* segment = new M::SegmentMeasurement(scene);
     scene->measurements.push_back(segment);
     scene->GetParameters().selectedMeasurement = 2;
-    EXPECT_TRUE(MenuTexts(panel->MakeMeasurementsMenu()).contains(QStringLiteral("Finish selection")));
+    EXPECT_TRUE(MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu()).contains(QStringLiteral("Finish selection")));
     segment->SetFinished(true);
-    EXPECT_TRUE(MenuTexts(panel->MakeMeasurementsMenu()).contains(QStringLiteral("Continue selection")));
+    EXPECT_TRUE(MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu()).contains(QStringLiteral("Continue selection")));
     panel->ContinueSelectionSegmentMeasurementActionTriggered();
     EXPECT_FALSE(segment->IsFinished());
     scene->measurements.push_back(new M::SegmentAreaMeasurement(scene));
     scene->GetParameters().selectedMeasurement = 3;
-    const QStringList areaMenu = MenuTexts(panel->MakeMeasurementsMenu());
+    const QStringList areaMenu = MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu());
     EXPECT_FALSE(areaMenu.contains(QStringLiteral("Finish selection")) ||
                  areaMenu.contains(QStringLiteral("Continue selection")));
     scene->measurements.push_back(new M::OverjetMeasurement(scene, L"oj"));
     scene->GetParameters().selectedMeasurement = 4;
-    EXPECT_TRUE(MenuTexts(panel->MakeMeasurementsMenu()).contains(QStringLiteral("Show section")));
+    EXPECT_TRUE(MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu()).contains(QStringLiteral("Show section")));
     EXPECT_EQ(panel->MakePlanesMenu(), nullptr) << "no planes";
     EXPECT_EQ(panel->MakeMacroProgramsMenu(), nullptr) << "no programs";
     EXPECT_EQ(panel->MakeMacroItemsMenu(), nullptr);
     scene->AddCoordinatePlanes();
-    EXPECT_EQ(MenuTexts(panel->MakePlanesMenu()).size(), 6);
+    EXPECT_EQ(MeasurementsPanelTestMenuTexts(panel->MakePlanesMenu()).size(), 6);
 }
 
 TEST_F(MeasurementsPanelTest, MacroPageRecordsAndRunsSteps)
@@ -312,7 +312,7 @@ TEST_F(MeasurementsPanelTest, MacroPageRecordsAndRunsSteps)
     ASSERT_EQ(macro->programs.size(), 1u);
     EXPECT_EQ(macro->programs[0]->name, L"Macro program");
     Refresh();
-    EXPECT_EQ(Texts(panel->GetMacroProgramsList()), QStringList{QStringLiteral("Macro program")});
+    EXPECT_EQ(MeasurementsPanelTestTexts(panel->GetMacroProgramsList()), QStringList{QStringLiteral("Macro program")});
     EXPECT_TRUE(panel->GetAddMacroProgramItemAction()->isEnabled());
 
     // Two steps through the item dialog: its defaults, then an angle.
@@ -357,8 +357,8 @@ TEST_F(MeasurementsPanelTest, MacroPageRecordsAndRunsSteps)
         true);
     panel->UpdateMacroProgramItemNameAndTypeActionTriggered();
     EXPECT_EQ(macro->GetCurrentMeasurementType(), 2);
-    EXPECT_EQ(MenuTexts(panel->MakeMacroItemsMenu()).size(), 6);
-    EXPECT_EQ(MenuTexts(panel->MakeMacroProgramsMenu()).size(), 4);
+    EXPECT_EQ(MeasurementsPanelTestMenuTexts(panel->MakeMacroItemsMenu()).size(), 6);
+    EXPECT_EQ(MeasurementsPanelTestMenuTexts(panel->MakeMacroProgramsMenu()).size(), 4);
     // Removing the step and the program.
     panel->RemoveMacroProgramItemActionTriggered();
     EXPECT_EQ(macro->programs[0]->steps.size(), 1u);

@@ -24,7 +24,7 @@ using Mivo::Studies::Study;
 
 namespace {
 
-std::unique_ptr<Study> MakeStudy(const std::vector<std::wstring>& names)
+std::unique_ptr<Study> MenageModelWidgetTestMakeStudy(const std::vector<std::wstring>& names)
 {
     std::unique_ptr<Study> study = SceneFixture::MakeStudy();
     for (size_t i = 1; i < names.size(); ++i)
@@ -35,7 +35,7 @@ std::unique_ptr<Study> MakeStudy(const std::vector<std::wstring>& names)
     return study;
 }
 
-QStringList Items(const MenageModelWidget& widget)
+QStringList MenageModelWidgetTestItems(const MenageModelWidget& widget)
 {
     QStringList items;
     for (int i = 0; i < widget.GetList()->count(); ++i)
@@ -62,9 +62,9 @@ protected:
 TEST_F(MenageModelWidgetTest, ItemsNameEachModelByLetter)
 {
     EXPECT_EQ(MenageModelWidget::ItemText(2, QStringLiteral("Set-up")), QStringLiteral("Model C - Set-up"));
-    std::unique_ptr<Study> study = MakeStudy({L"ORIGINAL", L"Copy", L"Set-up"});
+    std::unique_ptr<Study> study = MenageModelWidgetTestMakeStudy({L"ORIGINAL", L"Copy", L"Set-up"});
     MenageModelWidget widget(study.get(), nullptr);
-    EXPECT_EQ(Items(widget), (QStringList{"Model A - ORIGINAL", "Model B - Copy", "Model C - Set-up"}));
+    EXPECT_EQ(MenageModelWidgetTestItems(widget), (QStringList{"Model A - ORIGINAL", "Model B - Copy", "Model C - Set-up"}));
     EXPECT_EQ(Enabled(widget), (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(widget.GetNameEdit()->text().isEmpty());
     EXPECT_FALSE(widget.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
@@ -89,7 +89,7 @@ TEST_F(MenageModelWidgetTest, SelectionEnablesTheButtonsThatApply)
         {4, 2, {true, true, true, true}},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<Study> study = MakeStudy(std::vector<std::wstring>(size_t(c.models), L"m"));
+        std::unique_ptr<Study> study = MenageModelWidgetTestMakeStudy(std::vector<std::wstring>(size_t(c.models), L"m"));
         study->GetGeometry(c.row)->SetName(L"picked");
         MenageModelWidget widget(study.get(), nullptr);
         widget.GetList()->setCurrentRow(c.row);
@@ -100,7 +100,7 @@ TEST_F(MenageModelWidgetTest, SelectionEnablesTheButtonsThatApply)
 
 TEST_F(MenageModelWidgetTest, RenamingNeedsTheButtonAndMarksTheStudyModified)
 {
-    std::unique_ptr<Study> study = MakeStudy({L"ORIGINAL", L"Copy"});
+    std::unique_ptr<Study> study = MenageModelWidgetTestMakeStudy({L"ORIGINAL", L"Copy"});
     MenageModelWidget widget(study.get(), nullptr);
     widget.GetList()->setCurrentRow(0);
     QTest::keyClicks(widget.GetNameEdit(), QStringLiteral(" 2020"));
@@ -109,7 +109,7 @@ TEST_F(MenageModelWidgetTest, RenamingNeedsTheButtonAndMarksTheStudyModified)
     widget.GetRenameButton()->click();
     EXPECT_EQ(study->GetGeometry(0)->GetName(), L"ORIGINAL 2020");
     EXPECT_TRUE(study->IsModified());
-    EXPECT_EQ(Items(widget), (QStringList{"Model A - ORIGINAL 2020", "Model B - Copy"}));
+    EXPECT_EQ(MenageModelWidgetTestItems(widget), (QStringList{"Model A - ORIGINAL 2020", "Model B - Copy"}));
     // An empty name is allowed.
     widget.GetList()->setCurrentRow(1);
     widget.GetNameEdit()->clear();
@@ -119,7 +119,7 @@ TEST_F(MenageModelWidgetTest, RenamingNeedsTheButtonAndMarksTheStudyModified)
 
 TEST_F(MenageModelWidgetTest, MovingSwapsTheStudysModelsButNeverPastTheFirst)
 {
-    std::unique_ptr<Study> study = MakeStudy({L"ORIGINAL", L"Copy", L"Set-up"});
+    std::unique_ptr<Study> study = MenageModelWidgetTestMakeStudy({L"ORIGINAL", L"Copy", L"Set-up"});
     Geometry* first = study->GetGeometry(0);
     Geometry* second = study->GetGeometry(1);
     Geometry* third = study->GetGeometry(2);
@@ -130,10 +130,10 @@ TEST_F(MenageModelWidgetTest, MovingSwapsTheStudysModelsButNeverPastTheFirst)
     EXPECT_EQ(study->GetGeometry(2), second);
     EXPECT_EQ(widget.GetList()->currentRow(), 1);
     // The moved item keeps its letter until the list is filled again.
-    EXPECT_EQ(Items(widget), (QStringList{"Model A - ORIGINAL", "Model C - Set-up", "Model B - Copy"}));
+    EXPECT_EQ(MenageModelWidgetTestItems(widget), (QStringList{"Model A - ORIGINAL", "Model C - Set-up", "Model B - Copy"}));
     EXPECT_TRUE(study->IsModified());
     widget.FillList();
-    EXPECT_EQ(Items(widget), (QStringList{"Model A - ORIGINAL", "Model B - Set-up", "Model C - Copy"}));
+    EXPECT_EQ(MenageModelWidgetTestItems(widget), (QStringList{"Model A - ORIGINAL", "Model B - Set-up", "Model C - Copy"}));
 
     // Row 1 cannot pass the first model, the last cannot go down, the first cannot move.
     for (int row : {1, 0}) {
@@ -157,7 +157,7 @@ TEST_F(MenageModelWidgetTest, MovingSwapsTheStudysModelsButNeverPastTheFirst)
 
 TEST_F(MenageModelWidgetTest, RemovalAsksAndTheLastCopyIsRenewed)
 {
-    std::unique_ptr<Study> study = MakeStudy({L"Scan", L"Copy"});
+    std::unique_ptr<Study> study = MenageModelWidgetTestMakeStudy({L"Scan", L"Copy"});
     Geometry* first = study->GetGeometry(0);
     MenageModelWidget widget(study.get(), nullptr);
     widget.GetList()->setCurrentRow(1);
@@ -184,7 +184,7 @@ TEST_F(MenageModelWidgetTest, RemovalAsksAndTheLastCopyIsRenewed)
     EXPECT_EQ(study->GetGeometry(0), first);
     EXPECT_EQ(first->GetName(), L"ORIGINAL");
     EXPECT_NE(study->GetGeometry(1), nullptr);
-    EXPECT_EQ(Items(widget), (QStringList{"Model A - ORIGINAL",
+    EXPECT_EQ(MenageModelWidgetTestItems(widget), (QStringList{"Model A - ORIGINAL",
                                           QStringLiteral("Model B - ") +
                                               QString::fromStdWString(study->GetGeometry(1)->GetName())}));
     EXPECT_EQ(widget.GetList()->currentRow(), -1);

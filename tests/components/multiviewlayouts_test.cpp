@@ -74,7 +74,7 @@ int ViewHiddenByIndex(BaseViewWidget& layout, const std::vector<GLWidget*>& view
 }
 
 // Gives a view a frame of its own: the scene seen at its own zoom over a colour of its own.
-void Prefill(GLWidget* view, float r, float g, float b)
+void MultiViewLayoutsTestPrefill(GLWidget* view, float r, float g, float b)
 {
     view->updateGL();
     view->swapBuffers();
@@ -252,7 +252,7 @@ TEST_F(MultiViewLayoutsTest, SixViewShotPlacesEachViewAtItsCell)
     std::vector<QImage> grabs;
     for (size_t i = 0; i < views.size(); ++i) {
         views[i]->GetViewState().zoom = 0.2f + 0.5f * static_cast<float>(i);
-        Prefill(views[i], colours[i][0], colours[i][1], colours[i][2]);
+        MultiViewLayoutsTestPrefill(views[i], colours[i][0], colours[i][1], colours[i][2]);
     }
     // Each view's own frame.
     for (GLWidget* view : views)
@@ -361,7 +361,7 @@ TEST_F(MultiViewLayoutsTest, CustomShotKeepsThePictureAspectAndTilesOnlyModelCel
     ASSERT_EQ(custom.GetCellStack(1)->currentIndex(), CustomViewWidget::kPicturePage);
     ASSERT_EQ(custom.GetCellStack(2)->currentIndex(), CustomViewWidget::kNotePage);
     for (int cell : {0, 3, 4, 5})
-        Prefill(custom.GetCellView(cell), 0.9f, 0.0f, 0.9f);
+        MultiViewLayoutsTestPrefill(custom.GetCellView(cell), 0.9f, 0.0f, 0.9f);
 
     const int W = custom.GetScreenShotWidth();
     const int H = custom.GetScreenShotHeight();

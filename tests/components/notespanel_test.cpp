@@ -51,7 +51,7 @@ using Mivo::Studies::Study;
 namespace {
 
 // Stands in for the main window: every "actions changed" rebuilds the panel.
-class RefreshingObserver : public TestSupport::RecordingStudyObserver
+class NotesPanelTestRefreshingObserver : public TestSupport::RecordingStudyObserver
 {
 public:
     NotesTabWidget* panel = nullptr;
@@ -107,7 +107,7 @@ protected:
     QTemporaryDir dir;
     Study study{true};
     NotesTabWidget panel{nullptr};
-    RefreshingObserver observer;
+    NotesPanelTestRefreshingObserver observer;
 };
 
 TEST_F(NotesPanel, RowsStandInDateOrderAndOperationsFollowTheRowNotTheId)
@@ -406,7 +406,7 @@ TEST_F(SavingNotes, AnUnwritableTargetIsReportedAndTheOldFileKept)
     }
 }
 
-QString RunTool(const QString& program, const QStringList& arguments)
+QString NotesPanelTestRunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -434,7 +434,7 @@ TEST_F(NotesPanel, OneHundredThirtyLinesPrintOnThreePages)
         printer.setFullPage(true);
         panel.paintSelectedNote(&printer);
     }
-    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf})
+    EXPECT_TRUE(NotesPanelTestRunTool(QStringLiteral("pdfinfo"), {pdf})
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
     const QString expected[3][2] = {{QStringLiteral("2016/3/7"), QStringLiteral("row060")},
                                     {QStringLiteral("row061"), QStringLiteral("row124")},
@@ -442,7 +442,7 @@ TEST_F(NotesPanel, OneHundredThirtyLinesPrintOnThreePages)
     const int counts[3] = {63, 64, 2}; // page 1 also holds the empty line after the date
     for (int page = 1; page <= 3; ++page) {
         const QString text =
-            RunTool(QStringLiteral("pdftotext"),
+            NotesPanelTestRunTool(QStringLiteral("pdftotext"),
                     {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
                      QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QStringList shown = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -55,10 +55,10 @@ Mivo::History::HistoryManager& Undos()
     return Mivo::History::HistoryManager::Instance();
 }
 
-struct Answering
+struct Objects3DTabWidgetListsTestAnswering
 {
-    explicit Answering(ModalRunner::Runner runner) { ModalRunner::SetRunner(std::move(runner)); }
-    ~Answering() { ModalRunner::SetRunner(nullptr); }
+    explicit Objects3DTabWidgetListsTestAnswering(ModalRunner::Runner runner) { ModalRunner::SetRunner(std::move(runner)); }
+    ~Objects3DTabWidgetListsTestAnswering() { ModalRunner::SetRunner(nullptr); }
 };
 
 // The number of facets admesh reads from the file; -1 when admesh cannot run.
@@ -419,7 +419,7 @@ TEST_F(Objects3DListsTest, ShowAndHideOperationsAndRemovingHiddenObjectsIsOneUnd
 
     Undos().Clear();
     bool asked = false;
-    Answering answers([&](QDialog&) {
+    Objects3DTabWidgetListsTestAnswering answers([&](QDialog&) {
         asked = true;
         return int(QMessageBox::No);
     });
@@ -457,7 +457,7 @@ TEST_F(Objects3DListsTest, PropertiesOfATenMillimetreCubeMatchAnOutsideMeshLibra
     ASSERT_NEAR(outsideVolume, 1000.0, 1e-3) << python.readAllStandardError().toStdString();
 
     std::vector<QStringList> shown;
-    Answering answers([&](QDialog& dialog) {
+    Objects3DTabWidgetListsTestAnswering answers([&](QDialog& dialog) {
         const auto read = [&]() {
             shown.push_back({dialog.findChild<QLabel*>(QStringLiteral("ObjectSurfaceLabel"))->text(),
                              dialog.findChild<QLabel*>(QStringLiteral("ObjectVolumeLabel"))->text(),
@@ -519,7 +519,7 @@ TEST_F(Objects3DListsTest, NerveDiameterShowsTwiceTheRadiusAndStoresHalf)
     nerve->GetParameters().curveThickness = 1.25f;
     SelectObject(nerve->GetType());
     double offered = -1.0;
-    Answering answers([&](QDialog& dialog) {
+    Objects3DTabWidgetListsTestAnswering answers([&](QDialog& dialog) {
         auto& input = static_cast<QInputDialog&>(dialog);
         offered = input.doubleValue();
         input.setDoubleValue(20.0);
@@ -534,7 +534,7 @@ TEST_F(Objects3DListsTest, NameAndColourDialogsChangeOnlyWhenConfirmed)
 {
     SelectObject(upperTooth->GetType());
     bool accept = false;
-    Answering answers([&](QDialog& dialog) {
+    Objects3DTabWidgetListsTestAnswering answers([&](QDialog& dialog) {
         if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
             EXPECT_EQ(input->windowTitle(), QStringLiteral("Change object name"));
             EXPECT_EQ(input->textValue(), QStringLiteral("Tooth 11"));
@@ -562,7 +562,7 @@ TEST_F(Objects3DListsTest, ExportObjectWritesTheSelectionAsOneStlFile)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("export.stl"));
-    Answering answers([&](QDialog& dialog) {
+    Objects3DTabWidgetListsTestAnswering answers([&](QDialog& dialog) {
         auto* files = qobject_cast<QFileDialog*>(&dialog);
         if (!files)
             return int(QDialog::Rejected);
@@ -619,7 +619,7 @@ TEST_F(Objects3DListsTest, MoveUpToFirstContactStopsWhereTheToothTouches)
 TEST_F(Objects3DListsTest, AnAssignedToothStaysSelectedUnderItsNewCode)
 {
     SelectObject(lowerTooth->GetType());
-    Answering answers([](QDialog& dialog) {
+    Objects3DTabWidgetListsTestAnswering answers([](QDialog& dialog) {
         if (auto* teeth = dialog.findChild<QComboBox*>(QStringLiteral("AssignToothComboBox")))
             teeth->setCurrentIndex(teeth->findText(QStringLiteral("Tooth 31")));
         return int(QDialog::Accepted);

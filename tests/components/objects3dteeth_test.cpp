@@ -41,7 +41,7 @@
 #include <memory>
 #include <vector>
 
-static void InitResources()
+static void Objects3DTeethTestInitResources()
 {
     static bool done = false;
     if (!done) {
@@ -59,7 +59,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-Mivo::History::HistoryManager& History()
+Mivo::History::HistoryManager& Objects3DTeethTestHistory()
 {
     return Mivo::History::HistoryManager::Instance();
 }
@@ -72,14 +72,14 @@ struct AnsweringDialogs
 };
 
 // A message box seen by a runner.
-struct Shown
+struct Objects3DTeethTestShown
 {
     QString title;
     QString text;
 };
 
 // Records a message box and closes it with OK.
-int Note(QDialog& modal, std::vector<Shown>& shown)
+int Objects3DTeethTestNote(QDialog& modal, std::vector<Objects3DTeethTestShown>& shown)
 {
     auto* box = qobject_cast<QMessageBox*>(&modal);
     if (!box)
@@ -136,8 +136,8 @@ class Objects3DTeethTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        InitResources();
-        History().Clear();
+        Objects3DTeethTestInitResources();
+        Objects3DTeethTestHistory().Clear();
         study.reset(new Mivo::Studies::Study(false));
         study->CreateGeometry();
         study->activeGeometryIndex = 0;
@@ -159,7 +159,7 @@ protected:
         ModalRunner::SetRunner(nullptr);
         Objects3DTabWidget::SetUploadClock(nullptr);
         panel.reset();
-        History().Clear();
+        Objects3DTeethTestHistory().Clear();
         study.reset();
         upload.removeRecursively();
     }
@@ -275,7 +275,7 @@ TEST_F(Objects3DTeethTest, AssignGivesTheChosenToothsNameAndCode)
         EXPECT_EQ(QString::fromStdWString(lower->GetName()), QLatin1String(c.text));
         EXPECT_TRUE(study->modified);
         // Not an undo step.
-        EXPECT_FALSE(History().CanUndo());
+        EXPECT_FALSE(Objects3DTeethTestHistory().CanUndo());
     }
 }
 
@@ -365,7 +365,7 @@ TEST_F(Objects3DTeethTest, PhantomDialogPreselectsTheSelectedTooth)
         EXPECT_EQ(items, 32);
         EXPECT_TRUE(editable);
         EXPECT_EQ(scene->GetGeometryObjects().size(), before);
-        EXPECT_FALSE(History().CanUndo());
+        EXPECT_FALSE(Objects3DTeethTestHistory().CanUndo());
     }
 }
 
@@ -387,8 +387,8 @@ TEST_F(Objects3DTeethTest, PhantomToothIsLoadedAsOneUndoStep)
     EXPECT_EQ(long(added->GetFaceCount()), StlFacets(resource.readAll()));
     EXPECT_TRUE(added->GetParameters().phantom);
     EXPECT_TRUE(added->GetParameters().stepMatrices.empty());
-    EXPECT_EQ(History().GetUndoCount(), 1);
-    History().Undo();
+    EXPECT_EQ(Objects3DTeethTestHistory().GetUndoCount(), 1);
+    Objects3DTeethTestHistory().Undo();
     EXPECT_EQ(scene->GetGeometryObjectOfType(0x12900), nullptr);
 }
 
@@ -397,7 +397,7 @@ TEST_F(Objects3DTeethTest, ReplacingAToothAsksAndKeepsItsStepMatrices)
     const auto kept = tooth->GetParameters().stepMatrices;
     for (bool yes : {false, true}) {
         SelectObject(tooth->GetType());
-        std::vector<Shown> questions;
+        std::vector<Objects3DTeethTestShown> questions;
         AnsweringDialogs answer([&](QDialog& dialog) {
             if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
                 input->setTextValue(QStringLiteral("Tooth 23"));
@@ -418,7 +418,7 @@ TEST_F(Objects3DTeethTest, ReplacingAToothAsksAndKeepsItsStepMatrices)
         GeometryObject* present = scene->GetGeometryObjectOfType(23 * 256);
         if (!yes) {
             EXPECT_EQ(present, tooth);
-            EXPECT_FALSE(History().CanUndo());
+            EXPECT_FALSE(Objects3DTeethTestHistory().CanUndo());
             continue;
         }
         EXPECT_NE(present, tooth);
@@ -429,8 +429,8 @@ TEST_F(Objects3DTeethTest, ReplacingAToothAsksAndKeepsItsStepMatrices)
             for (int i = 0; i < 16; ++i)
                 EXPECT_EQ(present->GetParameters().stepMatrices.at(entry.first).m[i], entry.second.m[i]);
         }
-        EXPECT_EQ(History().GetUndoCount(), 1);
-        History().Undo();
+        EXPECT_EQ(Objects3DTeethTestHistory().GetUndoCount(), 1);
+        Objects3DTeethTestHistory().Undo();
         EXPECT_EQ(scene->GetGeometryObjectOfType(23 * 256), tooth);
         EXPECT_EQ(CountOfType(23 * 256), 1);
     }
@@ -449,7 +449,7 @@ TEST_F(Objects3DTeethTest, FailedPhantomLoadKeepsTheOldToothAndShowsTheError)
     const Case cases[] = {{"Tooth 23", true, 1}, {"Tooth 99", false, 0}};
     for (const Case& c : cases) {
         SelectObject(tooth->GetType());
-        std::vector<Shown> shown;
+        std::vector<Objects3DTeethTestShown> shown;
         int questions = 0;
         AnsweringDialogs answer([&](QDialog& dialog) {
             if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
@@ -466,7 +466,7 @@ TEST_F(Objects3DTeethTest, FailedPhantomLoadKeepsTheOldToothAndShowsTheError)
                 }
                 return int(QMessageBox::Yes);
             }
-            return Note(dialog, shown);
+            return Objects3DTeethTestNote(dialog, shown);
         });
         const size_t before = scene->GetGeometryObjects().size();
         panel->AddPhantomToothActionTriggered();
@@ -477,7 +477,7 @@ TEST_F(Objects3DTeethTest, FailedPhantomLoadKeepsTheOldToothAndShowsTheError)
         EXPECT_EQ(scene->GetGeometryObjectOfType(23 * 256), tooth) << c.text;
         EXPECT_EQ(scene->GetGeometryObjectOfType(0), upper) << c.text;
         EXPECT_EQ(scene->GetGeometryObjects().size(), before) << c.text;
-        EXPECT_FALSE(History().CanUndo()) << c.text;
+        EXPECT_FALSE(Objects3DTeethTestHistory().CanUndo()) << c.text;
     }
 }
 
@@ -509,12 +509,12 @@ TEST_F(Objects3DTeethTest, LocksAreSetTwiceTypedReportedAndReleased)
     for (const Case& c : cases) {
         // Each password dialog gets the next typed text; refusals are noted.
         std::vector<QString> typed;
-        std::vector<Shown> shown;
+        std::vector<Objects3DTeethTestShown> shown;
         std::vector<bool> newMode;
         AnsweringDialogs answer([&](QDialog& dialog) {
             auto* password = qobject_cast<Mivo::Components::PasswordDialog*>(&dialog);
             if (!password)
-                return Note(dialog, shown);
+                return Objects3DTeethTestNote(dialog, shown);
             newMode.push_back(password->IsNewPasswordMode());
             if (typed.empty())
                 return int(QDialog::Rejected);
@@ -618,7 +618,7 @@ TEST_F(Objects3DTeethTest, UploadWritesTheConfirmedObjectOrNothing)
     Objects3DTabWidget::SetUploadClock(&JanuaryThirtyFirst);
     SelectObject(upper->GetType());
     for (bool confirm : {false, true}) {
-        std::vector<Shown> shown;
+        std::vector<Objects3DTeethTestShown> shown;
         QString asked;
         AnsweringDialogs answer([&](QDialog& dialog) {
             if (dialog.objectName() == QStringLiteral("ConfirmUploadBox")) {
@@ -631,7 +631,7 @@ TEST_F(Objects3DTeethTest, UploadWritesTheConfirmedObjectOrNothing)
                 button->click();
                 return box->result();
             }
-            return Note(dialog, shown);
+            return Objects3DTeethTestNote(dialog, shown);
         });
         panel->UploadActionTriggered();
         EXPECT_EQ(
@@ -673,13 +673,13 @@ TEST_F(Objects3DTeethTest, UploadOfAGroupWritesItsShownMembers)
     hidden->GetParameters().groupId = 7;
     hidden->GetParameters().visible = false;
     SelectGroup(7);
-    std::vector<Shown> shown;
+    std::vector<Objects3DTeethTestShown> shown;
     AnsweringDialogs answer([&](QDialog& dialog) {
         if (dialog.objectName() == QStringLiteral("ConfirmUploadBox")) {
             dialog.findChild<QPushButton*>(QStringLiteral("ConfirmUploadButton"))->click();
             return dialog.result();
         }
-        return Note(dialog, shown);
+        return Objects3DTeethTestNote(dialog, shown);
     });
     panel->UploadActionTriggered();
     ASSERT_EQ(shown.size(), 1u);
@@ -734,8 +734,8 @@ TEST_F(Objects3DTeethTest, UploadWithScanBodiesAddsTheVisibleImplantsScanBodies)
         EXPECT_NEAR(merged->GetVertices()[objectStart].position.z, 5.0f, 1e-4f);
         EXPECT_EQ(merged->GetFaces()[merged->GetFaceCount() - 12].a, objectStart + 0);
 
-        std::vector<Shown> shown;
-        AnsweringDialogs answer([&](QDialog& dialog) { return Note(dialog, shown); });
+        std::vector<Objects3DTeethTestShown> shown;
+        AnsweringDialogs answer([&](QDialog& dialog) { return Objects3DTeethTestNote(dialog, shown); });
         upload.removeRecursively();
         panel->UploadWithScanBodiesActionTriggered();
         ASSERT_EQ(shown.size(), 1u);
@@ -778,8 +778,8 @@ TEST_F(Objects3DTeethTest, UploadFailureIsReported)
         plain.chop(1);
     ASSERT_TRUE(TestUtil::WriteAll(plain, "not a folder"));
     SelectObject(upper->GetType());
-    std::vector<Shown> shown;
-    AnsweringDialogs answer([&](QDialog& dialog) { return Note(dialog, shown); });
+    std::vector<Objects3DTeethTestShown> shown;
+    AnsweringDialogs answer([&](QDialog& dialog) { return Objects3DTeethTestNote(dialog, shown); });
     panel->UploadWithScanBodiesActionTriggered();
     QFile::remove(plain);
     ASSERT_EQ(shown.size(), 1u);

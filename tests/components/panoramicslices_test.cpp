@@ -34,7 +34,7 @@ namespace {
 // A 40 x 40 x 40 volume of 0.5 mm voxels (20 mm a side about the origin) whose values grow
 // along x, a jaw plane across y and a straight curve of 16 mm along x: 15 slices 1 mm apart,
 // each showing a different grey.
-void FillVolume(LayerContainer& volume)
+void PanoramicSlicesTestFillVolume(LayerContainer& volume)
 {
     for (int z = 0; z < 40; ++z) {
         Mivo::Layers::Layer* layer = volume.AddLayer(40, 40, 16);
@@ -59,7 +59,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         study = SceneFixture::MakeStudy();
-        FillVolume(study->GetLayers());
+        PanoramicSlicesTestFillVolume(study->GetLayers());
         widget.reset(new PanoramicSlicesWidget());
         widget->resize(301, 200);
         widget->SetStudy(study.get());

@@ -33,7 +33,7 @@ namespace {
 
 // A 64-voxel cube of 0.5 mm voxels (32 mm a side about the origin), dark, with a bright bar
 // along x at height barY (the volume's y) and depth 0.
-void FillVolume(Mivo::Layers::LayerContainer& volume, float barY)
+void PanoramicWidgetTestFillVolume(Mivo::Layers::LayerContainer& volume, float barY)
 {
     for (int k = 0; k < 64; ++k) {
         Mivo::Layers::Layer* layer = volume.AddLayer(64, 64, 16);
@@ -57,7 +57,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         study = SceneFixture::MakeStudy();
-        FillVolume(study->GetLayers(), -3.0f);
+        PanoramicWidgetTestFillVolume(study->GetLayers(), -3.0f);
         // The jaw plane x-z, its normal along -y (down the image); a straight curve of 20 mm
         // through the middle.
         Mivo::Layers::ToothPositions& record = study->GetLayers().parameters.toothPositions;

@@ -40,7 +40,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-void Save(const QImage& image, const QString& name)
+void PanoramicWidgetWindowTestSave(const QImage& image, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (!dir.isEmpty())
@@ -50,7 +50,7 @@ void Save(const QImage& image, const QString& name)
 // A study whose 64-voxel volume (0.5 mm voxels) holds a bright bar along x, 3 mm along the
 // jaw plane's normal, under a straight curve of 20 mm, with an implant standing on the
 // curve 4 mm from its middle.
-Mivo::Studies::Study* MakeStudy()
+Mivo::Studies::Study* PanoramicWidgetWindowTestMakeStudy()
 {
     std::unique_ptr<Mivo::Studies::Study> study = SceneFixture::MakeStudy();
     Mivo::Layers::LayerContainer& volume = study->GetLayers();
@@ -94,7 +94,7 @@ TEST(PanoramicWidgetMainWindow, PanoramicViewShowsTheImageCentresItAndNamesTheCl
     window.resize(1280, 900);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
-    Mivo::Studies::Study* study = MakeStudy();
+    Mivo::Studies::Study* study = PanoramicWidgetWindowTestMakeStudy();
     ASSERT_NE(study, nullptr);
     window.SetStudy(study, true);
 
@@ -108,7 +108,7 @@ TEST(PanoramicWidgetMainWindow, PanoramicViewShowsTheImageCentresItAndNamesTheCl
     ASSERT_TRUE(panoramic->isVisible());
     QTest::qWait(50);
     QImage image = panoramic->grab().toImage();
-    Save(window.grab().toImage(), QStringLiteral("panoramicwidget_window"));
+    PanoramicWidgetWindowTestSave(window.grab().toImage(), QStringLiteral("panoramicwidget_window"));
     ASSERT_FALSE(panoramic->GetCells().empty());
     ASSERT_GT(panoramic->GetScale(), 0.0f);
     const float scale = panoramic->GetScale();
@@ -122,7 +122,7 @@ TEST(PanoramicWidgetMainWindow, PanoramicViewShowsTheImageCentresItAndNamesTheCl
     ASSERT_TRUE(ContextMenuDriver::Choose(panoramic, QPoint(w / 2, middle), QStringLiteral("Center vertically")));
     EXPECT_NEAR(panoramic->GetPanOffset().y, -3.0f / scale, 1e-3f);
     image = panoramic->grab().toImage();
-    Save(window.grab().toImage(), QStringLiteral("panoramicwidget_window_centred"));
+    PanoramicWidgetWindowTestSave(window.grab().toImage(), QStringLiteral("panoramicwidget_window_centred"));
     EXPECT_GT(qGray(image.pixel(w / 2, middle)), 200);
 
     // A left click on the implant's axis names it to the layout.
@@ -139,6 +139,6 @@ TEST(PanoramicWidgetMainWindow, PanoramicViewShowsTheImageCentresItAndNamesTheCl
     QTest::mouseClick(panoramic, Qt::LeftButton, Qt::NoModifier, neck + QPoint(30, 0));
     EXPECT_EQ(named.size(), 1u);
     QApplication::processEvents();
-    Save(window.grab().toImage(), QStringLiteral("panoramicwidget_window_implant"));
+    PanoramicWidgetWindowTestSave(window.grab().toImage(), QStringLiteral("panoramicwidget_window_implant"));
     window.SetStudy(nullptr, true);
 }

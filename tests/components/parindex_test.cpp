@@ -28,6 +28,10 @@
 #include "measurements/overjetmeasurement.h"
 #include "studies/study.h"
 
+// The directive stays inside this file's namespace: in a unity batch a file-scope one would
+// reach the files compiled beside this one.
+namespace ParIndexTests {
+
 using namespace Mivo::Components;
 using Mivo::History::HistoryManager;
 using Mivo::Math::GeometryObjectPoint;
@@ -36,7 +40,7 @@ namespace M = Mivo::Measurements;
 
 namespace {
 
-int CheckedCount(const QButtonGroup* group)
+int ParIndexTestCheckedCount(const QButtonGroup* group)
 {
     int n = 0;
     for (QAbstractButton* button : group->buttons())
@@ -44,7 +48,7 @@ int CheckedCount(const QButtonGroup* group)
     return n;
 }
 
-GeometryObjectPoint At(float x, float y, float z)
+GeometryObjectPoint ParIndexTestAt(float x, float y, float z)
 {
     GeometryObjectPoint p;
     p.point = Point(x, y, z);
@@ -58,9 +62,9 @@ template <class Kind>
 Kind* AddOverlap(Mivo::Geometry::Geometry* scene, const wchar_t* name, float value, bool alongY)
 {
     auto* m = new Kind(scene, name);
-    m->AppendPointWithoutUndo(At(0.5f, 0.0f, 0.0f));
-    m->AppendPointWithoutUndo(At(0.5f, 0.0f, 0.0f));
-    m->AppendPointWithoutUndo(alongY ? At(0.5f, value, 0.0f) : At(0.5f, 0.0f, value));
+    m->AppendPointWithoutUndo(ParIndexTestAt(0.5f, 0.0f, 0.0f));
+    m->AppendPointWithoutUndo(ParIndexTestAt(0.5f, 0.0f, 0.0f));
+    m->AppendPointWithoutUndo(alongY ? ParIndexTestAt(0.5f, value, 0.0f) : ParIndexTestAt(0.5f, 0.0f, value));
     scene->measurements.push_back(m);
     return m;
 }
@@ -110,12 +114,12 @@ TEST(PARIndexWidgets, GroupSettersCheckOneButtonOrNone)
         for (int value = 0; value < c.buttons; ++value) {
             (buccal.*c.set)(value);
             EXPECT_EQ((buccal.*c.get)(), value);
-            EXPECT_EQ(CheckedCount(c.group), 1);
+            EXPECT_EQ(ParIndexTestCheckedCount(c.group), 1);
             EXPECT_TRUE(c.group->exclusive());
         }
         (buccal.*c.set)(-1);
         EXPECT_EQ((buccal.*c.get)(), -1);
-        EXPECT_EQ(CheckedCount(c.group), 0);
+        EXPECT_EQ(ParIndexTestCheckedCount(c.group), 0);
         (buccal.*c.set)(c.buttons);
         EXPECT_EQ((buccal.*c.get)(), -1);
     }
@@ -125,7 +129,7 @@ TEST(PARIndexWidgets, GroupSettersCheckOneButtonOrNone)
     EXPECT_EQ(centreline.GetValue(), 2);
     centreline.SetValue(-1);
     EXPECT_EQ(centreline.GetValue(), -1);
-    EXPECT_EQ(CheckedCount(centreline.GetGroup()), 0);
+    EXPECT_EQ(ParIndexTestCheckedCount(centreline.GetGroup()), 0);
 
     PARIndexOverjetWidget overjet;
     overjet.SetMeasuredChoice(0);
@@ -158,7 +162,7 @@ TEST(PARIndexWidgets, OverbiteChoiceAndClassShareOneGroup)
         overbite.SetChoiceAndClass(c.choice, c.classValue);
         EXPECT_EQ(overbite.GetChoice(), c.expectedChoice) << c.choice << " " << c.classValue;
         EXPECT_EQ(overbite.GetClass(), c.expectedClass) << c.choice << " " << c.classValue;
-        EXPECT_LE(CheckedCount(overbite.GetGroup()), 1);
+        EXPECT_LE(ParIndexTestCheckedCount(overbite.GetGroup()), 1);
         EXPECT_TRUE(overbite.GetGroup()->exclusive());
     }
 }
@@ -392,3 +396,5 @@ TEST_F(PARIndexTest, MakeButtonsToggleTheTools)
     QTest::mouseClick(overjet.findChild<QPushButton*>(QStringLiteral("MakeOverjetButton")), Qt::LeftButton);
     EXPECT_EQ(scene->GetToolMode(), 0);
 }
+
+} // namespace ParIndexTests

@@ -40,12 +40,12 @@ using Mivo::Studies::Study;
 namespace {
 
 // Answers the windows the dialog opens, in order, and notes what each one said.
-class Answers
+class PersonalInformationDialogTestAnswers
 {
 public:
     using Step = std::function<int(QDialog&)>;
 
-    Answers()
+    PersonalInformationDialogTestAnswers()
     {
         ModalRunner::SetRunner([this](QDialog& dialog) {
             titles << dialog.windowTitle();
@@ -62,7 +62,7 @@ public:
             return step(dialog);
         });
     }
-    ~Answers() { ModalRunner::SetRunner(nullptr); }
+    ~PersonalInformationDialogTestAnswers() { ModalRunner::SetRunner(nullptr); }
 
     void Then(Step step) { steps.push_back(std::move(step)); }
     void ThenButton(QMessageBox::StandardButton button)
@@ -186,7 +186,7 @@ TEST_F(PersonalInformationDialogTest, EveryKindOfEditEnablesSaveButFillingDoesNo
         {"a photo button", [](PersonalInformationDialog& d) { d.GetPickPictureButton()->click(); }},
     };
     for (const Case& c : cases) {
-        Answers answers;
+        PersonalInformationDialogTestAnswers answers;
         // The photo button's picture list, cancelled.
         answers.Then([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
         auto dialog = Open();
@@ -237,7 +237,7 @@ TEST_F(PersonalInformationDialogTest, SaveWritesTheRecordAndCopiesPeselIntoTheId
     // Outside new-patient mode the form stays open and clean; Quit then closes unasked.
     EXPECT_FALSE(dialog->GetSaveButton()->isEnabled());
     EXPECT_EQ(dialog->GetQuitButton()->text(), QStringLiteral("Quit"));
-    Answers answers;
+    PersonalInformationDialogTestAnswers answers;
     dialog->show();
     dialog->GetQuitButton()->click();
     EXPECT_TRUE(answers.titles.isEmpty());
@@ -249,7 +249,7 @@ TEST_F(PersonalInformationDialogTest, MissingNamesAreRefusedAndNothingIsWritten)
 {
     for (QLineEdit* (PersonalInformationDialog::*field)() const :
          {&PersonalInformationDialog::GetNameEdit, &PersonalInformationDialog::GetSurnameEdit}) {
-        Answers answers;
+        PersonalInformationDialogTestAnswers answers;
         answers.ThenButton(QMessageBox::Ok);
         auto dialog = Open();
         dialog->GetCityEdit()->setText(QStringLiteral("Poznań"));
@@ -277,7 +277,7 @@ TEST_F(PersonalInformationDialogTest, EscapeAndCloseAskOnAnEditedFormAndReturnDo
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), TestUtil::kWindowWaitMs));
     // Unedited, Escape closes at once.
     {
-        Answers none;
+        PersonalInformationDialogTestAnswers none;
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
         EXPECT_TRUE(none.titles.isEmpty());
         EXPECT_FALSE(dialog->isVisible());
@@ -293,7 +293,7 @@ TEST_F(PersonalInformationDialogTest, EscapeAndCloseAskOnAnEditedFormAndReturnDo
     EXPECT_TRUE(Record().city.empty());
     EXPECT_TRUE(dialog->GetSaveButton()->isEnabled());
 
-    Answers answers;
+    PersonalInformationDialogTestAnswers answers;
     answers.ThenButton(QMessageBox::No);
     QTest::keyClick(dialog->GetCityEdit(), Qt::Key_Escape);
     EXPECT_EQ(answers.titles, QStringList{QStringLiteral("Confirm quiting")});
@@ -320,7 +320,7 @@ TEST_F(PersonalInformationDialogTest, NewPatientModeAsksForThePhoneAndAccepts)
     EXPECT_TRUE(dialog->GetTreatmentCompletedCheckBox()->isHidden());
     dialog->show();
     dialog->GetCityEdit()->setText(QStringLiteral("Opole"));
-    Answers answers;
+    PersonalInformationDialogTestAnswers answers;
     answers.ThenButton(QMessageBox::No);
     dialog->GetSaveButton()->click();
     EXPECT_EQ(answers.texts, QStringList{QStringLiteral(
@@ -344,7 +344,7 @@ TEST_F(PersonalInformationDialogTest, PhotoFromTheStudyPicturesIsKeptOnlyOnSave)
 
     auto dialog = Open();
     int tiles = -1;
-    Answers answers;
+    PersonalInformationDialogTestAnswers answers;
     // Apply without a selection changes nothing.
     answers.Then([&](QDialog& list) {
         tiles = static_cast<int>(list.findChild<Mivo::Components::PictureListView*>()->GetTiles().size());
@@ -379,7 +379,7 @@ TEST_F(PersonalInformationDialogTest, DiscPhotoGoesToTheFirstModelAsOneUndoStep)
     auto dialog = Open();
 
     QString offeredName;
-    Answers answers;
+    PersonalInformationDialogTestAnswers answers;
     const auto chooseFile = [&answers](const QString& file) {
         answers.Then([file](QDialog& d) {
             auto& files = static_cast<QFileDialog&>(d);

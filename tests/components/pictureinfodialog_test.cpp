@@ -70,7 +70,7 @@ protected:
 };
 
 // A photo-like picture: a face-coloured oval on a blue-grey background with a smile.
-QImage Photo(int width = 480, int height = 640)
+QImage PictureInfoDialogTestPhoto(int width = 480, int height = 640)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(qRgb(90, 110, 140));
@@ -88,7 +88,7 @@ QImage Photo(int width = 480, int height = 640)
 }
 
 // Runs action on the next modal dialog that opens, from the event loop.
-void WhenModalOpens(const std::function<void(QWidget*)>& action, bool* seen)
+void PictureInfoDialogTestWhenModalOpens(const std::function<void(QWidget*)>& action, bool* seen)
 {
     auto poll = std::make_shared<std::function<void(int)>>();
     *poll = [action, seen, poll](int tries) {
@@ -122,7 +122,7 @@ std::vector<uint8_t> Bytes(Mivo::Images::InternalImage* picture)
 TEST_F(PictureInfoDialogTest, ViewButtonsNameThePictureAndSetTheXRayFlag)
 {
     Settings::Instance().SetAppendNameInPictureDialog(false);
-    PictureInfoDialog dialog(nullptr, Photo(), true);
+    PictureInfoDialog dialog(nullptr, PictureInfoDialogTestPhoto(), true);
     const struct
     {
         int slot;
@@ -152,7 +152,7 @@ TEST_F(PictureInfoDialogTest, ViewButtonsNameThePictureAndSetTheXRayFlag)
 TEST_F(PictureInfoDialogTest, AppendNameBuildsOnTheGivenNameEachTime)
 {
     Settings::Instance().SetAppendNameInPictureDialog(true);
-    PictureInfoDialog dialog(nullptr, Photo(), false);
+    PictureInfoDialog dialog(nullptr, PictureInfoDialogTestPhoto(), false);
     EXPECT_TRUE(dialog.GetAppendCheckBox()->isChecked());
     dialog.SetName(QStringLiteral("IMG_0012"));
     dialog.Button4Clicked(); // Smile
@@ -174,7 +174,7 @@ TEST_F(PictureInfoDialogTest, AppendNameBuildsOnTheGivenNameEachTime)
 
 TEST_F(PictureInfoDialogTest, OkFollowsTheNameAndThePrefix)
 {
-    PictureInfoDialog dialog(nullptr, Photo(), false);
+    PictureInfoDialog dialog(nullptr, PictureInfoDialogTestPhoto(), false);
     dialog.show();
     EXPECT_FALSE(dialog.GetOkButton()->isEnabled());
     EXPECT_EQ(dialog.GetOkButton()->text(), QStringLiteral(" Next "));
@@ -203,11 +203,11 @@ TEST_F(PictureInfoDialogTest, ResultsOfOkCancelAndCancelAll)
     } cases[] = {{false, 0, QDialog::Accepted}, {false, 1, QDialog::Rejected}, {false, 2, 9999},
                  {true, 1, QDialog::Rejected}};
     for (const auto& c : cases) {
-        PictureInfoDialog dialog(nullptr, Photo(), c.last);
+        PictureInfoDialog dialog(nullptr, PictureInfoDialogTestPhoto(), c.last);
         dialog.SetName(QStringLiteral("n"));
         QPushButton* buttons[] = {dialog.GetOkButton(), dialog.GetCancelButton(), dialog.GetCancelAllButton()};
         bool seen = false;
-        WhenModalOpens([&buttons, &c](QWidget*) { buttons[c.button]->click(); }, &seen);
+        PictureInfoDialogTestWhenModalOpens([&buttons, &c](QWidget*) { buttons[c.button]->click(); }, &seen);
         EXPECT_EQ(dialog.exec(), c.result) << c.button;
         EXPECT_TRUE(seen);
     }
@@ -228,7 +228,7 @@ TEST_F(PictureInfoDialogTest, TagButtonsFollowTheSettingsAndTheirPictures)
     tag.fill(Qt::yellow);
     ASSERT_TRUE(tag.save(images.filePath(QStringLiteral("tag2.png"))));
 
-    PictureInfoDialog dialog(nullptr, Photo(), true);
+    PictureInfoDialog dialog(nullptr, PictureInfoDialogTestPhoto(), true);
     QFile::remove(images.filePath(QStringLiteral("tag2.png")));
     EXPECT_FALSE(dialog.GetTagButton(0)->isHidden());
     EXPECT_TRUE(dialog.GetTagButton(0)->icon().isNull()); // no tag1.png
@@ -243,7 +243,7 @@ TEST_F(PictureInfoDialogTest, TagButtonsFollowTheSettingsAndTheirPictures)
 
 TEST_F(PictureInfoDialogTest, CancelledToolsLeaveTheWorkingPictureUnchanged)
 {
-    PictureInfoDialog dialog(nullptr, Photo(), true);
+    PictureInfoDialog dialog(nullptr, PictureInfoDialogTestPhoto(), true);
     dialog.show();
     const std::vector<uint8_t> before = Bytes(dialog.GetWorkingPicture());
     ASSERT_FALSE(before.empty());
@@ -253,7 +253,7 @@ TEST_F(PictureInfoDialogTest, CancelledToolsLeaveTheWorkingPictureUnchanged)
         {dialog.GetAdjustmentButton(), "adjustment"}};
     for (const auto& tool : tools) {
         bool seen = false;
-        WhenModalOpens(
+        PictureInfoDialogTestWhenModalOpens(
             [](QWidget* modal) {
                 // Change something first, so that only Cancel keeps the picture.
                 if (auto* rotate = modal->findChild<Mivo::Components::RotatePictureWidget*>())
@@ -276,10 +276,10 @@ TEST_F(PictureInfoDialogTest, CancelledToolsLeaveTheWorkingPictureUnchanged)
 
 TEST_F(PictureInfoDialogTest, AppliedToolsChangeTheWorkingPicture)
 {
-    PictureInfoDialog dialog(nullptr, Photo(480, 640), true);
+    PictureInfoDialog dialog(nullptr, PictureInfoDialogTestPhoto(480, 640), true);
     dialog.show();
     bool seen = false;
-    WhenModalOpens(
+    PictureInfoDialogTestWhenModalOpens(
         [](QWidget* modal) {
             auto* rotate = modal->findChild<Mivo::Components::RotatePictureWidget*>();
             ASSERT_NE(rotate, nullptr);
@@ -294,7 +294,7 @@ TEST_F(PictureInfoDialogTest, AppliedToolsChangeTheWorkingPicture)
 
     const std::vector<uint8_t> rotated = Bytes(dialog.GetWorkingPicture());
     seen = false;
-    WhenModalOpens(
+    PictureInfoDialogTestWhenModalOpens(
         [](QWidget* modal) {
             for (QSlider* slider : modal->findChildren<QSlider*>())
                 slider->setValue(slider->maximum());
@@ -358,7 +358,7 @@ TEST_F(PictureInfoDialogTest, ScreenshotWithAPhoto)
     Settings& settings = Settings::Instance();
     settings.useUserPictureTag1 = true;
     settings.userPictureTag1 = QStringLiteral("Before");
-    PictureInfoDialog dialog(nullptr, Photo(), false);
+    PictureInfoDialog dialog(nullptr, PictureInfoDialogTestPhoto(), false);
     dialog.SetName(QStringLiteral("IMG_0012"));
     dialog.SetPrefix(QStringLiteral("P1_"));
     dialog.SetDescription(QStringLiteral("Frontal photo before treatment"));

@@ -33,7 +33,7 @@ using Mivo::Studies::Study;
 
 namespace {
 
-InternalImage* AddPicture(Mivo::Geometry::Geometry& scene, const wchar_t* name, bool calibrated, const QDate& date,
+InternalImage* PictureListViewTestAddPicture(Mivo::Geometry::Geometry& scene, const wchar_t* name, bool calibrated, const QDate& date,
                           QRgb colour = qRgb(40, 120, 200))
 {
     QImage image(60, 40, QImage::Format_RGB32);
@@ -54,10 +54,10 @@ struct TwoModels
     {
         second = study.CreateGeometry();
         Mivo::Geometry::Geometry& first = *study.GetGeometry(0);
-        AddPicture(first, L"xray", true, QDate());
-        AddPicture(first, L"photo", false, QDate(2024, 3, 5), qRgb(220, 30, 30));
-        AddPicture(*second, L"pano", false, QDate(2023, 12, 31));
-        AddPicture(*second, L"smile", false, QDate());
+        PictureListViewTestAddPicture(first, L"xray", true, QDate());
+        PictureListViewTestAddPicture(first, L"photo", false, QDate(2024, 3, 5), qRgb(220, 30, 30));
+        PictureListViewTestAddPicture(*second, L"pano", false, QDate(2023, 12, 31));
+        PictureListViewTestAddPicture(*second, L"smile", false, QDate());
         first.GetParameters().xRayIndex = 0;
         second->GetParameters().xRayIndex = 1;
     }
@@ -66,7 +66,7 @@ struct TwoModels
 };
 
 // Stored pictures are JPEG: a flat colour comes back within a step or two.
-bool Near(QRgb a, QRgb b)
+bool PictureListViewTestNear(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) <= 6 && std::abs(qGreen(a) - qGreen(b)) <= 6 &&
            std::abs(qBlue(a) - qBlue(b)) <= 6;
@@ -125,7 +125,7 @@ TEST(PictureListViewTest, TilesPaintThePictureUnderTheLabelOrOnlyTheBackground)
         const QRgb centre = shot.pixel(shot.width() / 2, shot.height() / 2 + 10);
         const QRgb base = tile->palette().color(QPalette::Base).rgb();
         if (withList)
-            EXPECT_TRUE(Near(centre, qRgb(220, 30, 30))) << std::hex << centre;
+            EXPECT_TRUE(PictureListViewTestNear(centre, qRgb(220, 30, 30))) << std::hex << centre;
         else
             EXPECT_EQ(centre, base);
         // A negative index paints nothing at all, not even the background.
@@ -225,7 +225,7 @@ TEST(PicturesItemDelegateTest, RowsPaintTheThumbnailAtTheBottomOrOnlyTheBackgrou
             // The thumbnail (60 x 40 scaled to 150 high: 225 wide) sits at the bottom centre.
             const bool thumbnail = withGeometry && row == 1;
             const QRgb bottom = canvas.pixel(150, 190);
-            EXPECT_TRUE(Near(bottom, thumbnail ? qRgb(220, 30, 30) : base)) << withGeometry << row << std::hex << bottom;
+            EXPECT_TRUE(PictureListViewTestNear(bottom, thumbnail ? qRgb(220, 30, 30) : base)) << withGeometry << row << std::hex << bottom;
             EXPECT_EQ(canvas.pixel(5, 190), base);
         }
     }

@@ -46,7 +46,7 @@ using Mivo::Images::InternalImage;
 namespace {
 
 // A picture whose every pixel differs from its neighbours, so any mirroring shows.
-QImage Pattern(int width, int height)
+QImage PictureWidgetsTestPattern(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
@@ -55,13 +55,13 @@ QImage Pattern(int width, int height)
     return image;
 }
 
-void Click(QWidget* widget, const QPoint& at)
+void PictureWidgetsTestClick(QWidget* widget, const QPoint& at)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // As the window system delivers it (spontaneous), so that an ignored wheel goes on to the parent.
-void Wheel(QWidget* widget, int delta)
+void PictureWidgetsTestWheel(QWidget* widget, int delta)
 {
     QWheelEvent event(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -69,7 +69,7 @@ void Wheel(QWidget* widget, int delta)
     QApplication::sendEvent(widget, &event);
 }
 
-std::unique_ptr<InternalImage> Picture(int width, int height, QRgb colour)
+std::unique_ptr<InternalImage> PictureWidgetsTestPicture(int width, int height, QRgb colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
@@ -83,18 +83,18 @@ std::unique_ptr<InternalImage> Picture(int width, int height, QRgb colour)
 TEST(PictureWidgetTest, ThreeCalibrationClicksGiveReadyThenClearedAndANewPair)
 {
     PictureWidget widget;
-    widget.SetImage(Pattern(300, 200));
+    widget.SetImage(PictureWidgetsTestPattern(300, 200));
     widget.SetCalibrationMode(true);
     widget.show();
     QSignalSpy ready(&widget, &PictureWidget::CalibratePointsReady);
     QSignalSpy cleared(&widget, &PictureWidget::CalibratePointsCleared);
     QSignalSpy clicked(&widget, &PictureWidget::Clicked);
-    Click(&widget, QPoint(10, 10));
+    PictureWidgetsTestClick(&widget, QPoint(10, 10));
     EXPECT_EQ(ready.count(), 0);
-    Click(&widget, QPoint(50, 10));
+    PictureWidgetsTestClick(&widget, QPoint(50, 10));
     EXPECT_EQ(ready.count(), 1);
     EXPECT_EQ(widget.GetPointCount(), 2);
-    Click(&widget, QPoint(70, 30));
+    PictureWidgetsTestClick(&widget, QPoint(70, 30));
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_EQ(ready.count(), 1);
     EXPECT_EQ(widget.GetPointCount(), 1);
@@ -102,7 +102,7 @@ TEST(PictureWidgetTest, ThreeCalibrationClicksGiveReadyThenClearedAndANewPair)
     EXPECT_EQ(clicked.count(), 0);
 
     widget.SetCalibrationMode(false);
-    Click(&widget, QPoint(5, 5));
+    PictureWidgetsTestClick(&widget, QPoint(5, 5));
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(widget.GetPointCount(), 1); // outside calibration the points stay
 }
@@ -110,17 +110,17 @@ TEST(PictureWidgetTest, ThreeCalibrationClicksGiveReadyThenClearedAndANewPair)
 TEST(PictureWidgetTest, CalibrationResamplesToFourPixelsPerMillimetre)
 {
     PictureWidget widget;
-    widget.SetImage(Pattern(2000, 500));
+    widget.SetImage(PictureWidgetsTestPattern(2000, 500));
     widget.SetCalibrationMode(true);
     // Without a pair nothing changes.
     widget.Calibrate(20);
     EXPECT_EQ(widget.GetShownImage().width(), 2000);
-    Click(&widget, QPoint(100, 100));
+    PictureWidgetsTestClick(&widget, QPoint(100, 100));
     widget.Calibrate(20);
     EXPECT_EQ(widget.GetShownImage().width(), 2000);
     EXPECT_EQ(widget.GetPointCount(), 1);
 
-    Click(&widget, QPoint(300, 100));
+    PictureWidgetsTestClick(&widget, QPoint(300, 100));
     widget.Calibrate(20);
     EXPECT_EQ(widget.GetShownImage().size(), QSize(800, 200));
     EXPECT_EQ(widget.minimumSize(), QSize(800, 200));
@@ -128,13 +128,13 @@ TEST(PictureWidgetTest, CalibrationResamplesToFourPixelsPerMillimetre)
 
     // The same segment measured again on the resampled picture (80 pixels for 20 mm) keeps
     // the size: the factor applies to the picture the points were picked on.
-    Click(&widget, QPoint(100, 50));
-    Click(&widget, QPoint(180, 50));
+    PictureWidgetsTestClick(&widget, QPoint(100, 50));
+    PictureWidgetsTestClick(&widget, QPoint(180, 50));
     widget.Calibrate(20);
     EXPECT_EQ(widget.GetShownImage().width(), 800);
     // Twice the length doubles it.
-    Click(&widget, QPoint(100, 50));
-    Click(&widget, QPoint(180, 50));
+    PictureWidgetsTestClick(&widget, QPoint(100, 50));
+    PictureWidgetsTestClick(&widget, QPoint(180, 50));
     widget.Calibrate(40);
     EXPECT_EQ(widget.GetShownImage().width(), 1600);
 }
@@ -151,10 +151,10 @@ TEST(PictureWidgetTest, CoincidentOrTooFarApartPointsChangeNothing)
     };
     for (const auto& c : cases) {
         PictureWidget widget;
-        widget.SetImage(Pattern(120, 80));
+        widget.SetImage(PictureWidgetsTestPattern(120, 80));
         widget.SetCalibrationMode(true);
-        Click(&widget, c.a);
-        Click(&widget, c.b);
+        PictureWidgetsTestClick(&widget, c.a);
+        PictureWidgetsTestClick(&widget, c.b);
         widget.Calibrate(c.length);
         EXPECT_EQ(widget.GetShownImage().size(), QSize(120, 80)) << c.length;
         EXPECT_EQ(widget.GetPointCount(), 2) << c.length;
@@ -167,15 +167,15 @@ TEST(PictureWidgetTest, FitModeScalesToTheReferenceAndMirroringKeepsPoints)
     reference.resize(100, 100);
     auto* widget = new PictureWidget(&reference);
     widget->SetFitToParent(true);
-    widget->SetImage(Pattern(400, 200));
+    widget->SetImage(PictureWidgetsTestPattern(400, 200));
     EXPECT_EQ(widget->GetShownImage().size(), QSize(100, 50));
     EXPECT_EQ(widget->size(), QSize(100, 100));
 
     PictureWidget plain;
-    const QImage source = Pattern(30, 20);
+    const QImage source = PictureWidgetsTestPattern(30, 20);
     plain.SetImage(source);
     plain.SetCalibrationMode(true);
-    Click(&plain, QPoint(3, 4));
+    PictureWidgetsTestClick(&plain, QPoint(3, 4));
     plain.MirrorHorizontally();
     EXPECT_EQ(plain.GetShownImage(), source.mirrored(true, false));
     EXPECT_EQ(plain.GetSourceImage(), source.mirrored(true, false));
@@ -193,8 +193,8 @@ TEST(PictureWidgetTest, OrientationLabelsAndMarksAreDrawn)
     widget.SetShowOrientationLabels(true);
     widget.SetCalibrationMode(true);
     widget.show();
-    Click(&widget, QPoint(100, 40));
-    Click(&widget, QPoint(100, 120));
+    PictureWidgetsTestClick(&widget, QPoint(100, 40));
+    PictureWidgetsTestClick(&widget, QPoint(100, 120));
     const QImage shot = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     int green = 0;
     for (int y = 0; y < shot.height(); ++y)
@@ -224,8 +224,8 @@ TEST(ScaledViewPictureWidgetTest, EqualPictureDoesNotRepaintAndClickHidesWithPar
     view->resize(100, 100);
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent, TestUtil::kWindowWaitMs));
-    view->SetImage(Pattern(50, 20));
-    const QImage same = Pattern(50, 20);
+    view->SetImage(PictureWidgetsTestPattern(50, 20));
+    const QImage same = PictureWidgetsTestPattern(50, 20);
     // A repaint would be seen by an event filter as a paint event.
     struct Counter : QObject
     {
@@ -239,9 +239,9 @@ TEST(ScaledViewPictureWidgetTest, EqualPictureDoesNotRepaintAndClickHidesWithPar
     view->installEventFilter(&counter);
     view->SetImage(same);
     EXPECT_EQ(counter.paints, 0);
-    view->SetImage(Pattern(51, 20));
+    view->SetImage(PictureWidgetsTestPattern(51, 20));
     EXPECT_EQ(counter.paints, 1);
-    Click(view, QPoint(3, 3));
+    PictureWidgetsTestClick(view, QPoint(3, 3));
     EXPECT_FALSE(view->isVisible());
     EXPECT_FALSE(parent.isVisible());
 }
@@ -273,7 +273,7 @@ TEST(ViewPictureWidgetTest, CalibrationProcedureAndOk)
     host.setWidget(viewer);
     QSignalSpy done(viewer, &ViewPictureWidget::CalibrationDone);
     viewer->SetCalibrationMode(true);
-    viewer->SetImage(Pattern(2000, 300));
+    viewer->SetImage(PictureWidgetsTestPattern(2000, 300));
     EXPECT_EQ(viewer->size(), QSize(2210, 310));
     host.show();
     // Without cephalometry options there is no check box and no nose panel, nose right.
@@ -284,19 +284,19 @@ TEST(ViewPictureWidgetTest, CalibrationProcedureAndOk)
     EXPECT_FALSE(viewer->GetOkButton()->isEnabled());
 
     PictureWidget* picture = viewer->GetPictureWidget();
-    Click(picture, QPoint(100, 100));
-    Click(picture, QPoint(300, 100));
+    PictureWidgetsTestClick(picture, QPoint(100, 100));
+    PictureWidgetsTestClick(picture, QPoint(300, 100));
     EXPECT_TRUE(viewer->GetCalibrateButton()->isEnabled());
     // A third click clears the pair and disables Calibrate until the second point.
-    Click(picture, QPoint(120, 100));
+    PictureWidgetsTestClick(picture, QPoint(120, 100));
     EXPECT_FALSE(viewer->GetCalibrateButton()->isEnabled());
-    Click(picture, QPoint(320, 100));
+    PictureWidgetsTestClick(picture, QPoint(320, 100));
     ASSERT_TRUE(viewer->GetCalibrateButton()->isEnabled());
     viewer->GetCalibrateButton()->click();
     EXPECT_EQ(viewer->GetImage().width(), 800);
     EXPECT_FALSE(viewer->GetCalibrateButton()->isEnabled());
     EXPECT_TRUE(viewer->GetOkButton()->isEnabled());
-    Click(picture, QPoint(10, 10));
+    PictureWidgetsTestClick(picture, QPoint(10, 10));
     EXPECT_FALSE(viewer->GetCalibrateButton()->isEnabled());
     EXPECT_TRUE(viewer->GetOkButton()->isEnabled());
 
@@ -312,7 +312,7 @@ TEST(ViewPictureWidgetTest, OkWithoutCalibrationAndCoincidentPointsEmitNothing)
     host.setWidget(viewer);
     QSignalSpy done(viewer, &ViewPictureWidget::CalibrationDone);
     viewer->SetCalibrationMode(true);
-    viewer->SetImage(Pattern(200, 100));
+    viewer->SetImage(PictureWidgetsTestPattern(200, 100));
     host.show();
     EXPECT_TRUE(viewer->GetCephalometryCheckBox()->isChecked());
     EXPECT_TRUE(viewer->GetNosePanel()->isVisible());
@@ -323,8 +323,8 @@ TEST(ViewPictureWidgetTest, OkWithoutCalibrationAndCoincidentPointsEmitNothing)
     viewer->GetNoseLeftButton()->setChecked(true);
     EXPECT_FALSE(viewer->IsNoseDirectionRight());
 
-    Click(viewer->GetPictureWidget(), QPoint(40, 40));
-    Click(viewer->GetPictureWidget(), QPoint(40, 40));
+    PictureWidgetsTestClick(viewer->GetPictureWidget(), QPoint(40, 40));
+    PictureWidgetsTestClick(viewer->GetPictureWidget(), QPoint(40, 40));
     viewer->GetCalibrateButton()->click();
     EXPECT_EQ(viewer->GetImage().size(), QSize(200, 100));
     EXPECT_FALSE(viewer->IsCalibrated());
@@ -339,7 +339,7 @@ TEST(ViewPictureWidgetTest, OrientationModeMirrorsAndCancelHides)
     QScrollArea host;
     auto* viewer = new ViewPictureWidget(&host, true, false);
     host.setWidget(viewer);
-    const QImage source = Pattern(40, 30);
+    const QImage source = PictureWidgetsTestPattern(40, 30);
     viewer->SetOrientationMode(true);
     viewer->SetImage(source);
     host.show();
@@ -351,7 +351,7 @@ TEST(ViewPictureWidgetTest, OrientationModeMirrorsAndCancelHides)
     viewer->GetMirrorVerticallyButton()->click();
     EXPECT_EQ(viewer->GetImage(), source.mirrored(true, true));
     // Hide on click: outside calibration a click on the picture hides host and viewer.
-    Click(viewer->GetPictureWidget(), QPoint(5, 5));
+    PictureWidgetsTestClick(viewer->GetPictureWidget(), QPoint(5, 5));
     EXPECT_FALSE(host.isVisible());
     EXPECT_TRUE(viewer->isHidden());
 }
@@ -362,18 +362,18 @@ TEST(FloatingViewersTest, FloatingZoomStaysWithinItsBoundsAndSmallDeltasDoNothin
     auto* view = new ViewPictureWidgetFloating(&area);
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area, TestUtil::kWindowWaitMs));
-    std::unique_ptr<InternalImage> picture = Picture(40, 20, qRgb(10, 200, 30));
+    std::unique_ptr<InternalImage> picture = PictureWidgetsTestPicture(40, 20, qRgb(10, 200, 30));
     view->SetInternalPicture(picture.get());
     EXPECT_EQ(view->size(), QSize(40, 20));
-    Wheel(view, 119);
+    PictureWidgetsTestWheel(view, 119);
     EXPECT_FLOAT_EQ(view->GetZoom(), 1.0f);
-    Wheel(view, 240);
+    PictureWidgetsTestWheel(view, 240);
     EXPECT_FLOAT_EQ(view->GetZoom(), 1.1f);
     for (int i = 0; i < 40; ++i)
-        Wheel(view, -120);
+        PictureWidgetsTestWheel(view, -120);
     EXPECT_FLOAT_EQ(view->GetZoom(), 0.2f);
     for (int i = 0; i < 400; ++i)
-        Wheel(view, 1200);
+        PictureWidgetsTestWheel(view, 1200);
     EXPECT_FLOAT_EQ(view->GetZoom(), 15.0f);
     view->SetInternalPicture(picture.get());
     view->ChangeRotate(90);
@@ -384,9 +384,9 @@ TEST(FloatingViewersTest, FloatingZoomStaysWithinItsBoundsAndSmallDeltasDoNothin
 TEST(FloatingViewersTest, ListBrowserWrapsZoomsWithinBoundsAndIgnoresEscape)
 {
     std::vector<std::unique_ptr<InternalImage>> owned;
-    owned.push_back(Picture(30, 20, qRgb(255, 0, 0)));
-    owned.push_back(Picture(40, 20, qRgb(0, 255, 0)));
-    owned.push_back(Picture(50, 20, qRgb(0, 0, 255)));
+    owned.push_back(PictureWidgetsTestPicture(30, 20, qRgb(255, 0, 0)));
+    owned.push_back(PictureWidgetsTestPicture(40, 20, qRgb(0, 255, 0)));
+    owned.push_back(PictureWidgetsTestPicture(50, 20, qRgb(0, 0, 255)));
     std::vector<InternalImage*> pictures;
     for (auto& p : owned)
         pictures.push_back(p.get());
@@ -397,23 +397,23 @@ TEST(FloatingViewersTest, ListBrowserWrapsZoomsWithinBoundsAndIgnoresEscape)
     dialog.GetPreviousButton()->click();
     EXPECT_EQ(dialog.GetCurrentIndex(), 2);
     EXPECT_EQ(dialog.GetPage().width(), 50);
-    Wheel(&dialog, 240);
+    PictureWidgetsTestWheel(&dialog, 240);
     EXPECT_FLOAT_EQ(dialog.GetZoom(), 1.1f);
     EXPECT_EQ(dialog.GetPage().width(), 55);
     dialog.GetNextButton()->click();
     EXPECT_EQ(dialog.GetCurrentIndex(), 0);
     EXPECT_FLOAT_EQ(dialog.GetZoom(), 1.0f);
     for (int i = 0; i < 30; ++i)
-        Wheel(&dialog, -120);
+        PictureWidgetsTestWheel(&dialog, -120);
     EXPECT_FLOAT_EQ(dialog.GetZoom(), 0.5f);
     for (int i = 0; i < 400; ++i)
-        Wheel(&dialog, 1200);
+        PictureWidgetsTestWheel(&dialog, 1200);
     EXPECT_FLOAT_EQ(dialog.GetZoom(), 15.0f);
-    Wheel(&dialog, -60);
+    PictureWidgetsTestWheel(&dialog, -60);
     EXPECT_FLOAT_EQ(dialog.GetZoom(), 15.0f);
     // The wheel over the scroll area reaches the dialog.
     auto* area = dialog.findChild<Mivo::Components::MyScrollArea*>();
-    Wheel(area->viewport(), -120);
+    PictureWidgetsTestWheel(area->viewport(), -120);
     EXPECT_FLOAT_EQ(dialog.GetZoom(), 14.95f);
 
     QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -452,7 +452,7 @@ TEST(ViewPictureWithDescriptionTest, ShowsThePictureAndDescriptionAndAClickClose
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("View picture"));
     const QImage shot = viewer->GetPicture()->grab().toImage();
     EXPECT_EQ(shot.pixel(145, 70), qRgb(200, 40, 40));
-    Click(viewer->GetPicture(), QPoint(10, 10));
+    PictureWidgetsTestClick(viewer->GetPicture(), QPoint(10, 10));
     EXPECT_FALSE(viewer->isVisible());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
@@ -464,7 +464,7 @@ TEST(RotatePictureWidgetTest, ButtonsClampTheAngleAndMirroringTwiceRestores)
     host.resize(800, 600);
     RotatePictureWidget widget(&host);
     EXPECT_EQ(widget.GetPreview()->size(), QSize(770, 390));
-    const QImage source = Pattern(60, 40);
+    const QImage source = PictureWidgetsTestPattern(60, 40);
     widget.SetImage(source);
     widget.RotateLeft();
     EXPECT_EQ(widget.GetAngle(), -90);
@@ -493,7 +493,7 @@ TEST(RotatePictureWidgetTest, ButtonsClampTheAngleAndMirroringTwiceRestores)
 
     // A new picture shows unturned while the angle stays.
     widget.GetSlider()->setValue(90);
-    const QImage other = Pattern(20, 10);
+    const QImage other = PictureWidgetsTestPattern(20, 10);
     widget.SetImage(other);
     EXPECT_EQ(widget.GetPreview()->GetSourceImage(), other);
     EXPECT_EQ(widget.GetAngle(), 90);
@@ -505,7 +505,7 @@ TEST(RotatePictureWidgetTest, NarrowGridPreviewPaintsAndReturns)
     host.resize(50, 230); // a 20 x 20 preview
     RotatePictureWidget widget(&host);
     ASSERT_EQ(widget.GetPreview()->size(), QSize(20, 20));
-    widget.SetImage(Pattern(8, 8));
+    widget.SetImage(PictureWidgetsTestPattern(8, 8));
     widget.RotateRight();
     const QImage shot = widget.GetPreview()->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(20, 20));

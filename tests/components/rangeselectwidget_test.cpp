@@ -35,7 +35,7 @@ protected:
     }
 };
 
-void Mouse(RangeSelectWidget& widget, QEvent::Type type, int x)
+void RangeSelectWidgetTestMouse(RangeSelectWidget& widget, QEvent::Type type, int x)
 {
     const QPoint at(x, widget.height() / 2);
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -45,15 +45,15 @@ void Mouse(RangeSelectWidget& widget, QEvent::Type type, int x)
 }
 
 // Presses at the intensity from, drags to the intensity to and lets go.
-void Drag(RangeSelectWidget& widget, int from, int to)
+void RangeSelectWidgetTestDrag(RangeSelectWidget& widget, int from, int to)
 {
-    Mouse(widget, QEvent::MouseButtonPress, widget.PositionOf(from));
-    Mouse(widget, QEvent::MouseMove, widget.PositionOf((from + to) / 2));
-    Mouse(widget, QEvent::MouseMove, widget.PositionOf(to));
-    Mouse(widget, QEvent::MouseButtonRelease, widget.PositionOf(to));
+    RangeSelectWidgetTestMouse(widget, QEvent::MouseButtonPress, widget.PositionOf(from));
+    RangeSelectWidgetTestMouse(widget, QEvent::MouseMove, widget.PositionOf((from + to) / 2));
+    RangeSelectWidgetTestMouse(widget, QEvent::MouseMove, widget.PositionOf(to));
+    RangeSelectWidgetTestMouse(widget, QEvent::MouseButtonRelease, widget.PositionOf(to));
 }
 
-std::pair<int, int> Window(const RangeSelectWidget& widget)
+std::pair<int, int> RangeSelectWidgetTestWindow(const RangeSelectWidget& widget)
 {
     return {widget.GetRangeStart(), widget.GetRangeEnd()};
 }
@@ -76,7 +76,7 @@ TEST(RangeSelectWidget, SettersStoreWhatTheyAreGivenRepaintAtOnceAndEmitNothing)
     EXPECT_TRUE(widget.GetData().empty());
     EXPECT_EQ(widget.GetMinimum(), 0);
     EXPECT_EQ(widget.GetMaximum(), 0);
-    EXPECT_EQ(Window(widget), std::make_pair(700, 300));
+    EXPECT_EQ(RangeSelectWidgetTestWindow(widget), std::make_pair(700, 300));
     EXPECT_EQ(counter.paints, 1) << "SetRange repaints before it returns";
 
     // A copy of the caller's vector, the bounds in the order start, end, minimum, maximum;
@@ -85,7 +85,7 @@ TEST(RangeSelectWidget, SettersStoreWhatTheyAreGivenRepaintAtOnceAndEmitNothing)
     widget.SetData(counts, 40000, 1000, 10, 65535);
     counts[0] = 77;
     EXPECT_EQ(widget.GetData(), (std::vector<uint32_t>{5, 0, 9, 1}));
-    EXPECT_EQ(Window(widget), std::make_pair(40000, 1000));
+    EXPECT_EQ(RangeSelectWidgetTestWindow(widget), std::make_pair(40000, 1000));
     EXPECT_EQ(widget.GetMinimum(), 10);
     EXPECT_EQ(widget.GetMaximum(), 65535);
     EXPECT_EQ(counter.paints, 2) << "SetData repaints before it returns";
@@ -93,7 +93,7 @@ TEST(RangeSelectWidget, SettersStoreWhatTheyAreGivenRepaintAtOnceAndEmitNothing)
     // Its own vector handed back: the values stay, the bounds change.
     widget.SetData(widget.GetData(), 100, 200, 0, 1000);
     EXPECT_EQ(widget.GetData(), (std::vector<uint32_t>{5, 0, 9, 1}));
-    EXPECT_EQ(Window(widget), std::make_pair(100, 200));
+    EXPECT_EQ(RangeSelectWidgetTestWindow(widget), std::make_pair(100, 200));
     EXPECT_EQ(widget.GetMaximum(), 1000);
 
     widget.SetRange(0, 65535);
@@ -136,8 +136,8 @@ TEST(RangeSelectWidget, DraggingMovesAnEdgeOrTheWindowInsideTheFullRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = spy.count();
-        Drag(widget, c.from, c.to);
-        EXPECT_EQ(Window(widget), c.window);
+        RangeSelectWidgetTestDrag(widget, c.from, c.to);
+        EXPECT_EQ(RangeSelectWidgetTestWindow(widget), c.window);
         if (spy.count() > before) {
             EXPECT_EQ(last(), c.window);
         }
@@ -148,8 +148,8 @@ TEST(RangeSelectWidget, DraggingMovesAnEdgeOrTheWindowInsideTheFullRange)
     // Without a full range there is nothing to drag.
     widget.SetData({}, 5, 5, 0, 0);
     const int before = spy.count();
-    Drag(widget, 5, 200);
-    EXPECT_EQ(Window(widget), std::make_pair(5, 5));
+    RangeSelectWidgetTestDrag(widget, 5, 200);
+    EXPECT_EQ(RangeSelectWidgetTestWindow(widget), std::make_pair(5, 5));
     EXPECT_EQ(spy.count(), before);
 }
 

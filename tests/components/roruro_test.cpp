@@ -36,7 +36,7 @@ using Mivo::Studies::Study;
 namespace {
 
 // Stands in for the main window: every "actions changed" refreshes the panel.
-class RefreshingObserver : public TestSupport::RecordingStudyObserver
+class RoruroTestRefreshingObserver : public TestSupport::RecordingStudyObserver
 {
 public:
     RoruroTabWidget* panel = nullptr;
@@ -94,7 +94,7 @@ protected:
     float Current(int q) const { return panel.GetCurrentValueEdit(q)->text().toFloat(); }
 
     ArchTest::FakeWireCatalog catalog;
-    RefreshingObserver observer; // outlives the study, which keeps a pointer to it
+    RoruroTestRefreshingObserver observer; // outlives the study, which keeps a pointer to it
     Study study{true};
     Geometry* scene = nullptr;
     RoruroTabWidget panel{nullptr};

@@ -47,15 +47,15 @@ using RusianCardPagesTest::Show;
 
 namespace {
 
-using C = RusianCardData;
+using RusianCard21TestC = RusianCardData;
 
 // Leaves the shown page for one outside item 21, so the page is written back.
-void Leave(RusianCardWizard& wizard)
+void RusianCard21TestLeave(RusianCardWizard& wizard)
 {
     wizard.Tree()->setCurrentItem(wizard.EntryItem(E("29")));
 }
 
-QCheckBox* Box(QWidget* page, const char* text)
+QCheckBox* RusianCard21TestBox(QWidget* page, const char* text)
 {
     for (QCheckBox* box : page->findChildren<QCheckBox*>())
         if (box->text() == QString::fromUtf8(text))
@@ -76,12 +76,12 @@ bool Crossed(const QImage& image, const RussianArcPicture& picture, int box)
     return colour.red() < 60 && colour.green() < 60 && colour.blue() < 60;
 }
 
-QImage Render(QWidget& widget)
+QImage RusianCard21TestRender(QWidget& widget)
 {
     return widget.grab().toImage();
 }
 
-void Press(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+void RusianCard21TestPress(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mousePress(&widget, button, {}, at);
     QTest::mouseRelease(&widget, button, {}, at);
@@ -106,7 +106,7 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
     {
         const char* name;
         const char* key;
-        std::function<void(C&)> seed;
+        std::function<void(RusianCard21TestC&)> seed;
         std::vector<Click> clicks;
         std::vector<std::pair<const char*, bool>> boxes;
         std::vector<std::pair<const char*, bool>> groups;
@@ -131,56 +131,56 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
     const std::vector<Case> cases = {
         {"в норме unticks the six findings",
          "21.1.6",
-         [](C& c) { c.mucosa[0] = c.mucosa[2] = c.mucosa[4] = true; },
+         [](RusianCard21TestC& c) { c.mucosa[0] = c.mucosa[2] = c.mucosa[4] = true; },
          {{"в норме", false}},
          mucosa(false, false, false, false, false, false, true),
          {},
          nullptr},
         {"then афты unticks в норме only",
          "21.1.6",
-         [](C& c) { c.mucosa[0] = c.mucosa[2] = c.mucosa[4] = true; },
+         [](RusianCard21TestC& c) { c.mucosa[0] = c.mucosa[2] = c.mucosa[4] = true; },
          {{"в норме", false}, {"афты", false}},
          mucosa(false, false, false, true, false, false, false),
          {},
          nullptr},
         {"unticking a finding changes no other box",
          "21.1.6",
-         [](C& c) { c.mucosa[0] = c.mucosa[1] = true; },
+         [](RusianCard21TestC& c) { c.mucosa[0] = c.mucosa[1] = true; },
          {{"гиперемирована", false}},
          mucosa(false, true, false, false, false, false, false),
          {},
          nullptr},
         {"a finding stored with в норме stays as stored",
          "21.1.1",
-         [](C& c) { c.upperLipFrenulum[0] = c.upperLipFrenulum[3] = true; },
+         [](RusianCard21TestC& c) { c.upperLipFrenulum[0] = c.upperLipFrenulum[3] = true; },
          {},
          {{"короткая", true}, {"широкая", false}, {"в норме", true}},
          {},
          nullptr},
         {"then широкая unticks в норме and keeps короткая",
          "21.1.1",
-         [](C& c) { c.upperLipFrenulum[0] = c.upperLipFrenulum[3] = true; },
+         [](RusianCard21TestC& c) { c.upperLipFrenulum[0] = c.upperLipFrenulum[3] = true; },
          {{"широкая", false}},
          {{"короткая", true}, {"широкая", true}, {"в норме", false}},
          {},
          nullptr},
         {"lower lip: в норме unticks the three findings",
          "21.1.2",
-         [](C& c) { c.lowerLipFrenulum[1] = c.lowerLipFrenulum[2] = true; },
+         [](RusianCard21TestC& c) { c.lowerLipFrenulum[1] = c.lowerLipFrenulum[2] = true; },
          {{"в норме", false}},
          {{"короткая", false}, {"широкая", false}, {"прикреплена низко", false}, {"в норме", true}},
          {},
          nullptr},
         {"tongue: both findings load, в норме unticks them",
          "21.1.3",
-         [](C& c) { c.tongueFrenulum[0] = c.tongueFrenulum[1] = true; },
+         [](RusianCard21TestC& c) { c.tongueFrenulum[0] = c.tongueFrenulum[1] = true; },
          {{"в норме", false}},
          {{"короткая", false}, {"широкая", false}, {"в норме", true}},
          {},
          nullptr},
         {"Правильный unchecks the four groups without emptying them",
          "21.3.3",
-         [](C& c) {
+         [](RusianCard21TestC& c) {
              c.archFlags[1] = true;
              c.upperDiastema = 2.5f;
              c.archGaps[0] = c.archGaps[1] = true;
@@ -203,7 +203,7 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
          }},
         {"a stored Правильный loads the groups unchecked; checking one unticks it",
          "21.3.3",
-         [](C& c) { c.archFlags[0] = c.archGaps[0] = c.lowerDiastemaFlag = true; },
+         [](RusianCard21TestC& c) { c.archFlags[0] = c.archGaps[0] = c.lowerDiastemaFlag = true; },
          {{kContactTitles[2], true}},
          {{"Правильный", false}},
          {{kContactTitles[0], false},
@@ -213,7 +213,7 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
          nullptr},
         {"order: сохранена empties and unchecks нарушена",
          "21.3.4",
-         [](C& c) {
+         [](RusianCard21TestC& c) {
              c.teethOrder[1] = true;
              c.teethOrderText = L"1.2, 2.2";
          },
@@ -223,21 +223,21 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
          brokenText(L"")},
         {"order: checking нарушена unticks сохранена",
          "21.3.4",
-         [](C& c) { c.teethOrder[0] = true; },
+         [](RusianCard21TestC& c) { c.teethOrder[0] = true; },
          {{"нарушена ", true}},
          {{"сохранена", false}},
          {{"нарушена ", true}},
          nullptr},
         {"order, loaded both: unchecking нарушена unticks сохранена",
          "21.3.4",
-         [](C& c) { c.teethOrder[0] = c.teethOrder[1] = true; },
+         [](RusianCard21TestC& c) { c.teethOrder[0] = c.teethOrder[1] = true; },
          {{"нарушена ", true}},
          {{"сохранена", false}},
          {{"нарушена ", false}},
          nullptr},
         {"order, loaded both: unticking сохранена unchecks нарушена",
          "21.3.4",
-         [](C& c) {
+         [](RusianCard21TestC& c) {
              c.teethOrder[0] = c.teethOrder[1] = true;
              c.teethOrderText = L"x";
          },
@@ -247,14 +247,14 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
          brokenText(L"")},
         {"symmetry, loaded both: unchecking нарушена keeps сохранена",
          "21.3.5",
-         [](C& c) { c.archSymmetry[0] = c.archSymmetry[1] = true; },
+         [](RusianCard21TestC& c) { c.archSymmetry[0] = c.archSymmetry[1] = true; },
          {{"нарушена ", true}},
          {{"сохранена", true}},
          {{"нарушена ", false}},
          nullptr},
         {"symmetry, loaded both: unticking сохранена keeps нарушена",
          "21.3.5",
-         [](C& c) {
+         [](RusianCard21TestC& c) {
              c.archSymmetry[0] = c.archSymmetry[1] = true;
              c.archSymmetryText = L"3.3";
          },
@@ -264,14 +264,14 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
          brokenText(L"3.3")},
         {"symmetry, loaded both: checking нарушена again unticks сохранена",
          "21.3.5",
-         [](C& c) { c.archSymmetry[0] = c.archSymmetry[1] = true; },
+         [](RusianCard21TestC& c) { c.archSymmetry[0] = c.archSymmetry[1] = true; },
          {{"нарушена ", true}, {"нарушена ", true}},
          {{"сохранена", false}},
          {{"нарушена ", true}},
          nullptr},
         {"symmetry: сохранена empties and unchecks нарушена",
          "21.3.5",
-         [](C& c) {
+         [](RusianCard21TestC& c) {
              c.archSymmetry[1] = true;
              c.archSymmetryText = L"4.4";
          },
@@ -291,11 +291,11 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
             if (click.title) {
                 if (RussianGroupBox* group = Group(page, click.target))
                     ClickTitle(group);
-            } else if (QCheckBox* box = Box(page, click.target))
+            } else if (QCheckBox* box = RusianCard21TestBox(page, click.target))
                 box->click();
         }
         for (const auto& expected : c.boxes)
-            if (QCheckBox* box = Box(page, expected.first)) {
+            if (QCheckBox* box = RusianCard21TestBox(page, expected.first)) {
                 EXPECT_EQ(box->isChecked(), expected.second) << expected.first;
             }
         for (const auto& expected : c.groups)
@@ -357,54 +357,54 @@ TEST(RusianCard21, ArchPicturePressesAndCrosses)
     // Form 3's upper box with 3: taken back to 0, then chosen again.
     card.archForms[0] = 3;
     card.archForms[1] = 0;
-    EXPECT_TRUE(Crossed(Render(picture), picture, 4));
-    Press(picture, centre(4));
+    EXPECT_TRUE(Crossed(RusianCard21TestRender(picture), picture, 4));
+    RusianCard21TestPress(picture, centre(4));
     EXPECT_EQ(card.archForms[0], 0);
-    EXPECT_FALSE(Crossed(Render(picture), picture, 4));
-    Press(picture, centre(4));
+    EXPECT_FALSE(Crossed(RusianCard21TestRender(picture), picture, 4));
+    RusianCard21TestPress(picture, centre(4));
     EXPECT_EQ(card.archForms[0], 3);
-    EXPECT_TRUE(Crossed(Render(picture), picture, 4));
+    EXPECT_TRUE(Crossed(RusianCard21TestRender(picture), picture, 4));
 
     // Form 2's lower box while the lower code is 4: the cross moves.
     card.archForms[1] = 4;
-    EXPECT_TRUE(Crossed(Render(picture), picture, 7));
-    Press(picture, centre(3));
+    EXPECT_TRUE(Crossed(RusianCard21TestRender(picture), picture, 7));
+    RusianCard21TestPress(picture, centre(3));
     EXPECT_EQ(card.archForms[1], 2);
-    QImage image = Render(picture);
+    QImage image = RusianCard21TestRender(picture);
     EXPECT_TRUE(Crossed(image, picture, 3));
     EXPECT_FALSE(Crossed(image, picture, 7));
 
     // The corners are inside, the pixel beyond is not; a right press acts as a left one.
     card.archForms[0] = 0;
-    Press(picture, QPoint(141, 133));
+    RusianCard21TestPress(picture, QPoint(141, 133));
     EXPECT_EQ(card.archForms[0], 1);
-    Press(picture, QPoint(142, 133));
+    RusianCard21TestPress(picture, QPoint(142, 133));
     EXPECT_EQ(card.archForms[0], 1);
-    Press(picture, QPoint(111, 103), Qt::RightButton);
+    RusianCard21TestPress(picture, QPoint(111, 103), Qt::RightButton);
     EXPECT_EQ(card.archForms[0], 0);
-    Press(picture, centre(9), Qt::RightButton);
+    RusianCard21TestPress(picture, centre(9), Qt::RightButton);
     EXPECT_EQ(card.archForms[1], 5);
 
     // The "no form" box: both 0 leaves it ticked; taking a form back does not tick it again;
     // a never chosen code (-1) unticks it even on a press beside the boxes.
     card.archForms[0] = card.archForms[1] = 0;
     noForm.setChecked(true);
-    Press(picture, QPoint(5, 5));
+    RusianCard21TestPress(picture, QPoint(5, 5));
     EXPECT_TRUE(noForm.isChecked());
-    Press(picture, centre(0));
+    RusianCard21TestPress(picture, centre(0));
     EXPECT_FALSE(noForm.isChecked());
-    Press(picture, centre(0));
+    RusianCard21TestPress(picture, centre(0));
     EXPECT_EQ(card.archForms[0], 0);
     EXPECT_FALSE(noForm.isChecked());
     noForm.setChecked(true);
     card.archForms[1] = -1;
-    Press(picture, QPoint(5, 5));
+    RusianCard21TestPress(picture, QPoint(5, 5));
     EXPECT_FALSE(noForm.isChecked());
 
     // Nothing chosen, or nothing entered: no cross anywhere.
     for (int code : {-1, 0}) {
         card.archForms[0] = card.archForms[1] = code;
-        image = Render(picture);
+        image = RusianCard21TestRender(picture);
         for (int box = 0; box < RussianArcPicture::kBoxCount; ++box)
             EXPECT_FALSE(Crossed(image, picture, box)) << code << " " << box;
     }
@@ -422,13 +422,13 @@ TEST(RusianCard21, ArchPictureWithoutItsPictureDrawsOnlyCrosses)
     RussianArcPicture::PictureResource() = resource;
     picture.resize(800, 550);
     EXPECT_TRUE(picture.GetPicture().isNull());
-    const QImage image = Render(picture);
+    const QImage image = RusianCard21TestRender(picture);
     EXPECT_TRUE(Crossed(image, picture, 0));
     // Where the picture has its title and its box frames, only the background.
     const QColor background = image.pixelColor(400, 520);
     for (QPoint at : {QPoint(20, 20), picture.GetBox(2).corners[0], picture.GetBox(9).corners[2]})
         EXPECT_EQ(image.pixelColor(at), background) << at.x() << "," << at.y();
-    Press(picture, picture.GetBox(1).rect.center());
+    RusianCard21TestPress(picture, picture.GetBox(1).rect.center());
     EXPECT_EQ(card.archForms[1], 1);
 }
 
@@ -440,8 +440,8 @@ TEST(RusianCard21, ArchFormPage)
         RusianCardData card;
         RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
         QWidget* page = Show(wizard, "21.3.2");
-        EXPECT_FALSE(Box(page, "Форма зубных рядов")->isChecked());
-        Leave(wizard);
+        EXPECT_FALSE(RusianCard21TestBox(page, "Форма зубных рядов")->isChecked());
+        RusianCard21TestLeave(wizard);
         EXPECT_EQ(card.archForms[0], -1);
         EXPECT_EQ(card.archForms[1], -1);
     }
@@ -450,25 +450,25 @@ TEST(RusianCard21, ArchFormPage)
         RusianCardData card;
         RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
         QWidget* page = Show(wizard, "21.3.2");
-        QCheckBox* noForm = Box(page, "Форма зубных рядов");
+        QCheckBox* noForm = RusianCard21TestBox(page, "Форма зубных рядов");
         RussianArcPicture* picture = wizard.GetItem21Controls().archPicture;
         ASSERT_TRUE(noForm && picture);
         noForm->click();
         EXPECT_EQ(card.archForms[0], 0);
         EXPECT_EQ(card.archForms[1], 0);
-        Press(*picture, picture->GetBox(4).rect.center());
+        RusianCard21TestPress(*picture, picture->GetBox(4).rect.center());
         EXPECT_EQ(card.archForms[0], 3);
         EXPECT_FALSE(noForm->isChecked());
         noForm->click();
         EXPECT_EQ(card.archForms[0], 0);
         // A form that reaches the record while the box is ticked goes when the page is left.
         card.archForms[1] = 2;
-        Leave(wizard);
+        RusianCard21TestLeave(wizard);
         EXPECT_EQ(card.archForms[0], 0);
         EXPECT_EQ(card.archForms[1], 0);
         // Both 0: the box shows ticked when the page is opened again.
         page = Show(wizard, "21.3.2");
-        EXPECT_TRUE(Box(page, "Форма зубных рядов")->isChecked());
+        EXPECT_TRUE(RusianCard21TestBox(page, "Форма зубных рядов")->isChecked());
     }
     {
         SCOPED_TRACE("upper 0, lower 3");
@@ -477,11 +477,11 @@ TEST(RusianCard21, ArchFormPage)
         card.archForms[1] = 3;
         RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
         QWidget* page = Show(wizard, "21.3.2");
-        EXPECT_FALSE(Box(page, "Форма зубных рядов")->isChecked());
+        EXPECT_FALSE(RusianCard21TestBox(page, "Форма зубных рядов")->isChecked());
         RussianArcPicture* picture = wizard.GetItem21Controls().archPicture;
         ASSERT_NE(picture, nullptr);
-        EXPECT_TRUE(Crossed(Render(*picture), *picture, 5));
-        Leave(wizard);
+        EXPECT_TRUE(Crossed(RusianCard21TestRender(*picture), *picture, 5));
+        RusianCard21TestLeave(wizard);
         EXPECT_EQ(card.archForms[0], 0);
         EXPECT_EQ(card.archForms[1], 3);
     }
@@ -508,7 +508,7 @@ TEST(RusianCard21, SizesAndDiastemas)
     EXPECT_EQ(sizes[0]->maximumWidth(), 75);
     ASSERT_NE(wizard.GetItem21Controls().measurePicture, nullptr);
     EXPECT_EQ(wizard.GetItem21Controls().measurePicture->maximumWidth(), 270);
-    Leave(wizard);
+    RusianCard21TestLeave(wizard);
     EXPECT_EQ(card.archSizes[0], 12.35f);
     EXPECT_EQ(card.archSizes[11], 999.0f);
     EXPECT_EQ(card.archSizes[5], 0.0f);
@@ -520,13 +520,13 @@ TEST(RusianCard21, SizesAndDiastemas)
     ClickTitle(diastema);
     EXPECT_FALSE(diastema->isChecked());
     EXPECT_DOUBLE_EQ(page->findChild<QDoubleSpinBox*>()->value(), 3.5);
-    Leave(wizard);
+    RusianCard21TestLeave(wizard);
     EXPECT_FALSE(card.archFlags[1]);
     EXPECT_EQ(card.upperDiastema, 3.5f);
 
     page = Show(wizard, "21.3.3.2");
     EXPECT_EQ(page->findChild<QDoubleSpinBox*>()->text(), QStringLiteral("99.99"));
-    Leave(wizard);
+    RusianCard21TestLeave(wizard);
     EXPECT_EQ(card.lowerDiastema, 99.99f);
 }
 
@@ -549,7 +549,7 @@ TEST(RusianCard21, Savers)
         card.toothAnomalies[9][12] = 0;
         card.occlusionKind = 0;
         card.dentalFormula[7] = L"К";
-        Leave(wizard);
+        RusianCard21TestLeave(wizard);
         EXPECT_EQ(card.toothAnomalies[0][3], 1);
         EXPECT_EQ(card.toothAnomalies[9][12], 2);
         EXPECT_EQ(card.occlusionKind, 2);
@@ -562,8 +562,8 @@ TEST(RusianCard21, Savers)
         RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
         QWidget* page = Show(wizard, "21.3.3.3");
         EXPECT_FALSE(Group(page, kContactTitles[2])->isChecked());
-        EXPECT_TRUE(Box(page, "в.з.р.")->isChecked());
-        Leave(wizard);
+        EXPECT_TRUE(RusianCard21TestBox(page, "в.з.р.")->isChecked());
+        RusianCard21TestLeave(wizard);
         EXPECT_FALSE(card.archGaps[0]);
         EXPECT_TRUE(card.archGaps[1]);
         EXPECT_FALSE(card.archGaps[2]);
@@ -578,7 +578,7 @@ TEST(RusianCard21, Savers)
             QLineEdit* edit = page->findChild<QLineEdit*>();
             ASSERT_NE(edit, nullptr);
             edit->setText(QStringLiteral("  1.3, 2.3 "));
-            Leave(wizard);
+            RusianCard21TestLeave(wizard);
         }
         EXPECT_EQ(card.teethOrderText, L"  1.3, 2.3 ");
         EXPECT_EQ(card.archSymmetryText, L"  1.3, 2.3 ");
@@ -591,7 +591,7 @@ TEST(RusianCard21, Savers)
         QWidget* page = Show(wizard, "21.1.4");
         for (QCheckBox* box : page->findChildren<QCheckBox*>())
             EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
-        Leave(wizard);
+        RusianCard21TestLeave(wizard);
         EXPECT_EQ(card.tongue, 0);
     }
     {
@@ -600,11 +600,11 @@ TEST(RusianCard21, Savers)
         card.vestibule = 2;
         RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
         QWidget* page = Show(wizard, "21.1.5");
-        QCheckBox* normal = Box(page, "в норме");
+        QCheckBox* normal = RusianCard21TestBox(page, "в норме");
         ASSERT_TRUE(normal->isChecked());
         QTest::mouseClick(normal, Qt::LeftButton, {}, QPoint(5, normal->height() / 2));
         EXPECT_FALSE(normal->isChecked());
-        Leave(wizard);
+        RusianCard21TestLeave(wizard);
         EXPECT_EQ(card.vestibule, 0);
     }
 }
@@ -631,7 +631,7 @@ TEST(RusianCard21, UncheckingTremasAndCrowdingEmptiesThem)
         ClickTitle(box);
         for (QCheckBox* tick : inside)
             EXPECT_FALSE(tick->isChecked());
-        Leave(wizard);
+        RusianCard21TestLeave(wizard);
     }
     for (bool gap : card.archGaps)
         EXPECT_FALSE(gap);
@@ -652,7 +652,7 @@ namespace {
 // Every field of item 21 set to a value of its own. With contact true, "Правильный" is set
 // and the four findings are unchecked (as a stored "Правильный" loads them) with their
 // contents kept.
-void Seed(C& c, bool contact)
+void RusianCard21TestSeed(RusianCard21TestC& c, bool contact)
 {
     c.upperLipFrenulum[0] = c.upperLipFrenulum[3] = true;
     c.lowerLipFrenulum[1] = c.lowerLipFrenulum[2] = true;
@@ -705,20 +705,20 @@ TEST(RusianCard21, EveryFieldComesBack)
     for (bool contact : {false, true}) {
         SCOPED_TRACE(contact ? "contact correct" : "contact findings");
         RusianCardData seeded;
-        Seed(seeded, contact);
+        RusianCard21TestSeed(seeded, contact);
         const QByteArray expected = Serialised(seeded);
 
         Study study(false);
         std::shared_ptr<Mivo::Geometry::Geometry> scene = study.CreateGeometry();
         scene->rusianCardData = new RusianCardData();
         RusianCardData& card = *scene->rusianCardData;
-        Seed(card, contact);
+        RusianCard21TestSeed(card, contact);
         {
             RusianCardWizard wizard(&study, &card, QStringLiteral("T"), nullptr);
             for (const char* key : keys) {
                 SCOPED_TRACE(key);
                 Show(wizard, key);
-                Leave(wizard);
+                RusianCard21TestLeave(wizard);
                 EXPECT_EQ(Serialised(card).toHex(), expected.toHex());
             }
         }

@@ -55,7 +55,7 @@ using RusianCardPagesTest::Show;
 
 namespace {
 
-using C = RusianCardData;
+using RusianCardClosingTestC = RusianCardData;
 
 // Leaves the shown page for a page that stores nothing, so only the shown page is written.
 void LeaveForQuietPage(RusianCardWizard& wizard)
@@ -404,37 +404,37 @@ TEST(RusianCardClosing, StoredFindingAndNormalBothShow)
     const struct
     {
         const char* key;
-        std::function<void(C&)> seed;
+        std::function<void(RusianCardClosingTestC&)> seed;
         const char* finding; // a box, or a group when group is set
         bool group;
         const char* normal;
     } cases[] = {
         {"21.4.2.1",
-         [](C& c) {
+         [](RusianCardClosingTestC& c) {
              c.occlusion[O::VerticalIncisalDisocclusion - 1].flag =
                  c.occlusion[O::VerticalAnteriorNormal - 1].flag = true;
          },
          "вертикальная резцовая дизокклюзия", true, "в норме"},
         {"21.4.2.1",
-         [](C& c) {
+         [](RusianCardClosingTestC& c) {
              c.occlusion[O::DirectIncisalOcclusion - 1].flag =
                  c.occlusion[O::VerticalAnteriorNormal - 1].flag = true;
          },
          "прямая резцовая окклюзия", false, "в норме"},
         {"21.4.2.2",
-         [](C& c) {
+         [](RusianCardClosingTestC& c) {
              c.occlusion[O::LateralDisocclusion - 1].flag = c.occlusion[O::VerticalLateralNormal - 1].flag =
                  true;
          },
          "дизокклюзия", true, "в норме"},
         {"21.4.3.1",
-         [](C& c) {
+         [](RusianCardClosingTestC& c) {
              c.occlusion[O::MidlineShift - 1].flag = c.occlusion[O::TransverseAnteriorNormal - 1].flag = true;
          },
          "Cмещение косметического центра ", true, "в норме"},
-        {"22.1.1", [](C& c) { c.jawAsymmetry[0] = c.jawAsymmetry[3] = true; }, "верхний", false, "нет"},
-        {"22.1.2", [](C& c) { c.cleft[2] = c.cleft[0] = true; }, "нёба", false, "нет"},
-        {"22.1.2", [](C& c) { c.cleft[1] = c.cleft[0] = true; }, "альвеолярного отростка", true, "нет"},
+        {"22.1.1", [](RusianCardClosingTestC& c) { c.jawAsymmetry[0] = c.jawAsymmetry[3] = true; }, "верхний", false, "нет"},
+        {"22.1.2", [](RusianCardClosingTestC& c) { c.cleft[2] = c.cleft[0] = true; }, "нёба", false, "нет"},
+        {"22.1.2", [](RusianCardClosingTestC& c) { c.cleft[1] = c.cleft[0] = true; }, "альвеолярного отростка", true, "нет"},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(std::string(one.key) + " " + one.finding);
@@ -774,9 +774,9 @@ TEST(RusianCardClosing, JournalPresses)
 namespace {
 
 // Every field of items 21.4 to 29 with a value of its own that its pages show as stored.
-void Seed(C& c)
+void RusianCardClosingTestSeed(RusianCardClosingTestC& c)
 {
-    for (int i = 0; i < C::kOcclusionFieldCount; ++i) {
+    for (int i = 0; i < RusianCardClosingTestC::kOcclusionFieldCount; ++i) {
         c.occlusion[i].flag = i % 3 == 0;
         c.occlusion[i].code = (i * 7) % 50;
         c.occlusion[i].value = static_cast<float>(i % 11) + 0.25f;
@@ -842,14 +842,14 @@ TEST(RusianCardClosing, EveryFieldComesBack)
     keys.push_back("21");
     keys.push_back("card");
     RusianCardData seeded;
-    Seed(seeded);
+    RusianCardClosingTestSeed(seeded);
     const QByteArray expected = Serialised(seeded);
 
     Study study(false);
     std::shared_ptr<Mivo::Geometry::Geometry> scene = study.CreateGeometry();
     scene->rusianCardData = new RusianCardData();
     RusianCardData& card = *scene->rusianCardData;
-    Seed(card);
+    RusianCardClosingTestSeed(card);
     {
         RusianCardWizard wizard(&study, &card, QStringLiteral("T"), nullptr);
         for (const char* key : keys) {

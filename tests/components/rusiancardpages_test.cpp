@@ -62,7 +62,7 @@ void VisitAndLeave(RusianCardWizard& wizard, const char* key)
     wizard.Tree()->setCurrentItem(wizard.EntryItem(E("29")));
 }
 
-template <typename T> T* Find(QWidget* page, const QString& text)
+template <typename T> T* RusianCardPagesTestFind(QWidget* page, const QString& text)
 {
     for (T* widget : page->findChildren<T*>())
         if (widget->text() == text)
@@ -70,7 +70,7 @@ template <typename T> T* Find(QWidget* page, const QString& text)
     return nullptr;
 }
 
-RussianGroupBox* FindBox(QWidget* page, const QString& title)
+RussianGroupBox* RusianCardPagesTestFindBox(QWidget* page, const QString& title)
 {
     for (RussianGroupBox* box : page->findChildren<RussianGroupBox*>())
         if (box->title() == title)
@@ -266,15 +266,15 @@ TEST(RusianCardPages, SectionAndItemSavers)
     // "в т.ч. ДМС – 4" clicked stores 4; clicking it again leaves none and stores 0.
     card.paymentKind = 0;
     wizard.Tree()->setCurrentItem(wizard.EntryItem(E("15")));
-    QCheckBox* insurance = Find<QCheckBox>(wizard.CurrentPage(), QStringLiteral("в т.ч. ДМС – 4"));
+    QCheckBox* insurance = RusianCardPagesTestFind<QCheckBox>(wizard.CurrentPage(), QStringLiteral("в т.ч. ДМС – 4"));
     ASSERT_NE(insurance, nullptr);
     QTest::mouseClick(insurance, Qt::LeftButton, {}, QPoint(5, insurance->height() / 2));
     wizard.Tree()->setCurrentItem(wizard.EntryItem(E("29")));
     EXPECT_EQ(card.paymentKind, 4);
     wizard.Tree()->setCurrentItem(wizard.EntryItem(E("15")));
-    insurance = Find<QCheckBox>(wizard.CurrentPage(), QStringLiteral("в т.ч. ДМС – 4"));
+    insurance = RusianCardPagesTestFind<QCheckBox>(wizard.CurrentPage(), QStringLiteral("в т.ч. ДМС – 4"));
     ASSERT_TRUE(insurance && insurance->isChecked());
-    QCheckBox* budget = Find<QCheckBox>(wizard.CurrentPage(), QStringLiteral("бюджет – 2"));
+    QCheckBox* budget = RusianCardPagesTestFind<QCheckBox>(wizard.CurrentPage(), QStringLiteral("бюджет – 2"));
     QTest::mouseClick(budget, Qt::LeftButton, {}, QPoint(5, budget->height() / 2));
     EXPECT_FALSE(insurance->isChecked());
     QTest::mouseClick(budget, Qt::LeftButton, {}, QPoint(5, budget->height() / 2));
@@ -339,7 +339,7 @@ TEST(RusianCardPages, UntickingFunctionalComplaintsKeepsTheMoreField)
     RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
     wizard.Tree()->setCurrentItem(wizard.EntryItem(E("18.3")));
     RussianGroupBox* box =
-        FindBox(wizard.CurrentPage(), QStringLiteral("18.3. •функциональные (со слов родителей):"));
+        RusianCardPagesTestFindBox(wizard.CurrentPage(), QStringLiteral("18.3. •функциональные (со слов родителей):"));
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isChecked());
     box->setChecked(false);
@@ -391,7 +391,7 @@ TEST(RusianCardPages, IcdListAndPicks)
     // nothing to the text.
     wizard.Tree()->setCurrentItem(wizard.EntryItem(E("17")));
     RussianGroupBox* box =
-        FindBox(wizard.CurrentPage(),
+        RusianCardPagesTestFindBox(wizard.CurrentPage(),
                 QStringLiteral("17. Диагноз, установленный направившей медицинской организацией"));
     ASSERT_NE(box, nullptr);
     box->setChecked(false);

@@ -10,7 +10,20 @@ usage: rusiancardwizard_chunk.py OUTPUT
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'studies'))
+
+
+def tests_folder():
+    """The tests folder, found upwards from this script wherever it sits below it."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    while not os.path.isfile(os.path.join(here, 'studies', 'patient_chunks.py')):
+        parent = os.path.dirname(here)
+        if parent == here:
+            sys.exit('studies/patient_chunks.py not found above ' + os.path.dirname(os.path.abspath(__file__)))
+        here = parent
+    return here
+
+
+sys.path.insert(0, os.path.join(tests_folder(), 'studies'))
 import patient_chunks as pc  # noqa: E402
 
 

@@ -417,15 +417,15 @@ TEST(RusianCardWizard, ExclusiveXrayFindings)
 
 // --- Colours. ---
 
-using State = RusianCardData::FillState;
-constexpr State F = RusianCardData::Filled;
-constexpr State Em = RusianCardData::Empty;
-constexpr State P = RusianCardData::PartlyFilled;
-constexpr State N = RusianCardData::NotApplicable;
+using RusianCardWizardTestState = RusianCardData::FillState;
+constexpr RusianCardWizardTestState F = RusianCardData::Filled;
+constexpr RusianCardWizardTestState Em = RusianCardData::Empty;
+constexpr RusianCardWizardTestState RusianCardWizardTestP = RusianCardData::PartlyFilled;
+constexpr RusianCardWizardTestState N = RusianCardData::NotApplicable;
 
-State StateOf(const RusianCardData& card, const char* key)
+RusianCardWizardTestState StateOf(const RusianCardData& card, const char* key)
 {
-    State s = Em;
+    RusianCardWizardTestState s = Em;
     EXPECT_TRUE(RusianCardWizard::SectionState(card, E(key), s)) << key;
     return s;
 }
@@ -457,15 +457,15 @@ TEST(RusianCardWizard, SectionRules)
         const char* name;
         std::function<void(RusianCardData&)> change;
         const char* key;
-        State state;
+        RusianCardWizardTestState state;
     } cases[] = {
         {"item 1 always", [](RusianCardData& c) { c.fillDate = QDate(); }, "1", F},
         {"new card item 2", [](RusianCardData&) {}, "2", Em},
-        {"one name", [](RusianCardData& c) { c.lastName = L"П"; }, "2", P},
+        {"one name", [](RusianCardData& c) { c.lastName = L"П"; }, "2", RusianCardWizardTestP},
         {"null birth date", [](RusianCardData&) {}, "4", F},
         {"birth date of a new editor", [](RusianCardData& c) { c.birthDate = QDate(2000, 1, 1); }, "4", Em},
         {"region alone does not count", [](RusianCardData& c) { c.registration[0] = L"r"; }, "5", Em},
-        {"benefit code one blank", [](RusianCardData& c) { c.benefitCode = L" "; }, "16", P},
+        {"benefit code one blank", [](RusianCardData& c) { c.benefitCode = L" "; }, "16", RusianCardWizardTestP},
         {"benefit code", [](RusianCardData& c) { c.benefitCode = L"1"; }, "16", F},
         {"not referred 17.1", [](RusianCardData&) {}, "17.1", N},
         {"not referred 17", [](RusianCardData&) {}, "17", Em},
@@ -474,7 +474,7 @@ TEST(RusianCardWizard, SectionRules)
              c.referred = true;
              c.mainDiagnosis = L"d";
          },
-         "17", P},
+         "17", RusianCardWizardTestP},
         {"no complaint group", [](RusianCardData&) {}, "18", N},
         {"aesthetic only", [](RusianCardData& c) { c.complaints[0] = true; }, "18", F},
         {"functional ticked, nothing in it",
@@ -482,7 +482,7 @@ TEST(RusianCardWizard, SectionRules)
              c.complaints[0] = true;
              c.complaints[2] = true;
          },
-         "18", P},
+         "18", RusianCardWizardTestP},
         {"functional: mandible shift",
          [](RusianCardData& c) {
              c.complaints[2] = true;
@@ -502,8 +502,8 @@ TEST(RusianCardWizard, SectionRules)
              c.treatedBefore = true;
              c.earlierTreatmentDuration = 2;
          },
-         "19", P},
-        {"anamnesis one filled one empty", [](RusianCardData& c) { c.anamnesis[0] = 1; }, "19", P},
+         "19", RusianCardWizardTestP},
+        {"anamnesis one filled one empty", [](RusianCardData& c) { c.anamnesis[0] = 1; }, "19", RusianCardWizardTestP},
         {"anamnesis all empty", [](RusianCardData&) {}, "19", Em},
         {"19.8 other without text",
          [](RusianCardData& c) {
@@ -511,16 +511,16 @@ TEST(RusianCardWizard, SectionRules)
              c.moreDiseases[7] = true;
          },
          "19.8", Em},
-        {"20.1 partly, 20.2 empty", [](RusianCardData& c) { c.frontFace[0] = 60; }, "20", P},
-        {"21.3.3 from its diastema", [](RusianCardData& c) { c.upperDiastema = 1.5f; }, "21.3.3", P},
+        {"20.1 partly, 20.2 empty", [](RusianCardData& c) { c.frontFace[0] = 60; }, "20", RusianCardWizardTestP},
+        {"21.3.3 from its diastema", [](RusianCardData& c) { c.upperDiastema = 1.5f; }, "21.3.3", RusianCardWizardTestP},
         {"21.3: partly contact counts as not filled", [](RusianCardData& c) { c.upperDiastema = 1.5f; },
          "21.3", Em},
-        {"21.3 one filled", [](RusianCardData& c) { c.archSizes[3] = 30.0f; }, "21.3", P},
+        {"21.3 one filled", [](RusianCardData& c) { c.archSizes[3] = 30.0f; }, "21.3", RusianCardWizardTestP},
         {"21.4 one part partly",
          [](RusianCardData& c) {
              c.occlusion[8].flag = true; /* O9: 21.4.1.1 */
          },
-         "21.4", P},
+         "21.4", RusianCardWizardTestP},
         {"21.4.3.1 normal", [](RusianCardData& c) { c.occlusion[46].flag = true; }, "21.4.3.1", F},
         {"21.4.3.1 shift without side", [](RusianCardData& c) { c.occlusion[45].flag = true; }, "21.4.3.1",
          Em},
@@ -530,29 +530,29 @@ TEST(RusianCardWizard, SectionRules)
              c.occlusion[47].flag = true;
          },
          "21.4.3.1", F},
-        {"21 one part partly", [](RusianCardData& c) { c.tongue = 1; }, "21", P},
+        {"21 one part partly", [](RusianCardData& c) { c.tongue = 1; }, "21", RusianCardWizardTestP},
         {"22.1 partly, 22.2 filled (null date)", [](RusianCardData& c) { c.jawAsymmetry[0] = true; }, "22",
-         P},
+         RusianCardWizardTestP},
         {"22.2 null date", [](RusianCardData&) {}, "22.2", F},
         {"22.2 today", [today](RusianCardData& c) { c.lateralDate = today; }, "22.2", Em},
         {"frontal after today", [today](RusianCardData& c) { c.frontalDate = today.addDays(1); }, "frontal",
-         P},
+         RusianCardWizardTestP},
         {"frontal today", [today](RusianCardData& c) { c.frontalDate = today; }, "frontal", F},
-        {"23.1 partly gives 23 partly", [](RusianCardData& c) { c.functionalTests[0] = 1; }, "23", P},
+        {"23.1 partly gives 23 partly", [](RusianCardData& c) { c.functionalTests[0] = 1; }, "23", RusianCardWizardTestP},
         {"23 empty", [](RusianCardData&) {}, "23", Em},
         {"25 code and one text",
          [](RusianCardData& c) {
              c.diagnosisCode = 3;
              c.examinationTexts[2] = L"c";
          },
-         "25", P},
+         "25", RusianCardWizardTestP},
         {"27 null consent", [](RusianCardData&) {}, "27", F},
         {"27 new editor consent",
          [](RusianCardData& c) { c.consentDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0)); }, "27", Em},
         {"29 first two marks do not count", [](RusianCardData& c) { c.diary[0] = c.diary[1] = true; }, "29",
          Em},
         {"29 a mark", [](RusianCardData& c) { c.diary[2] = true; }, "29", F},
-        {"passport new card", [](RusianCardData&) {}, "passport", P},
+        {"passport new card", [](RusianCardData&) {}, "passport", RusianCardWizardTestP},
         {"passport 2-16 filled, 17 orange, 18 cyan",
          [](RusianCardData& c) {
              FillPassport2To16(c);
@@ -560,7 +560,7 @@ TEST(RusianCardWizard, SectionRules)
              c.mainDiagnosis = L"d";
          },
          "passport", F},
-        {"passport 2-16 filled, 17 red", [](RusianCardData& c) { FillPassport2To16(c); }, "passport", P},
+        {"passport 2-16 filled, 17 red", [](RusianCardData& c) { FillPassport2To16(c); }, "passport", RusianCardWizardTestP},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,7 +570,7 @@ TEST(RusianCardWizard, SectionRules)
     }
     // The whole-card entry has no colour.
     RusianCardData card;
-    State s = F;
+    RusianCardWizardTestState s = F;
     EXPECT_FALSE(RusianCardWizard::SectionState(card, E("card"), s));
     EXPECT_FALSE(RusianCardWizard::SectionColor(card, E("card")).isValid());
 }
@@ -583,7 +583,7 @@ TEST(RusianCardWizard, SingleFieldRows)
     const struct
     {
         const char* key;
-        State start;
+        RusianCardWizardTestState start;
         std::function<void(C&)> fill;
     } rows[] = {
         {"3", Em, [](C& c) { c.sex = 2; }},
@@ -805,7 +805,7 @@ TEST(RusianCardWizard, ShowOnlyUnfilledHidesFilledEntries)
 
 // --- Opening and closing changes nothing. ---
 
-QString RunScript(const QString& script, const QStringList& arguments, bool& ok)
+QString RusianCardWizardTestRunScript(const QString& script, const QStringList& arguments, bool& ok)
 {
     const QString path = QDir(TestUtil::DataPath("..")).filePath(QStringLiteral("components/") + script);
     QProcess process;
@@ -857,7 +857,7 @@ TEST(RusianCardWizard, OpeningAndClosingChangesNoStoredByte)
     ASSERT_TRUE(dir.isValid());
     const QString made = dir.filePath("card.qel");
     bool ok = false;
-    const QString output = RunScript("rusiancardwizard_chunk.py", {made}, ok);
+    const QString output = RusianCardWizardTestRunScript("rusiancardwizard_chunk.py", {made}, ok);
     ASSERT_TRUE(ok) << output.toStdString();
 
     struct Case

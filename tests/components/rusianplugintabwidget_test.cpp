@@ -59,7 +59,7 @@ namespace PluginComponents = Mivo::Components;
 
 namespace {
 
-QString U(const char* text)
+QString RusianPluginTabWidgetTestU(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -67,7 +67,7 @@ QString U(const char* text)
 // The fixture's upper widths in column order 16 ... 11, 21 ... 26.
 const float kUpperWidths[12] = {10.0f, 6.6f, 7.0f, 7.9f, 7.0f, 8.6f, 8.5f, 6.9f, 7.8f, 7.1f, 6.6f, 9.0f};
 
-std::vector<ArchParameter> Parameters(const ProtocolToothSums& sums,
+std::vector<ArchParameter> RusianPluginTabWidgetTestParameters(const ProtocolToothSums& sums,
                                       std::initializer_list<std::pair<int, float>> sizes)
 {
     float arch[12] = {};
@@ -77,7 +77,7 @@ std::vector<ArchParameter> Parameters(const ProtocolToothSums& sums,
 }
 
 // The texts a tool prints; empty when it cannot run.
-QString RunTool(const QString& program, const QStringList& arguments)
+QString RusianPluginTabWidgetTestRunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -86,7 +86,7 @@ QString RunTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QByteArray Sha256(const QString& path)
+QByteArray RusianPluginTabWidgetTestSha256(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -125,7 +125,7 @@ TEST(AnthropometricProtocolTest, ParametersOfTheEdgeCases)
     sums.lowerTeethSum = 86.0f;
     sums.upperIncisorSum = 31.0f;
     // Upper Nance 95.2, upper molar 47.0.
-    auto p = Parameters(sums, {{0, 95.2f}, {2, 47.0f}});
+    auto p = RusianPluginTabWidgetTestParameters(sums, {{0, 95.2f}, {2, 47.0f}});
     ASSERT_EQ(p.size(), 19u);
     EXPECT_EQ(PluginComponents::ArchValueText(p[1], 0), "1.08");
     EXPECT_EQ(PluginComponents::ArchNormText(p[1], 0), "1.08");
@@ -133,7 +133,7 @@ TEST(AnthropometricProtocolTest, ParametersOfTheEdgeCases)
     EXPECT_EQ(PluginComponents::ArchValueText(p[2], 0), "95.2 mm");
     EXPECT_EQ(PluginComponents::ArchNormText(p[2], 0), "93.0mm");
     EXPECT_EQ(PluginComponents::ArchDeviationText(p[2], 0, true), "2.2 mm");
-    EXPECT_EQ(PluginComponents::ArchConclusionText(p[2], 0), U(u8"В пределах\nнормы"));
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[2], 0), RusianPluginTabWidgetTestU(u8"В пределах\nнормы"));
     EXPECT_EQ(PluginComponents::ArchSignificanceText(p[2], 0), "");
     EXPECT_EQ(PluginComponents::ArchNormText(p[10], 0), "47.7 mm");
     EXPECT_EQ(PluginComponents::ArchDeviationText(p[10], 0, true), "-0.7 mm");
@@ -142,7 +142,7 @@ TEST(AnthropometricProtocolTest, ParametersOfTheEdgeCases)
     // lowerIntercanineWidth 0: parameter 9 is 0 against 1.31.
     EXPECT_EQ(PluginComponents::ArchValueText(p[8], 0), "0.00");
     EXPECT_EQ(PluginComponents::ArchDeviationText(p[8], 0, false), "-1.31");
-    EXPECT_EQ(PluginComponents::ArchConclusionText(p[8], 0), U(u8"Уменьшен"));
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[8], 0), RusianPluginTabWidgetTestU(u8"Уменьшен"));
     EXPECT_EQ(PluginComponents::ArchSignificanceText(p[8], 0), "***");
     // lowerIncisorSum 0: parameter 10 keeps only its norms on page 1, 8's norms are 0.
     EXPECT_EQ(PluginComponents::ArchValueText(p[9], 0), "");
@@ -163,8 +163,8 @@ TEST(AnthropometricProtocolTest, MolarWidthBelowItsNormIsDecreasedWithTwoStars)
 {
     ProtocolToothSums sums;
     sums.upperIncisorSum = 31.0f;
-    auto p = Parameters(sums, {{2, 44.0f}});
-    EXPECT_EQ(PluginComponents::ArchConclusionText(p[10], 0), U(u8"Уменьшенo"));
+    auto p = RusianPluginTabWidgetTestParameters(sums, {{2, 44.0f}});
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[10], 0), RusianPluginTabWidgetTestU(u8"Уменьшенo"));
     EXPECT_EQ(PluginComponents::ArchConclusionText(p[10], 0).toUtf8().right(1), QByteArray("o")); // Latin o
     EXPECT_EQ(PluginComponents::ArchSignificanceText(p[10], 0), "**");
     EXPECT_EQ(PluginComponents::ArchDeviationText(p[10], 0, false), "-3.7 mm");
@@ -188,14 +188,14 @@ TEST(AnthropometricProtocolTest, ConclusionAndStarsAtTheirThresholds)
         p.form = ArchParameter::Feminine;
         p.side[0].present = p.side[0].hasNorm = p.side[0].percentDefined = true;
         p.side[0].percent = c.percent;
-        EXPECT_EQ(PluginComponents::ArchConclusionText(p, 0), U(c.conclusion)) << c.percent;
-        EXPECT_EQ(PluginComponents::ArchSignificanceText(p, 0), U(c.stars)) << c.percent;
+        EXPECT_EQ(PluginComponents::ArchConclusionText(p, 0), RusianPluginTabWidgetTestU(c.conclusion)) << c.percent;
+        EXPECT_EQ(PluginComponents::ArchSignificanceText(p, 0), RusianPluginTabWidgetTestU(c.stars)) << c.percent;
     }
 }
 
 TEST(AnthropometricProtocolTest, ZeroDivisorsPrintADashAndNoConclusion)
 {
-    const auto p = Parameters(ProtocolToothSums(), {});
+    const auto p = RusianPluginTabWidgetTestParameters(ProtocolToothSums(), {});
     for (const ArchParameter& parameter : p)
         for (int side = 0; side < 2; ++side)
             for (const QString& text :
@@ -204,13 +204,13 @@ TEST(AnthropometricProtocolTest, ZeroDivisorsPrintADashAndNoConclusion)
                   PluginComponents::ArchConclusionText(parameter, side), PluginComponents::ArchSignificanceText(parameter, side)}) {
                 EXPECT_FALSE(text.contains("inf", Qt::CaseInsensitive)) << parameter.number;
                 EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive)) << parameter.number;
-                EXPECT_NE(text, U(u8"В пределах\nнормы")) << parameter.number;
+                EXPECT_NE(text, RusianPluginTabWidgetTestU(u8"В пределах\nнормы")) << parameter.number;
             }
-    EXPECT_EQ(PluginComponents::ArchValueText(p[1], 0), U(u8"\u2014"));
-    EXPECT_EQ(PluginComponents::ArchConclusionText(p[1], 0), U(u8"\u2014"));
+    EXPECT_EQ(PluginComponents::ArchValueText(p[1], 0), RusianPluginTabWidgetTestU(u8"\u2014"));
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[1], 0), RusianPluginTabWidgetTestU(u8"\u2014"));
     EXPECT_EQ(PluginComponents::ArchSignificanceText(p[1], 0), "");
     // A length against a zero norm keeps its value and deviation but has no verdict.
-    EXPECT_EQ(PluginComponents::ArchConclusionText(p[2], 0), U(u8"\u2014"));
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[2], 0), RusianPluginTabWidgetTestU(u8"\u2014"));
 }
 
 TEST(AnthropometricProtocolTest, AgeInCompletedYears)
@@ -219,9 +219,9 @@ TEST(AnthropometricProtocolTest, AgeInCompletedYears)
     EXPECT_EQ(PluginComponents::CompletedYears(QDate(2009, 12, 31), QDate(2021, 12, 31)), 12);
     EXPECT_EQ(PluginComponents::CompletedYears(QDate(), QDate(2021, 1, 1)), -1);
     EXPECT_EQ(PluginComponents::ProtocolPatientLine("Petrov", "Ivan", QDate(2009, 12, 31), QDate(2021, 1, 1)),
-              U(u8"Пациент: Petrov Ivan, 11 лет,"));
+              RusianPluginTabWidgetTestU(u8"Пациент: Petrov Ivan, 11 лет,"));
     EXPECT_EQ(PluginComponents::ProtocolPatientLine("Petrov", "Ivan", QDate(), QDate(2021, 1, 1)),
-              U(u8"Пациент: Petrov Ivan,"));
+              RusianPluginTabWidgetTestU(u8"Пациент: Petrov Ivan,"));
 }
 
 // The panel over a one-scene study whose file is case12.mvs in a temporary folder.
@@ -313,17 +313,17 @@ TEST_F(CardPanelTest, ProtocolOfTheFixtureSceneHasTwoA4PagesWithItsNumbers)
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"case12.pdf"})); // no temporary left
 
-    const QString info = RunTool("pdfinfo", {pdf});
+    const QString info = RusianPluginTabWidgetTestRunTool("pdfinfo", {pdf});
     if (info.isEmpty() && !qEnvironmentVariableIsSet("VELUNDA_CI"))
         GTEST_SKIP() << "poppler-utils missing";
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const QString text = RunTool("pdftotext", {pdf, "-"});
+    const QString text = RusianPluginTabWidgetTestRunTool("pdftotext", {pdf, "-"});
     for (const char* expected :
          {u8"Мезио-дистальные размеры зубов", "31.0 mm", "46.7 mm", "93.0 mm", u8"Уменьшенo", "**",
           u8"В пределах", u8"Пациент: Петров Иван, 11 лет,", u8"Протокол антропометрической диагностики",
           "8.6", "10.0", "95.2 mm", "44.0 mm", "47.7 mm"})
-        EXPECT_TRUE(text.contains(U(expected))) << expected;
+        EXPECT_TRUE(text.contains(RusianPluginTabWidgetTestU(expected))) << expected;
     EXPECT_FALSE(text.contains("nan")) << text.toStdString();
     EXPECT_FALSE(text.contains("inf")) << text.toStdString();
 }
@@ -333,12 +333,12 @@ TEST_F(CardPanelTest, AllWidthsZeroPrintNoInfinityOrNotANumber)
     CaseFile();
     panel->GenerateMeasurementPDF();
     ASSERT_EQ(opened.size(), 1u);
-    const QString text = RunTool("pdftotext", {opened[0], "-"});
+    const QString text = RusianPluginTabWidgetTestRunTool("pdftotext", {opened[0], "-"});
     if (text.isEmpty() && !qEnvironmentVariableIsSet("VELUNDA_CI"))
         GTEST_SKIP() << "poppler-utils missing";
     EXPECT_FALSE(text.contains("inf", Qt::CaseInsensitive));
     EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive));
-    EXPECT_TRUE(text.contains(U(u8"\u2014")));
+    EXPECT_TRUE(text.contains(RusianPluginTabWidgetTestU(u8"\u2014")));
 }
 
 TEST_F(CardPanelTest, AnExistingPdfIsReplacedOnlyAfterYes)
@@ -350,16 +350,16 @@ TEST_F(CardPanelTest, AnExistingPdfIsReplacedOnlyAfterYes)
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         other.write("an unrelated document");
     }
-    const QByteArray before = Sha256(pdf);
+    const QByteArray before = RusianPluginTabWidgetTestSha256(pdf);
     answer = false;
     panel->GenerateMeasurementPDF();
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(Sha256(pdf), before);
+    EXPECT_EQ(RusianPluginTabWidgetTestSha256(pdf), before);
     EXPECT_TRUE(opened.empty());
     answer = true;
     panel->GenerateMeasurementPDF();
     EXPECT_EQ(questions, 2);
-    EXPECT_NE(Sha256(pdf), before);
+    EXPECT_NE(RusianPluginTabWidgetTestSha256(pdf), before);
     EXPECT_EQ(opened, std::vector<QString>{pdf});
 }
 
@@ -672,15 +672,15 @@ TEST_F(CardPanelTest, TheCardPdfAsksBeforeReplacingAndSaysWhenItFails)
         ASSERT_TRUE(older.open(QIODevice::WriteOnly));
         older.write("an older card");
     }
-    const QByteArray before = Sha256(card);
+    const QByteArray before = RusianPluginTabWidgetTestSha256(card);
     answer = false;
     panel->GenerateCardPDF();
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(Sha256(card), before);
+    EXPECT_EQ(RusianPluginTabWidgetTestSha256(card), before);
     answer = true;
     panel->GenerateCardPDF();
     EXPECT_EQ(questions, 2);
-    EXPECT_NE(Sha256(card), before);
+    EXPECT_NE(RusianPluginTabWidgetTestSha256(card), before);
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(opened.empty()); // the card is not opened
 

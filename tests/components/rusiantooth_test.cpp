@@ -41,7 +41,7 @@ using Mivo::Studies::Study;
 
 namespace {
 
-int Entry(const char* key)
+int RusianToothTestEntry(const char* key)
 {
     const int entry = RusianCardWizard::EntryIndex(key);
     EXPECT_GE(entry, 0) << key;
@@ -61,9 +61,9 @@ struct WizardOnPage
             new RusianCardWizard(nullptr, given ? given : card.get(), QStringLiteral("КАРТА"), nullptr));
         wizard->setWindowModality(Qt::NonModal);
         wizard->show();
-        wizard->Tree()->setCurrentItem(wizard->EntryItem(Entry(key)));
+        wizard->Tree()->setCurrentItem(wizard->EntryItem(RusianToothTestEntry(key)));
     }
-    void Leave() { wizard->Tree()->setCurrentItem(wizard->EntryItem(Entry("21.2.2"))); }
+    void Leave() { wizard->Tree()->setCurrentItem(wizard->EntryItem(RusianToothTestEntry("21.2.2"))); }
 };
 
 // Answers the next popup menu that opens with fn; answered tells whether one did. The tables
@@ -84,7 +84,7 @@ QStringList ActionTexts(const QMenu* menu)
     return texts;
 }
 
-void Choose(QMenu* menu, const QString& text)
+void RusianToothTestChoose(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions())
         if (action->text() == text) {
@@ -108,7 +108,7 @@ bool ClickCell(RusianTable* table, int row, int column, const QString& text, QPo
         if (text.isEmpty())
             QTest::keyClick(menu, Qt::Key_Escape);
         else
-            Choose(menu, text);
+            RusianToothTestChoose(menu, text);
     });
     const QRect cell = table->visualRect(table->CellModel()->index(row, column));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -120,14 +120,14 @@ QString CellText(const RusianTable* table, int row, int column)
     return table->CellModel()->data(table->CellModel()->index(row, column), Qt::EditRole).toString();
 }
 
-QColor CellColour(const RusianTable* table, int row, int column)
+QColor RusianToothTestCellColour(const RusianTable* table, int row, int column)
 {
     return table->CellModel()
         ->data(table->CellModel()->index(row, column), Qt::BackgroundRole)
         .value<QColor>();
 }
 
-QString RunScript(const QString& script, bool& ok)
+QString RusianToothTestRunScript(const QString& script, bool& ok)
 {
     const QString path = QDir(TestUtil::DataPath("..")).filePath(QStringLiteral("components/") + script);
     QProcess process;
@@ -151,7 +151,7 @@ void CyrillicKey(QWidget* widget, int key)
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(key), QString(QChar(key)), Qt::NoModifier);
 }
 
-std::wstring W(const char* utf8)
+std::wstring RusianToothTestW(const char* utf8)
 {
     return QString::fromUtf8(utf8).toStdWString();
 }
@@ -164,7 +164,7 @@ TEST(RusianTable, NewCardShowsTwoEmptyWhiteTables)
 {
     WizardOnPage page("21.2.3");
     RusianCardWizard& wizard = *page.wizard;
-    auto* box = wizard.EntryPage(Entry("21.2.3"))->findChild<RussianGroupBox*>();
+    auto* box = wizard.EntryPage(RusianToothTestEntry("21.2.3"))->findChild<RussianGroupBox*>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->title(), QStringLiteral("21.2.3. Аномалии зубов:"));
     RusianTable* upper = wizard.UpperAnomalyTable();
@@ -181,7 +181,7 @@ TEST(RusianTable, NewCardShowsTwoEmptyWhiteTables)
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 16; ++c) {
                 EXPECT_EQ(CellText(table, r, c), QString());
-                EXPECT_EQ(CellColour(table, r, c), QColor(255, 255, 255));
+                EXPECT_EQ(RusianToothTestCellColour(table, r, c), QColor(255, 255, 255));
                 ++cells;
             }
         EXPECT_EQ(table->CellModel()->headerData(4, Qt::Vertical).toString(),
@@ -216,7 +216,7 @@ TEST(RusianTable, MenusTextsColoursAndTheStoredForm)
     EXPECT_EQ(
         at, upper->viewport()->mapToGlobal(upper->visualRect(upper->CellModel()->index(0, 2)).bottomRight()));
     EXPECT_EQ(CellText(upper, 0, 2), QStringLiteral("+"));
-    EXPECT_EQ(CellColour(upper, 0, 2), QColor(255, 255, 0));
+    EXPECT_EQ(RusianToothTestCellColour(upper, 0, 2), QColor(255, 255, 0));
 
     // The position row offers its ten codes and "удалять".
     ASSERT_TRUE(ClickCell(upper, 3, 4, QStringLiteral("Тр - транспозиция"), nullptr, &entries));
@@ -224,7 +224,7 @@ TEST(RusianTable, MenusTextsColoursAndTheStoredForm)
     EXPECT_EQ(entries.first(), QStringLiteral("В - вестибулярное"));
     EXPECT_EQ(entries.last(), QStringLiteral("удалять"));
     EXPECT_EQ(CellText(upper, 3, 4), QStringLiteral("Тр"));
-    EXPECT_EQ(CellColour(upper, 3, 4), QColor(246, 184, 12));
+    EXPECT_EQ(RusianToothTestCellColour(upper, 3, 4), QColor(246, 184, 12));
     // Not in the card until the page is saved.
     EXPECT_EQ(page.card->toothAnomalies[3][4], 0);
 
@@ -234,12 +234,12 @@ TEST(RusianTable, MenusTextsColoursAndTheStoredForm)
     EXPECT_EQ(upper->currentIndex(), upper->CellModel()->index(4, 9));
     // "удалять" on an empty cell leaves it empty and white.
     ASSERT_TRUE(ClickCell(upper, 5, 9, QStringLiteral("удалять")));
-    EXPECT_EQ(CellColour(upper, 5, 9), QColor(255, 255, 255));
+    EXPECT_EQ(RusianToothTestCellColour(upper, 5, 9), QColor(255, 255, 255));
 
     // The lower table's column 0 is tooth 38.
     ASSERT_TRUE(ClickCell(lower, 5, 0, QStringLiteral("СК - сверхкомплектный")));
     ASSERT_TRUE(ClickCell(lower, 4, 15, QStringLiteral("РУ - раннее удаление")));
-    EXPECT_EQ(CellColour(lower, 4, 15), QColor(0, 128, 0));
+    EXPECT_EQ(RusianToothTestCellColour(lower, 4, 15), QColor(0, 128, 0));
 
     // The cell colours show on the screen once the selection is cleared.
     QTest::qWait(400);
@@ -265,7 +265,7 @@ TEST(RusianTable, MenusTextsColoursAndTheStoredForm)
     EXPECT_EQ(set, 4);
 
     // Building the page again shows the stored codes.
-    wizard.Tree()->setCurrentItem(wizard.EntryItem(Entry("21.2.3")));
+    wizard.Tree()->setCurrentItem(wizard.EntryItem(RusianToothTestEntry("21.2.3")));
     EXPECT_EQ(CellText(wizard.UpperAnomalyTable(), 3, 4), QStringLiteral("Тр"));
     EXPECT_EQ(CellText(wizard.LowerAnomalyTable(), 5, 0), QStringLiteral("СК"));
 }
@@ -281,11 +281,11 @@ TEST(RusianTable, CodesOutsideTheRowShowEmptyAndSurviveASave)
     upper.LoadFromCard(&card);
     lower.LoadFromCard(&card);
     EXPECT_EQ(CellText(&upper, 3, 0), QString());
-    EXPECT_EQ(CellColour(&upper, 3, 0), QColor(255, 255, 255));
+    EXPECT_EQ(RusianToothTestCellColour(&upper, 3, 0), QColor(255, 255, 255));
     EXPECT_EQ(CellText(&upper, 0, 1), QString());
     EXPECT_EQ(CellText(&lower, 4, 2), QString());
     EXPECT_EQ(CellText(&lower, 3, 3), QStringLiteral("Рт"));
-    EXPECT_EQ(CellColour(&lower, 3, 3), QColor(246, 12, 246));
+    EXPECT_EQ(RusianToothTestCellColour(&lower, 3, 3), QColor(246, 12, 246));
     upper.SaveToCard(&card);
     lower.SaveToCard(&card);
     EXPECT_EQ(card.toothAnomalies[3][0], 11);
@@ -320,7 +320,7 @@ TEST(RusianTable, CodesOutsideTheRowShowEmptyAndSurviveASave)
 TEST(RussianToothPicture, RecordLayoutMatchesTheIndependentTable)
 {
     bool ok = false;
-    const QString output = RunScript(QStringLiteral("rusiantooth_layout.py"), ok);
+    const QString output = RusianToothTestRunScript(QStringLiteral("rusiantooth_layout.py"), ok);
     ASSERT_TRUE(ok) << output.toStdString();
     const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 52);
@@ -339,7 +339,7 @@ TEST(RussianToothPicture, RecordLayoutMatchesTheIndependentTable)
 TEST(RussianToothPicture, ChangeToothMovesCodesBetweenEditorAndRecord)
 {
     bool ok = false;
-    const QStringList lines = RunScript(QStringLiteral("rusiantooth_layout.py"), ok).split('\n');
+    const QStringList lines = RusianToothTestRunScript(QStringLiteral("rusiantooth_layout.py"), ok).split('\n');
     ASSERT_TRUE(ok);
     std::map<int, int> first;
     for (const QString& line : lines)
@@ -355,30 +355,30 @@ TEST(RussianToothPicture, ChangeToothMovesCodesBetweenEditorAndRecord)
     EXPECT_EQ(tooth->SelectedRegion(), 0);
     EXPECT_EQ(tooth->objectName(), QStringLiteral("RussianTooth"));
     EXPECT_EQ(tooth->size(), QSize(100, 100));
-    auto* box = wizard.EntryPage(Entry("21.2.4"))->findChild<RussianGroupBox*>();
+    auto* box = wizard.EntryPage(RusianToothTestEntry("21.2.4"))->findChild<RussianGroupBox*>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->title(), QStringLiteral("21.2.4. Зубная формула"));
     {
         RusianCardData::FillState state = RusianCardData::Filled;
-        ASSERT_TRUE(RusianCardWizard::SectionState(*page.card, Entry("21.2.4"), state));
+        ASSERT_TRUE(RusianCardWizard::SectionState(*page.card, RusianToothTestEntry("21.2.4"), state));
         EXPECT_EQ(state, RusianCardData::Empty);
     }
-    const QColor emptyColour = RusianCardWizard::SectionColor(*page.card, Entry("21.2.4"));
+    const QColor emptyColour = RusianCardWizard::SectionColor(*page.card, RusianToothTestEntry("21.2.4"));
 
     ClickTooth(chart, 16);
     EXPECT_EQ(chart->SelectedTooth(), 16);
     EXPECT_EQ(tooth->Tooth(), 16);
     EXPECT_EQ(tooth->Group(), 3);
     EXPECT_EQ(tooth->SelectedRegion(), 1);
-    tooth->SetCode(W("К"));
+    tooth->SetCode(RusianToothTestW("К"));
     tooth->SetSelectedRegion(6);
-    tooth->SetCode(W("П"));
+    tooth->SetCode(RusianToothTestW("П"));
     ClickTooth(chart, 11);
     const int f16 = first.at(16);
     EXPECT_EQ(f16, 23);
     std::wstring expected[RusianCardData::kDentalFormulaTextCount];
-    expected[f16 + 0] = W("К");
-    expected[f16 + 5] = W("П");
+    expected[f16 + 0] = RusianToothTestW("К");
+    expected[f16 + 5] = RusianToothTestW("П");
     for (int i = 0; i < RusianCardData::kDentalFormulaTextCount; ++i)
         EXPECT_EQ(page.card->dentalFormula[i], expected[i]) << i;
     // 11's four texts, regions 5 and 6 empty.
@@ -387,9 +387,9 @@ TEST(RussianToothPicture, ChangeToothMovesCodesBetweenEditorAndRecord)
         EXPECT_TRUE(tooth->Code(r).empty()) << r;
     {
         RusianCardData::FillState state = RusianCardData::Empty;
-        ASSERT_TRUE(RusianCardWizard::SectionState(*page.card, Entry("21.2.4"), state));
+        ASSERT_TRUE(RusianCardWizard::SectionState(*page.card, RusianToothTestEntry("21.2.4"), state));
         EXPECT_EQ(state, RusianCardData::Filled);
-        EXPECT_NE(RusianCardWizard::SectionColor(*page.card, Entry("21.2.4")), emptyColour);
+        EXPECT_NE(RusianCardWizard::SectionColor(*page.card, RusianToothTestEntry("21.2.4")), emptyColour);
     }
 
     // "R - корень" from the menu stores a Latin R at once.
@@ -403,21 +403,21 @@ TEST(RussianToothPicture, ChangeToothMovesCodesBetweenEditorAndRecord)
 
     // A number that is no tooth writes 11's texts only and keeps the editor as it is.
     tooth->SetSelectedRegion(1);
-    tooth->SetCode(W("Г"));
+    tooth->SetCode(RusianToothTestW("Г"));
     for (int other : {19, 0, -1}) {
         wizard.ChangeTooth(other);
-        EXPECT_EQ(page.card->dentalFormula[first.at(11)], W("Г"));
+        EXPECT_EQ(page.card->dentalFormula[first.at(11)], RusianToothTestW("Г"));
         EXPECT_EQ(tooth->Group(), 1);
-        EXPECT_EQ(tooth->Code(1), W("Г"));
+        EXPECT_EQ(tooth->Code(1), RusianToothTestW("Г"));
         EXPECT_EQ(tooth->Code(3), L"R");
     }
     // Then 12 writes nothing (the tooth left is -1) and loads 12.
-    page.card->dentalFormula[first.at(12) + 1] = W("С");
-    tooth->SetCode(W("Ф"));
+    page.card->dentalFormula[first.at(12) + 1] = RusianToothTestW("С");
+    tooth->SetCode(RusianToothTestW("Ф"));
     wizard.ChangeTooth(12);
-    EXPECT_EQ(page.card->dentalFormula[first.at(11)], W("Г"));
+    EXPECT_EQ(page.card->dentalFormula[first.at(11)], RusianToothTestW("Г"));
     EXPECT_EQ(tooth->Code(1), std::wstring());
-    EXPECT_EQ(tooth->Code(2), W("С"));
+    EXPECT_EQ(tooth->Code(2), RusianToothTestW("С"));
     EXPECT_EQ(tooth->SelectedRegion(), 1);
 }
 
@@ -476,9 +476,9 @@ TEST(RussianToothPicture, ArrowKeysReturnAndLetterKeys)
         QTest::keyClick(tooth, latin);
     EXPECT_TRUE(tooth->Code(1).empty());
     CyrillicKey(tooth, 0x041A);
-    EXPECT_EQ(tooth->Code(1), W("К"));
+    EXPECT_EQ(tooth->Code(1), RusianToothTestW("К"));
     const int f16 = RussianToothPicture::FirstLabel(16);
-    EXPECT_EQ(page.card->dentalFormula[f16], W("К"));
+    EXPECT_EQ(page.card->dentalFormula[f16], RusianToothTestW("К"));
     // Right/Left run through the regions; from none Right gives 0 and Left the last.
     QTest::keyClick(tooth, Qt::Key_Right);
     EXPECT_EQ(tooth->SelectedRegion(), 2);
@@ -496,8 +496,8 @@ TEST(RussianToothPicture, ArrowKeysReturnAndLetterKeys)
 
     // The last code typed before leaving the page is in the card (the page has no saver).
     page.Leave();
-    EXPECT_EQ(page.card->dentalFormula[f16], W("К"));
-    EXPECT_EQ(page.card->dentalFormula[f16 + 1], W("Ф"));
+    EXPECT_EQ(page.card->dentalFormula[f16], RusianToothTestW("К"));
+    EXPECT_EQ(page.card->dentalFormula[f16 + 1], RusianToothTestW("Ф"));
 }
 
 TEST(RusianTooth, RegionsClicksAndOutlines)
@@ -527,13 +527,13 @@ TEST(RusianTooth, RegionsClicksAndOutlines)
     QTest::mouseClick(tooth, Qt::LeftButton, {}, QPoint(58, 50)); // right half of the centre
     EXPECT_EQ(tooth->SelectedRegion(), 6);
     EXPECT_EQ(wizard.focusWidget(), chart);
-    tooth->SetCode(W("Ф"));
+    tooth->SetCode(RusianToothTestW("Ф"));
     ClickTooth(chart, 11);
     EXPECT_EQ(tooth->SelectedRegion(), 1);
-    EXPECT_EQ(tooth->Code(1), W("С"));
-    EXPECT_EQ(tooth->Code(4), W("Г"));
+    EXPECT_EQ(tooth->Code(1), RusianToothTestW("С"));
+    EXPECT_EQ(tooth->Code(4), RusianToothTestW("Г"));
     EXPECT_TRUE(tooth->Code(6).empty());
-    EXPECT_EQ(page.card->dentalFormula[RussianToothPicture::FirstLabel(36) + 5], W("Ф"));
+    EXPECT_EQ(page.card->dentalFormula[RussianToothPicture::FirstLabel(36) + 5], RusianToothTestW("Ф"));
     // Setting the same tooth again keeps the selected region.
     tooth->SetSelectedRegion(3);
     ClickTooth(chart, 11);
@@ -562,10 +562,10 @@ TEST(RusianTooth, RegionsClicksAndOutlines)
     // A right click on a region opens the menu; its choice is stored at once and drawn.
     bool answered = false;
     const ContextMenuDriver::Watch watch =
-        AnswerMenu(answered, [](QMenu* menu) { Choose(menu, QStringLiteral("П - пломба")); });
+        AnswerMenu(answered, [](QMenu* menu) { RusianToothTestChoose(menu, QStringLiteral("П - пломба")); });
     QTest::mouseClick(tooth, Qt::RightButton, {}, QPoint(50, 10));
     EXPECT_TRUE(answered);
-    EXPECT_EQ(page.card->dentalFormula[f11 + 1], W("П"));
+    EXPECT_EQ(page.card->dentalFormula[f11 + 1], RusianToothTestW("П"));
 
     // The chart draws the codes in red at their label points and frames the tooth.
     const QImage shot = chart->grab().toImage();
@@ -608,10 +608,10 @@ TEST(RussianToothPicture, StudyRoundTripThroughBothPages)
         for (int i = 0; i < 10; ++i) {
             ClickTooth(wizard.ToothPicture(), teeth[i]);
             wizard.ToothWidget()->SetSelectedRegion(1 + i % 4);
-            wizard.ToothWidget()->SetCode(W(codes[i % 6]));
+            wizard.ToothWidget()->SetCode(RusianToothTestW(codes[i % 6]));
         }
         ClickTooth(wizard.ToothPicture(), 11);
-        wizard.Tree()->setCurrentItem(wizard.EntryItem(Entry("21.2.3")));
+        wizard.Tree()->setCurrentItem(wizard.EntryItem(RusianToothTestEntry("21.2.3")));
         page.Leave();
         wizard.close();
     }

@@ -84,7 +84,7 @@ struct Fixture
 };
 
 // A user click on the title's tick box, through the keyboard path QGroupBox offers.
-void UserToggle(QGroupBox* box)
+void RussianGroupBoxTestUserToggle(QGroupBox* box)
 {
     QTest::keyClick(box, Qt::Key_Space);
 }
@@ -94,7 +94,7 @@ void UserToggle(QGroupBox* box)
 TEST(RussianGroupBoxTest, UserUntickEmptiesFieldsOfEveryDepthAndKeepsOthers)
 {
     Fixture f;
-    UserToggle(f.outer);
+    RussianGroupBoxTestUserToggle(f.outer);
     ASSERT_FALSE(f.outer->isChecked());
 
     EXPECT_FALSE(f.check->isChecked());
@@ -124,7 +124,7 @@ TEST(RussianGroupBoxTest, UserTickEnablesFieldsAlsoInsideAnUntickedNestedBox)
     ASSERT_FALSE(f.nestedCheck->isEnabled());
     f.outer->setChecked(false);
 
-    UserToggle(f.outer);
+    RussianGroupBoxTestUserToggle(f.outer);
     ASSERT_TRUE(f.outer->isChecked());
     EXPECT_TRUE(f.check->isEnabled());       // disabled explicitly before
     EXPECT_TRUE(f.nestedCheck->isEnabled()); // inside a box that stays unticked
@@ -151,7 +151,7 @@ TEST(RussianGroupBoxTest, StateFromCodeRunsNoWalkButSetCheckedDoes)
     QWidget host;
     RussianGroupBox plain("Plain", &host);
     auto* edit = new QLineEdit("kept", &plain);
-    UserToggle(&plain);
+    RussianGroupBoxTestUserToggle(&plain);
     EXPECT_EQ(edit->text(), "kept");
     plain.SetChecked(false);
     EXPECT_TRUE(edit->text().isEmpty());

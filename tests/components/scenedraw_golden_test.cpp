@@ -217,7 +217,7 @@ protected:
     bool savedShining = false;
 };
 
-bool Near(QRgb a, QRgb b, int tolerance)
+bool SceneDrawGoldenTestNear(QRgb a, QRgb b, int tolerance)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
@@ -236,8 +236,8 @@ TEST_F(SceneDrawGoldenTest, TranslucentCrownBlendsOverTheBoxBehindIt)
     EXPECT_GT(qBlue(boxOnly), qRed(boxOnly) + 60);
     EXPECT_GT(qRed(crownOnly), qBlue(crownOnly) + 60);
     // The crown blends over the box: neither the box's colour nor the crown's over black.
-    EXPECT_FALSE(Near(both, boxOnly, 10));
-    EXPECT_FALSE(Near(both, crownOnly, 10));
+    EXPECT_FALSE(SceneDrawGoldenTestNear(both, boxOnly, 10));
+    EXPECT_FALSE(SceneDrawGoldenTestNear(both, crownOnly, 10));
     EXPECT_GT(qBlue(both), qBlue(crownOnly) + 20);
     ExpectGolden(image, QStringLiteral("scenedraw_translucent_crown"));
 

@@ -34,7 +34,7 @@ namespace {
 
 // An older model file of the generator's full scenario; unsegmented: without its tooth
 // meshes (its contours make the segmentation startable).
-QString Generate(const QTemporaryDir& dir, const QString& name, bool unsegmented)
+QString SegmentationBatchTestGenerate(const QTemporaryDir& dir, const QString& name, bool unsegmented)
 {
     const QString folder = QDir(TestUtil::DataPath("..")).filePath(QStringLiteral("studies/mvd"));
     const QString out = dir.filePath(name);
@@ -98,9 +98,9 @@ protected:
 
 TEST_F(SegmentationBatch, ListKeepsEachFileOnceAndDropsTheUncheckedOnes)
 {
-    const QString a = Generate(dir, QStringLiteral("a.mvd"), true);
-    const QString b = Generate(dir, QStringLiteral("b.mvd"), true);
-    const QString finished = Generate(dir, QStringLiteral("finished.mvd"), false);
+    const QString a = SegmentationBatchTestGenerate(dir, QStringLiteral("a.mvd"), true);
+    const QString b = SegmentationBatchTestGenerate(dir, QStringLiteral("b.mvd"), true);
+    const QString finished = SegmentationBatchTestGenerate(dir, QStringLiteral("finished.mvd"), false);
     ASSERT_FALSE(a.isEmpty());
     ASSERT_FALSE(finished.isEmpty());
     Boxes boxes;
@@ -149,9 +149,9 @@ TEST_F(SegmentationBatch, ListKeepsEachFileOnceAndDropsTheUncheckedOnes)
 
 TEST_F(SegmentationBatch, SourcesBecomeSemiProModelsAndAnExistingOutputIsKept)
 {
-    const QString a = Generate(dir, QStringLiteral("first.mvd"), true);
-    const QString b = Generate(dir, QStringLiteral("second.mvd"), true);
-    const QString c = Generate(dir, QStringLiteral("third.mvd"), true);
+    const QString a = SegmentationBatchTestGenerate(dir, QStringLiteral("first.mvd"), true);
+    const QString b = SegmentationBatchTestGenerate(dir, QStringLiteral("second.mvd"), true);
+    const QString c = SegmentationBatchTestGenerate(dir, QStringLiteral("third.mvd"), true);
     ASSERT_FALSE(c.isEmpty());
     const QString existing = dir.filePath(QStringLiteral("third_semi_pro.qel"));
     {

@@ -36,19 +36,19 @@ using Mivo::Components::ModalRunner;
 
 namespace {
 
-ApplicationSettings& Settings()
+ApplicationSettings& SettingsDialogTestSettings()
 {
     return ApplicationSettings::Instance();
 }
 
-template <typename T> T* Field(QWidget& dialog, const char* name)
+template <typename T> T* SettingsDialogTestField(QWidget& dialog, const char* name)
 {
     T* field = dialog.findChild<T*>(QLatin1String(name));
     EXPECT_NE(field, nullptr) << name;
     return field;
 }
 
-QCheckBox* Box(QWidget& dialog, const QString& text)
+QCheckBox* SettingsDialogTestBox(QWidget& dialog, const QString& text)
 {
     for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
         if (box->text() == text)
@@ -57,7 +57,7 @@ QCheckBox* Box(QWidget& dialog, const QString& text)
     return nullptr;
 }
 
-QPushButton* Button(QWidget& dialog, const QString& text)
+QPushButton* SettingsDialogTestButton(QWidget& dialog, const QString& text)
 {
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
         if (button->text().trimmed() == text)
@@ -67,7 +67,7 @@ QPushButton* Button(QWidget& dialog, const QString& text)
 }
 
 // A user's change of a decimal field: typed, then confirmed with Enter.
-void Type(QDoubleSpinBox* field, const QString& text)
+void SettingsDialogTestType(QDoubleSpinBox* field, const QString& text)
 {
     field->setFocus();
     field->selectAll();
@@ -80,9 +80,9 @@ class SettingsDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Settings().SetDefaults();
+        SettingsDialogTestSettings().SetDefaults();
         // Reset keeps these.
-        Settings().xPosGrid = Settings().yPosGrid = Settings().zPosGrid = 0.0f;
+        SettingsDialogTestSettings().xPosGrid = SettingsDialogTestSettings().yPosGrid = SettingsDialogTestSettings().zPosGrid = 0.0f;
         ModalRunner::SetRunner([this](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
@@ -94,7 +94,7 @@ protected:
     void TearDown() override
     {
         ModalRunner::SetRunner(nullptr);
-        Settings().SetDefaults();
+        SettingsDialogTestSettings().SetDefaults();
     }
 
     QStringList boxes;
@@ -102,30 +102,30 @@ protected:
 
 TEST_F(SettingsDialogTest, ResetThenCancelKeepsTheDefaultsWhichTheNextSaveAndStartShow)
 {
-    Settings().maxPicturesWidth = 640;
-    Settings().showRuler = false;
-    Settings().gridZX = false;
-    Settings().yPosGrid = 4.0f;
-    Settings().userPictureTag2 = QStringLiteral("Smile");
+    SettingsDialogTestSettings().maxPicturesWidth = 640;
+    SettingsDialogTestSettings().showRuler = false;
+    SettingsDialogTestSettings().gridZX = false;
+    SettingsDialogTestSettings().yPosGrid = 4.0f;
+    SettingsDialogTestSettings().userPictureTag2 = QStringLiteral("Smile");
     {
         ApplicationSettingsDialog dialog(nullptr, nullptr);
-        EXPECT_EQ(Field<QSpinBox>(dialog, "MaxPicturesWidth")->value(), 640);
-        Button(dialog, QStringLiteral("Reset to defaults"))->click();
-        EXPECT_EQ(Field<QSpinBox>(dialog, "MaxPicturesWidth")->value(), 1920);
-        EXPECT_TRUE(Box(dialog, QStringLiteral("Show ruler"))->isChecked());
-        EXPECT_TRUE(Box(dialog, QStringLiteral("ZX-plane grid"))->isChecked());
-        EXPECT_EQ(Field<QLineEdit>(dialog, "UserPictureTag2")->text(), QString());
-        Button(dialog, QStringLiteral("Cancel"))->click();
+        EXPECT_EQ(SettingsDialogTestField<QSpinBox>(dialog, "MaxPicturesWidth")->value(), 640);
+        SettingsDialogTestButton(dialog, QStringLiteral("Reset to defaults"))->click();
+        EXPECT_EQ(SettingsDialogTestField<QSpinBox>(dialog, "MaxPicturesWidth")->value(), 1920);
+        EXPECT_TRUE(SettingsDialogTestBox(dialog, QStringLiteral("Show ruler"))->isChecked());
+        EXPECT_TRUE(SettingsDialogTestBox(dialog, QStringLiteral("ZX-plane grid"))->isChecked());
+        EXPECT_EQ(SettingsDialogTestField<QLineEdit>(dialog, "UserPictureTag2")->text(), QString());
+        SettingsDialogTestButton(dialog, QStringLiteral("Cancel"))->click();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
-    EXPECT_EQ(Settings().maxPicturesWidth, 1920);
-    EXPECT_TRUE(Settings().showRuler);
-    EXPECT_TRUE(Settings().gridZX);
-    EXPECT_TRUE(Settings().userPictureTag2.isEmpty());
+    EXPECT_EQ(SettingsDialogTestSettings().maxPicturesWidth, 1920);
+    EXPECT_TRUE(SettingsDialogTestSettings().showRuler);
+    EXPECT_TRUE(SettingsDialogTestSettings().gridZX);
+    EXPECT_TRUE(SettingsDialogTestSettings().userPictureTag2.isEmpty());
     // Reset leaves these alone.
-    EXPECT_FLOAT_EQ(Settings().yPosGrid, 4.0f);
+    EXPECT_FLOAT_EQ(SettingsDialogTestSettings().yPosGrid, 4.0f);
 
-    ASSERT_TRUE(Settings().Save());
+    ASSERT_TRUE(SettingsDialogTestSettings().Save());
     ApplicationSettings next;
     next.Load();
     EXPECT_EQ(next.maxPicturesWidth, 1920);
@@ -136,46 +136,46 @@ TEST_F(SettingsDialogTest, ResetThenCancelKeepsTheDefaultsWhichTheNextSaveAndSta
 
 TEST_F(SettingsDialogTest, OkStoresClampedValuesToothValuesAndTheOcclusionExportOnlyWithItsParent)
 {
-    Settings().maxPicturesWidth = 20000;
-    Settings().maxPicturesHeight = 10;
-    Settings().eyesDistanceInStereoMode = 500;
-    Settings().exportToXml = true;
-    Settings().exportOcclusionToXml = true;
-    Settings().openPath = QStringLiteral("/models/kept");
-    Settings().thickness[6] = 7;
+    SettingsDialogTestSettings().maxPicturesWidth = 20000;
+    SettingsDialogTestSettings().maxPicturesHeight = 10;
+    SettingsDialogTestSettings().eyesDistanceInStereoMode = 500;
+    SettingsDialogTestSettings().exportToXml = true;
+    SettingsDialogTestSettings().exportOcclusionToXml = true;
+    SettingsDialogTestSettings().openPath = QStringLiteral("/models/kept");
+    SettingsDialogTestSettings().thickness[6] = 7;
     ApplicationSettingsDialog dialog(nullptr, nullptr);
-    EXPECT_EQ(Field<QSpinBox>(dialog, "MaxPicturesWidth")->value(), 9999);
-    EXPECT_EQ(Field<QSpinBox>(dialog, "MaxPicturesHeight")->value(), 50);
-    EXPECT_EQ(Field<QSpinBox>(dialog, "EyesDistanceInStereoMode")->value(), 150);
-    EXPECT_EQ(Field<QLineEdit>(dialog, "Tooth11")->text(), QStringLiteral("2.50"));
-    EXPECT_EQ(Field<QLineEdit>(dialog, "BoneThickness")->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(SettingsDialogTestField<QSpinBox>(dialog, "MaxPicturesWidth")->value(), 9999);
+    EXPECT_EQ(SettingsDialogTestField<QSpinBox>(dialog, "MaxPicturesHeight")->value(), 50);
+    EXPECT_EQ(SettingsDialogTestField<QSpinBox>(dialog, "EyesDistanceInStereoMode")->value(), 150);
+    EXPECT_EQ(SettingsDialogTestField<QLineEdit>(dialog, "Tooth11")->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(SettingsDialogTestField<QLineEdit>(dialog, "BoneThickness")->text(), QStringLiteral("2.50"));
 
-    QCheckBox* exportBox = Box(dialog, QStringLiteral("Export measurements and analysis to XML file"));
-    QCheckBox* occlusion = Box(dialog, QStringLiteral("Force export occlusion statistics to XML file"));
+    QCheckBox* exportBox = SettingsDialogTestBox(dialog, QStringLiteral("Export measurements and analysis to XML file"));
+    QCheckBox* occlusion = SettingsDialogTestBox(dialog, QStringLiteral("Force export occlusion statistics to XML file"));
     EXPECT_TRUE(occlusion->isEnabled());
     exportBox->click();
     EXPECT_FALSE(occlusion->isEnabled());
     EXPECT_TRUE(occlusion->isChecked());
 
-    Field<QLineEdit>(dialog, "Tooth11")->setText(QStringLiteral("3,5"));
-    Field<QLineEdit>(dialog, "Tooth47")->setText(QStringLiteral("x"));
-    Field<QLineEdit>(dialog, "OpenPath")->clear();
+    SettingsDialogTestField<QLineEdit>(dialog, "Tooth11")->setText(QStringLiteral("3,5"));
+    SettingsDialogTestField<QLineEdit>(dialog, "Tooth47")->setText(QStringLiteral("x"));
+    SettingsDialogTestField<QLineEdit>(dialog, "OpenPath")->clear();
     // Row 6 "Measurements" has a stored thickness of 7, which no item shows.
-    Field<QListWidget>(dialog, "Colors")->setCurrentRow(6);
-    EXPECT_EQ(Field<QComboBox>(dialog, "Thickness")->currentIndex(), -1);
+    SettingsDialogTestField<QListWidget>(dialog, "Colors")->setCurrentRow(6);
+    EXPECT_EQ(SettingsDialogTestField<QComboBox>(dialog, "Thickness")->currentIndex(), -1);
 
-    Button(dialog, QStringLiteral("Ok"))->click();
+    SettingsDialogTestButton(dialog, QStringLiteral("Ok"))->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(Settings().maxPicturesWidth, 9999);
-    EXPECT_EQ(Settings().maxPicturesHeight, 50);
-    EXPECT_EQ(Settings().eyesDistanceInStereoMode, 150);
-    EXPECT_FALSE(Settings().exportToXml);
-    EXPECT_FALSE(Settings().exportOcclusionToXml);
-    EXPECT_DOUBLE_EQ(Settings().teeth[11], 3.5);
-    EXPECT_DOUBLE_EQ(Settings().teeth[47], 0.0);
-    EXPECT_DOUBLE_EQ(Settings().teeth[12], 2.5);
-    EXPECT_EQ(Settings().openPath, QStringLiteral("/models/kept"));
-    EXPECT_EQ(Settings().thickness[6], 7);
+    EXPECT_EQ(SettingsDialogTestSettings().maxPicturesWidth, 9999);
+    EXPECT_EQ(SettingsDialogTestSettings().maxPicturesHeight, 50);
+    EXPECT_EQ(SettingsDialogTestSettings().eyesDistanceInStereoMode, 150);
+    EXPECT_FALSE(SettingsDialogTestSettings().exportToXml);
+    EXPECT_FALSE(SettingsDialogTestSettings().exportOcclusionToXml);
+    EXPECT_DOUBLE_EQ(SettingsDialogTestSettings().teeth[11], 3.5);
+    EXPECT_DOUBLE_EQ(SettingsDialogTestSettings().teeth[47], 0.0);
+    EXPECT_DOUBLE_EQ(SettingsDialogTestSettings().teeth[12], 2.5);
+    EXPECT_EQ(SettingsDialogTestSettings().openPath, QStringLiteral("/models/kept"));
+    EXPECT_EQ(SettingsDialogTestSettings().thickness[6], 7);
     // The export switch is one of the changes that need a new start.
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Warning: To apply settings please restart application")});
 }
@@ -183,9 +183,9 @@ TEST_F(SettingsDialogTest, OkStoresClampedValuesToothValuesAndTheOcclusionExport
 TEST_F(SettingsDialogTest, ColourRowsSharingAnIndexEditEachOther)
 {
     ApplicationSettingsDialog dialog(nullptr, nullptr);
-    auto* list = Field<QListWidget>(dialog, "Colors");
+    auto* list = SettingsDialogTestField<QListWidget>(dialog, "Colors");
     ASSERT_EQ(list->count(), 36);
-    QWidget* swatch = Field<QWidget>(dialog, "ColorSwatch");
+    QWidget* swatch = SettingsDialogTestField<QWidget>(dialog, "ColorSwatch");
 
     struct Case
     {
@@ -208,20 +208,20 @@ TEST_F(SettingsDialogTest, ColourRowsSharingAnIndexEditEachOther)
             list->setCurrentRow(c.sharingRow);
             EXPECT_EQ(swatch->styleSheet(), style);
         }
-        Button(dialog, QStringLiteral("Ok"))->click();
-        const auto& color = Settings().colors.at(c.index);
+        SettingsDialogTestButton(dialog, QStringLiteral("Ok"))->click();
+        const auto& color = SettingsDialogTestSettings().colors.at(c.index);
         EXPECT_EQ(qRound(color.red * 255.0f), shade);
         EXPECT_EQ(qRound(color.blue * 255.0f), 200);
     }
     // Index 28 has its own entry: picking it leaves 29 and 30 as they were.
-    EXPECT_NE(qRound(Settings().colors.at(28).red * 255.0f), qRound(Settings().colors.at(29).red * 255.0f));
+    EXPECT_NE(qRound(SettingsDialogTestSettings().colors.at(28).red * 255.0f), qRound(SettingsDialogTestSettings().colors.at(29).red * 255.0f));
 }
 
 TEST_F(SettingsDialogTest, RestartNoticeOnlyAfterAUserChangeEvenWhenUndone)
 {
     {
         ApplicationSettingsDialog dialog(nullptr, nullptr);
-        Button(dialog, QStringLiteral("Ok"))->click();
+        SettingsDialogTestButton(dialog, QStringLiteral("Ok"))->click();
         EXPECT_FALSE(dialog.IsRestartNeeded());
     }
     EXPECT_TRUE(boxes.isEmpty());
@@ -229,14 +229,14 @@ TEST_F(SettingsDialogTest, RestartNoticeOnlyAfterAUserChangeEvenWhenUndone)
         ApplicationSettingsDialog dialog(nullptr, nullptr);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
-        auto* step = Field<QDoubleSpinBox>(dialog, "RotationStep");
-        Type(step, QStringLiteral("5"));
-        Type(step, QStringLiteral("0.1"));
+        auto* step = SettingsDialogTestField<QDoubleSpinBox>(dialog, "RotationStep");
+        SettingsDialogTestType(step, QStringLiteral("5"));
+        SettingsDialogTestType(step, QStringLiteral("0.1"));
         EXPECT_TRUE(dialog.IsRestartNeeded());
-        Button(dialog, QStringLiteral("Ok"))->click();
+        SettingsDialogTestButton(dialog, QStringLiteral("Ok"))->click();
     }
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Warning: To apply settings please restart application")});
-    EXPECT_FLOAT_EQ(Settings().rotationStep, 0.1f);
+    EXPECT_FLOAT_EQ(SettingsDialogTestSettings().rotationStep, 0.1f);
 }
 
 TEST_F(SettingsDialogTest, GridFieldsPreviewOnTheSceneWithoutTouchingTheSettings)
@@ -251,20 +251,20 @@ TEST_F(SettingsDialogTest, GridFieldsPreviewOnTheSceneWithoutTouchingTheSettings
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
     dialog.GetTabWidget()->setCurrentIndex(3);
 
-    Type(Field<QDoubleSpinBox>(dialog, "YPosGrid"), QStringLiteral("10"));
+    SettingsDialogTestType(SettingsDialogTestField<QDoubleSpinBox>(dialog, "YPosGrid"), QStringLiteral("10"));
     EXPECT_FLOAT_EQ(grid->GetGridPosition().z, 10.0f);
-    Type(Field<QDoubleSpinBox>(dialog, "XPosGrid"), QStringLiteral("3"));
+    SettingsDialogTestType(SettingsDialogTestField<QDoubleSpinBox>(dialog, "XPosGrid"), QStringLiteral("3"));
     EXPECT_FLOAT_EQ(grid->GetGridPosition().x, -3.0f);
-    Type(Field<QDoubleSpinBox>(dialog, "ZPosGrid"), QStringLiteral("4"));
+    SettingsDialogTestType(SettingsDialogTestField<QDoubleSpinBox>(dialog, "ZPosGrid"), QStringLiteral("4"));
     EXPECT_FLOAT_EQ(grid->GetGridPosition().y, -4.0f);
-    Type(Field<QDoubleSpinBox>(dialog, "YRotGrid"), QStringLiteral("30"));
+    SettingsDialogTestType(SettingsDialogTestField<QDoubleSpinBox>(dialog, "YRotGrid"), QStringLiteral("30"));
     EXPECT_FLOAT_EQ(grid->GetGridRotation().z, -30.0f);
-    Box(dialog, QStringLiteral("XY-plane grid"))->click();
+    SettingsDialogTestBox(dialog, QStringLiteral("XY-plane grid"))->click();
     EXPECT_TRUE(grid->IsGridXYVisible());
-    EXPECT_FLOAT_EQ(Settings().yPosGrid, 0.0f);
-    EXPECT_FALSE(Settings().gridXY);
+    EXPECT_FLOAT_EQ(SettingsDialogTestSettings().yPosGrid, 0.0f);
+    EXPECT_FALSE(SettingsDialogTestSettings().gridXY);
 
-    Button(dialog, QStringLiteral("Cancel"))->click();
+    SettingsDialogTestButton(dialog, QStringLiteral("Cancel"))->click();
     // The opener re-reads the grid from the settings, which undoes the preview.
     grid->ReloadFromSettings();
     EXPECT_FLOAT_EQ(grid->GetGridPosition().z, 0.0f);
@@ -276,18 +276,18 @@ TEST_F(SettingsDialogTest, SavedFileReadsBackOutsideAndPasswordsStayInTheCredent
     const QString password = QStringLiteral("s3cret-Pa55");
     {
         ApplicationSettingsDialog dialog(nullptr, nullptr);
-        Field<QSpinBox>(dialog, "MaxPicturesWidth")->setValue(1234);
-        Box(dialog, QStringLiteral("Show tips"))->setChecked(true);
-        Field<QLineEdit>(dialog, "LabFtpHost")->setText(QStringLiteral("ftp.lab.example"));
-        Field<QLineEdit>(dialog, "LabSmtpHost")->setText(QStringLiteral("smtp.lab.example"));
-        auto* secret = Field<QLineEdit>(dialog, "LabSmtpPassword");
+        SettingsDialogTestField<QSpinBox>(dialog, "MaxPicturesWidth")->setValue(1234);
+        SettingsDialogTestBox(dialog, QStringLiteral("Show tips"))->setChecked(true);
+        SettingsDialogTestField<QLineEdit>(dialog, "LabFtpHost")->setText(QStringLiteral("ftp.lab.example"));
+        SettingsDialogTestField<QLineEdit>(dialog, "LabSmtpHost")->setText(QStringLiteral("smtp.lab.example"));
+        auto* secret = SettingsDialogTestField<QLineEdit>(dialog, "LabSmtpPassword");
         EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
         secret->setText(password);
-        Field<QLineEdit>(dialog, "UserPictureTag3")->setText(QStringLiteral("Profile"));
-        Button(dialog, QStringLiteral("Ok"))->click();
+        SettingsDialogTestField<QLineEdit>(dialog, "UserPictureTag3")->setText(QStringLiteral("Profile"));
+        SettingsDialogTestButton(dialog, QStringLiteral("Ok"))->click();
     }
-    const QString settingsPath = QString::fromStdWString(Settings().GetSettingsFilePath());
-    const QString credentialsPath = QString::fromStdWString(Settings().GetCredentialsFilePath());
+    const QString settingsPath = QString::fromStdWString(SettingsDialogTestSettings().GetSettingsFilePath());
+    const QString credentialsPath = QString::fromStdWString(SettingsDialogTestSettings().GetCredentialsFilePath());
     const QByteArray settingsText = TestUtil::ReadAll(settingsPath);
     ASSERT_FALSE(settingsText.isEmpty());
     EXPECT_FALSE(settingsText.contains(password.toUtf8()));
@@ -343,13 +343,13 @@ TEST_F(SettingsDialogTest, PickedTagIconIsSavedAtOnceAndShownByLaterDialogs)
     {
         ApplicationSettingsDialog dialog(nullptr, nullptr);
         dialog.ApplyTagIcon(2, file);
-        Button(dialog, QStringLiteral("Cancel"))->click();
+        SettingsDialogTestButton(dialog, QStringLiteral("Cancel"))->click();
     }
-    const QImage saved(QString::fromStdWString(Settings().GetImagesFolder()) + QStringLiteral("tag2.png"));
+    const QImage saved(QString::fromStdWString(SettingsDialogTestSettings().GetImagesFolder()) + QStringLiteral("tag2.png"));
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(75, 100));
     ApplicationSettingsDialog later(nullptr, nullptr);
-    EXPECT_EQ(Field<QLabel>(later, "PictureTagIcon2")->pixmap(Qt::ReturnByValue).size(), QSize(75, 100));
+    EXPECT_EQ(SettingsDialogTestField<QLabel>(later, "PictureTagIcon2")->pixmap(Qt::ReturnByValue).size(), QSize(75, 100));
 }
 
 TEST_F(SettingsDialogTest, WindowPagesAndFixedWidth)

@@ -83,12 +83,12 @@ struct PositionsState
     }
 };
 
-std::wstring Name(const Geometry& g, uint32_t id)
+std::wstring SetupPageTestName(const Geometry& g, uint32_t id)
 {
     return g.NamedMatricesManager::GetName(id);
 }
 
-QStringList Texts(QListWidget* list)
+QStringList SetupPageTestTexts(QListWidget* list)
 {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
@@ -234,7 +234,7 @@ TEST_F(SetupPage, ShowsThePositionsTheSlidersAndTheOptionsOfTheScene)
     EXPECT_FALSE(panel->GetSetupStepGroup()->isHidden());
     EXPECT_FALSE(panel->GetSetupBox()->isHidden());
     EXPECT_TRUE(panel->GetSetupToothSlider()->isHidden());
-    EXPECT_EQ(Texts(panel->GetInitialMatrixList()), (QStringList{"Initial position", "Manual setup"}));
+    EXPECT_EQ(SetupPageTestTexts(panel->GetInitialMatrixList()), (QStringList{"Initial position", "Manual setup"}));
     EXPECT_EQ(panel->GetInitialMatrixList()->currentRow(), 0);
     EXPECT_EQ(panel->GetFinalMatrixList()->currentRow(), 1);
     EXPECT_EQ(panel->GetInitialMatrixList()->item(1)->data(Qt::UserRole).toUInt(), 2u);
@@ -554,7 +554,7 @@ TEST_F(SetupPage, CopyAsksForTheNameAndCarriesThePenetrationRecord)
     nameAnswer = QStringLiteral("");
     panel->CopyInitialMatrixActionTriggered();
     ASSERT_EQ(g->GetNames().size(), 4u);
-    EXPECT_EQ(Name(*g, 4), std::wstring());
+    EXPECT_EQ(SetupPageTestName(*g, 4), std::wstring());
     EXPECT_EQ(tooth->GetNamedMatrix(4), tooth->GetNamedMatrix(3));
     PenetrationDepthEntry* copy = g->FindPenetrationDepths(4);
     ASSERT_NE(copy, nullptr);
@@ -599,7 +599,7 @@ TEST_F(SetupPage, RemovingTheFinalPositionMakesTheLowestIdFinalAndMovesTheTeeth)
     EXPECT_EQ(g->GetActiveId(), 1u);
     PlacementTest::ExpectMatrixNear(tooth->GetMatrix(), tooth->GetNamedMatrix(1));
     Refill();
-    EXPECT_EQ(Texts(panel->GetFinalMatrixList()), (QStringList{"Initial position", "Manual setup"}));
+    EXPECT_EQ(SetupPageTestTexts(panel->GetFinalMatrixList()), (QStringList{"Initial position", "Manual setup"}));
     EXPECT_EQ(panel->GetFinalMatrixList()->currentRow(), 0);
 
     // The only position left stays; nothing is recorded.
@@ -628,12 +628,12 @@ TEST_F(SetupPage, MovingDownOverAGapSwapsWithTheNextRow)
     Refill();
     const Matrix first = tooth->GetNamedMatrix(1);
     const Matrix third = tooth->GetNamedMatrix(3);
-    ASSERT_EQ(Texts(panel->GetInitialMatrixList()),
+    ASSERT_EQ(SetupPageTestTexts(panel->GetInitialMatrixList()),
               (QStringList{"Initial position", "Intermediate", "Fourth"}));
     panel->GetInitialMatrixList()->setCurrentRow(0);
     panel->MoveDownInitialMatrixActionTriggered();
-    EXPECT_EQ(Name(*g, 1), L"Intermediate");
-    EXPECT_EQ(Name(*g, 3), L"Initial position");
+    EXPECT_EQ(SetupPageTestName(*g, 1), L"Intermediate");
+    EXPECT_EQ(SetupPageTestName(*g, 3), L"Initial position");
     EXPECT_EQ(tooth->GetNamedMatrix(1), third);
     EXPECT_EQ(tooth->GetNamedMatrix(3), first);
     ASSERT_NE(g->FindPenetrationDepths(3), nullptr);
@@ -652,7 +652,7 @@ TEST_F(SetupPage, RenameGoesThroughTheManagersOwnStep)
     HistoryManager::Instance().Clear();
     panel->RenameInitialMatrixActionTriggered();
     EXPECT_EQ(questions.value(0), QStringLiteral("Change layout name|New name:|Manual setup"));
-    EXPECT_EQ(Name(*g, 2), std::wstring());
+    EXPECT_EQ(SetupPageTestName(*g, 2), std::wstring());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     Refill();
     EXPECT_EQ(panel->GetFinalMatrixList()->item(1)->text(), QString());
@@ -667,7 +667,7 @@ TEST_F(SetupPage, AddPositionStoresThePresentPlacement)
     HistoryManager::Instance().Clear();
     panel->AddIntermediateMatrix();
     ASSERT_EQ(g->GetNames().size(), 3u);
-    EXPECT_EQ(Name(*g, 3), L"Intermediate");
+    EXPECT_EQ(SetupPageTestName(*g, 3), L"Intermediate");
     PlacementTest::ExpectMatrixNear(tooth->GetNamedMatrix(3), tooth->GetCurrentMatrix());
     EXPECT_EQ(g->GetInitialId(), 1u);
     EXPECT_EQ(g->GetActiveId(), 2u);
@@ -707,7 +707,7 @@ TEST_F(SetupPage, PositionsAndAMaskedSetupPictureSaveOpenAndSaveToTheSameBytes)
             if (reopened.GetGeometry(k) && reopened.GetGeometry(k)->GetNames().size() == 3)
                 loaded = reopened.GetGeometry(k);
         ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(Name(*loaded, 3), L"Intermediate");
+        EXPECT_EQ(SetupPageTestName(*loaded, 3), L"Intermediate");
         EXPECT_EQ(loaded->GetSetupPictureIndex(), 0);
         EXPECT_EQ(loaded->GetSetupPictureTransparency(), 60);
         EXPECT_FLOAT_EQ(loaded->GetSetupPictureRotation(), 15.0f);
@@ -760,7 +760,7 @@ TEST_F(SetupPage, SetupsMadeByTheSceneBecomeTheFinalPosition)
     ASSERT_TRUE(panel->GetWireSetupWidget()->isEnabled());
     panel->CopyFromBracketsButtonClickedSlot();
     ASSERT_EQ(g->GetNames().size(), 3u);
-    EXPECT_EQ(Name(*g, 3), L"Setup from brackets");
+    EXPECT_EQ(SetupPageTestName(*g, 3), L"Setup from brackets");
     EXPECT_EQ(g->GetActiveId(), 3u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     Refill();

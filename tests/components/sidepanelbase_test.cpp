@@ -20,10 +20,10 @@ using Mivo::Components::TipDialog;
 
 namespace {
 
-class Panel : public TabVisibility
+class SidePanelBaseTestPanel : public TabVisibility
 {
 public:
-    explicit Panel(QWidget* parent) : TabVisibility(parent) {}
+    explicit SidePanelBaseTestPanel(QWidget* parent) : TabVisibility(parent) {}
     void SetTabActive(bool value) override { active = value; }
 };
 
@@ -38,13 +38,13 @@ TEST(SidePanelBaseTest, APanelWithoutMainWindowIsFaintAndItsMenuMovesNothing)
 {
     // On its own (a window, as when its dock floats) a panel is half transparent.
     {
-        Panel alone(nullptr);
+        SidePanelBaseTestPanel alone(nullptr);
         EXPECT_NEAR(alone.windowOpacity(), 0.5, 0.01); // kept in eight bits
         EXPECT_TRUE(alone.testAttribute(Qt::WA_TranslucentBackground));
     }
     QWidget frame;
     frame.resize(300, 300);
-    auto* panel = new Panel(&frame);
+    auto* panel = new SidePanelBaseTestPanel(&frame);
     panel->setGeometry(20, 30, 200, 200);
     EXPECT_EQ(panel->GetMainWindow(), nullptr);
     frame.show();

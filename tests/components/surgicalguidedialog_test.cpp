@@ -26,9 +26,9 @@ using Mivo::Components::SurgicalGuideDialog;
 namespace {
 
 // Group "Guide" (id 7) holding "Upper jaw"; then the ungrouped "Lower jaw" and "Implant".
-struct Scene
+struct SurgicalGuideDialogTestScene
 {
-    Scene() : scene(new Mivo::Geometry::Geometry(nullptr))
+    SurgicalGuideDialogTestScene() : scene(new Mivo::Geometry::Geometry(nullptr))
     {
         Mivo::Geometry::GeometryObject* upper = scene->AddGeometryObject(0x0B00, L"Upper jaw");
         guide = scene->AddGeometryGroup();
@@ -55,7 +55,7 @@ struct Scene
     Mivo::Geometry::GeometryObject* implant = nullptr;
 };
 
-QStringList Texts(const Mivo::Components::ListWidget* list)
+QStringList SurgicalGuideDialogTestTexts(const Mivo::Components::ListWidget* list)
 {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row)
@@ -112,13 +112,13 @@ TEST(SurgicalGuideDialogTest, ListsShowGroupsOnceThenUngroupedObjectsWithTheirFl
 {
     Mivo::History::HistoryManager::Instance().Clear();
     {
-        Scene s;
+        SurgicalGuideDialogTestScene s;
         SurgicalGuideDialog dialog(nullptr);
         dialog.FillObjectLists(s.scene.get());
         const QStringList expected({"Guide", "Lower jaw", "Implant"});
-        EXPECT_EQ(Texts(dialog.GetLowerJawList()), expected);
-        EXPECT_EQ(Texts(dialog.GetBeforeTreatmentList()), expected);
-        EXPECT_EQ(Texts(dialog.GetAfterTreatmentList()), expected);
+        EXPECT_EQ(SurgicalGuideDialogTestTexts(dialog.GetLowerJawList()), expected);
+        EXPECT_EQ(SurgicalGuideDialogTestTexts(dialog.GetBeforeTreatmentList()), expected);
+        EXPECT_EQ(SurgicalGuideDialogTestTexts(dialog.GetAfterTreatmentList()), expected);
         using S = std::vector<Qt::CheckState>;
         EXPECT_EQ(States(dialog.GetLowerJawList()), S({Qt::Unchecked, Qt::Checked, Qt::Unchecked}));
         EXPECT_EQ(States(dialog.GetBeforeTreatmentList()), S({Qt::Checked, Qt::Checked, Qt::Unchecked}));
@@ -153,7 +153,7 @@ TEST(SurgicalGuideDialogTest, AnswersGoBackToTheSceneAsOneUndoStep)
     Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
     history.Clear();
     {
-        Scene s;
+        SurgicalGuideDialogTestScene s;
         SurgicalGuideDialog dialog(nullptr);
         dialog.FillObjectLists(s.scene.get());
         std::vector<uint32_t> lower, before, after;

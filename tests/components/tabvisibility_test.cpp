@@ -19,7 +19,7 @@ public:
     void SetTabActive(bool value) override { active = value; }
 };
 
-QStringList MenuTexts(QMenu* menu)
+QStringList TabVisibilityTestMenuTexts(QMenu* menu)
 {
     QStringList texts;
     for (QAction* action : menu->actions())
@@ -59,7 +59,7 @@ TEST(TabVisibilityTest, EveryContextMenuHoldsMoveUpAboveMoveDownWithActionsOfIts
         QList<QMenu*> menus = panel.findChildren<QMenu*>();
         ASSERT_FALSE(menus.isEmpty());
         QMenu* menu = menus.last();
-        EXPECT_EQ(MenuTexts(menu),
+        EXPECT_EQ(TabVisibilityTestMenuTexts(menu),
                   (QStringList{QStringLiteral("Move tab up"), QStringLiteral("Move tab down")}));
         EXPECT_EQ(menu->actions().at(0), panel.GetMoveUpAction());
         EXPECT_EQ(menu->actions().at(1), panel.GetMoveDownAction());

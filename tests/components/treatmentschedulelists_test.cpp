@@ -12,6 +12,10 @@
 
 #include <memory>
 
+// The directive stays inside this file's namespace: in a unity batch a file-scope one would
+// reach the files compiled beside this one.
+namespace TreatmentScheduleListsTests {
+
 using namespace ScheduleTest;
 using Mivo::Components::ModalRunner;
 
@@ -39,9 +43,9 @@ const ListCase kLists[] = {
      &TreatmentSchedule::AdditionalTreatments}};
 
 // Answers every message box with OK and remembers its title and text.
-struct Messages
+struct TreatmentScheduleListsTestMessages
 {
-    Messages()
+    TreatmentScheduleListsTestMessages()
     {
         ModalRunner::SetRunner([this](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
@@ -49,23 +53,23 @@ struct Messages
             return static_cast<int>(QMessageBox::Ok);
         });
     }
-    ~Messages() { ModalRunner::SetRunner(nullptr); }
+    ~TreatmentScheduleListsTestMessages() { ModalRunner::SetRunner(nullptr); }
     QStringList shown;
 };
 
-struct Clock
+struct TreatmentScheduleListsTestClock
 {
-    explicit Clock(const QDate& today)
+    explicit TreatmentScheduleListsTestClock(const QDate& today)
     {
         ModalRunner::SetClock([today] { return today; });
     }
-    ~Clock() { ModalRunner::SetClock(nullptr); }
+    ~TreatmentScheduleListsTestClock() { ModalRunner::SetClock(nullptr); }
 };
 
 // A wizard on page 4 of a new record.
-struct SchedulePage
+struct TreatmentScheduleListsTestSchedulePage
 {
-    SchedulePage() : wizard(nullptr, nullptr, false) { page = ShowSection(wizard, 4); }
+    TreatmentScheduleListsTestSchedulePage() : wizard(nullptr, nullptr, false) { page = ShowSection(wizard, 4); }
     ListUi List(const ListCase& c) const { return ListUi(page, c.box); }
     TreatmentScheduleWizard wizard;
     QWidget* page = nullptr;
@@ -106,13 +110,13 @@ TEST(TreatmentScheduleLists, InvalidEntriesAreRefusedWithTheirMessages)
 {
     for (const ListCase& c : kLists) {
         SCOPED_TRACE(c.box);
-        SchedulePage s;
+        TreatmentScheduleListsTestSchedulePage s;
         ListUi ui = s.List(c);
         ASSERT_TRUE(ui.Complete());
         EXPECT_EQ(ui.weeks->minimum(), 0);
         EXPECT_EQ(ui.weeks->maximum(), 100);
         EXPECT_TRUE(Push(ui.box, c.save)->isHidden());
-        Messages messages;
+        TreatmentScheduleListsTestMessages messages;
         Push(ui.box, c.add)->click();
         EXPECT_EQ(messages.shown,
                   QStringList({QString(c.title) + " / " + c.emptyName,
@@ -146,7 +150,7 @@ TEST(TreatmentScheduleLists, SelectSaveMoveAndRemoveByTheRememberedRow)
 {
     for (const ListCase& c : kLists) {
         SCOPED_TRACE(c.box);
-        SchedulePage s;
+        TreatmentScheduleListsTestSchedulePage s;
         ListUi ui = s.List(c);
         ASSERT_TRUE(ui.Complete());
         QPushButton* save = Push(ui.box, c.save);
@@ -237,8 +241,8 @@ TEST(TreatmentScheduleLists, WireSequencesFollowTheCalendar)
     } known[] = {{QDate(2021, 1, 31), {17, 17, 35, 26}}, {QDate(2021, 3, 1), {17, 18, 35, 26}}};
     for (const auto& k : known) {
         SCOPED_TRACE(k.today.toString(Qt::ISODate).toStdString());
-        Clock clock(k.today);
-        SchedulePage s;
+        TreatmentScheduleListsTestClock clock(k.today);
+        TreatmentScheduleListsTestSchedulePage s;
         ListUi ui = s.List(kLists[1]);
         ASSERT_TRUE(ui.Complete());
         Push(s.page, "Add sequence for crowding < 4 mm")->click();
@@ -269,11 +273,13 @@ TEST(TreatmentScheduleLists, WireSequencesFollowTheCalendar)
     for (const QDate today : {QDate(2021, 1, 31), QDate(2021, 3, 1), QDate(2020, 2, 29), QDate(2019, 10, 31),
                               QDate(2023, 8, 30), QDate(2024, 12, 31), QDate(2022, 6, 15)}) {
         SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
-        Clock clock(today);
-        SchedulePage s;
+        TreatmentScheduleListsTestClock clock(today);
+        TreatmentScheduleListsTestSchedulePage s;
         Push(s.page, "Add sequence for crowding < 4 mm")->click();
         EXPECT_EQ(Weeks(s.wizard.Record()->Wires), OracleWeeks(today, less, &error));
         Push(s.page, "Add sequence for crowding > 4 mm")->click();
         EXPECT_EQ(Weeks(s.wizard.Record()->Wires), OracleWeeks(today, more, &error));
     }
 }
+
+} // namespace TreatmentScheduleListsTests

@@ -17,6 +17,10 @@
 
 #include <memory>
 
+// The directive stays inside this file's namespace: in a unity batch a file-scope one would
+// reach the files compiled beside this one.
+namespace TreatmentScheduleWizardTests {
+
 using namespace ScheduleTest;
 using Mivo::Components::InterviewToothPicker;
 using Mivo::Geometry::GeometryParameters;
@@ -34,7 +38,7 @@ QColor ItemColour(TreatmentScheduleWizard& wizard, int index)
     return wizard.TreeItem(index)->foreground(0).color();
 }
 
-void Pick(TreatmentScheduleWizard& wizard, int tooth)
+void TreatmentScheduleWizardTestPick(TreatmentScheduleWizard& wizard, int tooth)
 {
     InterviewToothPicker* picker = wizard.ShownPage()->findChild<InterviewToothPicker*>();
     ASSERT_NE(picker, nullptr);
@@ -137,13 +141,13 @@ TEST(TreatmentScheduleWizard, TypingAndAnswersGoIntoTheRecordAndColourTheTree)
     EXPECT_FALSE(description->isHidden());
     EXPECT_FALSE(picker->isHidden());
     EXPECT_EQ(ItemColour(wizard, 2), PartialSectionColor());
-    Pick(wizard, 31);
+    TreatmentScheduleWizardTestPick(wizard, 31);
     EXPECT_EQ(record.PreTreatmentTeeth[31], 1);
     // A pick alone does not recolour; the next colour update does.
     EXPECT_EQ(ItemColour(wizard, 2), PartialSectionColor());
-    Pick(wizard, 31);
+    TreatmentScheduleWizardTestPick(wizard, 31);
     EXPECT_EQ(record.PreTreatmentTeeth[31], 0);
-    Pick(wizard, 4);
+    TreatmentScheduleWizardTestPick(wizard, 4);
     QTest::keyClicks(description, "a");
     EXPECT_EQ(record.PreTreatmentDescription, L"a");
     EXPECT_EQ(ItemColour(wizard, 2), CompleteSectionColor());
@@ -362,3 +366,5 @@ TEST(TreatmentScheduleWizard, MetaObjectDeclaresTheSlotsInOrder)
     }
     EXPECT_EQ(slotList, expected);
 }
+
+} // namespace TreatmentScheduleWizardTests

@@ -59,7 +59,7 @@ Mean MeanColour(const QImage& image, const QRect& rect)
     return m;
 }
 
-double Distance(const Mean& a, const Mean& b)
+double ViewLayoutScreenshotTestDistance(const Mean& a, const Mean& b)
 {
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
 }
@@ -90,7 +90,7 @@ public:
 
 // Gives a view's drawing surface a colour of its own; the scene drawn over it (when the
 // view draws one) differs between the views anyway by their zoom.
-void Prefill(GLWidget* view, float r, float g, float b)
+void ViewLayoutScreenshotTestPrefill(GLWidget* view, float r, float g, float b)
 {
     // A swap makes the driver take the window's present size for its buffers.
     view->updateGL();
@@ -137,8 +137,8 @@ TEST_F(LayoutScreenShotTest, DoubleViewPlacesBothViewsSideBySide)
     // Different content on the two sides: the first view far away, the second close up.
     first->GetViewState().zoom = 0.1f;
     second->GetViewState().zoom = 4.0f;
-    Prefill(first, 0.1f, 0.8f, 0.1f);
-    Prefill(second, 0.1f, 0.1f, 0.8f);
+    ViewLayoutScreenshotTestPrefill(first, 0.1f, 0.8f, 0.1f);
+    ViewLayoutScreenshotTestPrefill(second, 0.1f, 0.1f, 0.8f);
 
     const int w1 = first->width();
     const int w2 = second->width();
@@ -154,7 +154,7 @@ TEST_F(LayoutScreenShotTest, DoubleViewPlacesBothViewsSideBySide)
     ASSERT_FALSE(alone2.isNull());
     const Mean mean1 = MeanColour(alone1, alone1.rect());
     const Mean mean2 = MeanColour(alone2, alone2.rect());
-    ASSERT_GT(Distance(mean1, mean2), 40.0) << "the two views must look different for this test";
+    ASSERT_GT(ViewLayoutScreenshotTestDistance(mean1, mean2), 40.0) << "the two views must look different for this test";
 
     // At the composition size each view is one tile, drawn exactly where it stands.
     std::unique_ptr<QImage> shot(two.ScreenShot(w1 + w2, h));
@@ -178,8 +178,8 @@ TEST_F(LayoutScreenShotTest, DoubleViewPlacesBothViewsSideBySide)
     ASSERT_TRUE(big);
     const Mean left = MeanColour(*big, QRect(0, 0, 2 * w1, 2 * h));
     const Mean right = MeanColour(*big, QRect(2 * w1, 0, 2 * w2, 2 * h));
-    EXPECT_LT(Distance(left, mean1), 15.0);
-    EXPECT_LT(Distance(right, mean2), 15.0);
+    EXPECT_LT(ViewLayoutScreenshotTestDistance(left, mean1), 15.0);
+    EXPECT_LT(ViewLayoutScreenshotTestDistance(right, mean2), 15.0);
 }
 
 TEST_F(LayoutScreenShotTest, CollapsedViewIsLeftOutAndFailuresAreLogged)
@@ -197,13 +197,13 @@ TEST_F(LayoutScreenShotTest, CollapsedViewIsLeftOutAndFailuresAreLogged)
     QApplication::processEvents();
     ASSERT_EQ(first->width(), 0);
     GLWidget* second = two.GetSecondView();
-    Prefill(second, 0.1f, 0.1f, 0.8f);
+    ViewLayoutScreenshotTestPrefill(second, 0.1f, 0.1f, 0.8f);
     EXPECT_EQ(two.GetScreenShotWidth(), second->width());
 
     std::unique_ptr<QImage> shot(two.ScreenShot(second->width(), second->height()));
     ASSERT_TRUE(shot);
     const QImage alone = two.ShotOf(second, second->width(), second->height());
-    EXPECT_LT(Distance(MeanColour(*shot, shot->rect()), MeanColour(alone, alone.rect())), 5.0);
+    EXPECT_LT(ViewLayoutScreenshotTestDistance(MeanColour(*shot, shot->rect()), MeanColour(alone, alone.rect())), 5.0);
 
     // A picture that cannot be had: null and the layout's first memory text.
     std::string logged;
@@ -224,13 +224,13 @@ TEST_F(LayoutScreenShotTest, OneViewShotIsItsView)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&one, TestUtil::kWindowWaitMs));
     one.SetStudy(study.get());
     GLWidget* view = one.GetView();
-    Prefill(view, 0.8f, 0.1f, 0.1f);
+    ViewLayoutScreenshotTestPrefill(view, 0.8f, 0.1f, 0.1f);
     EXPECT_EQ(one.GetScreenShotWidth(), view->width());
     EXPECT_EQ(one.GetScreenShotHeight(), view->height());
     std::unique_ptr<QImage> shot(one.ScreenShot(view->width(), view->height()));
     ASSERT_TRUE(shot);
     const QImage alone = one.ShotOf(view->width(), view->height());
-    EXPECT_LT(Distance(MeanColour(*shot, shot->rect()), MeanColour(alone, alone.rect())), 3.0);
+    EXPECT_LT(ViewLayoutScreenshotTestDistance(MeanColour(*shot, shot->rect()), MeanColour(alone, alone.rect())), 3.0);
 
     const QString path = QDir::temp().filePath(QStringLiteral("velunda-one-view-shot.png"));
     QFile::remove(path);

@@ -44,7 +44,7 @@ namespace Components {
 namespace {
 
 // FDI number of tooth index 0-31.
-int ToothNumber(int index)
+int AnalisysTabWidgetToothNumber(int index)
 {
     return (index / 8 + 1) * 10 + index % 8 + 1;
 }
@@ -202,7 +202,7 @@ static QString FieldCaption(int32_t code)
     static const char* const kModell[] = {"TPW",         "TD 16-26", "36/46 BC", "Angle 16-23",
                                           "Angle 26-13", "TD",       "16/26 MP"};
     if (code >= 0 && code <= 31)
-        return AnalisysTabWidget::tr("Tooth %1").arg(ToothNumber(code));
+        return AnalisysTabWidget::tr("Tooth %1").arg(AnalisysTabWidgetToothNumber(code));
     if (code >= 32 && code <= 43)
         return AnalisysTabWidget::tr("Segment %1").arg(QLatin1String(kSegments[code - 32]));
     if (code >= 44 && code <= 47)
@@ -216,7 +216,7 @@ static QString FieldCaption(int32_t code)
     if (code >= 54 && code <= 75)
         return AnalisysTabWidget::tr("Segment (%1)").arg(QLatin1String(kContacts[code - 54]));
     if (code >= 76 && code <= 107)
-        return AnalisysTabWidget::tr("Height %1").arg(ToothNumber(code - 76));
+        return AnalisysTabWidget::tr("Height %1").arg(AnalisysTabWidgetToothNumber(code - 76));
     if (code >= 128 && code <= 134)
         return QLatin1String(kModell[code - 128]);
     if (code >= 136 && code <= 147)

@@ -37,7 +37,7 @@ namespace M = Measurements;
 
 namespace {
 
-QString Fixed(float value, int decimals)
+QString AnalisysTabWidgetPagesFixed(float value, int decimals)
 {
     return QLocale::system().toString(double(value), 'f', decimals);
 }
@@ -72,7 +72,7 @@ Geometry::Geometry* AnalisysTabWidget::Scene() const
 void AnalisysTabWidget::SetValue(const char* name, float value, int decimals)
 {
     if (MeasurementEdit* edit = GetValueDisplay(QString::fromLatin1(name)))
-        edit->setText(Fixed(value, decimals));
+        edit->setText(AnalisysTabWidgetPagesFixed(value, decimals));
 }
 
 // ---------------------------------------------------------------- refresh
@@ -171,7 +171,7 @@ void AnalisysTabWidget::UpdateFields()
         // The measurement being picked is made now; the picking fills it anyway.
         M::Measurement* measurement =
             picking ? scene->GetToothMeasurement(code) : ExistingToothMeasurement(scene, code);
-        edit->setText(Fixed(measurement ? measurement->GetValue() : 0.0f, 1));
+        edit->setText(AnalisysTabWidgetPagesFixed(measurement ? measurement->GetValue() : 0.0f, 1));
         if (!measurement) {
             edit->setStyleSheet(QString());
         } else if (picking) {
@@ -389,7 +389,7 @@ void AnalisysTabWidget::UpdateBoltonPage()
     SetValue("BoltonEntireMaxillaExcess", b->GetEntireMaxillaExcess());
 
     const auto verdict = [](bool tooSmall, const QString& small, const QString& big, float excess) {
-        return (tooSmall ? small : big) + QStringLiteral(" <b>") + Fixed(std::fabs(excess), 1) +
+        return (tooSmall ? small : big) + QStringLiteral(" <b>") + AnalisysTabWidgetPagesFixed(std::fabs(excess), 1) +
                QStringLiteral(" mm</b>");
     };
     const QString entireUpper = verdict(b->GetEntireMaxillaExpected() > b->GetEntireMaxillaSum(),
@@ -440,9 +440,9 @@ void AnalisysTabWidget::UpdateRusianValues()
                 if (row >= 0)
                     scene->rusianCardData->archSizes[row] = value;
             }
-            edit->setText(Fixed(value, 1));
+            edit->setText(AnalisysTabWidgetPagesFixed(value, 1));
         } else {
-            edit->setText(Fixed(0.0f, 1));
+            edit->setText(AnalisysTabWidgetPagesFixed(0.0f, 1));
         }
     }
 }

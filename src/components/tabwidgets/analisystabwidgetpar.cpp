@@ -34,12 +34,12 @@ namespace M = Measurements;
 
 namespace {
 
-QString NumberOrDash(int value)
+QString AnalisysTabWidgetParNumberOrDash(int value)
 {
     return value < 0 ? QStringLiteral("-") : QStringLiteral("%1").arg(value);
 }
 
-QTableWidgetItem* Cell(const QString& text, const QColor* background)
+QTableWidgetItem* AnalisysTabWidgetParCell(const QString& text, const QColor* background)
 {
     auto* item = new QTableWidgetItem(text);
     if (background)
@@ -141,23 +141,23 @@ void AnalisysTabWidget::UpdateSymetryPage()
         const bool hasFirst = row < first.size();
         const bool hasSecond = row < second.size();
         if (hasFirst && hasSecond) {
-            table->setItem(r, 0, Cell(number(first[row].x - second[row].x), nullptr));
-            table->setItem(r, 1, Cell(number(first[row].y - second[row].y), nullptr));
+            table->setItem(r, 0, AnalisysTabWidgetParCell(number(first[row].x - second[row].x), nullptr));
+            table->setItem(r, 1, AnalisysTabWidgetParCell(number(first[row].y - second[row].y), nullptr));
         } else {
             // A point without its partner has no difference.
-            table->setItem(r, 0, Cell(QString(), nullptr));
-            table->setItem(r, 1, Cell(QString(), nullptr));
+            table->setItem(r, 0, AnalisysTabWidgetParCell(QString(), nullptr));
+            table->setItem(r, 1, AnalisysTabWidgetParCell(QString(), nullptr));
         }
         if (hasFirst) {
             const float values[3] = {first[row].x, first[row].y, first[row].z};
             for (int c = 0; c < coordinates; ++c)
-                table->setItem(r, 2 + c, Cell(number(values[c]), &firstColour));
+                table->setItem(r, 2 + c, AnalisysTabWidgetParCell(number(values[c]), &firstColour));
         }
         for (int c = 0; c < coordinates; ++c) {
             const float values[3] = {hasSecond ? second[row].x : 0.0f, hasSecond ? second[row].y : 0.0f,
                                      hasSecond ? second[row].z : 0.0f};
             table->setItem(r, 2 + coordinates + c,
-                           Cell(hasSecond ? number(values[c]) : QString(), &secondColour));
+                           AnalisysTabWidgetParCell(hasSecond ? number(values[c]) : QString(), &secondColour));
         }
     }
     table->setCurrentCell(record->GetCurrentRow(), 0);
@@ -239,7 +239,7 @@ void AnalisysTabWidget::UpdatePARIndexPage()
         values[6 + c] = par->GetComponentScore(c);
     int total = 0;
     for (int n = 0; n < 11; ++n) {
-        parLabels[n]->SetText(NumberOrDash(values[n]));
+        parLabels[n]->SetText(AnalisysTabWidgetParNumberOrDash(values[n]));
         if (values[n] >= 0)
             total += values[n];
     }
@@ -258,8 +258,8 @@ void AnalisysTabWidget::ShowSegmentSums(const std::vector<std::pair<const char*,
     M::PARIndexAnalyse* par = CurrentPARIndex();
     segmentSumWidget->Clear();
     for (const auto& row : rows)
-        segmentSumWidget->AddRow(tr(row.first), NumberOrDash(par->GetContactScoreOf(row.second)));
-    segmentSumWidget->AddRow(tr("Sum"), NumberOrDash(par->GetSegmentScore(segment)));
+        segmentSumWidget->AddRow(tr(row.first), AnalisysTabWidgetParNumberOrDash(par->GetContactScoreOf(row.second)));
+    segmentSumWidget->AddRow(tr("Sum"), AnalisysTabWidgetParNumberOrDash(par->GetSegmentScore(segment)));
 }
 
 void AnalisysTabWidget::PARIndexClicked(int n)

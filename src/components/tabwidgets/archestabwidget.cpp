@@ -37,13 +37,13 @@ namespace Components {
 
 namespace {
 
-constexpr int kMaxilla = 0;
-constexpr int kMandible = 1;
+constexpr int kArchesTabWidgetMaxilla = 0;
+constexpr int kArchesTabWidgetMandible = 1;
 // Tooth-measurement ids of the 6-6 widths: "16_TO_26" and "36_TO_46".
 constexpr int kUpperWidth66 = 48;
 constexpr int kLowerWidth66 = 51;
 
-DoubleSpinBox* MakeSpinBox(QWidget* parent, double minimum, double maximum, double step)
+DoubleSpinBox* ArchesTabWidgetMakeSpinBox(QWidget* parent, double minimum, double maximum, double step)
 {
     auto* box = new DoubleSpinBox(parent);
     box->setRange(minimum, maximum);
@@ -59,7 +59,7 @@ QLineEdit* MakeReadOnlyEdit(QWidget* parent)
     return edit;
 }
 
-QString Number(double value)
+QString ArchesTabWidgetNumber(double value)
 {
     return QLocale().toString(value, 'f', 2);
 }
@@ -105,8 +105,8 @@ ArchesTabWidget::ArchesTabWidget(QWidget* parent)
     jawPages->setObjectName(QStringLiteral("ArchesJawPages"));
     for (int page = 0; page < 2; ++page)
         BuildPage(page);
-    jawPages->addItem(pages[kMaxilla].page, tr("Maxilla"));
-    jawPages->addItem(pages[kMandible].page, tr("Mandible"));
+    jawPages->addItem(pages[kArchesTabWidgetMaxilla].page, tr("Maxilla"));
+    jawPages->addItem(pages[kArchesTabWidgetMandible].page, tr("Mandible"));
     layout->addWidget(jawPages, 1);
 
     showBracketsCheckBox = new QCheckBox(tr("Show brackets"), this);
@@ -126,13 +126,13 @@ ArchesTabWidget::ArchesTabWidget(QWidget* parent)
         ConnectPage(page);
     connect(showBracketsCheckBox, &QCheckBox::stateChanged, this, &ArchesTabWidget::SetShowBrackets);
     connect(showArchesCheckBox, &QCheckBox::stateChanged, this, &ArchesTabWidget::SetShowArchesGlobal);
-    connect(pages[kMaxilla].width33CheckBox, &QCheckBox::stateChanged, this,
+    connect(pages[kArchesTabWidgetMaxilla].width33CheckBox, &QCheckBox::stateChanged, this,
             &ArchesTabWidget::MaxillaArch33WidthCB_Changed);
-    connect(pages[kMaxilla].width66CheckBox, &QCheckBox::stateChanged, this,
+    connect(pages[kArchesTabWidgetMaxilla].width66CheckBox, &QCheckBox::stateChanged, this,
             &ArchesTabWidget::MaxillaArch66WidthCB_Changed);
-    connect(pages[kMandible].width33CheckBox, &QCheckBox::stateChanged, this,
+    connect(pages[kArchesTabWidgetMandible].width33CheckBox, &QCheckBox::stateChanged, this,
             &ArchesTabWidget::MandibleArch33WidthCB_Changed);
-    connect(pages[kMandible].width66CheckBox, &QCheckBox::stateChanged, this,
+    connect(pages[kArchesTabWidgetMandible].width66CheckBox, &QCheckBox::stateChanged, this,
             &ArchesTabWidget::MandibleArch66WidthCB_Changed);
 }
 
@@ -140,7 +140,7 @@ void ArchesTabWidget::BuildPage(int index)
 {
     JawPage& p = pages[index];
     p.page = new QWidget(this);
-    p.page->setObjectName(index == kMaxilla ? QStringLiteral("MaxillaArchPage")
+    p.page->setObjectName(index == kArchesTabWidgetMaxilla ? QStringLiteral("MaxillaArchPage")
                                             : QStringLiteral("MandibleArchPage"));
     auto* layout = new QVBoxLayout(p.page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -151,28 +151,28 @@ void ArchesTabWidget::BuildPage(int index)
     form->addRow(tr("Arch form"), p.formComboBox);
     p.lockCheckBox = new QCheckBox(tr("Locked"), p.page);
     form->addRow(QString(), p.lockCheckBox);
-    p.beginClippingSpinBox = MakeSpinBox(p.page, 0.0, 0.0, 0.5);
+    p.beginClippingSpinBox = ArchesTabWidgetMakeSpinBox(p.page, 0.0, 0.0, 0.5);
     form->addRow(tr("Begin clipping"), p.beginClippingSpinBox);
-    p.endClippingSpinBox = MakeSpinBox(p.page, 0.0, 0.0, 0.5);
+    p.endClippingSpinBox = ArchesTabWidgetMakeSpinBox(p.page, 0.0, 0.0, 0.5);
     form->addRow(tr("End clipping"), p.endClippingSpinBox);
     const char* const scaleNames[2] = {QT_TR_NOOP("Scale X"), QT_TR_NOOP("Scale Z")};
     for (int i = 0; i < 2; ++i) {
-        p.scaleSpinBoxes[i] = MakeSpinBox(p.page, 0.1, 10.0, 0.01);
+        p.scaleSpinBoxes[i] = ArchesTabWidgetMakeSpinBox(p.page, 0.1, 10.0, 0.01);
         form->addRow(tr(scaleNames[i]), p.scaleSpinBoxes[i]);
     }
     const char* const rotationNames[3] = {QT_TR_NOOP("Rotation X"), QT_TR_NOOP("Rotation Y"),
                                           QT_TR_NOOP("Rotation Z")};
     for (int i = 0; i < 3; ++i) {
-        p.rotationSpinBoxes[i] = MakeSpinBox(p.page, -360.0, 360.0, 1.0);
+        p.rotationSpinBoxes[i] = ArchesTabWidgetMakeSpinBox(p.page, -360.0, 360.0, 1.0);
         form->addRow(tr(rotationNames[i]), p.rotationSpinBoxes[i]);
     }
     const char* const positionNames[3] = {QT_TR_NOOP("Position X"), QT_TR_NOOP("Position Y"),
                                           QT_TR_NOOP("Position Z")};
     for (int i = 0; i < 3; ++i) {
-        p.positionSpinBoxes[i] = MakeSpinBox(p.page, -500.0, 500.0, 0.5);
+        p.positionSpinBoxes[i] = ArchesTabWidgetMakeSpinBox(p.page, -500.0, 500.0, 0.5);
         form->addRow(tr(positionNames[i]), p.positionSpinBoxes[i]);
     }
-    p.middlePointOffsetSpinBox = MakeSpinBox(p.page, -100.0, 100.0, 0.1);
+    p.middlePointOffsetSpinBox = ArchesTabWidgetMakeSpinBox(p.page, -100.0, 100.0, 0.1);
     form->addRow(tr("Middle point offset"), p.middlePointOffsetSpinBox);
     layout->addLayout(form);
 
@@ -215,7 +215,7 @@ void ArchesTabWidget::ConnectPage(int index)
     using Spin = void (ArchesTabWidget::*)(double, bool);
     using State = void (ArchesTabWidget::*)(int);
     using Click = void (ArchesTabWidget::*)(bool);
-    const bool upper = index == kMaxilla;
+    const bool upper = index == kArchesTabWidgetMaxilla;
     const auto spin = [&](DoubleSpinBox* box, Spin slot) {
         connect(box, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this, slot);
     };
@@ -273,11 +273,11 @@ void ArchesTabWidget::Update(Studies::Study* value)
     refreshing = true;
     showBracketsCheckBox->setChecked(
         ApplicationSettings::ApplicationSettings::Instance().showBracketsInArchTab);
-    jawPages->setCurrentIndex(scene->IsMaxillaArchCurrent() ? kMaxilla : kMandible);
+    jawPages->setCurrentIndex(scene->IsMaxillaArchCurrent() ? kArchesTabWidgetMaxilla : kArchesTabWidgetMandible);
     if (Arches::Arch* upper = scene->GetArchMaxilla())
-        FillPage(kMaxilla, upper, scene->IsUpperVisible());
+        FillPage(kArchesTabWidgetMaxilla, upper, scene->IsUpperVisible());
     if (Arches::Arch* lower = scene->GetArchMandible())
-        FillPage(kMandible, lower, scene->lowerVisible != 0);
+        FillPage(kArchesTabWidgetMandible, lower, scene->lowerVisible != 0);
     FillMeasurements();
     showArchesCheckBox->setChecked(scene->showArchesGlobal != 0);
     refreshing = false;
@@ -334,15 +334,15 @@ void ArchesTabWidget::FillPage(int index, Arches::Arch* arch, bool jawShown)
     const int mode = arch->GetBoltonMode();
     if (mode >= 0 && mode < 3)
         p.boltonButtons[mode]->setChecked(true);
-    p.lengthEdit->setText(Number(length - arch->GetBeginClipping() - arch->GetEndClipping()));
-    p.teethWidthEdit->setText(Number(arch->GetTeethWidthsSum()));
+    p.lengthEdit->setText(ArchesTabWidgetNumber(length - arch->GetBeginClipping() - arch->GetEndClipping()));
+    p.teethWidthEdit->setText(ArchesTabWidgetNumber(arch->GetTeethWidthsSum()));
 
     for (QWidget* child : p.page->findChildren<QWidget*>())
         child->setEnabled(jawShown);
     for (QRadioButton* button : p.boltonButtons)
         button->setEnabled(jawShown && arch->IsShowBolton());
     Geometry::Geometry* scene = study->GetActiveGeometry();
-    const bool upper = index == kMaxilla;
+    const bool upper = index == kArchesTabWidgetMaxilla;
     p.width33CheckBox->setChecked(upper ? scene->upperWidth33Shown : scene->lowerWidth33Shown);
     p.width66CheckBox->setChecked(upper ? scene->upperWidth66Shown : scene->lowerWidth66Shown);
 }
@@ -352,10 +352,10 @@ void ArchesTabWidget::FillMeasurements()
     Geometry::Geometry* scene = study->GetActiveGeometry();
     const Geometry::GeometryObjectIndirectMatrix indirect(scene, 255);
     // Canines 13 and 23, and 33 and 43.
-    pages[kMaxilla].width33Edit->setText(Number(BracketDistance(*scene, indirect, 2, 10)));
-    pages[kMandible].width33Edit->setText(Number(BracketDistance(*scene, indirect, 18, 26)));
-    pages[kMaxilla].width66Edit->setText(Number(MeasurementValue(*scene, kUpperWidth66)));
-    pages[kMandible].width66Edit->setText(Number(MeasurementValue(*scene, kLowerWidth66)));
+    pages[kArchesTabWidgetMaxilla].width33Edit->setText(ArchesTabWidgetNumber(BracketDistance(*scene, indirect, 2, 10)));
+    pages[kArchesTabWidgetMandible].width33Edit->setText(ArchesTabWidgetNumber(BracketDistance(*scene, indirect, 18, 26)));
+    pages[kArchesTabWidgetMaxilla].width66Edit->setText(ArchesTabWidgetNumber(MeasurementValue(*scene, kUpperWidth66)));
+    pages[kArchesTabWidgetMandible].width66Edit->setText(ArchesTabWidgetNumber(MeasurementValue(*scene, kLowerWidth66)));
     const bool shown[2] = {scene->IsUpperVisible(), scene->lowerVisible != 0};
     for (int page = 0; page < 2; ++page) {
         pages[page].width33Edit->setEnabled(shown[page]);
@@ -372,7 +372,7 @@ Arches::Arch* ArchesTabWidget::EditedArch(int page) const
     Geometry::Geometry* scene = study->GetActiveGeometry();
     if (!scene)
         return nullptr;
-    return page == kMaxilla ? static_cast<Arches::Arch*>(scene->GetArchMaxilla())
+    return page == kArchesTabWidgetMaxilla ? static_cast<Arches::Arch*>(scene->GetArchMaxilla())
                             : static_cast<Arches::Arch*>(scene->GetArchMandible());
 }
 
@@ -397,7 +397,7 @@ void ArchesTabWidget::ArchesIndexChangedSlot(int page)
     if (refreshing || !study)
         return;
     if (Geometry::Geometry* scene = study->GetActiveGeometry())
-        scene->SetCurrentArch(page == kMaxilla);
+        scene->SetCurrentArch(page == kArchesTabWidgetMaxilla);
 }
 
 void ArchesTabWidget::ChangeForm(int page, int index)
@@ -460,182 +460,182 @@ void ArchesTabWidget::ChangeBoltonMode(int page, int mode, bool checked)
 
 void ArchesTabWidget::MandibleArchIndexChangedSlot(int index)
 {
-    ChangeForm(kMandible, index);
+    ChangeForm(kArchesTabWidgetMandible, index);
 }
 
 void ArchesTabWidget::MandibleArchLockChangedSlot(int state)
 {
-    if (Arches::Arch* arch = EditedArch(kMandible))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMandible))
         arch->SetLocked(state == Qt::Checked);
 }
 
 void ArchesTabWidget::MandibleBeginClipingChangedSlot(double value, bool record)
 {
-    if (Arches::Arch* arch = EditedArch(kMandible))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMandible))
         arch->SetBeginClipping(static_cast<float>(value), record);
 }
 
 void ArchesTabWidget::MandibleEndClipingChangedSlot(double value, bool record)
 {
-    if (Arches::Arch* arch = EditedArch(kMandible))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMandible))
         arch->SetEndClipping(static_cast<float>(value), record);
 }
 
 void ArchesTabWidget::MandibleScaleXChangedSlot(double value, bool record)
 {
-    ChangeScale(kMandible, 0, value, record);
+    ChangeScale(kArchesTabWidgetMandible, 0, value, record);
 }
 
 void ArchesTabWidget::MandibleScaleZChangedSlot(double value, bool record)
 {
-    ChangeScale(kMandible, 1, value, record);
+    ChangeScale(kArchesTabWidgetMandible, 1, value, record);
 }
 
 void ArchesTabWidget::MandibleRotationXChangedSlot(double value, bool record)
 {
-    ChangeRotation(kMandible, 0, value, record);
+    ChangeRotation(kArchesTabWidgetMandible, 0, value, record);
 }
 
 void ArchesTabWidget::MandibleRotationYChangedSlot(double value, bool record)
 {
-    ChangeRotation(kMandible, 1, value, record);
+    ChangeRotation(kArchesTabWidgetMandible, 1, value, record);
 }
 
 void ArchesTabWidget::MandibleRotationZChangedSlot(double value, bool record)
 {
-    ChangeRotation(kMandible, 2, value, record);
+    ChangeRotation(kArchesTabWidgetMandible, 2, value, record);
 }
 
 void ArchesTabWidget::MandiblePositionXChangedSlot(double value, bool record)
 {
-    ChangePosition(kMandible, 0, value, record);
+    ChangePosition(kArchesTabWidgetMandible, 0, value, record);
 }
 
 void ArchesTabWidget::MandiblePositionYChangedSlot(double value, bool record)
 {
-    ChangePosition(kMandible, 1, value, record);
+    ChangePosition(kArchesTabWidgetMandible, 1, value, record);
 }
 
 void ArchesTabWidget::MandiblePositionZChangedSlot(double value, bool record)
 {
-    ChangePosition(kMandible, 2, value, record);
+    ChangePosition(kArchesTabWidgetMandible, 2, value, record);
 }
 
 void ArchesTabWidget::MandibleShowBoltonChangedSlot(int state)
 {
-    if (Arches::Arch* arch = EditedArch(kMandible))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMandible))
         arch->SetShowBolton(state == Qt::Checked);
 }
 
 void ArchesTabWidget::MandibleMiddlePointOffsetChangedSlot(double value, bool record)
 {
-    if (Arches::Arch* arch = EditedArch(kMandible))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMandible))
         arch->SetMiddlePointOffset(static_cast<float>(value), record);
 }
 
 void ArchesTabWidget::MandibleBoltonNumbersClickedSlot(bool checked)
 {
-    ChangeBoltonMode(kMandible, 0, checked);
+    ChangeBoltonMode(kArchesTabWidgetMandible, 0, checked);
 }
 
 void ArchesTabWidget::MandibleBoltonMeasurementsClickedSlot(bool checked)
 {
-    ChangeBoltonMode(kMandible, 1, checked);
+    ChangeBoltonMode(kArchesTabWidgetMandible, 1, checked);
 }
 
 void ArchesTabWidget::MandibleBoltonNothingClickedSlot(bool checked)
 {
-    ChangeBoltonMode(kMandible, 2, checked);
+    ChangeBoltonMode(kArchesTabWidgetMandible, 2, checked);
 }
 
 void ArchesTabWidget::MaxillaArchIndexChangedSlot(int index)
 {
-    ChangeForm(kMaxilla, index);
+    ChangeForm(kArchesTabWidgetMaxilla, index);
 }
 
 void ArchesTabWidget::MaxillaArchLockChangedSlot(int state)
 {
-    if (Arches::Arch* arch = EditedArch(kMaxilla))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMaxilla))
         arch->SetLocked(state == Qt::Checked);
 }
 
 void ArchesTabWidget::MaxillaBeginClipingChangedSlot(double value, bool record)
 {
-    if (Arches::Arch* arch = EditedArch(kMaxilla))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMaxilla))
         arch->SetBeginClipping(static_cast<float>(value), record);
 }
 
 void ArchesTabWidget::MaxillaEndClipingChangedSlot(double value, bool record)
 {
-    if (Arches::Arch* arch = EditedArch(kMaxilla))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMaxilla))
         arch->SetEndClipping(static_cast<float>(value), record);
 }
 
 void ArchesTabWidget::MaxillaScaleXChangedSlot(double value, bool record)
 {
-    ChangeScale(kMaxilla, 0, value, record);
+    ChangeScale(kArchesTabWidgetMaxilla, 0, value, record);
 }
 
 void ArchesTabWidget::MaxillaScaleZChangedSlot(double value, bool record)
 {
-    ChangeScale(kMaxilla, 1, value, record);
+    ChangeScale(kArchesTabWidgetMaxilla, 1, value, record);
 }
 
 void ArchesTabWidget::MaxillaRotationXChangedSlot(double value, bool record)
 {
-    ChangeRotation(kMaxilla, 0, value, record);
+    ChangeRotation(kArchesTabWidgetMaxilla, 0, value, record);
 }
 
 void ArchesTabWidget::MaxillaRotationYChangedSlot(double value, bool record)
 {
-    ChangeRotation(kMaxilla, 1, value, record);
+    ChangeRotation(kArchesTabWidgetMaxilla, 1, value, record);
 }
 
 void ArchesTabWidget::MaxillaRotationZChangedSlot(double value, bool record)
 {
-    ChangeRotation(kMaxilla, 2, value, record);
+    ChangeRotation(kArchesTabWidgetMaxilla, 2, value, record);
 }
 
 void ArchesTabWidget::MaxillaPositionXChangedSlot(double value, bool record)
 {
-    ChangePosition(kMaxilla, 0, value, record);
+    ChangePosition(kArchesTabWidgetMaxilla, 0, value, record);
 }
 
 void ArchesTabWidget::MaxillaPositionYChangedSlot(double value, bool record)
 {
-    ChangePosition(kMaxilla, 1, value, record);
+    ChangePosition(kArchesTabWidgetMaxilla, 1, value, record);
 }
 
 void ArchesTabWidget::MaxillaPositionZChangedSlot(double value, bool record)
 {
-    ChangePosition(kMaxilla, 2, value, record);
+    ChangePosition(kArchesTabWidgetMaxilla, 2, value, record);
 }
 
 void ArchesTabWidget::MaxillaShowBoltonChangedSlot(int state)
 {
-    if (Arches::Arch* arch = EditedArch(kMaxilla))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMaxilla))
         arch->SetShowBolton(state == Qt::Checked);
 }
 
 void ArchesTabWidget::MaxillaMiddlePointOffsetChangedSlot(double value, bool record)
 {
-    if (Arches::Arch* arch = EditedArch(kMaxilla))
+    if (Arches::Arch* arch = EditedArch(kArchesTabWidgetMaxilla))
         arch->SetMiddlePointOffset(static_cast<float>(value), record);
 }
 
 void ArchesTabWidget::MaxillaBoltonNumbersClickedSlot(bool checked)
 {
-    ChangeBoltonMode(kMaxilla, 0, checked);
+    ChangeBoltonMode(kArchesTabWidgetMaxilla, 0, checked);
 }
 
 void ArchesTabWidget::MaxillaBoltonMeasurementsClickedSlot(bool checked)
 {
-    ChangeBoltonMode(kMaxilla, 1, checked);
+    ChangeBoltonMode(kArchesTabWidgetMaxilla, 1, checked);
 }
 
 void ArchesTabWidget::MaxillaBoltonNothingClickedSlot(bool checked)
 {
-    ChangeBoltonMode(kMaxilla, 2, checked);
+    ChangeBoltonMode(kArchesTabWidgetMaxilla, 2, checked);
 }
 
 void ArchesTabWidget::SetShowBrackets(int)
@@ -703,7 +703,7 @@ void ArchesTabWidget::ChangeWidthFlag(int page, bool width33)
         return;
     const JawPage& p = pages[page];
     const bool checked = (width33 ? p.width33CheckBox : p.width66CheckBox)->isChecked();
-    if (page == kMaxilla)
+    if (page == kArchesTabWidgetMaxilla)
         (width33 ? scene->upperWidth33Shown : scene->upperWidth66Shown) = checked;
     else
         (width33 ? scene->lowerWidth33Shown : scene->lowerWidth66Shown) = checked;
@@ -713,22 +713,22 @@ void ArchesTabWidget::ChangeWidthFlag(int page, bool width33)
 
 void ArchesTabWidget::MaxillaArch33WidthCB_Changed(int)
 {
-    ChangeWidthFlag(kMaxilla, true);
+    ChangeWidthFlag(kArchesTabWidgetMaxilla, true);
 }
 
 void ArchesTabWidget::MaxillaArch66WidthCB_Changed(int)
 {
-    ChangeWidthFlag(kMaxilla, false);
+    ChangeWidthFlag(kArchesTabWidgetMaxilla, false);
 }
 
 void ArchesTabWidget::MandibleArch33WidthCB_Changed(int)
 {
-    ChangeWidthFlag(kMandible, true);
+    ChangeWidthFlag(kArchesTabWidgetMandible, true);
 }
 
 void ArchesTabWidget::MandibleArch66WidthCB_Changed(int)
 {
-    ChangeWidthFlag(kMandible, false);
+    ChangeWidthFlag(kArchesTabWidgetMandible, false);
 }
 
 void ArchesTabWidget::SetShowArchesGlobal(int)

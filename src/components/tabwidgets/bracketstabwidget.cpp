@@ -69,7 +69,7 @@ bool IsUsable(const Brackets::Bracket* bracket)
     return bracket && bracket->IsComplete() && bracket->IsUsed() && bracket->GetLibraryID() > 0;
 }
 
-QPushButton* MakeButton(const QString& text, QWidget* parent, QList<QWidget*>* group = nullptr)
+QPushButton* BracketsTabWidgetMakeButton(const QString& text, QWidget* parent, QList<QWidget*>* group = nullptr)
 {
     auto* button = new QPushButton(text, parent);
     if (group)
@@ -118,9 +118,9 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
         setChooser->addItem(name, id);
         libraryChooser->addItem(name, id);
     }
-    applySetButton = MakeButton(tr("Apply"), setGroup);
-    putOffButton = MakeButton(tr("Put off brackets"), setGroup, &setControls);
-    copyButton = MakeButton(tr("Copy positions from..."), setGroup, &setControls);
+    applySetButton = BracketsTabWidgetMakeButton(tr("Apply"), setGroup);
+    putOffButton = BracketsTabWidgetMakeButton(tr("Put off brackets"), setGroup, &setControls);
+    copyButton = BracketsTabWidgetMakeButton(tr("Copy positions from..."), setGroup, &setControls);
     autoRotateCheckBox = new QCheckBox(tr("Auto rotate model"), setGroup);
     setControls << setChooser << autoRotateCheckBox;
     setLayout->addWidget(setChooser, 0, 0);
@@ -185,9 +185,9 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
         axes->addWidget(axisCheckBoxes[i]);
     }
     grid->addLayout(axes, row++, 0, 1, 3);
-    acceptButton = MakeButton(tr("Accept"), bracketGroup);
-    resetButton = MakeButton(tr("Reset"), bracketGroup);
-    refineButton = MakeButton(tr("On refine"), bracketGroup);
+    acceptButton = BracketsTabWidgetMakeButton(tr("Accept"), bracketGroup);
+    resetButton = BracketsTabWidgetMakeButton(tr("Reset"), bracketGroup);
+    refineButton = BracketsTabWidgetMakeButton(tr("On refine"), bracketGroup);
     grid->addWidget(acceptButton, row, 0);
     grid->addWidget(resetButton, row, 1);
     grid->addWidget(refineButton, row++, 2);
@@ -205,9 +205,9 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     auto* offsetButtons = new QWidget(bracketGroup);
     auto* offsetLayout = new QHBoxLayout(offsetButtons);
     offsetLayout->setContentsMargins(0, 0, 0, 0);
-    moveInButton = MakeButton(tr("In"), offsetButtons);
-    moveOutButton = MakeButton(tr("Out"), offsetButtons);
-    moveLeftButton = MakeButton(tr("Left"), offsetButtons);
+    moveInButton = BracketsTabWidgetMakeButton(tr("In"), offsetButtons);
+    moveOutButton = BracketsTabWidgetMakeButton(tr("Out"), offsetButtons);
+    moveLeftButton = BracketsTabWidgetMakeButton(tr("Left"), offsetButtons);
     offsetLayout->addWidget(moveInButton);
     offsetLayout->addWidget(moveOutButton);
     offsetLayout->addWidget(moveLeftButton);
@@ -219,7 +219,7 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     catalogueBox->setReadOnly(true);
     catalogueBox->setMaximumHeight(48);
     grid->addWidget(catalogueBox, row++, 0, 1, 3);
-    measurementsButton = MakeButton(tr("Bracket measurements"), bracketGroup);
+    measurementsButton = BracketsTabWidgetMakeButton(tr("Bracket measurements"), bracketGroup);
     measurementsButton->setCheckable(true);
     grid->addWidget(measurementsButton, row++, 0, 1, 3);
     layout->addWidget(bracketGroup);
@@ -227,16 +227,16 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     // Acceptance and the wires.
     auto* finishGroup = new QGroupBox(tr("Accept and wires"), content);
     auto* finish = new QGridLayout(finishGroup);
-    acceptAllButton = MakeButton(tr("Accept all"), finishGroup, &setControls);
-    acceptUpperButton = MakeButton(tr("Accept upper brakcets"), finishGroup);
-    acceptLowerButton = MakeButton(tr("Accept lower brakcets"), finishGroup);
+    acceptAllButton = BracketsTabWidgetMakeButton(tr("Accept all"), finishGroup, &setControls);
+    acceptUpperButton = BracketsTabWidgetMakeButton(tr("Accept upper brakcets"), finishGroup);
+    acceptLowerButton = BracketsTabWidgetMakeButton(tr("Accept lower brakcets"), finishGroup);
     onWireCheckBox = new QCheckBox(tr("Brackets on wires"), finishGroup);
-    putOnWireButtons[0] = MakeButton(tr("Put on wire, check collisions"), finishGroup);
-    putOnWireButtons[1] = MakeButton(tr("Put on wire, reset positions"), finishGroup);
-    usedListButton = MakeButton(tr("Used bracket list"), finishGroup, &setControls);
-    catalogueListButton = MakeButton(tr("Catalogue listing"), finishGroup, &setControls);
-    sendButton = MakeButton(tr("Send model to server!"), finishGroup);
-    xmlButton = MakeButton(tr("Generate XML"), finishGroup);
+    putOnWireButtons[0] = BracketsTabWidgetMakeButton(tr("Put on wire, check collisions"), finishGroup);
+    putOnWireButtons[1] = BracketsTabWidgetMakeButton(tr("Put on wire, reset positions"), finishGroup);
+    usedListButton = BracketsTabWidgetMakeButton(tr("Used bracket list"), finishGroup, &setControls);
+    catalogueListButton = BracketsTabWidgetMakeButton(tr("Catalogue listing"), finishGroup, &setControls);
+    sendButton = BracketsTabWidgetMakeButton(tr("Send model to server!"), finishGroup);
+    xmlButton = BracketsTabWidgetMakeButton(tr("Generate XML"), finishGroup);
     finish->addWidget(acceptAllButton, 0, 0, 1, 2);
     finish->addWidget(acceptUpperButton, 1, 0);
     finish->addWidget(acceptLowerButton, 1, 1);

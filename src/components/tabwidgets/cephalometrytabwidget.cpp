@@ -46,7 +46,7 @@ ApplicationSettings::ApplicationSettings& CephalometrySettings()
     return ApplicationSettings::ApplicationSettings::Instance();
 }
 
-QSlider* MakeSlider(int minimum, int maximum, int value, const QString& name, QWidget* parent)
+QSlider* CephalometryTabWidgetMakeSlider(int minimum, int maximum, int value, const QString& name, QWidget* parent)
 {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setRange(minimum, maximum);
@@ -165,12 +165,12 @@ void CephalometryTabWidget::CreateControls()
     auto* adjustments = new QGridLayout();
     const QString sliderNames[5] = {tr("Brightness"), tr("Contrast"), tr("Gamma"), tr("Point size"),
                                     tr("Label size")};
-    sliders[0] = MakeSlider(-75, 75, 0, QStringLiteral("CephalometryBrightnessSlider"), tracingPage);
-    sliders[1] = MakeSlider(0, 260, 100, QStringLiteral("CephalometryContrastSlider"), tracingPage);
+    sliders[0] = CephalometryTabWidgetMakeSlider(-75, 75, 0, QStringLiteral("CephalometryBrightnessSlider"), tracingPage);
+    sliders[1] = CephalometryTabWidgetMakeSlider(0, 260, 100, QStringLiteral("CephalometryContrastSlider"), tracingPage);
     // A gamma of 0 would raise to an infinite power.
-    sliders[2] = MakeSlider(1, 260, 100, QStringLiteral("CephalometryGammaSlider"), tracingPage);
-    sliders[3] = MakeSlider(10, 1000, 100, QStringLiteral("CephalometryPointSizeSlider"), tracingPage);
-    sliders[4] = MakeSlider(10, 500, 100, QStringLiteral("CephalometryLabelSizeSlider"), tracingPage);
+    sliders[2] = CephalometryTabWidgetMakeSlider(1, 260, 100, QStringLiteral("CephalometryGammaSlider"), tracingPage);
+    sliders[3] = CephalometryTabWidgetMakeSlider(10, 1000, 100, QStringLiteral("CephalometryPointSizeSlider"), tracingPage);
+    sliders[4] = CephalometryTabWidgetMakeSlider(10, 500, 100, QStringLiteral("CephalometryLabelSizeSlider"), tracingPage);
     for (int i = 0; i < 5; ++i) {
         adjustments->addWidget(new QLabel(sliderNames[i], tracingPage), i, 0);
         adjustments->addWidget(sliders[i], i, 1);

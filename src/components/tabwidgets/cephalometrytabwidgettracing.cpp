@@ -51,13 +51,13 @@ namespace Components {
 
 namespace {
 
-bool IsCalibrated(Geometry::Geometry* scene)
+bool CephalometryTabWidgetTracingIsCalibrated(Geometry::Geometry* scene)
 {
     Images::InternalImage* picture = Geometry::GetXRayPicture(*scene);
     return picture && picture->calibrated;
 }
 
-QString Number(float value)
+QString CephalometryTabWidgetTracingNumber(float value)
 {
     return QLocale().toString(static_cast<double>(value), 'f', 2);
 }
@@ -434,9 +434,9 @@ void CephalometryTabWidget::WriteResultRows(Cephalometry::Cephalometry* tracing,
                                                           f->angle, false, &value) &&
                               !std::isnan(value);
         const bool valueShown = (calibrated || kindShown) && computed;
-        Utils::HtmlCell(valueShown ? Number(value).toStdWString() : std::wstring(L"-"), false);
-        Utils::HtmlCell(Number(f->exp).toStdWString(), false);
-        Utils::HtmlCell(Number(f->dev).toStdWString(), false);
+        Utils::HtmlCell(valueShown ? CephalometryTabWidgetTracingNumber(value).toStdWString() : std::wstring(L"-"), false);
+        Utils::HtmlCell(CephalometryTabWidgetTracingNumber(f->exp).toStdWString(), false);
+        Utils::HtmlCell(CephalometryTabWidgetTracingNumber(f->dev).toStdWString(), false);
         const bool gradeShown = (calibrated || f->task == 4 || f->task == 5) && computed;
         Utils::HtmlCell(gradeShown ? StarGrade(value, f->exp, f->dev).toStdWString() : std::wstring(L"-"),
                         false);
@@ -535,7 +535,7 @@ void CephalometryTabWidget::FinshCephalometryClickedSlot()
     for (float& value : harmonyValues)
         value = 0.0f;
     Utils::HtmlTableBegin();
-    WriteResultRows(tracing, IsCalibrated(scene), true, false);
+    WriteResultRows(tracing, CephalometryTabWidgetTracingIsCalibrated(scene), true, false);
     Utils::HtmlTableEnd();
     if (tracing->GetName().find(L"Hasund") != std::wstring::npos) {
         delete harmonyBox;

@@ -32,7 +32,7 @@ constexpr int kRegionMode = 26;
 // Below this safety-zone size the guide is not considered safe.
 constexpr float kSecureSafetyZone = 1.0f;
 
-DoubleSpinBox* MakeBox(QWidget* parent, double minimum, double maximum)
+DoubleSpinBox* DrillGuideTabWidgetMakeBox(QWidget* parent, double minimum, double maximum)
 {
     auto* box = new DoubleSpinBox(parent);
     box->setRange(minimum, maximum);
@@ -41,7 +41,7 @@ DoubleSpinBox* MakeBox(QWidget* parent, double minimum, double maximum)
     return box;
 }
 
-void RecordParameters(Geometry::Geometry& scene)
+void DrillGuideTabWidgetRecordParameters(Geometry::Geometry& scene)
 {
     if (auto* command =
             new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &scene, nullptr))
@@ -67,9 +67,9 @@ DrillGuideTabWidget::DrillGuideTabWidget(QWidget* parent)
     createButton = new QPushButton(tr("Create"), region);
     createButton->setObjectName(QStringLiteral("CreateDrillGuideButton"));
     regionLayout->addRow(pickButton);
-    heightBox = MakeBox(region, 0.1, 50.0);
-    additionalHeightBox = MakeBox(region, 0.0, 20.0);
-    thicknessBox = MakeBox(region, 0.1, 10.0);
+    heightBox = DrillGuideTabWidgetMakeBox(region, 0.1, 50.0);
+    additionalHeightBox = DrillGuideTabWidgetMakeBox(region, 0.0, 20.0);
+    thicknessBox = DrillGuideTabWidgetMakeBox(region, 0.1, 10.0);
     regionLayout->addRow(tr("Height"), heightBox);
     regionLayout->addRow(tr("Additional height"), additionalHeightBox);
     regionLayout->addRow(tr("Thickness"), thicknessBox);
@@ -84,8 +84,8 @@ DrillGuideTabWidget::DrillGuideTabWidget(QWidget* parent)
 
     auto* inserts = new QGroupBox(tr("Inserts"), this);
     auto* insertsLayout = new QFormLayout(inserts);
-    insertDiameterBox = MakeBox(inserts, 0.0, 20.0);
-    insertHeightBox = MakeBox(inserts, 0.0, 50.0);
+    insertDiameterBox = DrillGuideTabWidgetMakeBox(inserts, 0.0, 20.0);
+    insertHeightBox = DrillGuideTabWidgetMakeBox(inserts, 0.0, 50.0);
     insertsLayout->addRow(tr("Insert diameter"), insertDiameterBox);
     insertsLayout->addRow(tr("Insert height to stopper"), insertHeightBox);
     layout->addWidget(inserts);
@@ -226,7 +226,7 @@ void DrillGuideTabWidget::InverseDrillGuideRegion(Geometry::Geometry& scene)
     std::vector<Math::Point>& points = scene.GetParameters().drillGuideSettings.points;
     if (points.size() < 3)
         return;
-    RecordParameters(scene);
+    DrillGuideTabWidgetRecordParameters(scene);
     std::swap(points[0], points[2]);
     scene.Changed2();
 }
@@ -241,7 +241,7 @@ void DrillGuideTabWidget::CancelDrillGuide(Geometry::Geometry& scene)
     const Geometry::GeometryParameters& p = scene.GetParameters();
     if (p.toolMode == 0 && p.drillGuideSettings.points.empty())
         return;
-    RecordParameters(scene);
+    DrillGuideTabWidgetRecordParameters(scene);
     scene.GetParameters().drillGuideSettings.ResetDrillGuideSettings();
     scene.GetParameters().toolMode = 0;
     scene.Changed2();

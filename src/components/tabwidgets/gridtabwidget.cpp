@@ -21,7 +21,7 @@ const char* const kGridAxisNames[3] = {QT_TRANSLATE_NOOP("Mivo::Components::Grid
                                        QT_TRANSLATE_NOOP("Mivo::Components::GridTabWidget", "Y"),
                                        QT_TRANSLATE_NOOP("Mivo::Components::GridTabWidget", "Z")};
 
-DoubleSpinBox* MakeSpinBox(QWidget* parent, double range, double step)
+DoubleSpinBox* GridTabWidgetMakeSpinBox(QWidget* parent, double range, double step)
 {
     auto* box = new DoubleSpinBox(parent);
     box->setRange(-range, range);
@@ -57,9 +57,9 @@ GridTabWidget::GridTabWidget(QWidget* parent)
     rotationBox = rotation;
     auto* rotationLayout = new QFormLayout(rotation);
     for (int i = 0; i < 3; ++i) {
-        positionSpinBoxes[i] = MakeSpinBox(position, 500.0, 1.0);
+        positionSpinBoxes[i] = GridTabWidgetMakeSpinBox(position, 500.0, 1.0);
         positionLayout->addRow(tr(kGridAxisNames[i]), positionSpinBoxes[i]);
-        rotationSpinBoxes[i] = MakeSpinBox(rotation, 360.0, 1.0);
+        rotationSpinBoxes[i] = GridTabWidgetMakeSpinBox(rotation, 360.0, 1.0);
         rotationLayout->addRow(tr(kGridAxisNames[i]), rotationSpinBoxes[i]);
     }
     layout->addWidget(position);

@@ -29,7 +29,7 @@ QAction* WindowAction(MainWindow* window, const char* name)
 }
 
 // A page of the guide: a short explanation and its buttons.
-QWidget* MakePage(QWidget* parent, const QString& text, std::initializer_list<QPushButton*> buttons)
+QWidget* GuideTabWidgetMakePage(QWidget* parent, const QString& text, std::initializer_list<QPushButton*> buttons)
 {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
@@ -73,25 +73,25 @@ GuideTabWidget::GuideTabWidget(QWidget* parent) : TabVisibility(parent)
     splitObjectButton = new QPushButton(tr("Split object"), this);
 
     tabWidget->addTab(
-        MakePage(tabWidget, tr("Open the CBCT series and set the image window."), {openDICOMSButton}),
+        GuideTabWidgetMakePage(tabWidget, tr("Open the CBCT series and set the image window."), {openDICOMSButton}),
         tr("1 CBCT"));
-    tabWidget->addTab(MakePage(tabWidget, tr("Set the volume window so that the bone shows."), {}),
+    tabWidget->addTab(GuideTabWidgetMakePage(tabWidget, tr("Set the volume window so that the bone shows."), {}),
                       tr("2 Bone"));
     tabWidget->addTab(
-        MakePage(tabWidget, tr("Load the models of the jaws and orient them."), {openMIVOButton}),
+        GuideTabWidgetMakePage(tabWidget, tr("Load the models of the jaws and orient them."), {openMIVOButton}),
         tr("3 Models"));
-    tabWidget->addTab(MakePage(tabWidget, tr("Show one jaw and remove the objects you do not need."),
+    tabWidget->addTab(GuideTabWidgetMakePage(tabWidget, tr("Show one jaw and remove the objects you do not need."),
                                {maxillaButton, mandibleButton, removeHiddenObjectsButton}),
                       tr("4 Objects"));
     tabWidget->addTab(
-        MakePage(tabWidget, tr("Pick a line around the model and cut its base away."), {removeBasesButton}),
+        GuideTabWidgetMakePage(tabWidget, tr("Pick a line around the model and cut its base away."), {removeBasesButton}),
         tr("5 Bases"));
-    tabWidget->addTab(MakePage(tabWidget, tr("Check the models in the four views."), {}), tr("6 Views"));
-    tabWidget->addTab(MakePage(tabWidget, tr("Check the occlusion of the models."), {oclussionButton}),
+    tabWidget->addTab(GuideTabWidgetMakePage(tabWidget, tr("Check the models in the four views."), {}), tr("6 Views"));
+    tabWidget->addTab(GuideTabWidgetMakePage(tabWidget, tr("Check the occlusion of the models."), {oclussionButton}),
                       tr("7 Occlusion"));
-    tabWidget->addTab(MakePage(tabWidget, tr("Lay the models over the CBCT volume."), {}),
+    tabWidget->addTab(GuideTabWidgetMakePage(tabWidget, tr("Lay the models over the CBCT volume."), {}),
                       tr("8 Superimposition"));
-    tabWidget->addTab(MakePage(tabWidget, tr("Split the objects into their parts."), {splitObjectButton}),
+    tabWidget->addTab(GuideTabWidgetMakePage(tabWidget, tr("Split the objects into their parts."), {splitObjectButton}),
                       tr("9 Split"));
 
     connect(tabWidget, &QTabWidget::currentChanged, this, &GuideTabWidget::TabWidgetCurrentChanged);

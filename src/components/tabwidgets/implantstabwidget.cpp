@@ -59,7 +59,7 @@ QIcon ItemIcon(const Implants::Implant& implant)
     return QIcon(pixmap);
 }
 
-bool Checked(QCheckBox* box)
+bool ImplantsTabWidgetChecked(QCheckBox* box)
 {
     return box->checkState() == Qt::Checked;
 }
@@ -415,7 +415,7 @@ void ImplantsTabWidget::AlignAbutmentActionTriggered()
 void ImplantsTabWidget::ShowImplantsCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showImplants, Checked(showImplants));
+        scene->SetFlag(&scene->GetParameters().showImplants, ImplantsTabWidgetChecked(showImplants));
 }
 
 void ImplantsTabWidget::ShowAbutmentsCheckBoxStateChangedSlot(int state)
@@ -427,19 +427,19 @@ void ImplantsTabWidget::ShowAbutmentsCheckBoxStateChangedSlot(int state)
 void ImplantsTabWidget::ShowInsertsCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showInserts, Checked(showInserts));
+        scene->SetFlag(&scene->GetParameters().showInserts, ImplantsTabWidgetChecked(showInserts));
 }
 
 void ImplantsTabWidget::ShowSleevesCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showSleeves, Checked(showSleeves));
+        scene->SetFlag(&scene->GetParameters().showSleeves, ImplantsTabWidgetChecked(showSleeves));
 }
 
 void ImplantsTabWidget::ShowImplantsSafetyZonesCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetShowImplantsSafetyZones(Checked(showSafetyZones), nullptr);
+        scene->SetShowImplantsSafetyZones(ImplantsTabWidgetChecked(showSafetyZones), nullptr);
 }
 
 QList<QAction*> ImplantsTabWidget::ContextActions() const

@@ -44,17 +44,17 @@ namespace Components {
 
 namespace {
 
-constexpr unsigned kAbutmentLayer = 1;
+constexpr unsigned kImplantsTabWidgetLibraryAbutmentLayer = 1;
 constexpr unsigned kScanBodyLayer = 11;
 
-Slider* MakeSlider(QWidget* parent, int minimum, int maximum)
+Slider* ImplantsTabWidgetLibraryMakeSlider(QWidget* parent, int minimum, int maximum)
 {
     auto* slider = new Slider(Qt::Horizontal, parent);
     slider->setRange(minimum, maximum);
     return slider;
 }
 
-QDoubleSpinBox* MakeSpinBox(QWidget* parent, double minimum, double maximum, int decimals)
+QDoubleSpinBox* ImplantsTabWidgetLibraryMakeSpinBox(QWidget* parent, double minimum, double maximum, int decimals)
 {
     auto* box = new QDoubleSpinBox(parent);
     box->setRange(minimum, maximum);
@@ -169,8 +169,8 @@ void ImplantsTabWidget::BuildLibraryControls()
     const char* const labels[4] = {QT_TR_NOOP("Angle"), QT_TR_NOOP("Rotation"), QT_TR_NOOP("Gingival length"),
                                    QT_TR_NOOP("Crown length")};
     for (int i = 0; i < 4; ++i) {
-        abutmentSliders[i] = MakeSlider(abutmentGroup, ranges[i][0], ranges[i][1]);
-        abutmentSpinBoxes[i] = MakeSpinBox(abutmentGroup, boxRanges[i][0], boxRanges[i][1], i == 1 ? 0 : 1);
+        abutmentSliders[i] = ImplantsTabWidgetLibraryMakeSlider(abutmentGroup, ranges[i][0], ranges[i][1]);
+        abutmentSpinBoxes[i] = ImplantsTabWidgetLibraryMakeSpinBox(abutmentGroup, boxRanges[i][0], boxRanges[i][1], i == 1 ? 0 : 1);
         auto* row = new QHBoxLayout();
         row->addWidget(abutmentSliders[i], 1);
         row->addWidget(abutmentSpinBoxes[i]);
@@ -182,8 +182,8 @@ void ImplantsTabWidget::BuildLibraryControls()
     auto* scanLayout = new QFormLayout(scanBodyGroup);
     scanBodyDisplayBox = new QCheckBox(tr("Show scan bodies"), scanBodyGroup);
     scanLayout->addRow(scanBodyDisplayBox);
-    scanBodyRotationSlider = MakeSlider(scanBodyGroup, -180, 180);
-    scanBodyRotationSpinBox = MakeSpinBox(scanBodyGroup, -180.0, 180.0, 0);
+    scanBodyRotationSlider = ImplantsTabWidgetLibraryMakeSlider(scanBodyGroup, -180, 180);
+    scanBodyRotationSpinBox = ImplantsTabWidgetLibraryMakeSpinBox(scanBodyGroup, -180.0, 180.0, 0);
     auto* scanRow = new QHBoxLayout();
     scanRow->addWidget(scanBodyRotationSlider, 1);
     scanRow->addWidget(scanBodyRotationSpinBox);
@@ -256,7 +256,7 @@ void ImplantsTabWidget::UpdateImplantControls(bool studySet)
         const Geometry::GeometryParameters& p = scene->GetParameters();
         abutmentGroup->setEnabled(true);
         abutmentDisplayBox->setChecked(p.showAbutments);
-        FillAbutmentControls(SelectedLayer(kAbutmentLayer), p.showAbutments);
+        FillAbutmentControls(SelectedLayer(kImplantsTabWidgetLibraryAbutmentLayer), p.showAbutments);
         const Implants::ImplantLayer* scanBody = SelectedLayer(kScanBodyLayer);
         if (scanBody && !scanBody->GetFileData().empty()) {
             scanBodyGroup->setEnabled(true);
@@ -474,11 +474,11 @@ void ImplantsTabWidget::ShowScanBodyCheckBoxStateChangedSlot(int state)
 
 void ImplantsTabWidget::AbutmentAngleChanged(int value, bool record)
 {
-    if (!SelectedLayer(kAbutmentLayer))
+    if (!SelectedLayer(kImplantsTabWidgetLibraryAbutmentLayer))
         return;
     if (record)
         RecordImplantUndo();
-    Implants::ImplantLayer* layer = SelectedLayer(kAbutmentLayer);
+    Implants::ImplantLayer* layer = SelectedLayer(kImplantsTabWidgetLibraryAbutmentLayer);
     if (!layer)
         return;
     if (layer->heightVector.empty())
@@ -491,11 +491,11 @@ void ImplantsTabWidget::AbutmentAngleChanged(int value, bool record)
 
 void ImplantsTabWidget::AbutmentRotationChanged(int value, bool record)
 {
-    if (!SelectedLayer(kAbutmentLayer))
+    if (!SelectedLayer(kImplantsTabWidgetLibraryAbutmentLayer))
         return;
     if (record)
         RecordImplantUndo();
-    Implants::ImplantLayer* layer = SelectedLayer(kAbutmentLayer);
+    Implants::ImplantLayer* layer = SelectedLayer(kImplantsTabWidgetLibraryAbutmentLayer);
     if (!layer)
         return;
     if (layer->heightVector.empty())
@@ -508,11 +508,11 @@ void ImplantsTabWidget::AbutmentRotationChanged(int value, bool record)
 
 void ImplantsTabWidget::GingivalLengthChanged(int value, bool record)
 {
-    if (!SelectedLayer(kAbutmentLayer))
+    if (!SelectedLayer(kImplantsTabWidgetLibraryAbutmentLayer))
         return;
     if (record)
         RecordImplantUndo();
-    Implants::ImplantLayer* layer = SelectedLayer(kAbutmentLayer);
+    Implants::ImplantLayer* layer = SelectedLayer(kImplantsTabWidgetLibraryAbutmentLayer);
     if (!layer)
         return;
     if (layer->heightVector.empty())
@@ -531,11 +531,11 @@ void ImplantsTabWidget::GingivalLengthChanged(int value, bool record)
 
 void ImplantsTabWidget::CrownLengthChanged(int value, bool record)
 {
-    if (!SelectedLayer(kAbutmentLayer))
+    if (!SelectedLayer(kImplantsTabWidgetLibraryAbutmentLayer))
         return;
     if (record)
         RecordImplantUndo();
-    Implants::ImplantLayer* layer = SelectedLayer(kAbutmentLayer);
+    Implants::ImplantLayer* layer = SelectedLayer(kImplantsTabWidgetLibraryAbutmentLayer);
     if (!layer)
         return;
     if (layer->heightVector.empty())

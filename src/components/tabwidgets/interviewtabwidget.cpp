@@ -57,7 +57,7 @@ void InstallInterviewMessages()
         Interview::Interview::SetMessages(previous);
 }
 
-QString RowText(const std::wstring& name, const QDate& date)
+QString InterviewTabWidgetRowText(const std::wstring& name, const QDate& date)
 {
     return QString::fromStdWString(name) + QStringLiteral(" : ") +
            (date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString());
@@ -74,12 +74,12 @@ std::wstring ScheduleName(const Interview::TreatmentSchedule& schedule)
     return schedule.Name;
 }
 
-template <class Record> bool InRange(const std::vector<Record*>& records, int row)
+template <class Record> bool InterviewTabWidgetInRange(const std::vector<Record*>& records, int row)
 {
     return row >= 0 && row < static_cast<int>(records.size()) && records[static_cast<size_t>(row)];
 }
 
-QListWidget* MakeList(QWidget* parent)
+QListWidget* InterviewTabWidgetMakeList(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -118,7 +118,7 @@ InterviewTabWidget::InterviewTabWidget(QWidget* parent) : TabVisibility(parent)
     questionnaireRow->addWidget(startInterviewButton);
     questionnaireLayout->addLayout(questionnaireRow);
     questionnaireLayout->addWidget(createInterviewButton);
-    doneList = MakeList(questionnaires);
+    doneList = InterviewTabWidgetMakeList(questionnaires);
     questionnaireLayout->addWidget(new QLabel(tr("Answered questionnaires"), questionnaires));
     questionnaireLayout->addWidget(doneList);
     layout->addWidget(questionnaires);
@@ -128,7 +128,7 @@ InterviewTabWidget::InterviewTabWidget(QWidget* parent) : TabVisibility(parent)
         auto* group = new QGroupBox(title, this);
         auto* groupLayout = new QVBoxLayout(group);
         button = new QPushButton(buttonText, group);
-        list = MakeList(group);
+        list = InterviewTabWidgetMakeList(group);
         groupLayout->addWidget(button);
         groupLayout->addWidget(list);
         layout->addWidget(group);
@@ -242,16 +242,16 @@ void InterviewTabWidget::Refresh(Studies::Study* newStudy)
         return;
     for (const Interview::Interview* record : study->interviews)
         if (record)
-            doneList->addItem(RowText(record->name, QDate(record->year, record->month, record->day)));
+            doneList->addItem(InterviewTabWidgetRowText(record->name, QDate(record->year, record->month, record->day)));
     for (const Interview::DoctorInterview* record : study->doctorInterviews)
         if (record)
-            doctorList->addItem(RowText(record->name, record->date));
+            doctorList->addItem(InterviewTabWidgetRowText(record->name, record->date));
     for (const Interview::TreatmentSchedule* record : study->treatmentSchedules)
         if (record)
-            scheduleList->addItem(RowText(ScheduleName(*record), record->Date));
+            scheduleList->addItem(InterviewTabWidgetRowText(ScheduleName(*record), record->Date));
     for (const Interview::Diagnostic* record : study->diagnostics)
         if (record)
-            diagnosticList->addItem(RowText(record->name, record->date));
+            diagnosticList->addItem(InterviewTabWidgetRowText(record->name, record->date));
 }
 
 void InterviewTabWidget::StudyChanged()
@@ -291,7 +291,7 @@ void InterviewTabWidget::StartSelectedInterviewClickedSlot()
 void InterviewTabWidget::DoneItemDoubleClicked(QListWidgetItem*)
 {
     const int row = doneList->currentRow();
-    if (!study || !InRange(study->interviews, row))
+    if (!study || !InterviewTabWidgetInRange(study->interviews, row))
         return;
     DynamicInterviewWidget form(study->interviews[static_cast<size_t>(row)], Owner(), true);
     ModalRunner::Run(form);
@@ -300,7 +300,7 @@ void InterviewTabWidget::DoneItemDoubleClicked(QListWidgetItem*)
 void InterviewTabWidget::DoneDoctorItemDoubleClicked(QListWidgetItem*)
 {
     const int row = doctorList->currentRow();
-    if (!study || !InRange(study->doctorInterviews, row))
+    if (!study || !InterviewTabWidgetInRange(study->doctorInterviews, row))
         return;
     DoctorInterviewWizard wizard(study->doctorInterviews[static_cast<size_t>(row)], Owner(), true);
     ModalRunner::Run(wizard);
@@ -352,8 +352,8 @@ void InterviewTabWidget::DoneDiagnosticMenuRequestedSlot(QPoint point)
 
 void InterviewTabWidget::openInterviewToEdit()
 {
-    if (!study || !InRange(study->interviews, doneList->currentRow()) ||
-        !InRange(study->interviews, contextRow))
+    if (!study || !InterviewTabWidgetInRange(study->interviews, doneList->currentRow()) ||
+        !InterviewTabWidgetInRange(study->interviews, contextRow))
         return;
     {
         DynamicInterviewWidget form(study->interviews[static_cast<size_t>(contextRow)], Owner(), false);
@@ -369,7 +369,7 @@ void InterviewTabWidget::openInterviewToEdit()
 void InterviewTabWidget::openDoctorInterviewToEdit()
 {
     const int row = doctorList->currentRow();
-    if (!study || !InRange(study->doctorInterviews, row))
+    if (!study || !InterviewTabWidgetInRange(study->doctorInterviews, row))
         return;
     // The wizard edits (and frees) a copy; the changed version joins the list as a new entry.
     DoctorInterviewWizard wizard(
@@ -396,7 +396,7 @@ void InterviewTabWidget::TreatmentScheduleActionTrigered()
 void InterviewTabWidget::openTreatmentScheduleToEdit()
 {
     const int row = scheduleList->currentRow();
-    if (!study || !InRange(study->treatmentSchedules, row))
+    if (!study || !InterviewTabWidgetInRange(study->treatmentSchedules, row))
         return;
     TreatmentScheduleWizard wizard(CopySchedule(*study->treatmentSchedules[static_cast<size_t>(row)]),
                                    Owner(), false);
@@ -411,7 +411,7 @@ void InterviewTabWidget::openTreatmentScheduleToEdit()
 void InterviewTabWidget::DoneTreatmentScheduleDoubleClicked(QListWidgetItem*)
 {
     const int row = scheduleList->currentRow();
-    if (!study || !InRange(study->treatmentSchedules, row))
+    if (!study || !InterviewTabWidgetInRange(study->treatmentSchedules, row))
         return;
     TreatmentScheduleWizard wizard(study->treatmentSchedules[static_cast<size_t>(row)], Owner(), true);
     ModalRunner::Run(wizard);
@@ -431,7 +431,7 @@ void InterviewTabWidget::DiagnosticActionTrigered()
 void InterviewTabWidget::DoneDiagnosticDoubleClicked(QListWidgetItem*)
 {
     const int row = diagnosticList->currentRow();
-    if (!study || !InRange(study->diagnostics, row))
+    if (!study || !InterviewTabWidgetInRange(study->diagnostics, row))
         return;
     DiagnosticWizard wizard(study->diagnostics[static_cast<size_t>(row)], nullptr, true, Owner());
     ModalRunner::Run(wizard);
@@ -440,7 +440,7 @@ void InterviewTabWidget::DoneDiagnosticDoubleClicked(QListWidgetItem*)
 void InterviewTabWidget::openDiagnosticToEdit()
 {
     const int row = diagnosticList->currentRow();
-    if (!study || !InRange(study->diagnostics, row))
+    if (!study || !InterviewTabWidgetInRange(study->diagnostics, row))
         return;
     // An editable wizard frees the record it is given: it gets a copy.
     DiagnosticWizard wizard(new Interview::Diagnostic(*study->diagnostics[static_cast<size_t>(row)]), nullptr,

@@ -86,7 +86,7 @@ const ToolRow kTools[MeasurementsTabWidget::ToolCount] = {
      &MeasurementsTabWidget::AddGuideClickedSlot, "", 22},
 };
 
-QListWidget* MakeList(QWidget* parent, const QString& name)
+QListWidget* MeasurementsTabWidgetMakeList(QWidget* parent, const QString& name)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
@@ -106,7 +106,7 @@ template <class T> int RowOf(QListWidget* list, QListWidgetItem* item, const std
     return -1;
 }
 
-bool Checked(const QListWidgetItem* item)
+bool MeasurementsTabWidgetChecked(const QListWidgetItem* item)
 {
     return item && item->checkState() == Qt::Checked;
 }
@@ -247,9 +247,9 @@ void MeasurementsTabWidget::BuildMeasurementsPage(QWidget* pageWidget)
     extra->addWidget(gridPlaneButton, 1, 1);
     layout->addLayout(extra);
 
-    planesList = MakeList(pageWidget, QStringLiteral("PlanesList"));
-    measurementsList = MakeList(pageWidget, QStringLiteral("MeasurementsList"));
-    guidesList = MakeList(pageWidget, QStringLiteral("GuidesList"));
+    planesList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("PlanesList"));
+    measurementsList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("MeasurementsList"));
+    guidesList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("GuidesList"));
     layout->addWidget(new QLabel(tr("Planes"), pageWidget));
     layout->addWidget(planesList, 1);
     layout->addWidget(new QLabel(tr("Measurements"), pageWidget));
@@ -298,8 +298,8 @@ void MeasurementsTabWidget::BuildMacroPage(QWidget* pageWidget)
         ++i;
     }
     layout->addLayout(row);
-    macroProgramsList = MakeList(pageWidget, QStringLiteral("MacroProgramsList"));
-    macroItemsList = MakeList(pageWidget, QStringLiteral("MacroItemsList"));
+    macroProgramsList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("MacroProgramsList"));
+    macroItemsList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("MacroItemsList"));
     layout->addWidget(new QLabel(tr("Macro programs"), pageWidget));
     layout->addWidget(macroProgramsList, 1);
     layout->addWidget(new QLabel(tr("Macro measurements"), pageWidget));
@@ -737,7 +737,7 @@ void MeasurementsTabWidget::PlanesItemChanged(QListWidgetItem* item)
         return;
     const int row = RowOf(planesList, item, scene->planes);
     if (row >= 0 && scene->planes[size_t(row)])
-        scene->planes[size_t(row)]->SetVisible(Checked(item));
+        scene->planes[size_t(row)]->SetVisible(MeasurementsTabWidgetChecked(item));
 }
 
 void MeasurementsTabWidget::MeasurementsItemChanged(QListWidgetItem* item)
@@ -747,7 +747,7 @@ void MeasurementsTabWidget::MeasurementsItemChanged(QListWidgetItem* item)
         return;
     const int row = RowOf(measurementsList, item, scene->measurements);
     if (row >= 0 && scene->measurements[size_t(row)])
-        scene->measurements[size_t(row)]->SetVisible(Checked(item));
+        scene->measurements[size_t(row)]->SetVisible(MeasurementsTabWidgetChecked(item));
 }
 
 void MeasurementsTabWidget::GuidesItemChanged(QListWidgetItem* item)
@@ -757,7 +757,7 @@ void MeasurementsTabWidget::GuidesItemChanged(QListWidgetItem* item)
         return;
     const int row = RowOf(guidesList, item, scene->guideLines);
     if (row >= 0 && scene->guideLines[size_t(row)])
-        scene->guideLines[size_t(row)]->SetVisible(Checked(item));
+        scene->guideLines[size_t(row)]->SetVisible(MeasurementsTabWidgetChecked(item));
 }
 
 void MeasurementsTabWidget::MacroItemsListChanged(QListWidgetItem* item)
@@ -766,7 +766,7 @@ void MeasurementsTabWidget::MacroItemsListChanged(QListWidgetItem* item)
         return;
     if (Measurements::Macro* macro = SceneMacro())
         if (Measurements::Measurement* measurement = macro->GetCurrentMeasurement())
-            measurement->SetVisible(Checked(item));
+            measurement->SetVisible(MeasurementsTabWidgetChecked(item));
 }
 
 void MeasurementsTabWidget::PlanesCurrentRowChanged(int row)

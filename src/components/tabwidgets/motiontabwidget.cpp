@@ -29,12 +29,12 @@ namespace Components {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& MotionTabWidgetSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
 
-QString Latin(const char* text)
+QString MotionTabWidgetLatin(const char* text)
 {
     return text ? QString::fromLocal8Bit(text) : QString();
 }
@@ -239,7 +239,7 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
                 }
             }
         }
-        autoRotateCheckBox->setChecked(Settings().autoRotateModelBracket);
+        autoRotateCheckBox->setChecked(MotionTabWidgetSettings().autoRotateModelBracket);
         if (Brackets::Motion* motion = ActiveMotion()) {
             const bool used = motion->IsUsed();
             const bool accepted = motion->GetSettings().IsAccepted();
@@ -267,8 +267,8 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
             axisCheckBoxes[0]->setChecked(motion->GetXAxis());
             axisCheckBoxes[1]->setChecked(motion->GetYAxis());
             axisCheckBoxes[2]->setChecked(motion->GetZAxis());
-            catalogueBox->setPlainText(Latin(motion->GetCatalogNr()) + QLatin1Char('\n') +
-                                       Latin(motion->GetCatalogInfo()));
+            catalogueBox->setPlainText(MotionTabWidgetLatin(motion->GetCatalogNr()) + QLatin1Char('\n') +
+                                       MotionTabWidgetLatin(motion->GetCatalogInfo()));
         } else {
             for (QWidget* widget : perMotion)
                 widget->setEnabled(false);
@@ -277,7 +277,7 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
     }
 
     // Only the first molars are offered.
-    const int numbering = Settings().GetToothNumbering();
+    const int numbering = MotionTabWidgetSettings().GetToothNumbering();
     const int activeTooth = scene ? scene->GetParameters().activeMotion : -1;
     if (numbering == 0 || numbering == 2) {
         for (ToothEdit* mark : toothMarks)
@@ -411,8 +411,8 @@ void MotionTabWidget::AutoRotateModelChangedSlot(int)
 {
     if (updating)
         return;
-    Settings().autoRotateModelBracket = autoRotateCheckBox->isChecked();
-    Settings().Save();
+    MotionTabWidgetSettings().autoRotateModelBracket = autoRotateCheckBox->isChecked();
+    MotionTabWidgetSettings().Save();
 }
 
 void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double value, bool record)
@@ -491,7 +491,7 @@ void MotionTabWidget::PrepareMotionsType()
         const int which = upper ? (right ? 0 : 1) : (right ? 2 : 3);
         for (int length : lengths[which])
             lengthChooser->addItem(
-                Latin(Brackets::GetMotionLengthName(library, length, 0, right ? 1 : 0, upper ? 1 : 0)),
+                MotionTabWidgetLatin(Brackets::GetMotionLengthName(library, length, 0, right ? 1 : 0, upper ? 1 : 0)),
                 length);
     }
     updating = previous;

@@ -36,7 +36,7 @@ namespace Components {
 
 namespace {
 
-QString Tr(const char* text)
+QString NotesTabWidgetTr(const char* text)
 {
     return NotesTabWidget::tr(text);
 }
@@ -46,7 +46,7 @@ int ToByte(float channel)
     return static_cast<int>(channel * 255.0f);
 }
 
-QListWidget* MakeList(QWidget* parent, bool checkable)
+QListWidget* NotesTabWidgetMakeList(QWidget* parent, bool checkable)
 {
     auto* list = new QListWidget(parent);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -73,15 +73,15 @@ NotesTabWidget::NotesTabWidget(QWidget* parent)
       opener([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); })
 {
     setObjectName(QStringLiteral("NotesTabWidget"));
-    regionList = MakeList(this, true);
+    regionList = NotesTabWidgetMakeList(this, true);
     regionList->setObjectName(QStringLiteral("RegionNoteList"));
-    consultationList = MakeList(this, true);
+    consultationList = NotesTabWidgetMakeList(this, true);
     consultationList->setObjectName(QStringLiteral("ConsultationNoteList"));
-    attachmentList = MakeList(this, false);
+    attachmentList = NotesTabWidgetMakeList(this, false);
     attachmentList->setObjectName(QStringLiteral("AttachmentList"));
 
     auto makeAction = [this](const char* text, const char* name, void (NotesTabWidget::*slot)()) {
-        auto* action = new QAction(Tr(text), this);
+        auto* action = new QAction(NotesTabWidgetTr(text), this);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, slot);
         return action;
@@ -141,11 +141,11 @@ NotesTabWidget::NotesTabWidget(QWidget* parent)
     // Page "General": the active-only switch.
     auto* general = new QWidget(toolBox);
     auto* generalLayout = new QVBoxLayout(general);
-    activeOnlyCheckBox = new QCheckBox(Tr(QT_TR_NOOP("Show notes only from active model")), general);
+    activeOnlyCheckBox = new QCheckBox(NotesTabWidgetTr(QT_TR_NOOP("Show notes only from active model")), general);
     activeOnlyCheckBox->setObjectName(QStringLiteral("ActiveOnlyCheckBox"));
     generalLayout->addWidget(activeOnlyCheckBox);
     generalLayout->addStretch(1);
-    toolBox->addItem(general, Tr(QT_TR_NOOP("General")));
+    toolBox->addItem(general, NotesTabWidgetTr(QT_TR_NOOP("General")));
 
     auto notesPage = [this](QListWidget* list, std::initializer_list<QAction*> actions) {
         auto* page = new QWidget(toolBox);
@@ -160,19 +160,19 @@ NotesTabWidget::NotesTabWidget(QWidget* parent)
     };
     toolBox->addItem(notesPage(regionList, {addNoteAction, printSelectedNoteAction, printAllNotesAction,
                                             saveSelectedNoteAction, saveAllNotesAction}),
-                     Tr(QT_TR_NOOP("User notes")));
+                     NotesTabWidgetTr(QT_TR_NOOP("User notes")));
     toolBox->addItem(
         notesPage(consultationList, {addConsultationNoteAction, printSelectedConsultationNoteAction,
                                      printAllConsultationNotesAction, saveSelectedConsultationNoteAction,
                                      saveAllConsultationNotesAction}),
-        Tr(QT_TR_NOOP("Consultation notes")));
-    toolBox->addItem(notesPage(attachmentList, {addAttachementAction}), Tr(QT_TR_NOOP("Attachements")));
+        NotesTabWidgetTr(QT_TR_NOOP("Consultation notes")));
+    toolBox->addItem(notesPage(attachmentList, {addAttachementAction}), NotesTabWidgetTr(QT_TR_NOOP("Attachements")));
 
     auto* folderPage = new QWidget(toolBox);
     auto* folderLayout = new QVBoxLayout(folderPage);
     folderLayout->setContentsMargins(LayoutMargins());
     folderLayout->setSpacing(LayoutSpacing());
-    auto* selectDirectoryButton = new QPushButton(Tr(QT_TR_NOOP("Select notes directory")), folderPage);
+    auto* selectDirectoryButton = new QPushButton(NotesTabWidgetTr(QT_TR_NOOP("Select notes directory")), folderPage);
     selectDirectoryButton->setObjectName(QStringLiteral("SelectNotesDirectoryButton"));
     connect(selectDirectoryButton, &QPushButton::clicked, this, &NotesTabWidget::SelectDirectoryClicked);
     folderList = new QListWidget(folderPage);
@@ -183,11 +183,11 @@ NotesTabWidget::NotesTabWidget(QWidget* parent)
     doctorNoteView->setReadOnly(true);
     folderLayout->addWidget(selectDirectoryButton);
     folderLayout->addWidget(folderList, 1);
-    folderLayout->addWidget(new QLabel(Tr(QT_TR_NOOP("Note content")), folderPage));
+    folderLayout->addWidget(new QLabel(NotesTabWidgetTr(QT_TR_NOOP("Note content")), folderPage));
     folderLayout->addWidget(noteContentView, 1);
-    folderLayout->addWidget(new QLabel(Tr(QT_TR_NOOP("Doctor note")), folderPage));
+    folderLayout->addWidget(new QLabel(NotesTabWidgetTr(QT_TR_NOOP("Doctor note")), folderPage));
     folderLayout->addWidget(doctorNoteView, 1);
-    toolBox->addItem(folderPage, Tr(QT_TR_NOOP("Notes from model directory")));
+    toolBox->addItem(folderPage, NotesTabWidgetTr(QT_TR_NOOP("Notes from model directory")));
     toolBox->setCurrentIndex(1);
 
     auto* layout = new QVBoxLayout(this);

@@ -54,7 +54,7 @@ bool IsUpperGroup(const Geometry::Geometry& scene, const GeometryGroup* group)
            GeometryObjectTypes::IsUpperJawObject(members.front()->GetType());
 }
 
-bool IsEditable(const GeometryObject* /*object*/)
+bool Objects3DTabWidgetIsEditable(const GeometryObject* /*object*/)
 {
     // Every object of an open scene can be edited; the rows keep their flags.
     return true;
@@ -410,7 +410,7 @@ bool Objects3DTabWidget::ListsNeedRebuild(Geometry::Geometry& scene) const
                 return true;
             if (item->text() != QString::fromStdWString(object->GetName()))
                 return true;
-            if (((item->flags() & Qt::ItemIsEnabled) != 0) != IsEditable(object))
+            if (((item->flags() & Qt::ItemIsEnabled) != 0) != Objects3DTabWidgetIsEditable(object))
                 return true;
         }
     }
@@ -434,7 +434,7 @@ void Objects3DTabWidget::RebuildLists(Geometry::Geometry& scene)
             auto* item = new QListWidgetItem(QString::fromStdWString(object->GetName()));
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
             item->setCheckState(object->GetVisibleFlag() ? Qt::Checked : Qt::Unchecked);
-            if (!IsEditable(object))
+            if (!Objects3DTabWidgetIsEditable(object))
                 item->setFlags(Qt::NoItemFlags);
             item->setData(kIdRole, object->GetType());
             item->setData(kUngroupedRole, object->IsInGroup() ? 0u : 1u);
@@ -455,7 +455,7 @@ void Objects3DTabWidget::RebuildLists(Geometry::Geometry& scene)
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
             item->setCheckState(group->IsVisible() ? Qt::Checked : Qt::Unchecked);
             const std::vector<GeometryObject*> members = scene.GetGeometryObjectsOfGroup(group->GetId());
-            if (!members.empty() && !IsEditable(members.front()))
+            if (!members.empty() && !Objects3DTabWidgetIsEditable(members.front()))
                 item->setFlags(Qt::NoItemFlags);
             item->setData(kIdRole, group->GetId());
             item->setData(kUngroupedRole, 0u);

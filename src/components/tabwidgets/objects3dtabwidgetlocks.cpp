@@ -72,12 +72,12 @@ QDateTime UploadTime()
     return uploadClock ? QDateTime::fromSecsSinceEpoch(uploadClock()) : QDateTime::currentDateTime();
 }
 
-QString Translate(const char* text)
+QString Objects3DTabWidgetLocksTranslate(const char* text)
 {
     return QCoreApplication::translate("Mivo::Components::Objects3DTabWidget", text);
 }
 
-void Tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+void Objects3DTabWidgetLocksTell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     ModalRunner::Run(box);
@@ -91,22 +91,22 @@ void WriteUpload(QWidget* parent, Geometry::GeometryObject& object, const QStrin
     const QString path = Objects3DTabWidget::GetUploadFileName(name);
     // The folder is made by its writer; one that cannot be made fails the export.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    object.SetProgress(Translate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget",
+    object.SetProgress(Objects3DTabWidgetLocksTranslate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget",
                                                    "Exporting STL file to upload..."))
                            .toStdWString(),
                        progress);
     const bool ok = object.Export(path.toStdWString());
     if (ok)
-        Tell(parent, QMessageBox::Information,
-             Translate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "File upload")),
-             Translate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget",
+        Objects3DTabWidgetLocksTell(parent, QMessageBox::Information,
+             Objects3DTabWidgetLocksTranslate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "File upload")),
+             Objects3DTabWidgetLocksTranslate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget",
                                          "Object exported. Do not turn off computer before next message will "
                                          "appear.\nPlease check you mailbox in next 1 hour")));
     else
-        Tell(
+        Objects3DTabWidgetLocksTell(
             parent, QMessageBox::Critical,
-            Translate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "Export error")),
-            Translate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "Error during file export")));
+            Objects3DTabWidgetLocksTranslate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "Export error")),
+            Objects3DTabWidgetLocksTranslate(QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "Error during file export")));
 }
 
 } // namespace
@@ -163,7 +163,7 @@ void Objects3DTabWidget::LockActionTriggered(bool grouping)
             if (ModalRunner::Run(dialog) == QDialog::Accepted)
                 (scene->*kind.release)(dialog.GetTextPassword().c_str());
         } else {
-            Tell(this, QMessageBox::Information, Translate(kind.title), Translate(kind.alreadyLocked));
+            Objects3DTabWidgetLocksTell(this, QMessageBox::Information, Objects3DTabWidgetLocksTranslate(kind.title), Objects3DTabWidgetLocksTranslate(kind.alreadyLocked));
             return;
         }
     } else {
@@ -222,7 +222,7 @@ void Objects3DTabWidget::UploadActionTriggered()
     // The group's shown members in one mesh, so that the file holds that group alone.
     std::unique_ptr<Geometry::GeometryObject> upload(scene->CreateUploadObject(group, false));
     if (!upload) {
-        Tell(this, QMessageBox::Critical, tr("Export error"), tr("Error during file export"));
+        Objects3DTabWidgetLocksTell(this, QMessageBox::Critical, tr("Export error"), tr("Error during file export"));
         return;
     }
     WriteUpload(this, *upload, name, progress);
@@ -237,7 +237,7 @@ void Objects3DTabWidget::UploadWithScanBodiesActionTriggered()
     // A copy for the file: the scene's objects stay as they are.
     std::unique_ptr<Geometry::GeometryObject> upload(scene->CreateUploadObject(object, true));
     if (!upload) {
-        Tell(this, QMessageBox::Critical, tr("Export error"), tr("Error during file export"));
+        Objects3DTabWidgetLocksTell(this, QMessageBox::Critical, tr("Export error"), tr("Error during file export"));
         return;
     }
     WriteUpload(this, *upload, QString::fromStdWString(upload->GetName()), progress);

@@ -33,7 +33,7 @@ using Geometry::GeometryObject;
 namespace {
 
 // The name dialog; false when the user cancelled.
-bool AskName(QWidget* parent, const QString& title, const std::wstring& current, QString* entered)
+bool Objects3DTabWidgetOperationsAskName(QWidget* parent, const QString& title, const std::wstring& current, QString* entered)
 {
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ObjectNameDialog"));
@@ -65,7 +65,7 @@ bool AskColour(QWidget* parent, const Geometry::ColorRGBA& current, Geometry::Co
     return true;
 }
 
-void Critical(QWidget* parent, const QString& title, const QString& text)
+void Objects3DTabWidgetOperationsCritical(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     ModalRunner::Run(box);
@@ -80,7 +80,7 @@ void Objects3DTabWidget::RenameSelectedObject()
     Geometry::Geometry* scene = GetScene();
     GeometryObject* object = scene ? scene->GetSelectedGeometryObject() : nullptr;
     QString name;
-    if (!object || !AskName(this, tr("Change object name"), object->GetName(), &name))
+    if (!object || !Objects3DTabWidgetOperationsAskName(this, tr("Change object name"), object->GetName(), &name))
         return;
     // The dialog ran modally: the object may have gone meanwhile.
     if (GetScene() == scene && scene->GetSelectedGeometryObject() == object)
@@ -92,7 +92,7 @@ void Objects3DTabWidget::RenameSelectedGroup()
     Geometry::Geometry* scene = GetScene();
     GeometryGroup* group = scene ? scene->GetSelectedGeometryGroup() : nullptr;
     QString name;
-    if (!group || !AskName(this, tr("Change group name"), group->GetName(), &name))
+    if (!group || !Objects3DTabWidgetOperationsAskName(this, tr("Change group name"), group->GetName(), &name))
         return;
     if (GetScene() == scene && scene->GetSelectedGeometryGroup() == group)
         group->SetName(name.toStdWString());
@@ -338,7 +338,7 @@ void Objects3DTabWidget::ExportActionTriggered()
         ok = mesh->Export(path.toStdWString());
     }
     if (!ok)
-        Critical(this, tr("Export error"), tr("Error during file export"));
+        Objects3DTabWidgetOperationsCritical(this, tr("Export error"), tr("Error during file export"));
 }
 
 // ------------------------------------------------------------------ splitting and placement
@@ -401,9 +401,9 @@ void Objects3DTabWidget::RunInsertsOperation(bool cut, bool inserts)
         return;
     if (!scene->CutOrAddInserts(cut, inserts)) {
         if (cut)
-            Critical(this, tr("Cut error"), tr("Error during geometry cut"));
+            Objects3DTabWidgetOperationsCritical(this, tr("Cut error"), tr("Error during geometry cut"));
         else
-            Critical(this, tr("Add error"), tr("Error during geometry add"));
+            Objects3DTabWidgetOperationsCritical(this, tr("Add error"), tr("Error during geometry add"));
     }
 }
 
@@ -426,7 +426,7 @@ void Objects3DTabWidget::CutObjectByImplantsTriggered()
 {
     Geometry::Geometry* scene = GetScene();
     if (scene && !scene->CutHolesForImplants())
-        Critical(this, tr("Cut error"), tr("Error during geometry cut"));
+        Objects3DTabWidgetOperationsCritical(this, tr("Cut error"), tr("Error during geometry cut"));
 }
 
 // ------------------------------------------------------------------ nerves

@@ -30,24 +30,24 @@ namespace Components {
 
 namespace {
 
-constexpr int32_t kToothCount = 32;
+constexpr int32_t kObjects3DTabWidgetTeethToothCount = 32;
 
 // Tooth index 0-31 runs through FDI 11-18, 21-28, 31-38, 41-48.
-int ToothNumber(int32_t index)
+int Objects3DTabWidgetTeethToothNumber(int32_t index)
 {
     return (index / 8 + 1) * 10 + index % 8 + 1;
 }
 
 // The FDI number in the upper jaw, 256 more in the lower jaw.
-int32_t ToothValue(int32_t index)
+int32_t Objects3DTabWidgetTeethToothValue(int32_t index)
 {
-    const int number = ToothNumber(index);
+    const int number = Objects3DTabWidgetTeethToothNumber(index);
     return number >= 31 ? 256 + number : number;
 }
 
-QString ToothText(int32_t index)
+QString Objects3DTabWidgetTeethToothText(int32_t index)
 {
-    return Objects3DTabWidget::tr("Tooth %1").arg(ToothNumber(index));
+    return Objects3DTabWidget::tr("Tooth %1").arg(Objects3DTabWidgetTeethToothNumber(index));
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
     auto* teeth = new QComboBox(&dialog);
     teeth->setObjectName(QStringLiteral("AssignToothComboBox"));
     for (int32_t index : offeredTeeth)
-        teeth->addItem(ToothText(index));
+        teeth->addItem(Objects3DTabWidgetTeethToothText(index));
     auto* apply = new QPushButton(tr("Apply"), &dialog);
     apply->setObjectName(QStringLiteral("AssignToothApplyButton"));
     auto* cancel = new QPushButton(tr("Cancel"), &dialog);
@@ -86,13 +86,13 @@ void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
     if (position < 0 || position >= static_cast<int>(offeredTeeth.size()))
         return;
     const int32_t index = offeredTeeth[static_cast<size_t>(position)];
-    if (index < 0 || index >= kToothCount)
+    if (index < 0 || index >= kObjects3DTabWidgetTeethToothCount)
         return;
     // The dialog ran modally: the scene may have lost the object meanwhile.
     if (!study || study->GetActiveGeometry() != scene || scene->GetSelectedGeometryObject() != object)
         return;
     const int before = object->GetType();
-    object->SetToothIdentity(ToothText(index).toStdWString(), ToothValue(index));
+    object->SetToothIdentity(Objects3DTabWidgetTeethToothText(index).toStdWString(), Objects3DTabWidgetTeethToothValue(index));
     // The selection names the object by its code: it follows the object to its new one.
     Geometry::GeometryParameters& parameters = scene->GetParameters();
     if (parameters.selectionIsObject && parameters.selectedObjectType == before)
@@ -104,7 +104,7 @@ void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
 void Objects3DTabWidget::ResetAssignToothDialog()
 {
     offeredTeeth.clear();
-    for (int32_t index = 0; index < kToothCount; ++index)
+    for (int32_t index = 0; index < kObjects3DTabWidgetTeethToothCount; ++index)
         offeredTeeth.push_back(index);
 }
 
@@ -122,8 +122,8 @@ void Objects3DTabWidget::AddPhantomToothActionTriggered()
     }
 
     QMap<QString, int32_t> values;
-    for (int32_t index = 0; index < kToothCount; ++index)
-        values.insert(ToothText(index), ToothValue(index));
+    for (int32_t index = 0; index < kObjects3DTabWidgetTeethToothCount; ++index)
+        values.insert(Objects3DTabWidgetTeethToothText(index), Objects3DTabWidgetTeethToothValue(index));
     const QStringList texts = values.keys();
     int current = 0;
     if (hasPreselection) {

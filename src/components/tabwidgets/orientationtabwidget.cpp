@@ -21,7 +21,7 @@ namespace {
 // The scene's tool mode while Frankfurt points are picked.
 constexpr int kFrankfurtPicking = 2;
 
-QLabel* PageText(const QString& text, QWidget* parent)
+QLabel* OrientationTabWidgetPageText(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
@@ -50,10 +50,10 @@ OrientationTabWidget::OrientationTabWidget(QWidget* parent) : TabVisibility(pare
     frankfurtLayout->addLayout(methodRow);
 
     methodPages = new QStackedWidget(frankfurt);
-    methodPages->addWidget(PageText(tr("Pick in this order:\n1. Orbitale\n2. Right Porion\n3. Left Porion\n"
+    methodPages->addWidget(OrientationTabWidgetPageText(tr("Pick in this order:\n1. Orbitale\n2. Right Porion\n3. Left Porion\n"
                                        "4. A point on the midline"),
                                     methodPages));
-    methodPages->addWidget(PageText(tr("Pick in this order:\n1. Right Orbitale\n2. Porion\n3. Left Orbitale\n"
+    methodPages->addWidget(OrientationTabWidgetPageText(tr("Pick in this order:\n1. Right Orbitale\n2. Porion\n3. Left Orbitale\n"
                                        "4. A point on the midline"),
                                     methodPages));
     frankfurtLayout->addWidget(methodPages);

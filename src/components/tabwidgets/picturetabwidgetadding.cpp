@@ -37,7 +37,7 @@ ApplicationSettings::ApplicationSettings& PictureAddingSettings()
     return ApplicationSettings::ApplicationSettings::Instance();
 }
 
-QString Q(const std::wstring& text)
+QString PictureTabWidgetAddingQ(const std::wstring& text)
 {
     return QString::fromStdWString(text);
 }
@@ -94,7 +94,7 @@ void PictureTabWidget::TakePictureActionTriggered()
         inside = dialog->IsInsideModelFile();
         const std::wstring folder =
             inside ? PictureAddingSettings().GetTemporaryFolder() : PictureAddingSettings().GetImagesFolder();
-        path = Q(folder) + dialog->GetName() + QStringLiteral(".jpg");
+        path = PictureTabWidgetAddingQ(folder) + dialog->GetName() + QStringLiteral(".jpg");
         if (!inside && QFileInfo::exists(path)) {
             QMessageBox::information(this, tr("Picture already exists"),
                                      tr("Please change name of the picture"), QMessageBox::Ok);
@@ -183,7 +183,7 @@ void PictureTabWidget::AddPictureActionTriggered()
                                   tr("File load error. Format is not recognizable."));
             continue;
         }
-        QString name = Q(Utils::ExtractFileName(file.toStdWString()));
+        QString name = PictureTabWidgetAddingQ(Utils::ExtractFileName(file.toStdWString()));
         const int dot = name.lastIndexOf(QLatin1Char('.'));
         if (dot >= 0)
             name.truncate(dot);
@@ -224,7 +224,7 @@ void PictureTabWidget::AddPictureActionTriggered()
         }
     }
     History::HistoryManager::Instance().AddSet(set);
-    PictureAddingSettings().SetImagePath(Q(Utils::ExtractFileDirectory(lastFile.toStdWString())));
+    PictureAddingSettings().SetImagePath(PictureTabWidgetAddingQ(Utils::ExtractFileDirectory(lastFile.toStdWString())));
     Refresh();
 }
 

@@ -19,17 +19,17 @@ namespace Components {
 
 namespace {
 
-QString Number(float value)
+QString SurgeryTabWidgetNumber(float value)
 {
     return QString::number(static_cast<double>(value), 'f', 2);
 }
 
 QString Triple(const float v[3])
 {
-    return Number(v[0]) + QLatin1Char(',') + Number(v[1]) + QLatin1Char(',') + Number(v[2]);
+    return SurgeryTabWidgetNumber(v[0]) + QLatin1Char(',') + SurgeryTabWidgetNumber(v[1]) + QLatin1Char(',') + SurgeryTabWidgetNumber(v[2]);
 }
 
-float Length(const float v[3])
+float SurgeryTabWidgetLength(const float v[3])
 {
     return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
 }
@@ -37,7 +37,7 @@ float Length(const float v[3])
 // Turns and moves this small are rounding, not a move by the user.
 bool Moved(const float angles[3], const float translation[3])
 {
-    return Length(angles) > 0.009f || Length(translation) > 0.009f;
+    return SurgeryTabWidgetLength(angles) > 0.009f || SurgeryTabWidgetLength(translation) > 0.009f;
 }
 
 } // namespace

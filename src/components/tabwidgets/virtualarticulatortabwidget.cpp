@@ -46,7 +46,7 @@ DoubleSpinBox* NewValueBox(QWidget* parent, double low, double high, const QStri
 
 // Program code sets a box only when its value differs, so that a refresh during typing
 // leaves the text alone.
-void Show(DoubleSpinBox* box, double value)
+void VirtualArticulatorTabWidgetShow(DoubleSpinBox* box, double value)
 {
     if (box->value() != value)
         box->SetValue(value);
@@ -285,12 +285,12 @@ void VirtualArticulatorTabWidget::SetStudy(Studies::Study* study_)
 
     // Values.
     const Geometry::GeometryParameters& p = scene->GetParameters();
-    Show(rotationBox, scene->GetRotationAroundCondyles());
-    Show(rightRotationBox, scene->GetRotationAroundRightCondyle());
-    Show(leftRotationBox, scene->GetRotationAroundLeftCondyle());
-    Show(protrusionBox, scene->GetProtrusion());
-    Show(leftEminenceBox, scene->GetLeftCondyleEminenceAngle());
-    Show(rightEminenceBox, scene->GetRightCondyleEminenceAngle());
+    VirtualArticulatorTabWidgetShow(rotationBox, scene->GetRotationAroundCondyles());
+    VirtualArticulatorTabWidgetShow(rightRotationBox, scene->GetRotationAroundRightCondyle());
+    VirtualArticulatorTabWidgetShow(leftRotationBox, scene->GetRotationAroundLeftCondyle());
+    VirtualArticulatorTabWidgetShow(protrusionBox, scene->GetProtrusion());
+    VirtualArticulatorTabWidgetShow(leftEminenceBox, scene->GetLeftCondyleEminenceAngle());
+    VirtualArticulatorTabWidgetShow(rightEminenceBox, scene->GetRightCondyleEminenceAngle());
     if (frameBox->value() != scene->GetZebrisFrameIndex())
         frameBox->SetValue(scene->GetZebrisFrameIndex());
     const int toolMode = scene->GetToolMode();
@@ -410,19 +410,19 @@ void VirtualArticulatorTabWidget::RefreshXRays()
     const bool xRay = p.xRayIndex >= 0;
     for (DoubleSpinBox* box : {xRayPositionYBox, xRayPositionZBox, xRayRotationBox})
         box->setEnabled(xRay);
-    Show(xRayPositionYBox, p.frontXRayImagePositionY);
-    Show(xRayPositionZBox, p.frontXRayImagePositionZ);
-    Show(xRayRotationBox, p.frontXRayImageRotation);
+    VirtualArticulatorTabWidgetShow(xRayPositionYBox, p.frontXRayImagePositionY);
+    VirtualArticulatorTabWidgetShow(xRayPositionZBox, p.frontXRayImagePositionZ);
+    VirtualArticulatorTabWidgetShow(xRayRotationBox, p.frontXRayImageRotation);
 
     const int front = scene->GetFrontalPictureIndex();
     frontXRayBox->setCurrentIndex(front + 1);
     for (DoubleSpinBox* box :
          {frontXRayPositionXBox, frontXRayPositionYBox, frontXRayPositionZBox, frontXRayRotationBox})
         box->setEnabled(front >= 0);
-    Show(frontXRayPositionXBox, scene->GetFrontalPicturePlacement(0));
-    Show(frontXRayPositionYBox, scene->GetFrontalPicturePlacement(1));
-    Show(frontXRayPositionZBox, scene->GetFrontalPicturePlacement(2));
-    Show(frontXRayRotationBox, scene->GetFrontalPicturePlacement(3));
+    VirtualArticulatorTabWidgetShow(frontXRayPositionXBox, scene->GetFrontalPicturePlacement(0));
+    VirtualArticulatorTabWidgetShow(frontXRayPositionYBox, scene->GetFrontalPicturePlacement(1));
+    VirtualArticulatorTabWidgetShow(frontXRayPositionZBox, scene->GetFrontalPicturePlacement(2));
+    VirtualArticulatorTabWidgetShow(frontXRayRotationBox, scene->GetFrontalPicturePlacement(3));
     xRayGuard = false;
 }
 

@@ -38,7 +38,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-Mivo::History::HistoryManager& History()
+Mivo::History::HistoryManager& ArchesTabWidgetTestHistory()
 {
     return Mivo::History::HistoryManager::Instance();
 }
@@ -48,7 +48,7 @@ class ArchesPanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        History().Clear();
+        ArchesTabWidgetTestHistory().Clear();
         ArchTest::AcceptedWires() = {103};
         study.reset(new Mivo::Studies::Study(false));
         study->CreateGeometry();
@@ -62,7 +62,7 @@ protected:
     void TearDown() override
     {
         panel.reset();
-        History().Clear();
+        ArchesTabWidgetTestHistory().Clear();
         study.reset();
         ArchTest::AcceptedWires().clear();
     }
@@ -130,7 +130,7 @@ TEST_F(ArchesPanelTest, PanelAxesMapOntoTheArchFieldsWithUndo)
     panel->MandiblePositionXChangedSlot(2.0, true);
     EXPECT_FLOAT_EQ(scene->GetArchMandible()->GetPosition().x, -2.0f);
     EXPECT_FLOAT_EQ(arch->GetPosition().x, -5.0f);
-    History().Undo();
+    ArchesTabWidgetTestHistory().Undo();
     EXPECT_FLOAT_EQ(scene->GetArchMandible()->GetPosition().x, 0.0f);
 }
 
@@ -146,7 +146,7 @@ TEST_F(ArchesPanelTest, FormsAreListedWithTheAcceptedMarkAndAnUndefinedCurrentFo
     // Choosing a form through the combo changes the arch's form, one undo step.
     combo->setCurrentIndex(2);
     EXPECT_EQ(scene->GetArchMaxilla()->GetCurrentWireID(), 103);
-    History().Undo();
+    ArchesTabWidgetTestHistory().Undo();
     EXPECT_EQ(scene->GetArchMaxilla()->GetCurrentWireID(), 101);
 
     // A current form that is no longer among the forms: one more entry, selected.
@@ -165,12 +165,12 @@ TEST_F(ArchesPanelTest, ARefreshChangesNothingInTheScene)
 {
     scene->GetArchMaxilla()->SetPosition(Point(-4, -20, 2), false);
     scene->GetArchMandible()->SetRotation(Point(3, 5, 7), false);
-    History().Clear();
+    ArchesTabWidgetTestHistory().Clear();
     QSignalSpy spy(panel->GetMaxillaPage().positionSpinBoxes[0],
                    qOverload<double, bool>(&DoubleSpinBox::valueChanged));
     panel->Update(study.get());
     panel->Update(study.get());
-    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(ArchesTabWidgetTestHistory().GetUndoCount(), 0);
     EXPECT_EQ(spy.count(), 0);
     EXPECT_DOUBLE_EQ(panel->GetMaxillaPage().positionSpinBoxes[0]->value(), 4.0);
     EXPECT_DOUBLE_EQ(panel->GetMandiblePage().rotationSpinBoxes[1]->value(), -7.0);

@@ -18,7 +18,7 @@
 #include "studies/study.h"
 
 // The wax-up teeth live in the program's resources.
-static void InitWaxUpResources()
+static void WaxUpTabWidgetTestInitWaxUpResources()
 {
     Q_INIT_RESOURCE(waxup);
 }
@@ -27,7 +27,7 @@ using Mivo::Components::WaxUpTabWidget;
 
 namespace {
 
-void ExpectPointNear(const Mivo::Math::Point& actual, const Mivo::Math::Point& expected)
+void WaxUpTabWidgetTestExpectPointNear(const Mivo::Math::Point& actual, const Mivo::Math::Point& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-4);
     EXPECT_NEAR(actual.y, expected.y, 1e-4);
@@ -78,16 +78,16 @@ TEST(WaxUpTabWidgetTest, PlacementFollowsTheArchAndTurnsLowerTeeth)
         if (row.arch)
             FillArch(study);
         const Mivo::Math::Matrix m = WaxUpTabWidget::ComputePlacement(study, QString::fromLatin1(row.tooth));
-        ExpectPointNear(Mivo::Math::Point(0, 0, 0).Transform(m), row.origin);
-        ExpectPointNear(Mivo::Math::Point(1, 0, 0).Transform(m), row.x);
-        ExpectPointNear(Mivo::Math::Point(0, 1, 0).Transform(m), row.y);
-        ExpectPointNear(Mivo::Math::Point(0, 0, 1).Transform(m), row.z);
+        WaxUpTabWidgetTestExpectPointNear(Mivo::Math::Point(0, 0, 0).Transform(m), row.origin);
+        WaxUpTabWidgetTestExpectPointNear(Mivo::Math::Point(1, 0, 0).Transform(m), row.x);
+        WaxUpTabWidgetTestExpectPointNear(Mivo::Math::Point(0, 1, 0).Transform(m), row.y);
+        WaxUpTabWidgetTestExpectPointNear(Mivo::Math::Point(0, 0, 1).Transform(m), row.z);
     }
 }
 
 TEST(WaxUpTabWidgetTest, ToothButtonLoadsTheToothAsOneUndoStep)
 {
-    InitWaxUpResources();
+    WaxUpTabWidgetTestInitWaxUpResources();
     Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
     history.Clear();
     {
@@ -111,8 +111,8 @@ TEST(WaxUpTabWidgetTest, ToothButtonLoadsTheToothAsOneUndoStep)
         // Turned about X by the panel and about Z by the study: z points down, x back.
         const Mivo::Math::Matrix m = tooth->GetMatrix();
         const Mivo::Math::Point origin = Mivo::Math::Point(0, 0, 0).Transform(m);
-        ExpectPointNear(Mivo::Math::Point(0, 0, 1).Transform(m) - origin, {0, 0, -1});
-        ExpectPointNear(Mivo::Math::Point(1, 0, 0).Transform(m) - origin, {-1, 0, 0});
+        WaxUpTabWidgetTestExpectPointNear(Mivo::Math::Point(0, 0, 1).Transform(m) - origin, {0, 0, -1});
+        WaxUpTabWidgetTestExpectPointNear(Mivo::Math::Point(1, 0, 0).Transform(m) - origin, {-1, 0, 0});
         EXPECT_EQ(history.GetUndoCount(), 1);
         history.Undo();
         EXPECT_TRUE(scene->GetGeometryObjects().empty());
