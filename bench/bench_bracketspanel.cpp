@@ -5,7 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
-#include "components/measurementedit.h"
+#include "components/measurements/measurementedit.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"

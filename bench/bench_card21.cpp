@@ -3,13 +3,13 @@
 // building the same number of widgets of the same kinds with nothing loaded and nothing
 // written back, in the same run. A switch above about 300 ms is felt.
 //   bench_card21 [switches]
-#include "components/rusiancardwizard.h"
-#include "components/rusiantable.h"
-#include "components/rusiantooth.h"
-#include "components/russianarcpicture.h"
-#include "components/russiangroupbox.h"
-#include "components/russiantoothpicture.h"
-#include "components/viewpicturewidget.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/rusiantable.h"
+#include "components/card/rusiantooth.h"
+#include "components/card/russianarcpicture.h"
+#include "components/card/russiangroupbox.h"
+#include "components/card/russiantoothpicture.h"
+#include "components/pictures/viewpicturewidget.h"
 #include "studies/rusiancarddata.h"
 
 #include <QApplication>

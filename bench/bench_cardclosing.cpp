@@ -3,9 +3,9 @@
 // written back when left, against building the same number of widgets of the same kinds with
 // nothing loaded and nothing written back, in the same run. A switch above about 300 ms is felt.
 //   bench_cardclosing [switches]
-#include "components/rusiancarddateedit.h"
-#include "components/rusiancardwizard.h"
-#include "components/russiangroupbox.h"
+#include "components/card/rusiancarddateedit.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russiangroupbox.h"
 #include "studies/rusiancarddata.h"
 
 #include <QApplication>

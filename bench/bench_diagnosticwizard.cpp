@@ -2,7 +2,7 @@
 // pages): the click stores the answer, updates the tree and rebuilds the whole summary. Against
 // building the same summary widgets once, without the tree update and the swap, in the same run.
 //   bench_diagnosticwizard [clicks]
-#include "components/diagnosticwizard.h"
+#include "components/interview/diagnosticwizard.h"
 #include "interview/diagnostic.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // 30 ms), for the plane of the layers and for a side plane, and the full picture drawn at
 // the release. The baseline, measured in the same run, draws a ready QImage of the widget's
 // size through the same widget paint path; the ratio is ours over it.
-#include "components/dicomwidget.h"
+#include "components/dicom/dicomwidget.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
 #include "math/point.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/implantslibrarydialog.h"
+#include "components/implants/implantslibrarydialog.h"
 #include "implants/implantslibrary.h"
 
 using Clock = std::chrono::steady_clock;

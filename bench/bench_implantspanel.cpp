@@ -2,8 +2,8 @@
 // scene of 40 implants, against rebuilding a bare QListWidget of 40 items with the same
 // texts. Prints both times (best of the rounds) and their ratio.
 //   bench_implantspanel [rounds]
-#include "components/listwidget.h"
 #include "components/tabwidgets/implantstabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"

@@ -3,7 +3,7 @@
 // picture of the same size that holds the composed chart, in the same run. A paint above
 // about 16 ms would be felt when a tooth is clicked.
 //   bench_interviewtoothpicker [paints]
-#include "components/interviewtoothpicker.h"
+#include "components/interview/interviewtoothpicker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

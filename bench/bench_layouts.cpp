@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "components/fourviewwidget.h"
-#include "components/glframebufferobject.h"
-#include "components/glwidget.h"
-#include "components/oneviewwidget.h"
-#include "components/sixviewwidget.h"
+#include "components/views/fourviewwidget.h"
+#include "components/views/glframebufferobject.h"
+#include "components/views/glwidget.h"
+#include "components/views/oneviewwidget.h"
+#include "components/views/sixviewwidget.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -4,8 +4,8 @@
 // filling two bare QListWidgets with the same checkable rows. Prints the times (best of
 // the rounds) and their ratios.
 //   bench_objectspanel [rounds]
-#include "components/listwidget.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

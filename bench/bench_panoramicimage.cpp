@@ -3,7 +3,7 @@
 // marks), and the volume's image alone. The baseline, measured in the same run, draws a
 // ready QImage of the widget's size through the same widget paint path; the ratio is ours
 // over it.
-#include "components/panoramicwidget.h"
+#include "components/dicom/panoramicwidget.h"
 #include "images/pixelbuffer.h"
 #include "layers/crosssection.h"
 #include "layers/layer.h"

@@ -3,7 +3,7 @@
 // along the curve (each repaint renders six new slices), and the same at a slab of 2 mm.
 // The baseline, measured in the same run, draws a ready QImage of the widget's size through
 // the same widget paint path; the ratio is ours over it.
-#include "components/panoramicsliceswidget.h"
+#include "components/dicom/panoramicsliceswidget.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
 #include "math/point.h"

@@ -4,7 +4,7 @@
 // (convert -thumbnail x150). Prints both times and their ratio.
 //   bench_picturespanel [pictures]
 #include "applicationsettings/applicationsettings.h"
-#include "components/picturelistview.h"
+#include "components/pictures/picturelistview.h"
 #include "components/tabwidgets/picturetabwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -2,7 +2,7 @@
 // stacked, written back when left), against the switch to one item's page ("3. Пол") in the
 // same run. The user feels a switch above about 300 ms.
 //   bench_rusiancardwizard [switches]
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 #include "studies/rusiancarddata.h"
 
 #include <QApplication>

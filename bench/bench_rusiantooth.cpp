@@ -2,8 +2,8 @@
 // announces the tooth, the wizard moves the codes and both widgets repaint), against drawing
 // the chart's background picture alone in the same run. A step above about 16 ms is felt.
 //   bench_rusiantooth [rounds]
-#include "components/rusiancardwizard.h"
-#include "components/russiantoothpicture.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russiantoothpicture.h"
 #include "studies/rusiancarddata.h"
 
 #include <QApplication>

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/glframebufferobject.h"
-#include "components/glwidget.h"
+#include "components/views/glframebufferobject.h"
+#include "components/views/glwidget.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

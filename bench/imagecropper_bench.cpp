@@ -2,7 +2,7 @@
 // 6000 x 4000 photo, against painting a pre-scaled pixmap of the widget's size in a plain
 // widget (the least any picture view must do per frame). Runs off-screen:
 //   bench_image_cropper [moves]
-#include "components/imagecropper.h"
+#include "components/pictures/imagecropper.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/progressdialog.h"
-#include "components/stlimportdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/setup/stlimportdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

@@ -3,7 +3,7 @@
 // share, timed in the same run, taken off). Felt by the user above about 300 ms.
 //   bench_settingsdialog [runs]
 #include "applicationsettings/applicationsettings.h"
-#include "components/applicationsettingsdialog.h"
+#include "components/settings/applicationsettingsdialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

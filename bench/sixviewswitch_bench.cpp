@@ -16,8 +16,8 @@
 #include <cstdlib>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/sixviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/views/sixviewwidget.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

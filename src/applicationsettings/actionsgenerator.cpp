@@ -1,7 +1,7 @@
 #include "applicationsettings/actionsgenerator.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/createicon.h"
+#include "components/widgets/createicon.h"
 
 #include <QAction>
 #include <QWidget>

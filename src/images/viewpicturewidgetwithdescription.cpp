@@ -1,6 +1,6 @@
 #include "images/viewpicturewidgetwithdescription.h"
 
-#include "components/scaledviewpicturewidget.h"
+#include "components/pictures/scaledviewpicturewidget.h"
 
 #include <QApplication>
 #include <QDesktopWidget>

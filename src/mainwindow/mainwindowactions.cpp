@@ -3,8 +3,8 @@
 #include "mainwindow/mainwindowactionrow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/createicon.h"
 #include "components/tabwidgets/measurementstabwidget.h"
+#include "components/widgets/createicon.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // X-ray (see UpdateCefalometryActions).
 #include "mainwindow/mainwindow.h"
 
-#include "components/tabvisibility.h"
+#include "components/settings/tabvisibility.h"
 #include "components/tabwidgets/measurementstabwidget.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"

@@ -3,7 +3,7 @@
 // after a set-up from the brackets.
 #include "mainwindow/mainwindow.h"
 
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "geometry/alignerstoothdistancesobject.h"

@@ -3,7 +3,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/virtualarticulatortabwidget.h"
 #include "studies/study.h"
 

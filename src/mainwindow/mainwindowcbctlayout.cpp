@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "components/dicomviewwidget.h"
-#include "components/dicomwidget.h"
-#include "components/glwidget.h"
-#include "components/implantinserter.h"
-#include "components/panoramicviewwidget.h"
+#include "components/dicom/dicomviewwidget.h"
+#include "components/dicom/dicomwidget.h"
+#include "components/dicom/panoramicviewwidget.h"
+#include "components/implants/implantinserter.h"
+#include "components/views/glwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "studies/study.h"

@@ -3,12 +3,12 @@
 // action refresh.
 #include "mainwindow/mainwindow.h"
 
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/tabvisibility.h"
+#include "components/settings/tabvisibility.h"
 #include "components/tabwidgets/filtertabwidget.h"
 #include "components/tabwidgets/guidetabwidget.h"
 #include "components/tabwidgets/implantviewwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"

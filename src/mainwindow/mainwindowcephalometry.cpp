@@ -4,10 +4,10 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/exportcephalometrydialog.h"
-#include "components/mydockwidget.h"
+#include "components/cephalometry/exportcephalometrydialog.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "opengl/printrenderflags.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"

@@ -13,12 +13,12 @@
 #include <utility>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/choosemodelforsuperimpositiondialog.h"
-#include "components/glwidget.h"
-#include "components/howaddnewmodeldialog.h"
-#include "components/progressdialog.h"
-#include "components/superimpositionviewwidget.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/setup/choosemodelforsuperimpositiondialog.h"
+#include "components/setup/howaddnewmodeldialog.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/views/superimpositionviewwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "interview/diagnostic.h"

@@ -2,9 +2,9 @@
 // it is handed) and the segmentation batch of older model files started from Tools.
 #include "mainwindow/mainwindow.h"
 
-#include "components/attachmentselectiondialog.h"
+#include "components/brackets/attachmentselectiondialog.h"
+#include "components/setup/teethsegmentationbatchdialog.h"
 #include "components/tabwidgets/contourtabwidget.h"
-#include "components/teethsegmentationbatchdialog.h"
 #include "geometry/attachmentchooser.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"

@@ -3,7 +3,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "layers/layercontainer.h"
 #include "mainwindow/mainwindowthreadcreatecdcontainer.h"
 #include "mainwindow/mainwindowthreadsavestudy.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

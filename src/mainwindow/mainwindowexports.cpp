@@ -4,7 +4,7 @@
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
-#include "components/savefiledialog.h"
+#include "components/dialogs/savefiledialog.h"
 
 #include <QFileDialog>
 

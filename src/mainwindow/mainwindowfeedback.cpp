@@ -2,7 +2,7 @@
 // with the laboratory's windows, and offered only when it can send.
 #include "mainwindow/mainwindow.h"
 
-#include "components/feedbackdialog.h"
+#include "components/lab/feedbackdialog.h"
 
 #include <QAction>
 

@@ -6,14 +6,14 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "geometry/geometry.h"
 #include "mainwindow/mainwindowthreadloadstudy.h"
 #include "mainwindow/mainwindowthreadsavestudy.h"
 #include "mainwindow/startuputils.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
-#include "components/savefiledialog.h"
+#include "components/dialogs/savefiledialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The main window's history clearing and About box.
 #include "mainwindow/mainwindow.h"
 
-#include "components/aboutdialog.h"
+#include "components/dialogs/aboutdialog.h"
 #include "history/historymanager.h"
 
 void MainWindow::AboutActionTriggered()

@@ -1,8 +1,8 @@
 // The views' "Add implant" requests go to the window's one implant inserter.
 #include "mainwindow/mainwindow.h"
 
-#include "components/implantinserter.h"
-#include "components/panoramicimagewidget.h"
+#include "components/dicom/panoramicimagewidget.h"
+#include "components/implants/implantinserter.h"
 #include "studies/study.h"
 
 void MainWindow::ConnectImplantPlacing(QWidget* layout)

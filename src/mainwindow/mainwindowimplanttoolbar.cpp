@@ -10,9 +10,9 @@
 #include <QMouseEvent>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/implantpropertiestoolbar.h"
-#include "components/mytoolbar.h"
+#include "components/implants/implantpropertiestoolbar.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 

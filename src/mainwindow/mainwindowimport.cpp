@@ -4,8 +4,8 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/progressdialog.h"
-#include "components/stlimportdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/setup/stlimportdialog.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"

@@ -3,10 +3,10 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/languagedialog.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
+#include "components/dialogs/languagedialog.h"
+#include "components/views/baseviewwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "mainwindow/mainwindowactionrow.h"
 #include "mainwindow/startuputils.h"
 

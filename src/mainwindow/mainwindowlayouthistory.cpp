@@ -1,6 +1,6 @@
 #include "mainwindow/mainwindowlayouthistory.h"
 
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "mainwindow/mainwindow.h"
 
 MainWindowLayoutHistory::MainWindowLayoutHistory(MainWindow* window_) : QObject(window_), window(window_) {}

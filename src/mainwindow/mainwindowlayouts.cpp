@@ -4,14 +4,14 @@
 
 #include <QStackedLayout>
 
-#include "components/customviewwidget.h"
-#include "components/doubleviewwidget.h"
-#include "components/fourviewwidget.h"
-#include "components/glwidget.h"
-#include "components/occlusionviewwidget.h"
-#include "components/oneviewwidget.h"
-#include "components/panoramicviewwidget.h"
-#include "components/sixviewwidget.h"
+#include "components/dicom/panoramicviewwidget.h"
+#include "components/views/customviewwidget.h"
+#include "components/views/doubleviewwidget.h"
+#include "components/views/fourviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/views/occlusionviewwidget.h"
+#include "components/views/oneviewwidget.h"
+#include "components/views/sixviewwidget.h"
 
 using Mivo::Components::BaseViewWidget;
 using Mivo::Components::CustomViewWidget;

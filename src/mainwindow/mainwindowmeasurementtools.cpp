@@ -3,8 +3,8 @@
 // the next click in a 3D view does.
 #include "mainwindow/mainwindow.h"
 
-#include "components/planetoplanemeasurementwidget.h"
-#include "components/projectonplanewidget.h"
+#include "components/measurements/planetoplanemeasurementwidget.h"
+#include "components/measurements/projectonplanewidget.h"
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -3,11 +3,11 @@
 // painting (the support object's context widget).
 #include "mainwindow/mainwindow.h"
 
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "components/tabwidgets/picturetabwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
 #include "math/point.h"
 #include "opengl/openglfunctions.h"
 

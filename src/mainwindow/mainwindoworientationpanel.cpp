@@ -1,9 +1,9 @@
 // The orientation and wax-up panels as part of the window: their tab buttons, their
 // View -> Panels entries and the study they are handed at every action refresh.
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
 #include "components/tabwidgets/orientationtabwidget.h"
 #include "components/tabwidgets/waxuptabwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "mainwindow/mainwindow.h"
 #include "math/matrix.h"

@@ -5,13 +5,13 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/createicon.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/sidepaneltabbar.h"
-#include "components/tabvisibility.h"
+#include "components/settings/tabvisibility.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
+#include "components/widgets/createicon.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
+#include "components/widgets/sidepaneltabbar.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 

@@ -3,8 +3,8 @@
 // shown view layout through the panel.
 #include "mainwindow/mainwindow.h"
 
-#include "components/baseviewwidget.h"
 #include "components/tabwidgets/picturetabwidget.h"
+#include "components/views/baseviewwidget.h"
 
 using Mivo::Components::BaseViewWidget;
 using Mivo::Components::PictureTabWidget;

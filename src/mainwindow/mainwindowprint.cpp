@@ -4,9 +4,9 @@
 #include "mainwindow/mainwindowprintroutines.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/glframebufferobject.h"
-#include "components/glwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glframebufferobject.h"
+#include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/tilerendering.h"

@@ -3,8 +3,8 @@
 // worker and back, and the questions that background objects ask the user.
 #include "mainwindow/mainwindow.h"
 
-#include "components/glwidget.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/views/glwidget.h"
 #include "mainwindow/mainwindowthreadprogressjob.h"
 #include "mainwindow/mainwindowthreadworker.h"
 #include "opengl/openglfunctions.h"

@@ -2,10 +2,10 @@
 // the management of the study's models and the model information.
 #include "mainwindow/mainwindow.h"
 
-#include "components/lockstudydialog.h"
-#include "components/menagemodelwidget.h"
-#include "components/modelinfodialog.h"
-#include "components/personalinformationdialog.h"
+#include "components/interview/personalinformationdialog.h"
+#include "components/lab/lockstudydialog.h"
+#include "components/setup/menagemodelwidget.h"
+#include "components/setup/modelinfodialog.h"
 #include "studies/study.h"
 
 #include <QUuid>

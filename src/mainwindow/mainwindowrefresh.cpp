@@ -7,9 +7,9 @@
 #include "mainwindow/mainwindowroruropanel.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
-#include "components/superimpositionviewwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/views/superimpositionviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

@@ -3,7 +3,7 @@
 // title.
 #include "mainwindow/mainwindowroruropanel.h"
 
-#include "components/rorurotabwidget.h"
+#include "components/measurements/rorurotabwidget.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QAction>

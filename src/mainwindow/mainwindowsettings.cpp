@@ -2,9 +2,9 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/applicationsettingsdialog.h"
-#include "components/baseviewwidget.h"
-#include "components/shortcutsdialog.h"
+#include "components/settings/applicationsettingsdialog.h"
+#include "components/settings/shortcutsdialog.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
 #include "mainwindow/mainwindowactionrow.h"

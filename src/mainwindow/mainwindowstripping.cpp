@@ -4,8 +4,8 @@
 #include "mainwindow/mainwindowlab.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 

@@ -3,7 +3,7 @@
 // model-set combo box and the scene menu.
 #include "mainwindow/mainwindow.h"
 
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "studies/study.h"

@@ -3,9 +3,9 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/createicon.h"
 #include "components/tabwidgets/implantstabwidget.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
+#include "components/widgets/createicon.h"
 
 #include <QAction>
 #include <QApplication>

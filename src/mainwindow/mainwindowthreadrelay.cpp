@@ -1,6 +1,6 @@
 #include "mainwindow/mainwindowthreadrelay.h"
 
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "mainwindow/mainwindow.h"
 
 MainWindowThreadRelay::MainWindowThreadRelay(MainWindow* window)

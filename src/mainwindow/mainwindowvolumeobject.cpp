@@ -2,7 +2,7 @@
 // the active scene, made behind the progress dialog, which may be cancelled meanwhile.
 #include "mainwindow/mainwindow.h"
 
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"

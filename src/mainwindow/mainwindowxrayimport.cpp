@@ -5,7 +5,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/viewpicturewidget.h"
+#include "components/pictures/viewpicturewidget.h"
 #include "images/pixelbuffer.h"
 #include "layers/layercontainerxrayloader.h"
 #include "studies/study.h"

@@ -3,7 +3,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/languagedialog.h"
+#include "components/dialogs/languagedialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "geometry/colorrgba.h"
 #include "opengl/opengldriver.h"
 #include "utils/log.h"

@@ -1,7 +1,7 @@
 // The implants-library actions: keys, texts, icons of the theme, connections and regeneration.
 #include "applicationsettings/applicationsettings.h"
 #include "applicationsettings/implantslibraryactionsgeneratorimpl.h"
-#include "components/createicon.h"
+#include "components/widgets/createicon.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,7 +2,7 @@
 // user's models with their states, colours and times, read-only downloads, acceptance and
 // the FTP failures the user is shown.
 #include "applicationsettings/applicationsettings.h"
-#include "components/accountdialog.h"
+#include "components/lab/accountdialog.h"
 #include "ftp/ftptestserver.h"
 #include "lab/labtestsupport.h"
 #include "support/testutil.h"

@@ -1,8 +1,8 @@
 // The account window driven as a user would (offscreen): log-in page, orders and their
 // filter, downloads of an order's model with their faults, log-out and the log-in-only form.
 #include "applicationsettings/applicationsettings.h"
-#include "components/accountdialog.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/lab/accountdialog.h"
 #include "lab/labtestsupport.h"
 #include "support/testutil.h"
 #include "utils/apiutils.h"

@@ -1,5 +1,5 @@
 // The client account's displayed name, composed from the dialog's fields.
-#include "components/clientaccountdialog.h"
+#include "components/lab/clientaccountdialog.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>

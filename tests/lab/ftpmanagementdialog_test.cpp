@@ -1,7 +1,7 @@
 // The FTP management window against a real FTP server (pyftpdlib): the lazily listed tree with
 // its statuses and colours, the filter, the context menus and a failed operation's message.
 #include "applicationsettings/applicationsettings.h"
-#include "components/ftpmanagementdialog.h"
+#include "components/lab/ftpmanagementdialog.h"
 #include "ftp/ftphandler.h"
 #include "ftp/ftptestserver.h"
 #include "lab/labtestsupport.h"

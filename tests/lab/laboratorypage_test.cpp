@@ -1,7 +1,7 @@
 // The settings dialog's Laboratory page: the laboratory's own certificate authority, checked as
 // it is typed, and the permission for plain FTP with its warning beside it.
 #include "applicationsettings/applicationsettings.h"
-#include "components/applicationsettingsdialog.h"
+#include "components/settings/applicationsettingsdialog.h"
 #include "lab/labtestsupport.h"
 #include "support/testutil.h"
 

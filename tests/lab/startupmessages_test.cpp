@@ -1,7 +1,7 @@
 // The start-up news list: read from the update site's JSON array, only over a verified
 // connection, never waiting long, and nothing requested when no site is set.
 #include "applicationsettings/applicationsettings.h"
-#include "components/startupmessages.h"
+#include "components/dialogs/startupmessages.h"
 #include "lab/labtestsupport.h"
 #include "support/testutil.h"
 #include "utils/apiutils.h"

@@ -1,8 +1,8 @@
 // The transfer progress objects, the update check and the image downloader (the last two
 // against the HTTPS stub with the test's own CA).
 #include "applicationsettings/applicationsettings.h"
-#include "components/messagerecord.h"
-#include "components/messagewidget.h"
+#include "components/dialogs/messagerecord.h"
+#include "components/dialogs/messagewidget.h"
 #include "ftp/downloader.h"
 #include "ftp/uploader.h"
 #include "lab/labtestsupport.h"

@@ -4,9 +4,9 @@
 // panel is chosen; the contour panel's first activation returns to the one view and its
 // active state reaches the scene.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
+#include "components/views/baseviewwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -4,7 +4,7 @@
 // measurement; the symmetry analysis draws its axis. VELUNDA_SCREENSHOT_DIR, when set,
 // receives the window at each step.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

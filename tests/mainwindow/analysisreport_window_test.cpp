@@ -3,7 +3,7 @@
 // opened, and a target that cannot be written reported in a message box over the window.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the dialog and the first page.
 #include "applicationsettings/applicationsettings.h"
-#include "components/analysisreportdialog.h"
+#include "components/measurements/analysisreportdialog.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"

@@ -3,12 +3,12 @@
 // condyle rotation edit undone in one step, and the animation moving the lower jaw and
 // putting it back on Stop. VELUNDA_SCREENSHOT_DIR, when set, receives the pictures.
 #include "applicationsettings/applicationsettings.h"
-#include "components/articulatoranimationwidget.h"
-#include "components/baseviewwidget.h"
-#include "components/doublespinbox.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
+#include "components/setup/articulatoranimationwidget.h"
 #include "components/tabwidgets/virtualarticulatortabwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/widgets/doublespinbox.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

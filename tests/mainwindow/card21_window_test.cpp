@@ -3,12 +3,12 @@
 // upper arch marked on 21.3.2; saved as and reopened, both return.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the pages of 21.1 and 21.3.2.
 #include "applicationsettings/applicationsettings.h"
-#include "components/modalrunner.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/rusiancardwizard.h"
-#include "components/russianarcpicture.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russianarcpicture.h"
+#include "components/dialogs/modalrunner.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

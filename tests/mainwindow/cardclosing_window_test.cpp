@@ -3,12 +3,12 @@
 // of the diary on page 29; saved as and reopened, all return.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the pages of 21.4, 22, 23, 25, 27 and 29.
 #include "applicationsettings/applicationsettings.h"
-#include "components/modalrunner.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/rusiancardwizard.h"
-#include "components/russianjurnalpicture.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russianjurnalpicture.h"
+#include "components/dialogs/modalrunner.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -5,10 +5,10 @@
 // checked for its two A4 pages, and the card PDF of the unsaved study written where asked.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the panel and the protocol's first page.
 #include "applicationsettings/applicationsettings.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

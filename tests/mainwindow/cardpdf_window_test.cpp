@@ -4,10 +4,10 @@
 // it; a study whose folder is gone gets the error message and no file.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the panel and the card's pages at 50 dpi.
 #include "applicationsettings/applicationsettings.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

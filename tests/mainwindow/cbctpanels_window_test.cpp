@@ -3,9 +3,9 @@
 // the guide's bone page and the surgery panel's failed cut. VELUNDA_SCREENSHOT_DIR, when
 // set, receives the window with each panel.
 #include "applicationsettings/applicationsettings.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/slider.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
+#include "components/widgets/slider.h"
 #include "components/tabwidgets/filtertabwidget.h"
 #include "components/tabwidgets/guidetabwidget.h"
 #include "components/tabwidgets/implantviewwidget.h"

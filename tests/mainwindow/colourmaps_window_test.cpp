@@ -2,7 +2,7 @@
 // open: the bands appear where the jaws meet, "o" recomputes the same picture, and undo
 // gives the jaws their colours back.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

@@ -4,7 +4,7 @@
 // window and the view.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "contours/realcutfixture.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"

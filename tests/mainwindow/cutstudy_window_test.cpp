@@ -2,7 +2,7 @@
 // File menu: the upper jaw cut into 14 crowns over its remainder, and both jaws' 28 teeth
 // closed with cones. VELUNDA_SCREENSHOT_DIR, when set, receives the window and the view.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "contours/jawcutfixture.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"

@@ -2,7 +2,7 @@
 // its owner, a click path to a class II "TREAT" and "Save" give a record that, appended to the
 // study's diagnoses, survives File > Save as and opening the saved file again.
 #include "applicationsettings/applicationsettings.h"
-#include "components/diagnosticwizard.h"
+#include "components/interview/diagnosticwizard.h"
 #include "filedialogdriver.h"
 #include "interview/diagnostic.h"
 #include "mainwindow/mainwindow.h"

@@ -2,7 +2,7 @@
 // beside it: every 3D view of the layout shows the whole volume and the volume fills a fair
 // share of it, as Reset view shows models.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "dicomimportdriver.h"
 #include "mainwindow/mainwindow.h"
 #include "math/matrix.h"

@@ -4,9 +4,9 @@
 // curve until Edit > Undo.
 #include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
-#include "components/dicomviewwidget.h"
-#include "components/dicomwidget.h"
-#include "components/panoramicviewwidget.h"
+#include "components/dicom/dicomviewwidget.h"
+#include "components/dicom/dicomwidget.h"
+#include "components/dicom/panoramicviewwidget.h"
 #include "dicomimportdriver.h"
 #include "filedialogdriver.h"
 #include "history/historymanager.h"

@@ -4,8 +4,8 @@
 // the stored record shows it unchanged. The wizard's size follows the desktop; that is checked
 // on X servers of the two sizes around the limit, started for the purpose.
 #include "applicationsettings/applicationsettings.h"
-#include "components/doctorinterviewwizard.h"
-#include "components/interviewtoothpicker.h"
+#include "components/interview/doctorinterviewwizard.h"
+#include "components/interview/interviewtoothpicker.h"
 #include "filedialogdriver.h"
 #include "interview/doctorinterview.h"
 #include "mainwindow/mainwindow.h"

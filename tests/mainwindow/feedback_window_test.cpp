@@ -3,8 +3,8 @@
 // test's SMTP server (aiosmtpd over implicit TLS) and closes after "Message sent!".
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window with the form.
 #include "applicationsettings/applicationsettings.h"
-#include "components/applicationsettingsdialog.h"
-#include "components/feedbackdialog.h"
+#include "components/lab/feedbackdialog.h"
+#include "components/settings/applicationsettingsdialog.h"
 #include "lab/labtestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"

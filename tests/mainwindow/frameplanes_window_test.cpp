@@ -1,7 +1,7 @@
 // View > Show planes in the real window: the imported volume's frame planes appear in the
 // four views as red, yellow and blue lines.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "dicomimportdriver.h"
 #include "filedialogdriver.h"
 #include "layers/layercontainer.h"

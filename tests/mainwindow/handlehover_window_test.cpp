@@ -4,8 +4,8 @@
 // movement lock engaged, the same hover gives the plain cursor and the same drag changes
 // nothing. VELUNDA_SCREENSHOT_DIR, when set, receives the view before and after the turn.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/stlimportdialog.h"
+#include "components/setup/stlimportdialog.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -2,7 +2,7 @@
 // page opens, the manual printed from the help page, the upload rules, the uploads'
 // questions and the laboratory windows.
 #include "applicationsettings/applicationsettings.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"

@@ -1,6 +1,6 @@
 // Edit > Clear history and Help > About of the main window, and the About dialog itself.
 #include "applicationsettings/applicationsettings.h"
-#include "components/aboutdialog.h"
+#include "components/dialogs/aboutdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"

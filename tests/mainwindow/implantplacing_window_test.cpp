@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/implantinserter.h"
-#include "components/implantslibrarydialog.h"
-#include "components/panoramicsliceswidget.h"
-#include "components/panoramicviewwidget.h"
+#include "components/dicom/panoramicsliceswidget.h"
+#include "components/dicom/panoramicviewwidget.h"
+#include "components/implants/implantinserter.h"
+#include "components/implants/implantslibrarydialog.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -19,10 +19,10 @@
 #include <gtest/gtest.h>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/implantpropertiestoolbar.h"
-#include "components/implantslibrarydialog.h"
-#include "components/mytoolbar.h"
+#include "components/implants/implantpropertiestoolbar.h"
+#include "components/implants/implantslibrarydialog.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

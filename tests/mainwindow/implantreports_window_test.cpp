@@ -2,9 +2,9 @@
 // each dialog answered as a user would, the preview opened on the report's first page and
 // printed to a PDF file from there. VELUNDA_SCREENSHOT_DIR, when set, receives the previews.
 #include "applicationsettings/applicationsettings.h"
-#include "components/drillguidedialog.h"
-#include "components/listwidget.h"
-#include "components/surgicalguidedialog.h"
+#include "components/implants/drillguidedialog.h"
+#include "components/implants/surgicalguidedialog.h"
+#include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/vertexbuffer.h"

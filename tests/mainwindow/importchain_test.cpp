@@ -3,8 +3,8 @@
 // thread, and what the open study holds afterwards.
 #include "applicationsettings/applicationsettings.h"
 #include "mainwindow/filedialogdriver.h"
-#include "components/progressdialog.h"
-#include "components/stlimportdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/setup/stlimportdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"

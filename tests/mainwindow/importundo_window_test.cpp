@@ -5,8 +5,8 @@
 // the next Undo takes the note. And the import options refuse a scale of 0, which would
 // collapse the mesh onto one point.
 #include "applicationsettings/applicationsettings.h"
-#include "components/noteinfodialog.h"
-#include "components/stlimportdialog.h"
+#include "components/dialogs/noteinfodialog.h"
+#include "components/setup/stlimportdialog.h"
 #include "components/tabwidgets/notestabwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"

@@ -2,9 +2,9 @@
 // laboratory is configured, and its request uploads the open study as the IPA model to the
 // laboratory's FTP server (a real server on loopback), ending with the success message.
 #include "applicationsettings/applicationsettings.h"
-#include "components/mydockwidget.h"
 #include "components/tabwidgets/appliancecatalogs.h"
 #include "components/tabwidgets/bracketstabwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "ftp/ftptestserver.h"
 #include "geometry/geometry.h"
 #include "lab/labtestsupport.h"

@@ -4,7 +4,7 @@
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window and the view.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "contours/jawclipfixture.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"

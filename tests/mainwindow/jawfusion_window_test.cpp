@@ -3,7 +3,7 @@
 // as one undo step; with the teeth left open the fusion fails, a message names the tooth
 // it failed on, and nothing is added.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "contours/jawcutfixture.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -2,7 +2,7 @@
 // laboratory's API host is set; the window it opens logs in against the HTTPS stub and lists
 // the user's orders.
 #include "applicationsettings/applicationsettings.h"
-#include "components/accountdialog.h"
+#include "components/lab/accountdialog.h"
 #include "lab/labtestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowlab.h"

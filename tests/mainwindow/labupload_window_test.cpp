@@ -1,9 +1,9 @@
 // The partner laboratory's upload, mail and management window in the real main window, with
 // a real FTP server (pyftpdlib), the HTTPS API stub and an SMTP server over TLS (aiosmtpd).
 #include "applicationsettings/applicationsettings.h"
-#include "components/accountdialog.h"
-#include "components/ftpmanagementdialog.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/lab/accountdialog.h"
+#include "components/lab/ftpmanagementdialog.h"
 #include "ftp/ftptestserver.h"
 #include "geometry/geometry.h"
 #include "lab/labtestsupport.h"

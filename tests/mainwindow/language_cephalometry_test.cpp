@@ -1,10 +1,10 @@
 // Settings > Change language while the program runs, Tools > Import, Export and Delete
 // cephalometry, and the stripping helpers of the main window.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/exportcephalometrydialog.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
+#include "components/views/baseviewwidget.h"
+#include "components/cephalometry/exportcephalometrydialog.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "menudriver.h"
 #include "mainwindow/mainwindow.h"

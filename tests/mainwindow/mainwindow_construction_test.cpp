@@ -1,8 +1,8 @@
 // Composition, progress side and teardown of the main window.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
 #include "testenvironment.h"

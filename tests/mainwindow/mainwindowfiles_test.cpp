@@ -3,7 +3,7 @@
 // is dropped, "New", the model-set menu, the batch check and the disc start.
 #include "applicationsettings/applicationsettings.h"
 #include "mainwindow/filedialogdriver.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"

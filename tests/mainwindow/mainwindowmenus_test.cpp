@@ -3,8 +3,8 @@
 // every visible command is run once through its menu on a copy of the sample model.
 // VELUNDA_SCREENSHOT_DIR, when set, receives a picture of every opened menu.
 #include "applicationsettings/applicationsettings.h"
-#include "components/aboutdialog.h"
-#include "components/stlimportdialog.h"
+#include "components/dialogs/aboutdialog.h"
+#include "components/setup/stlimportdialog.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -1,7 +1,7 @@
 // The open study's notifications reach the layout shown in the central stack; the label
 // callbacks reach the GL view that is painting, and do nothing without one.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "math/point.h"
 #include "opengl/openglfunctions.h"

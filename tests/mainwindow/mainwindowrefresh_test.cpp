@@ -1,7 +1,7 @@
 // The action-state refresh of the main window over a table of study states, the undo and
 // redo actions, the recent models and the cephalometry panel's switch to the one view.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"

@@ -2,8 +2,8 @@
 // dialog shows of a worker's reports, when the runner returns, the relays that exist
 // only during a run, the GL context hand-over, and a worker that cannot start.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowthreadprogressjob.h"

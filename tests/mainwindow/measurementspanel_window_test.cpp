@@ -3,12 +3,12 @@
 // measurements, planes, a guide line and a running macro program.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window at each step.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/planetoplanemeasurementwidget.h"
-#include "components/projectonplanewidget.h"
+#include "components/measurements/planetoplanemeasurementwidget.h"
+#include "components/measurements/projectonplanewidget.h"
 #include "components/tabwidgets/measurementstabwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/latticebox.h"

@@ -2,8 +2,8 @@
 // generated teeth on a generated base and three set-up steps: the merger runs behind the
 // progress dialog and three merged lower jaws join the scene.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"

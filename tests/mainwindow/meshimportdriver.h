@@ -1,7 +1,7 @@
 #pragma once
 // A mesh imported through the main window's import action: the file chosen in the action's file
 // dialog and the import options accepted as they stand.
-#include "components/stlimportdialog.h"
+#include "components/setup/stlimportdialog.h"
 #include "filedialogdriver.h"
 #include "mainwindow/mainwindow.h"
 

@@ -1,8 +1,8 @@
 // The start-up message viewer: paging, "Close" only at the last message, skip marks in the
 // message history, and links opened only when they are web addresses.
 #include "applicationsettings/messagehistory.h"
-#include "components/clickablelabel.h"
-#include "components/messagewidget.h"
+#include "components/dialogs/messagewidget.h"
+#include "components/widgets/clickablelabel.h"
 #include "testenvironment.h"
 
 #include <QApplication>

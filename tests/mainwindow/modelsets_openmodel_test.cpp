@@ -2,7 +2,7 @@
 // file and opened again through File > Open model, comes back as one model set with both
 // jaws. VELUNDA_SCREENSHOT_DIR, when set, receives a screenshot of the reopened window.
 #include "applicationsettings/applicationsettings.h"
-#include "components/stlimportdialog.h"
+#include "components/setup/stlimportdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

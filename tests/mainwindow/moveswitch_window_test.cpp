@@ -4,9 +4,9 @@
 // the selected implant be grabbed by its arrow and dragged: it moves without turning, and one
 // undo puts it back.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/mydockwidget.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

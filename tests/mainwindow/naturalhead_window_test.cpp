@@ -3,9 +3,9 @@
 // view shows exactly that turn afterwards, and the front view keeps the same head (it is the
 // plain front view turned by the same amount).
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/mydockwidget.h"
 #include "components/tabwidgets/orientationtabwidget.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"

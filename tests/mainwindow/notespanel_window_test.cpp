@@ -3,11 +3,11 @@
 // row and its label in the 3D view, Edit -> Undo taking both back, and a row's check box
 // hiding its label. VELUNDA_SCREENSHOT_DIR, when set, receives the window and the view.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/colorpickwidget.h"
-#include "components/mytoolbar.h"
-#include "components/noteinfodialog.h"
+#include "components/dialogs/noteinfodialog.h"
 #include "components/tabwidgets/notestabwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/widgets/colorpickwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -2,11 +2,11 @@
 // the menu bar and undone again, and the best-occlusion search started from the 3D objects
 // panel's tab. VELUNDA_SCREENSHOT_DIR, when set, receives the window at each stage.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/doublespinbox.h"
-#include "components/findbestocclustionwidget.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
+#include "components/views/baseviewwidget.h"
+#include "components/widgets/doublespinbox.h"
+#include "components/setup/findbestocclustionwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
 #include "geometry/face.h"
 #include "geometry/latticebox.h"

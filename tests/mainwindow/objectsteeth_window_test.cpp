@@ -3,9 +3,9 @@
 // old one back; an upload runs its export through the window's progress. With
 // VELUNDA_SCREENSHOT_DIR set the window is saved at each stage.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/mydockwidget.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

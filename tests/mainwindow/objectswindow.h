@@ -1,7 +1,7 @@
 #pragma once
 // Shared steps of the objects-panel tests in the real main window: a named lattice box added to
 // the scene, the window and its 3D view saved as screenshots, and a menu-bar entry found by text.
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/latticebox.h"

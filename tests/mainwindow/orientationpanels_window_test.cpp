@@ -4,11 +4,11 @@
 // its tooth to the open study, undone by Edit -> Undo and redone by Edit -> Redo. VELUNDA_SCREENSHOT_DIR,
 // when set, receives the window.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
 #include "components/tabwidgets/orientationtabwidget.h"
 #include "components/tabwidgets/waxuptabwidget.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryparameters.h"

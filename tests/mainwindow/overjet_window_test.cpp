@@ -5,11 +5,11 @@
 // back.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the view at each step.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
 #include "components/tabwidgets/measurementstabwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/latticebox.h"

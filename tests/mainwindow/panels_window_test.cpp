@@ -1,9 +1,9 @@
 // The side-panel dock, its panel registration and switching, tabbed docks, the three
 // toolbars, the theme commands and closing the window.
 #include "applicationsettings/applicationsettings.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/tabvisibility.h"
+#include "components/settings/tabvisibility.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
 #include "studies/study.h"

@@ -5,8 +5,8 @@
 // through the implant axis.
 #include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
-#include "components/panoramicsliceswidget.h"
-#include "components/panoramicviewwidget.h"
+#include "components/dicom/panoramicsliceswidget.h"
+#include "components/dicom/panoramicviewwidget.h"
 #include "components/tabwidgets/implantviewwidget.h"
 #include "dicomimportdriver.h"
 #include "filedialogdriver.h"

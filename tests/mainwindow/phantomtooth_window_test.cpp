@@ -2,9 +2,9 @@
 // tooth to be chosen, adds that tooth's phantom mesh as one undo step, and asks before it
 // replaces a tooth that is already there.
 #include "applicationsettings/applicationsettings.h"
-#include "components/modalrunner.h"
-#include "components/mydockwidget.h"
-#include "components/rorurotabwidget.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/measurements/rorurotabwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

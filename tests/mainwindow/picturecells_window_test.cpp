@@ -3,10 +3,10 @@
 // with their marks and thumbnails, Apply puts the picture into the cell, and a double click
 // on the cell opens the picture with its description.
 #include "applicationsettings/applicationsettings.h"
-#include "components/custompicturewidget.h"
-#include "components/customviewwidget.h"
-#include "components/glwidget.h"
-#include "components/scaledviewpicturewidget.h"
+#include "components/pictures/custompicturewidget.h"
+#include "components/pictures/scaledviewpicturewidget.h"
+#include "components/views/customviewwidget.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"

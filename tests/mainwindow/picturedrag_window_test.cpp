@@ -4,10 +4,10 @@
 // whose arrow was grabbed. Every drag is one undo step. Where the picture ends up is read
 // from the painted frames, apart from the placement the scene computes.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"

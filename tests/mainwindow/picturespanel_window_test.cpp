@@ -3,12 +3,12 @@
 // folder (with its information file and its undo), the tile's context menu, a quarter turn
 // undone from the Edit menu, and the browser on a double click.
 #include "applicationsettings/applicationsettings.h"
-#include "components/mydockwidget.h"
-#include "components/picturelistview.h"
-#include "components/singlepicturedelegate.h"
+#include "components/pictures/picturelistview.h"
+#include "components/pictures/singlepicturedelegate.h"
+#include "components/pictures/takepicturedialog.h"
+#include "components/setup/whereaddresources.h"
 #include "components/tabwidgets/picturetabwidget.h"
-#include "components/takepicturedialog.h"
-#include "components/whereaddresources.h"
+#include "components/widgets/mydockwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"

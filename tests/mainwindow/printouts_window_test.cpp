@@ -5,9 +5,9 @@
 // commands open their previews with the right document names.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the rasters.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/glframebufferobject.h"
-#include "components/glwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glframebufferobject.h"
+#include "components/views/glwidget.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

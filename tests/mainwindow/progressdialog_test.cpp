@@ -1,5 +1,5 @@
 // The application's progress window can be neither cancelled nor closed by the user.
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 
 #include <QApplication>
 #include <QPushButton>

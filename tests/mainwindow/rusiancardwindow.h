@@ -1,7 +1,7 @@
 #pragma once
 // Shared steps of the Russian card tests in the real main window: the screenshot folder,
 // an entry of the card wizard brought up, and the wizard opened from the card panel.
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"
 #include "mainwindow/mainwindow.h"
 

@@ -3,7 +3,7 @@
 // its navigation buttons to "ПАСПОРТНАЯ ЧАСТЬ", 19.3 and 29, closed with Esc; the card's
 // stored bytes do not change. The card's pictures are embedded at their sizes.
 #include "applicationsettings/applicationsettings.h"
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "mainwindow/mainwindow.h"

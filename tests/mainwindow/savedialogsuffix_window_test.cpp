@@ -3,10 +3,10 @@
 // typed without a suffix the suffix of the file they write, as the File menu's dialogs do. Each
 // dialog is opened the way the user opens it and answered by typing a bare name into it.
 #include "applicationsettings/applicationsettings.h"
-#include "components/accountdialog.h"
-#include "components/cephalometrywizard.h"
-#include "components/ftpmanagementdialog.h"
-#include "components/implantslibrarydialog.h"
+#include "components/cephalometry/cephalometrywizard.h"
+#include "components/implants/implantslibrarydialog.h"
+#include "components/lab/accountdialog.h"
+#include "components/lab/ftpmanagementdialog.h"
 #include "components/tabwidgets/implantstabwidget.h"
 #include "ftp/ftphandler.h"
 #include "ftp/ftptestserver.h"

@@ -3,7 +3,7 @@
 // screen) gives the picture the view shows.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the pictures.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

@@ -3,8 +3,8 @@
 // View menu's "Show Grid" (also Ctrl+Alt+G) shows and hides the scene's grid, drawn in the
 // settings colour 1. VELUNDA_SCREENSHOT_DIR, when set, receives the window with the grid.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/stlimportdialog.h"
+#include "components/setup/stlimportdialog.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -5,8 +5,8 @@
 // The removal question is the window's message box. VELUNDA_SCREENSHOT_DIR, when set,
 // receives the view before and after the drag.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/stlimportdialog.h"
+#include "components/setup/stlimportdialog.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

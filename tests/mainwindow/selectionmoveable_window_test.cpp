@@ -4,8 +4,8 @@
 // is built; the scene's undoable selection stands in for the click here.)
 // VELUNDA_SCREENSHOT_DIR, when set, receives the view with either jaw selected.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/stlimportdialog.h"
+#include "components/setup/stlimportdialog.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

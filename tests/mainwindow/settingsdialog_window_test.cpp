@@ -2,10 +2,10 @@
 // open two-jaw study, the grid's "y" position moving the shown grid at once, and OK
 // storing it. VELUNDA_SCREENSHOT_DIR, when set, receives the window during the preview.
 #include "applicationsettings/applicationsettings.h"
-#include "components/applicationsettingsdialog.h"
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
-#include "components/versionhistorydialog.h"
+#include "components/dialogs/versionhistorydialog.h"
+#include "components/settings/applicationsettingsdialog.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
 #include "history/historymanager.h"

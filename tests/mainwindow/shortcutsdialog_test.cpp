@@ -3,8 +3,8 @@
 // resetting, committing however the dialog closes, and the window's actions taking the
 // new keys.
 #include "applicationsettings/applicationsettings.h"
-#include "components/modalrunner.h"
-#include "components/shortcutsdialog.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/settings/shortcutsdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "modalwatcher.h"

@@ -2,7 +2,7 @@
 // hidden jaw comes back (and goes again with Undo), and the occlusion map is repainted in
 // the two-colour contact palette.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

@@ -1,6 +1,6 @@
 // Start-up helpers: themes, language choice and translators, disc mode, command line.
 #include "applicationsettings/applicationsettings.h"
-#include "components/languagedialog.h"
+#include "components/dialogs/languagedialog.h"
 #include "mainwindow/startuputils.h"
 #include "modalwatcher.h"
 #include "settingsinstance.h"

@@ -4,11 +4,11 @@
 // the open study, follows the projection of the layouts, shares the views' GL objects).
 // Also the start-up probe the start-up bench launches the program with.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/sixviewwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
+#include "components/views/sixviewwidget.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startuputils.h"

@@ -2,8 +2,8 @@
 // lies inside the bar, reachable without its overflow arrow, in the plain style and under
 // each theme's style sheet, with the tabs in their order.
 #include "applicationsettings/applicationsettings.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startuputils.h"

@@ -4,7 +4,7 @@
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

@@ -3,7 +3,7 @@
 // the colour of "Tooth contours" and another contour in blue. VELUNDA_SCREENSHOT_DIR, when
 // set, receives the window and the view.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "contours/contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "filedialogdriver.h"

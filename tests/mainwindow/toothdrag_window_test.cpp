@@ -6,7 +6,7 @@
 // stays. VELUNDA_SCREENSHOT_DIR, when set, receives the view before, after the drag and
 // after Undo.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "contours/jawclipfixture.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"

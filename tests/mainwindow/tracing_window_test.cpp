@@ -4,7 +4,7 @@
 // the side, shows the landmarks, lines, outlines and the help line over the picture.
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -5,7 +5,7 @@
 // dialog without clipping a text at 1280 x 800. Arabic lays the window out right to left
 // while the 3D views keep their arrangement.
 #include "applicationsettings/applicationsettings.h"
-#include "components/mydockwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startuputils.h"
 #include "modalwatcher.h"

@@ -5,9 +5,9 @@
 // The wizard's size follows the desktop: on Xvfb screens of 1366 x 768 and 1367 x 769 a
 // child run of this program opens it over the main window.
 #include "applicationsettings/applicationsettings.h"
-#include "components/interviewtoothpicker.h"
-#include "components/modalrunner.h"
-#include "components/treatmentscheduletestsupport.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/interview/interviewtoothpicker.h"
+#include "components/interview/treatmentscheduletestsupport.h"
 #include "filedialogdriver.h"
 #include "interview/sectioncolors.h"
 #include "mainwindow/mainwindow.h"

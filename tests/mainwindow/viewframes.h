@@ -1,6 +1,6 @@
 #pragma once
 // One painted frame of a 3D view and the count of pixels two frames differ in.
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -6,9 +6,9 @@
 // VELUNDA_SCREENSHOT_DIR, when set, receives a picture of the screen after each layout switch.
 #include "applicationsettings/applicationsettings.h"
 #include "mainwindow/filedialogdriver.h"
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
-#include "components/progressdialog.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/dialogs/progressdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

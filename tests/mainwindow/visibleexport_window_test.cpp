@@ -1,7 +1,7 @@
 // The visible models of the open study written as one STL file on the window's
 // progress-job thread; admesh reads the file back.
 #include "applicationsettings/applicationsettings.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"

@@ -3,7 +3,7 @@
 // maximum-intensity projection must; Tools > "Create 3D object from volume" adds the
 // sphere's surface as one undo step.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "dicomimportdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -3,9 +3,9 @@
 // complete and "Create wafer" takes it, saying that no wafer mesh is built; one undo brings
 // the outline back.
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/mydockwidget.h"
 #include "components/tabwidgets/wafertabwidget.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"

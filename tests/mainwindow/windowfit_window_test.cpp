@@ -3,11 +3,11 @@
 // shows them; the window title names the file the same way after Save as and after Open;
 // and every side panel's widgets lie inside the part of the dock that the window shows.
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
-#include "components/listwidget.h"
-#include "components/mydockwidget.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

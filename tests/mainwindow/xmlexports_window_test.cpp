@@ -1,6 +1,6 @@
 // The brackets panel's "Generate XML" button in the real main window, its save dialog answered.
-#include "components/mydockwidget.h"
 #include "components/tabwidgets/bracketstabwidget.h"
+#include "components/widgets/mydockwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -3,8 +3,8 @@
 // study's thin volume (picture rows as layers, mirrored columns as layer rows, 80 equal
 // columns, 0.25 mm voxels). Compared with the values worked out from the picture's pixels.
 #include "applicationsettings/applicationsettings.h"
-#include "components/picturewidget.h"
-#include "components/viewpicturewidget.h"
+#include "components/pictures/picturewidget.h"
+#include "components/pictures/viewpicturewidget.h"
 #include "filedialogdriver.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"

@@ -1,4 +1,4 @@
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 
 #include <QSignalSpy>
 
@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/glwidget.h"
-#include "components/printerviewwidget.h"
+#include "components/views/glwidget.h"
+#include "components/views/printerviewwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "opengl/openglfunctions.h"

@@ -1,4 +1,4 @@
-#include "components/glframebufferobject.h"
+#include "components/views/glframebufferobject.h"
 
 #include "applicationsettings/applicationsettings.h"
 

@@ -1,4 +1,4 @@
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 
 #include <QAction>
 #include <QCoreApplication>

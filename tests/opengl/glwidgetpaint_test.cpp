@@ -1,5 +1,5 @@
 // The GL view's frame: scene drawing, stereo, screenshots and the paint conditions.
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 
 #include <QDir>
 #include <QImage>

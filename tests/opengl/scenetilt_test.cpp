@@ -1,6 +1,6 @@
 // The views turn the front and oblique directions by the scene's stored tilt while the
 // scene shows its volume with the tilt flag set.
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "math/matrix.h"
 #include "opengl/scenequeries.h"

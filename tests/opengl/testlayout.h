@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "components/baseviewwidget.h"
-#include "components/glwidget.h"
+#include "components/views/baseviewwidget.h"
+#include "components/views/glwidget.h"
 #include "history/historyset.h"
 #include "math/point.h"
 

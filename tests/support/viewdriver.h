@@ -4,7 +4,7 @@
 // scene point, an object or a manipulator handle sits on the screen. Pixels and device points
 // are mapped with the view's own integer halves (GLWidget::ToDeviceXY), so a click lands on
 // the point the view itself would pick there.
-#include "components/glwidget.h"
+#include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"

@@ -1,6 +1,6 @@
 #include "components/tabwidgets/alignerstabwidget.h"
 
-#include "components/progressdialog.h"
+#include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/mylabel.h"
 #include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"

@@ -1,8 +1,8 @@
 // The aligners panel's PDF export: the file, the case name and date, then the generator on a
 // thread of its own while the panel's progress dialog is shown.
 #include "applicationsettings/applicationsettings.h"
-#include "components/modalrunner.h"
-#include "components/progressdialog.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "reports/alignerspdfgenerator.h"
 #include "studies/study.h"

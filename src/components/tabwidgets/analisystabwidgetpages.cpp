@@ -3,9 +3,9 @@
 // the slots of the measurement fields.
 #include "components/tabwidgets/analisystabwidget.h"
 
-#include "components/analysisreportdialog.h"
-#include "components/measurementedit.h"
-#include "components/tipdialog.h"
+#include "components/dialogs/tipdialog.h"
+#include "components/measurements/analysisreportdialog.h"
+#include "components/measurements/measurementedit.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"

@@ -9,7 +9,7 @@
 #include "arches/archshape.h"
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
-#include "components/doublespinbox.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"

@@ -3,7 +3,7 @@
 // definition files, the tracing with its landmark walk and results, the comparison of two
 // tracings, the X-ray adjustments, soft tissue and help lines, and two floating windows
 // (the current landmark's help picture and the live result table).
-#include "components/tabvisibility.h"
+#include "components/settings/tabvisibility.h"
 
 #include <QImage>
 #include <QSlider>

@@ -25,10 +25,10 @@
 #include <QVBoxLayout>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/baseviewwidget.h"
-#include "components/measurementedit.h"
-#include "components/progressdialog.h"
-#include "components/tipdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/dialogs/tipdialog.h"
+#include "components/measurements/measurementedit.h"
+#include "components/views/baseviewwidget.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"

@@ -19,7 +19,7 @@
 #include "arches/archmaxilla.h"
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
-#include "components/attachmentselectiondialog.h"
+#include "components/brackets/attachmentselectiondialog.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

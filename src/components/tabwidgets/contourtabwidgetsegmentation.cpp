@@ -10,10 +10,10 @@
 #include <memory>
 #include <new>
 
-#include "components/analysesemiprodialog.h"
-#include "components/measurementedit.h"
-#include "components/progressdialog.h"
-#include "components/tipdialog.h"
+#include "components/dialogs/progressdialog.h"
+#include "components/dialogs/tipdialog.h"
+#include "components/measurements/analysesemiprodialog.h"
+#include "components/measurements/measurementedit.h"
 #include "contours/toothcontour.h"
 #include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"

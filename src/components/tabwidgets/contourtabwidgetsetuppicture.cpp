@@ -17,7 +17,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "components/imagealphamaskchanger.h"
+#include "components/pictures/imagealphamaskchanger.h"
 #include "geometry/geometry.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"

@@ -1,8 +1,8 @@
 #include "components/tabwidgets/drillguidetabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/doublespinbox.h"
-#include "components/modalrunner.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandgeometry.h"

@@ -1,9 +1,9 @@
 #include "components/tabwidgets/filtertabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/rangeselectwidget.h"
-#include "components/slider.h"
-#include "components/spinbox.h"
+#include "components/dicom/rangeselectwidget.h"
+#include "components/widgets/slider.h"
+#include "components/widgets/spinbox.h"
 #include "geometry/colorrgba.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"

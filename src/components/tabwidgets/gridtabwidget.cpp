@@ -1,6 +1,6 @@
 #include "components/tabwidgets/gridtabwidget.h"
 
-#include "components/doublespinbox.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
 #include "studies/study.h"

@@ -1,6 +1,6 @@
 #include "components/tabwidgets/guidetabwidget.h"
 
-#include "components/baseviewwidget.h"
+#include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "layers/layercontainer.h"
 #include "mainwindow/mainwindow.h"

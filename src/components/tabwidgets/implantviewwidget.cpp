@@ -1,6 +1,6 @@
 #include "components/tabwidgets/implantviewwidget.h"
 
-#include "components/panoramicsliceswidget.h"
+#include "components/dicom/panoramicsliceswidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

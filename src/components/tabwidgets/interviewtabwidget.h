@@ -2,7 +2,7 @@
 // The side panel of the patient-interview records of the open study: answered
 // questionnaires, doctor interviews, treatment schedules and diagnoses. It creates,
 // lists, views and changes them; records are only ever appended to the study's lists.
-#include "components/tabvisibility.h"
+#include "components/settings/tabvisibility.h"
 
 #include <QMenu>
 #include <QPoint>

@@ -1,9 +1,9 @@
 #include "components/tabwidgets/measurementstabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/createicon.h"
-#include "components/macroprogramitemdialog.h"
-#include "components/planetoplanemeasurementwidget.h"
+#include "components/measurements/macroprogramitemdialog.h"
+#include "components/measurements/planetoplanemeasurementwidget.h"
+#include "components/widgets/createicon.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -3,12 +3,12 @@
 #include "components/tabwidgets/measurementstabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/macroprogramitemdialog.h"
+#include "components/measurements/macroprogramitemdialog.h"
 #include "geometry/geometry.h"
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/measurement.h"
-#include "components/savefiledialog.h"
+#include "components/dialogs/savefiledialog.h"
 
 #include <QAction>
 #include <QFileDialog>

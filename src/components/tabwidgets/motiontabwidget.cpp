@@ -3,10 +3,10 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/motion.h"
 #include "brackets/motioncatalog.h"
-#include "components/doublespinbox.h"
-#include "components/measurementedit.h"
+#include "components/measurements/measurementedit.h"
+#include "components/setup/toothedit.h"
 #include "components/tabwidgets/appliancepanels.h"
-#include "components/toothedit.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 

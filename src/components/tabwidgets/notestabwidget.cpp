@@ -2,9 +2,9 @@
 // operations (add, change, recolour, show or hide, regions, remove).
 #include "components/tabwidgets/notestabwidget.h"
 
-#include "components/modalrunner.h"
-#include "components/noteinfodialog.h"
-#include "components/whereaddresources.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/dialogs/noteinfodialog.h"
+#include "components/setup/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "studies/attachedfile.h"
 #include "studies/regionnote.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/tabvisibility.h"
+#include "components/settings/tabvisibility.h"
 
 #include <QString>
 

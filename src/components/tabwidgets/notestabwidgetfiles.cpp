@@ -1,7 +1,7 @@
 // The notes panel's documents: printing and text export of notes, the PDF files attached
 // to the active model set and the text notes of the model's folder.
 #include "applicationsettings/applicationsettings.h"
-#include "components/modalrunner.h"
+#include "components/dialogs/modalrunner.h"
 #include "components/tabwidgets/notestabwidget.h"
 #include "geometry/geometry.h"
 #include "reports/textprintouts.h"

@@ -2,10 +2,10 @@
 // that show and change the placement and transparency of the selection.
 #include "components/tabwidgets/objects3dtabwidget.h"
 
-#include "components/doublespinbox.h"
-#include "components/findbestocclustionwidget.h"
-#include "components/listwidget.h"
-#include "components/slider.h"
+#include "components/setup/findbestocclustionwidget.h"
+#include "components/widgets/doublespinbox.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/slider.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

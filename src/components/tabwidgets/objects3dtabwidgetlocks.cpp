@@ -3,9 +3,9 @@
 #include "components/tabwidgets/objects3dtabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/createicon.h"
-#include "components/modalrunner.h"
-#include "components/passworddialog.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/lab/passworddialog.h"
+#include "components/widgets/createicon.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

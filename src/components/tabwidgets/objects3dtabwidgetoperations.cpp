@@ -5,7 +5,7 @@
 #include "components/tabwidgets/objects3dtabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/modalrunner.h"
+#include "components/dialogs/modalrunner.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

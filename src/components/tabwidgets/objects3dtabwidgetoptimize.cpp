@@ -3,7 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
-#include "components/optimizedialog.h"
+#include "components/setup/optimizedialog.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 

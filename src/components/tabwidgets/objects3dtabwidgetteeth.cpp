@@ -2,8 +2,8 @@
 // of a chosen tooth, and loading the phantom mesh of a tooth from the program's resources.
 #include "components/tabwidgets/objects3dtabwidget.h"
 
-#include "components/modalrunner.h"
-#include "components/phantomtooth.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/setup/phantomtooth.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

@@ -3,7 +3,7 @@
 // operation on them (taking a screenshot of the views, importing files, editing,
 // calibrating, giving a picture a role, browsing, exporting and printing), offered in the
 // list's context menu.
-#include "components/tabvisibility.h"
+#include "components/settings/tabvisibility.h"
 #include "images/externalimageobserver.h"
 
 #include <QList>

@@ -4,9 +4,9 @@
 #include "components/tabwidgets/picturetabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/pictureinfodialog.h"
-#include "components/takepicturedialog.h"
-#include "components/whereaddresources.h"
+#include "components/pictures/pictureinfodialog.h"
+#include "components/pictures/takepicturedialog.h"
+#include "components/setup/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "history/historycommandexternalimage.h"
 #include "history/historymanager.h"

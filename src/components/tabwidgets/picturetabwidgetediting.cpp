@@ -3,10 +3,10 @@
 // record their own undo steps; the panel adds its closing notices.
 #include "components/tabwidgets/picturetabwidget.h"
 
-#include "components/adjustmentpicturewidget.h"
-#include "components/imagecropper.h"
-#include "components/pictureinfodialog.h"
-#include "components/rotatepicturewidget.h"
+#include "components/pictures/adjustmentpicturewidget.h"
+#include "components/pictures/imagecropper.h"
+#include "components/pictures/pictureinfodialog.h"
+#include "components/pictures/rotatepicturewidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/geometrypictures.h"

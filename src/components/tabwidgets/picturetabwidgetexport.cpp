@@ -3,13 +3,13 @@
 #include "components/tabwidgets/picturetabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/picturelistview.h"
+#include "components/pictures/picturelistview.h"
 #include "geometry/geometry.h"
 #include "images/externalimage.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
-#include "components/savefiledialog.h"
+#include "components/dialogs/savefiledialog.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -3,9 +3,9 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "reports/anthropometricprotocol.h"
-#include "components/colorpickwidget.h"
-#include "components/picturelistview.h"
-#include "components/rusiancardwizard.h"
+#include "components/widgets/colorpickwidget.h"
+#include "components/pictures/picturelistview.h"
+#include "components/card/rusiancardwizard.h"
 #include "components/tabwidgets/analisystabwidget.h"
 #include "geometry/geometry.h"
 #include "reports/geometryjobgeneraterusiancard.h"
@@ -16,7 +16,7 @@
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
-#include "components/savefiledialog.h"
+#include "components/dialogs/savefiledialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -2,9 +2,9 @@
 
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "components/articulatoranimationwidget.h"
-#include "components/doublespinbox.h"
-#include "components/spinbox.h"
+#include "components/setup/articulatoranimationwidget.h"
+#include "components/widgets/doublespinbox.h"
+#include "components/widgets/spinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

@@ -1,6 +1,6 @@
 #include "components/tabwidgets/wafertabwidget.h"
 
-#include "components/doublespinbox.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 

@@ -2,9 +2,9 @@
 // predefined windows, the mask controls and the 3D object that the volume cannot make.
 #include "components/tabwidgets/filtertabwidget.h"
 
-#include "components/rangeselectwidget.h"
-#include "components/slider.h"
-#include "components/spinbox.h"
+#include "components/dicom/rangeselectwidget.h"
+#include "components/widgets/slider.h"
+#include "components/widgets/spinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"

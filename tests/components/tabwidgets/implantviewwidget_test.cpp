@@ -3,7 +3,7 @@
 // without its own turn about Z, and swapping the two views.
 #include "components/tabwidgets/implantviewwidget.h"
 
-#include "components/panoramicsliceswidget.h"
+#include "components/dicom/panoramicsliceswidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"

@@ -1,9 +1,9 @@
 // The grid, surgery and selection side panels driven through their controls and slots
 // against a real study.
-#include "components/doublespinbox.h"
 #include "components/tabwidgets/gridtabwidget.h"
 #include "components/tabwidgets/selectiontabwidget.h"
 #include "components/tabwidgets/surgerytabwidget.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

@@ -1,8 +1,8 @@
 // The two model choice dialogs, and the semi-professional batch's launcher and write rule
 // with a stand-in job in place of the contour rebuild.
 #include "comparisonfixture.h"
-#include "components/choosemodelforsuperimpositiondialog.h"
-#include "components/howaddnewmodeldialog.h"
+#include "components/setup/choosemodelforsuperimpositiondialog.h"
+#include "components/setup/howaddnewmodeldialog.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"

@@ -1,0 +1,705 @@
+// The points and lines pages of the analysis editor: adding, selecting, saving, moving and
+// removing landmarks and lines.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <cmath>
+
+#include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometryfunction.h"
+#include "cephalometry/cephalometryline.h"
+#include "cephalometry/cephalometrypoint.h"
+#include "components/cephalometry/cephalometrywizard.h"
+#include "components/widgets/colorpickwidget.h"
+#include "utils/log.h"
+
+namespace Mivo {
+namespace Components {
+
+using Cephalometry::CephalometryLine;
+using Cephalometry::CephalometryPoint;
+
+namespace {
+
+QString PointEntry(const CephalometryPoint& p)
+{
+    return QString::fromStdWString(p.name) + QStringLiteral("[ ") + QString::fromStdWString(p.sign) +
+           QStringLiteral(" ]");
+}
+
+QString LineEntry(const QString& name, const QString& sign, const QComboBox* first, const QComboBox* second)
+{
+    return name + QStringLiteral(" [ ") + sign + QStringLiteral(" ]\tP1:") + first->currentText() +
+           QStringLiteral("\tP2:") + second->currentText();
+}
+
+} // namespace
+
+// --- Construction boxes ---
+
+void CephalometryWizard::DoThrowChangedSlot(int state)
+{
+    if (state == 0)
+        return;
+    linePicker->show();
+    pointPicker->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{secondLinePicker, secondPointPicker, rotatePointPicker,
+                                                      centrePicker, angleSpin})
+        w->hide();
+    FillPointPicker(pointPicker, tr("Chose point to throw"), false);
+    FillLinePicker(linePicker, tr("Chose line to throw"), false);
+}
+
+void CephalometryWizard::CrosLineChangedSlot(int state)
+{
+    if (state == 0)
+        return;
+    linePicker->show();
+    secondLinePicker->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{pointPicker, secondPointPicker, rotatePointPicker,
+                                                      centrePicker, angleSpin})
+        w->hide();
+    FillLinePicker(linePicker, tr("Chose line to throw"), false);
+    FillLinePicker(secondLinePicker, tr("Chose line to throw"), false);
+}
+
+void CephalometryWizard::DoRotateChangedSlot(int state)
+{
+    if (state == 0)
+        return;
+    rotatePointPicker->show();
+    centrePicker->show();
+    angleSpin->show();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{linePicker, pointPicker, secondLinePicker, secondPointPicker})
+        w->hide();
+    FillPointPicker(rotatePointPicker, tr("Chose point to rotate"), false);
+    FillPointPicker(centrePicker, tr("Chose center point"), false);
+    angleSpin->setValue(0);
+}
+
+void CephalometryWizard::MidPointChangedSlot(int state)
+{
+    if (state == 0)
+        return;
+    pointPicker->show();
+    secondPointPicker->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{linePicker, secondLinePicker, rotatePointPicker,
+                                                      centrePicker, angleSpin})
+        w->hide();
+    FillPointPicker(pointPicker, tr("Chose point to throw"), false);
+    FillPointPicker(secondPointPicker, tr("Chose point to throw"), false);
+}
+
+void CephalometryWizard::ButtonChanged(QAbstractButton*)
+{
+    if (projectBox->isChecked() || midPointBox->isChecked() || crossLineBox->isChecked() ||
+        rotateBox->isChecked())
+        return;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{linePicker, pointPicker, secondPointPicker, secondLinePicker,
+                                         rotatePointPicker, centrePicker, angleSpin})
+        w->hide();
+}
+
+void CephalometryWizard::CheckConstruction(QCheckBox* box)
+{
+    for (QCheckBox* other : {projectBox, midPointBox, crossLineBox, rotateBox})
+        if (other != box)
+            other->setChecked(false);
+    if (!box)
+        return;
+    if (!box->isChecked()) {
+        box->setChecked(true); // its state change refills the pickers
+        return;
+    }
+    if (box == projectBox)
+        DoThrowChangedSlot(Qt::Checked);
+    else if (box == midPointBox)
+        MidPointChangedSlot(Qt::Checked);
+    else if (box == crossLineBox)
+        CrosLineChangedSlot(Qt::Checked);
+    else
+        DoRotateChangedSlot(Qt::Checked);
+}
+
+void CephalometryWizard::ShowPointConstruction(const CephalometryPoint& p, bool projectionById)
+{
+    switch (p.function) {
+    case 1:
+        CheckConstruction(projectBox);
+        linePicker->setCurrentIndex(p.arg1 + 1);
+        pointPicker->setCurrentIndex(projectionById ? cephalometry->IndexOfPoint(p.arg2) + 1 : p.arg2 + 1);
+        break;
+    case 2:
+        CheckConstruction(midPointBox);
+        pointPicker->setCurrentIndex(p.arg1 + 1);
+        secondPointPicker->setCurrentIndex(p.arg2 + 1);
+        break;
+    case 3:
+        CheckConstruction(crossLineBox);
+        linePicker->setCurrentIndex(p.arg1 + 1);
+        secondLinePicker->setCurrentIndex(p.arg2 + 1);
+        break;
+    case 4:
+        CheckConstruction(rotateBox);
+        centrePicker->setCurrentIndex(p.arg1 + 1);
+        rotatePointPicker->setCurrentIndex(p.arg2 + 1);
+        angleSpin->setValue(int(p.arg3));
+        break;
+    default:
+        CheckConstruction(nullptr);
+        ButtonChanged(nullptr);
+        break;
+    }
+}
+
+bool CephalometryWizard::ReadConstruction(const QString& title, int32_t* function, int32_t* arg1,
+                                          int32_t* arg2, float* arg3)
+{
+    *function = 0;
+    *arg1 = -1;
+    *arg2 = -1;
+    *arg3 = 0.0f;
+    if (rotateBox->isChecked()) {
+        if (centrePicker->currentIndex() < 1) {
+            Critical(title, tr("Choose rotate center point"));
+            return false;
+        }
+        if (rotatePointPicker->currentIndex() < 1) {
+            Critical(title, tr("Choose point to rotate"));
+            return false;
+        }
+        *function = 4;
+        *arg1 = centrePicker->currentIndex() - 1;
+        *arg2 = rotatePointPicker->currentIndex() - 1;
+        *arg3 = float(angleSpin->value());
+    }
+    if (projectBox->isChecked()) {
+        if (linePicker->currentIndex() < 1) {
+            Critical(title, tr("Choose line to throw"));
+            return false;
+        }
+        if (pointPicker->currentIndex() < 1) {
+            Critical(title, tr("Choose point to throw"));
+            return false;
+        }
+        *function = 1;
+        *arg1 = linePicker->currentIndex() - 1;
+        *arg2 = pointPicker->currentIndex() - 1;
+        *arg3 = 0.0f;
+    }
+    if (midPointBox->isChecked()) {
+        if (pointPicker->currentIndex() < 1) {
+            Critical(title, tr("Choose first point to midpoint"));
+            return false;
+        }
+        if (secondPointPicker->currentIndex() < 1) {
+            Critical(title, tr("Choose second point to midpoint"));
+            return false;
+        }
+        *function = 2;
+        *arg1 = pointPicker->currentIndex() - 1;
+        *arg2 = secondPointPicker->currentIndex() - 1;
+        *arg3 = 0.0f;
+    }
+    if (crossLineBox->isChecked()) {
+        if (linePicker->currentIndex() < 1) {
+            Critical(title, tr("Choose first cross line"));
+            return false;
+        }
+        if (secondLinePicker->currentIndex() < 1) {
+            Critical(title, tr("Choose second cross line"));
+            return false;
+        }
+        if (linePicker->currentIndex() == secondLinePicker->currentIndex()) {
+            Critical(title, tr("Lines can not be the same"));
+            return false;
+        }
+        *function = 3;
+        *arg1 = linePicker->currentIndex() - 1;
+        *arg2 = secondLinePicker->currentIndex() - 1;
+        *arg3 = 0.0f;
+    }
+    return true;
+}
+
+// --- Points ---
+
+void CephalometryWizard::PointsAddMode()
+{
+    pointNameEdit->clear();
+    pointSignEdit->clear();
+    pointDescEdit->clear();
+    pointNameEdit->setFocus();
+    linePicker->setCurrentIndex(linePicker->count() > 0 ? 0 : -1);
+    pointPicker->setCurrentIndex(pointPicker->count() > 0 ? 0 : -1);
+    projectBox->setChecked(false);
+    pointPicker->hide();
+    linePicker->hide();
+    savePointButton->hide();
+    addPointButton->setText(tr("Add point"));
+    {
+        const QSignalBlocker blocker(pointsList);
+        pointsList->setCurrentRow(-1);
+    }
+    centrePicker->hide();
+    rotatePointPicker->hide();
+    angleSpin->hide();
+    SetNextEnabled(pointsList->count() >= 3);
+}
+
+void CephalometryWizard::AddPointClickedSlot()
+{
+    const QString title = tr("Adding point error");
+    const QString name = CleanPointText(pointNameEdit->text());
+    const QString sign = CleanPointText(pointSignEdit->text());
+    if (name.isEmpty()) {
+        Critical(title, tr("Point name is empty"));
+        return;
+    }
+    if (sign.isEmpty()) {
+        Critical(title, tr("Point symbol is empty"));
+        return;
+    }
+    const auto writeBack = [&] {
+        pointNameEdit->setText(name);
+        pointSignEdit->setText(sign);
+    };
+    for (const CephalometryPoint* p : cephalometry->landmarks)
+        if (p->name == name.toStdWString()) {
+            writeBack();
+            Critical(title, tr("Point name already exists"));
+            return;
+        }
+    for (const CephalometryPoint* p : cephalometry->landmarks)
+        if (p->sign == sign.toStdWString()) {
+            writeBack();
+            Critical(title, tr("Point symbol already exists"));
+            return;
+        }
+    int32_t function = 0, arg1 = -1, arg2 = -1;
+    float arg3 = 0.0f;
+    if (!ReadConstruction(title, &function, &arg1, &arg2, &arg3)) {
+        writeBack();
+        return;
+    }
+    auto* p = new CephalometryPoint;
+    // A new landmark's ID is its list position, as every reference assumes.
+    p->id = int32_t(cephalometry->landmarks.size());
+    p->name = name.toStdWString();
+    p->sign = sign.toStdWString();
+    p->description = pointDescEdit->text().toStdWString();
+    p->helpPictureId = 0;
+    p->pictureX = 0;
+    p->pictureY = 0;
+    p->function = function;
+    p->arg1 = arg1;
+    p->arg2 = arg2;
+    p->arg3 = arg3;
+    p->colorR = pointColor->GetRed();
+    p->colorG = pointColor->GetGreen();
+    p->colorB = pointColor->GetBlue();
+    p->toothPoint = false;
+    p->showIt = !hidePointBox->isChecked();
+    cephalometry->AppendPoint(p);
+    nextPointId = int32_t(cephalometry->landmarks.size());
+    pointsList->addItem(PointEntry(*p));
+    PointsAddMode();
+}
+
+void CephalometryWizard::SelectPointOnClick(int)
+{
+    addPointButton->setText(tr("Save point as new"));
+    savePointButton->show();
+    const int row = pointsList->currentRow();
+    const CephalometryPoint* p = cephalometry->GetPointByIndex(row);
+    if (row < 0 || !p)
+        return;
+    ShowPointConstruction(*p, true);
+    pointNameEdit->setText(QString::fromStdWString(p->name));
+    pointDescEdit->setText(QString::fromStdWString(p->description));
+    pointSignEdit->setText(QString::fromStdWString(p->sign));
+    pointColor->SetColor(p->colorR, p->colorG, p->colorB);
+    hidePointBox->setChecked(!p->showIt);
+}
+
+void CephalometryWizard::SavePointClickedSlot()
+{
+    const QString title = tr("Adding point error");
+    const int row = pointsList->currentRow();
+    const QString name = CleanText(pointNameEdit->text());
+    const QString sign = CleanText(pointSignEdit->text());
+    if (name.isEmpty()) {
+        Critical(title, tr("Point name is empty"));
+        return;
+    }
+    if (sign.isEmpty()) {
+        Critical(title, tr("Point symbol is empty"));
+        return;
+    }
+    const auto writeBack = [&] {
+        pointNameEdit->setText(name);
+        pointSignEdit->setText(sign);
+    };
+    for (int i = 0; i < int(cephalometry->landmarks.size()); ++i)
+        if (i != row && cephalometry->landmarks[size_t(i)]->name == name.toStdWString()) {
+            writeBack();
+            Critical(title, tr("Point name already exists"));
+            return;
+        }
+    for (int i = 0; i < int(cephalometry->landmarks.size()); ++i)
+        if (i != row && cephalometry->landmarks[size_t(i)]->sign == sign.toStdWString()) {
+            writeBack();
+            Critical(title, tr("Point symbol already exists"));
+            return;
+        }
+    int32_t function = 0, arg1 = -1, arg2 = -1;
+    float arg3 = 0.0f;
+    if (!ReadConstruction(title, &function, &arg1, &arg2, &arg3)) {
+        writeBack();
+        return;
+    }
+    CephalometryPoint* p = cephalometry->GetPointByIndex(row);
+    if (!p) {
+        Utils::Log("Something wents wrong woth add point cephalometry SavePointClickedSlot");
+        return;
+    }
+    p->name = name.toStdWString();
+    p->sign = sign.toStdWString();
+    p->description = pointDescEdit->text().toStdWString();
+    p->function = function;
+    p->arg1 = arg1;
+    p->arg2 = arg2;
+    p->arg3 = arg3;
+    p->colorR = pointColor->GetRed();
+    p->colorG = pointColor->GetGreen();
+    p->colorB = pointColor->GetBlue();
+    p->showIt = !hidePointBox->isChecked();
+    pointsList->item(row)->setText(PointEntry(*p));
+    PointsAddMode();
+}
+
+void CephalometryWizard::MovePoint(int from, int to)
+{
+    cephalometry->SwapPoints(from, to);
+    std::vector<int> map(cephalometry->landmarks.size());
+    for (size_t i = 0; i < map.size(); ++i)
+        map[i] = int(i);
+    map[size_t(from)] = to;
+    map[size_t(to)] = from;
+    RemapPoints(map);
+    RenumberIds();
+    {
+        const QSignalBlocker blocker(pointsList);
+        QListWidgetItem* item = pointsList->takeItem(from);
+        pointsList->insertItem(to, item);
+    }
+    pointsList->setCurrentRow(to);
+    savePointButton->hide();
+    addPointButton->setText(tr("Add point"));
+    pointNameEdit->clear();
+    pointSignEdit->clear();
+    projectBox->setChecked(false);
+}
+
+void CephalometryWizard::MovePointUpClickedSlot()
+{
+    const int row = pointsList->currentRow();
+    if (row >= 1 && row < pointsList->count())
+        MovePoint(row, row - 1);
+}
+
+void CephalometryWizard::MovePointDownClickedSlot()
+{
+    const int row = pointsList->currentRow();
+    if (row >= 0 && row < pointsList->count() - 1)
+        MovePoint(row, row + 1);
+}
+
+void CephalometryWizard::RemovePointClickedSlot()
+{
+    const int row = pointsList->currentRow();
+    const CephalometryPoint* selected = cephalometry->GetPointByIndex(row);
+    if (row < 0 || !selected)
+        return;
+    for (const CephalometryLine* l : cephalometry->lines)
+        if (l->p1 == selected->id || l->p2 == selected->id) {
+            Critical(tr("Removing point error"), tr("Point is use in function!"));
+            return;
+        }
+    // Out of the model first, every reference to it cleared and the rest renumbered, so
+    // that the panel's pickers are filled from the list as it now stands.
+    CephalometryPoint* p = cephalometry->RemovePoint(row);
+    std::vector<int> map(cephalometry->landmarks.size() + 1);
+    for (int i = 0; i < int(map.size()); ++i)
+        map[size_t(i)] = i < row ? i : i - 1;
+    map[size_t(row)] = -1;
+    RemapPoints(map);
+    // The cut landmark keeps its construction, in today's positions, for adding it again.
+    const auto remapOwn = [&](int32_t* reference) {
+        if (*reference >= 0)
+            *reference = *reference < int32_t(map.size()) ? map[size_t(*reference)] : -1;
+    };
+    if (p->function == 1) {
+        remapOwn(&p->arg2);
+    } else if (p->function == 2 || p->function == 4) {
+        remapOwn(&p->arg1);
+        remapOwn(&p->arg2);
+    }
+    RenumberIds();
+    {
+        const QSignalBlocker blocker(pointsList);
+        delete pointsList->takeItem(row);
+        pointsList->setCurrentRow(-1);
+    }
+    ShowPointConstruction(*p, false);
+    savePointButton->hide();
+    addPointButton->setText(tr("Add point"));
+    pointNameEdit->setText(QString::fromStdWString(p->name));
+    pointSignEdit->setText(QString::fromStdWString(p->sign));
+    pointColor->SetColor(p->colorR, p->colorG, p->colorB);
+    delete p;
+    pointNameEdit->setFocus();
+    SetNextEnabled(pointsList->count() >= 3);
+}
+
+// --- Lines ---
+
+void CephalometryWizard::LinesAddMode()
+{
+    lineNameEdit->clear();
+    lineSignEdit->clear();
+    firstPointPicker->setCurrentIndex(firstPointPicker->count() > 0 ? 0 : -1);
+    lastPointPicker->setCurrentIndex(lastPointPicker->count() > 0 ? 0 : -1);
+    lineNameEdit->setFocus();
+    {
+        const QSignalBlocker blocker(linesList);
+        linesList->setCurrentRow(-1);
+    }
+    saveLineButton->hide();
+    addLineButton->setText(tr("Add line"));
+    perpendicularFirstBox->setChecked(false);
+    perpendicularSecondBox->setChecked(false);
+    endFirstBox->setChecked(false);
+    endSecondBox->setChecked(false);
+}
+
+void CephalometryWizard::AddLineClickedSlot()
+{
+    const QString title = tr("Adding line error");
+    const QString name = CleanText(lineNameEdit->text());
+    const QString sign = CleanText(lineSignEdit->text());
+    const bool parallel = parallelXBox->isChecked() || parallelYBox->isChecked();
+    if (firstPointPicker->currentIndex() < 1 || (lastPointPicker->currentIndex() < 1 && !parallel)) {
+        Critical(title, tr("Please select line points"));
+        return;
+    }
+    if (firstPointPicker->currentIndex() == lastPointPicker->currentIndex()) {
+        Critical(title, tr("Selected line points must be different"));
+        return;
+    }
+    if (name.isEmpty()) {
+        Critical(title, tr("Line name is empty"));
+        return;
+    }
+    if (sign.isEmpty()) {
+        Critical(title, tr("Line symbol is empty"));
+        return;
+    }
+    for (const CephalometryLine* l : cephalometry->lines)
+        if (l->sign == sign.toStdWString()) {
+            lineNameEdit->setText(name);
+            lineSignEdit->setText(sign);
+            Critical(title, tr("Line symbol already exists"));
+            return;
+        }
+    const int first = firstPointPicker->currentIndex();
+    const int second = lastPointPicker->currentIndex();
+    for (const CephalometryLine* l : cephalometry->lines)
+        if ((l->p1 + 1 == first && l->p2 + 1 == second) || (l->p1 + 1 == second && l->p2 + 1 == first)) {
+            lineNameEdit->setText(name);
+            lineSignEdit->setText(sign);
+            Critical(title,
+                     tr("Line contains this points already exists : ") + QString::fromStdWString(l->name));
+            return;
+        }
+    int32_t pararel = 0;
+    if (perpendicularFirstBox->isChecked())
+        pararel = 1;
+    else if (perpendicularSecondBox->isChecked())
+        pararel = 2;
+    else if (parallelXBox->isChecked()) {
+        pararel = 3;
+        lastPointPicker->setCurrentIndex(1);
+    } else if (parallelYBox->isChecked()) {
+        pararel = 4;
+        lastPointPicker->setCurrentIndex(1);
+    }
+    const CephalometryPoint* p1 = cephalometry->GetPointByIndex(firstPointPicker->currentIndex() - 1);
+    const CephalometryPoint* p2 = cephalometry->GetPointByIndex(lastPointPicker->currentIndex() - 1);
+    if (!p1 || !p2) {
+        Utils::Log("Something wents wrong woth add point cephalometry AddLineClickedSlot");
+        RefreshPage();
+        return;
+    }
+    auto* l = new CephalometryLine;
+    l->id = int32_t(cephalometry->lines.size());
+    l->name = name.toStdWString();
+    l->sign = sign.toStdWString();
+    l->p1 = p1->id;
+    l->p2 = p2->id;
+    l->colorR = lineColor->GetRed();
+    l->colorG = lineColor->GetGreen();
+    l->colorB = lineColor->GetBlue();
+    l->pararel = pararel;
+    l->endFirst = endFirstBox->isChecked();
+    l->endSecond = endSecondBox->isChecked();
+    l->showIt = !hideLineBox->isChecked();
+    cephalometry->AppendLine(l);
+    linesList->addItem(LineEntry(name, sign, firstPointPicker, lastPointPicker));
+    LinesAddMode();
+    RefreshPage();
+}
+
+void CephalometryWizard::SelectLineOnClick(int)
+{
+    addLineButton->setText(tr("Save line as new"));
+    saveLineButton->show();
+    const int row = linesList->currentRow();
+    const CephalometryLine* l = cephalometry->GetLineByIndex(row);
+    if (row < 0 || !l)
+        return;
+    lineNameEdit->setText(QString::fromStdWString(l->name));
+    lineSignEdit->setText(QString::fromStdWString(l->sign));
+    firstPointPicker->setCurrentIndex(l->p1 + 1);
+    lastPointPicker->setCurrentIndex(l->p2 + 1);
+    lineColor->SetColor(l->colorR, l->colorG, l->colorB);
+    perpendicularFirstBox->setChecked(l->pararel == 1);
+    perpendicularSecondBox->setChecked(l->pararel == 2);
+    parallelXBox->setChecked(l->pararel == 3);
+    parallelYBox->setChecked(l->pararel == 4);
+    hideLineBox->setChecked(!l->showIt);
+    endFirstBox->setChecked(l->endFirst);
+    endSecondBox->setChecked(l->endSecond);
+}
+
+void CephalometryWizard::SaveLineClickedSlot()
+{
+    const QString title = tr("Adding line error");
+    const int row = linesList->currentRow();
+    const QString name = CleanText(lineNameEdit->text());
+    const QString sign = CleanText(lineSignEdit->text());
+    const bool parallel = parallelXBox->isChecked() || parallelYBox->isChecked();
+    if (firstPointPicker->currentIndex() < 1 || (lastPointPicker->currentIndex() < 1 && !parallel)) {
+        Critical(title, tr("Please select line points"));
+        return;
+    }
+    if (firstPointPicker->currentIndex() == lastPointPicker->currentIndex()) {
+        Critical(title, tr("Selected line points must be different"));
+        return;
+    }
+    if (name.isEmpty()) {
+        Critical(title, tr("Line name is empty"));
+        return;
+    }
+    if (sign.isEmpty()) {
+        Critical(title, tr("Line symbol is empty"));
+        return;
+    }
+    for (int i = 0; i < int(cephalometry->lines.size()); ++i)
+        if (i != row && cephalometry->lines[size_t(i)]->name == name.toStdWString()) {
+            lineNameEdit->setText(name);
+            lineSignEdit->setText(sign);
+            Critical(title, tr("Line name already exists"));
+            return;
+        }
+    for (int i = 0; i < int(cephalometry->lines.size()); ++i)
+        if (i != row && cephalometry->lines[size_t(i)]->sign == sign.toStdWString()) {
+            lineNameEdit->setText(name);
+            lineSignEdit->setText(sign);
+            Critical(title, tr("Line symbol already exists"));
+            return;
+        }
+    int32_t pararel = 0;
+    if (perpendicularFirstBox->isChecked())
+        pararel = 1;
+    else if (perpendicularSecondBox->isChecked())
+        pararel = 2;
+    else if (parallelXBox->isChecked())
+        pararel = 3;
+    else if (parallelYBox->isChecked())
+        pararel = 4;
+    if (pararel >= 3)
+        lastPointPicker->setCurrentIndex(1);
+    CephalometryLine* l = cephalometry->GetLineByIndex(row);
+    const CephalometryPoint* p1 = cephalometry->GetPointByIndex(firstPointPicker->currentIndex() - 1);
+    const CephalometryPoint* p2 = cephalometry->GetPointByIndex(lastPointPicker->currentIndex() - 1);
+    if (!l || !p1 || !p2) {
+        Utils::Log("Something wents wrong woth add point cephalometry SaveLineClickedSlot");
+        RefreshPage();
+        return;
+    }
+    l->name = name.toStdWString();
+    l->sign = sign.toStdWString();
+    l->p1 = p1->id;
+    l->p2 = p2->id;
+    l->colorR = lineColor->GetRed();
+    l->colorG = lineColor->GetGreen();
+    l->colorB = lineColor->GetBlue();
+    l->pararel = pararel;
+    l->endFirst = endFirstBox->isChecked();
+    l->endSecond = endSecondBox->isChecked();
+    l->showIt = !hideLineBox->isChecked();
+    linesList->item(row)->setText(LineEntry(name, sign, firstPointPicker, lastPointPicker));
+    LinesAddMode();
+    RefreshPage();
+}
+
+void CephalometryWizard::RemoveLineClickedSlot()
+{
+    const int row = linesList->currentRow();
+    if (row < 0 || !cephalometry->GetLineByIndex(row))
+        return;
+    CephalometryLine* l = cephalometry->RemoveLine(row);
+    std::vector<int> map(cephalometry->lines.size() + 1);
+    for (int i = 0; i < int(map.size()); ++i)
+        map[size_t(i)] = i < row ? i : i - 1;
+    map[size_t(row)] = -1;
+    RemapLines(map);
+    RenumberIds();
+    {
+        const QSignalBlocker blocker(linesList);
+        delete linesList->takeItem(row);
+        linesList->setCurrentRow(-1);
+    }
+    lineNameEdit->setText(QString::fromStdWString(l->name));
+    lineSignEdit->setText(QString::fromStdWString(l->sign));
+    firstPointPicker->setCurrentIndex(l->p1 + 1);
+    lastPointPicker->setCurrentIndex(l->p2 + 1);
+    lineColor->SetColor(l->colorR, l->colorG, l->colorB);
+    delete l;
+    lineNameEdit->setFocus();
+    saveLineButton->hide();
+    addLineButton->setText(tr("Add line"));
+    RefreshPage();
+}
+
+void CephalometryWizard::PararelToFirstChangedSlot(int)
+{
+    if (perpendicularFirstBox->isChecked())
+        perpendicularSecondBox->setChecked(false);
+}
+
+void CephalometryWizard::PararelToSecondChangedSlot(int)
+{
+    if (perpendicularSecondBox->isChecked())
+        perpendicularFirstBox->setChecked(false);
+}
+
+} // namespace Components
+} // namespace Mivo

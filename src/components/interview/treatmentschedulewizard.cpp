@@ -1,0 +1,704 @@
+#include "components/interview/treatmentschedulewizard.h"
+
+#include "components/interview/interviewtoothpicker.h"
+#include "components/widgets/createicon.h"
+#include "components/widgets/wizardnavigationbuttons.h"
+#include "interview/treatmentschedule.h"
+#include "interview/treatmentscheduleitem.h"
+#include "utils/log.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace Mivo {
+namespace Components {
+
+using Interview::TreatmentSchedule;
+
+namespace {
+
+constexpr int32_t kAnswerNo = 1;
+constexpr int32_t kAnswerYes = 2;
+constexpr int kTextAreaWidth = 540;
+
+// Restores the updating flag and the scroll area's screen updates however a page switch ends.
+class UpdatingGuard
+{
+public:
+    UpdatingGuard(bool& flag, QWidget* area) : flag(flag), area(area)
+    {
+        flag = true;
+        area->setUpdatesEnabled(false);
+    }
+    ~UpdatingGuard()
+    {
+        area->setUpdatesEnabled(true);
+        flag = false;
+    }
+    UpdatingGuard(const UpdatingGuard&) = delete;
+    UpdatingGuard& operator=(const UpdatingGuard&) = delete;
+
+private:
+    bool& flag;
+    QWidget* area;
+};
+
+// The record's text as the area holds it; only what the user changed is given back, so a
+// text the edit would normalise (a non-breaking space) survives opening and closing a page.
+void StoreText(const QTextEdit* area, std::wstring& text)
+{
+    if (area && area->document()->isModified())
+        text = area->toPlainText().toStdWString();
+}
+
+int32_t Answer(const QRadioButton* yes, const QRadioButton* no)
+{
+    if (yes && yes->isChecked())
+        return kAnswerYes;
+    if (no && no->isChecked())
+        return kAnswerNo;
+    return 0;
+}
+
+} // namespace
+
+TreatmentScheduleWizard::TreatmentScheduleWizard(TreatmentSchedule* givenRecord, QWidget* parent,
+                                                 bool readOnlyFlag)
+    : QDialog(parent), record(givenRecord), readOnly(readOnlyFlag)
+{
+    // A read-only wizard shows the caller's record; an editing one owns what it edits.
+    if (!record)
+        record = new TreatmentSchedule;
+    ownsRecord = !readOnly || !givenRecord;
+    updating = false;
+
+    QSize desktop(0, 0);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        desktop = screen->virtualSize();
+    const QSize size = SizeForDesktop(desktop);
+    setMinimumSize(size);
+    resize(size);
+
+    setWindowTitle(tr("Treatment schedule"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* central = new QWidget(this);
+    tree = new QTreeWidget(central);
+    scrollArea = new QScrollArea(central);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setContentsMargins(5, 5, 5, 5);
+
+    auto* navigationRow = new QWidget(central);
+    const WizardNavigationButtons navigationButtons = WizardNavigationButtons::Create(navigationRow);
+    navigationButtons.ConnectTo(this);
+    prevTopicButton = navigationButtons.prevTopic;
+    prevItemButton = navigationButtons.prevItem;
+    nextItemButton = navigationButtons.nextItem;
+    nextTopicButton = navigationButtons.nextTopic;
+
+    auto* buttonRow = new QWidget(central);
+    auto* buttonLayout = new QHBoxLayout(buttonRow);
+    acceptButton = new QPushButton(tr("Accept"), buttonRow);
+    cancelButton = new QPushButton(tr("Cancel"), buttonRow);
+    buttonLayout->addWidget(acceptButton);
+    buttonLayout->addWidget(cancelButton);
+    connect(acceptButton, &QPushButton::clicked, this, &TreatmentScheduleWizard::ValidateAndAccept);
+    connect(cancelButton, &QPushButton::clicked, this, &TreatmentScheduleWizard::reject);
+
+    auto* grid = new QGridLayout(central);
+    grid->addWidget(tree, 0, 0, 9, 2);
+    grid->addWidget(scrollArea, 0, 2, 9, 8);
+    grid->addWidget(navigationRow, 9, 0, 1, 2);
+    grid->addWidget(buttonRow, 9, 2, 1, 8);
+    auto* dialogLayout = new QVBoxLayout(this);
+    dialogLayout->addWidget(central);
+
+    const char* const texts[] = {QT_TR_NOOP("Treatment schedule"),
+                                 QT_TR_NOOP("1. Main problem"),
+                                 QT_TR_NOOP("2. Do this person need pre-treatment orthodontic?"),
+                                 QT_TR_NOOP("3. Diagnosis"),
+                                 QT_TR_NOOP("4. Treatment schedule"),
+                                 QT_TR_NOOP("5. Other info")};
+    for (size_t i = 0; i < treeItems.size(); ++i) {
+        treeItems[i] = new QTreeWidgetItem(QStringList(tr(texts[i])));
+        tree->addTopLevelItem(treeItems[i]);
+    }
+    tree->setHeaderLabel(tr("Treatment schedule"));
+    tree->setCurrentItem(treeItems[0]);
+    tree->expandAll();
+    UpdateTreeColors();
+    // Connected after the first item became current, so that no page switch happens here.
+    connect(tree, &QTreeWidget::currentItemChanged, this, &TreatmentScheduleWizard::myItemChanged,
+            Qt::DirectConnection);
+
+    navigation.assign(treeItems.begin(), treeItems.end());
+
+    QWidget* page = CreateWholeSchedulePage(scrollArea);
+    scrollArea->setWidget(page);
+    shownPage = page;
+    shownKind = WholeSchedulePage;
+
+    connect(this, &QDialog::accepted, this, &TreatmentScheduleWizard::onCloseDialog);
+    connect(this, &QDialog::rejected, this, &TreatmentScheduleWizard::onCloseDialog);
+}
+
+TreatmentScheduleWizard::~TreatmentScheduleWizard()
+{
+    // The children go after this body; none of them may reach a slot of a wizard half gone.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+    if (ownsRecord)
+        delete record;
+    record = nullptr;
+}
+
+QSize TreatmentScheduleWizard::SizeForDesktop(const QSize& desktop)
+{
+    if (desktop.width() > 1366 && desktop.height() > 768)
+        return QSize(1366, 768);
+    return QSize(800, 600);
+}
+
+TreatmentSchedule* TreatmentScheduleWizard::TakeRecord()
+{
+    if (!ownsRecord || readOnly)
+        return nullptr;
+    ownsRecord = false;
+    return record;
+}
+
+QTreeWidgetItem* TreatmentScheduleWizard::TreeItem(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(treeItems.size()))
+        return nullptr;
+    return treeItems[size_t(index)];
+}
+
+void TreatmentScheduleWizard::mouseMoveEvent(QMouseEvent* /*event*/) {}
+
+void TreatmentScheduleWizard::enterEvent(QEvent* /*event*/) {}
+
+// Navigation: every item is top level, so the topic buttons step like the item buttons.
+
+void TreatmentScheduleWizard::NextItemClickedSlot()
+{
+    const int n = static_cast<int>(navigation.size());
+    for (int i = 0; i + 1 < n; ++i)
+        if (navigation[size_t(i)] == tree->currentItem()) {
+            tree->setCurrentItem(navigation[size_t(i + 1)]);
+            break;
+        }
+    tree->setFocus(Qt::OtherFocusReason);
+}
+
+void TreatmentScheduleWizard::NextTopicClickedSlot()
+{
+    const int n = static_cast<int>(navigation.size());
+    for (int i = 0; i < n; ++i)
+        if (navigation[size_t(i)] == tree->currentItem()) {
+            for (int j = i + 1; j < n; ++j)
+                if (!navigation[size_t(j)]->parent()) {
+                    tree->setCurrentItem(navigation[size_t(j)]);
+                    break;
+                }
+            break;
+        }
+    tree->setFocus(Qt::OtherFocusReason);
+}
+
+void TreatmentScheduleWizard::PrevItemClickedSlot()
+{
+    const int n = static_cast<int>(navigation.size());
+    for (int i = 1; i < n; ++i)
+        if (navigation[size_t(i)] == tree->currentItem()) {
+            tree->setCurrentItem(navigation[size_t(i - 1)]);
+            break;
+        }
+    tree->setFocus(Qt::OtherFocusReason);
+}
+
+void TreatmentScheduleWizard::PrevTopicClickedSlot()
+{
+    const int n = static_cast<int>(navigation.size());
+    for (int i = 0; i < n; ++i)
+        if (navigation[size_t(i)] == tree->currentItem()) {
+            for (int k = i - 1; k >= 0; --k)
+                if (!navigation[size_t(k)]->parent()) {
+                    tree->setCurrentItem(navigation[size_t(k)]);
+                    break;
+                }
+            break;
+        }
+    tree->setFocus(Qt::OtherFocusReason);
+}
+
+void TreatmentScheduleWizard::myItemClicked(QTreeWidgetItem* item, int /*column*/)
+{
+    ReDrawItem(item);
+}
+
+void TreatmentScheduleWizard::myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* /*previous*/)
+{
+    ReDrawItem(current);
+}
+
+// This wizard has no colour options: its tree is always coloured.
+void TreatmentScheduleWizard::ShowColorClickedSlot(int /*state*/) {}
+
+void TreatmentScheduleWizard::ShowOnlyCompletedClickedSlot(int /*state*/) {}
+
+void TreatmentScheduleWizard::allowchange() {}
+
+void TreatmentScheduleWizard::onCloseDialog()
+{
+    ReDrawItem(nullptr);
+}
+
+void TreatmentScheduleWizard::ValidateAndAccept()
+{
+    accept();
+}
+
+void TreatmentScheduleWizard::ReDrawItem(QTreeWidgetItem* item)
+{
+    if (updating || !shownPage)
+        return;
+    {
+        UpdatingGuard guard(updating, scrollArea);
+        switch (shownKind) {
+        case WholeSchedulePage:
+            SaveMainProblem();
+            SavePreTreatment();
+            SaveSchedule();
+            SaveOtherInfo();
+            SaveDiagnosis();
+            break;
+        case MainProblemPage:
+            SaveMainProblem();
+            break;
+        case PreTreatmentPage:
+            SavePreTreatment();
+            break;
+        case DiagnosisPage:
+            SaveDiagnosis();
+            break;
+        case SchedulePage:
+            SaveSchedule();
+            break;
+        case OtherInfoPage:
+            SaveOtherInfo();
+            break;
+        case NoPage:
+            break;
+        }
+        delete scrollArea->takeWidget();
+        shownPage = nullptr;
+        shownKind = NoPage;
+
+        using Builder = QWidget* (TreatmentScheduleWizard::*)(QWidget*);
+        const Builder builders[] = {&TreatmentScheduleWizard::CreateWholeSchedulePage,
+                                    &TreatmentScheduleWizard::CreateMainProblemPage,
+                                    &TreatmentScheduleWizard::CreatePreTreatmentPage,
+                                    &TreatmentScheduleWizard::CreateDiagnosisPage,
+                                    &TreatmentScheduleWizard::CreateSchedulePage,
+                                    &TreatmentScheduleWizard::CreateOtherInfoPage};
+        int found = -1;
+        for (size_t i = 0; item && i < treeItems.size(); ++i)
+            if (treeItems[i] == item)
+                found = static_cast<int>(i);
+        if (found >= 0) {
+            QWidget* page = (this->*builders[found])(scrollArea);
+            scrollArea->setWidget(page);
+            shownPage = page;
+            shownKind = static_cast<PageKind>(found);
+        } else
+            Utils::Log("Brak itemu w 2");
+    }
+    UpdateTreeColors();
+    if (!shownPage)
+        Utils::Log("Active item not set");
+}
+
+// Pages.
+
+QWidget* TreatmentScheduleWizard::MakePage(QWidget* parent, const QString& title, QGroupBox** group)
+{
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    *group = new QGroupBox(title, page);
+    layout->addWidget(*group);
+    layout->addWidget(new QWidget(page), 5000);
+    return page;
+}
+
+QTextEdit* TreatmentScheduleWizard::MakeTextArea(QWidget* parent, const std::wstring& text)
+{
+    auto* area = new QTextEdit(parent);
+    area->setFixedWidth(kTextAreaWidth);
+    // Loading is no edit the user could undo.
+    area->setUndoRedoEnabled(false);
+    // Plain text both ways: a text that looks like markup is the patient's text, not markup.
+    area->setPlainText(QString::fromStdWString(text));
+    QTextCursor cursor(area->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+    area->setAlignment(Qt::AlignHCenter);
+    area->setUndoRedoEnabled(true);
+    area->document()->setModified(false);
+    area->setReadOnly(readOnly);
+    return area;
+}
+
+QWidget* TreatmentScheduleWizard::CreateWholeSchedulePage(QWidget* parent)
+{
+    QGroupBox* group = nullptr;
+    QWidget* page = MakePage(parent, tr("Treatment schedule"), &group);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(CreateMainProblemPage(group));
+    layout->addWidget(CreatePreTreatmentPage(group));
+    layout->addWidget(CreateDiagnosisPage(group));
+    layout->addWidget(CreateSchedulePage(group));
+    layout->addWidget(CreateOtherInfoPage(group));
+    return page;
+}
+
+QWidget* TreatmentScheduleWizard::CreateMainProblemPage(QWidget* parent)
+{
+    QGroupBox* group = nullptr;
+    QWidget* page = MakePage(parent, tr("1. Main problem"), &group);
+    auto* layout = new QVBoxLayout(group);
+    mainProblemText = MakeTextArea(group, record->MainProblem);
+    layout->addWidget(mainProblemText, 1, Qt::AlignHCenter);
+    connect(mainProblemText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::MedicalReasonsDescriptionChanged);
+    return page;
+}
+
+QWidget* TreatmentScheduleWizard::CreatePreTreatmentPage(QWidget* parent)
+{
+    QGroupBox* group = nullptr;
+    QWidget* page = MakePage(parent, tr("2. Do this person need pre-treatment orthodontic?"), &group);
+    auto* layout = new QVBoxLayout(group);
+    auto* answers = new QWidget(group);
+    auto* answersLayout = new QHBoxLayout(answers);
+    preTreatmentYes = new QRadioButton(tr("YES"), answers);
+    preTreatmentNo = new QRadioButton(tr("NO"), answers);
+    answersLayout->addWidget(preTreatmentYes);
+    answersLayout->addWidget(preTreatmentNo);
+    preTreatmentGroup = new QButtonGroup(page);
+    preTreatmentGroup->setExclusive(true);
+    preTreatmentGroup->addButton(preTreatmentYes, 0);
+    preTreatmentGroup->addButton(preTreatmentNo, 1);
+    layout->addWidget(answers);
+
+    preTreatmentText = MakeTextArea(group, record->PreTreatmentDescription);
+    layout->addWidget(preTreatmentText, 1, Qt::AlignHCenter);
+    preTreatmentTeeth = new InterviewToothPicker(group, 1.0f);
+    layout->addWidget(preTreatmentTeeth, 0, Qt::AlignHCenter);
+
+    preTreatmentYes->setChecked(record->PreTreatment == kAnswerYes);
+    preTreatmentNo->setChecked(record->PreTreatment == kAnswerNo);
+    const bool details = record->PreTreatment == kAnswerYes;
+    preTreatmentText->setVisible(details);
+    preTreatmentTeeth->setVisible(details);
+    preTreatmentTeeth->SetSelectedTeeth(record->PreTreatmentTeeth.data());
+    if (readOnly) {
+        preTreatmentYes->setEnabled(false);
+        preTreatmentNo->setEnabled(false);
+    }
+
+    connect(preTreatmentGroup, &QButtonGroup::idClicked, this,
+            &TreatmentScheduleWizard::PreTreatmentButtonGroupClicked);
+    connect(preTreatmentText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::PreTreatmentDescirptionChanged);
+    connect(preTreatmentTeeth, &InterviewToothPicker::clicked, this,
+            &TreatmentScheduleWizard::PreTreatmentToothPicked);
+    return page;
+}
+
+QWidget* TreatmentScheduleWizard::CreateDiagnosisPage(QWidget* parent)
+{
+    QGroupBox* group = nullptr;
+    QWidget* page = MakePage(parent, tr("3. Diagnosis"), &group);
+    auto* layout = new QVBoxLayout(group);
+    diagnosisText = MakeTextArea(group, record->Diagnosis);
+    layout->addWidget(diagnosisText, 1, Qt::AlignHCenter);
+    connect(diagnosisText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::DiagnosisDescriptionChanged);
+    return page;
+}
+
+QWidget* TreatmentScheduleWizard::CreateSchedulePage(QWidget* parent)
+{
+    QGroupBox* group = nullptr;
+    QWidget* page = MakePage(parent, tr("4. Treatment schedule"), &group);
+    auto* layout = new QVBoxLayout(group);
+
+    auto textGroup = [this, group, layout](const QString& title, const std::wstring& text) {
+        auto* box = new QGroupBox(title, group);
+        auto* boxLayout = new QVBoxLayout(box);
+        QTextEdit* area = MakeTextArea(box, text);
+        boxLayout->addWidget(area, 1, Qt::AlignHCenter);
+        layout->addWidget(box);
+        return area;
+    };
+    treatmentGoalText = textGroup(tr("Treatment goal"), record->TreatmentGoal);
+    treatmentMainText = textGroup(tr("Treatment main description"), record->TreatmentMainDescription);
+
+    auto* bracketsBox = new QGroupBox(tr("Used brackets"), group);
+    auto* bracketsLayout = new QVBoxLayout(bracketsBox);
+    auto* bracketsRow = new QWidget(bracketsBox);
+    auto* bracketsRowLayout = new QHBoxLayout(bracketsRow);
+    bracketsGroup = new QButtonGroup(page);
+    bracketsGroup->setExclusive(true);
+    const char* const bracketNames[] = {QT_TR_NOOP("Aria ROTH 22"), QT_TR_NOOP("Cariere SLX ROTH 22"),
+                                        QT_TR_NOOP("NeoLucent ROTH 22")};
+    for (size_t i = 0; i < bracketButtons.size(); ++i) {
+        bracketButtons[i] = new QRadioButton(tr(bracketNames[i]), bracketsRow);
+        bracketsRowLayout->addWidget(bracketButtons[i]);
+        bracketsGroup->addButton(bracketButtons[i], static_cast<int>(i));
+        bracketButtons[i]->setChecked(record->Brackets == static_cast<int32_t>(i) + 1);
+        bracketButtons[i]->setEnabled(!readOnly);
+    }
+    bracketsLayout->addWidget(bracketsRow);
+    bracketsText = MakeTextArea(bracketsBox, record->BracketsDescription);
+    bracketsLayout->addWidget(bracketsText, 1, Qt::AlignHCenter);
+    layout->addWidget(bracketsBox);
+
+    layout->addWidget(MakeList(group, DeviceList));
+    layout->addWidget(MakeList(group, WireList));
+    visitFrequencyText = textGroup(tr("Visits frequency"), record->VisitFrequency);
+    layout->addWidget(MakeList(group, TreatmentList));
+    treatmentRecommendationsText =
+        textGroup(tr("Treatment recomendations"), record->TreatmentRecommendations);
+    retentionRecommendationsText =
+        textGroup(tr("Retention recomendations"), record->RetentionRecommendations);
+
+    // Read-only: the lists cannot be started at all.
+    for (ListControls& controls : lists)
+        controls.box->setEnabled(!readOnly);
+
+    connect(treatmentGoalText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::TreatmentGoalDescriptionChanged);
+    connect(treatmentMainText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::TreatmentMainDescriptionChanged);
+    connect(bracketsText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::BracketsDescriptionChanged);
+    connect(visitFrequencyText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::VisitFrequencyDescriptionChanged);
+    connect(treatmentRecommendationsText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::TreatmentRecomendationsDescriptionChanged);
+    connect(retentionRecommendationsText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::RetentionRecomendationsDescriptionChanged);
+    return page;
+}
+
+QWidget* TreatmentScheduleWizard::CreateOtherInfoPage(QWidget* parent)
+{
+    QGroupBox* group = nullptr;
+    QWidget* page = MakePage(parent, tr("5. Other info"), &group);
+    auto* layout = new QVBoxLayout(group);
+    auto* answers = new QWidget(group);
+    auto* answersLayout = new QHBoxLayout(answers);
+    otherInfoYes = new QRadioButton(tr("YES"), answers);
+    otherInfoNo = new QRadioButton(tr("NO"), answers);
+    answersLayout->addWidget(otherInfoYes);
+    answersLayout->addWidget(otherInfoNo);
+    otherInfoGroup = new QButtonGroup(page);
+    otherInfoGroup->setExclusive(true);
+    otherInfoGroup->addButton(otherInfoYes, 0);
+    otherInfoGroup->addButton(otherInfoNo, 1);
+    layout->addWidget(answers);
+    otherNotesText = MakeTextArea(group, record->OtherNotes);
+    otherNotesText->setMaximumWidth(kTextAreaWidth);
+    layout->addWidget(otherNotesText, 1, Qt::AlignHCenter);
+
+    otherInfoYes->setChecked(record->OtherInfo == kAnswerYes);
+    otherInfoNo->setChecked(record->OtherInfo == kAnswerNo);
+    otherNotesText->setVisible(record->OtherInfo == kAnswerYes);
+    if (readOnly) {
+        otherInfoYes->setEnabled(false);
+        otherInfoNo->setEnabled(false);
+    }
+
+    connect(otherInfoGroup, &QButtonGroup::idClicked, this,
+            &TreatmentScheduleWizard::OtherInfoButtonGroupClicked);
+    connect(otherNotesText, &QTextEdit::textChanged, this,
+            &TreatmentScheduleWizard::OtherNotesDescriptionChanged);
+    return page;
+}
+
+// Save operations: each takes its page's controls into the record, never in read-only mode.
+
+void TreatmentScheduleWizard::SaveMainProblem()
+{
+    if (readOnly || !record)
+        return;
+    StoreText(mainProblemText, record->MainProblem);
+}
+
+void TreatmentScheduleWizard::SavePreTreatment()
+{
+    if (readOnly || !record || !preTreatmentGroup)
+        return;
+    record->PreTreatment = Answer(preTreatmentYes, preTreatmentNo);
+    StoreText(preTreatmentText, record->PreTreatmentDescription);
+}
+
+void TreatmentScheduleWizard::SaveDiagnosis()
+{
+    if (readOnly || !record)
+        return;
+    StoreText(diagnosisText, record->Diagnosis);
+}
+
+void TreatmentScheduleWizard::SaveSchedule()
+{
+    if (readOnly || !record)
+        return;
+    if (bracketsGroup) {
+        record->Brackets = 0;
+        for (size_t i = 0; i < bracketButtons.size(); ++i)
+            if (bracketButtons[i]->isChecked())
+                record->Brackets = static_cast<int32_t>(i) + 1;
+    }
+    StoreText(treatmentGoalText, record->TreatmentGoal);
+    StoreText(treatmentMainText, record->TreatmentMainDescription);
+    StoreText(bracketsText, record->BracketsDescription);
+    StoreText(visitFrequencyText, record->VisitFrequency);
+    StoreText(treatmentRecommendationsText, record->TreatmentRecommendations);
+    StoreText(retentionRecommendationsText, record->RetentionRecommendations);
+}
+
+void TreatmentScheduleWizard::SaveOtherInfo()
+{
+    if (readOnly || !record || !otherInfoGroup)
+        return;
+    record->OtherInfo = Answer(otherInfoYes, otherInfoNo);
+    StoreText(otherNotesText, record->OtherNotes);
+}
+
+void TreatmentScheduleWizard::UpdateTreeColors()
+{
+    const QColor colours[] = {record->GetOverallColor(),      record->GetMainProblemColor(),
+                              record->GetPreTreatmentColor(), record->GetDiagnosisColor(),
+                              record->GetScheduleColor(),     record->GetOtherInfoColor()};
+    for (size_t i = 0; i < treeItems.size(); ++i)
+        treeItems[i]->setForeground(0, colours[i]);
+}
+
+// Change slots.
+
+void TreatmentScheduleWizard::MedicalReasonsDescriptionChanged()
+{
+    SaveMainProblem();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::PreTreatmentDescirptionChanged()
+{
+    SavePreTreatment();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::PreTreatmentButtonGroupClicked(int /*id*/)
+{
+    SavePreTreatment();
+    const bool details = record->PreTreatment == kAnswerYes;
+    if (preTreatmentText)
+        preTreatmentText->setVisible(details);
+    if (preTreatmentTeeth)
+        preTreatmentTeeth->setVisible(details);
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::PreTreatmentToothPicked(Geometry::GeometryParameters::eTOOTH_MEASUREMENT tooth)
+{
+    if (readOnly || !record)
+        return;
+    const int index = static_cast<int>(tooth);
+    if (index < 0 || index >= static_cast<int>(record->PreTreatmentTeeth.size()))
+        return;
+    int32_t& value = record->PreTreatmentTeeth[size_t(index)];
+    value = (value + 1) % 2;
+    if (preTreatmentTeeth)
+        preTreatmentTeeth->SetSelectedTeeth(record->PreTreatmentTeeth.data());
+}
+
+void TreatmentScheduleWizard::DiagnosisDescriptionChanged()
+{
+    SaveDiagnosis();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::TreatmentGoalDescriptionChanged()
+{
+    SaveSchedule();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::TreatmentMainDescriptionChanged()
+{
+    SaveSchedule();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::BracketsDescriptionChanged()
+{
+    SaveSchedule();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::VisitFrequencyDescriptionChanged()
+{
+    SaveSchedule();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::TreatmentRecomendationsDescriptionChanged()
+{
+    SaveSchedule();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::RetentionRecomendationsDescriptionChanged()
+{
+    SaveSchedule();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::OtherNotesDescriptionChanged()
+{
+    SaveOtherInfo();
+    UpdateTreeColors();
+}
+
+void TreatmentScheduleWizard::OtherInfoButtonGroupClicked(int /*id*/)
+{
+    SaveOtherInfo();
+    UpdateTreeColors();
+    if (otherNotesText)
+        otherNotesText->setVisible(record->OtherInfo == kAnswerYes);
+}
+
+} // namespace Components
+} // namespace Mivo

@@ -1,9 +1,0 @@
-#include "components/listitemdelegate.h"
-
-namespace Mivo {
-namespace Components {
-
-ListItemDelegate::ListItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
-
-} // namespace Components
-} // namespace Mivo
