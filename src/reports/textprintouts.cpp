@@ -11,14 +11,16 @@ namespace Reports {
 
 void DrawTextPrintoutLines(QPainter& painter, QPagedPaintDevice& device, const QStringList& lines)
 {
+    // A page is begun only for a line that is still to come, so a text that fills its last
+    // page exactly prints no blank page after it.
     int y = kTextPrintoutMargin;
     for (const QString& line : lines) {
-        painter.drawText(QPoint(kTextPrintoutMargin, y), line);
-        y += kTextPrintoutLineStep;
         if (y > kTextPrintoutPageLimit) {
             device.newPage();
             y = kTextPrintoutMargin;
         }
+        painter.drawText(QPoint(kTextPrintoutMargin, y), line);
+        y += kTextPrintoutLineStep;
     }
 }
 

@@ -126,7 +126,8 @@ TEST_F(TextPrintouts, NotesLinesFillPagesInOrderAtTheirPlaces)
         PdfPrinter pdf(path);
         const QStringList lines = NumberedLines(count, QStringLiteral("note text"));
         ASSERT_TRUE(Mivo::Reports::PaintNotesPrintout(pdf.printer, lines.join(QLatin1Char('\n'))));
-        EXPECT_GE(ReportPdf::PageCount(path), (count + 63) / 64);
+        // Exactly as many pages as the lines fill: no blank page after a full one.
+        EXPECT_EQ(ReportPdf::PageCount(path), (count + 63) / 64);
         ExpectLinesLaidOut(PlacedWords(path), count, pdf);
         // The words after the line's number come along on the same line.
         const QString first = ReportPdf::PageText(path, 1);
