@@ -172,8 +172,11 @@ void GeometryObject::UpdateMeshFromTopology()
     faces = newFaces.release();
     faceCount = uint32_t(validFaces.size());
 
-    topology.MeshTopologyClear();
+    // The arrays now hold the edit. The topology goes, and the next reader builds it from
+    // them anew: an emptied one kept here answered readers (an attachment's seat, the
+    // penetration depth of freshly cut teeth) with no vertices at all.
     topologyValid = false;
+    delete meshTopology.exchange(nullptr, std::memory_order_acq_rel);
     RefreshMesh();
     RefreshSelectionColors();
 }

@@ -152,9 +152,38 @@ TEST(MeshTopologyFirstUse, AnEditPreparesTheTopologyTheGetterMade)
     const uint32_t faces = jaw.GetFaceCount();
     jaw.UpdateMeshFromTopology();
     EXPECT_EQ(jaw.GetFaceCount(), faces);
+    const Mivo::Math::MeshTopology* rebuilt = jaw.GetMeshTopology();
+    ASSERT_NE(rebuilt, nullptr);
     jaw.CreateMeshTopology();
-    EXPECT_EQ(jaw.GetMeshTopology(), first);
-    ExpectTopologyOfArrays(jaw, *first);
+    EXPECT_EQ(jaw.GetMeshTopology(), rebuilt);
+    ExpectTopologyOfArrays(jaw, *rebuilt);
+}
+
+// An edit made on the topology and written back to the mesh (as the cut smooths each new
+// tooth's border): a reader afterwards gets the topology of the edited mesh, not an empty one.
+TEST(MeshTopologyFirstUse, AfterAnEditIsWrittenBackReadersGetTheEditedMesh)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("jaw.stl");
+    ASSERT_TRUE(TestUtil::WriteAll(path, WavySurfaceStl(12)));
+    const TopologyFirstUseHistory history;
+    Mivo::Geometry::Importers::MeshImportSettings options;
+    Mivo::Geometry::Geometry scene(nullptr);
+    ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, true, false));
+    ASSERT_EQ(scene.objects.size(), 1u);
+    Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
+    const uint32_t faces = jaw.GetFaceCount();
+    ASSERT_GT(faces, 20u);
+    jaw.PrepareMeshTopology();
+    for (int32_t i = 0; i < 10; ++i)
+        jaw.GetMeshTopology()->MeshTopologyGetFace(i)->removed = 1;
+    jaw.UpdateMeshFromTopology();
+    ASSERT_EQ(jaw.GetFaceCount(), faces - 10);
+    const Mivo::Math::MeshTopology* topology = jaw.GetMeshTopology();
+    ASSERT_NE(topology, nullptr);
+    EXPECT_EQ(topology->MeshTopologyGetFaceCount(), int32_t(faces - 10));
+    ExpectTopologyOfArrays(jaw, *topology);
 }
 
 } // namespace
