@@ -21,8 +21,8 @@
 #endif
 
 #include "geometry/face.h"
-#include "geometry/geometryjob/booleanarray.h"
 #include "geometry/vertex.h"
+#include "math/largepages.h"
 #include "utils/log.h"
 #include "utils/parallelparts.h"
 
@@ -841,7 +841,7 @@ private:
         if (store.size < count + 1) {
             store.data.reset();
             store.data.reset(new T[count + 1]);
-            AdviseLargePages(store.data.get(), sizeof(T) * (count + 1));
+            Math::AdviseLargePages(store.data.get(), sizeof(T) * (count + 1));
             store.size = count + 1;
         }
         return store.data.get();
@@ -1011,7 +1011,7 @@ void GeometryObject::CalculateBoundBoxGrid()
     // The positions side by side: the vertex records are several times their size, and
     // every level reads the positions again.
     const std::unique_ptr<float[]> points(new float[size_t(vertexCount) * 3 + 1]);
-    AdviseLargePages(points.get(), sizeof(float) * (size_t(vertexCount) * 3 + 1));
+    Math::AdviseLargePages(points.get(), sizeof(float) * (size_t(vertexCount) * 3 + 1));
     // The extra float is read by the three-axis searches past the last position.
     points[size_t(vertexCount) * 3] = 0.0f;
     for (uint32_t i = 0; i < vertexCount; ++i) {
@@ -1021,7 +1021,7 @@ void GeometryObject::CalculateBoundBoxGrid()
         points[3 * size_t(i) + 2] = p.z;
     }
     const std::unique_ptr<float[]> faceBoxes(new float[size_t(faceCount) * 6 + 1]);
-    AdviseLargePages(faceBoxes.get(), sizeof(float) * (size_t(faceCount) * 6 + 1));
+    Math::AdviseLargePages(faceBoxes.get(), sizeof(float) * (size_t(faceCount) * 6 + 1));
     faceBoxes[size_t(faceCount) * 6] = 0.0f;
     bool checkFaces = false;
     for (uint32_t i = 0; i < faceCount; ++i) {

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <sys/mman.h>
 #include <type_traits>
 #include <vector>
 
 #include "math/geometryobjectpoint.h"
+#include "math/largepages.h"
 #include "mesh/triangleboxtree.h"
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
@@ -157,16 +157,7 @@ namespace {
 void* AllocateArray(size_t bytes)
 {
     void* storage = ::operator new[](bytes, std::nothrow);
-#ifdef MADV_HUGEPAGE
-    constexpr size_t kLarge = size_t(4) << 20;
-    if (storage && bytes >= kLarge) {
-        const uintptr_t page = 4096;
-        const uintptr_t begin = (reinterpret_cast<uintptr_t>(storage) + page - 1) & ~(page - 1);
-        const uintptr_t end = (reinterpret_cast<uintptr_t>(storage) + bytes) & ~(page - 1);
-        if (end > begin)
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    }
-#endif
+    Math::AdviseLargePages(storage, bytes);
     return storage;
 }
 

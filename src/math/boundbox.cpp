@@ -2,6 +2,7 @@
 #include "math/boundbox.h"
 
 #include "math/boxroutines.h"
+#include "math/largepages.h"
 #include "math/matrix.h"
 #include "math/plane.h"
 
@@ -10,10 +11,6 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace Mivo {
 namespace Math {
@@ -25,18 +22,8 @@ IndexBlock* IndexBlock::Create(size_t count)
         throw std::bad_alloc();
     const size_t bytes = sizeof(IndexBlock) + count * sizeof(int32_t);
     void* memory = ::operator new(bytes);
-#if defined(MADV_HUGEPAGE)
-    // A grid's blocks are megabytes, written once right after they are made: 2 MB pages
-    // where the system offers them spare a fault per 4 kB page (a hint only).
-    constexpr size_t kLargeBlock = size_t(4) << 20;
-    if (bytes >= kLargeBlock) {
-        const uintptr_t page = 4096;
-        const uintptr_t begin = (reinterpret_cast<uintptr_t>(memory) + page - 1) & ~(page - 1);
-        const uintptr_t end = (reinterpret_cast<uintptr_t>(memory) + bytes) & ~(page - 1);
-        if (end > begin)
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    }
-#endif
+    // A grid's blocks are megabytes, written once right after they are made.
+    AdviseLargePages(memory, bytes);
     return new (memory) IndexBlock(count);
 }
 

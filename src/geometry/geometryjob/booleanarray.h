@@ -10,30 +10,10 @@
 #include <new>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "math/largepages.h"
 
 namespace Mivo {
 namespace Geometry {
-
-// Advises 2 MB pages for the whole pages of a large block.
-inline void AdviseLargePages(void* storage, size_t bytes)
-{
-#if defined(MADV_HUGEPAGE)
-    constexpr size_t kLarge = size_t(4) << 20;
-    if (!storage || bytes < kLarge)
-        return;
-    const uintptr_t page = 4096;
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(storage) + page - 1) & ~(page - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(storage) + bytes) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)storage;
-    (void)bytes;
-#endif
-}
 
 // A standard allocator whose large blocks get the 2 MB page advice.
 template <class T> struct BooleanArrayAllocator
@@ -48,7 +28,7 @@ template <class T> struct BooleanArrayAllocator
         if (n > size_t(-1) / sizeof(T))
             throw std::bad_alloc();
         void* storage = ::operator new(n * sizeof(T));
-        AdviseLargePages(storage, n * sizeof(T));
+        Math::AdviseLargePages(storage, n * sizeof(T));
         return static_cast<T*>(storage);
     }
     void deallocate(T* storage, size_t) noexcept { ::operator delete(storage); }
