@@ -19,6 +19,11 @@ void MeasurementEdit::SetType(const QString& text, int32_t value)
 void MeasurementEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // The window handing the focus back on activation, or a closing popup, is no request
+    // to pick: the panels would take one more undo step each time the user comes back.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
     emit FocusIn(this);
 }
 

@@ -229,6 +229,16 @@ TEST_F(RoruroPanel, FocusPicksTheMeasurementExceptWhileThePanelIsFilled)
     QCoreApplication::sendEvent(upperTop, &leave);
     EXPECT_EQ(scene->GetParameters().currentToothMeasurement, 126);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // The focus handed back when the window is activated again, or when a popup closes,
+    // takes no further step; a focus by the keyboard does.
+    for (Qt::FocusReason back : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent again(QEvent::FocusIn, back);
+        QCoreApplication::sendEvent(upperTop, &again);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << back;
+    }
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(upperTop, &tab);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }
 
 TEST_F(RoruroPanel, ThePhantomToothButtonWaitsForAChoice)
