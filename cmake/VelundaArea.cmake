@@ -95,8 +95,9 @@ function(velunda_werror)
 endfunction()
 
 # velunda_test(area DIR dir LIBS lib... [GL] [SHARDS n] [COST c] [ALONE test...])
-# One GoogleTest executable per area, every .cpp under the folder. GL areas run on
-# the X display that the test command provides (Xvfb); the others run off-screen.
+# One GoogleTest executable per area, every .cpp under the folder. GL areas (windows)
+# run each process on an X server of its own (Xvfb, see scripts/own-display); the others
+# run off-screen, their GL contexts on the display that the test command provides.
 # The executable runs as n CTest entries ("area-i-of-n"), each a GoogleTest shard of its
 # tests in one process: one process start, one application object and one GL context
 # for many tests instead of one per test. Each shard writes its results as JSON under
@@ -135,6 +136,12 @@ function(velunda_test area)
     set(ARG_COST 1)
   endif()
   set(results ${CMAKE_BINARY_DIR}/test-results)
+  # GL areas run each process on an X server of its own (scripts/own-display): on one
+  # shared server the processes take the focus and the pointer grab from each other.
+  set(launch)
+  if(ARG_GL)
+    set(launch ${CMAKE_SOURCE_DIR}/scripts/own-display)
+  endif()
   set(filter)
   if(ARG_ALONE)
     list(JOIN ARG_ALONE ":" alone)
@@ -142,7 +149,7 @@ function(velunda_test area)
     foreach(test IN LISTS ARG_ALONE)
       set(name ${area}-${test})
       add_test(NAME ${name}
-        COMMAND test_${area} --gtest_filter=${test} --gtest_output=json:${results}/${name}.json)
+        COMMAND ${launch} $<TARGET_FILE:test_${area}> --gtest_filter=${test} --gtest_output=json:${results}/${name}.json)
       set_tests_properties(${name} PROPERTIES TIMEOUT 600 COST ${ARG_COST} LABELS ${area})
     endforeach()
   endif()
@@ -150,7 +157,7 @@ function(velunda_test area)
   foreach(i RANGE ${last})
     set(name ${area}-${i}-of-${ARG_SHARDS})
     add_test(NAME ${name}
-      COMMAND test_${area} ${filter} --gtest_output=json:${results}/${name}.json)
+      COMMAND ${launch} $<TARGET_FILE:test_${area}> ${filter} --gtest_output=json:${results}/${name}.json)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "GTEST_SHARD_INDEX=${i};GTEST_TOTAL_SHARDS=${ARG_SHARDS}"
       TIMEOUT 1800

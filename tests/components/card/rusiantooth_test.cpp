@@ -551,12 +551,15 @@ TEST(RusianTooth, RegionsClicksAndOutlines)
     }
     // A right click outside every region selects none and opens no menu.
     bool opened = false;
-    const ContextMenuDriver::Watch noMenu = AnswerMenu(
+    ContextMenuDriver::Watch noMenu = AnswerMenu(
         opened, [](QMenu* menu) { menu->close(); }, 50);
     QTest::mouseClick(tooth, Qt::RightButton, {}, QPoint(0, 50)); // the frame line, outside every region
     EXPECT_EQ(tooth->SelectedRegion(), -1);
     QTest::qWait(200);
     EXPECT_FALSE(opened);
+    // On a loaded machine this look's last timer can still be due; stopped now, it cannot
+    // close the menu that the next click opens.
+    noMenu.Stop();
     EXPECT_EQ(wizard.focusWidget(), chart);
 
     // A right click on a region opens the menu; its choice is stored at once and drawn.
