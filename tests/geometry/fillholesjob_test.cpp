@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ctime>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -576,6 +577,14 @@ GeometryObject* MakeCutCrown(Geometry& scene, int rim, std::array<uint32_t, 3>& 
 
 } // namespace
 
+// CPU time of every thread of this process so far, in milliseconds.
+static double FillHolesJobProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
+}
+
 // A crown cut off at its wavy cervical line used to end without a result after seconds of
 // work: the zipper laid a triangle both ways round, and the front then circled round a loop
 // that could never close until its whole budget was spent (minutes on a finer rim). Now the
@@ -591,11 +600,16 @@ TEST(FillHolesJob, CutCrownIsAnsweredInSecondsAndNeverLeftOpen)
         std::unique_ptr<GeometryObject> source(MakeCutCrown(scene, rim, picks, lowest, highest));
         GeometryJobFillHoles job(&scene);
         job.SetParams(source.get(), int32_t(picks[0]), int32_t(picks[1]), int32_t(picks[2]));
+        // The circling front took minutes of work. The work is measured in the process's CPU
+        // time: on a loaded machine the wall clock also counts the waits for a core (72 s of
+        // wall clock were seen at a load of 30 for far less work). The wall clock only guards
+        // against a hang.
         QElapsedTimer timer;
         timer.start();
+        const double cpuBefore = FillHolesJobProcessCpuMs();
         job.Run(nullptr, L"");
-        // Generous for a loaded machine; the circling front took minutes.
-        EXPECT_LT(timer.elapsed(), 60000);
+        EXPECT_LT(FillHolesJobProcessCpuMs() - cpuBefore, 60000.0);
+        EXPECT_LT(timer.elapsed(), 300000);
         std::unique_ptr<GeometryObject> result(job.TakeResult());
         if (!job.IsOk()) {
             EXPECT_EQ(result, nullptr);
