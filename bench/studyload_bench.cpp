@@ -185,6 +185,9 @@ int main(int argc, char** argv)
         inflates.push_back(timer.nsecsElapsed() / 1e6);
         inflateCpus.push_back(processCpu() - cpu);
     }
+    // The first load of the process also pays for the first touch of every page of its
+    // arrays; the later ones reuse the memory the earlier ones freed.
+    const double firstLoad = loads.front(), firstLoadCpu = loadCpus.front();
     std::sort(loads.begin(), loads.end());
     std::sort(inflates.begin(), inflates.end());
     std::sort(loadCpus.begin(), loadCpus.end());
@@ -199,6 +202,8 @@ int main(int argc, char** argv)
     std::printf("cpu: load %.1f ms (every thread; it also makes the normals and boxes), uncompress %.1f ms, "
                 "ratio %.2f\n",
                 loadCpu, inflateCpu, inflateCpu > 0 ? loadCpu / inflateCpu : 0.0);
+    std::printf("first load of the process %.1f ms, cpu %.1f ms (its arrays' pages touched for the first time)\n",
+                firstLoad, firstLoadCpu);
     std::printf("RATIO study-load/zlib-uncompress %.2f goal 1.2 %s\n", load / inflate,
                 load / inflate <= 1.2 ? "met" : "MISSED");
 

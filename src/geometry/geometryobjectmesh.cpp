@@ -15,6 +15,7 @@
 #include "contours/borderedge.h"
 #include "contours/labelconnectededges.h"
 #include "geometry/duplicatecontext.h"
+#include "geometry/facecross.h"
 #include "geometry/geometryjob/offsetweights.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
@@ -33,15 +34,6 @@ namespace {
 // Below this many faces the normals are made on one thread: starting threads would cost
 // more.
 constexpr uint32_t kParallelNormalFaces = 1u << 16;
-
-// The face's unnormalised normal (c - b) x (a - b).
-Math::Vector FaceCross(const Vertex* vertices, const Face& face)
-{
-    const Math::Point& a = vertices[face.a].position;
-    const Math::Point& b = vertices[face.b].position;
-    const Math::Point& c = vertices[face.c].position;
-    return Math::Vector(c - b).CrossProduct(a - b);
-}
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "arches/fiorelliarch.h"
+#include "geometry/facecross.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -168,12 +169,80 @@ float LittleEndianFloat(const uint8_t* b)
 // cache, and the inflated block as a whole never exists.
 constexpr size_t kInflateWindow = size_t(1) << 16;
 
+// Makes a mesh's normals while its records are made, as GeometryObject::CalculateNormals
+// makes them afterwards, to the bit: the faces in order, each as soon as its three corners
+// exist, its cross product added to its corners (smooth faces only) and normalised for its
+// own normal. The vertices of a scan come in the order its faces first name them, so the
+// records are still in the cache when their normals are made, and no pass over the whole
+// arrays follows. A vertex normal is normalised once no face still to come names the
+// vertex; the vertices' normals start at zero as their records are made.
+class NormalsAsTheyCome
+{
+public:
+    // Faces are grouped in blocks of this many for the lowest corner they still name.
+    static constexpr uint32_t kBlockShift = 10;
+
+    NormalsAsTheyCome(Geometry::Face* faceArray, uint32_t faces, Geometry::Vertex* vertexArray)
+        : faces(faceArray), faceCount(faces), vertices(vertexArray)
+    {
+        lowest.assign((size_t(faces) >> kBlockShift) + 1, UINT32_MAX);
+    }
+
+    // Notes the lowest corner of faces made before the face run is complete.
+    void NoteFace(uint32_t index, const Geometry::Face& face)
+    {
+        uint32_t& low = lowest[index >> kBlockShift];
+        low = std::min(low, std::min(face.a, std::min(face.b, face.c)));
+    }
+
+    // The first facesMade faces and verticesMade vertices exist: makes what they allow.
+    void Advance(uint32_t facesMade, uint32_t verticesMade)
+    {
+        for (; next < facesMade; ++next) {
+            Geometry::Face& face = faces[next];
+            if (face.a >= verticesMade || face.b >= verticesMade || face.c >= verticesMade)
+                break;
+            const Math::Vector n = Geometry::FaceCross(vertices, face);
+            if (face.flags == Geometry::Face::SmoothFlag) {
+                vertices[face.a].normal += n;
+                vertices[face.b].normal += n;
+                vertices[face.c].normal += n;
+            }
+            Math::Vector unit = n;
+            unit.Normalize();
+            face.normal = unit;
+        }
+        // Which vertices no face still to come names is known once every face exists.
+        if (facesMade < faceCount)
+            return;
+        if (!lowestFromHere) {
+            for (size_t i = lowest.size() - 1; i > 0; --i)
+                lowest[i - 1] = std::min(lowest[i - 1], lowest[i]);
+            lowestFromHere = true;
+        }
+        const uint32_t settled = next == faceCount ? verticesMade : std::min(verticesMade, lowest[next >> kBlockShift]);
+        for (; normalised < settled; ++normalised)
+            vertices[normalised].normal.Normalize();
+    }
+
+private:
+    Geometry::Face* faces;
+    uint32_t faceCount;
+    Geometry::Vertex* vertices;
+    // Per block of faces, the lowest corner its faces name; once every face exists, the
+    // lowest corner of the block's faces and all after them.
+    std::vector<uint32_t> lowest;
+    bool lowestFromHere = false;
+    uint32_t next = 0;       // the first face whose normal is not made
+    uint32_t normalised = 0; // the first vertex whose normal is not final
+};
+
 // Inflates the packed block of a chunk read by ReadMesh and builds the object's face and
-// vertex arrays from it as it comes; false when the block does not inflate to exactly its
+// vertex arrays from it as it comes (with the normals when makeNormals is set); false when the block does not inflate to exactly its
 // stored size or a face names a vertex the block does not hold (no half-built mesh stays).
 // It touches the chunk and the object's arrays only, so it may run on any thread.
 bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t faceSize, bool verticesFirst,
-                 const char* who)
+                 bool makeNormals, const char* who)
 {
     // The arrays are not cleared first: every record is made once, from the block.
     Geometry::Face* faces = chunk.faceCount ? object.AllocateFaces(chunk.faceCount) : nullptr;
@@ -198,6 +267,9 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         chunk.packed.reset();
         return true;
     }
+    std::unique_ptr<NormalsAsTheyCome> normals;
+    if (makeNormals)
+        normals.reset(new NormalsAsTheyCome(faces, chunk.faceCount, vertices));
     std::unique_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[kInflateWindow + 16]);
     z_stream stream;
     std::memset(&stream, 0, sizeof(stream));
@@ -259,6 +331,8 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
                         face.flags2 = bytes[13];
                     badIndex = badIndex || face.a >= chunk.vertexCount || face.b >= chunk.vertexCount ||
                                face.c >= chunk.vertexCount;
+                    if (normals)
+                        normals->NoteFace(i, face);
                 }
             }
             made += whole;
@@ -266,6 +340,12 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         }
         if (badIndex)
             break;
+        if (normals) {
+            // The records made so far of each run.
+            const uint32_t firstRun = run == 0 ? made : runCount[0];
+            const uint32_t secondRun = run == 0 ? 0 : run == 1 ? made : runCount[1];
+            normals->Advance(facesFirst ? firstRun : secondRun, facesFirst ? secondRun : firstRun);
+        }
         // Less than one record is left over: it moves to the start of the window.
         std::memmove(window.get(), bytes, left);
         carried = left;
@@ -275,6 +355,8 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         return fail("face index error");
     if (result != Z_STREAM_END || inflated != chunk.meshSize || run < 2 || carried != 0)
         return fail("uncompress error");
+    if (normals)
+        normals->Advance(chunk.faceCount, chunk.vertexCount);
     chunk.packed.reset();
     return true;
 }
@@ -393,7 +475,7 @@ bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, u
 // Builds the object of a chunk read whole; null on failure (nothing added to a scene).
 Geometry::GeometryObject* BuildObject(Geometry::Geometry* geometry, ObjectChunk& chunk, ObjectForm form,
                                       uint32_t version, bool surgeryMatrix, const char* who,
-                                      bool withMesh = true)
+                                      bool withMesh = true, bool makeNormals = true)
 {
     std::unique_ptr<Geometry::GeometryObject, void (*)(Geometry::GeometryObject*)> object(
         new (std::nothrow) Geometry::GeometryObject(geometry, chunk.nerve), &Discard);
@@ -414,7 +496,7 @@ Geometry::GeometryObject* BuildObject(Geometry::Geometry* geometry, ObjectChunk&
     p.groupId = chunk.groupId;
     const uint32_t faceSize = (form == ObjectForm::Old || version == 0) ? 13 : 14;
     if (withMesh) {
-        if (!InflateMesh(*object, chunk, faceSize, form == ObjectForm::Surgery, who))
+        if (!InflateMesh(*object, chunk, faceSize, form == ObjectForm::Surgery, makeNormals, who))
             return nullptr;
     }
     StoreParameterFlagByte(p, chunk.parameterFlag);
@@ -466,16 +548,14 @@ public:
         Item* work = item.get();
         try {
             item->thread = std::thread([work, faceSize, who] {
-                // The meshes under way already keep the cores busy side by side: the
-                // normals of each are made in one pass on its own thread.
+                // The meshes under way already keep the cores busy side by side: each
+                // is made on its own thread alone, its normals as its records come.
                 const Utils::ScopedPartsLimit oneThread(1);
                 try {
-                    work->ok = InflateMesh(*work->object, *work->chunk, faceSize, false, who);
+                    work->ok = InflateMesh(*work->object, *work->chunk, faceSize, false, true, who);
                     work->chunk.reset();
-                    if (work->ok) {
-                        work->object->CalculateNormals();
+                    if (work->ok)
                         work->object->UpdateBoundBox();
-                    }
                 } catch (...) {
                     // Out of memory or threads: the load fails, the object leaves the scene.
                     work->ok = false;
@@ -578,16 +658,14 @@ bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, u
         if (pending->Start(geometry, object, chunk, faceSize, who))
             return true;
         // No thread to be had: made here after all.
-        if (!InflateMesh(*object, *chunk, faceSize, false, who)) {
+        if (!InflateMesh(*object, *chunk, faceSize, false, true, who)) {
             geometry->objects.pop_back();
             Discard(object);
             return false;
         }
-        object->CalculateNormals();
         object->UpdateBoundBox();
         return true;
     }
-    object->CalculateNormals();
     object->UpdateBoundBox();
     if (toBackup) {
         geometry->AppendExtraObject(object);
@@ -608,13 +686,12 @@ bool Study::LoadChunkGEOMETRYOBJECT_OLD(std::istream& stream, uint32_t /*length*
     ObjectChunk chunk;
     if (!ReadObjectChunk(in, chunk, ObjectForm::Old, 0, who))
         return false;
-    Geometry::GeometryObject* object = BuildObject(geometry, chunk, ObjectForm::Old, 0, false, who);
+    Geometry::GeometryObject* object =
+        BuildObject(geometry, chunk, ObjectForm::Old, 0, false, who, true, !skipOldObjectNormals);
     if (!object)
         return false;
-    if (!skipOldObjectNormals) {
-        object->CalculateNormals();
+    if (!skipOldObjectNormals)
         object->UpdateBoundBox();
-    }
     object->AddObserver(geometry);
     geometry->AppendGeometryObject(object);
     return true;
@@ -634,7 +711,6 @@ bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(std::istream& stream, uint32_t /*len
     if (!object)
         return false;
     object->SetSurgery(true);
-    object->CalculateNormals();
     object->UpdateBoundBox();
     object->AddObserver(geometry);
     geometry->AppendGeometryObject(object);
