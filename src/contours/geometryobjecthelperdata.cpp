@@ -7,9 +7,9 @@
 #include "geometry/face.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
-#include "math/vector.h"
 #include "math/doubleplane.h"
 #include "math/planecoefficients.h"
+#include "math/vector.h"
 #include "utils/log.h"
 
 namespace Mivo {
