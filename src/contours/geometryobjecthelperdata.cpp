@@ -9,6 +9,7 @@
 #include "geometry/vertex.h"
 #include "math/doubleplane.h"
 #include "math/planecoefficients.h"
+#include "math/vector.h"
 #include "utils/log.h"
 
 namespace Mivo {
@@ -21,6 +22,8 @@ namespace {
 // A face whose normal leans more than about 75 degrees from the region's mean normal
 // stands upright to the region's side.
 constexpr double kUprightWall = 0.26;
+// The concavity display leaves out faces of at most this area (mm^2).
+constexpr float kDisplayFaceAreaLimit = 0.01f;
 
 } // namespace
 
@@ -48,16 +51,60 @@ GeometryObjectHelperData::~GeometryObjectHelperData()
     connections.clear();
 }
 
+float GeometryObjectHelperData::CreaseFaceAreaLimit(const Geometry::GeometryObject& object)
+{
+    const Geometry::Face* faces = object.GetFaces();
+    const Geometry::Vertex* vertices = object.GetVertices();
+    const uint32_t count = object.GetVertexCount();
+    if (!faces || !vertices)
+        return kDisplayFaceAreaLimit;
+    std::vector<float> areas;
+    areas.reserve(object.GetFaceCount());
+    for (uint32_t j = 0; j < object.GetFaceCount(); ++j) {
+        const Geometry::Face& f = faces[j];
+        if (f.a >= count || f.b >= count || f.c >= count)
+            continue;
+        const Math::Point& pa = vertices[f.a].position;
+        const Math::Point& pb = vertices[f.b].position;
+        const Math::Point& pc = vertices[f.c].position;
+        areas.push_back(Math::Vector(pb - pa).CrossProduct(pc - pb).Length() * 0.5f);
+    }
+    if (areas.empty())
+        return kDisplayFaceAreaLimit;
+    const auto middle = areas.begin() + std::ptrdiff_t(areas.size() / 2);
+    std::nth_element(areas.begin(), middle, areas.end());
+    return std::min(kDisplayFaceAreaLimit, *middle / 10.0f);
+}
+
 const double* GeometryObjectHelperData::PathWeights()
 {
-    if (!object || !object->ShowConcavity() || object->GetConcavityCount() < object->GetVertexCount())
+    if (!object || !object->GetFaces() || !object->GetVertices())
         return nullptr;
-    const double* values = object->GetConcavityValues();
+    const uint32_t count = object->GetVertexCount();
+    if (ownWeights.size() != count) {
+        // The display's concavity leaves out the faces below a fixed area, which on a fine
+        // scan are nearly all of them: its creases come out flat and a path wanders across
+        // them. The search leaves out the faces below a tenth of the median instead, so that
+        // a fine mesh weighs its creases as a coarser copy of the same jaw does; on a coarse
+        // mesh that is the display's own limit and its values are shared.
+        const float limit = CreaseFaceAreaLimit(*object);
+        if (limit >= kDisplayFaceAreaLimit) {
+            if (!object->ShowConcavity() || object->GetConcavityCount() < count)
+                return nullptr;
+            const double* shown = object->GetConcavityValues();
+            ownWeights.assign(shown, shown + count);
+        } else if (!object->ComputeConcavityValues(limit, ownWeights) || ownWeights.size() != count) {
+            ownWeights.clear();
+            Utils::Log("GeometryObjectHelperData::PathWeights memory error");
+            return nullptr;
+        }
+        turnedWeights.clear();
+    }
+    const double* values = ownWeights.data();
     if (winding == 0)
         winding = MeshWinding::Sign(*object);
     if (winding > 0)
         return values;
-    const uint32_t count = object->GetVertexCount();
     if (turnedWeights.size() != count) {
         // A value c comes from the vertex's mean fold angle v (valleys negative) as
         // p = 0.5 - v / largest, stretched to p + 10 p (p - 0.5) above 0.5. Turning the

@@ -35,10 +35,14 @@ public:
     void ExcludeBracketArea(const Math::Point& r0, const Math::Point& r1, const Math::Point toothPoints[4]);
 
     // The crease weights of the path search, one per vertex: the object's concavity values
-    // as a mesh wound outwards gives them. On a mesh wound inwards (a mirrored import) those
-    // values take valleys for ridges; a copy turned back is made once and kept here. Null
-    // when the object has no concavity values.
+    // as a mesh wound outwards gives them, with the faces below CreaseFaceAreaLimit left out
+    // of the sums. On a mesh wound inwards (a mirrored import) those values take valleys for
+    // ridges; a copy turned back is made once and kept here. Null when they cannot be
+    // computed.
     const double* PathWeights();
+    // The smallest face area (mm^2) that counts towards the crease weights: a tenth of the
+    // median face area, at most the concavity display's 0.01.
+    static float CreaseFaceAreaLimit(const Geometry::GeometryObject& object);
 
     // Disallows the corners of the faces that face away from the region's own side (against
     // the mean of the region's face normals by more than 120 degrees): the base of a closed
@@ -57,6 +61,7 @@ public:
 
 private:
     int winding = 0; // 0 not yet known, else the sign of the object's winding
+    std::vector<double> ownWeights;
     std::vector<double> turnedWeights;
 };
 

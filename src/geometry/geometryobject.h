@@ -237,6 +237,8 @@ public:
     // --- Mesh analyses, built objects, curve tube, rebuilding, plane cut and edits ---
     // Concavity per vertex (0.5 flat, below convex, above concave), computed once and kept.
     bool ShowConcavity();
+    // The same values into result, faces of at most smallFaceArea (mm^2) left out of the sums.
+    bool ComputeConcavityValues(float smallFaceArea, std::vector<double>& result) const;
     const double* GetConcavityValues() const { return concavityValues.get(); }
     // Number of values the concavity array was computed for (the mesh may have changed).
     uint32_t GetConcavityCount() const { return concavityCount; }

@@ -28,7 +28,28 @@ bool GeometryObject::ShowConcavity()
 {
     if (concavityValues)
         return true;
+    std::vector<double> computed;
+    if (!ComputeConcavityValues(0.01f, computed)) {
+        Utils::Log("GeometryObject::ShowConcavity memory error");
+        return false;
+    }
+    std::unique_ptr<double[]> values(new (std::nothrow) double[size_t(vertexCount) + 1]());
+    if (!values) {
+        Utils::Log("GeometryObject::ShowConcavity memory error");
+        return false;
+    }
+    std::copy(computed.begin(), computed.end(), values.get());
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        vertices[v].color.alpha = float(values[v] - 0.5);
+    concavityValues = std::move(values);
+    concavityCount = vertexCount;
+    buffersOutOfDate = true;
+    return true;
+}
 
+bool GeometryObject::ComputeConcavityValues(float smallFaceArea, std::vector<double>& result) const
+{
+    result.clear();
     Utils::MemoryPool pool(10000000);
     std::vector<VertexConnections> edgeTable;
     std::unique_ptr<double[]> angles, values, sums;
@@ -52,10 +73,8 @@ bool GeometryObject::ShowConcavity()
         counters.reset(new (std::nothrow) uint16_t[size_t(vertexCount) + 1]());
         ready = angles && values && sums && counters;
     }
-    if (!ready) {
-        Utils::Log("GeometryObject::ShowConcavity memory error");
+    if (!ready)
         return false;
-    }
 
     // Edge angles, once per edge from its smaller vertex: negative in a valley.
     for (uint32_t v = 0; v < vertexCount; ++v) {
@@ -105,7 +124,7 @@ bool GeometryObject::ShowConcavity()
         const Math::Point& pb = vertices[f.b].position;
         const Math::Point& pc = vertices[f.c].position;
         const float area = Math::Vector(pb - pa).CrossProduct(pc - pb).Length() * 0.5f;
-        if (area <= 0.01f)
+        if (area <= smallFaceArea)
             continue;
         values[f.a] += angles[eab] + angles[eca];
         values[f.b] += angles[eab] + angles[ebc];
@@ -148,11 +167,13 @@ bool GeometryObject::ShowConcavity()
         if (c > 0.5)
             c = c + 10.0 * c * (c - 0.5);
         values[v] = c;
-        vertices[v].color.alpha = float(c - 0.5);
     }
-    concavityValues = std::move(values);
-    concavityCount = vertexCount;
-    buffersOutOfDate = true;
+    try {
+        result.assign(values.get(), values.get() + vertexCount);
+    } catch (const std::bad_alloc&) {
+        result.clear();
+        return false;
+    }
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <QDataStream>
+
 #include <cmath>
 #include <limits>
 #include <map>
@@ -18,6 +20,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "mesh/vertexconnections.h"
+#include "studies/study.h"
 #include "support/testutil.h"
 #include "utils/log.h"
 
@@ -419,4 +422,141 @@ TEST(ShortestPath, BaseAndTheScansSidesAreClosedToTheWayButNotTheCrownsWalls)
     }
     // Both ends of every face of the crown's walls.
     EXPECT_EQ(crownWallsOpen, 5 * 5 - 3 * 3 + 7 * 7 - 5 * 5);
+}
+
+namespace {
+
+// Writes the mesh as binary STL with each face split into k x k faces on the lattice of its
+// corners. A point of an edge is summed from the same two corners, in either order, by both
+// faces that share the edge, so it comes out the same and the import joins it.
+bool WriteSubdividedStl(const std::vector<Point>& points, const std::vector<Triangle>& faces, int k,
+                        const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out.writeRawData(QByteArray(80, ' ').constData(), 80);
+    out << quint32(faces.size() * size_t(k) * size_t(k));
+    for (const Triangle& t : faces) {
+        const Point& a = points[t[0]];
+        const Point& b = points[t[1]];
+        const Point& c = points[t[2]];
+        // Weight i on b and j on c, the rest on a.
+        const auto at = [&](int i, int j) {
+            const int l = k - i - j;
+            const auto one = [&](float pa, float pb, float pc) {
+                return float((double(l) * pa + double(i) * pb + double(j) * pc) / double(k));
+            };
+            return Point(one(a.x, b.x, c.x), one(a.y, b.y, c.y), one(a.z, b.z, c.z));
+        };
+        const auto put = [&out](const Point& p, const Point& q, const Point& r) {
+            const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z;
+            const double vx = r.x - p.x, vy = r.y - p.y, vz = r.z - p.z;
+            double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+            const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+            if (length > 0.0) {
+                nx /= length;
+                ny /= length;
+                nz /= length;
+            }
+            out << float(nx) << float(ny) << float(nz);
+            for (const Point* corner : {&p, &q, &r})
+                out << corner->x << corner->y << corner->z;
+            out << quint16(0);
+        };
+        for (int i = 0; i < k; ++i)
+            for (int j = 0; i + j < k; ++j) {
+                put(at(i, j), at(i + 1, j), at(i, j + 1));
+                if (i + j + 2 <= k)
+                    put(at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+            }
+    }
+    return out.status() == QDataStream::Ok && file.flush();
+}
+
+// A study holding the file as File > Import maxilla imports it with the dialog's defaults.
+std::unique_ptr<Mivo::Studies::Study> ImportAsMaxilla(const QString& stl)
+{
+    using Mivo::Studies::Study;
+    std::unique_ptr<Study> study(new Study(false));
+    auto scene = std::make_shared<Geometry>(study.get());
+    scene->AddObserver(study.get());
+    study->AddGeometry(scene);
+    study->SetMaxillaImport(stl.toStdWString(), Study::ImportSettings(), nullptr);
+    if (!study->Load(nullptr, false, false) || !study->importSucceeded)
+        return nullptr;
+    return study;
+}
+
+} // namespace
+
+// A fine scan of a jaw has nearly all its faces below the area the concavity display leaves
+// out; the crease weights of the path search still see its creases as on a coarser copy of
+// the same jaw, vertex for vertex where the two share their vertices.
+TEST(ShortestPath, FineMeshWeighsItsCreasesAsTheFullSizeCopyDoes)
+{
+    QTemporaryDir dir;
+    const QString coarseStl = MakeSampleJaw(dir, "upper", 20000);
+    if (coarseStl.isEmpty()) {
+        SKIP_OR_FAIL("make-sample-jaws did not run");
+    }
+    std::vector<Point> points;
+    std::vector<Triangle> faces;
+    ASSERT_TRUE(ReadStl(coarseStl, points, faces));
+    // 25 faces for each: 500,000 faces of a median 0.007 mm^2, as a scan of a million faces
+    // for the jaw pair has them. The import turns both inwards: their weights are turned back.
+    const QString fineStl = dir.filePath("fine.stl");
+    ASSERT_TRUE(WriteSubdividedStl(points, faces, 5, fineStl));
+    const auto coarseStudy = ImportAsMaxilla(coarseStl);
+    const auto fineStudy = ImportAsMaxilla(fineStl);
+    ASSERT_TRUE(coarseStudy && fineStudy);
+    GeometryObject* coarse = coarseStudy->GetSetupGeometry()->GetGeometryObjectOfType(0);
+    GeometryObject* fine = fineStudy->GetSetupGeometry()->GetGeometryObjectOfType(0);
+    ASSERT_TRUE(coarse && fine);
+    ASSERT_EQ(fine->GetFaceCount(), 25 * coarse->GetFaceCount());
+    EXPECT_FLOAT_EQ(GeometryObjectHelperData::CreaseFaceAreaLimit(*coarse), 0.01f);
+    EXPECT_LT(GeometryObjectHelperData::CreaseFaceAreaLimit(*fine), 0.001f);
+
+    GeometryObjectHelperData coarseData(coarse), fineData(fine);
+    const double* coarseWeights = coarseData.PathWeights();
+    const double* fineWeights = fineData.PathWeights();
+    ASSERT_TRUE(coarseWeights && fineWeights);
+
+    // The import mirrors and centres both alike: the coarse corners keep their positions.
+    std::map<std::tuple<float, float, float>, uint32_t> fineIndex;
+    for (uint32_t v = 0; v < fine->GetVertexCount(); ++v) {
+        const Point& p = fine->GetVertices()[v].position;
+        fineIndex[std::make_tuple(p.x, p.y, p.z)] = v;
+    }
+    // Clear valleys of the coarse copy (dearer than flat by far) and clear ridges (the cheap
+    // way along a crown's edge) stay so on the fine mesh; on the whole the two differ only
+    // as far as the finer one-ring of the smoothing makes them.
+    double gap = 0.0;
+    int matched = 0, valleys = 0, valleysKept = 0, ridges = 0, ridgesKept = 0;
+    for (uint32_t v = 0; v < coarse->GetVertexCount(); ++v) {
+        const Point& p = coarse->GetVertices()[v].position;
+        const auto it = fineIndex.find(std::make_tuple(p.x, p.y, p.z));
+        if (it == fineIndex.end())
+            continue;
+        ++matched;
+        const double reference = coarseWeights[v];
+        const double weight = fineWeights[it->second];
+        gap += std::fabs(weight - reference);
+        if (reference > 2.0) {
+            ++valleys;
+            valleysKept += weight > 1.0 ? 1 : 0;
+        } else if (reference < 0.3) {
+            ++ridges;
+            ridgesKept += weight < 0.4 ? 1 : 0;
+        }
+    }
+    ASSERT_EQ(matched, int(coarse->GetVertexCount()));
+    ASSERT_GT(valleys, 100);
+    ASSERT_GT(ridges, 100);
+    EXPECT_GE(valleysKept, valleys * 98 / 100) << valleys << " valleys";
+    EXPECT_GE(ridgesKept, ridges * 98 / 100) << ridges << " ridges";
+    EXPECT_LT(gap / matched, 0.09);
 }
