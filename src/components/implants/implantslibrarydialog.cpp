@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <list>
 
 #include "applicationsettings/applicationsettings.h"
 #include "applicationsettings/implantslibraryactionsgeneratorimpl.h"
@@ -29,7 +28,6 @@
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
-#include "utils/pathfunctions.h"
 #include "utils/stringconversions.h"
 
 namespace Mivo {
@@ -180,13 +178,7 @@ ImplantsLibraryDialog::ImplantsLibraryDialog(QWidget* parent, bool mode) : QDial
     // "Ok" closes the management window; nothing is chosen.
     connect(okButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    okButton->setVisible(libraryMode);
-    useButton->setVisible(!libraryMode);
-    cancelButton->setVisible(!libraryMode);
-    RefreshImplantsList();
-    chosenImplantIndex = 0;
-    searchLineEdit->setFocus();
-    ImportPendingImplantFiles();
+    SetLibraryMode(libraryMode);
 }
 
 ImplantsLibraryDialog::~ImplantsLibraryDialog() = default;
@@ -427,32 +419,25 @@ void ImplantsLibraryDialog::ImportLibraryActionTriggered()
 
 void ImplantsLibraryDialog::ImportPendingImplantFiles()
 {
-    const std::wstring folder = Utils::AppendPathSeparator(
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder());
-    std::list<std::wstring> names;
-    Utils::ListDirectory(names, folder, L"*.eil", true, false);
-    if (names.empty())
-        return;
-    LibraryListParts::WaitingImportTexts texts;
-    texts.title = tr("Implant import");
-    texts.found = tr("Found %1 implants ready to import");
-    texts.errorTitle = tr("Import error");
-    texts.errorText = tr("Error during importing library");
-    texts.doneTitle = tr("Import finished succesfully");
-    texts.nothing = tr("No implants were imported.");
-    texts.summary = [this](const LibraryListParts::ImportCounts& counts) {
-        return ImportSummary(counts.imported, counts.skipped, counts.overwritten);
+    const LibraryListParts::WaitingImportTexts texts{tr("Implant import"),
+                                                     tr("Found %1 implants ready to import"),
+                                                     tr("Import error"),
+                                                     tr("Error during importing library"),
+                                                     tr("Import finished succesfully"),
+                                                     tr("No implants were imported."),
+                                                     [this](const LibraryListParts::ImportCounts& counts) {
+                                                         return ImportSummary(counts.imported, counts.skipped,
+                                                                              counts.overwritten);
+                                                     },
+                                                     true};
+    const auto makeOptions = [this] {
+        auto* options = new ImportImplantsLibraryDialog(this);
+        options->setModal(true);
+        return options;
     };
-    texts.overwrittenCount = true;
-    LibraryListParts::ImportWaitingFiles(
-        this, Implants::ImplantsLibrary::Instance(), folder, names,
-        [this] {
-            auto* options = new ImportImplantsLibraryDialog(this);
-            options->setModal(true);
-            return options;
-        },
-        texts);
-    RefreshImplantsList();
+    if (LibraryListParts::ImportWaitingFiles(this, Implants::ImplantsLibrary::Instance(), L"*.eil",
+                                             makeOptions, texts))
+        RefreshImplantsList();
 }
 
 void ImplantsLibraryDialog::ExportLibraryActionTriggered()

@@ -1,5 +1,6 @@
 #include "components/implants/librarylistparts.h"
 
+#include "applicationsettings/applicationsettings.h"
 #include "components/dialogs/modalrunner.h"
 #include "components/implants/importoptionsdialog.h"
 #include "implants/librarystore.h"
@@ -14,6 +15,9 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <list>
+#include <memory>
 
 namespace Mivo {
 namespace Components {
@@ -109,15 +113,20 @@ ImportCounts ImportFiles(Implants::LibraryStore& library, const std::wstring& fo
 
 } // namespace
 
-void ImportWaitingFiles(QWidget* parent, Implants::LibraryStore& library, const std::wstring& folder,
-                        const std::list<std::wstring>& names,
+bool ImportWaitingFiles(QWidget* parent, Implants::LibraryStore& library, const wchar_t* pattern,
                         const std::function<ImportOptionsDialog*()>& makeOptions,
                         const WaitingImportTexts& texts)
 {
+    const std::wstring folder = Utils::AppendPathSeparator(
+        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder());
+    std::list<std::wstring> names;
+    Utils::ListDirectory(names, folder, pattern, true, false);
+    if (names.empty())
+        return false;
     ShowBox(parent, QMessageBox::Information, texts.title, texts.found.arg(names.size()));
     std::unique_ptr<ImportOptionsDialog> options(makeOptions());
     if (ModalRunner::Run(*options) != QDialog::Accepted)
-        return;
+        return true;
     const ImportCounts counts = ImportFiles(library, folder, names, options->GetImportMode(), [&] {
         ShowBox(parent, QMessageBox::Critical, texts.errorTitle, texts.errorText);
     });
@@ -127,6 +136,7 @@ void ImportWaitingFiles(QWidget* parent, Implants::LibraryStore& library, const 
         ShowBox(parent, QMessageBox::Information, texts.doneTitle, summary);
     else
         ShowBox(parent, QMessageBox::Information, texts.title, texts.nothing + QLatin1Char('\n') + summary);
+    return true;
 }
 
 } // namespace LibraryListParts

@@ -7,8 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
-#include <memory>
 #include <string>
 
 class QAbstractItemModel;
@@ -58,22 +56,26 @@ struct ImportCounts
 // The words of the import of waiting exchange files, translated by the dialog.
 struct WaitingImportTexts
 {
-    QString title;      // of the boxes
-    QString found;      // "%1" the number of files
-    QString errorTitle; // when a file is refused
+    // The title of the boxes, and the count of waiting files with "%1" for the number.
+    QString title;
+    QString found;
+    // The box of a refused file.
+    QString errorTitle;
     QString errorText;
-    QString doneTitle; // when something was taken in
-    QString nothing;   // above the counts when nothing was
+    // The title when something was taken in; the line above the counts when nothing was.
+    QString doneTitle;
+    QString nothing;
     // The counts as the dialog words them.
     std::function<QString(const ImportCounts&)> summary;
     // Whether entries overwritten alone count as taken in.
     bool overwrittenCount = false;
 };
-// Tells how many files wait in folder, asks the import mode with the dialog makeOptions
-// builds, imports each file (with a backup before; a file taken in is removed, a refused
-// one reported) and tells the summed counts. Nothing after the user cancels.
-void ImportWaitingFiles(QWidget* parent, Implants::LibraryStore& library, const std::wstring& folder,
-                        const std::list<std::wstring>& names,
+// Imports the exchange files matching pattern that wait in the application data folder:
+// tells how many there are, asks the import mode with the dialog makeOptions builds,
+// imports each file (with a backup before; a file taken in is removed, a refused one
+// reported) and tells the summed counts; nothing more after the user cancels. False when no
+// file waits.
+bool ImportWaitingFiles(QWidget* parent, Implants::LibraryStore& library, const wchar_t* pattern,
                         const std::function<ImportOptionsDialog*()>& makeOptions,
                         const WaitingImportTexts& texts);
 

@@ -1,10 +1,8 @@
 #include "components/implants/scanbodieslibrarydialog.h"
 
-#include "applicationsettings/applicationsettings.h"
 #include "components/implants/importscanbodiesdialog.h"
 #include "components/implants/librarylistparts.h"
 #include "implants/scanbodieslibrary.h"
-#include "utils/pathfunctions.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -15,7 +13,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <list>
 
 namespace Mivo {
 namespace Components {
@@ -118,29 +115,24 @@ void ScanBodiesLibraryDialog::ScanBodiesListDoubleClicked(const QModelIndex& ind
 
 void ScanBodiesLibraryDialog::ImportWaitingFiles()
 {
-    const std::wstring folder =
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder();
-    std::list<std::wstring> files;
-    Utils::ListDirectory(files, folder, L"*.sbl", true, false);
-    if (files.empty())
-        return;
-    LibraryListParts::WaitingImportTexts texts;
-    texts.title = tr("Scan bodies import");
-    texts.found = tr("Found %1 scan bodies ready to import");
-    texts.errorTitle = tr("Import error");
-    texts.errorText = tr("Error during importing library");
-    texts.doneTitle = tr("Import finished succesfully");
-    texts.nothing = tr("No scan bodies were imported.");
-    texts.summary = [](const LibraryListParts::ImportCounts& counts) {
-        return tr("Imported %1 scan bodies.\nSkiped %2 scan bodies.\nOverwritten %3 scan bodies.")
-            .arg(counts.imported)
-            .arg(counts.skipped)
-            .arg(counts.overwritten);
-    };
-    LibraryListParts::ImportWaitingFiles(
-        this, Implants::ScanBodiesLibrary::Instance(), folder, files,
-        [this] { return new ImportScanBodiesDialog(this); }, texts);
-    FillList();
+    const LibraryListParts::WaitingImportTexts texts{
+        tr("Scan bodies import"),
+        tr("Found %1 scan bodies ready to import"),
+        tr("Import error"),
+        tr("Error during importing library"),
+        tr("Import finished succesfully"),
+        tr("No scan bodies were imported."),
+        [](const LibraryListParts::ImportCounts& counts) {
+            return tr("Imported %1 scan bodies.\nSkiped %2 scan bodies.\nOverwritten %3 scan bodies.")
+                .arg(counts.imported)
+                .arg(counts.skipped)
+                .arg(counts.overwritten);
+        },
+        false};
+    if (LibraryListParts::ImportWaitingFiles(
+            this, Implants::ScanBodiesLibrary::Instance(), L"*.sbl",
+            [this] { return new ImportScanBodiesDialog(this); }, texts))
+        FillList();
 }
 
 } // namespace Components
