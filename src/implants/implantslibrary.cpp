@@ -1,22 +1,16 @@
 #include "implants/implantslibrary.h"
 
-#include "applicationsettings/applicationsettings.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "implants/libraryfiles.h"
 #include "utils/log.h"
-#include "utils/pathfunctions.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
-#include <cstring>
 #include <new>
-#include <set>
 
 namespace Mivo {
 namespace Implants {
@@ -44,6 +38,19 @@ bool Selected(const std::vector<bool>& selection, size_t i)
     return i >= selection.size() || selection[i];
 }
 
+// A profile vector as library files hold it: <Name><NameItem Value="..."/>...</Name>.
+QDomElement ImplantVectorElement(QDomDocument& document, const QString& name,
+                                 const std::vector<double>& values)
+{
+    QDomElement vector = document.createElement(name);
+    for (double value : values) {
+        QDomElement item = document.createElement(name + QStringLiteral("Item"));
+        item.setAttribute(QStringLiteral("Value"), value);
+        vector.appendChild(item);
+    }
+    return vector;
+}
+
 // Layer kinds written to and read from library files: body, abutment, insert profile.
 const uint32_t kLibraryLayerKinds = 3;
 
@@ -51,14 +58,11 @@ const uint32_t kLibraryLayerKinds = 3;
 
 ImplantsLibrary& ImplantsLibrary::Instance()
 {
-    static ImplantsLibrary library(
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder(),
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationKey());
-    return library;
+    return ProgramLibrary<ImplantsLibrary>();
 }
 
 ImplantsLibrary::ImplantsLibrary(const std::wstring& dataFolder, const std::wstring& productKey)
-    : folder(Utils::AppendPathSeparator(dataFolder)), key(productKey)
+    : LibraryStore(dataFolder, productKey, L"Implants", L".il", "ImplantsLibrary")
 {
     Load();
 }
@@ -67,7 +71,6 @@ ImplantsLibrary::~ImplantsLibrary()
 {
     Save();
     Clear();
-    archive.Close();
 }
 
 void ImplantsLibrary::Clear()
@@ -76,47 +79,6 @@ void ImplantsLibrary::Clear()
         delete implant;
     implants.clear();
     lastAdded.clear();
-}
-
-std::wstring ImplantsLibrary::GetArchivePath() const
-{
-    return folder + key + L"Implants.il";
-}
-
-std::wstring ImplantsLibrary::GetOldXmlPath() const
-{
-    return folder + key + L"Implants.xml";
-}
-
-std::wstring ImplantsLibrary::GetXmlEntryName() const
-{
-    return key + L"Implants.xml";
-}
-
-std::wstring ImplantsLibrary::GetBackupPath() const
-{
-    return folder + key + L"Implants" + LibraryDateStamp() + L".il";
-}
-
-std::wstring ImplantsLibrary::GetXmlBackupPath() const
-{
-    return folder + key + L"Implants" + LibraryDateStamp() + L".xml";
-}
-
-void ImplantsLibrary::Load()
-{
-    // A fresh account may not have the data folder yet.
-    QDir().mkpath(Q(folder));
-    QDomDocument document;
-    if (!OpenLibraryArchive(
-            archive, archiveOpen,
-            {GetArchivePath(), GetOldXmlPath(), GetXmlEntryName(), GetBackupPath(), GetXmlBackupPath()},
-            "ImplantsLibrary::Load", document))
-        return;
-    std::vector<std::wstring> fileNames;
-    // The next save would write the empty library over an unreadable list: keep a copy.
-    if (!LoadFromXml(document, OverwriteLibrary, fileNames))
-        archive.SaveCopyAs(GetBackupPath());
 }
 
 ImplantSettings* ImplantsLibrary::GetImplantAt(uint32_t index) const
@@ -158,6 +120,24 @@ uint32_t ImplantsLibrary::FindImplant(const std::wstring& producer, const std::w
     return uint32_t(implants.size());
 }
 
+bool ImplantsLibrary::MeshNameUsed(const std::wstring& fileName) const
+{
+    return UsedByOthers(fileName, {});
+}
+
+bool ImplantsLibrary::UsedBeforeImport(const std::wstring& fileName) const
+{
+    return UsedByOthers(fileName, lastAdded);
+}
+
+void ImplantsLibrary::RenameImportedMesh(const std::wstring& from, const std::wstring& to)
+{
+    for (ImplantSettings* implant : lastAdded)
+        for (const auto& entry : implant->GetLayers())
+            if (entry.second && entry.second->fileName == from)
+                entry.second->fileName = to;
+}
+
 bool ImplantsLibrary::UsedByOthers(const std::wstring& fileName,
                                    const std::vector<ImplantSettings*>& owners) const
 {
@@ -171,38 +151,6 @@ bool ImplantsLibrary::UsedByOthers(const std::wstring& fileName,
     return false;
 }
 
-std::wstring ImplantsLibrary::FreeMeshName(const std::wstring& fileName) const
-{
-    const std::wstring extension = Utils::ExtractFileExtension(fileName);
-    const std::wstring stem = fileName.substr(0, fileName.size() - extension.size());
-    for (uint32_t i = 2;; ++i) {
-        const std::wstring candidate = stem + L"_" + std::to_wstring(i) + extension;
-        const bool stored =
-            std::any_of(archive.GetEntries().begin(), archive.GetEntries().end(),
-                        [&](const Utils::ArchiveFileEntry& e) { return e.name == candidate; });
-        if (!stored && !UsedByOthers(candidate, {}))
-            return candidate;
-    }
-}
-
-std::wstring ImplantsLibrary::StoreMesh(const std::wstring& fileName, const uint8_t* data, uint32_t size,
-                                        const std::vector<ImplantSettings*>& owners)
-{
-    uint32_t storedSize = 0;
-    uint8_t* stored = archive.GetFileBuffer(fileName, storedSize);
-    const bool differs = stored && (storedSize != size || std::memcmp(stored, data, size) != 0);
-    Utils::ArchiveFile::ReleaseFileBuffer(stored);
-    // Meshes from different makers often share a plain name such as "body.stl"; replacing
-    // the stored bytes would silently give another implant this one's mesh.
-    if (differs && UsedByOthers(fileName, owners)) {
-        const std::wstring freeName = FreeMeshName(fileName);
-        archive.AddFile(freeName, data, size, true);
-        return freeName;
-    }
-    archive.AddFile(fileName, data, size, true);
-    return fileName;
-}
-
 void ImplantsLibrary::StoreLayerMeshes(ImplantSettings& settings)
 {
     for (const auto& entry : settings.GetLayers()) {
@@ -210,7 +158,9 @@ void ImplantsLibrary::StoreLayerMeshes(ImplantSettings& settings)
         if (!layer || layer->GetFileData().empty() || layer->fileName.empty())
             continue;
         const std::vector<uint8_t>& data = layer->GetFileData();
-        layer->fileName = StoreMesh(layer->fileName, data.data(), uint32_t(data.size()), {&settings});
+        layer->fileName =
+            StoreMesh(layer->fileName, data.data(), uint32_t(data.size()),
+                      [&](const std::wstring& name) { return UsedByOthers(name, {&settings}); });
     }
 }
 
@@ -293,63 +243,6 @@ ImplantSettings* ImplantsLibrary::FindNextWider(const ImplantSettings& reference
     return FindNext(reference, &ImplantSettings::IsWider, false, true);
 }
 
-bool ImplantsLibrary::ImportLibrary(const std::wstring& path, int32_t mode, bool makeBackup)
-{
-    if (makeBackup)
-        archive.SaveCopyAs(GetBackupPath());
-    std::vector<std::wstring> fileNames;
-    QDomDocument document;
-    if (Utils::ArchiveFile::IsArchiveFile(path)) {
-        Utils::ArchiveFile imported;
-        if (!imported.OpenForRead(path))
-            return false;
-        if (!ArchiveIsComplete(imported)) {
-            imported.Close();
-            return false;
-        }
-        uint32_t size = 0;
-        uint8_t* buffer = imported.GetFileBuffer(GetXmlEntryName(), size);
-        if (!buffer) {
-            imported.Close();
-            return false;
-        }
-        const QByteArray text(reinterpret_cast<const char*>(buffer), int(size));
-        Utils::ArchiveFile::ReleaseFileBuffer(buffer);
-        ParseLibraryXml(text, document);
-        const bool loaded = LoadFromXml(document, mode, fileNames);
-        // Every mesh of the new implants, once each; a name that has to change because
-        // another implant's different mesh holds it changes in all the new implants.
-        std::set<std::wstring> copied;
-        for (const std::wstring& fileName : fileNames) {
-            if (!copied.insert(fileName).second)
-                continue;
-            uint32_t meshSize = 0;
-            uint8_t* mesh = imported.GetFileBuffer(fileName, meshSize);
-            if (!mesh)
-                continue;
-            const std::wstring stored = StoreMesh(fileName, mesh, meshSize, lastAdded);
-            Utils::ArchiveFile::ReleaseFileBuffer(mesh);
-            if (stored == fileName)
-                continue;
-            for (ImplantSettings* implant : lastAdded)
-                for (const auto& entry : implant->GetLayers())
-                    if (entry.second && entry.second->fileName == fileName)
-                        entry.second->fileName = stored;
-        }
-        imported.Close();
-        // A library that was imported but could not be written is no success.
-        return loaded && Save();
-    }
-    QFile file(Q(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    ParseLibraryXml(file.readAll(), document);
-    file.close();
-    if (!LoadFromXml(document, mode, fileNames))
-        return false;
-    return Save();
-}
-
 bool ImplantsLibrary::ExportLibrary(const std::wstring& path)
 {
     return archive.SaveCopyAs(path);
@@ -406,51 +299,15 @@ void ImplantsLibrary::WriteXml(QByteArray& bytes, const std::vector<bool>& selec
             layerElement.setAttribute(QStringLiteral("Offset"), layer->offset);
             layerElement.setAttribute(QStringLiteral("FileName"), Q(layer->fileName));
             layerElement.setAttribute(QStringLiteral("TopSegmentAngle"), layer->topSegmentAngle);
-            QDomElement radii = document.createElement(QStringLiteral("RadiusVector"));
-            for (double value : layer->radiusVector) {
-                QDomElement item = document.createElement(QStringLiteral("RadiusVectorItem"));
-                item.setAttribute(QStringLiteral("Value"), value);
-                radii.appendChild(item);
-            }
-            layerElement.appendChild(radii);
-            QDomElement heights = document.createElement(QStringLiteral("HeightVector"));
-            for (double value : layer->heightVector) {
-                QDomElement item = document.createElement(QStringLiteral("HeightVectorItem"));
-                item.setAttribute(QStringLiteral("Value"), value);
-                heights.appendChild(item);
-            }
-            layerElement.appendChild(heights);
+            layerElement.appendChild(
+                ImplantVectorElement(document, QStringLiteral("RadiusVector"), layer->radiusVector));
+            layerElement.appendChild(
+                ImplantVectorElement(document, QStringLiteral("HeightVector"), layer->heightVector));
             element.appendChild(layerElement);
         }
         root.appendChild(element);
     }
     bytes += LibraryXmlText(document);
-}
-
-bool ImplantsLibrary::Save()
-{
-    QByteArray xml;
-    WriteXml(xml, std::vector<bool>());
-    const uint8_t* data = reinterpret_cast<const uint8_t*>(xml.constData());
-    bool ok = true;
-    if (archiveOpen) {
-        ok = archive.OverwriteFile(GetXmlEntryName(), data, uint32_t(xml.size()), false);
-        // Close rewrites the archive through a temporary file; on failure the old one stays.
-        ok = archive.Close() && ok;
-    } else if (!Utils::FileExists(GetArchivePath())) {
-        // The archive could not be opened at load (no folder then, say): start it now.
-        Utils::ArchiveFile fresh;
-        ok = fresh.OpenForWrite(GetArchivePath(), false) &&
-             fresh.AddFile(GetXmlEntryName(), data, uint32_t(xml.size()), false);
-        ok = fresh.Close() && ok;
-    } else {
-        ok = false; // an unreadable file that could not be set aside is never overwritten
-    }
-    archiveOpen = archive.OpenForRead(GetArchivePath());
-    saved = ok && archiveOpen;
-    if (!saved)
-        Utils::Log("ImplantsLibrary::Save write error");
-    return saved;
 }
 
 bool ImplantsLibrary::LoadFromXml(const QDomDocument& document, int32_t mode,

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "implants/importmode.h"
-#include "utils/archivefile.h"
+#include "implants/librarystore.h"
 
 class QByteArray;
 class QDomDocument;
@@ -18,7 +17,7 @@ namespace Implants {
 
 class ImplantSettings;
 
-class ImplantsLibrary
+class ImplantsLibrary : public LibraryStore
 {
 public:
     // The program's library, in the application data folder; created and loaded at the
@@ -29,9 +28,7 @@ public:
     // key; loads it at once. The program has exactly one, reached through Instance.
     ImplantsLibrary(const std::wstring& dataFolder, const std::wstring& productKey);
     // Saves once more, then frees the implants and closes the archive.
-    ~ImplantsLibrary();
-    ImplantsLibrary(const ImplantsLibrary&) = delete;
-    ImplantsLibrary& operator=(const ImplantsLibrary&) = delete;
+    ~ImplantsLibrary() override;
 
     // The number of implants; library indexes run below it.
     uint32_t GetImplantsCount() const { return uint32_t(implants.size()); }
@@ -61,61 +58,38 @@ public:
     ImplantSettings* FindNextNarrower(const ImplantSettings& reference) const;
     ImplantSettings* FindNextWider(const ImplantSettings& reference) const;
 
-    // Imports a library file (a container or plain XML, told apart by content) under an
-    // ImportMode; the counters then hold this import's counts. False when the file cannot
-    // be read, is refused or names no implants library, or when the result cannot be saved.
-    bool ImportLibrary(const std::wstring& path, int32_t mode, bool makeBackup);
     // Writes a copy of the whole library archive.
     bool ExportLibrary(const std::wstring& path);
     // Writes a new library file holding the selected implants and their meshes.
     bool ExportSelected(const std::wstring& path, const std::vector<bool>& selection);
     // Appends the XML text of the selected implants: implant i is taken when i is beyond
     // the selection or its bit is set (an empty selection takes all).
-    void WriteXml(QByteArray& bytes, const std::vector<bool>& selection) const;
-    // Writes the library into its archive. False, with the old archive kept, when the
-    // archive cannot be written.
-    bool Save();
+    void WriteXml(QByteArray& bytes, const std::vector<bool>& selection) const override;
     // False while the last save failed (the edit operations save without a result), so
     // that a dialog can tell the user the catalogue on disk is behind.
     bool IsSaved() const { return saved; }
     // Reads a parsed document into the library; appends the FileName of every layer file
     // of the implants it added.
-    bool LoadFromXml(const QDomDocument& document, int32_t mode, std::vector<std::wstring>& fileNames);
+    bool LoadFromXml(const QDomDocument& document, int32_t mode,
+                     std::vector<std::wstring>& fileNames) override;
 
-    std::wstring GetArchivePath() const;
-    std::wstring GetOldXmlPath() const;
-    std::wstring GetXmlEntryName() const;
-    std::wstring GetBackupPath() const;
-    std::wstring GetXmlBackupPath() const;
-
-    // Counts of the last LoadFromXml.
-    uint32_t SkippedCount = 0;
-    uint32_t OverwrittenCount = 0;
-    uint32_t ImportedCount = 0;
+protected:
+    size_t EntryCount() const override { return implants.size(); }
+    bool MeshNameUsed(const std::wstring& fileName) const override;
+    bool UsedBeforeImport(const std::wstring& fileName) const override;
+    void RenameImportedMesh(const std::wstring& from, const std::wstring& to) override;
 
 private:
-    void Load();
     void Clear();
-    // Stores mesh bytes under a file name for the given implants. When another implant's
-    // mesh already lies under that name with other bytes, the bytes go under a free name,
-    // which is returned (the caller renames its layers); otherwise the name itself.
-    std::wstring StoreMesh(const std::wstring& fileName, const uint8_t* data, uint32_t size,
-                           const std::vector<ImplantSettings*>& owners);
     bool UsedByOthers(const std::wstring& fileName, const std::vector<ImplantSettings*>& owners) const;
-    std::wstring FreeMeshName(const std::wstring& fileName) const;
     void StoreLayerMeshes(ImplantSettings& settings);
     ImplantSettings* FindNext(const ImplantSettings& reference,
                               bool (*accept)(const ImplantSettings&, const ImplantSettings&), bool byHeight,
                               bool smallest) const;
 
-    std::wstring folder;
-    std::wstring key;
     std::vector<ImplantSettings*> implants; // owned
     // The implants the last LoadFromXml added and that are still in the list.
     std::vector<ImplantSettings*> lastAdded;
-    Utils::ArchiveFile archive;
-    bool archiveOpen = false;
-    bool saved = true;
 };
 
 } // namespace Implants

@@ -1,12 +1,10 @@
 #include "implants/libraryfiles.h"
 
 #include "utils/archivefile.h"
-#include "utils/log.h"
 #include "utils/pathfunctions.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -27,43 +25,6 @@ std::wstring LibraryDateStamp()
         .arg(t.minute())
         .arg(t.second())
         .toStdWString();
-}
-
-bool OpenLibraryArchive(Utils::ArchiveFile& archive, bool& archiveOpen, const LibraryFileNames& names,
-                        const char* owner, QDomDocument& document)
-{
-    if (!Utils::FileExists(names.archive) && Utils::FileExists(names.oldXml)) {
-        Utils::ArchiveFile packed;
-        if (packed.OpenForWrite(names.archive, false)) {
-            const bool added = packed.AddFile(names.oldXml, names.xmlEntry, false);
-            if (packed.Close() && added)
-                Utils::RenameFile(names.oldXml, names.xmlBackup);
-        }
-    }
-    archiveOpen = archive.OpenForRead(names.archive);
-    if (archiveOpen && !ArchiveIsComplete(archive)) {
-        archive.Close();
-        archiveOpen = false;
-    }
-    if (!archiveOpen) {
-        if (Utils::FileExists(names.archive) && !SetLibraryFileAside(names.archive, names.backup))
-            Utils::Log("%s cannot set the unreadable library aside", owner);
-        if (!Utils::FileExists(names.archive)) {
-            Utils::ArchiveFile empty;
-            if (empty.OpenForWrite(names.archive, false))
-                empty.Close();
-            archiveOpen = archive.OpenForRead(names.archive);
-        }
-        return false;
-    }
-    uint32_t size = 0;
-    uint8_t* buffer = archive.GetFileBuffer(names.xmlEntry, size);
-    if (!buffer)
-        return false;
-    const QByteArray text(reinterpret_cast<const char*>(buffer), int(size));
-    Utils::ArchiveFile::ReleaseFileBuffer(buffer);
-    ParseLibraryXml(text, document);
-    return true;
 }
 
 bool SetLibraryFileAside(const std::wstring& path, const std::wstring& datedPath)

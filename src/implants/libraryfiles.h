@@ -1,6 +1,6 @@
 #pragma once
-// What the implants and scan-bodies libraries share about their files: the date stamp of
-// backups and moved-aside files, and the guarded parse of library XML.
+// Helpers of the library files: the date stamp of backups and moved-aside files, the
+// completeness check of a container, and the guarded parse and text of library XML.
 #include <string>
 
 class QByteArray;
@@ -31,25 +31,6 @@ bool ArchiveIsComplete(const Utils::ArchiveFile& archive);
 // expanded, and the stream reader neither loads external entities nor expands without a
 // limit. False (document emptied) on any of that or on malformed text.
 bool ParseLibraryXml(const QByteArray& text, QDomDocument& document);
-
-// The file names of one library in its data folder.
-struct LibraryFileNames
-{
-    std::wstring archive;   // the container
-    std::wstring oldXml;    // an older plain XML library, packed in once
-    std::wstring xmlEntry;  // the container's entry holding the list
-    std::wstring backup;    // dated name for a container set aside
-    std::wstring xmlBackup; // dated name for the packed plain library
-};
-
-// Opens a library's container for reading at first use: an older plain XML library is
-// packed in once (and moved to its dated name only once its text is safely stored); a
-// damaged or foreign file under the container's name is set aside, never overwritten, and
-// an empty container starts in its place. archiveOpen tells whether archive is open. True,
-// with the parsed list in document (empty when it does not parse), when the container
-// holds a list entry.
-bool OpenLibraryArchive(Utils::ArchiveFile& archive, bool& archiveOpen, const LibraryFileNames& names,
-                        const char* owner, QDomDocument& document);
 
 // The XML text a library writes: the declaration line, then the document indented by one
 // space per level, in UTF-8.

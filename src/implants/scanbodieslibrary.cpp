@@ -1,19 +1,12 @@
 #include "implants/scanbodieslibrary.h"
 
-#include "applicationsettings/applicationsettings.h"
 #include "implants/libraryfiles.h"
-#include "utils/log.h"
-#include "utils/pathfunctions.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
-#include <cstring>
-#include <set>
 
 namespace Mivo {
 namespace Implants {
@@ -29,63 +22,16 @@ inline QString ScanBodyText(const std::wstring& s)
 
 ScanBodiesLibrary& ScanBodiesLibrary::Instance()
 {
-    static ScanBodiesLibrary library(
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder(),
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationKey());
-    return library;
+    return ProgramLibrary<ScanBodiesLibrary>();
 }
 
 ScanBodiesLibrary::ScanBodiesLibrary(const std::wstring& dataFolder, const std::wstring& productKey)
-    : folder(Utils::AppendPathSeparator(dataFolder)), key(productKey)
+    : LibraryStore(dataFolder, productKey, L"ScanBodies", L".sb", "ScanBodiesLibrary")
 {
     Load();
 }
 
-ScanBodiesLibrary::~ScanBodiesLibrary()
-{
-    archive.Close();
-}
-
-std::wstring ScanBodiesLibrary::GetArchivePath() const
-{
-    return folder + key + L"ScanBodies.sb";
-}
-
-std::wstring ScanBodiesLibrary::GetOldXmlPath() const
-{
-    return folder + key + L"ScanBodies.xml";
-}
-
-std::wstring ScanBodiesLibrary::GetXmlEntryName() const
-{
-    return key + L"ScanBodies.xml";
-}
-
-std::wstring ScanBodiesLibrary::GetBackupPath() const
-{
-    return folder + key + L"ScanBodies" + LibraryDateStamp() + L".sb";
-}
-
-std::wstring ScanBodiesLibrary::GetXmlBackupPath() const
-{
-    return folder + key + L"ScanBodies" + LibraryDateStamp() + L".xml";
-}
-
-void ScanBodiesLibrary::Load()
-{
-    // A fresh account may not have the data folder yet.
-    QDir().mkpath(ScanBodyText(folder));
-    QDomDocument document;
-    if (!OpenLibraryArchive(
-            archive, archiveOpen,
-            {GetArchivePath(), GetOldXmlPath(), GetXmlEntryName(), GetBackupPath(), GetXmlBackupPath()},
-            "ScanBodiesLibrary::Load", document))
-        return;
-    std::vector<std::wstring> fileNames;
-    // The next save would write the empty library over an unreadable list: keep a copy.
-    if (!LoadFromXml(document, OverwriteLibrary, fileNames))
-        archive.SaveCopyAs(GetBackupPath());
-}
+ScanBodiesLibrary::~ScanBodiesLibrary() = default;
 
 uint8_t* ScanBodiesLibrary::GetScanBodyFile(const std::wstring& fileName, uint32_t& size)
 {
@@ -153,7 +99,13 @@ bool ScanBodiesLibrary::LoadFromXml(const QDomDocument& document, int32_t mode,
     return true;
 }
 
-bool ScanBodiesLibrary::UsedByOlder(const std::wstring& fileName) const
+bool ScanBodiesLibrary::MeshNameUsed(const std::wstring& fileName) const
+{
+    return std::any_of(scanBodies.begin(), scanBodies.end(),
+                       [&](const ScanBody& s) { return s.FileName == fileName; });
+}
+
+bool ScanBodiesLibrary::UsedBeforeImport(const std::wstring& fileName) const
 {
     const size_t older = scanBodies.size() - lastAddedCount;
     for (size_t i = 0; i < older; ++i)
@@ -162,84 +114,11 @@ bool ScanBodiesLibrary::UsedByOlder(const std::wstring& fileName) const
     return false;
 }
 
-std::wstring ScanBodiesLibrary::StoreMesh(const std::wstring& fileName, const uint8_t* data, uint32_t size)
+void ScanBodiesLibrary::RenameImportedMesh(const std::wstring& from, const std::wstring& to)
 {
-    uint32_t storedSize = 0;
-    uint8_t* stored = archive.GetFileBuffer(fileName, storedSize);
-    const bool differs = stored && (storedSize != size || std::memcmp(stored, data, size) != 0);
-    Utils::ArchiveFile::ReleaseFileBuffer(stored);
-    if (!differs || !UsedByOlder(fileName)) {
-        archive.AddFile(fileName, data, size, true);
-        return fileName;
-    }
-    // Another scan body's different mesh lies under that name: keep both.
-    const std::wstring extension = Utils::ExtractFileExtension(fileName);
-    const std::wstring stem = fileName.substr(0, fileName.size() - extension.size());
-    for (uint32_t i = 2;; ++i) {
-        const std::wstring candidate = stem + L"_" + std::to_wstring(i) + extension;
-        const bool taken =
-            std::any_of(archive.GetEntries().begin(), archive.GetEntries().end(),
-                        [&](const Utils::ArchiveFileEntry& e) { return e.name == candidate; }) ||
-            std::any_of(scanBodies.begin(), scanBodies.end(),
-                        [&](const ScanBody& s) { return s.FileName == candidate; });
-        if (!taken) {
-            archive.AddFile(candidate, data, size, true);
-            return candidate;
-        }
-    }
-}
-
-bool ScanBodiesLibrary::ImportLibrary(const std::wstring& path, int32_t mode, bool makeBackup)
-{
-    if (makeBackup)
-        archive.SaveCopyAs(GetBackupPath());
-    std::vector<std::wstring> fileNames;
-    QDomDocument document;
-    if (Utils::ArchiveFile::IsArchiveFile(path)) {
-        Utils::ArchiveFile imported;
-        if (!imported.OpenForRead(path))
-            return false;
-        if (!ArchiveIsComplete(imported)) {
-            imported.Close();
-            return false;
-        }
-        uint32_t size = 0;
-        uint8_t* buffer = imported.GetFileBuffer(GetXmlEntryName(), size);
-        if (!buffer) {
-            imported.Close();
-            return false;
-        }
-        const QByteArray text(reinterpret_cast<const char*>(buffer), int(size));
-        Utils::ArchiveFile::ReleaseFileBuffer(buffer);
-        ParseLibraryXml(text, document);
-        const bool loaded = LoadFromXml(document, mode, fileNames);
-        std::set<std::wstring> copied;
-        for (const std::wstring& fileName : fileNames) {
-            if (fileName.empty() || !copied.insert(fileName).second)
-                continue;
-            uint32_t meshSize = 0;
-            uint8_t* mesh = imported.GetFileBuffer(fileName, meshSize);
-            if (!mesh)
-                continue;
-            const std::wstring stored = StoreMesh(fileName, mesh, meshSize);
-            Utils::ArchiveFile::ReleaseFileBuffer(mesh);
-            if (stored == fileName)
-                continue;
-            for (size_t i = scanBodies.size() - lastAddedCount; i < scanBodies.size(); ++i)
-                if (scanBodies[i].FileName == fileName)
-                    scanBodies[i].FileName = stored;
-        }
-        imported.Close();
-        return loaded && Save();
-    }
-    QFile file(ScanBodyText(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    ParseLibraryXml(file.readAll(), document);
-    file.close();
-    if (!LoadFromXml(document, mode, fileNames))
-        return false;
-    return Save();
+    for (size_t i = scanBodies.size() - lastAddedCount; i < scanBodies.size(); ++i)
+        if (scanBodies[i].FileName == from)
+            scanBodies[i].FileName = to;
 }
 
 void ScanBodiesLibrary::WriteXml(QByteArray& bytes, const std::vector<bool>& selection) const
@@ -261,31 +140,6 @@ void ScanBodiesLibrary::WriteXml(QByteArray& bytes, const std::vector<bool>& sel
         root.appendChild(element);
     }
     bytes += LibraryXmlText(document);
-}
-
-bool ScanBodiesLibrary::Save()
-{
-    QByteArray xml;
-    WriteXml(xml, std::vector<bool>(scanBodies.size(), true));
-    const uint8_t* data = reinterpret_cast<const uint8_t*>(xml.constData());
-    bool ok = true;
-    if (archiveOpen) {
-        ok = archive.OverwriteFile(GetXmlEntryName(), data, uint32_t(xml.size()), false);
-        ok = archive.Close() && ok;
-    } else if (!Utils::FileExists(GetArchivePath())) {
-        Utils::ArchiveFile fresh;
-        ok = fresh.OpenForWrite(GetArchivePath(), false) &&
-             fresh.AddFile(GetXmlEntryName(), data, uint32_t(xml.size()), false);
-        ok = fresh.Close() && ok;
-    } else {
-        ok = false; // an unreadable file that could not be set aside is never overwritten
-    }
-    archiveOpen = archive.OpenForRead(GetArchivePath());
-    if (!ok || !archiveOpen) {
-        Utils::Log("ScanBodiesLibrary::Save write error");
-        return false;
-    }
-    return true;
 }
 
 } // namespace Implants

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "implants/importmode.h"
+#include "implants/librarystore.h"
 #include "implants/scanbody.h"
-#include "utils/archivefile.h"
 
 class QByteArray;
 class QDomDocument;
@@ -18,7 +17,7 @@ class QDomElement;
 namespace Mivo {
 namespace Implants {
 
-class ScanBodiesLibrary
+class ScanBodiesLibrary : public LibraryStore
 {
 public:
     // The program's library, in the application data folder; created and loaded at the
@@ -28,53 +27,33 @@ public:
     // A library kept in the given folder under the given product key; loads it at once.
     ScanBodiesLibrary(const std::wstring& dataFolder, const std::wstring& productKey);
     // Closes the archive; nothing is saved at exit (only imports change the library).
-    ~ScanBodiesLibrary();
-    ScanBodiesLibrary(const ScanBodiesLibrary&) = delete;
-    ScanBodiesLibrary& operator=(const ScanBodiesLibrary&) = delete;
+    ~ScanBodiesLibrary() override;
 
     uint32_t GetScanBodiesCount() const { return uint32_t(scanBodies.size()); }
     // The scan body at a library index; the index must be below the count.
     const ScanBody& GetScanBody(uint32_t index) const { return scanBodies[index]; }
     const std::vector<ScanBody>& GetScanBodies() const { return scanBodies; }
 
-    // Imports an exchange file (container or plain XML) under an ImportMode; the counters
-    // then hold this import's counts. False when the file cannot be read, is refused or
-    // names no scan-bodies library, or when the result cannot be saved.
-    bool ImportLibrary(const std::wstring& path, int32_t mode, bool makeBackup);
     // A new buffer with the bytes of the named mesh entry and their number in size, or null;
     // free it with ArchiveFile::ReleaseFileBuffer.
     uint8_t* GetScanBodyFile(const std::wstring& fileName, uint32_t& size);
     // Appends the XML text of the scan bodies whose bit is set (indexes below the
     // selection's size only).
-    void WriteXml(QByteArray& bytes, const std::vector<bool>& selection) const;
-    // Writes the library into its archive; false, with the old archive kept, on failure.
-    bool Save();
-    bool LoadFromXml(const QDomDocument& document, int32_t mode, std::vector<std::wstring>& fileNames);
+    void WriteXml(QByteArray& bytes, const std::vector<bool>& selection) const override;
+    bool LoadFromXml(const QDomDocument& document, int32_t mode,
+                     std::vector<std::wstring>& fileNames) override;
     static ScanBody ReadScanBody(const QDomElement& element);
     // Whether a scan body read from a document is added (and, in mode 2, drops the equal one).
     bool AcceptImported(const ScanBody& scanBody, int32_t mode);
 
-    std::wstring GetArchivePath() const;
-    std::wstring GetOldXmlPath() const;
-    std::wstring GetXmlEntryName() const;
-    std::wstring GetBackupPath() const;
-    std::wstring GetXmlBackupPath() const;
-
-    uint32_t ImportedCount = 0;
-    uint32_t SkippedCount = 0;
-    uint32_t OverwrittenCount = 0;
+protected:
+    size_t EntryCount() const override { return scanBodies.size(); }
+    bool MeshNameUsed(const std::wstring& fileName) const override;
+    bool UsedBeforeImport(const std::wstring& fileName) const override;
+    void RenameImportedMesh(const std::wstring& from, const std::wstring& to) override;
 
 private:
-    void Load();
-    // Stores the mesh of the new scan bodies under a file name; see the implants library.
-    std::wstring StoreMesh(const std::wstring& fileName, const uint8_t* data, uint32_t size);
-    bool UsedByOlder(const std::wstring& fileName) const;
-
-    std::wstring folder;
-    std::wstring key;
     std::vector<ScanBody> scanBodies;
-    Utils::ArchiveFile archive;
-    bool archiveOpen = false;
     // The scan bodies the last LoadFromXml added: always the last ones of the list.
     uint32_t lastAddedCount = 0;
 };

@@ -5,14 +5,12 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QToolBar>
@@ -20,17 +18,16 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <list>
 
 #include "applicationsettings/applicationsettings.h"
 #include "applicationsettings/implantslibraryactionsgeneratorimpl.h"
 #include "components/dialogs/modalrunner.h"
 #include "components/implants/implantscreatordialog.h"
 #include "components/implants/importimplantslibrarydialog.h"
+#include "components/implants/librarylistparts.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
-#include "utils/pathfunctions.h"
 #include "utils/stringconversions.h"
 
 namespace Mivo {
@@ -131,11 +128,7 @@ ImplantsLibraryDialog::ImplantsLibraryDialog(QWidget* parent, bool mode) : QDial
          QCoreApplication::translate("General", "Bottom"), QCoreApplication::translate("General", "Color"),
          QCoreApplication::translate("General", "Implant"), QCoreApplication::translate("General", "Insert"),
          QCoreApplication::translate("General", "Abutment")});
-    filterModel = new QSortFilterProxyModel(this);
-    filterModel->setSourceModel(tableModel);
-    filterModel->setDynamicSortFilter(true);
-    filterModel->setFilterKeyColumn(-1);
-    filterModel->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    filterModel = LibraryListParts::NewFilterModel(tableModel, this);
 
     auto* layout = new QVBoxLayout(this);
     toolBar = new QToolBar(this);
@@ -152,27 +145,10 @@ ImplantsLibraryDialog::ImplantsLibraryDialog(QWidget* parent, bool mode) : QDial
     GetAction("Remove implant")->setEnabled(false);
     layout->addWidget(toolBar);
 
-    auto* searchGroup = new QGroupBox(tr("Search"), this);
-    auto* searchLayout = new QVBoxLayout(searchGroup);
-    searchLineEdit = new QLineEdit(searchGroup);
-    searchLayout->addWidget(searchLineEdit);
-    layout->addWidget(searchGroup);
-
-    auto* listGroup = new QGroupBox(tr("Implants library"), this);
-    auto* listLayout = new QVBoxLayout(listGroup);
-    view = new QTreeView(listGroup);
-    view->setModel(filterModel);
-    view->setRootIsDecorated(false);
-    view->setSortingEnabled(true);
-    view->sortByColumn(3, Qt::AscendingOrder);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setColumnWidth(0, 30);
+    searchLineEdit = LibraryListParts::AddSearchBox(layout, this, tr("Search"));
+    view = LibraryListParts::AddList(layout, this, tr("Implants library"), filterModel, 3, 1);
     for (int column : {8, 9, 10})
         view->setColumnWidth(column, 60);
-    listLayout->addWidget(view);
-    layout->addWidget(listGroup, 1);
 
     waxUpGroup = new QGroupBox(tr("Wax-up"), this);
     auto* waxUpLayout = new QVBoxLayout(waxUpGroup);
@@ -202,13 +178,7 @@ ImplantsLibraryDialog::ImplantsLibraryDialog(QWidget* parent, bool mode) : QDial
     // "Ok" closes the management window; nothing is chosen.
     connect(okButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    okButton->setVisible(libraryMode);
-    useButton->setVisible(!libraryMode);
-    cancelButton->setVisible(!libraryMode);
-    RefreshImplantsList();
-    chosenImplantIndex = 0;
-    searchLineEdit->setFocus();
-    ImportPendingImplantFiles();
+    SetLibraryMode(libraryMode);
 }
 
 ImplantsLibraryDialog::~ImplantsLibraryDialog() = default;
@@ -294,11 +264,7 @@ void ImplantsLibraryDialog::RefreshImplantsList()
 
 bool ImplantsLibraryDialog::SelectedImplantIndex(uint32_t& index) const
 {
-    const QModelIndexList rows = view->selectionModel()->selectedRows(1);
-    if (rows.size() != 1)
-        return false;
-    index = rows.first().data(Qt::UserRole).toUInt();
-    return true;
+    return LibraryListParts::SelectedIndex(view, index);
 }
 
 void ImplantsLibraryDialog::ListSelectionChanged(const QItemSelection&, const QItemSelection&)
@@ -311,16 +277,13 @@ void ImplantsLibraryDialog::ListSelectionChanged(const QItemSelection&, const QI
 
 void ImplantsLibraryDialog::SearchLineEditChanged(const QString& text)
 {
-    filterModel->setFilterRegularExpression(
-        QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+    LibraryListParts::Filter(filterModel, text);
 }
 
 void ImplantsLibraryDialog::ImplantsListDoubleClicked(const QModelIndex& index)
 {
     // The row under the pointer is the one meant, whatever the selection was before.
-    if (index.isValid())
-        view->selectionModel()->select(index,
-                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    LibraryListParts::SelectRowOf(view, index);
     if (libraryMode)
         EditImplantActionTriggered();
     else
@@ -351,14 +314,21 @@ void ImplantsLibraryDialog::ClearWorkingCopies()
     workingCopies.clear();
 }
 
-void ImplantsLibraryDialog::CreateNewImplantActionTriggered()
+void ImplantsLibraryDialog::OpenCreator(const Implants::ImplantSettings* implant)
 {
     EnsureCreatorDialog();
     ClearWorkingCopies();
     workingCopies.emplace_back(new Implants::ImplantSettings);
-    creatingNew = true;
+    if (implant)
+        *workingCopies.back() = *implant;
+    creatingNew = !implant;
     creatorDialog->SetImplantSettings(workingCopies.back().get());
     creatorDialog->open();
+}
+
+void ImplantsLibraryDialog::CreateNewImplantActionTriggered()
+{
+    OpenCreator(nullptr);
 }
 
 void ImplantsLibraryDialog::EditImplantActionTriggered()
@@ -366,16 +336,8 @@ void ImplantsLibraryDialog::EditImplantActionTriggered()
     uint32_t index = 0;
     if (!SelectedImplantIndex(index))
         return;
-    const Implants::ImplantSettings* implant = Implants::ImplantsLibrary::Instance().GetImplant(index);
-    if (!implant)
-        return;
-    EnsureCreatorDialog();
-    ClearWorkingCopies();
-    workingCopies.emplace_back(new Implants::ImplantSettings);
-    *workingCopies.back() = *implant;
-    creatingNew = false;
-    creatorDialog->SetImplantSettings(workingCopies.back().get());
-    creatorDialog->open();
+    if (const Implants::ImplantSettings* implant = Implants::ImplantsLibrary::Instance().GetImplant(index))
+        OpenCreator(implant);
 }
 
 void ImplantsLibraryDialog::ImplantsCreatorDialogTriggered()
@@ -401,8 +363,7 @@ void ImplantsLibraryDialog::ImplantsCreatorDialogTriggered()
 
 void ImplantsLibraryDialog::ShowBox(int icon, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Icon(icon), title, text, QMessageBox::Ok, this);
-    ModalRunner::Run(box);
+    LibraryListParts::ShowBox(this, QMessageBox::Icon(icon), title, text);
 }
 
 void ImplantsLibraryDialog::RemoveImplantActionTriggered()
@@ -417,13 +378,6 @@ void ImplantsLibraryDialog::RemoveImplantActionTriggered()
         return;
     Implants::ImplantsLibrary::Instance().RemoveImplant(index);
     RefreshImplantsList();
-}
-
-int32_t ImplantsLibraryDialog::ImportMode(const ImportImplantsLibraryDialog& options)
-{
-    if (options.IsOverwriteExistingChecked())
-        return 2;
-    return options.IsSkipExistingChecked() ? 1 : 0;
 }
 
 QString ImplantsLibraryDialog::ImportSummary(uint32_t imported, uint32_t skipped, uint32_t overwritten) const
@@ -448,7 +402,7 @@ void ImplantsLibraryDialog::ImportLibraryActionTriggered()
     if (ModalRunner::Run(*options) != QDialog::Accepted)
         return;
     Implants::ImplantsLibrary& library = Implants::ImplantsLibrary::Instance();
-    if (library.ImportLibrary(path.toStdWString(), ImportMode(*options), true)) {
+    if (library.ImportLibrary(path.toStdWString(), options->GetImportMode(), true)) {
         // Success is claimed only when something was taken into the library.
         const QString counts =
             ImportSummary(library.ImportedCount, library.SkippedCount, library.OverwrittenCount);
@@ -465,42 +419,25 @@ void ImplantsLibraryDialog::ImportLibraryActionTriggered()
 
 void ImplantsLibraryDialog::ImportPendingImplantFiles()
 {
-    const std::wstring folder = Utils::AppendPathSeparator(
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder());
-    std::list<std::wstring> names;
-    Utils::ListDirectory(names, folder, L"*.eil", true, false);
-    if (names.empty())
-        return;
-    ShowBox(QMessageBox::Information, tr("Implant import"),
-            tr("Found %1 implants ready to import").arg(names.size()));
-    std::unique_ptr<ImportImplantsLibraryDialog> options(new ImportImplantsLibraryDialog(this));
-    options->setModal(true);
-    if (ModalRunner::Run(*options) == QDialog::Accepted) {
-        const int32_t mode = ImportMode(*options);
-        uint32_t imported = 0;
-        uint32_t skipped = 0;
-        uint32_t overwritten = 0;
-        Implants::ImplantsLibrary& library = Implants::ImplantsLibrary::Instance();
-        for (const std::wstring& name : names) {
-            const std::wstring path = folder + name;
-            if (library.ImportLibrary(path, mode, true)) {
-                imported += library.ImportedCount;
-                skipped += library.SkippedCount;
-                overwritten += library.OverwrittenCount;
-                Utils::RemoveFile(path);
-            } else {
-                ShowBox(QMessageBox::Critical, tr("Import error"), tr("Error during importing library"));
-            }
-        }
-        const QString counts = ImportSummary(imported, skipped, overwritten);
-        if (imported > 0 || overwritten > 0)
-            ShowBox(QMessageBox::Information, tr("Import finished succesfully"), counts);
-        else
-            ShowBox(QMessageBox::Information, tr("Implant import"),
-                    tr("No implants were imported.") + QLatin1Char('\n') + counts);
-    }
-    options.reset();
-    RefreshImplantsList();
+    const LibraryListParts::WaitingImportTexts texts{tr("Implant import"),
+                                                     tr("Found %1 implants ready to import"),
+                                                     tr("Import error"),
+                                                     tr("Error during importing library"),
+                                                     tr("Import finished succesfully"),
+                                                     tr("No implants were imported."),
+                                                     [this](const LibraryListParts::ImportCounts& counts) {
+                                                         return ImportSummary(counts.imported, counts.skipped,
+                                                                              counts.overwritten);
+                                                     },
+                                                     true};
+    const auto makeOptions = [this] {
+        auto* options = new ImportImplantsLibraryDialog(this);
+        options->setModal(true);
+        return options;
+    };
+    if (LibraryListParts::ImportWaitingFiles(this, Implants::ImplantsLibrary::Instance(), L"*.eil",
+                                             makeOptions, texts))
+        RefreshImplantsList();
 }
 
 void ImplantsLibraryDialog::ExportLibraryActionTriggered()
@@ -527,9 +464,10 @@ void ImplantsLibraryDialog::ExportLibraryActionTriggered()
         else if (answer != QMessageBox::No)
             return;
     }
-    QFileDialog files(this, tr("Export implants library"),
-                      ImplantsLibraryDialogQ(ApplicationSettings::ApplicationSettings::Instance().GetOpenPath()),
-                      tr("Implants library (*.il)"));
+    QFileDialog files(
+        this, tr("Export implants library"),
+        ImplantsLibraryDialogQ(ApplicationSettings::ApplicationSettings::Instance().GetOpenPath()),
+        tr("Implants library (*.il)"));
     files.setAcceptMode(QFileDialog::AcceptSave);
     files.setDefaultSuffix(QStringLiteral("il"));
     if (ModalRunner::Run(files) != QDialog::Accepted || files.selectedFiles().value(0).isEmpty())

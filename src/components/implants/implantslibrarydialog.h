@@ -32,7 +32,6 @@ class ImplantSettings;
 namespace Components {
 
 class ImplantsCreatorDialog;
-class ImportImplantsLibraryDialog;
 
 class ImplantsLibraryDialog : public QDialog
 {
@@ -91,10 +90,10 @@ private:
     // The library index of the one selected row; false with none or several selected.
     bool SelectedImplantIndex(uint32_t& index) const;
     void EnsureCreatorDialog();
+    // Opens the creator on a working copy of implant, or of a new implant when null.
+    void OpenCreator(const Implants::ImplantSettings* implant);
     void ClearWorkingCopies();
     void ShowBox(int icon, const QString& title, const QString& text);
-    // 2 overwrite existing, 1 skip existing, 0 replace the library.
-    static int32_t ImportMode(const ImportImplantsLibraryDialog& options);
     QString ImportSummary(uint32_t imported, uint32_t skipped, uint32_t overwritten) const;
 
     QStandardItemModel* tableModel = nullptr;

@@ -1,26 +1,18 @@
 #include "components/implants/scanbodieslibrarydialog.h"
 
-#include "applicationsettings/applicationsettings.h"
-#include "components/dialogs/modalrunner.h"
 #include "components/implants/importscanbodiesdialog.h"
+#include "components/implants/librarylistparts.h"
 #include "implants/scanbodieslibrary.h"
-#include "utils/pathfunctions.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <list>
-#include <memory>
 
 namespace Mivo {
 namespace Components {
@@ -42,32 +34,11 @@ ScanBodiesLibraryDialog::ScanBodiesLibraryDialog(QWidget* parent) : QDialog(pare
 
     model = new QStandardItemModel(0, 5, this);
     model->setHorizontalHeaderLabels({QString(), tr("Supplier"), tr("Type"), tr("Name"), tr("Description")});
-    proxyModel = new QSortFilterProxyModel(this);
-    proxyModel->setSourceModel(model);
-    proxyModel->setDynamicSortFilter(true);
-    proxyModel->setFilterKeyColumn(-1);
-    proxyModel->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxyModel = LibraryListParts::NewFilterModel(model, this);
 
     auto* layout = new QVBoxLayout(this);
-    auto* searchGroup = new QGroupBox(tr("Search"), this);
-    auto* searchLayout = new QVBoxLayout(searchGroup);
-    searchLineEdit = new QLineEdit(searchGroup);
-    searchLayout->addWidget(searchLineEdit);
-    layout->addWidget(searchGroup);
-
-    auto* listGroup = new QGroupBox(tr("Scan bodies library"), this);
-    auto* listLayout = new QVBoxLayout(listGroup);
-    view = new QTreeView(listGroup);
-    view->setModel(proxyModel);
-    view->setRootIsDecorated(false);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSortingEnabled(true);
-    view->sortByColumn(1, Qt::AscendingOrder);
-    view->setColumnWidth(0, 30);
-    listLayout->addWidget(view);
-    layout->addWidget(listGroup);
+    searchLineEdit = LibraryListParts::AddSearchBox(layout, this, tr("Search"));
+    view = LibraryListParts::AddList(layout, this, tr("Scan bodies library"), proxyModel, 1, 0);
 
     useButton = new QPushButton(tr("Use Scan body"), this);
     useButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -123,74 +94,45 @@ void ScanBodiesLibraryDialog::ListSelectionChanged()
 void ScanBodiesLibraryDialog::UseScanBodyClickSlot()
 {
     chosenIndex = 0;
-    const QModelIndexList rows = view->selectionModel()->selectedRows(1);
-    if (rows.size() != 1)
+    uint32_t index = 0;
+    if (!LibraryListParts::SelectedIndex(view, index))
         return;
-    chosenIndex = int32_t(rows.first().data(Qt::UserRole).toUInt());
+    chosenIndex = int32_t(index);
     accept();
 }
 
 void ScanBodiesLibraryDialog::SearchLineEditChanged(const QString& text)
 {
-    proxyModel->setFilterRegularExpression(
-        QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+    LibraryListParts::Filter(proxyModel, text);
 }
 
 void ScanBodiesLibraryDialog::ScanBodiesListDoubleClicked(const QModelIndex& index)
 {
     // The row under the pointer is the one meant, whatever the selection was before.
-    if (index.isValid())
-        view->selectionModel()->select(index,
-                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    LibraryListParts::SelectRowOf(view, index);
     UseScanBodyClickSlot();
 }
 
 void ScanBodiesLibraryDialog::ImportWaitingFiles()
 {
-    const std::wstring folder =
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder();
-    std::list<std::wstring> files;
-    Utils::ListDirectory(files, folder, L"*.sbl", true, false);
-    if (files.empty())
-        return;
-    // Every window goes through the modal runner, which tests answer in place of the user.
-    auto inform = [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
-        QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-        ModalRunner::Run(box);
-    };
-    inform(QMessageBox::Information, tr("Scan bodies import"),
-           tr("Found %1 scan bodies ready to import").arg(files.size()));
-    std::unique_ptr<ImportScanBodiesDialog> options(new ImportScanBodiesDialog(this));
-    if (ModalRunner::Run(*options) == QDialog::Accepted) {
-        Implants::ScanBodiesLibrary& library = Implants::ScanBodiesLibrary::Instance();
-        const int32_t mode = options->GetImportMode();
-        uint32_t imported = 0;
-        uint32_t skipped = 0;
-        uint32_t overwritten = 0;
-        for (const std::wstring& name : files) {
-            if (library.ImportLibrary(folder + name, mode, true)) {
-                imported += library.ImportedCount;
-                skipped += library.SkippedCount;
-                overwritten += library.OverwrittenCount;
-                Utils::RemoveFile(folder + name);
-            } else {
-                inform(QMessageBox::Critical, tr("Import error"), tr("Error during importing library"));
-            }
-        }
-        const QString counts =
-            tr("Imported %1 scan bodies.\nSkiped %2 scan bodies.\nOverwritten %3 scan bodies.")
-                .arg(imported)
-                .arg(skipped)
-                .arg(overwritten);
-        // Success is claimed only when something was taken into the library.
-        if (imported > 0)
-            inform(QMessageBox::Information, tr("Import finished succesfully"), counts);
-        else
-            inform(QMessageBox::Information, tr("Scan bodies import"),
-                   tr("No scan bodies were imported.") + QLatin1Char('\n') + counts);
-    }
-    options.reset();
-    FillList();
+    const LibraryListParts::WaitingImportTexts texts{
+        tr("Scan bodies import"),
+        tr("Found %1 scan bodies ready to import"),
+        tr("Import error"),
+        tr("Error during importing library"),
+        tr("Import finished succesfully"),
+        tr("No scan bodies were imported."),
+        [](const LibraryListParts::ImportCounts& counts) {
+            return tr("Imported %1 scan bodies.\nSkiped %2 scan bodies.\nOverwritten %3 scan bodies.")
+                .arg(counts.imported)
+                .arg(counts.skipped)
+                .arg(counts.overwritten);
+        },
+        false};
+    if (LibraryListParts::ImportWaitingFiles(
+            this, Implants::ScanBodiesLibrary::Instance(), L"*.sbl",
+            [this] { return new ImportScanBodiesDialog(this); }, texts))
+        FillList();
 }
 
 } // namespace Components

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "reports/harmonychart.h"
+
 #include <QDialog>
-#include <QImage>
 
 class QPrinter;
 
@@ -10,9 +11,9 @@ namespace Components {
 
 class ClickableWidget;
 
-// The chart after Hasund: six values of the analysis marked on their scales and joined by a
-// polyline, with the translucent harmony box laid where it covers the most of them. The box
-// can be dragged up and down; a click into the top left corner prints the chart.
+// The window of the harmony chart (see Reports::HarmonyChart): the chart drawn at a fixed
+// scale, the box dragged up and down with the mouse; a click into the top left corner
+// prints the chart.
 class HarmonyBoxWidget : public QDialog
 {
     Q_OBJECT
@@ -23,11 +24,12 @@ public:
     void SetValues(float sna, float nlNsl, float snba, float mlNsl, float snb, float nlMl);
 
     // The chart ordinate of each value, in the order of SetValues.
-    static double Ordinate(int which, float value);
+    static double Ordinate(int which, float value) { return Reports::HarmonyChart::Ordinate(which, value); }
     // Whether the value gets its red marker (strictly inside its scale).
-    static bool IsMarked(int which, float value);
+    static bool IsMarked(int which, float value) { return Reports::HarmonyChart::IsMarked(which, value); }
 
-    int GetBoxY() const { return nY; }
+    int GetBoxY() const { return chart.GetBoxY(); }
+    const Reports::HarmonyChart& GetChart() const { return chart; }
     ClickableWidget* GetPrintCorner() const { return printCorner; }
 
 public slots:
@@ -41,13 +43,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage chart;
-    QImage box;
+    Reports::HarmonyChart chart;
     bool dragging = false;
     int lastX = 0;
     int lastY = 0;
-    int nY = 500;
-    float values[6] = {0, 0, 0, 0, 0, 0};
     float scaleX = 0.85f;
     float scaleY = 0.85f;
     ClickableWidget* printCorner;

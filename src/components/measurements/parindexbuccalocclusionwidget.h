@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "components/measurements/parindexpopupwidget.h"
 
 class QButtonGroup;
 
@@ -9,7 +9,7 @@ namespace Components {
 
 // The three buccal occlusion inputs of one side: antero-posterior (0-2), vertical (0-1) and
 // transverse (0-4); -1 where nothing is chosen.
-class PARIndexBuccalOcclusionWidget : public QFrame
+class PARIndexBuccalOcclusionWidget : public PARIndexPopupWidget
 {
     Q_OBJECT
 
@@ -26,13 +26,6 @@ public:
     QButtonGroup* GetAnteroPosteriorGroup() const { return anteroPosterior; }
     QButtonGroup* GetVerticalGroup() const { return vertical; }
     QButtonGroup* GetTransverseGroup() const { return transverse; }
-
-signals:
-    void applyChanges();
-
-public slots:
-    void ApplyButtonClicked();
-    void CancelButtonClicked();
 
 private:
     QButtonGroup* anteroPosterior;

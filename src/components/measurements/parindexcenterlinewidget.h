@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "components/measurements/parindexpopupwidget.h"
 
 class QButtonGroup;
 
@@ -8,7 +8,7 @@ namespace Mivo {
 namespace Components {
 
 // The centreline input of the PAR index (0-2, -1 when nothing is chosen).
-class PARIndexCenterlineWidget : public QFrame
+class PARIndexCenterlineWidget : public PARIndexPopupWidget
 {
     Q_OBJECT
 
@@ -18,13 +18,6 @@ public:
     int GetValue() const;
     void SetValue(int value);
     QButtonGroup* GetGroup() const { return group; }
-
-signals:
-    void applyChanges();
-
-public slots:
-    void ApplyButtonClicked();
-    void CancelButtonClicked();
 
 private:
     QButtonGroup* group;

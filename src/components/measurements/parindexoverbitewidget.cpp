@@ -6,12 +6,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace Mivo {
 namespace Components {
@@ -22,69 +17,20 @@ constexpr int kFirstClassId = 2;
 
 } // namespace
 
-PARIndexOverbiteWidget::PARIndexOverbiteWidget(QWidget* parent) : QFrame(parent)
+PARIndexOverbiteWidget::PARIndexOverbiteWidget(QWidget* parent) : PARIndexMeasuredWidget(parent)
 {
-    setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(this);
     group = new QButtonGroup(this);
-
-    auto* choiceBox = new QGroupBox(tr("Overbite"), this);
-    auto* choiceLayout = new QVBoxLayout(choiceBox);
-    auto* none = new QRadioButton(tr("No overbite and no open bite"), choiceBox);
-    group->addButton(none, 0);
-    choiceLayout->addWidget(none);
-    auto* measured = new QRadioButton(tr("Measured overbite"), choiceBox);
-    group->addButton(measured, 1);
-    auto* scoreRow = new QHBoxLayout();
-    scoreRow->addWidget(measured);
-    scoreRow->addWidget(new QLabel(tr("Score:"), choiceBox));
-    scoreLabel = new QLabel(QStringLiteral("-"), choiceBox);
-    scoreLabel->setObjectName(QStringLiteral("OverbiteScoreLabel"));
-    scoreRow->addWidget(scoreLabel);
-    choiceLayout->addLayout(scoreRow);
-    selector = new QComboBox(choiceBox);
-    selector->setObjectName(QStringLiteral("OverbiteMeasurementSelector"));
-    choiceLayout->addWidget(selector);
-    auto* toolRow = new QHBoxLayout();
-    showButton = new QPushButton(tr("Show"), choiceBox);
-    showButton->setObjectName(QStringLiteral("ShowOverbiteButton"));
-    showButton->setEnabled(false);
-    auto* make = new QPushButton(tr("New measurement"), choiceBox);
-    make->setObjectName(QStringLiteral("MakeOverbiteButton"));
-    toolRow->addWidget(showButton);
-    toolRow->addWidget(make);
-    choiceLayout->addLayout(toolRow);
-    layout->addWidget(choiceBox);
-
-    auto* classBox = new QGroupBox(tr("Overbite class"), this);
-    auto* classLayout = new QVBoxLayout(classBox);
-    const QStringList texts = {tr("0 - Up to one third coverage of the lower incisor"),
-                               tr("1 - One third to two thirds coverage"),
-                               tr("2 - Two thirds up to full tooth coverage"),
-                               tr("3 - Greater than or equal to full tooth coverage")};
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* button = new QRadioButton(texts[i], classBox);
-        group->addButton(button, kFirstClassId + i);
-        classLayout->addWidget(button);
-    }
-    layout->addWidget(classBox);
-
-    auto* buttons = new QHBoxLayout();
-    auto* apply = new QPushButton(tr("Apply"), this);
-    apply->setObjectName(QStringLiteral("ApplyButton"));
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(apply);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-
-    connect(apply, &QPushButton::clicked, this, &PARIndexOverbiteWidget::ApplyButtonClicked);
-    connect(cancel, &QPushButton::clicked, this, &PARIndexOverbiteWidget::CancelButtonClicked);
+    AddMeasuredBox({tr("Overbite"), tr("No overbite and no open bite"), tr("Measured overbite"), tr("Score:"),
+                    tr("Show"), tr("New measurement"), QStringLiteral("Overbite")},
+                   group, 1);
+    AddChoiceBox(tr("Overbite class"),
+                 {tr("0 - Up to one third coverage of the lower incisor"),
+                  tr("1 - One third to two thirds coverage"), tr("2 - Two thirds up to full tooth coverage"),
+                  tr("3 - Greater than or equal to full tooth coverage")},
+                 group, kFirstClassId);
+    AddApplyCancelRow(tr("Apply"), tr("Cancel"));
     connect(showButton, &QPushButton::clicked, this, &PARIndexOverbiteWidget::ShowOverbiteButtonClicked);
-    connect(make, &QPushButton::clicked, this, &PARIndexOverbiteWidget::MakeOverbiteButtonClicked);
-    connect(selector, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PARIndexOverbiteWidget::FromMeasurementIndexChangedSlot);
+    connect(makeButton, &QPushButton::clicked, this, &PARIndexOverbiteWidget::MakeOverbiteButtonClicked);
 }
 
 int PARIndexOverbiteWidget::GetChoice() const
@@ -110,39 +56,15 @@ void PARIndexOverbiteWidget::SetChoiceAndClass(int choice, int classValue)
         PARIndexGroups::SetValue(group, -1);
 }
 
-void PARIndexOverbiteWidget::SetMeasuredScore(int value)
+void PARIndexOverbiteWidget::FillSelector()
 {
-    measuredScore = value;
-    scoreLabel->setText(value < 0 ? QStringLiteral("-") : QStringLiteral("%1").arg(value));
-}
-
-void PARIndexOverbiteWidget::SetGeometry(Geometry::Geometry* value)
-{
-    scene = value;
     PARIndexGroups::FillMeasurementChoice<Measurements::OverbiteMeasurement>(selector, scores, scene,
                                                                              PARIndexGroups::OverbiteScore);
-    showButton->setEnabled(scene && selector->currentIndex() >= 0);
 }
 
-void PARIndexOverbiteWidget::FromMeasurementIndexChangedSlot(int index)
-{
-    if (index >= 0 && size_t(index) < scores.size()) {
-        SetMeasuredScore(scores[size_t(index)]);
-        PARIndexGroups::SetValue(group, 1);
-    }
-    showButton->setEnabled(selector->currentIndex() >= 0);
-}
-
-void PARIndexOverbiteWidget::ApplyButtonClicked()
+void PARIndexOverbiteWidget::EndSectionView()
 {
     PARIndexGroups::EndSectionView<Measurements::OverbiteMeasurement>(scene);
-    emit applyChanges();
-    hide();
-}
-
-void PARIndexOverbiteWidget::CancelButtonClicked()
-{
-    hide();
 }
 
 void PARIndexOverbiteWidget::ShowOverbiteButtonClicked()
