@@ -177,6 +177,34 @@ private:
     void MovePoint(int from, int to);
     void MoveFunction(int from, int to);
 
+    // Add and save of the three lists. The entry of the item at row (-1: a new one) is checked
+    // against the other items; false after a message. A point's entry is read into entry.
+    bool ReadPointEntry(int row, const QString& name, const QString& sign,
+                        Cephalometry::CephalometryPoint* entry);
+    bool CheckLineEntry(int row, const QString& name, const QString& sign);
+    // Writes the line panel into the line; false when the line or one of its points is missing.
+    bool StoreLineEntry(const QString& name, const QString& sign, Cephalometry::CephalometryLine* l);
+    // Also gives the standard value and deviation; a header's symbol is cleared.
+    bool CheckFunctionEntry(int row, int kind, const QString& name, QString* sign, float* exp, float* dev);
+    // Whether an item other than the one at row has the text in the field.
+    template <class Item>
+    static bool TakenByOther(const std::vector<Item*>& items, int row, std::wstring Item::*field,
+                             const QString& text)
+    {
+        const std::wstring wanted = text.toStdWString();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (int(i) != row && items[i]->*field == wanted)
+                return true;
+        return false;
+    }
+
+    // Moves and removals: map[old position] is the new position, -1 for the removed item.
+    static std::vector<int> SwapMap(size_t count, int from, int to);
+    static std::vector<int> RemovalMap(size_t remaining, int row);
+    // Moves or drops a row of a list without a selection signal for the move itself.
+    static void MoveListRow(QListWidget* list, int from, int to);
+    static void DropListRow(QListWidget* list, int row);
+
     // Renumbering after list edits: map[old ID] is the new ID or -1 for a removed item.
     void RemapPoints(const std::vector<int>& map);
     void RemapLines(const std::vector<int>& map);

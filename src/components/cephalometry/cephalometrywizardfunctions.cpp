@@ -243,51 +243,54 @@ void CephalometryWizard::FunctionsAddMode()
     addFunctionButton->setText(tr("Add function"));
 }
 
-void CephalometryWizard::AddFunctionClickedSlot()
+bool CephalometryWizard::CheckFunctionEntry(int row, int kind, const QString& name, QString* sign, float* exp,
+                                            float* dev)
 {
     const QString title = tr("Adding function error");
-    const int kind = kindPicker->currentIndex();
-    const QString name = CleanText(functionNameEdit->text());
-    QString sign = CleanText(functionSignEdit->text());
     if (functionNameEdit->text().isEmpty()) {
         Critical(title, tr("Function name is empty"));
-        return;
+        return false;
     }
     if (kind != 7 && functionSignEdit->text().isEmpty()) {
         Critical(title, tr("Function symbol is empty"));
-        return;
+        return false;
     }
-    const auto writeBack = [&] {
+    const auto refuse = [&](const QString& text) {
         functionNameEdit->setText(name);
-        functionSignEdit->setText(sign);
+        functionSignEdit->setText(*sign);
+        Critical(title, text);
+        return false;
     };
-    for (const CephalometryFunction* g : cephalometry->functions)
-        if (g->name == name.toStdWString()) {
-            writeBack();
-            Critical(title, tr("Function name is already exists"));
-            return;
-        }
-    if (kind == 7) {
-        sign.clear();
-    } else {
-        for (const CephalometryFunction* g : cephalometry->functions)
-            if (g->sign == sign.toStdWString()) {
-                writeBack();
-                Critical(title, tr("Function symbol is already exists"));
-                return;
-            }
-    }
-    float exp = 0.0f, dev = 0.0f;
+    if (TakenByOther(cephalometry->functions, row, &CephalometryFunction::name, name))
+        return refuse(tr("Function name is already exists"));
+    // A header has no symbol.
+    if (kind == 7)
+        sign->clear();
+    else if (TakenByOther(cephalometry->functions, row, &CephalometryFunction::sign, *sign))
+        return refuse(tr("Function symbol is already exists"));
+    *exp = 0.0f;
+    *dev = 0.0f;
     if (kind != 7) {
-        exp = float(expSpin->value());
-        dev = float(devSpin->value());
-        if (dev > -0.00001f && dev < 0.00001f) {
+        *exp = float(expSpin->value());
+        *dev = float(devSpin->value());
+        if (*dev > -0.00001f && *dev < 0.00001f) {
             Critical(title, tr("Function deviation is wrong definied. Must be a number different from 0"));
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void CephalometryWizard::AddFunctionClickedSlot()
+{
+    const int kind = kindPicker->currentIndex();
+    const QString name = CleanText(functionNameEdit->text());
+    QString sign = CleanText(functionSignEdit->text());
+    float exp = 0.0f, dev = 0.0f;
+    if (!CheckFunctionEntry(-1, kind, name, &sign, &exp, &dev))
+        return;
     CephalometryFunction record;
-    if (!ReadArguments(kind, false, title, &record))
+    if (!ReadArguments(kind, false, tr("Adding function error"), &record))
         return;
     auto* f = new CephalometryFunction(record);
     f->id = int32_t(cephalometry->functions.size());
@@ -331,51 +334,16 @@ void CephalometryWizard::SelectFunctionOnClick(int)
 
 void CephalometryWizard::SaveFunctionClickedSlot()
 {
-    const QString title = tr("Adding function error");
     const int row = functionsList->currentRow();
     const int kind = kindPicker->currentIndex();
-    if (functionNameEdit->text().isEmpty()) {
-        Critical(title, tr("Function name is empty"));
-        return;
-    }
-    if (kind != 7 && functionSignEdit->text().isEmpty()) {
-        Critical(title, tr("Function symbol is empty"));
-        return;
-    }
     const QString name = CleanText(functionNameEdit->text());
     QString sign = CleanText(functionSignEdit->text());
-    const auto writeBack = [&] {
-        functionNameEdit->setText(name);
-        functionSignEdit->setText(sign);
-    };
-    for (int i = 0; i < int(cephalometry->functions.size()); ++i)
-        if (i != row && cephalometry->functions[size_t(i)]->name == name.toStdWString()) {
-            writeBack();
-            Critical(title, tr("Function name is already exists"));
-            return;
-        }
-    if (kind == 7) {
-        sign.clear();
-    } else {
-        for (int i = 0; i < int(cephalometry->functions.size()); ++i)
-            if (i != row && cephalometry->functions[size_t(i)]->sign == sign.toStdWString()) {
-                writeBack();
-                Critical(title, tr("Function symbol is already exists"));
-                return;
-            }
-    }
     float exp = 0.0f, dev = 0.0f;
-    if (kind != 7) {
-        exp = float(expSpin->value());
-        dev = float(devSpin->value());
-        if (dev > -0.00001f && dev < 0.00001f) {
-            Critical(title, tr("Function deviation is wrong definied. Must be a number different from 0"));
-            return;
-        }
-    }
+    if (!CheckFunctionEntry(row, kind, name, &sign, &exp, &dev))
+        return;
     CephalometryFunction* f = cephalometry->GetFunctionByIndex(row);
     CephalometryFunction record = f ? *f : CephalometryFunction();
-    if (!ReadArguments(kind, true, title, &record))
+    if (!ReadArguments(kind, true, tr("Adding function error"), &record))
         return;
     if (!f)
         return;
@@ -393,19 +361,9 @@ void CephalometryWizard::SaveFunctionClickedSlot()
 void CephalometryWizard::MoveFunction(int from, int to)
 {
     cephalometry->SwapFunctions(from, to);
-    std::vector<int> map(cephalometry->functions.size());
-    for (size_t i = 0; i < map.size(); ++i)
-        map[i] = int(i);
-    map[size_t(from)] = to;
-    map[size_t(to)] = from;
-    RemapFunctions(map);
+    RemapFunctions(SwapMap(cephalometry->functions.size(), from, to));
     RenumberIds();
-    {
-        const QSignalBlocker blocker(functionsList);
-        QListWidgetItem* item = functionsList->takeItem(from);
-        functionsList->insertItem(to, item);
-    }
-    functionsList->setCurrentRow(to);
+    MoveListRow(functionsList, from, to);
     functionNameEdit->clear();
     functionSignEdit->clear();
     expSpin->setValue(0.0);
@@ -436,10 +394,7 @@ void CephalometryWizard::RemoveFunctionClickedSlot()
     if (row < 0 || !cephalometry->GetFunctionByIndex(row))
         return;
     CephalometryFunction* f = cephalometry->RemoveFunction(row);
-    std::vector<int> map(cephalometry->functions.size() + 1);
-    for (int i = 0; i < int(map.size()); ++i)
-        map[size_t(i)] = i < row ? i : i - 1;
-    map[size_t(row)] = -1;
+    const std::vector<int> map = RemovalMap(cephalometry->functions.size(), row);
     RemapFunctions(map);
     RenumberIds();
     // The cut function keeps its sums' references in today's positions for adding it again.
@@ -447,11 +402,7 @@ void CephalometryWizard::RemoveFunctionClickedSlot()
         for (int32_t* reference : {&f->arg1, &f->arg2, &f->arg3, &f->arg4})
             if (*reference >= 0)
                 *reference = *reference < int32_t(map.size()) ? map[size_t(*reference)] : -1;
-    {
-        const QSignalBlocker blocker(functionsList);
-        delete functionsList->takeItem(row);
-        functionsList->setCurrentRow(-1);
-    }
+    DropListRow(functionsList, row);
     FillFunctionPanel(*f);
     saveFunctionButton->hide();
     addFunctionButton->setText(tr("Add function"));

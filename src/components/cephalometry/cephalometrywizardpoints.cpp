@@ -39,6 +39,44 @@ QString LineEntry(const QString& name, const QString& sign, const QComboBox* fir
 
 } // namespace
 
+// --- List edits shared by the points, lines and functions pages ---
+
+std::vector<int> CephalometryWizard::SwapMap(size_t count, int from, int to)
+{
+    std::vector<int> map(count);
+    for (size_t i = 0; i < map.size(); ++i)
+        map[i] = int(i);
+    map[size_t(from)] = to;
+    map[size_t(to)] = from;
+    return map;
+}
+
+std::vector<int> CephalometryWizard::RemovalMap(size_t remaining, int row)
+{
+    std::vector<int> map(remaining + 1);
+    for (int i = 0; i < int(map.size()); ++i)
+        map[size_t(i)] = i < row ? i : i - 1;
+    map[size_t(row)] = -1;
+    return map;
+}
+
+void CephalometryWizard::MoveListRow(QListWidget* list, int from, int to)
+{
+    {
+        const QSignalBlocker blocker(list);
+        QListWidgetItem* item = list->takeItem(from);
+        list->insertItem(to, item);
+    }
+    list->setCurrentRow(to);
+}
+
+void CephalometryWizard::DropListRow(QListWidget* list, int row)
+{
+    const QSignalBlocker blocker(list);
+    delete list->takeItem(row);
+    list->setCurrentRow(-1);
+}
+
 // --- Construction boxes ---
 
 void CephalometryWizard::DoThrowChangedSlot(int state)
@@ -253,59 +291,55 @@ void CephalometryWizard::PointsAddMode()
     SetNextEnabled(pointsList->count() >= 3);
 }
 
-void CephalometryWizard::AddPointClickedSlot()
+bool CephalometryWizard::ReadPointEntry(int row, const QString& name, const QString& sign,
+                                        CephalometryPoint* entry)
 {
     const QString title = tr("Adding point error");
-    const QString name = CleanPointText(pointNameEdit->text());
-    const QString sign = CleanPointText(pointSignEdit->text());
     if (name.isEmpty()) {
         Critical(title, tr("Point name is empty"));
-        return;
+        return false;
     }
     if (sign.isEmpty()) {
         Critical(title, tr("Point symbol is empty"));
-        return;
+        return false;
     }
     const auto writeBack = [&] {
         pointNameEdit->setText(name);
         pointSignEdit->setText(sign);
     };
-    for (const CephalometryPoint* p : cephalometry->landmarks)
-        if (p->name == name.toStdWString()) {
-            writeBack();
-            Critical(title, tr("Point name already exists"));
-            return;
-        }
-    for (const CephalometryPoint* p : cephalometry->landmarks)
-        if (p->sign == sign.toStdWString()) {
-            writeBack();
-            Critical(title, tr("Point symbol already exists"));
-            return;
-        }
-    int32_t function = 0, arg1 = -1, arg2 = -1;
-    float arg3 = 0.0f;
-    if (!ReadConstruction(title, &function, &arg1, &arg2, &arg3)) {
+    if (TakenByOther(cephalometry->landmarks, row, &CephalometryPoint::name, name)) {
         writeBack();
-        return;
+        Critical(title, tr("Point name already exists"));
+        return false;
     }
-    auto* p = new CephalometryPoint;
+    if (TakenByOther(cephalometry->landmarks, row, &CephalometryPoint::sign, sign)) {
+        writeBack();
+        Critical(title, tr("Point symbol already exists"));
+        return false;
+    }
+    if (!ReadConstruction(title, &entry->function, &entry->arg1, &entry->arg2, &entry->arg3)) {
+        writeBack();
+        return false;
+    }
+    entry->name = name.toStdWString();
+    entry->sign = sign.toStdWString();
+    entry->description = pointDescEdit->text().toStdWString();
+    entry->colorR = pointColor->GetRed();
+    entry->colorG = pointColor->GetGreen();
+    entry->colorB = pointColor->GetBlue();
+    entry->showIt = !hidePointBox->isChecked();
+    return true;
+}
+
+void CephalometryWizard::AddPointClickedSlot()
+{
+    CephalometryPoint entry;
+    if (!ReadPointEntry(-1, CleanPointText(pointNameEdit->text()), CleanPointText(pointSignEdit->text()),
+                        &entry))
+        return;
+    auto* p = new CephalometryPoint(entry);
     // A new landmark's ID is its list position, as every reference assumes.
     p->id = int32_t(cephalometry->landmarks.size());
-    p->name = name.toStdWString();
-    p->sign = sign.toStdWString();
-    p->description = pointDescEdit->text().toStdWString();
-    p->helpPictureId = 0;
-    p->pictureX = 0;
-    p->pictureY = 0;
-    p->function = function;
-    p->arg1 = arg1;
-    p->arg2 = arg2;
-    p->arg3 = arg3;
-    p->colorR = pointColor->GetRed();
-    p->colorG = pointColor->GetGreen();
-    p->colorB = pointColor->GetBlue();
-    p->toothPoint = false;
-    p->showIt = !hidePointBox->isChecked();
     cephalometry->AppendPoint(p);
     nextPointId = int32_t(cephalometry->landmarks.size());
     pointsList->addItem(PointEntry(*p));
@@ -330,56 +364,17 @@ void CephalometryWizard::SelectPointOnClick(int)
 
 void CephalometryWizard::SavePointClickedSlot()
 {
-    const QString title = tr("Adding point error");
     const int row = pointsList->currentRow();
-    const QString name = CleanText(pointNameEdit->text());
-    const QString sign = CleanText(pointSignEdit->text());
-    if (name.isEmpty()) {
-        Critical(title, tr("Point name is empty"));
-        return;
-    }
-    if (sign.isEmpty()) {
-        Critical(title, tr("Point symbol is empty"));
-        return;
-    }
-    const auto writeBack = [&] {
-        pointNameEdit->setText(name);
-        pointSignEdit->setText(sign);
-    };
-    for (int i = 0; i < int(cephalometry->landmarks.size()); ++i)
-        if (i != row && cephalometry->landmarks[size_t(i)]->name == name.toStdWString()) {
-            writeBack();
-            Critical(title, tr("Point name already exists"));
-            return;
-        }
-    for (int i = 0; i < int(cephalometry->landmarks.size()); ++i)
-        if (i != row && cephalometry->landmarks[size_t(i)]->sign == sign.toStdWString()) {
-            writeBack();
-            Critical(title, tr("Point symbol already exists"));
-            return;
-        }
-    int32_t function = 0, arg1 = -1, arg2 = -1;
-    float arg3 = 0.0f;
-    if (!ReadConstruction(title, &function, &arg1, &arg2, &arg3)) {
-        writeBack();
-        return;
-    }
     CephalometryPoint* p = cephalometry->GetPointByIndex(row);
+    // The point keeps what the panel does not show (its place, its help picture).
+    CephalometryPoint entry = p ? *p : CephalometryPoint();
+    if (!ReadPointEntry(row, CleanText(pointNameEdit->text()), CleanText(pointSignEdit->text()), &entry))
+        return;
     if (!p) {
         Utils::Log("Something wents wrong woth add point cephalometry SavePointClickedSlot");
         return;
     }
-    p->name = name.toStdWString();
-    p->sign = sign.toStdWString();
-    p->description = pointDescEdit->text().toStdWString();
-    p->function = function;
-    p->arg1 = arg1;
-    p->arg2 = arg2;
-    p->arg3 = arg3;
-    p->colorR = pointColor->GetRed();
-    p->colorG = pointColor->GetGreen();
-    p->colorB = pointColor->GetBlue();
-    p->showIt = !hidePointBox->isChecked();
+    *p = entry;
     pointsList->item(row)->setText(PointEntry(*p));
     PointsAddMode();
 }
@@ -387,19 +382,9 @@ void CephalometryWizard::SavePointClickedSlot()
 void CephalometryWizard::MovePoint(int from, int to)
 {
     cephalometry->SwapPoints(from, to);
-    std::vector<int> map(cephalometry->landmarks.size());
-    for (size_t i = 0; i < map.size(); ++i)
-        map[i] = int(i);
-    map[size_t(from)] = to;
-    map[size_t(to)] = from;
-    RemapPoints(map);
+    RemapPoints(SwapMap(cephalometry->landmarks.size(), from, to));
     RenumberIds();
-    {
-        const QSignalBlocker blocker(pointsList);
-        QListWidgetItem* item = pointsList->takeItem(from);
-        pointsList->insertItem(to, item);
-    }
-    pointsList->setCurrentRow(to);
+    MoveListRow(pointsList, from, to);
     savePointButton->hide();
     addPointButton->setText(tr("Add point"));
     pointNameEdit->clear();
@@ -435,10 +420,7 @@ void CephalometryWizard::RemovePointClickedSlot()
     // Out of the model first, every reference to it cleared and the rest renumbered, so
     // that the panel's pickers are filled from the list as it now stands.
     CephalometryPoint* p = cephalometry->RemovePoint(row);
-    std::vector<int> map(cephalometry->landmarks.size() + 1);
-    for (int i = 0; i < int(map.size()); ++i)
-        map[size_t(i)] = i < row ? i : i - 1;
-    map[size_t(row)] = -1;
+    const std::vector<int> map = RemovalMap(cephalometry->landmarks.size(), row);
     RemapPoints(map);
     // The cut landmark keeps its construction, in today's positions, for adding it again.
     const auto remapOwn = [&](int32_t* reference) {
@@ -452,11 +434,7 @@ void CephalometryWizard::RemovePointClickedSlot()
         remapOwn(&p->arg2);
     }
     RenumberIds();
-    {
-        const QSignalBlocker blocker(pointsList);
-        delete pointsList->takeItem(row);
-        pointsList->setCurrentRow(-1);
-    }
+    DropListRow(pointsList, row);
     ShowPointConstruction(*p, false);
     savePointButton->hide();
     addPointButton->setText(tr("Add point"));
@@ -489,66 +467,66 @@ void CephalometryWizard::LinesAddMode()
     endSecondBox->setChecked(false);
 }
 
-void CephalometryWizard::AddLineClickedSlot()
+bool CephalometryWizard::CheckLineEntry(int row, const QString& name, const QString& sign)
 {
     const QString title = tr("Adding line error");
-    const QString name = CleanText(lineNameEdit->text());
-    const QString sign = CleanText(lineSignEdit->text());
     const bool parallel = parallelXBox->isChecked() || parallelYBox->isChecked();
     if (firstPointPicker->currentIndex() < 1 || (lastPointPicker->currentIndex() < 1 && !parallel)) {
         Critical(title, tr("Please select line points"));
-        return;
+        return false;
     }
     if (firstPointPicker->currentIndex() == lastPointPicker->currentIndex()) {
         Critical(title, tr("Selected line points must be different"));
-        return;
+        return false;
     }
     if (name.isEmpty()) {
         Critical(title, tr("Line name is empty"));
-        return;
+        return false;
     }
     if (sign.isEmpty()) {
         Critical(title, tr("Line symbol is empty"));
-        return;
+        return false;
     }
-    for (const CephalometryLine* l : cephalometry->lines)
-        if (l->sign == sign.toStdWString()) {
-            lineNameEdit->setText(name);
-            lineSignEdit->setText(sign);
-            Critical(title, tr("Line symbol already exists"));
-            return;
-        }
-    const int first = firstPointPicker->currentIndex();
-    const int second = lastPointPicker->currentIndex();
-    for (const CephalometryLine* l : cephalometry->lines)
-        if ((l->p1 + 1 == first && l->p2 + 1 == second) || (l->p1 + 1 == second && l->p2 + 1 == first)) {
-            lineNameEdit->setText(name);
-            lineSignEdit->setText(sign);
-            Critical(title,
-                     tr("Line contains this points already exists : ") + QString::fromStdWString(l->name));
-            return;
-        }
+    const auto refuse = [&](const QString& text) {
+        lineNameEdit->setText(name);
+        lineSignEdit->setText(sign);
+        Critical(title, text);
+        return false;
+    };
+    // A new line is checked by its symbol and its points, a saved one by its name and symbol.
+    if (row >= 0 && TakenByOther(cephalometry->lines, row, &CephalometryLine::name, name))
+        return refuse(tr("Line name already exists"));
+    if (TakenByOther(cephalometry->lines, row, &CephalometryLine::sign, sign))
+        return refuse(tr("Line symbol already exists"));
+    if (row < 0) {
+        const int first = firstPointPicker->currentIndex();
+        const int second = lastPointPicker->currentIndex();
+        for (const CephalometryLine* l : cephalometry->lines)
+            if ((l->p1 + 1 == first && l->p2 + 1 == second) || (l->p1 + 1 == second && l->p2 + 1 == first))
+                return refuse(tr("Line contains this points already exists : ") +
+                              QString::fromStdWString(l->name));
+    }
+    return true;
+}
+
+bool CephalometryWizard::StoreLineEntry(const QString& name, const QString& sign, CephalometryLine* l)
+{
     int32_t pararel = 0;
     if (perpendicularFirstBox->isChecked())
         pararel = 1;
     else if (perpendicularSecondBox->isChecked())
         pararel = 2;
-    else if (parallelXBox->isChecked()) {
+    else if (parallelXBox->isChecked())
         pararel = 3;
-        lastPointPicker->setCurrentIndex(1);
-    } else if (parallelYBox->isChecked()) {
+    else if (parallelYBox->isChecked())
         pararel = 4;
+    // A line parallel to an axis has one point; the second picker only has to name any.
+    if (pararel >= 3)
         lastPointPicker->setCurrentIndex(1);
-    }
     const CephalometryPoint* p1 = cephalometry->GetPointByIndex(firstPointPicker->currentIndex() - 1);
     const CephalometryPoint* p2 = cephalometry->GetPointByIndex(lastPointPicker->currentIndex() - 1);
-    if (!p1 || !p2) {
-        Utils::Log("Something wents wrong woth add point cephalometry AddLineClickedSlot");
-        RefreshPage();
-        return;
-    }
-    auto* l = new CephalometryLine;
-    l->id = int32_t(cephalometry->lines.size());
+    if (!l || !p1 || !p2)
+        return false;
     l->name = name.toStdWString();
     l->sign = sign.toStdWString();
     l->p1 = p1->id;
@@ -560,6 +538,23 @@ void CephalometryWizard::AddLineClickedSlot()
     l->endFirst = endFirstBox->isChecked();
     l->endSecond = endSecondBox->isChecked();
     l->showIt = !hideLineBox->isChecked();
+    return true;
+}
+
+void CephalometryWizard::AddLineClickedSlot()
+{
+    const QString name = CleanText(lineNameEdit->text());
+    const QString sign = CleanText(lineSignEdit->text());
+    if (!CheckLineEntry(-1, name, sign))
+        return;
+    auto* l = new CephalometryLine;
+    l->id = int32_t(cephalometry->lines.size());
+    if (!StoreLineEntry(name, sign, l)) {
+        delete l;
+        Utils::Log("Something wents wrong woth add point cephalometry AddLineClickedSlot");
+        RefreshPage();
+        return;
+    }
     cephalometry->AppendLine(l);
     linesList->addItem(LineEntry(name, sign, firstPointPicker, lastPointPicker));
     LinesAddMode();
@@ -590,71 +585,16 @@ void CephalometryWizard::SelectLineOnClick(int)
 
 void CephalometryWizard::SaveLineClickedSlot()
 {
-    const QString title = tr("Adding line error");
     const int row = linesList->currentRow();
     const QString name = CleanText(lineNameEdit->text());
     const QString sign = CleanText(lineSignEdit->text());
-    const bool parallel = parallelXBox->isChecked() || parallelYBox->isChecked();
-    if (firstPointPicker->currentIndex() < 1 || (lastPointPicker->currentIndex() < 1 && !parallel)) {
-        Critical(title, tr("Please select line points"));
+    if (!CheckLineEntry(row, name, sign))
         return;
-    }
-    if (firstPointPicker->currentIndex() == lastPointPicker->currentIndex()) {
-        Critical(title, tr("Selected line points must be different"));
-        return;
-    }
-    if (name.isEmpty()) {
-        Critical(title, tr("Line name is empty"));
-        return;
-    }
-    if (sign.isEmpty()) {
-        Critical(title, tr("Line symbol is empty"));
-        return;
-    }
-    for (int i = 0; i < int(cephalometry->lines.size()); ++i)
-        if (i != row && cephalometry->lines[size_t(i)]->name == name.toStdWString()) {
-            lineNameEdit->setText(name);
-            lineSignEdit->setText(sign);
-            Critical(title, tr("Line name already exists"));
-            return;
-        }
-    for (int i = 0; i < int(cephalometry->lines.size()); ++i)
-        if (i != row && cephalometry->lines[size_t(i)]->sign == sign.toStdWString()) {
-            lineNameEdit->setText(name);
-            lineSignEdit->setText(sign);
-            Critical(title, tr("Line symbol already exists"));
-            return;
-        }
-    int32_t pararel = 0;
-    if (perpendicularFirstBox->isChecked())
-        pararel = 1;
-    else if (perpendicularSecondBox->isChecked())
-        pararel = 2;
-    else if (parallelXBox->isChecked())
-        pararel = 3;
-    else if (parallelYBox->isChecked())
-        pararel = 4;
-    if (pararel >= 3)
-        lastPointPicker->setCurrentIndex(1);
-    CephalometryLine* l = cephalometry->GetLineByIndex(row);
-    const CephalometryPoint* p1 = cephalometry->GetPointByIndex(firstPointPicker->currentIndex() - 1);
-    const CephalometryPoint* p2 = cephalometry->GetPointByIndex(lastPointPicker->currentIndex() - 1);
-    if (!l || !p1 || !p2) {
+    if (!StoreLineEntry(name, sign, cephalometry->GetLineByIndex(row))) {
         Utils::Log("Something wents wrong woth add point cephalometry SaveLineClickedSlot");
         RefreshPage();
         return;
     }
-    l->name = name.toStdWString();
-    l->sign = sign.toStdWString();
-    l->p1 = p1->id;
-    l->p2 = p2->id;
-    l->colorR = lineColor->GetRed();
-    l->colorG = lineColor->GetGreen();
-    l->colorB = lineColor->GetBlue();
-    l->pararel = pararel;
-    l->endFirst = endFirstBox->isChecked();
-    l->endSecond = endSecondBox->isChecked();
-    l->showIt = !hideLineBox->isChecked();
     linesList->item(row)->setText(LineEntry(name, sign, firstPointPicker, lastPointPicker));
     LinesAddMode();
     RefreshPage();
@@ -666,17 +606,9 @@ void CephalometryWizard::RemoveLineClickedSlot()
     if (row < 0 || !cephalometry->GetLineByIndex(row))
         return;
     CephalometryLine* l = cephalometry->RemoveLine(row);
-    std::vector<int> map(cephalometry->lines.size() + 1);
-    for (int i = 0; i < int(map.size()); ++i)
-        map[size_t(i)] = i < row ? i : i - 1;
-    map[size_t(row)] = -1;
-    RemapLines(map);
+    RemapLines(RemovalMap(cephalometry->lines.size(), row));
     RenumberIds();
-    {
-        const QSignalBlocker blocker(linesList);
-        delete linesList->takeItem(row);
-        linesList->setCurrentRow(-1);
-    }
+    DropListRow(linesList, row);
     lineNameEdit->setText(QString::fromStdWString(l->name));
     lineSignEdit->setText(QString::fromStdWString(l->sign));
     firstPointPicker->setCurrentIndex(l->p1 + 1);

@@ -4,19 +4,15 @@
 #include "components/interview/diagnosticwizardtables.h"
 #include "components/widgets/createicon.h"
 #include "components/widgets/groupbutton.h"
-#include "components/widgets/wizardnavigationbuttons.h"
 #include "interview/diagnostic.h"
 #include "utils/log.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -34,28 +30,6 @@ namespace {
 constexpr int kTreeItemCount = 125;
 constexpr int kClassCount = 4;
 constexpr int kProblemCount = 5;
-
-// Restores the redraw flag and the scroll area's updates however a rebuild ends.
-class RedrawGuard
-{
-public:
-    RedrawGuard(bool& flag, QWidget* area) : flag(flag), area(area)
-    {
-        flag = true;
-        area->setUpdatesEnabled(false);
-    }
-    ~RedrawGuard()
-    {
-        area->setUpdatesEnabled(true);
-        flag = false;
-    }
-    RedrawGuard(const RedrawGuard&) = delete;
-    RedrawGuard& operator=(const RedrawGuard&) = delete;
-
-private:
-    bool& flag;
-    QWidget* area;
-};
 
 // The code of the first selected option; 0 when none is selected.
 int32_t SelectedCode(const std::vector<QAbstractButton*>& buttons, const std::vector<int32_t>& codes)
@@ -93,7 +67,7 @@ const DiagnosticWizard::NamedPage* FindNamedPage(const std::string& stem)
 
 DiagnosticWizard::DiagnosticWizard(Diagnostic* givenRecord, void* /*context*/, bool readOnlyFlag,
                                    QWidget* owner)
-    : QDialog(owner), record(givenRecord), readOnly(readOnlyFlag)
+    : TopicTreeWizard(owner, readOnlyFlag), record(givenRecord)
 {
     // A record made here is always the wizard's own; a given one only when the wizard edits it.
     if (!record) {
@@ -103,51 +77,14 @@ DiagnosticWizard::DiagnosticWizard(Diagnostic* givenRecord, void* /*context*/, b
         ownedRecord.reset(record);
 
     setWindowTitle(tr("Diagnosis made by:") + QString::fromStdWString(record->author));
-
-    QSize desktop(0, 0);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        desktop = screen->geometry().size();
-    const QSize size = SizeForDesktop(desktop);
-    setMinimumSize(size);
-    resize(size);
-
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setWindowModality(Qt::ApplicationModal);
-
-    auto* container = new QWidget(this);
-    tree = new QTreeWidget(container);
-    scrollArea = new QScrollArea(container);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setContentsMargins(5, 5, 5, 5);
-
-    auto* navigation = new QWidget(container);
-    const WizardNavigationButtons navigationButtons = WizardNavigationButtons::Create(navigation);
-    navigationButtons.ConnectTo(this);
-    prevTopicButton = navigationButtons.prevTopic;
-    prevItemButton = navigationButtons.prevItem;
-    nextItemButton = navigationButtons.nextItem;
-    nextTopicButton = navigationButtons.nextTopic;
-    for (QPushButton* button : {prevTopicButton, prevItemButton, nextItemButton, nextTopicButton})
-        button->hide();
-
-    auto* buttons = new QWidget(container);
-    auto* buttonsLayout = new QHBoxLayout(buttons);
-    saveButton = new QPushButton(tr("Save"), buttons);
-    cancelButton = new QPushButton(tr("Cancel"), buttons);
-    buttonsLayout->addWidget(saveButton);
-    buttonsLayout->addWidget(cancelButton);
-    connect(saveButton, &QPushButton::clicked, this, &DiagnosticWizard::ValidateAndAccept);
-    connect(cancelButton, &QPushButton::clicked, this, &DiagnosticWizard::reject);
-
-    auto* grid = new QGridLayout(container);
-    grid->addWidget(tree, 0, 0, 9, 2);
-    grid->addWidget(scrollArea, 0, 2, 9, 8);
-    grid->addWidget(navigation, 9, 0, 1, 2);
-    grid->addWidget(buttons, 9, 2, 1, 8);
-    auto* dialogLayout = new QVBoxLayout(this);
-    dialogLayout->addWidget(container);
+    // The summary shows every page of the path at once: there is nothing to step through.
+    Frame frame;
+    frame.size = SizeForDesktop(DesktopSize(false));
+    frame.acceptText = tr("Save");
+    frame.cancelText = tr("Cancel");
+    frame.pageMargins = QMargins(5, 5, 5, 5);
+    frame.navigationShown = false;
+    BuildFrame(frame);
 
     for (const T::TreeEntry& entry : T::Tree()) {
         const QStringList text(tr(entry.text));
@@ -166,14 +103,11 @@ DiagnosticWizard::DiagnosticWizard(Diagnostic* givenRecord, void* /*context*/, b
     tree->expandAll();
 
     connect(tree, &QTreeWidget::currentItemChanged, this, &DiagnosticWizard::myItemChanged);
-    items = {treeItems[0], treeItems[1], treeItems[2]};
+    navigationItems = {treeItems[0], treeItems[1], treeItems[2]};
 
     currentPage = nullptr;
     scrollArea->setWidget(CreateDiagnosticPage(scrollArea));
     activePage = currentPage;
-
-    connect(this, &QDialog::accepted, this, &DiagnosticWizard::onCloseDialog);
-    connect(this, &QDialog::rejected, this, &DiagnosticWizard::onCloseDialog);
 }
 
 DiagnosticWizard::~DiagnosticWizard() = default;
@@ -198,84 +132,9 @@ QWidget* DiagnosticWizard::PageWidget(const std::string& stem) const
     return found == pages.end() ? nullptr : found->second.page;
 }
 
-// Navigation over the top-level topics.
-
-void DiagnosticWizard::NextItemClickedSlot()
-{
-    const int n = static_cast<int>(items.size());
-    for (int i = 0; i + 1 < n; ++i)
-        if (items[i] == tree->currentItem()) {
-            tree->setCurrentItem(items[i + 1]);
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void DiagnosticWizard::NextTopicClickedSlot()
-{
-    const int n = static_cast<int>(items.size());
-    for (int i = 0; i + 1 < n; ++i)
-        if (items[i] == tree->currentItem()) {
-            for (int j = i + 1; j < n; ++j)
-                if (!items[j]->parent()) {
-                    tree->setCurrentItem(items[j]);
-                    break;
-                }
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void DiagnosticWizard::PrevItemClickedSlot()
-{
-    const int n = static_cast<int>(items.size());
-    for (int i = 1; i < n; ++i)
-        if (items[i] == tree->currentItem()) {
-            tree->setCurrentItem(items[i - 1]);
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void DiagnosticWizard::PrevTopicClickedSlot()
-{
-    const int n = static_cast<int>(items.size());
-    for (int i = 1; i < n; ++i)
-        if (items[i] == tree->currentItem()) {
-            for (int k = i - 1; k >= 0; --k)
-                if (!items[k]->parent()) {
-                    tree->setCurrentItem(items[k]);
-                    break;
-                }
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void DiagnosticWizard::myItemClicked(QTreeWidgetItem* item, int /*column*/)
-{
-    ReDrawItem(item);
-}
-
-void DiagnosticWizard::myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* /*previous*/)
-{
-    ReDrawItem(current);
-}
-
-void DiagnosticWizard::onCloseDialog()
-{
-    ReDrawItem(nullptr);
-}
-
-void DiagnosticWizard::ValidateAndAccept()
-{
-    // The answers are already in the record; saving closes the dialog with it.
-    accept();
-}
-
 void DiagnosticWizard::ReDrawItem(QTreeWidgetItem* /*item*/)
 {
-    if (redrawing || !scrollArea->widget())
+    if (updating || !scrollArea->widget())
         return;
     try {
         InstallSummary();
@@ -287,7 +146,7 @@ void DiagnosticWizard::ReDrawItem(QTreeWidgetItem* /*item*/)
 
 void DiagnosticWizard::InstallSummary()
 {
-    RedrawGuard guard(redrawing, scrollArea);
+    UpdateGuard guard(updating, scrollArea);
     // The old summary may hold the button whose click is still being delivered: it is taken
     // out now and deleted once the event loop is back.
     if (QWidget* old = scrollArea->takeWidget())
@@ -700,937 +559,139 @@ void DiagnosticWizard::ChooseNextForItem5()
     RebuildAndScroll();
 }
 
-// The named builders and slots: thin wrappers over the table-driven ones.
-
-QWidget* DiagnosticWizard::CreateAgePage(QWidget* parent)
-{
-    return CreateQuestionPage("Age", parent);
-}
-
-QWidget* DiagnosticWizard::CreateMatureDefectPage(QWidget* parent)
-{
-    return CreateQuestionPage("MatureDefect", parent);
-}
-
-QWidget* DiagnosticWizard::CreateMatureDentalAddDisasesPage(QWidget* parent)
-{
-    return CreateQuestionPage("MatureDentalAddDisases", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemMatureDentalAddDisasesTreatmentPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemMatureDentalAddDisasesTreatment", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemMatureDentalAddDisasesTreatmentAddDevicesPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemMatureDentalAddDisasesTreatmentAddDevices", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemMatureDentalNoAddDisasesTreatmentPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemMatureDentalNoAddDisasesTreatment", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemMatureDentalNoAddDisasesTreatmentAddDevicesPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemMatureDentalNoAddDisasesTreatmentAddDevices", parent);
-}
-
-QWidget* DiagnosticWizard::CreateMatureSkeletalSurgeryPage(QWidget* parent)
-{
-    return CreateQuestionPage("MatureSkeletalSurgery", parent);
-}
-
-QWidget* DiagnosticWizard::CreateMatureSkeletalNoSurgeryTreatmentPage(QWidget* parent)
-{
-    return CreateQuestionPage("MatureSkeletalNoSurgeryTreatment", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemMatureSkeletalNoSurgeryTreatmentAddDevicesPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemMatureSkeletalNoSurgeryTreatmentAddDevices", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidDefectPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidDefect", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidDentalEndGrowthPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidDentalEndGrowth", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidDentalEndGrowthAddDiseasesPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidDentalEndGrowthAddDiseases", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidDentalEndGrowthAddDiseasesTreatmentPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidDentalEndGrowthAddDiseasesTreatment", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidDentalEndGrowthAddDiseasesTreatmentAddDevicesPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidDentalEndGrowthAddDiseasesTreatmentAddDevices", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidDentalEndGrowthNoAddDiseasesTreatmentPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidDentalEndGrowthNoAddDiseasesTreatment", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevicesPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevices", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidSkeletalTreatmentEffectivnesPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnes", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidSkeletalTreatmentEffectivnesEndGrowthPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesEndGrowth", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidSkeletalTreatmentEffectivnesEndGrowthSurgeryPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesEndGrowthSurgery", parent);
-}
-
-QWidget*
-DiagnosticWizard::CreateItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatment", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevicesPage(
-    QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevices",
-                              parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgeryPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgery", parent);
-}
-
-QWidget*
-DiagnosticWizard::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatmentPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatment", parent);
-}
-
-QWidget*
-DiagnosticWizard::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPage(
-    QWidget* parent)
-{
-    return CreateQuestionPage(
-        "ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblem", parent);
-}
-
-QWidget* DiagnosticWizard::
-    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentPage(
-        QWidget* parent)
-{
-    return CreateQuestionPage(
-        "ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatment", parent);
-}
-
-QWidget* DiagnosticWizard::
-    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentAddDevicesPage(
-        QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProb"
-                              "lemTreatmentAddDevices",
-                              parent);
-}
-
-QWidget* DiagnosticWizard::
-    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentPage(
-        QWidget* parent)
-{
-    return CreateQuestionPage(
-        "ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatment",
-        parent);
-}
-
-QWidget* DiagnosticWizard::
-    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentPage(
-        QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProble"
-                              "mPreTreatmentTreatment",
-                              parent);
-}
-
-QWidget* DiagnosticWizard::
-    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentAddDevicesPage(
-        QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProble"
-                              "mPreTreatmentTreatmentAddDevices",
-                              parent);
-}
-
-QWidget* DiagnosticWizard::
-    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentPage(
-        QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProble"
-                              "mNoPreTreatmentObserwationTreatment",
-                              parent);
-}
-
-QWidget* DiagnosticWizard::
-    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentAddDevicesPage(
-        QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProble"
-                              "mNoPreTreatmentObserwationTreatmentAddDevices",
-                              parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidSkeletalNoTreatmentEffectivnesSurgeryPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalNoTreatmentEffectivnesSurgery", parent);
-}
-
-QWidget*
-DiagnosticWizard::CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatment", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentPage(
-    QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatment", parent);
-}
-
-QWidget*
-DiagnosticWizard::CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevicesPage(
-    QWidget* parent)
-{
-    return CreateQuestionPage("ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevices",
-                              parent);
-}
-
-QWidget*
-DiagnosticWizard::CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentPage(
-    QWidget* parent)
-{
-    return CreateQuestionPage(
-        "ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatment", parent);
-}
-
-QWidget* DiagnosticWizard::
-    CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevicesPage(
-        QWidget* parent)
-{
-    return CreateQuestionPage(
-        "ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevices", parent);
-}
-
-QWidget* DiagnosticWizard::CreateDefectTypePage(QWidget* parent)
-{
-    return CreateQuestionPage("DefectType", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemNarowJawOrtoPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemNarowJawOrto", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemNarowJawOrtoAgePage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemNarowJawOrtoAge", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass3OrtoPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemClass3Orto", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass3OrtoMxMnPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemClass3OrtoMxMn", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass3OrtoMxAgePage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemClass3OrtoMxAge", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass3OrtoMnFamilyPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemClass3OrtoMnFamily", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass2OrtoPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemClass2Orto", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass2OrtoDuringPubertyPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemClass2OrtoDuringPuberty", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass2OrtoDuringNoPubertyWasPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemClass2OrtoDuringNoPubertyWas", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass2OrtoDuringNoPubertyWasCamuflagePage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemClass2OrtoDuringNoPubertyWasCamuflage", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemDifferentOrtoPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemDifferentOrto", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemDifferentOrtoPubertyPage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemDifferentOrtoPuberty", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemDifferentOrtoNoPubertyCamuflagePage(QWidget* parent)
-{
-    return CreateQuestionPage("ItemDifferentOrtoNoPubertyCamuflage", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass3NoOrtoPage(QWidget* parent)
-{
-    return CreateCheckPage("ItemClass3NoOrto", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass3OrtoMxAgeLess10Page(QWidget* parent)
-{
-    return CreateCheckPage("ItemClass3OrtoMxAgeLess10", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass3OrtoMxAgeAbove10Page(QWidget* parent)
-{
-    return CreateCheckPage("ItemClass3OrtoMxAgeAbove10", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass3OrtoMnFamilyYesPage(QWidget* parent)
-{
-    return CreateCheckPage("ItemClass3OrtoMnFamilyYes", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass3OrtoMnFamilyNoPage(QWidget* parent)
-{
-    return CreateCheckPage("ItemClass3OrtoMnFamilyNo", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemNarowJawOrtoAge11Page(QWidget* parent)
-{
-    return CreateCheckPage("ItemNarowJawOrtoAge11", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemNarowJawOrtoAge1115Page(QWidget* parent)
-{
-    return CreateCheckPage("ItemNarowJawOrtoAge1115", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemNarowJawOrtoAge15Page(QWidget* parent)
-{
-    return CreateCheckPage("ItemNarowJawOrtoAge15", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemNarowJawOrtoIrrelevantAgePage(QWidget* parent)
-{
-    return CreateCheckPage("ItemNarowJawOrtoIrrelevantAge", parent);
-}
-
-QWidget* DiagnosticWizard::CreateDiagnosisTreatPage(QWidget* parent)
-{
-    return CreateDiagnosisPage("DiagnosisTreat", parent);
-}
-
-QWidget* DiagnosticWizard::CreateDiagnosisNoTreatPage(QWidget* parent)
-{
-    return CreateDiagnosisPage("DiagnosisNoTreat", parent);
-}
-
-QWidget* DiagnosticWizard::CreateDiagnosisNoTreatDevicePage(QWidget* parent)
-{
-    return CreateDiagnosisPage("DiagnosisNoTreatDevice", parent);
-}
-
-QWidget* DiagnosticWizard::CreateDiagnosisNoTreatTemporaryPage(QWidget* parent)
-{
-    return CreateDiagnosisPage("DiagnosisNoTreatTemporary", parent);
-}
-
-QWidget* DiagnosticWizard::CreateDiagnosisWaitForPubertyPage(QWidget* parent)
-{
-    return CreateDiagnosisPage("DiagnosisWaitForPuberty", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass2OrtoSurgeryPage(QWidget* parent)
-{
-    return CreateDiagnosisPage("ItemClass2OrtoSurgery", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemClass2OrtoCamuflagePage(QWidget* parent)
-{
-    return CreateDiagnosisPage("ItemClass2OrtoCamuflage", parent);
-}
-
-QWidget* DiagnosticWizard::CreateDiagnosisAnteriorCrossbitePage(QWidget* parent)
-{
-    return CreateDiagnosisPage("DiagnosisAnteriorCrossbite", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemDifferentOrtoSurgeryPage(QWidget* parent)
-{
-    return CreateDiagnosisPage("ItemDifferentOrtoSurgery", parent);
-}
-
-QWidget* DiagnosticWizard::CreateItemDifferentOrtoCamuflagePage(QWidget* parent)
-{
-    return CreateDiagnosisPage("ItemDifferentOrtoCamuflage", parent);
-}
-
-void DiagnosticWizard::AgeButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("Age");
-}
-
-void DiagnosticWizard::MatureDefectButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("MatureDefect");
-}
-
-void DiagnosticWizard::MatureDentalAddDisasesButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("MatureDentalAddDisases");
-}
-
-void DiagnosticWizard::ItemMatureDentalAddDisasesTreatmentButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemMatureDentalAddDisasesTreatment");
-}
-
-void DiagnosticWizard::ItemMatureDentalAddDisasesTreatmentAddDevicesButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemMatureDentalAddDisasesTreatmentAddDevices");
-}
-
-void DiagnosticWizard::ItemMatureDentalNoAddDisasesTreatmentButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemMatureDentalNoAddDisasesTreatment");
-}
-
-void DiagnosticWizard::ItemMatureDentalNoAddDisasesTreatmentAddDevicesButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemMatureDentalNoAddDisasesTreatmentAddDevices");
-}
-
-void DiagnosticWizard::MatureSkeletalSurgeryButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("MatureSkeletalSurgery");
-}
-
-void DiagnosticWizard::MatureSkeletalNoSurgeryTreatmentButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("MatureSkeletalNoSurgeryTreatment");
-}
-
-void DiagnosticWizard::ItemMatureSkeletalNoSurgeryTreatmentAddDevicesButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemMatureSkeletalNoSurgeryTreatmentAddDevices");
-}
-
-void DiagnosticWizard::ItemKidDefectButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidDefect");
-}
-
-void DiagnosticWizard::ItemKidDentalEndGrowthButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidDentalEndGrowth");
-}
-
-void DiagnosticWizard::ItemKidDentalEndGrowthAddDiseasesButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidDentalEndGrowthAddDiseases");
-}
-
-void DiagnosticWizard::ItemKidDentalEndGrowthAddDiseasesTreatmentButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidDentalEndGrowthAddDiseasesTreatment");
-}
-
-void DiagnosticWizard::ItemKidDentalEndGrowthAddDiseasesTreatmentAddDevicesButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidDentalEndGrowthAddDiseasesTreatmentAddDevices");
-}
-
-void DiagnosticWizard::ItemKidDentalEndGrowthNoAddDiseasesTreatmentButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidDentalEndGrowthNoAddDiseasesTreatment");
-}
-
-void DiagnosticWizard::ItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevicesButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevices");
-}
-
-void DiagnosticWizard::ItemKidSkeletalTreatmentEffectivnesButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnes");
-}
-
-void DiagnosticWizard::ItemKidSkeletalTreatmentEffectivnesEndGrowthButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesEndGrowth");
-}
-
-void DiagnosticWizard::ItemKidSkeletalTreatmentEffectivnesEndGrowthSurgeryButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesEndGrowthSurgery");
-}
-
-void DiagnosticWizard::ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatment");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevicesButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevices");
-}
-
-void DiagnosticWizard::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgeryButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgery");
-}
-
-void DiagnosticWizard::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatmentButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatment");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblem");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked(
-        "ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatment");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentAddDevicesButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatment"
-                  "AddDevices");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked(
-        "ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatment");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmen"
-                  "tTreatment");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentAddDevicesButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmen"
-                  "tTreatmentAddDevices");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatm"
-                  "entObserwationTreatment");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentAddDevicesButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatm"
-                  "entObserwationTreatmentAddDevices");
-}
-
-void DiagnosticWizard::ItemKidSkeletalNoTreatmentEffectivnesSurgeryButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalNoTreatmentEffectivnesSurgery");
-}
-
-void DiagnosticWizard::ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatment");
-}
-
-void DiagnosticWizard::ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatment");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevicesButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevices");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatment");
-}
-
-void DiagnosticWizard::
-    ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevicesButtonGroupClicked(
-        QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevices");
-}
-
-void DiagnosticWizard::DefectTypeButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("DefectType");
-}
-
-void DiagnosticWizard::ItemNarowJawOrtoButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemNarowJawOrto");
-}
-
-void DiagnosticWizard::ItemNarowJawOrtoAgeButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemNarowJawOrtoAge");
-}
-
-void DiagnosticWizard::ItemClass3OrtoButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemClass3Orto");
-}
-
-void DiagnosticWizard::ItemClass3OrtoMxMnButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemClass3OrtoMxMn");
-}
-
-void DiagnosticWizard::ItemClass3OrtoMxAgeButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemClass3OrtoMxAge");
-}
-
-void DiagnosticWizard::ItemClass3OrtoMnFamilyButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemClass3OrtoMnFamily");
-}
-
-void DiagnosticWizard::ItemClass2OrtoButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemClass2Orto");
-}
-
-void DiagnosticWizard::ItemClass2OrtoDuringPubertyButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemClass2OrtoDuringPuberty");
-}
-
-void DiagnosticWizard::ItemClass2OrtoDuringNoPubertyWasButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemClass2OrtoDuringNoPubertyWas");
-}
-
-void DiagnosticWizard::ItemClass2OrtoDuringNoPubertyWasCamuflageButtonGroupClicked(
-    QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemClass2OrtoDuringNoPubertyWasCamuflage");
-}
-
-void DiagnosticWizard::ItemDifferentOrtoButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemDifferentOrto");
-}
-
-void DiagnosticWizard::ItemDifferentOrtoPubertyButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemDifferentOrtoPuberty");
-}
-
-void DiagnosticWizard::ItemDifferentOrtoNoPubertyCamuflageButtonGroupClicked(QAbstractButton* /*button*/)
-{
-    AnswerClicked("ItemDifferentOrtoNoPubertyCamuflage");
-}
-
-void DiagnosticWizard::SaveItemClass3NoOrto(int /*state*/)
-{
-    CheckBoxesChanged("ItemClass3NoOrto");
-}
-
-void DiagnosticWizard::SaveItemClass3OrtoMxAgeLess10(int /*state*/)
-{
-    CheckBoxesChanged("ItemClass3OrtoMxAgeLess10");
-}
-
-void DiagnosticWizard::SaveItemClass3OrtoMxAgeAbove10(int /*state*/)
-{
-    CheckBoxesChanged("ItemClass3OrtoMxAgeAbove10");
-}
-
-void DiagnosticWizard::SaveItemClass3OrtoMnFamilyYes(int /*state*/)
-{
-    CheckBoxesChanged("ItemClass3OrtoMnFamilyYes");
-}
-
-void DiagnosticWizard::SaveItemClass3OrtoMnFamilyNo(int /*state*/)
-{
-    CheckBoxesChanged("ItemClass3OrtoMnFamilyNo");
-}
-
-void DiagnosticWizard::SaveItemNarowJawOrtoAge11(int /*state*/)
-{
-    CheckBoxesChanged("ItemNarowJawOrtoAge11");
-}
-
-void DiagnosticWizard::SaveItemNarowJawOrtoAge1115(int /*state*/)
-{
-    CheckBoxesChanged("ItemNarowJawOrtoAge1115");
-}
-
-void DiagnosticWizard::SaveItemNarowJawOrtoAge15(int /*state*/)
-{
-    CheckBoxesChanged("ItemNarowJawOrtoAge15");
-}
-
-void DiagnosticWizard::SaveItemNarowJawOrtoIrrelevantAge(int /*state*/)
-{
-    CheckBoxesChanged("ItemNarowJawOrtoIrrelevantAge");
-}
+// The pages the tables build on their own, by stem: the question pages, each with its answer
+// slot, the check-box pages, each with its save slot, and the diagnosis pages. The named
+// builders and slots below are generated from these lists and only pass their stem on.
+#define DIAGNOSTIC_WIZARD_QUESTION_PAGES(X)                                                                                        \
+    X(Age)                                                                                                                         \
+    X(MatureDefect)                                                                                                                \
+    X(MatureDentalAddDisases)                                                                                                      \
+    X(ItemMatureDentalAddDisasesTreatment)                                                                                         \
+    X(ItemMatureDentalAddDisasesTreatmentAddDevices)                                                                               \
+    X(ItemMatureDentalNoAddDisasesTreatment)                                                                                       \
+    X(ItemMatureDentalNoAddDisasesTreatmentAddDevices)                                                                             \
+    X(MatureSkeletalSurgery)                                                                                                       \
+    X(MatureSkeletalNoSurgeryTreatment)                                                                                            \
+    X(ItemMatureSkeletalNoSurgeryTreatmentAddDevices)                                                                              \
+    X(ItemKidDefect)                                                                                                               \
+    X(ItemKidDentalEndGrowth)                                                                                                      \
+    X(ItemKidDentalEndGrowthAddDiseases)                                                                                           \
+    X(ItemKidDentalEndGrowthAddDiseasesTreatment)                                                                                  \
+    X(ItemKidDentalEndGrowthAddDiseasesTreatmentAddDevices)                                                                        \
+    X(ItemKidDentalEndGrowthNoAddDiseasesTreatment)                                                                                \
+    X(ItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevices)                                                                      \
+    X(ItemKidSkeletalTreatmentEffectivnes)                                                                                         \
+    X(ItemKidSkeletalTreatmentEffectivnesEndGrowth)                                                                                \
+    X(ItemKidSkeletalTreatmentEffectivnesEndGrowthSurgery)                                                                         \
+    X(ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatment)                                                              \
+    X(ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevices)                                                    \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgery)                                                                       \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatment)                                                            \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblem)                                             \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatment)                                  \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentAddDevices)                        \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatment)                                 \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatment)                        \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentAddDevices)              \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatment)           \
+    X(ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentAddDevices) \
+    X(ItemKidSkeletalNoTreatmentEffectivnesSurgery)                                                                                \
+    X(ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatment)                                                                  \
+    X(ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatment)                                                         \
+    X(ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevices)                                               \
+    X(ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatment)                                              \
+    X(ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevices)                                    \
+    X(DefectType)                                                                                                                  \
+    X(ItemNarowJawOrto)                                                                                                            \
+    X(ItemNarowJawOrtoAge)                                                                                                         \
+    X(ItemClass3Orto)                                                                                                              \
+    X(ItemClass3OrtoMxMn)                                                                                                          \
+    X(ItemClass3OrtoMxAge)                                                                                                         \
+    X(ItemClass3OrtoMnFamily)                                                                                                      \
+    X(ItemClass2Orto)                                                                                                              \
+    X(ItemClass2OrtoDuringPuberty)                                                                                                 \
+    X(ItemClass2OrtoDuringNoPubertyWas)                                                                                            \
+    X(ItemClass2OrtoDuringNoPubertyWasCamuflage)                                                                                   \
+    X(ItemDifferentOrto)                                                                                                           \
+    X(ItemDifferentOrtoPuberty)                                                                                                    \
+    X(ItemDifferentOrtoNoPubertyCamuflage)
+#define DIAGNOSTIC_WIZARD_CHECK_PAGES(X)                                                                     \
+    X(ItemClass3NoOrto)                                                                                      \
+    X(ItemClass3OrtoMxAgeLess10)                                                                             \
+    X(ItemClass3OrtoMxAgeAbove10)                                                                            \
+    X(ItemClass3OrtoMnFamilyYes)                                                                             \
+    X(ItemClass3OrtoMnFamilyNo)                                                                              \
+    X(ItemNarowJawOrtoAge11)                                                                                 \
+    X(ItemNarowJawOrtoAge1115)                                                                               \
+    X(ItemNarowJawOrtoAge15)                                                                                 \
+    X(ItemNarowJawOrtoIrrelevantAge)
+#define DIAGNOSTIC_WIZARD_DIAGNOSIS_PAGES(X)                                                                 \
+    X(DiagnosisTreat)                                                                                        \
+    X(DiagnosisNoTreat)                                                                                      \
+    X(DiagnosisNoTreatDevice)                                                                                \
+    X(DiagnosisNoTreatTemporary)                                                                             \
+    X(DiagnosisWaitForPuberty)                                                                               \
+    X(ItemClass2OrtoSurgery)                                                                                 \
+    X(ItemClass2OrtoCamuflage)                                                                               \
+    X(DiagnosisAnteriorCrossbite)                                                                            \
+    X(ItemDifferentOrtoSurgery)                                                                              \
+    X(ItemDifferentOrtoCamuflage)
+
+#define DIAGNOSTIC_WIZARD_QUESTION(stem)                                                                     \
+    QWidget* DiagnosticWizard::Create##stem##Page(QWidget* parent)                                           \
+    {                                                                                                        \
+        return CreateQuestionPage(#stem, parent);                                                            \
+    }                                                                                                        \
+    void DiagnosticWizard::stem##ButtonGroupClicked(QAbstractButton* /*button*/)                             \
+    {                                                                                                        \
+        AnswerClicked(#stem);                                                                                \
+    }
+#define DIAGNOSTIC_WIZARD_CHECK(stem)                                                                        \
+    QWidget* DiagnosticWizard::Create##stem##Page(QWidget* parent)                                           \
+    {                                                                                                        \
+        return CreateCheckPage(#stem, parent);                                                               \
+    }                                                                                                        \
+    void DiagnosticWizard::Save##stem(int /*state*/)                                                         \
+    {                                                                                                        \
+        CheckBoxesChanged(#stem);                                                                            \
+    }
+#define DIAGNOSTIC_WIZARD_DIAGNOSIS(stem)                                                                    \
+    QWidget* DiagnosticWizard::Create##stem##Page(QWidget* parent)                                           \
+    {                                                                                                        \
+        return CreateDiagnosisPage(#stem, parent);                                                           \
+    }
+DIAGNOSTIC_WIZARD_QUESTION_PAGES(DIAGNOSTIC_WIZARD_QUESTION)
+DIAGNOSTIC_WIZARD_CHECK_PAGES(DIAGNOSTIC_WIZARD_CHECK)
+DIAGNOSTIC_WIZARD_DIAGNOSIS_PAGES(DIAGNOSTIC_WIZARD_DIAGNOSIS)
+#undef DIAGNOSTIC_WIZARD_QUESTION
+#undef DIAGNOSTIC_WIZARD_CHECK
+#undef DIAGNOSTIC_WIZARD_DIAGNOSIS
 
 const std::vector<DiagnosticWizard::NamedPage>& DiagnosticWizard::NamedPages()
 {
     using W = DiagnosticWizard;
+#define DIAGNOSTIC_WIZARD_QUESTION(stem)                                                                     \
+    {#stem, &W::Create##stem##Page, &W::stem##ButtonGroupClicked, nullptr},
+#define DIAGNOSTIC_WIZARD_CHECK(stem) {#stem, &W::Create##stem##Page, nullptr, &W::Save##stem},
+#define DIAGNOSTIC_WIZARD_DIAGNOSIS(stem) {#stem, &W::Create##stem##Page, nullptr, nullptr},
+    // clang-format off
     static const std::vector<NamedPage> pages = {
         {"Problems", &W::CreateProblemsPage, &W::SaveProblems, nullptr},
         {"Item5", &W::CreateItem5Page, nullptr, static_cast<void (W::*)(int)>(&W::Save5)},
-        {"Age", &W::CreateAgePage, &W::AgeButtonGroupClicked, nullptr},
-        {"MatureDefect", &W::CreateMatureDefectPage, &W::MatureDefectButtonGroupClicked, nullptr},
-        {"MatureDentalAddDisases", &W::CreateMatureDentalAddDisasesPage,
-         &W::MatureDentalAddDisasesButtonGroupClicked, nullptr},
-        {"ItemMatureDentalAddDisasesTreatment", &W::CreateItemMatureDentalAddDisasesTreatmentPage,
-         &W::ItemMatureDentalAddDisasesTreatmentButtonGroupClicked, nullptr},
-        {"ItemMatureDentalAddDisasesTreatmentAddDevices",
-         &W::CreateItemMatureDentalAddDisasesTreatmentAddDevicesPage,
-         &W::ItemMatureDentalAddDisasesTreatmentAddDevicesButtonGroupClicked, nullptr},
-        {"ItemMatureDentalNoAddDisasesTreatment", &W::CreateItemMatureDentalNoAddDisasesTreatmentPage,
-         &W::ItemMatureDentalNoAddDisasesTreatmentButtonGroupClicked, nullptr},
-        {"ItemMatureDentalNoAddDisasesTreatmentAddDevices",
-         &W::CreateItemMatureDentalNoAddDisasesTreatmentAddDevicesPage,
-         &W::ItemMatureDentalNoAddDisasesTreatmentAddDevicesButtonGroupClicked, nullptr},
-        {"MatureSkeletalSurgery", &W::CreateMatureSkeletalSurgeryPage,
-         &W::MatureSkeletalSurgeryButtonGroupClicked, nullptr},
-        {"MatureSkeletalNoSurgeryTreatment", &W::CreateMatureSkeletalNoSurgeryTreatmentPage,
-         &W::MatureSkeletalNoSurgeryTreatmentButtonGroupClicked, nullptr},
-        {"ItemMatureSkeletalNoSurgeryTreatmentAddDevices",
-         &W::CreateItemMatureSkeletalNoSurgeryTreatmentAddDevicesPage,
-         &W::ItemMatureSkeletalNoSurgeryTreatmentAddDevicesButtonGroupClicked, nullptr},
-        {"ItemKidDefect", &W::CreateItemKidDefectPage, &W::ItemKidDefectButtonGroupClicked, nullptr},
-        {"ItemKidDentalEndGrowth", &W::CreateItemKidDentalEndGrowthPage,
-         &W::ItemKidDentalEndGrowthButtonGroupClicked, nullptr},
-        {"ItemKidDentalEndGrowthAddDiseases", &W::CreateItemKidDentalEndGrowthAddDiseasesPage,
-         &W::ItemKidDentalEndGrowthAddDiseasesButtonGroupClicked, nullptr},
-        {"ItemKidDentalEndGrowthAddDiseasesTreatment",
-         &W::CreateItemKidDentalEndGrowthAddDiseasesTreatmentPage,
-         &W::ItemKidDentalEndGrowthAddDiseasesTreatmentButtonGroupClicked, nullptr},
-        {"ItemKidDentalEndGrowthAddDiseasesTreatmentAddDevices",
-         &W::CreateItemKidDentalEndGrowthAddDiseasesTreatmentAddDevicesPage,
-         &W::ItemKidDentalEndGrowthAddDiseasesTreatmentAddDevicesButtonGroupClicked, nullptr},
-        {"ItemKidDentalEndGrowthNoAddDiseasesTreatment",
-         &W::CreateItemKidDentalEndGrowthNoAddDiseasesTreatmentPage,
-         &W::ItemKidDentalEndGrowthNoAddDiseasesTreatmentButtonGroupClicked, nullptr},
-        {"ItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevices",
-         &W::CreateItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevicesPage,
-         &W::ItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevicesButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnes", &W::CreateItemKidSkeletalTreatmentEffectivnesPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesEndGrowth",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesEndGrowthPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesEndGrowthButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesEndGrowthSurgery",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesEndGrowthSurgeryPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesEndGrowthSurgeryButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatment",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevices",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevicesPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevicesButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgery",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgeryPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgeryButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatment",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatmentPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatmentButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblem",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatment",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentAddDevice"
-         "s",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentAddDevicesPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentAddDevicesButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatment",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmen"
-         "t",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmen"
-         "tAddDevices",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentAddDevicesPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentAddDevicesButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserw"
-         "ationTreatment",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserw"
-         "ationTreatmentAddDevices",
-         &W::CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentAddDevicesPage,
-         &W::ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentAddDevicesButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalNoTreatmentEffectivnesSurgery",
-         &W::CreateItemKidSkeletalNoTreatmentEffectivnesSurgeryPage,
-         &W::ItemKidSkeletalNoTreatmentEffectivnesSurgeryButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatment",
-         &W::CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentPage,
-         &W::ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatment",
-         &W::CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentPage,
-         &W::ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentButtonGroupClicked, nullptr},
-        {"ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevices",
-         &W::CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevicesPage,
-         &W::ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevicesButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatment",
-         &W::CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentPage,
-         &W::ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentButtonGroupClicked,
-         nullptr},
-        {"ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevices",
-         &W::CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevicesPage,
-         &W::ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevicesButtonGroupClicked,
-         nullptr},
-        {"DefectType", &W::CreateDefectTypePage, &W::DefectTypeButtonGroupClicked, nullptr},
-        {"ItemNarowJawOrto", &W::CreateItemNarowJawOrtoPage, &W::ItemNarowJawOrtoButtonGroupClicked, nullptr},
-        {"ItemNarowJawOrtoAge", &W::CreateItemNarowJawOrtoAgePage, &W::ItemNarowJawOrtoAgeButtonGroupClicked,
-         nullptr},
-        {"ItemClass3Orto", &W::CreateItemClass3OrtoPage, &W::ItemClass3OrtoButtonGroupClicked, nullptr},
-        {"ItemClass3OrtoMxMn", &W::CreateItemClass3OrtoMxMnPage, &W::ItemClass3OrtoMxMnButtonGroupClicked,
-         nullptr},
-        {"ItemClass3OrtoMxAge", &W::CreateItemClass3OrtoMxAgePage, &W::ItemClass3OrtoMxAgeButtonGroupClicked,
-         nullptr},
-        {"ItemClass3OrtoMnFamily", &W::CreateItemClass3OrtoMnFamilyPage,
-         &W::ItemClass3OrtoMnFamilyButtonGroupClicked, nullptr},
-        {"ItemClass2Orto", &W::CreateItemClass2OrtoPage, &W::ItemClass2OrtoButtonGroupClicked, nullptr},
-        {"ItemClass2OrtoDuringPuberty", &W::CreateItemClass2OrtoDuringPubertyPage,
-         &W::ItemClass2OrtoDuringPubertyButtonGroupClicked, nullptr},
-        {"ItemClass2OrtoDuringNoPubertyWas", &W::CreateItemClass2OrtoDuringNoPubertyWasPage,
-         &W::ItemClass2OrtoDuringNoPubertyWasButtonGroupClicked, nullptr},
-        {"ItemClass2OrtoDuringNoPubertyWasCamuflage", &W::CreateItemClass2OrtoDuringNoPubertyWasCamuflagePage,
-         &W::ItemClass2OrtoDuringNoPubertyWasCamuflageButtonGroupClicked, nullptr},
-        {"ItemDifferentOrto", &W::CreateItemDifferentOrtoPage, &W::ItemDifferentOrtoButtonGroupClicked,
-         nullptr},
-        {"ItemDifferentOrtoPuberty", &W::CreateItemDifferentOrtoPubertyPage,
-         &W::ItemDifferentOrtoPubertyButtonGroupClicked, nullptr},
-        {"ItemDifferentOrtoNoPubertyCamuflage", &W::CreateItemDifferentOrtoNoPubertyCamuflagePage,
-         &W::ItemDifferentOrtoNoPubertyCamuflageButtonGroupClicked, nullptr},
-        {"ItemClass3NoOrto", &W::CreateItemClass3NoOrtoPage, nullptr, &W::SaveItemClass3NoOrto},
-        {"ItemClass3OrtoMxAgeLess10", &W::CreateItemClass3OrtoMxAgeLess10Page, nullptr,
-         &W::SaveItemClass3OrtoMxAgeLess10},
-        {"ItemClass3OrtoMxAgeAbove10", &W::CreateItemClass3OrtoMxAgeAbove10Page, nullptr,
-         &W::SaveItemClass3OrtoMxAgeAbove10},
-        {"ItemClass3OrtoMnFamilyYes", &W::CreateItemClass3OrtoMnFamilyYesPage, nullptr,
-         &W::SaveItemClass3OrtoMnFamilyYes},
-        {"ItemClass3OrtoMnFamilyNo", &W::CreateItemClass3OrtoMnFamilyNoPage, nullptr,
-         &W::SaveItemClass3OrtoMnFamilyNo},
-        {"ItemNarowJawOrtoAge11", &W::CreateItemNarowJawOrtoAge11Page, nullptr,
-         &W::SaveItemNarowJawOrtoAge11},
-        {"ItemNarowJawOrtoAge1115", &W::CreateItemNarowJawOrtoAge1115Page, nullptr,
-         &W::SaveItemNarowJawOrtoAge1115},
-        {"ItemNarowJawOrtoAge15", &W::CreateItemNarowJawOrtoAge15Page, nullptr,
-         &W::SaveItemNarowJawOrtoAge15},
-        {"ItemNarowJawOrtoIrrelevantAge", &W::CreateItemNarowJawOrtoIrrelevantAgePage, nullptr,
-         &W::SaveItemNarowJawOrtoIrrelevantAge},
-        {"DiagnosisTreat", &W::CreateDiagnosisTreatPage, nullptr, nullptr},
-        {"DiagnosisNoTreat", &W::CreateDiagnosisNoTreatPage, nullptr, nullptr},
-        {"DiagnosisNoTreatDevice", &W::CreateDiagnosisNoTreatDevicePage, nullptr, nullptr},
-        {"DiagnosisNoTreatTemporary", &W::CreateDiagnosisNoTreatTemporaryPage, nullptr, nullptr},
-        {"DiagnosisWaitForPuberty", &W::CreateDiagnosisWaitForPubertyPage, nullptr, nullptr},
-        {"ItemClass2OrtoSurgery", &W::CreateItemClass2OrtoSurgeryPage, nullptr, nullptr},
-        {"ItemClass2OrtoCamuflage", &W::CreateItemClass2OrtoCamuflagePage, nullptr, nullptr},
-        {"DiagnosisAnteriorCrossbite", &W::CreateDiagnosisAnteriorCrossbitePage, nullptr, nullptr},
-        {"ItemDifferentOrtoSurgery", &W::CreateItemDifferentOrtoSurgeryPage, nullptr, nullptr},
-        {"ItemDifferentOrtoCamuflage", &W::CreateItemDifferentOrtoCamuflagePage, nullptr, nullptr},
+        DIAGNOSTIC_WIZARD_QUESTION_PAGES(DIAGNOSTIC_WIZARD_QUESTION)
+        DIAGNOSTIC_WIZARD_CHECK_PAGES(DIAGNOSTIC_WIZARD_CHECK)
+        DIAGNOSTIC_WIZARD_DIAGNOSIS_PAGES(DIAGNOSTIC_WIZARD_DIAGNOSIS)
     };
+    // clang-format on
+#undef DIAGNOSTIC_WIZARD_QUESTION
+#undef DIAGNOSTIC_WIZARD_CHECK
+#undef DIAGNOSTIC_WIZARD_DIAGNOSIS
     return pages;
 }
+
+#undef DIAGNOSTIC_WIZARD_QUESTION_PAGES
+#undef DIAGNOSTIC_WIZARD_CHECK_PAGES
+#undef DIAGNOSTIC_WIZARD_DIAGNOSIS_PAGES
 
 } // namespace Components
 } // namespace Mivo

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "components/interview/topictreewizard.h"
+
 #include <QString>
 
 #include <map>
@@ -10,9 +11,6 @@
 
 class QAbstractButton;
 class QCheckBox;
-class QPushButton;
-class QScrollArea;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace Mivo {
@@ -28,7 +26,7 @@ class RussianGroupBox;
 // the record the moment it is clicked, and the summary of question pages on the right is
 // rebuilt from the record, so it always shows the path the answers open. The pages, their
 // options, codes, tree items and next pages come from the tables in diagnosticwizardtables.
-class DiagnosticWizard : public QDialog
+class DiagnosticWizard : public TopicTreeWizard
 {
     Q_OBJECT
 
@@ -43,11 +41,8 @@ public:
     static QSize SizeForDesktop(const QSize& desktop);
 
     Interview::Diagnostic* Record() const { return record; }
-    bool IsReadOnly() const { return readOnly; }
     // Items numbered 1 to 125 in creation order.
     QTreeWidgetItem* TreeItem(int number) const;
-    QTreeWidget* Tree() const { return tree; }
-    QScrollArea* ScrollArea() const { return scrollArea; }
     QWidget* ActivePage() const { return activePage; }
     // The page stems of the summary last built, top to bottom.
     const std::vector<std::string>& SummaryPath() const { return summaryPath; }
@@ -69,15 +64,8 @@ public:
     static const std::vector<NamedPage>& NamedPages();
 
 public slots:
-    void NextItemClickedSlot();
-    void NextTopicClickedSlot();
-    void PrevItemClickedSlot();
-    void PrevTopicClickedSlot();
-    void myItemClicked(QTreeWidgetItem* item, int column);
-    void myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
-    void onCloseDialog();
-    void ValidateAndAccept();
-    void ReDrawItem(QTreeWidgetItem* item);
+    // Rebuilds the summary from the record, whatever the item: the answers are in the record.
+    void ReDrawItem(QTreeWidgetItem* item) override;
 
     void SaveProblems(QAbstractButton* button);
     void Save5(int state);
@@ -293,20 +281,9 @@ private:
 
     Interview::Diagnostic* record = nullptr;
     std::unique_ptr<Interview::Diagnostic> ownedRecord;
-    bool readOnly = false;
-    bool redrawing = false;
     QWidget* currentPage = nullptr;
     QWidget* activePage = nullptr;
-    QTreeWidget* tree = nullptr;
-    QScrollArea* scrollArea = nullptr;
     std::vector<QTreeWidgetItem*> treeItems;
-    std::vector<QTreeWidgetItem*> items;
-    QPushButton* prevTopicButton = nullptr;
-    QPushButton* prevItemButton = nullptr;
-    QPushButton* nextItemButton = nullptr;
-    QPushButton* nextTopicButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* cancelButton = nullptr;
 
     std::map<std::string, PageWidgets> pages;
     std::vector<std::string> summaryPath;

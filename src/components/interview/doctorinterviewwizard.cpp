@@ -1,28 +1,11 @@
 #include "components/interview/doctorinterviewwizard.h"
 
+#include "components/interview/interviewtoothpicker.h"
 #include "components/widgets/createicon.h"
-#include "components/widgets/wizardnavigationbuttons.h"
 #include "interview/doctorinterview.h"
-#include "utils/log.h"
 
-#include <QGridLayout>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTreeWidget>
-#include <QVBoxLayout>
-
-// The navigation icons live in the interview pictures.
-static void InitDoctorInterviewResources()
-{
-    static bool done = false;
-    if (!done) {
-        Q_INIT_RESOURCE(interview);
-        done = true;
-    }
-}
 
 namespace Mivo {
 namespace Components {
@@ -49,37 +32,14 @@ const char* const kItemTexts[kItemCount] = {
     QT_TRANSLATE_NOOP("Mivo::Components::DoctorInterviewWizard", "14. RTG"),
 };
 
-// Sets the redraw flag and stops the scroll area's updates for a page switch, and undoes
-// both however the switch ends, so that a failed switch does not lock the wizard for good.
-class InterviewRedrawGuard
-{
-public:
-    InterviewRedrawGuard(bool& flag, QWidget* area) : flag(flag), area(area)
-    {
-        flag = true;
-        area->setUpdatesEnabled(false);
-    }
-    ~InterviewRedrawGuard()
-    {
-        area->setUpdatesEnabled(true);
-        flag = false;
-    }
-    InterviewRedrawGuard(const InterviewRedrawGuard&) = delete;
-    InterviewRedrawGuard& operator=(const InterviewRedrawGuard&) = delete;
-
-private:
-    bool& flag;
-    QWidget* area;
-};
-
 } // namespace
 
 DoctorInterviewWizard::DoctorInterviewWizard(Interview::DoctorInterview* givenRecord, QWidget* parent,
                                              bool readOnlyFlag)
-    : QDialog(parent), record(givenRecord), readOnly(readOnlyFlag)
+    : TopicTreeWizard(parent, readOnlyFlag), record(givenRecord)
 {
-    InitDoctorInterviewResources();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The navigation icons live in the interview pictures.
+    InterviewToothPicker::LinkPictures();
     // A record made here is always the wizard's own, read-only or not; a given one only when
     // the wizard edits it.
     if (!record) {
@@ -88,166 +48,40 @@ DoctorInterviewWizard::DoctorInterviewWizard(Interview::DoctorInterview* givenRe
     } else if (!readOnly)
         ownedRecord.reset(record);
 
-    QSize desktop(0, 0);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        desktop = screen->geometry().size();
-    const QSize size = SizeForDesktop(desktop);
-    setMinimumSize(size);
-    resize(size);
-
     toothChartScale = readOnly ? 0.92f : 1.0f;
-
     setWindowTitle(tr("Clinical study"));
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setWindowModality(Qt::ApplicationModal);
 
-    auto* central = new QWidget(this);
-    tree = new QTreeWidget(central);
-    scrollArea = new QScrollArea(central);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setContentsMargins(1, 5, 1, 5);
+    Frame frame;
+    frame.size = SizeForDesktop(DesktopSize(false));
+    frame.acceptText = tr("Accept");
+    frame.cancelText = tr("Cancel");
+    frame.pageMargins = QMargins(1, 5, 1, 5);
+    BuildFrame(frame);
 
-    auto* navigation = new QWidget(central);
-    const WizardNavigationButtons navigationButtons = WizardNavigationButtons::Create(navigation);
-    navigationButtons.ConnectTo(this);
-    prevTopicButton = navigationButtons.prevTopic;
-    prevItemButton = navigationButtons.prevItem;
-    nextItemButton = navigationButtons.nextItem;
-    nextTopicButton = navigationButtons.nextTopic;
-
-    auto* buttons = new QWidget(central);
-    auto* buttonsLayout = new QHBoxLayout(buttons);
-    acceptButton = new QPushButton(tr("Accept"), buttons);
-    cancelButton = new QPushButton(tr("Cancel"), buttons);
-    buttonsLayout->addWidget(acceptButton);
-    buttonsLayout->addWidget(cancelButton);
-    connect(acceptButton, &QPushButton::clicked, this, &DoctorInterviewWizard::ValidateAndAccept);
-    connect(cancelButton, &QPushButton::clicked, this, &DoctorInterviewWizard::reject);
-
-    auto* grid = new QGridLayout(central);
-    grid->addWidget(tree, 0, 0, 9, 2);
-    grid->addWidget(scrollArea, 0, 2, 9, 8);
-    grid->addWidget(navigation, 9, 0, 1, 2);
-    grid->addWidget(buttons, 9, 2, 1, 8);
-    auto* dialogLayout = new QVBoxLayout(this);
-    dialogLayout->addWidget(central);
-
-    std::vector<QTreeWidgetItem*> created;
     for (const char* text : kItemTexts) {
         auto* item = new QTreeWidgetItem(QStringList(tr(text)));
         tree->addTopLevelItem(item);
-        created.push_back(item);
+        navigationItems.push_back(item);
     }
     tree->setHeaderLabel(tr("Clinical study"));
-    tree->setCurrentItem(created.front());
+    tree->setCurrentItem(navigationItems.front());
     tree->expandAll();
-
-    itemList = created;
     UpdateItemColors();
 
     connect(tree, &QTreeWidget::currentItemChanged, this, &DoctorInterviewWizard::myItemChanged,
             Qt::DirectConnection);
 
-    for (QPointer<QWidget>& page : pages)
-        page = nullptr;
     QWidget* overview = CreateClinicalStudyPage(scrollArea);
     scrollArea->setWidget(overview);
-    activePage = overview;
-    activeTopic = 0;
-
-    connect(this, &QDialog::accepted, this, &DoctorInterviewWizard::onCloseDialog);
-    connect(this, &QDialog::rejected, this, &DoctorInterviewWizard::onCloseDialog);
+    shownPage = overview;
+    shownIndex = 0;
 }
 
 DoctorInterviewWizard::~DoctorInterviewWizard() = default;
 
-QSize DoctorInterviewWizard::SizeForDesktop(const QSize& desktop)
-{
-    if (desktop.width() > 1366 && desktop.height() > 768)
-        return QSize(1366, 768);
-    return QSize(800, 600);
-}
-
 Interview::DoctorInterview* DoctorInterviewWizard::GetDoctorInterview() const
 {
     return record;
-}
-
-// Navigation: every item is top-level, so the topic steps move like the item steps.
-
-void DoctorInterviewWizard::NextItemClickedSlot()
-{
-    const int n = static_cast<int>(itemList.size());
-    for (int i = 0; i + 1 < n; ++i)
-        if (itemList[i] == tree->currentItem()) {
-            tree->setCurrentItem(itemList[i + 1]);
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void DoctorInterviewWizard::PrevItemClickedSlot()
-{
-    const int n = static_cast<int>(itemList.size());
-    for (int i = 1; i < n; ++i)
-        if (itemList[i] == tree->currentItem()) {
-            tree->setCurrentItem(itemList[i - 1]);
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void DoctorInterviewWizard::NextTopicClickedSlot()
-{
-    const int n = static_cast<int>(itemList.size());
-    for (int i = 0; i + 1 < n; ++i)
-        if (itemList[i] == tree->currentItem()) {
-            for (int j = i + 1; j < n; ++j)
-                if (!itemList[j]->parent()) {
-                    tree->setCurrentItem(itemList[j]);
-                    break;
-                }
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void DoctorInterviewWizard::PrevTopicClickedSlot()
-{
-    const int n = static_cast<int>(itemList.size());
-    for (int i = 1; i < n; ++i)
-        if (itemList[i] == tree->currentItem()) {
-            for (int k = i - 1; k >= 0; --k)
-                if (!itemList[k]->parent()) {
-                    tree->setCurrentItem(itemList[k]);
-                    break;
-                }
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void DoctorInterviewWizard::myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* /*previous*/)
-{
-    ReDrawItem(current);
-}
-
-void DoctorInterviewWizard::myItemClicked(QTreeWidgetItem* item, int /*column*/)
-{
-    ReDrawItem(item);
-}
-
-void DoctorInterviewWizard::ValidateAndAccept()
-{
-    // The answers are in the record already; nothing is required before accepting.
-    accept();
-}
-
-void DoctorInterviewWizard::onCloseDialog()
-{
-    // Stores the page shown and leaves the scroll area empty: no page switch after closing.
-    ReDrawItem(nullptr);
 }
 
 void DoctorInterviewWizard::ShowColorClickedSlot(int) {}
@@ -260,141 +94,62 @@ void DoctorInterviewWizard::mouseMoveEvent(QMouseEvent*) {}
 
 void DoctorInterviewWizard::enterEvent(QEvent*) {}
 
-void DoctorInterviewWizard::ReDrawItem(QTreeWidgetItem* item)
+QWidget* DoctorInterviewWizard::BuildTopicPage(int position, QWidget* parent)
 {
-    if (redrawing || !scrollArea->widget())
-        return;
-    try {
-        {
-            InterviewRedrawGuard guard(redrawing, scrollArea);
-            if (activePage) {
-                if (activeTopic == 0)
-                    SaveAllTopics();
-                else
-                    SaveTopic(activeTopic);
-            }
-            delete scrollArea->takeWidget();
-            for (QPointer<QWidget>& page : pages)
-                page = nullptr;
-            activePage = nullptr;
-
-            int position = -1;
-            for (int i = 0; i < static_cast<int>(itemList.size()); ++i)
-                if (item && itemList[i] == item)
-                    position = i;
-            if (position < 0)
-                Utils::Log("Brak itemu w 2 %s %d", __FILE__, __LINE__);
-            else {
-                QWidget* page = BuildPage(position, scrollArea);
-                scrollArea->setWidget(page);
-                activePage = page;
-                activeTopic = position;
-            }
-        }
-        UpdateItemColors();
-    } catch (...) {
-    }
-    if (!activePage)
-        Utils::Log("Active item not set %s %d", __FILE__, __LINE__);
-}
-
-QWidget* DoctorInterviewWizard::BuildPage(int position, QWidget* parent)
-{
-    switch (position) {
-    case 0:
-        return CreateClinicalStudyPage(parent);
-    case 1:
-        return CreateSpeechPage(parent);
-    case 2:
-        return CreateFaceProportionPage(parent);
-    case 3:
-        return CreateGingivalSmilePage(parent);
-    case 4:
-        return CreateDuringSmilePage(parent);
-    case 5:
-        return CreateBlackSmilePage(parent);
-    case 6:
-        return CreateMandibleMotionPage(parent);
-    case 7:
-        return CreateTeethProportionPage(parent);
-    case 8:
-        return CreateGingivaConstructionPage(parent);
-    case 9:
-        return CreateOralHygienePage(parent);
-    case 10:
-        return CreateProfessionalHygienisationPage(parent);
-    case 11:
-        return CreateNeseseryTreatmentPage(parent);
-    case 12:
-        return CreateInflammationsPage(parent);
-    case 13:
-        return CreateOtherNotesPage(parent);
-    case 14:
-        return CreateRtgPage(parent);
-    default:
+    using W = DoctorInterviewWizard;
+    static const std::array<QWidget* (W::*)(QWidget*), kItemCount> builders = {
+        &W::CreateClinicalStudyPage,
+        &W::CreateSpeechPage,
+        &W::CreateFaceProportionPage,
+        &W::CreateGingivalSmilePage,
+        &W::CreateDuringSmilePage,
+        &W::CreateBlackSmilePage,
+        &W::CreateMandibleMotionPage,
+        &W::CreateTeethProportionPage,
+        &W::CreateGingivaConstructionPage,
+        &W::CreateOralHygienePage,
+        &W::CreateProfessionalHygienisationPage,
+        &W::CreateNeseseryTreatmentPage,
+        &W::CreateInflammationsPage,
+        &W::CreateOtherNotesPage,
+        &W::CreateRtgPage,
+    };
+    if (position < 0 || position >= kItemCount)
         return nullptr;
-    }
+    return (this->*builders[size_t(position)])(parent);
 }
 
-void DoctorInterviewWizard::SaveTopic(int topic)
+void DoctorInterviewWizard::SaveTopicPage(int topic)
 {
-    switch (topic) {
-    case 1:
-        SaveSpeech();
-        break;
-    case 2:
-        SaveFaceProportion();
-        break;
-    case 3:
-        SaveGingivalSmile();
-        break;
-    case 4:
-        SaveDuringSmile();
-        break;
-    case 5:
-        SaveBlackSmile();
-        break;
-    case 6:
-        SaveMandibleMotion();
-        break;
-    case 7:
-        SaveTeethProportion();
-        break;
-    case 8:
-        SaveGingivaConstruction();
-        break;
-    case 9:
-        SaveOralHygiene();
-        break;
-    case 10:
-        SaveProfessionalHygienisation();
-        break;
-    case 11:
-        SaveNeseseryTreatment();
-        break;
-    case 12:
-        SaveInflammations();
-        break;
-    case 13:
-        SaveOtherNotes();
-        break;
-    case 14:
-        SaveRtg();
-        break;
-    default:
-        break;
-    }
-}
-
-void DoctorInterviewWizard::SaveAllTopics()
-{
-    for (int topic = 1; topic <= 14; ++topic)
-        SaveTopic(topic);
+    using W = DoctorInterviewWizard;
+    static const std::array<void (W::*)(), kItemCount> savers = {
+        nullptr,
+        &W::SaveSpeech,
+        &W::SaveFaceProportion,
+        &W::SaveGingivalSmile,
+        &W::SaveDuringSmile,
+        &W::SaveBlackSmile,
+        &W::SaveMandibleMotion,
+        &W::SaveTeethProportion,
+        &W::SaveGingivaConstruction,
+        &W::SaveOralHygiene,
+        &W::SaveProfessionalHygienisation,
+        &W::SaveNeseseryTreatment,
+        &W::SaveInflammations,
+        &W::SaveOtherNotes,
+        &W::SaveRtg,
+    };
+    // The overview holds every topic.
+    if (topic == 0)
+        for (int each = 1; each < kItemCount; ++each)
+            SaveTopicPage(each);
+    else if (topic > 0 && topic < kItemCount)
+        (this->*savers[size_t(topic)])();
 }
 
 void DoctorInterviewWizard::UpdateItemColors()
 {
-    if (!record || itemList.size() != kItemCount)
+    if (!record || navigationItems.size() != kItemCount)
         return;
     const Interview::DoctorInterview& r = *record;
     const QColor colours[kItemCount] = {
@@ -415,7 +170,7 @@ void DoctorInterviewWizard::UpdateItemColors()
         r.GetRtgColor(),
     };
     for (int i = 0; i < kItemCount; ++i)
-        itemList[i]->setForeground(0, QBrush(colours[i]));
+        navigationItems[size_t(i)]->setForeground(0, QBrush(colours[i]));
 }
 
 } // namespace Components

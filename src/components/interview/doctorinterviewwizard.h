@@ -1,8 +1,8 @@
 #pragma once
 
+#include "components/interview/topictreewizard.h"
 #include "geometry/geometryparameters.h"
 
-#include <QDialog>
 #include <QPointer>
 
 #include <array>
@@ -14,11 +14,8 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QScrollArea;
 class QTextEdit;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace Mivo {
@@ -33,7 +30,7 @@ class InterviewToothPicker;
 // The clinical study: the doctor's own examination before treatment, fourteen topics in a
 // tree with the page of the selected one on the right. Answers go into the record as they
 // are given; the tree colours every topic by how complete its answer is.
-class DoctorInterviewWizard : public QDialog
+class DoctorInterviewWizard : public TopicTreeWizard
 {
     Q_OBJECT
 
@@ -43,24 +40,16 @@ public:
     DoctorInterviewWizard(Interview::DoctorInterview* record, QWidget* parent, bool readOnly);
     ~DoctorInterviewWizard() override;
 
-    // 1366 x 768 on a desktop larger than that in both directions, else 800 x 600.
-    static QSize SizeForDesktop(const QSize& desktop);
-
     // A caller that keeps the record copies it after exec() and before deleting the wizard.
     Interview::DoctorInterview* GetDoctorInterview() const;
 
-    bool IsReadOnly() const { return readOnly; }
     // The scale every tooth chart of the pages is built with.
     float ToothChartScale() const { return toothChartScale; }
-    QTreeWidget* Tree() const { return tree; }
-    QScrollArea* ScrollArea() const { return scrollArea; }
-    QWidget* ActivePage() const { return activePage; }
+    QWidget* ActivePage() const { return shownPage; }
     // The fifteen tree items in tree order: the overview, then the topics 1 to 14.
-    const std::vector<QTreeWidgetItem*>& Items() const { return itemList; }
+    const std::vector<QTreeWidgetItem*>& Items() const { return navigationItems; }
 
-    // Saves and removes the page shown, then shows the page of the item (none: no page).
-    void ReDrawItem(QTreeWidgetItem* item);
-    void UpdateItemColors();
+    void UpdateItemColors() override;
 
     // Page builders: each builds its page from the record, with the given parent.
     QWidget* CreateClinicalStudyPage(QWidget* parent);
@@ -96,14 +85,6 @@ public:
     void SaveRtg();
 
 public slots:
-    void PrevTopicClickedSlot();
-    void PrevItemClickedSlot();
-    void NextItemClickedSlot();
-    void NextTopicClickedSlot();
-    void myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
-    void myItemClicked(QTreeWidgetItem* item, int column);
-    void ValidateAndAccept();
-    void onCloseDialog();
     void ShowColorClickedSlot(int);
     void ShowOnlyCompletedClickedSlot(int);
     void allowchange();
@@ -179,10 +160,9 @@ private:
     // Fills the box of a choice answer: options, description, tooth chart, read-only state.
     void FillChoiceBox(Choice choice, QGroupBox* box);
     QWidget* CreateChoicePage(Choice choice, QWidget* parent);
-    QWidget* BuildPage(int position, QWidget* parent);
+    QWidget* BuildTopicPage(int position, QWidget* parent) override;
     void SaveChoice(Choice choice);
-    void SaveTopic(int topic);
-    void SaveAllTopics();
+    void SaveTopicPage(int topic) override;
     void ChoiceAnswered(Choice choice);
     void ShowDescriptionFor(Choice choice);
     void DescriptionChanged(Choice choice);
@@ -191,22 +171,7 @@ private:
 
     Interview::DoctorInterview* record = nullptr;
     std::unique_ptr<Interview::DoctorInterview> ownedRecord;
-    bool readOnly = false;
-    bool redrawing = false;
     float toothChartScale = 1.0f;
-    QWidget* activePage = nullptr;
-    // Topic 1 to 14 of the page shown alone, 0 for the overview.
-    int activeTopic = 0;
-
-    QTreeWidget* tree = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QPushButton* prevTopicButton = nullptr;
-    QPushButton* prevItemButton = nullptr;
-    QPushButton* nextItemButton = nullptr;
-    QPushButton* nextTopicButton = nullptr;
-    QPushButton* acceptButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    std::vector<QTreeWidgetItem*> itemList;
 
     // The page of every tree item while it is shown (the topic pages also inside the overview).
     std::array<QPointer<QWidget>, 15> pages;

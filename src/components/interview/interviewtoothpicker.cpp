@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-// The chart's pictures live in a static library's resources; naming them keeps them linked.
+// The resource's initialiser is declared by the macro in the scope it stands in, which must be
+// the global one.
 static void InitInterviewResources()
 {
     static bool done = false;
@@ -124,6 +125,11 @@ QRect DrawnPart(const QImage& image)
 
 } // namespace
 
+void InterviewToothPicker::LinkPictures()
+{
+    InitInterviewResources();
+}
+
 InterviewToothPicker::InterviewToothPicker(QWidget* parent, float scale_) : QWidget(parent), scale(scale_)
 {
     const auto& corners = ToothCorners();
@@ -134,7 +140,7 @@ InterviewToothPicker::InterviewToothPicker(QWidget* parent, float scale_) : QWid
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(static_cast<int>(kChartWidth * scale), static_cast<int>(kChartHeight * scale));
 
-    InitInterviewResources();
+    LinkPictures();
     for (int slot = 0; slot < kPictures; ++slot)
         if (!interviewToothPickerPictures[slot]) {
             // A picture that does not load stays a null image and draws as nothing.

@@ -21,6 +21,10 @@ public:
     InterviewToothPicker(QWidget* parent, float scale);
     ~InterviewToothPicker() override;
 
+    // Links the interview pictures (the chart's and the wizards' icons) into the program: they
+    // live in a static library's resources. Calling it again does nothing.
+    static void LinkPictures();
+
     // Copies the 32 tooth states (non-zero draws the tooth highlighted) and repaints at once.
     void SetSelectedTeeth(const int32_t* teeth);
 

@@ -2,20 +2,15 @@
 
 #include "components/interview/interviewtoothpicker.h"
 #include "components/widgets/createicon.h"
-#include "components/widgets/wizardnavigationbuttons.h"
 #include "interview/treatmentschedule.h"
 #include "interview/treatmentscheduleitem.h"
-#include "utils/log.h"
 
 #include <QButtonGroup>
 #include <QFile>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextBlockFormat>
@@ -23,6 +18,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace Mivo {
 namespace Components {
@@ -34,28 +31,6 @@ namespace {
 constexpr int32_t kAnswerNo = 1;
 constexpr int32_t kAnswerYes = 2;
 constexpr int kTextAreaWidth = 540;
-
-// Restores the updating flag and the scroll area's screen updates however a page switch ends.
-class UpdatingGuard
-{
-public:
-    UpdatingGuard(bool& flag, QWidget* area) : flag(flag), area(area)
-    {
-        flag = true;
-        area->setUpdatesEnabled(false);
-    }
-    ~UpdatingGuard()
-    {
-        area->setUpdatesEnabled(true);
-        flag = false;
-    }
-    UpdatingGuard(const UpdatingGuard&) = delete;
-    UpdatingGuard& operator=(const UpdatingGuard&) = delete;
-
-private:
-    bool& flag;
-    QWidget* area;
-};
 
 // The record's text as the area holds it; only what the user changed is given back, so a
 // text the edit would normalise (a non-breaking space) survives opening and closing a page.
@@ -78,57 +53,21 @@ int32_t Answer(const QRadioButton* yes, const QRadioButton* no)
 
 TreatmentScheduleWizard::TreatmentScheduleWizard(TreatmentSchedule* givenRecord, QWidget* parent,
                                                  bool readOnlyFlag)
-    : QDialog(parent), record(givenRecord), readOnly(readOnlyFlag)
+    : TopicTreeWizard(parent, readOnlyFlag), record(givenRecord)
 {
     // A read-only wizard shows the caller's record; an editing one owns what it edits.
     if (!record)
         record = new TreatmentSchedule;
     ownsRecord = !readOnly || !givenRecord;
-    updating = false;
-
-    QSize desktop(0, 0);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        desktop = screen->virtualSize();
-    const QSize size = SizeForDesktop(desktop);
-    setMinimumSize(size);
-    resize(size);
 
     setWindowTitle(tr("Treatment schedule"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setWindowModality(Qt::ApplicationModal);
-
-    auto* central = new QWidget(this);
-    tree = new QTreeWidget(central);
-    scrollArea = new QScrollArea(central);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setContentsMargins(5, 5, 5, 5);
-
-    auto* navigationRow = new QWidget(central);
-    const WizardNavigationButtons navigationButtons = WizardNavigationButtons::Create(navigationRow);
-    navigationButtons.ConnectTo(this);
-    prevTopicButton = navigationButtons.prevTopic;
-    prevItemButton = navigationButtons.prevItem;
-    nextItemButton = navigationButtons.nextItem;
-    nextTopicButton = navigationButtons.nextTopic;
-
-    auto* buttonRow = new QWidget(central);
-    auto* buttonLayout = new QHBoxLayout(buttonRow);
-    acceptButton = new QPushButton(tr("Accept"), buttonRow);
-    cancelButton = new QPushButton(tr("Cancel"), buttonRow);
-    buttonLayout->addWidget(acceptButton);
-    buttonLayout->addWidget(cancelButton);
-    connect(acceptButton, &QPushButton::clicked, this, &TreatmentScheduleWizard::ValidateAndAccept);
-    connect(cancelButton, &QPushButton::clicked, this, &TreatmentScheduleWizard::reject);
-
-    auto* grid = new QGridLayout(central);
-    grid->addWidget(tree, 0, 0, 9, 2);
-    grid->addWidget(scrollArea, 0, 2, 9, 8);
-    grid->addWidget(navigationRow, 9, 0, 1, 2);
-    grid->addWidget(buttonRow, 9, 2, 1, 8);
-    auto* dialogLayout = new QVBoxLayout(this);
-    dialogLayout->addWidget(central);
+    // The desktop is all screens together.
+    Frame frame;
+    frame.size = SizeForDesktop(DesktopSize(true));
+    frame.acceptText = tr("Accept");
+    frame.cancelText = tr("Cancel");
+    frame.pageMargins = QMargins(5, 5, 5, 5);
+    BuildFrame(frame);
 
     const char* const texts[] = {QT_TR_NOOP("Treatment schedule"),
                                  QT_TR_NOOP("1. Main problem"),
@@ -143,37 +82,24 @@ TreatmentScheduleWizard::TreatmentScheduleWizard(TreatmentSchedule* givenRecord,
     tree->setHeaderLabel(tr("Treatment schedule"));
     tree->setCurrentItem(treeItems[0]);
     tree->expandAll();
-    UpdateTreeColors();
+    UpdateItemColors();
     // Connected after the first item became current, so that no page switch happens here.
     connect(tree, &QTreeWidget::currentItemChanged, this, &TreatmentScheduleWizard::myItemChanged,
             Qt::DirectConnection);
 
-    navigation.assign(treeItems.begin(), treeItems.end());
+    navigationItems.assign(treeItems.begin(), treeItems.end());
 
     QWidget* page = CreateWholeSchedulePage(scrollArea);
     scrollArea->setWidget(page);
     shownPage = page;
-    shownKind = WholeSchedulePage;
-
-    connect(this, &QDialog::accepted, this, &TreatmentScheduleWizard::onCloseDialog);
-    connect(this, &QDialog::rejected, this, &TreatmentScheduleWizard::onCloseDialog);
+    shownIndex = WholeSchedulePage;
 }
 
 TreatmentScheduleWizard::~TreatmentScheduleWizard()
 {
-    // The children go after this body; none of them may reach a slot of a wizard half gone.
-    for (QObject* child : findChildren<QObject*>())
-        disconnect(child, nullptr, this, nullptr);
     if (ownsRecord)
         delete record;
     record = nullptr;
-}
-
-QSize TreatmentScheduleWizard::SizeForDesktop(const QSize& desktop)
-{
-    if (desktop.width() > 1366 && desktop.height() > 768)
-        return QSize(1366, 768);
-    return QSize(800, 600);
 }
 
 TreatmentSchedule* TreatmentScheduleWizard::TakeRecord()
@@ -195,70 +121,6 @@ void TreatmentScheduleWizard::mouseMoveEvent(QMouseEvent* /*event*/) {}
 
 void TreatmentScheduleWizard::enterEvent(QEvent* /*event*/) {}
 
-// Navigation: every item is top level, so the topic buttons step like the item buttons.
-
-void TreatmentScheduleWizard::NextItemClickedSlot()
-{
-    const int n = static_cast<int>(navigation.size());
-    for (int i = 0; i + 1 < n; ++i)
-        if (navigation[size_t(i)] == tree->currentItem()) {
-            tree->setCurrentItem(navigation[size_t(i + 1)]);
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void TreatmentScheduleWizard::NextTopicClickedSlot()
-{
-    const int n = static_cast<int>(navigation.size());
-    for (int i = 0; i < n; ++i)
-        if (navigation[size_t(i)] == tree->currentItem()) {
-            for (int j = i + 1; j < n; ++j)
-                if (!navigation[size_t(j)]->parent()) {
-                    tree->setCurrentItem(navigation[size_t(j)]);
-                    break;
-                }
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void TreatmentScheduleWizard::PrevItemClickedSlot()
-{
-    const int n = static_cast<int>(navigation.size());
-    for (int i = 1; i < n; ++i)
-        if (navigation[size_t(i)] == tree->currentItem()) {
-            tree->setCurrentItem(navigation[size_t(i - 1)]);
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void TreatmentScheduleWizard::PrevTopicClickedSlot()
-{
-    const int n = static_cast<int>(navigation.size());
-    for (int i = 0; i < n; ++i)
-        if (navigation[size_t(i)] == tree->currentItem()) {
-            for (int k = i - 1; k >= 0; --k)
-                if (!navigation[size_t(k)]->parent()) {
-                    tree->setCurrentItem(navigation[size_t(k)]);
-                    break;
-                }
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void TreatmentScheduleWizard::myItemClicked(QTreeWidgetItem* item, int /*column*/)
-{
-    ReDrawItem(item);
-}
-
-void TreatmentScheduleWizard::myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* /*previous*/)
-{
-    ReDrawItem(current);
-}
-
 // This wizard has no colour options: its tree is always coloured.
 void TreatmentScheduleWizard::ShowColorClickedSlot(int /*state*/) {}
 
@@ -266,74 +128,46 @@ void TreatmentScheduleWizard::ShowOnlyCompletedClickedSlot(int /*state*/) {}
 
 void TreatmentScheduleWizard::allowchange() {}
 
-void TreatmentScheduleWizard::onCloseDialog()
+QWidget* TreatmentScheduleWizard::BuildTopicPage(int index, QWidget* parent)
 {
-    ReDrawItem(nullptr);
+    using Builder = QWidget* (TreatmentScheduleWizard::*)(QWidget*);
+    static const Builder builders[] = {
+        &TreatmentScheduleWizard::CreateWholeSchedulePage, &TreatmentScheduleWizard::CreateMainProblemPage,
+        &TreatmentScheduleWizard::CreatePreTreatmentPage,  &TreatmentScheduleWizard::CreateDiagnosisPage,
+        &TreatmentScheduleWizard::CreateSchedulePage,      &TreatmentScheduleWizard::CreateOtherInfoPage};
+    if (index < 0 || index >= static_cast<int>(std::size(builders)))
+        return nullptr;
+    return (this->*builders[index])(parent);
 }
 
-void TreatmentScheduleWizard::ValidateAndAccept()
+void TreatmentScheduleWizard::SaveTopicPage(int index)
 {
-    accept();
-}
-
-void TreatmentScheduleWizard::ReDrawItem(QTreeWidgetItem* item)
-{
-    if (updating || !shownPage)
-        return;
-    {
-        UpdatingGuard guard(updating, scrollArea);
-        switch (shownKind) {
-        case WholeSchedulePage:
-            SaveMainProblem();
-            SavePreTreatment();
-            SaveSchedule();
-            SaveOtherInfo();
-            SaveDiagnosis();
-            break;
-        case MainProblemPage:
-            SaveMainProblem();
-            break;
-        case PreTreatmentPage:
-            SavePreTreatment();
-            break;
-        case DiagnosisPage:
-            SaveDiagnosis();
-            break;
-        case SchedulePage:
-            SaveSchedule();
-            break;
-        case OtherInfoPage:
-            SaveOtherInfo();
-            break;
-        case NoPage:
-            break;
-        }
-        delete scrollArea->takeWidget();
-        shownPage = nullptr;
-        shownKind = NoPage;
-
-        using Builder = QWidget* (TreatmentScheduleWizard::*)(QWidget*);
-        const Builder builders[] = {&TreatmentScheduleWizard::CreateWholeSchedulePage,
-                                    &TreatmentScheduleWizard::CreateMainProblemPage,
-                                    &TreatmentScheduleWizard::CreatePreTreatmentPage,
-                                    &TreatmentScheduleWizard::CreateDiagnosisPage,
-                                    &TreatmentScheduleWizard::CreateSchedulePage,
-                                    &TreatmentScheduleWizard::CreateOtherInfoPage};
-        int found = -1;
-        for (size_t i = 0; item && i < treeItems.size(); ++i)
-            if (treeItems[i] == item)
-                found = static_cast<int>(i);
-        if (found >= 0) {
-            QWidget* page = (this->*builders[found])(scrollArea);
-            scrollArea->setWidget(page);
-            shownPage = page;
-            shownKind = static_cast<PageKind>(found);
-        } else
-            Utils::Log("Brak itemu w 2");
+    switch (index) {
+    case WholeSchedulePage:
+        SaveMainProblem();
+        SavePreTreatment();
+        SaveSchedule();
+        SaveOtherInfo();
+        SaveDiagnosis();
+        break;
+    case MainProblemPage:
+        SaveMainProblem();
+        break;
+    case PreTreatmentPage:
+        SavePreTreatment();
+        break;
+    case DiagnosisPage:
+        SaveDiagnosis();
+        break;
+    case SchedulePage:
+        SaveSchedule();
+        break;
+    case OtherInfoPage:
+        SaveOtherInfo();
+        break;
+    default:
+        break;
     }
-    UpdateTreeColors();
-    if (!shownPage)
-        Utils::Log("Active item not set");
 }
 
 // Pages.
@@ -597,7 +431,7 @@ void TreatmentScheduleWizard::SaveOtherInfo()
     StoreText(otherNotesText, record->OtherNotes);
 }
 
-void TreatmentScheduleWizard::UpdateTreeColors()
+void TreatmentScheduleWizard::UpdateItemColors()
 {
     const QColor colours[] = {record->GetOverallColor(),      record->GetMainProblemColor(),
                               record->GetPreTreatmentColor(), record->GetDiagnosisColor(),
@@ -611,13 +445,13 @@ void TreatmentScheduleWizard::UpdateTreeColors()
 void TreatmentScheduleWizard::MedicalReasonsDescriptionChanged()
 {
     SaveMainProblem();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::PreTreatmentDescirptionChanged()
 {
     SavePreTreatment();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::PreTreatmentButtonGroupClicked(int /*id*/)
@@ -628,7 +462,7 @@ void TreatmentScheduleWizard::PreTreatmentButtonGroupClicked(int /*id*/)
         preTreatmentText->setVisible(details);
     if (preTreatmentTeeth)
         preTreatmentTeeth->setVisible(details);
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::PreTreatmentToothPicked(Geometry::GeometryParameters::eTOOTH_MEASUREMENT tooth)
@@ -647,55 +481,55 @@ void TreatmentScheduleWizard::PreTreatmentToothPicked(Geometry::GeometryParamete
 void TreatmentScheduleWizard::DiagnosisDescriptionChanged()
 {
     SaveDiagnosis();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::TreatmentGoalDescriptionChanged()
 {
     SaveSchedule();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::TreatmentMainDescriptionChanged()
 {
     SaveSchedule();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::BracketsDescriptionChanged()
 {
     SaveSchedule();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::VisitFrequencyDescriptionChanged()
 {
     SaveSchedule();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::TreatmentRecomendationsDescriptionChanged()
 {
     SaveSchedule();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::RetentionRecomendationsDescriptionChanged()
 {
     SaveSchedule();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::OtherNotesDescriptionChanged()
 {
     SaveOtherInfo();
-    UpdateTreeColors();
+    UpdateItemColors();
 }
 
 void TreatmentScheduleWizard::OtherInfoButtonGroupClicked(int /*id*/)
 {
     SaveOtherInfo();
-    UpdateTreeColors();
+    UpdateItemColors();
     if (otherNotesText)
         otherNotesText->setVisible(record->OtherInfo == kAnswerYes);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "components/interview/topictreewizard.h"
 #include "geometry/geometryparameters.h"
 
-#include <QDialog>
 #include <QPointer>
-#include <QSize>
 
 #include <array>
 #include <vector>
@@ -17,10 +16,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
 class QSpinBox;
 class QTextEdit;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace Mivo {
@@ -38,7 +35,7 @@ class InterviewToothPicker;
 // the record at once, so "Cancel" undoes nothing and the caller tells the two endings apart
 // by the dialog's result. In editing mode the wizard owns its record (the one given or a new
 // one) until a caller takes it over.
-class TreatmentScheduleWizard : public QDialog
+class TreatmentScheduleWizard : public TopicTreeWizard
 {
     Q_OBJECT
 
@@ -54,21 +51,14 @@ public:
     TreatmentScheduleWizard(Interview::TreatmentSchedule* record, QWidget* parent, bool readOnly);
     ~TreatmentScheduleWizard() override;
 
-    // 1366 x 768 on a desktop (all screens together) wider than 1366 and higher than 768,
-    // else 800 x 600.
-    static QSize SizeForDesktop(const QSize& desktop);
-
     Interview::TreatmentSchedule* Record() const { return record; }
-    bool IsReadOnly() const { return readOnly; }
     // Hands an editing wizard's record to the caller, who then owns it; null when read-only
     // (the record was never the wizard's) or when it was taken already. The wizard keeps
     // showing it but no longer destroys it.
     Interview::TreatmentSchedule* TakeRecord();
 
-    QTreeWidget* Tree() const { return tree; }
     // 0 "Treatment schedule", then the sections 1 to 5 in tree order.
     QTreeWidgetItem* TreeItem(int index) const;
-    QScrollArea* ScrollArea() const { return scrollArea; }
     QWidget* ShownPage() const { return shownPage; }
     // The row of a list last selected; negative for none.
     int RememberedPosition(ListKind list) const { return listPositions[size_t(list)]; }
@@ -78,17 +68,22 @@ protected:
     void enterEvent(QEvent* event) override;
 
 public slots:
-    void NextItemClickedSlot();
-    void NextTopicClickedSlot();
-    void PrevItemClickedSlot();
-    void PrevTopicClickedSlot();
-    void myItemClicked(QTreeWidgetItem* item, int column);
-    void myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    // The frame's slots stand in this dialog's own slot list too, in the order callers that
+    // connect by name have always found them.
+    void NextItemClickedSlot() { TopicTreeWizard::NextItemClickedSlot(); }
+    void NextTopicClickedSlot() { TopicTreeWizard::NextTopicClickedSlot(); }
+    void PrevItemClickedSlot() { TopicTreeWizard::PrevItemClickedSlot(); }
+    void PrevTopicClickedSlot() { TopicTreeWizard::PrevTopicClickedSlot(); }
+    void myItemClicked(QTreeWidgetItem* item, int column) { TopicTreeWizard::myItemClicked(item, column); }
+    void myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+    {
+        TopicTreeWizard::myItemChanged(current, previous);
+    }
     void ShowColorClickedSlot(int state);
     void ShowOnlyCompletedClickedSlot(int state);
     void allowchange();
-    void onCloseDialog();
-    void ValidateAndAccept();
+    void onCloseDialog() { TopicTreeWizard::onCloseDialog(); }
+    void ValidateAndAccept() { TopicTreeWizard::ValidateAndAccept(); }
     void MedicalReasonsDescriptionChanged();
     void PreTreatmentDescirptionChanged();
     void PreTreatmentToothPicked(Mivo::Geometry::GeometryParameters::eTOOTH_MEASUREMENT tooth);
@@ -124,9 +119,9 @@ public slots:
     void CrowdingMore4ClickedSlot();
 
 private:
+    // The pages by their navigation index.
     enum PageKind
     {
-        NoPage = -1,
         WholeSchedulePage = 0,
         MainProblemPage,
         PreTreatmentPage,
@@ -150,7 +145,9 @@ private:
         QPushButton* down = nullptr;
     };
 
-    void ReDrawItem(QTreeWidgetItem* item);
+    QWidget* BuildTopicPage(int index, QWidget* parent) override;
+    void SaveTopicPage(int index) override;
+    void UpdateItemColors() override;
 
     QWidget* CreateWholeSchedulePage(QWidget* parent);
     QWidget* CreateMainProblemPage(QWidget* parent);
@@ -164,7 +161,6 @@ private:
     void SaveDiagnosis();
     void SaveSchedule();
     void SaveOtherInfo();
-    void UpdateTreeColors();
 
     // Page pieces shared by the builders.
     QWidget* MakePage(QWidget* parent, const QString& title, QGroupBox** group);
@@ -184,23 +180,8 @@ private:
 
     // State.
     Interview::TreatmentSchedule* record = nullptr;
-    bool readOnly = false;
     bool ownsRecord = false;
-    bool updating = false;
-    QPointer<QWidget> shownPage;
-    PageKind shownKind = NoPage;
 
-    // Frame widgets.
-    QTreeWidget* tree = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QPushButton* nextItemButton = nullptr;
-    QPushButton* nextTopicButton = nullptr;
-    QPushButton* prevItemButton = nullptr;
-    QPushButton* prevTopicButton = nullptr;
-    QPushButton* acceptButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
-    std::vector<QTreeWidgetItem*> navigation;
     // In tree order: the whole schedule, then sections 1 to 5.
     std::array<QTreeWidgetItem*, 6> treeItems{};
 
