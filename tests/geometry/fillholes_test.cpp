@@ -26,7 +26,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
@@ -425,14 +424,6 @@ TEST(FillHolesJaws, MillionFaceLowerJawIsClosed)
     FillAndCheck("lower", 1000000);
 }
 
-// CPU time of every thread of this process so far, in milliseconds.
-static double FillHolesProcessCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
-}
-
 TEST(FillHolesJaws, JawInMicrometresEndsQuicklyWithoutResult)
 {
     Geometry scene{nullptr};
@@ -447,9 +438,9 @@ TEST(FillHolesJaws, JawInMicrometresEndsQuicklyWithoutResult)
     // guards against a hang.
     QElapsedTimer timer;
     timer.start();
-    const double cpuBefore = FillHolesProcessCpuMs();
+    const double cpuBefore = TestUtil::ProcessCpuMs();
     job.Run(nullptr, L"filling holes...");
-    EXPECT_LT(FillHolesProcessCpuMs() - cpuBefore, 1000.0);
+    EXPECT_LT(TestUtil::ProcessCpuMs() - cpuBefore, 1000.0);
     EXPECT_LT(timer.elapsed(), 20000);
     EXPECT_FALSE(job.IsOk());
     EXPECT_EQ(job.GetResult(), nullptr);

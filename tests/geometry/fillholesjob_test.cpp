@@ -7,6 +7,7 @@
 #include "geometry/geometryobject.h"
 #include "mesh/vertexconnections.h"
 #include "utils/memorypool.h"
+#include "support/testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -577,14 +577,6 @@ GeometryObject* MakeCutCrown(Geometry& scene, int rim, std::array<uint32_t, 3>& 
 
 } // namespace
 
-// CPU time of every thread of this process so far, in milliseconds.
-static double FillHolesJobProcessCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
-}
-
 // A crown cut off at its wavy cervical line used to end without a result after seconds of
 // work: the zipper laid a triangle both ways round, and the front then circled round a loop
 // that could never close until its whole budget was spent (minutes on a finer rim). Now the
@@ -600,15 +592,13 @@ TEST(FillHolesJob, CutCrownIsAnsweredInSecondsAndNeverLeftOpen)
         std::unique_ptr<GeometryObject> source(MakeCutCrown(scene, rim, picks, lowest, highest));
         GeometryJobFillHoles job(&scene);
         job.SetParams(source.get(), int32_t(picks[0]), int32_t(picks[1]), int32_t(picks[2]));
-        // The circling front took minutes of work. The work is measured in the process's CPU
-        // time: on a loaded machine the wall clock also counts the waits for a core (72 s of
-        // wall clock were seen at a load of 30 for far less work). The wall clock only guards
-        // against a hang.
+        // The circling front took minutes of work; 72 s of wall clock were seen at a load of
+        // 30 for far less.
         QElapsedTimer timer;
         timer.start();
-        const double cpuBefore = FillHolesJobProcessCpuMs();
+        const double cpuBefore = TestUtil::ProcessCpuMs();
         job.Run(nullptr, L"");
-        EXPECT_LT(FillHolesJobProcessCpuMs() - cpuBefore, 60000.0);
+        EXPECT_LT(TestUtil::ProcessCpuMs() - cpuBefore, 60000.0);
         EXPECT_LT(timer.elapsed(), 300000);
         std::unique_ptr<GeometryObject> result(job.TakeResult());
         if (!job.IsOk()) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <limits.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace TestUtil {
@@ -59,6 +60,13 @@ StateHooks& ProcessStateHooks()
 bool UnderCI()
 {
     return qEnvironmentVariable("VELUNDA_CI") == QLatin1String("1");
+}
+
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
 }
 
 } // namespace TestUtil

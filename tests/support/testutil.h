@@ -31,6 +31,11 @@ StateHooks& ProcessStateHooks();
 // library the tests need must be present.
 bool UnderCI();
 
+// CPU time of every thread of this process so far, in milliseconds. A test that asks that a
+// job ends quickly measures the job's work with it: on a loaded machine the wall clock also
+// counts the waits for a core. The wall clock then only guards against a hang.
+double ProcessCpuMs();
+
 // How long a test waits for a window to be shown or to become active. Mapping a window of
 // several GL views can take seconds on a loaded machine with a software renderer; the wait
 // ends as soon as the window is there, so a generous limit costs a passing test nothing.

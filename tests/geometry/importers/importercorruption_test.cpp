@@ -5,6 +5,7 @@
 
 #include "geometry/face.h"
 #include "importtestsupport.h"
+#include "support/testutil.h"
 
 using namespace ImportTest;
 
@@ -55,8 +56,11 @@ TEST(ImporterCorruption, DamagedFilesEndCleanly)
             ASSERT_TRUE(Write(path, bytes));
             QElapsedTimer timer;
             timer.start();
+            const double cpuBefore = TestUtil::ProcessCpuMs();
             ImportResult r = Import(path);
-            EXPECT_LT(timer.elapsed(), 5000) << path.toStdString();
+            // 9 s of wall clock were seen under the sanitizers at a load of 30.
+            EXPECT_LT(TestUtil::ProcessCpuMs() - cpuBefore, 5000.0) << path.toStdString();
+            EXPECT_LT(timer.elapsed(), 60000) << path.toStdString();
             for (size_t i = 0; i < r.size(); ++i) {
                 GeometryObject& o = r[i];
                 for (uint32_t f = 0; f < o.GetFaceCount(); ++f) {
