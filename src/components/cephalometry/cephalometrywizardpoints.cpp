@@ -203,65 +203,41 @@ bool CephalometryWizard::ReadConstruction(const QString& title, int32_t* functio
     *arg1 = -1;
     *arg2 = -1;
     *arg3 = 0.0f;
+    // Reads the two pickers of a construction; false after a message for the first one not chosen.
+    const auto read = [&](int32_t kind, QComboBox* first, const QString& noFirst, QComboBox* second,
+                          const QString& noSecond) {
+        for (const auto& [picker, message] :
+             {std::make_pair(first, noFirst), std::make_pair(second, noSecond)})
+            if (picker->currentIndex() < 1) {
+                Critical(title, message);
+                return false;
+            }
+        *function = kind;
+        *arg1 = first->currentIndex() - 1;
+        *arg2 = second->currentIndex() - 1;
+        *arg3 = 0.0f;
+        return true;
+    };
     if (rotateBox->isChecked()) {
-        if (centrePicker->currentIndex() < 1) {
-            Critical(title, tr("Choose rotate center point"));
+        if (!read(4, centrePicker, tr("Choose rotate center point"), rotatePointPicker,
+                  tr("Choose point to rotate")))
             return false;
-        }
-        if (rotatePointPicker->currentIndex() < 1) {
-            Critical(title, tr("Choose point to rotate"));
-            return false;
-        }
-        *function = 4;
-        *arg1 = centrePicker->currentIndex() - 1;
-        *arg2 = rotatePointPicker->currentIndex() - 1;
         *arg3 = float(angleSpin->value());
     }
-    if (projectBox->isChecked()) {
-        if (linePicker->currentIndex() < 1) {
-            Critical(title, tr("Choose line to throw"));
-            return false;
-        }
-        if (pointPicker->currentIndex() < 1) {
-            Critical(title, tr("Choose point to throw"));
-            return false;
-        }
-        *function = 1;
-        *arg1 = linePicker->currentIndex() - 1;
-        *arg2 = pointPicker->currentIndex() - 1;
-        *arg3 = 0.0f;
-    }
-    if (midPointBox->isChecked()) {
-        if (pointPicker->currentIndex() < 1) {
-            Critical(title, tr("Choose first point to midpoint"));
-            return false;
-        }
-        if (secondPointPicker->currentIndex() < 1) {
-            Critical(title, tr("Choose second point to midpoint"));
-            return false;
-        }
-        *function = 2;
-        *arg1 = pointPicker->currentIndex() - 1;
-        *arg2 = secondPointPicker->currentIndex() - 1;
-        *arg3 = 0.0f;
-    }
+    if (projectBox->isChecked() &&
+        !read(1, linePicker, tr("Choose line to throw"), pointPicker, tr("Choose point to throw")))
+        return false;
+    if (midPointBox->isChecked() && !read(2, pointPicker, tr("Choose first point to midpoint"),
+                                          secondPointPicker, tr("Choose second point to midpoint")))
+        return false;
     if (crossLineBox->isChecked()) {
-        if (linePicker->currentIndex() < 1) {
-            Critical(title, tr("Choose first cross line"));
+        if (!read(3, linePicker, tr("Choose first cross line"), secondLinePicker,
+                  tr("Choose second cross line")))
             return false;
-        }
-        if (secondLinePicker->currentIndex() < 1) {
-            Critical(title, tr("Choose second cross line"));
-            return false;
-        }
         if (linePicker->currentIndex() == secondLinePicker->currentIndex()) {
             Critical(title, tr("Lines can not be the same"));
             return false;
         }
-        *function = 3;
-        *arg1 = linePicker->currentIndex() - 1;
-        *arg2 = secondLinePicker->currentIndex() - 1;
-        *arg3 = 0.0f;
     }
     return true;
 }

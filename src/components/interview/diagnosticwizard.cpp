@@ -78,13 +78,7 @@ DiagnosticWizard::DiagnosticWizard(Diagnostic* givenRecord, void* /*context*/, b
 
     setWindowTitle(tr("Diagnosis made by:") + QString::fromStdWString(record->author));
     // The summary shows every page of the path at once: there is nothing to step through.
-    Frame frame;
-    frame.size = SizeForDesktop(DesktopSize(false));
-    frame.acceptText = tr("Save");
-    frame.cancelText = tr("Cancel");
-    frame.pageMargins = QMargins(5, 5, 5, 5);
-    frame.navigationShown = false;
-    BuildFrame(frame);
+    BuildFrame({SizeForDesktop(DesktopSize(false)), tr("Save"), tr("Cancel"), QMargins(5, 5, 5, 5), false});
 
     for (const T::TreeEntry& entry : T::Tree()) {
         const QStringList text(tr(entry.text));

@@ -51,12 +51,7 @@ DoctorInterviewWizard::DoctorInterviewWizard(Interview::DoctorInterview* givenRe
     toothChartScale = readOnly ? 0.92f : 1.0f;
     setWindowTitle(tr("Clinical study"));
 
-    Frame frame;
-    frame.size = SizeForDesktop(DesktopSize(false));
-    frame.acceptText = tr("Accept");
-    frame.cancelText = tr("Cancel");
-    frame.pageMargins = QMargins(1, 5, 1, 5);
-    BuildFrame(frame);
+    BuildFrame({SizeForDesktop(DesktopSize(false)), tr("Accept"), tr("Cancel"), QMargins(1, 5, 1, 5)});
 
     for (const char* text : kItemTexts) {
         auto* item = new QTreeWidgetItem(QStringList(tr(text)));

@@ -113,49 +113,32 @@ void TopicTreeWizard::UpdateItemColors() {}
 
 void TopicTreeWizard::NextItemClickedSlot()
 {
-    const int n = static_cast<int>(navigationItems.size());
-    for (int i = 0; i + 1 < n; ++i)
-        if (navigationItems[size_t(i)] == tree->currentItem()) {
-            tree->setCurrentItem(navigationItems[size_t(i + 1)]);
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
+    Step(1, false);
 }
 
 void TopicTreeWizard::NextTopicClickedSlot()
 {
-    const int n = static_cast<int>(navigationItems.size());
-    for (int i = 0; i + 1 < n; ++i)
-        if (navigationItems[size_t(i)] == tree->currentItem()) {
-            for (int j = i + 1; j < n; ++j)
-                if (!navigationItems[size_t(j)]->parent()) {
-                    tree->setCurrentItem(navigationItems[size_t(j)]);
-                    break;
-                }
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
+    Step(1, true);
 }
 
 void TopicTreeWizard::PrevItemClickedSlot()
 {
-    const int n = static_cast<int>(navigationItems.size());
-    for (int i = 1; i < n; ++i)
-        if (navigationItems[size_t(i)] == tree->currentItem()) {
-            tree->setCurrentItem(navigationItems[size_t(i - 1)]);
-            break;
-        }
-    tree->setFocus(Qt::OtherFocusReason);
+    Step(-1, false);
 }
 
 void TopicTreeWizard::PrevTopicClickedSlot()
 {
+    Step(-1, true);
+}
+
+void TopicTreeWizard::Step(int direction, bool topicsOnly)
+{
     const int n = static_cast<int>(navigationItems.size());
-    for (int i = 1; i < n; ++i)
+    for (int i = 0; i < n; ++i)
         if (navigationItems[size_t(i)] == tree->currentItem()) {
-            for (int k = i - 1; k >= 0; --k)
-                if (!navigationItems[size_t(k)]->parent()) {
-                    tree->setCurrentItem(navigationItems[size_t(k)]);
+            for (int j = i + direction; j >= 0 && j < n; j += direction)
+                if (!topicsOnly || !navigationItems[size_t(j)]->parent()) {
+                    tree->setCurrentItem(navigationItems[size_t(j)]);
                     break;
                 }
             break;

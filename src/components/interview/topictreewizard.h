@@ -82,6 +82,9 @@ protected:
     static QSize DesktopSize(bool allScreens);
     // Sizes the dialog and builds the frame's widgets with their connections.
     void BuildFrame(const Frame& frame);
+    // Makes the next (direction 1) or previous (-1) navigation item current, or the next or
+    // previous top-level one; nothing past the ends.
+    void Step(int direction, bool topicsOnly);
 
     // The page of a navigation item, built from the record; 0 is the overview of all topics.
     virtual QWidget* BuildTopicPage(int index, QWidget* parent);

@@ -62,12 +62,7 @@ TreatmentScheduleWizard::TreatmentScheduleWizard(TreatmentSchedule* givenRecord,
 
     setWindowTitle(tr("Treatment schedule"));
     // The desktop is all screens together.
-    Frame frame;
-    frame.size = SizeForDesktop(DesktopSize(true));
-    frame.acceptText = tr("Accept");
-    frame.cancelText = tr("Cancel");
-    frame.pageMargins = QMargins(5, 5, 5, 5);
-    BuildFrame(frame);
+    BuildFrame({SizeForDesktop(DesktopSize(true)), tr("Accept"), tr("Cancel"), QMargins(5, 5, 5, 5)});
 
     const char* const texts[] = {QT_TR_NOOP("Treatment schedule"),
                                  QT_TR_NOOP("1. Main problem"),
