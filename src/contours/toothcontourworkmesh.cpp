@@ -144,6 +144,44 @@ bool ChainLargestBorderLoop(std::vector<BorderEdge>& edges, std::vector<BorderEd
     return true;
 }
 
+void CutRecord::Take(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                     const std::vector<int32_t>& region)
+{
+    faceCount = faces.size();
+    vertexCount = vertices.size();
+    keptFaces.clear();
+    keptVertices.clear();
+    std::vector<uint32_t> corners;
+    for (int32_t face : region) {
+        if (face < 0 || size_t(face) >= faceCount)
+            continue;
+        const WorkFace& f = faces[size_t(face)];
+        keptFaces.emplace_back(uint32_t(face), f);
+        for (uint32_t v : {f.a, f.b, f.c})
+            if (v < vertexCount)
+                corners.push_back(v);
+    }
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    keptVertices.reserve(corners.size());
+    for (uint32_t v : corners)
+        keptVertices.emplace_back(v, vertices[v]);
+}
+
+void CutRecord::Restore(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices) const
+{
+    if (faces.size() > faceCount)
+        faces.erase(faces.begin() + std::ptrdiff_t(faceCount), faces.end());
+    if (vertices.size() > vertexCount)
+        vertices.erase(vertices.begin() + std::ptrdiff_t(vertexCount), vertices.end());
+    for (const auto& entry : keptFaces)
+        if (entry.first < faces.size())
+            faces[entry.first] = entry.second;
+    for (const auto& entry : keptVertices)
+        if (entry.first < vertices.size())
+            vertices[entry.first] = entry.second;
+}
+
 } // namespace WorkMesh
 
 bool ToothContour::FindBorderLoop(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,

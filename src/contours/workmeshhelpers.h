@@ -2,6 +2,7 @@
 // Small helpers the working-mesh operations of the contour files share.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "contours/workface.h"
@@ -123,6 +124,28 @@ uint32_t UnfoldFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vert
 // UnfoldFaces over the faces that are neither removed nor excluded and touch a face made by a
 // fill, moving only vertices that no other face uses: the jaw's own vertices stay.
 uint32_t UnfoldCreatedFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices);
+
+// What the cut along one contour (ToothContour::ClipToothByToothContour) changes of the
+// working mesh, kept so that the cut can be taken back: the cut marks, splits and removes
+// only faces of its region and marks only their corners, and it appends the faces and
+// vertices it makes. A copy of the whole mesh for a cut that may have to be made again cost
+// as much memory as the mesh; this record holds the region alone.
+class CutRecord
+{
+public:
+    // Before the cut, with the region it is given.
+    void Take(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+              const std::vector<int32_t>& region);
+    // The mesh back as Take found it: the appended faces and vertices dropped, the region's
+    // faces and their corners as they were.
+    void Restore(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices) const;
+
+private:
+    size_t faceCount = 0;
+    size_t vertexCount = 0;
+    std::vector<std::pair<uint32_t, WorkFace>> keptFaces;
+    std::vector<std::pair<uint32_t, WorkVertex>> keptVertices;
+};
 
 } // namespace WorkMesh
 } // namespace Contours

@@ -4,7 +4,10 @@
 #include <QProcess>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "contours/workmeshhelpers.h"
 #include "realcutfixture.h"
 #include "support/testutil.h"
 
@@ -45,7 +48,69 @@ std::pair<int, int> BoundaryLoops(const QString& dir, const GeometryObject& obje
     return {parts[0].trimmed().toInt(), parts[1].trimmed().toInt()};
 }
 
+// Every field of every face and vertex of the two meshes is the same; the first difference.
+std::string MeshDifference(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                           const std::vector<WorkFace>& otherFaces,
+                           const std::vector<WorkVertex>& otherVertices)
+{
+    if (faces.size() != otherFaces.size() || vertices.size() != otherVertices.size())
+        return "sizes " + std::to_string(faces.size()) + "/" + std::to_string(vertices.size()) + " against " +
+               std::to_string(otherFaces.size()) + "/" + std::to_string(otherVertices.size());
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const WorkFace& f = faces[i];
+        const WorkFace& g = otherFaces[i];
+        if (f.a != g.a || f.b != g.b || f.c != g.c || f.normal.x != g.normal.x || f.normal.y != g.normal.y ||
+            f.normal.z != g.normal.z || f.flags != g.flags || f.excluded != g.excluded ||
+            f.label != g.label || f.removed != g.removed || f.created != g.created)
+            return "face " + std::to_string(i);
+    }
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const WorkVertex& v = vertices[i];
+        const WorkVertex& w = otherVertices[i];
+        if (v.mark != w.mark || v.used != w.used || v.position.x != w.position.x ||
+            v.position.y != w.position.y || v.position.z != w.position.z || v.normal.x != w.normal.x ||
+            v.normal.y != w.normal.y || v.normal.z != w.normal.z)
+            return "vertex " + std::to_string(i);
+    }
+    return std::string();
+}
+
 } // namespace
+
+// A tooth whose cut fails is cut again from the mesh as the earlier teeth left it: the cut
+// taken back leaves every face and vertex as it was, and the mesh then cuts as it did the
+// first time.
+TEST(ContourRealCut, TakenBackCutLeavesTheMeshAsItWas)
+{
+    RealCut cut;
+    if (!cut.Prepare(30000)) {
+        SKIP_OR_FAIL("make-sample-jaws did not run or the contour was not made");
+    }
+    cut.Fill();
+    const std::vector<WorkFace> faces = cut.faces;
+    const std::vector<WorkVertex> vertices = cut.vertices;
+    const std::vector<int32_t> region = cut.region;
+    Mivo::Contours::WorkMesh::CutRecord record;
+    record.Take(cut.faces, cut.vertices, cut.region);
+    ASSERT_TRUE(cut.Clip());
+    const std::vector<WorkFace> cutFaces = cut.faces;
+    const std::vector<WorkVertex> cutVertices = cut.vertices;
+    ASSERT_GT(cutFaces.size(), faces.size());
+    ASSERT_GT(cutVertices.size(), vertices.size());
+    // The cut changed faces and vertices the jaw already had, not only appended new ones.
+    const std::vector<WorkFace> grownBack(cutFaces.begin(), cutFaces.begin() + std::ptrdiff_t(faces.size()));
+    const std::vector<WorkVertex> movedBack(cutVertices.begin(),
+                                            cutVertices.begin() + std::ptrdiff_t(vertices.size()));
+    ASSERT_NE(MeshDifference(faces, vertices, grownBack, vertices), "");
+    ASSERT_NE(MeshDifference(faces, vertices, faces, movedBack), "");
+
+    record.Restore(cut.faces, cut.vertices);
+    EXPECT_EQ(MeshDifference(faces, vertices, cut.faces, cut.vertices), "");
+
+    cut.region = region;
+    ASSERT_TRUE(cut.Clip());
+    EXPECT_EQ(MeshDifference(cutFaces, cutVertices, cut.faces, cut.vertices), "");
+}
 
 // The cut runs the whole way round and leaves no hanging vertex: the faces beside a cut
 // edge that lay outside the edge's candidates are split too, else the next edge's cut

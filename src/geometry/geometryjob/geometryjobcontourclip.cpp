@@ -289,26 +289,20 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         contour->SelectToothRegion(faces, vertices, region, bracket, false);
         // Where this contour runs within a hair of a neighbour's cut, a few of its points can
         // lie over on the neighbour's crown, and the cut between two of them may find no
-        // plane among the slivers of the neighbour's cut. The mesh is kept so that the cut
-        // can be made again without those points (a longer stretch over the neighbour's
-        // crown still cuts as it is, so they stay on the first try).
-        std::vector<Contours::WorkFace> keptFaces;
-        std::vector<Contours::WorkVertex> keptVertices;
+        // plane among the slivers of the neighbour's cut. The cut is recorded so that it can
+        // be taken back and made again without those points (a longer stretch over the
+        // neighbour's crown still cuts as it is, so they stay on the first try).
+        Contours::WorkMesh::CutRecord kept;
         const bool onNeighbour = contour->CountPointsOnEarlierTeeth(faces) > 0;
-        if (onNeighbour) {
-            keptFaces = faces;
-            keptVertices = vertices;
-        }
+        if (onNeighbour)
+            kept.Take(faces, vertices, region);
         bool clipped = contour->ClipToothByToothContour(faces, vertices, region);
         if (!clipped && onNeighbour) {
-            faces.swap(keptFaces);
-            vertices.swap(keptVertices);
+            kept.Restore(faces, vertices);
             contour->AttachPointsToFaces(faces, vertices, set, true);
             contour->SelectToothRegion(faces, vertices, region, bracket, false);
             clipped = contour->points.size() >= 3 && contour->ClipToothByToothContour(faces, vertices, region);
         }
-        keptFaces = {};
-        keptVertices = {};
         const char* failure = nullptr;
         if (!clipped) {
             failure = jaw.failureText;
