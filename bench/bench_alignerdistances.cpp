@@ -1,6 +1,7 @@
 // The aligner tooth distances of a 28-tooth set-up (about 5,000 faces a tooth) in 30 aligner
 // steps under the platform's OpenGL (Mesa llvmpipe under Xvfb): seconds for the whole run,
 // against the same adjacency and collision tests without the depth measure, and the ratio.
+#include "arches/alignersdata.h"
 #include "brackets/bracket.h"
 #include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/face.h"

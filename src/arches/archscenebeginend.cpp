@@ -1,7 +1,7 @@
 // The begin and end of the arch forms from the teeth: each placed arch wire is clipped so
 // that it runs from the outermost contact point of the bracketed teeth on one side of its
 // jaw to the outermost one on the other side.
-#include "geometry/geometry.h"
+#include "arches/archscenepart.h"
 
 #include "arches/arch.h"
 #include "arches/archmandible.h"
@@ -9,6 +9,7 @@
 #include "arches/archshape.h"
 #include "arches/historycommandarch.h"
 #include "brackets/bracket.h"
+#include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
@@ -21,7 +22,7 @@
 #include <vector>
 
 namespace Mivo {
-namespace Geometry {
+namespace Arches {
 
 namespace {
 
@@ -55,16 +56,16 @@ float ArcPositionOnForm(const std::vector<Math::Point>& placed, const Math::Poin
 
 } // namespace
 
-bool Geometry::CalculateBeginEndShape()
+bool ArchScenePart::ClipWiresToBrackets()
 {
     std::unique_ptr<History::HistorySet> set(new (std::nothrow) History::HistorySet());
     if (!set)
         return false;
     bool changed = false;
-    const std::pair<Arches::Arch*, int> jaws[] = {{archMaxilla, 0}, {archMandible, 16}};
+    const std::pair<Arch*, int> jaws[] = {{scene.archMaxilla, 0}, {scene.archMandible, 16}};
     for (const auto& jaw : jaws) {
-        Arches::Arch* arch = jaw.first;
-        const Arches::ArchShape* form = arch ? arch->GetCurrentShape() : nullptr;
+        Arch* arch = jaw.first;
+        const ArchShape* form = arch ? arch->GetCurrentShape() : nullptr;
         if (!form || form->m_vPoints.size() < 2)
             continue;
         const Math::Matrix placement = arch->GetMatrix();
@@ -74,7 +75,7 @@ bool Geometry::CalculateBeginEndShape()
         float first = std::numeric_limits<float>::max();
         float last = -std::numeric_limits<float>::max();
         for (int tooth = jaw.second; tooth < jaw.second + 16; ++tooth) {
-            const Brackets::Bracket* bracket = GetToothBracket(tooth);
+            const Brackets::Bracket* bracket = scene.GetToothBracket(tooth);
             // A tooth counts once both its contact points are picked.
             if (!bracket || !bracket->GetSettings().IsToothPointSet(0) ||
                 !bracket->GetSettings().IsToothPointSet(1))
@@ -83,7 +84,7 @@ bool Geometry::CalculateBeginEndShape()
             for (unsigned contact = 0; contact < 2; ++contact) {
                 const Math::GeometryObjectPoint picked = bracket->GetToothObjectPoint(contact);
                 const float at = ArcPositionOnForm(
-                    placed, picked.point.Transform(GetGeometryObjectMatrix(picked.typeCode)));
+                    placed, picked.point.Transform(scene.GetGeometryObjectMatrix(picked.typeCode)));
                 first = std::min(first, at);
                 last = std::max(last, at);
             }
@@ -95,7 +96,7 @@ bool Geometry::CalculateBeginEndShape()
         const float end = std::max(0.0f, length - last);
         if (begin == arch->GetBeginClipping() && end == arch->GetEndClipping())
             continue;
-        const Arches::Arch::Parameters before = arch->GetParameters();
+        const Arch::Parameters before = arch->GetParameters();
         set->Add(new (std::nothrow) History::Arches::HistoryCommandArch(set.get(), 0, arch, &before));
         arch->SetBeginClipping(begin, false);
         arch->SetEndClipping(end, false);
@@ -104,10 +105,20 @@ bool Geometry::CalculateBeginEndShape()
     if (!changed)
         return false;
     History::HistoryManager::Instance().AddSet(set.release());
-    Modified();
-    Changed2();
-    Changed1();
+    scene.Modified();
+    scene.Changed2();
+    scene.Changed1();
     return true;
+}
+
+} // namespace Arches
+
+namespace Geometry {
+
+bool Geometry::CalculateBeginEndShape()
+{
+    Arches::ArchScenePart* part = Arches::ScenePartOf(*this);
+    return part && part->ClipWiresToBrackets();
 }
 
 } // namespace Geometry

@@ -1,4 +1,5 @@
-#include "geometry/geometry.h"
+// Laying the brackets out along the arch wires, and the wire direction they take.
+#include "arches/archscenepart.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,7 @@
 #include "arches/archmaxilla.h"
 #include "arches/archshape.h"
 #include "brackets/bracket.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
@@ -23,9 +25,13 @@
 #include "utils/progress.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Arches {
 
 namespace {
+
+using Geometry::GeometryObject;
+using Geometry::GeometryObjectIndirectMatrix;
+using Geometry::GeometryObjectTypes;
 
 // Spacing of a bracket from its predecessor, from the widths of the two teeth.
 constexpr float kWidthFactor = 0.7f;
@@ -81,7 +87,7 @@ public:
         const Math::Point& next = segment + 2 < points.size() ? points[segment + 2] : end;
         const float f = static_cast<float>(fraction);
         *position = start + (end - start) * f;
-        *angle = Geometry::GetCurveAngle(previous, start, end, next, f, Math::Point(0.0f, 1.0f, 0.0f));
+        *angle = GetCurveAngle(previous, start, end, next, f, Math::Point(0.0f, 1.0f, 0.0f));
         return true;
     }
 
@@ -112,16 +118,16 @@ struct Anchor
 class BracketLayout
 {
 public:
-    BracketLayout(Geometry& sceneIn, bool checkIn, bool resetIn, Utils::Progress* progressIn)
+    BracketLayout(Geometry::Geometry& sceneIn, bool checkIn, bool resetIn, Utils::Progress* progressIn)
         : scene(sceneIn), check(checkIn), reset(resetIn), progress(progressIn)
     {
     }
 
-    void PlaceJaw(const Arches::Arch* arch, bool upper)
+    void PlaceJaw(const Arch* arch, bool upper)
     {
         if (!arch)
             return;
-        const Arches::ArchShape* shape = arch->GetCurrentShape();
+        const ArchShape* shape = arch->GetCurrentShape();
         if (!shape)
             return;
         const Math::Matrix scale = arch->GetScaleMatrix();
@@ -297,7 +303,7 @@ private:
         return scene.IsGridCollision(a, a->GetBoundBoxGrid(), matrixA, b, b->GetBoundBoxGrid(), matrixB);
     }
 
-    Geometry& scene;
+    Geometry::Geometry& scene;
     const bool check;
     const bool reset;
     Utils::Progress* const progress;
@@ -307,8 +313,8 @@ private:
 
 } // namespace
 
-float Geometry::GetCurveAngle(const Math::Point& previous, const Math::Point& start, const Math::Point& end,
-                              const Math::Point& next, float fraction, const Math::Point& axis)
+float GetCurveAngle(const Math::Point& previous, const Math::Point& start, const Math::Point& end,
+                    const Math::Point& next, float fraction, const Math::Point& axis)
 {
     // The arch forms lie in their arch's XY plane and the wire angle turns the tooth about
     // z, so directions are taken in that plane. At a point of the segment start..end the
@@ -382,88 +388,88 @@ float Geometry::GetCurveAngle(const Math::Point& previous, const Math::Point& st
     return result;
 }
 
-void Geometry::PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings, History::HistorySet* set)
+void ArchScenePart::PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings, History::HistorySet* set)
 {
-    placeBracketsUndoable = checkCollisions ? 1 : 0;
-    placeBracketsResolveCollisions = checkCollisions && resetSpacings ? 1 : 0;
-    placeBracketsHistory = set;
+    placeUndoable = checkCollisions ? 1 : 0;
+    placeResolvesCollisions = checkCollisions && resetSpacings ? 1 : 0;
+    placeHistory = set;
     if (!checkCollisions) {
-        ThreadPlaceBracketsOnArch();
+        PlaceBracketsNow();
     } else {
-        pendingOperation = 5;
-        RunSceneJob();
-        Changed2(); // scene changed
-        Changed1(); // actions changed
+        scene.pendingOperation = kPlaceBracketsJob;
+        scene.RunSceneJob();
+        scene.Changed2(); // scene changed
+        scene.Changed1(); // actions changed
     }
     // The set belongs to the caller; keep no pointer to it past this run.
-    placeBracketsHistory = nullptr;
+    placeHistory = nullptr;
 }
 
-void Geometry::ShowBracketsOnWires(bool on, History::HistorySet* set)
+void ArchScenePart::ShowBracketsOnWires(bool on, History::HistorySet* set)
 {
-    if (on == parameters.wirePlacementFlag)
+    if (on == scene.parameters.wirePlacementFlag)
         return;
     History::HistorySet* ownSet = set ? nullptr : new History::HistorySet();
     History::HistorySet* target = set ? set : ownSet;
-    target->Add(new History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
-    parameters.wirePlacementFlag = on;
+    target->Add(new History::Geometry::HistoryCommandGeometry(target, 0, &scene, nullptr));
+    scene.parameters.wirePlacementFlag = on;
 
     bool found = false;
     for (int index = 0; index <= 6 && !found; ++index) {
-        const Brackets::Bracket* bracket = GetToothBracket(index);
+        const Brackets::Bracket* bracket = scene.GetToothBracket(index);
         found = bracket && bracket->GetSettings().IsUsed() && bracket->IsOnWire();
     }
     if (found) {
-        if (parameters.secondWireFlag) {
-            parameters.secondWireFlag = false;
-            SetTitle(
+        if (scene.parameters.secondWireFlag) {
+            scene.parameters.secondWireFlag = false;
+            scene.SetTitle(
                 QCoreApplication::translate("Geometry", "Checking collisions\nbetween teeth").toStdWString());
-            placeBracketsUndoable = 1;
-            placeBracketsResolveCollisions = 1;
-            placeBracketsHistory = target;
-            pendingOperation = 5;
-            RunSceneJob();
-            placeBracketsHistory = nullptr;
-            Changed2(); // scene changed
-            Changed1(); // actions changed
+            placeUndoable = 1;
+            placeResolvesCollisions = 1;
+            placeHistory = target;
+            scene.pendingOperation = kPlaceBracketsJob;
+            scene.RunSceneJob();
+            placeHistory = nullptr;
+            scene.Changed2(); // scene changed
+            scene.Changed1(); // actions changed
         } else {
             PlaceBracketsOnArch(false, false, nullptr);
         }
     } else {
-        placeBracketsUndoable = 0;
-        placeBracketsResolveCollisions = 0;
-        placeBracketsHistory = nullptr;
-        ThreadPlaceBracketsOnArch();
+        placeUndoable = 0;
+        placeResolvesCollisions = 0;
+        placeHistory = nullptr;
+        PlaceBracketsNow();
     }
 
     // The gingiva follows the teeth that moved onto or off the wires.
-    ClearSoftTissueWeights();
-    CalculateSoftTissueMovement(true, true, target, true);
+    scene.ClearSoftTissueWeights();
+    scene.CalculateSoftTissueMovement(true, true, target, true);
 
     if (ownSet)
         History::HistoryManager::Instance().AddSet(ownSet);
-    if (parameters.autoUpdateOcclusion)
-        UpdateOcclusionNow();
-    Changed0(); // repaint
-    Changed1(); // actions changed
+    if (scene.parameters.autoUpdateOcclusion)
+        scene.UpdateOcclusionNow();
+    scene.Changed0(); // repaint
+    scene.Changed1(); // actions changed
 }
 
-void Geometry::ThreadPlaceBracketsOnArch()
+void ArchScenePart::PlaceBracketsNow()
 {
-    const bool check = placeBracketsUndoable != 0;
-    const bool reset = check && placeBracketsResolveCollisions != 0;
-    Utils::Progress* reporting = check ? progress : nullptr;
+    const bool check = placeUndoable != 0;
+    const bool reset = check && placeResolvesCollisions != 0;
+    Utils::Progress* reporting = check ? scene.progress : nullptr;
     if (reporting)
-        reporting->SetRange(0, static_cast<int32_t>(brackets.size()) + 1);
+        reporting->SetRange(0, static_cast<int32_t>(scene.brackets.size()) + 1);
 
     if (check) {
-        History::HistorySet* set = placeBracketsHistory;
+        History::HistorySet* set = placeHistory;
         History::HistorySet* ownSet = nullptr;
         if (!set) {
             ownSet = new History::HistorySet();
             set = ownSet;
         }
-        for (auto& entry : brackets) {
+        for (auto& entry : scene.brackets) {
             if (entry.second)
                 entry.second->RecordSettings(set);
         }
@@ -475,9 +481,33 @@ void Geometry::ThreadPlaceBracketsOnArch()
         }
     }
 
-    BracketLayout layout(*this, check, reset, reporting);
-    layout.PlaceJaw(archMaxilla, true);
-    layout.PlaceJaw(archMandible, false);
+    BracketLayout layout(scene, check, reset, reporting);
+    layout.PlaceJaw(scene.archMaxilla, true);
+    layout.PlaceJaw(scene.archMandible, false);
+}
+
+bool ArchScenePart::DoSceneJob(int operation)
+{
+    if (operation != kPlaceBracketsJob)
+        return false;
+    PlaceBracketsNow();
+    return true;
+}
+
+} // namespace Arches
+
+namespace Geometry {
+
+void Geometry::PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings, History::HistorySet* set)
+{
+    if (Arches::ArchScenePart* part = Arches::ScenePartOf(*this))
+        part->PlaceBracketsOnArch(checkCollisions, resetSpacings, set);
+}
+
+void Geometry::ShowBracketsOnWires(bool on, History::HistorySet* set)
+{
+    if (Arches::ArchScenePart* part = Arches::ScenePartOf(*this))
+        part->ShowBracketsOnWires(on, set);
 }
 
 } // namespace Geometry

@@ -44,6 +44,14 @@ bool IsJawShown(const Geometry::Geometry& scene, bool upper)
 
 ArchScenePart::ArchScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene) {}
 
+ArchScenePart* ScenePartOf(Geometry::Geometry& scene)
+{
+    for (const auto& part : scene.GetSceneParts())
+        if (auto* arches = dynamic_cast<ArchScenePart*>(part.get()))
+            return arches;
+    return nullptr;
+}
+
 void ArchScenePart::Draw(Geometry::ScenePass pass)
 {
     if (pass == Geometry::ScenePass::Wires)

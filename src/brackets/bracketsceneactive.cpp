@@ -1,44 +1,52 @@
-// The active bracket of the brackets work mode, and the views turned to its tooth.
-#include "geometry/geometry.h"
+// The active bracket of the brackets work mode, the views turned to its tooth, and the keys
+// that turn it.
+#include "brackets/bracketscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepart.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
+#include <vector>
 
 namespace Mivo {
-namespace Geometry {
+namespace Brackets {
 
-void Geometry::SetActiveBracket(int tooth)
+using Geometry::GeometryObject;
+
+void BracketScenePart::SetActiveBracket(int tooth)
 {
-    if (tooth == parameters.activeBracketTooth || tooth == 99999)
+    if (tooth == scene.parameters.activeBracketTooth || tooth == 99999)
         return;
     // Looked up without adding: only teeth that carry a bracket are asked for.
-    const auto found = brackets.find(tooth);
-    Brackets::Bracket* bracket = found == brackets.end() ? nullptr : found->second;
+    const auto found = scene.brackets.find(tooth);
+    Bracket* bracket = found == scene.brackets.end() ? nullptr : found->second;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set) {
-        ReplaceModifiedGeometryObjects(set, true);
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        scene.ReplaceModifiedGeometryObjects(set, true);
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
     }
     bool libraryAssigned = false;
     if (bracket && bracket->GetLibraryID() == -1) {
         bracket->AssignLastLibrary(set);
         libraryAssigned = true;
     }
-    parameters.selectionIsObject = false;
-    parameters.selectedObjectType = -1;
-    parameters.activeBracketTooth = tooth;
+    scene.parameters.selectionIsObject = false;
+    scene.parameters.selectedObjectType = -1;
+    scene.parameters.activeBracketTooth = tooth;
     const bool upper = tooth >= 0 && tooth <= 15;
     const bool lower = tooth >= 16 && tooth <= 31;
     if (upper || lower)
-        SetActiveViewJaws(upper, lower, set);
-    GeometryObject* object = GetToothObject(tooth);
+        scene.SetActiveViewJaws(upper, lower, set);
+    GeometryObject* object = scene.GetToothObject(tooth);
     if (object && object->IsVisible() && bracket) {
         bracket->GlueBracket(object, false);
         if (libraryAssigned)
@@ -55,25 +63,25 @@ void Geometry::SetActiveBracket(int tooth)
         const bool lingual = bracket && bracket->IsLingual();
         const float x1 = upper ? (lingual ? 30.0f : -30.0f) : (lingual ? -210.0f : 210.0f);
         const float x0 = lingual ? 90.0f : -90.0f;
-        SetViewCamera(centre, Math::Point(x1, 0.0f, z), 1.7f, 1, set);
-        SetViewJaws(upper, lower, 1, set);
-        SetViewCamera(centre, Math::Point(x0, 0.0f, z), 1.7f, 0, set);
-        SetViewJaws(upper, lower, 0, set);
+        scene.SetViewCamera(centre, Math::Point(x1, 0.0f, z), 1.7f, 1, set);
+        scene.SetViewJaws(upper, lower, 1, set);
+        scene.SetViewCamera(centre, Math::Point(x0, 0.0f, z), 1.7f, 0, set);
+        scene.SetViewJaws(upper, lower, 0, set);
     }
     History::HistoryManager::Instance().AddSet(set);
-    Changed2();
-    Changed1();
+    scene.Changed2();
+    scene.Changed1();
 }
 
-void Geometry::ToggleActiveBracket(int tooth)
+void BracketScenePart::ToggleActiveBracket(int tooth)
 {
-    if (tooth != parameters.activeBracketTooth) {
+    if (tooth != scene.parameters.activeBracketTooth) {
         SetActiveBracket(tooth);
         return;
     }
     History::HistoryManager::Instance().AddCommand(
-        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
-    parameters.activeBracketTooth = 99999;
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &scene, nullptr));
+    scene.parameters.activeBracketTooth = 99999;
 }
 
 // --- Working with the active bracket ---
@@ -83,11 +91,11 @@ namespace {
 // The bracket of the active bracket tooth (never added to the map) and its tooth object.
 struct ActiveBracket
 {
-    Brackets::Bracket* bracket = nullptr;
+    Bracket* bracket = nullptr;
     GeometryObject* tooth = nullptr;
 };
 
-ActiveBracket FindActiveBracket(const Geometry& scene, int tooth)
+ActiveBracket FindActiveBracket(const Geometry::Geometry& scene, int tooth)
 {
     ActiveBracket active;
     active.bracket = scene.GetToothBracket(tooth);
@@ -98,74 +106,74 @@ ActiveBracket FindActiveBracket(const Geometry& scene, int tooth)
 
 } // namespace
 
-bool Geometry::SetActiveBracketAngulation(float degrees, bool record)
+bool BracketScenePart::SetActiveBracketAngulation(float degrees, bool record)
 {
-    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    const ActiveBracket a = FindActiveBracket(scene, scene.parameters.activeBracketTooth);
     if (!a.bracket)
         return false;
     a.bracket->SetAngulation(a.tooth, degrees, record);
     return true;
 }
 
-bool Geometry::SetActiveBracketDistanceToPrevious(float value, bool record)
+bool BracketScenePart::SetActiveBracketDistanceToPrevious(float value, bool record)
 {
-    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    const ActiveBracket a = FindActiveBracket(scene, scene.parameters.activeBracketTooth);
     if (!a.bracket)
         return false;
     a.bracket->SetArchSpacingRecorded(value, record, true);
     return true;
 }
 
-bool Geometry::SetActiveBracketLibrary(int library)
+bool BracketScenePart::SetActiveBracketLibrary(int library)
 {
-    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    const ActiveBracket a = FindActiveBracket(scene, scene.parameters.activeBracketTooth);
     if (!a.bracket)
         return false;
     a.bracket->SetLibrary(library, a.tooth, true, nullptr);
     return true;
 }
 
-bool Geometry::SetActiveBracketHeight(float value, bool record)
+bool BracketScenePart::SetActiveBracketHeight(float value, bool record)
 {
-    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    const ActiveBracket a = FindActiveBracket(scene, scene.parameters.activeBracketTooth);
     if (!a.bracket)
         return false;
     a.bracket->SetSectionPosition(a.tooth, value, record);
     return true;
 }
 
-bool Geometry::SetActiveBracketParam3(float value, bool record)
+bool BracketScenePart::SetActiveBracketParam3(float value, bool record)
 {
-    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    const ActiveBracket a = FindActiveBracket(scene, scene.parameters.activeBracketTooth);
     if (!a.bracket)
         return false;
     a.bracket->SetEdgeDistance(a.tooth, value, record);
     return true;
 }
 
-bool Geometry::SetActiveBracketOffset(float value, bool keepInvalid)
+bool BracketScenePart::SetActiveBracketOffset(float value, bool keepInvalid)
 {
-    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    const ActiveBracket a = FindActiveBracket(scene, scene.parameters.activeBracketTooth);
     if (!a.bracket)
         return false;
     a.bracket->SetOffset(a.tooth, value, keepInvalid, true);
     return true;
 }
 
-bool Geometry::SetActiveBracketNr(int number)
+bool BracketScenePart::SetActiveBracketNr(int number)
 {
-    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    const ActiveBracket a = FindActiveBracket(scene, scene.parameters.activeBracketTooth);
     if (!a.bracket)
         return false;
     a.bracket->SetBracketNumber(number, a.tooth, true);
     return true;
 }
 
-void Geometry::RotateActiveBracketByKey()
+void BracketScenePart::RotateActiveBracketByKey()
 {
-    if (mode != 1)
+    if (scene.mode != 1)
         return;
-    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    const ActiveBracket a = FindActiveBracket(scene, scene.parameters.activeBracketTooth);
     if (!a.bracket)
         return;
     if (a.bracket->IsRefined()) {
@@ -173,14 +181,14 @@ void Geometry::RotateActiveBracketByKey()
         return;
     }
     const float angle = a.bracket->GetSettings().GetAngulation();
-    a.bracket->SetAngulation(a.tooth, parameters.wirePlacementFlag ? angle - 1.0f : angle + 1.0f, true);
+    a.bracket->SetAngulation(a.tooth, scene.parameters.wirePlacementFlag ? angle - 1.0f : angle + 1.0f, true);
 }
 
-void Geometry::RotateActiveBracketByKeyBack()
+void BracketScenePart::RotateActiveBracketByKeyBack()
 {
-    if (mode != 1)
+    if (scene.mode != 1)
         return;
-    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    const ActiveBracket a = FindActiveBracket(scene, scene.parameters.activeBracketTooth);
     if (!a.bracket)
         return;
     if (a.bracket->IsRefined()) {
@@ -188,8 +196,91 @@ void Geometry::RotateActiveBracketByKeyBack()
         return;
     }
     const float angle = a.bracket->GetSettings().GetAngulation();
-    a.bracket->SetAngulation(a.tooth, parameters.wirePlacementFlag ? angle + 1.0f : angle - 1.0f, true);
+    a.bracket->SetAngulation(a.tooth, scene.parameters.wirePlacementFlag ? angle + 1.0f : angle - 1.0f, true);
 }
+
+// ---------------------------------------------------------------- keys
+
+namespace {
+
+// The entry after value in order, cyclically; false when value is not in it.
+bool NextInArchOrder(const std::vector<int32_t>& order, int32_t value, int32_t* next)
+{
+    const auto found = std::find(order.begin(), order.end(), value);
+    if (found == order.end())
+        return false;
+    const size_t at = size_t(found - order.begin());
+    *next = order[(at + 1) % order.size()];
+    return true;
+}
+
+} // namespace
+
+void BracketScenePart::FillBracketTabOrder()
+{
+    std::vector<int32_t>& order = scene.keyState.bracketTabOrder;
+    order.clear();
+    // Around the arch: 18 to 11, 21 to 28, 38 to 31, 41 to 48.
+    auto take = [&](int tooth) {
+        const Bracket* bracket = scene.GetToothBracket(tooth);
+        if (bracket && bracket->IsComplete())
+            order.push_back(tooth);
+    };
+    for (int tooth = 7; tooth >= 0; --tooth)
+        take(tooth);
+    for (int tooth = 8; tooth <= 15; ++tooth)
+        take(tooth);
+    for (int tooth = 23; tooth >= 16; --tooth)
+        take(tooth);
+    for (int tooth = 24; tooth <= 31; ++tooth)
+        take(tooth);
+}
+
+// Up and Down turn a refined bracket about its axial axis; a turn the tooth does not allow
+// is taken back by the bracket itself.
+void BracketScenePart::TurnActiveBracketAxial(float degrees)
+{
+    Bracket* bracket = scene.GetToothBracket(scene.parameters.activeBracketTooth);
+    if (!bracket || !bracket->IsRefined())
+        return;
+    bracket->SetValueAroundAxial(bracket->GetValueAroundAxial() + degrees,
+                                 scene.GetToothObject(scene.parameters.activeBracketTooth), false);
+}
+
+bool BracketScenePart::TakeKey(Geometry::SceneKey key)
+{
+    // The keys belong to the brackets in their work mode only.
+    if (scene.GetMode() != 1)
+        return false;
+    switch (key) {
+    case Geometry::SceneKey::Up:
+        TurnActiveBracketAxial(1.0f);
+        break;
+    case Geometry::SceneKey::Down:
+        TurnActiveBracketAxial(-1.0f);
+        break;
+    case Geometry::SceneKey::Left:
+        RotateActiveBracketByKeyBack();
+        break;
+    case Geometry::SceneKey::Right:
+        RotateActiveBracketByKey();
+        break;
+    case Geometry::SceneKey::Tab: {
+        // Tab walks the complete brackets around the arch from the active one.
+        if (scene.keyState.bracketTabOrder.empty())
+            FillBracketTabOrder();
+        int32_t next = 0;
+        if (NextInArchOrder(scene.keyState.bracketTabOrder, scene.parameters.activeBracketTooth, &next))
+            SetActiveBracket(next);
+        break;
+    }
+    }
+    return true;
+}
+
+} // namespace Brackets
+
+namespace Geometry {
 
 void Geometry::ShowIPATab(bool shown)
 {

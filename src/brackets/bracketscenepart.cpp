@@ -371,6 +371,22 @@ void BracketScenePart::ClearToothRecords(int tooth, History::HistorySet* set)
     bracket->ClearSettings();
 }
 
+// The brackets go with the scene's contents; the motion appliances stay until the scene
+// itself goes.
+void BracketScenePart::Clear()
+{
+    for (auto& entry : scene.brackets)
+        delete entry.second;
+    scene.brackets.clear();
+}
+
+BracketScenePart::~BracketScenePart()
+{
+    for (auto& entry : scene.motions)
+        delete entry.second;
+    scene.motions.clear();
+}
+
 } // namespace Brackets
 
 // ---------------------------------------------------------------- the scene's names

@@ -3,18 +3,26 @@
 #include "geometry/scenepart.h"
 
 namespace Mivo {
+namespace History {
+class HistorySet;
+}
 namespace Brackets {
+
+class Bracket;
 
 // The brackets' share of the scene: it draws the brackets and motion appliances on their
 // teeth, offers their handles (the axis line and mid points of a tooth's bracket, the
 // handles of the bracket or appliance being edited) to the handle picks and moves them by
-// their drags, and clears a tooth's bracket when the tooth leaves the scene. The scene keeps
-// the brackets and appliances themselves, by tooth, where the study files and panels read
-// them.
+// their drags, and clears a tooth's bracket when the tooth leaves the scene. It keeps the
+// active bracket and its keys, places the appliances anew, picks them in the views and
+// drags attachments over their teeth. The scene keeps the brackets and appliances
+// themselves, by tooth, where the study files and panels read them.
 class BracketScenePart : public Geometry::ScenePart
 {
 public:
     explicit BracketScenePart(Geometry::Geometry& scene);
+    // Deletes the scene's motion appliances.
+    ~BracketScenePart() override;
 
     void Draw(Geometry::ScenePass pass) override;
     bool HasHandles() const override;
@@ -24,6 +32,73 @@ public:
     bool EndHandleDrag(int kind) override;
     bool HasToothRecords(int tooth) const override;
     void ClearToothRecords(int tooth, History::HistorySet* set) override;
+    // Deletes the scene's brackets.
+    void Clear() override;
+    // In the brackets mode: Up and Down turn a refined active bracket about its axial axis,
+    // Left and Right turn the active bracket by a degree, Tab walks the brackets.
+    bool TakeKey(Geometry::SceneKey key) override;
+
+    // --- The active bracket (bracketsceneactive.cpp) ---
+    // Makes the tooth's bracket the active one, one undo step; the views may turn to it.
+    void SetActiveBracket(int tooth);
+    // The same, or lets go of the tooth's bracket when it is the active one.
+    void ToggleActiveBracket(int tooth);
+    // Each forwards to the bracket of the active bracket tooth with that tooth's object;
+    // false (and nothing changed or recorded) without such a bracket.
+    bool SetActiveBracketAngulation(float degrees, bool record);
+    bool SetActiveBracketDistanceToPrevious(float value, bool record);
+    bool SetActiveBracketLibrary(int library);
+    bool SetActiveBracketHeight(float value, bool record);
+    bool SetActiveBracketParam3(float value, bool record);
+    bool SetActiveBracketOffset(float value, bool keepInvalid);
+    bool SetActiveBracketNr(int number);
+    // The view's keys that turn the active bracket by one degree, in the brackets mode only.
+    void RotateActiveBracketByKey();
+    void RotateActiveBracketByKeyBack();
+    // The order Tab walks: the teeth with a complete bracket around the arch (18 to 11,
+    // 21 to 28, 38 to 31, 41 to 48), into the scene's key state.
+    void FillBracketTabOrder();
+
+    // --- The appliances as a whole (bracketsceneappliances.cpp) ---
+    // Switch every complete bracket (or set up the first molars' motion appliances) of the
+    // chosen jaws to one catalogue library, recording into set (null: one undo step of
+    // their own); always true. The motion run shows its error text through the scene's
+    // libraryMessageSink.
+    bool ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
+                                       History::HistorySet* set);
+    bool ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
+                                      History::HistorySet* set);
+    // The tooth's bracket or motion appliance placed at the distance and glued again (no
+    // entry is added for a tooth without one); the study is modified.
+    void RepositionBracket(int tooth, double value, int option);
+    void RepositionMotion(int tooth, double value, int option);
+    // The motion appliance of the active motion tooth: its angulation or length changed and
+    // glued again; nothing without an appliance on that tooth.
+    void SetActiveMotionAngulation(float degrees, bool record);
+    void SetActiveMotionNr(int number);
+    // Stores a bracket made outside the scene as the tooth's bracket: the scene owns it and
+    // becomes its scene; an earlier bracket of the tooth is deleted.
+    void AdoptToothBracket(int index, Bracket* bracket);
+
+    // --- Picks in the views (bracketscenepicks.cpp); x, y device points, view the view's
+    // full matrix ---
+    // While the bracket's tooth points are picked in the brackets mode: the mesh point under
+    // the pointer becomes the active bracket's next reference point, one undo step.
+    bool PlaceCurrentBracket(float x, float y, const Math::Matrix& view);
+    // The bracket under the pointer on a shown tooth, while brackets are drawn; out receives
+    // the hit with the tooth index as its code.
+    bool PickBracketAt(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out);
+    // While the motion panel is shown: the motion appliance under the pointer becomes the
+    // active one, or is let go of (undoably) when it already is.
+    bool PickWireAt(const Math::Matrix& view, float x, float y);
+
+    // --- Dragging the selected attachment over its tooth (attachmentscene.cpp) ---
+    // The press takes the handle under mouse (the drag state lives in the scene's
+    // attachmentDragKind and attachmentDragStart), each move follows the pointer's ray
+    // over the tooth, the release glues the attachment where it is, one undo step.
+    void StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse);
+    void MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart, const Math::Point& rayEnd);
+    void EndAttachmentMove();
 
     // Each bracket on its shown tooth, the active one with its handles (while the brackets
     // are shown).
@@ -43,6 +118,7 @@ public:
 
 private:
     void DragLinePoint(const Math::Vector& difference, bool first);
+    void TurnActiveBracketAxial(float degrees);
 };
 
 // The brackets' part of the scene; null for a scene made without it.

@@ -1,11 +1,11 @@
 #include "geometry/geometry.h"
 #include "geometry/scenepart.h"
 
+#include "arches/alignersdata.h"
 #include "arches/archcurve.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
+#include "arches/fiorelliarch.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -52,16 +52,16 @@ template <class K, class T> void DeleteAll(std::map<K, T*>& map)
 } // namespace
 
 Geometry::Geometry(Studies::Study* study)
-    : mode(0), archMaxilla(nullptr), archMandible(nullptr), upperArchRecord(nullptr),
-      lowerArchRecord(nullptr), axisRecord(nullptr), fiorelliArch(this), zebrisData(nullptr), upperVisible(1),
-      lowerVisible(1), shiftPressed(0), pickFlags(0), setupStepsFlag(0), initialNamedMatrix(0),
-      finalNamedMatrix(0), study(study), articulatorMatricesDirty(0), progress(nullptr), pickedItem(nullptr),
-      pickedKind(0), pendingOperation(0), measurementsTabVisible(0), measurementsTabVisible2(0),
-      analysisTabVisible(0), ipaTabVisible(0), motionTabVisible(0), setupTabVisible(0),
-      measurementRecord(nullptr), macroRecord(nullptr), xRayShown(0), notesTabVisible(0), archesTabVisible(0),
-      cephalometryTabVisible(0), placeBracketsUndoable(0), placeBracketsResolveCollisions(0),
-      placeBracketsHistory(nullptr), pickingAllowed(1), activeCephalometry(nullptr), selection(nullptr),
-      setupScene(0), comparisonScene(0)
+    : alignersDataStore(std::make_unique<Arches::AlignersData>()), alignersData(*alignersDataStore), mode(0),
+      archMaxilla(nullptr), archMandible(nullptr), upperArchRecord(nullptr), lowerArchRecord(nullptr),
+      axisRecord(nullptr), fiorelliArchStore(std::make_unique<Arches::FiorelliArch>(this)),
+      fiorelliArch(*fiorelliArchStore), zebrisData(nullptr), upperVisible(1), lowerVisible(1),
+      shiftPressed(0), pickFlags(0), setupStepsFlag(0), initialNamedMatrix(0), finalNamedMatrix(0),
+      study(study), articulatorMatricesDirty(0), progress(nullptr), pickedItem(nullptr), pickedKind(0),
+      pendingOperation(0), measurementsTabVisible(0), measurementsTabVisible2(0), analysisTabVisible(0),
+      ipaTabVisible(0), motionTabVisible(0), setupTabVisible(0), measurementRecord(nullptr),
+      macroRecord(nullptr), xRayShown(0), notesTabVisible(0), archesTabVisible(0), cephalometryTabVisible(0),
+      pickingAllowed(1), activeCephalometry(nullptr), selection(nullptr), setupScene(0), comparisonScene(0)
 {
     // The subsystems' parts first: they make their records of the scene as it is made.
     RegisterSceneParts(*this);
@@ -119,7 +119,6 @@ Geometry::~Geometry()
     rusianCardData = nullptr;
     contourTeethOrder.clear();
     occlusionContacts.clear();
-    DeleteAll(motions);
     DeleteAll(jobToothContours);
     DeleteAll(loadedToothContours);
     ReleaseObjectList(extraObjects);
@@ -155,7 +154,6 @@ void Geometry::ReleaseObjectList(std::vector<GeometryObject*>& list)
 
 void Geometry::Clear()
 {
-    DeleteAll(brackets);
     DeleteAll(toothContours);
     std::vector<uint8_t>().swap(modelBuffer1);
     std::vector<uint8_t>().swap(modelBuffer2);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "arches/alignersdata.h"
-#include "arches/fiorelliarch.h"
 #include "geometry/bigimagewithmatrix.h"
 #include "geometry/geometrygroupobserver.h"
 #include "geometry/geometryjob/bestocclusioncandidate.h"
@@ -44,6 +42,8 @@ class Arch;
 class ArchCurve;
 class ArchMandible;
 class ArchMaxilla;
+class FiorelliArch;
+struct AlignersData;
 } // namespace Arches
 namespace Brackets {
 class Bracket;
@@ -106,6 +106,7 @@ class Moveable;
 class Selection;
 class GridSettings;
 class ScenePart;
+enum class SceneKey;
 enum class ScenePass;
 
 // The 3D scene of one model set of a study: it owns the mesh objects, groups, arches,
@@ -580,9 +581,15 @@ public:
     bool IsPointPickable(const Math::Point& point, const Math::Matrix& view) const;
     // A point on the current tool's own surface; only while point picking is active.
     bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out);
+    // For the parts' picks: the section filter of the picks through view (null when the
+    // section hides nothing), and the nearest pickable mesh point of any type under the
+    // device point, nearer than *best (which it then lowers).
+    std::function<bool(const Math::Point&)> GetSectionPickFilter(const Math::Matrix& view) const;
+    bool PickNearestMesh(float x, float y, const Math::Matrix& view, float* best,
+                         Math::GeometryObjectPoint* out) const;
+    // The brackets' picks (Brackets::BracketScenePart).
     bool PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
                              const Math::GeometryObjectPoint& point);
-    // The bracket under the device point; out receives the hit with the tooth index as its code.
     bool PickBracketAt(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out);
     bool PickWireAt(const Math::Matrix& view, float x, float y, const Math::GeometryObjectPoint& point);
     // The minimum distance (kind 1, side unused) or the stripping (kind 2, side 1 or 2) of
@@ -688,11 +695,14 @@ public:
     void SetUseBaseOrientation(bool value) { useBaseOrientation = value ? 1 : 0; }
     bool GetUseBaseOrientation() const { return useBaseOrientation != 0; }
     uint8_t useBaseOrientation = 0;
+    // The view's keys, offered to the parts first (the brackets take them in their mode).
     void TurnBracketUp();
     void TurnBracketDown();
     void OnKeyLeft();
     void OnKeyRight();
     void OnKeyTab();
+    // True when a part took the key.
+    bool OfferKeyToParts(SceneKey key);
 
     // Tracing on the current picture (cephalometry/cephalometryscenemouse.cpp): the view's
     // mouse events passed on to the cephalometry of the scene's current picture (nothing
@@ -769,24 +779,9 @@ public:
     Arches::Arch* GetSelectedArch() const { return parameters.currentArch; }
     // --- end of arches ---
 
-    // --- Brackets on the arch ---
-    // Lays the used brackets out along the arch wires. Without checkCollisions it runs at
-    // once on the calling thread and records nothing; with it, it runs as the scene's job
-    // (pending operation 5, title set beforehand with SetProgressAndTitle), records every
-    // bracket's settings into set (a new undo step when null) and grows each spacing until
-    // neighbouring teeth no longer intersect. resetSpacings (only with checkCollisions)
-    // recomputes every spacing from the tooth widths, starting low.
+    // --- Brackets on the arch (Arches::ArchScenePart) ---
     void PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings, History::HistorySet* set);
-    // Switches the display of the brackets on their wires (undoable; into set when given)
-    // and lays the brackets out anew.
     void ShowBracketsOnWires(bool on, History::HistorySet* set);
-    // The placement itself, with the arguments PlaceBracketsOnArch stored.
-    void ThreadPlaceBracketsOnArch();
-    // Direction of a polyline at a point of its segment start..end, in degrees 0..360
-    // about +z from the reference direction axis, blended with the neighbouring segments
-    // near the segment's ends (see the definition).
-    static float GetCurveAngle(const Math::Point& previous, const Math::Point& start, const Math::Point& end,
-                               const Math::Point& next, float fraction, const Math::Point& axis);
     // The progress and the title of the scene's next own job.
     void SetProgressAndTitle(Utils::Progress* value, const std::wstring& title);
     // Runs the scene's job (the pending operation) behind the scene's Progress, or on
@@ -828,8 +823,7 @@ public:
     // length, upper width 3-3, upper width 6-6, lower contour length, lower width 3-3, lower
     // width 6-6, upper height, lower height.
     float archParameters[8] = {};
-    // Stores a bracket made outside the scene as the tooth's bracket: the scene owns it and
-    // becomes its scene; an earlier bracket of the tooth is deleted.
+    // The tooth's bracket made outside the scene (Brackets::BracketScenePart).
     void AdoptToothBracket(int index, Brackets::Bracket* bracket);
     // --- end of wafer outline and the appliance panels' requests ---
 
@@ -899,7 +893,9 @@ public:
     bool IsSecondPivotPointUsed() const { return useSecondPivotPoint != 0; }
     uint8_t modelSignature[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t useSecondPivotPoint = 0;
-    Arches::AlignersData alignersData;
+    // Held on the heap so that this header needs no arches header.
+    std::unique_ptr<Arches::AlignersData> alignersDataStore;
+    Arches::AlignersData& alignersData;
     // --- end of model signature, compared and set-up scenes ---
 
     // --- Models taken over and checks after loading ---
@@ -1109,7 +1105,7 @@ public:
     void ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set);
     void MarkPictureTexturesChanged();
     // --- Scene objects and groups, attachments, aligner-data warnings (geometrysceneobjects.cpp,
-    // geometryattachments.cpp, geometryalignerwarnings.cpp) ---
+    // brackets/attachmentscene.cpp, geometryalignerwarnings.cpp) ---
     // Plain insertions for the study reader and the segmentation: nothing recorded or sent.
     GeometryObject* AddSavedGeometryObject(int32_t typeCode, const std::wstring& name);
     GeometryGroup* AddGeometryGroup();
@@ -1135,9 +1131,7 @@ public:
     bool EditAttachment(GeometryObject* attachment);
     // A new mesh object of the scene (not inserted) from the attachment catalogue.
     GeometryObject* CreateAttachmentObject(const int* libraryId, const int* index);
-    void GlueAttachment(GeometryObject* tooth, GeometryObject* attachment, bool copySettings, bool commit,
-                        bool rebuild);
-    // The three steps of dragging the selected attachment over its tooth.
+    // The three steps of dragging the selected attachment over its tooth (the brackets' part).
     void StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse);
     void MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart, const Math::Point& rayEnd);
     void EndAttachmentMove();
@@ -1187,9 +1181,7 @@ public:
     void ToggleActiveBracket(int tooth);
     // --- end of segmentation steps, active tooth, orientations, active bracket ---
 
-    // --- Working with the active bracket ---
-    // Each forwards to the bracket of the active bracket tooth with that tooth's object;
-    // false (and nothing changed or recorded) without such a bracket.
+    // --- Working with the active bracket (Brackets::BracketScenePart) ---
     bool SetActiveBracketAngulation(float degrees, bool record);
     bool SetActiveBracketDistanceToPrevious(float value, bool record);
     bool SetActiveBracketLibrary(int library);
@@ -1197,7 +1189,6 @@ public:
     bool SetActiveBracketParam3(float value, bool record);
     bool SetActiveBracketOffset(float value, bool keepInvalid);
     bool SetActiveBracketNr(int number);
-    // The view's keys that turn the active bracket by one degree, in the brackets mode only.
     void RotateActiveBracketByKey();
     void RotateActiveBracketByKeyBack();
     int GetMode() const { return mode; }
@@ -1214,11 +1205,7 @@ public:
     int32_t BracketMeasurementChoice = 0;
     // --- end of working with the active bracket ---
 
-    // --- Libraries applied to all teeth ---
-    // Switch every complete bracket (or set up the first molars' motion appliances) of the
-    // chosen jaws to one catalogue library, recording into set (null: one undo step of
-    // their own); always true. The motion run shows its error text through
-    // libraryMessageSink.
+    // --- Libraries applied to all teeth (Brackets::BracketScenePart) ---
     bool ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
                                        History::HistorySet* set);
     bool ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
@@ -1714,15 +1701,11 @@ public:
     std::vector<Math::Point> lowerBonePoints;
     // --- end of moving the selection ---
 
-    // --- Attachments on teeth, re-gluing (geometryattachmentfit.cpp) ---
+    // --- Attachments on teeth, re-placing the appliances (Brackets::BracketScenePart) ---
     void FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copy, bool store,
                               bool noTurn);
     void RepositionBracket(int tooth, double value, int option);
-    // The motion appliance of the tooth placed at the distance (no entry is added for a tooth
-    // without one); notifies like RepositionBracket.
     void RepositionMotion(int tooth, double value, int option);
-    // The motion appliance of activeMotion: its angulation or length changed and glued again;
-    // nothing without an appliance on that tooth.
     void SetActiveMotionAngulation(float degrees, bool record);
     void SetActiveMotionNr(int number);
     // The appliances pass of the parts (brackets, and motion appliances while the motion
@@ -2052,7 +2035,8 @@ public:
     Arches::ArchCurve* upperArchRecord;
     Arches::ArchCurve* lowerArchRecord;
     GridSettings* axisRecord; // owned, the scene's grid
-    Arches::FiorelliArch fiorelliArch;
+    std::unique_ptr<Arches::FiorelliArch> fiorelliArchStore;
+    Arches::FiorelliArch& fiorelliArch;
     Zebris::Zebris* zebrisData;
     Studies::RusianCardData* rusianCardData = nullptr; // owned; null until the scene has a card
     std::vector<int32_t> contourTeethOrder;
@@ -2083,7 +2067,7 @@ public:
     Utils::Progress* progress;
     void* pickedItem;
     int32_t pickedKind;
-    int32_t pendingOperation; // 3 occlusion, 4 collisions, 5 brackets along the arch
+    int32_t pendingOperation; // 3 occlusion, 4 collisions; other codes a part's (5 brackets along the arch)
     uint8_t measurementsTabVisible;
     uint8_t measurementsTabVisible2;
     uint8_t analysisTabVisible;
@@ -2106,9 +2090,6 @@ public:
     uint8_t archesTabVisible;
     uint8_t cephalometryTabVisible;
     std::vector<Implants::Implant*> implants; // owned
-    uint8_t placeBracketsUndoable;
-    uint8_t placeBracketsResolveCollisions;
-    History::HistorySet* placeBracketsHistory;
     uint8_t pickingAllowed;
     // The objects from before the teeth were cut out of the jaws (one reference each).
     std::vector<GeometryObject*> extraObjects;

@@ -3,6 +3,7 @@
 // required-step jump forward.
 #include "geometry/geometry.h"
 
+#include "arches/alignersdata.h"
 #include "brackets/bracket.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "arches/alignersdata.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

@@ -1,9 +1,10 @@
-// The keys the 3D view hands to the scene: Tab walks the brackets, the tooth measurements
-// or the contour teeth by the work mode; the arrow keys turn the active bracket.
+// The keys the 3D view hands to the scene: the parts take theirs first (the brackets' part
+// walks and turns the brackets); Tab walks the tooth measurements or the contour teeth by
+// the work mode.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepart.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/analyse.h"
@@ -28,26 +29,6 @@ bool NextInOrder(const std::vector<int32_t>& order, int32_t value, int32_t* next
 }
 
 } // namespace
-
-void Geometry::FillBracketTabOrder()
-{
-    std::vector<int32_t>& order = keyState.bracketTabOrder;
-    order.clear();
-    // Around the arch: 18 to 11, 21 to 28, 38 to 31, 41 to 48.
-    auto take = [&](int tooth) {
-        const Brackets::Bracket* bracket = GetToothBracket(tooth);
-        if (bracket && bracket->IsComplete())
-            order.push_back(tooth);
-    };
-    for (int tooth = 7; tooth >= 0; --tooth)
-        take(tooth);
-    for (int tooth = 8; tooth <= 15; ++tooth)
-        take(tooth);
-    for (int tooth = 23; tooth >= 16; --tooth)
-        take(tooth);
-    for (int tooth = 24; tooth <= 31; ++tooth)
-        take(tooth);
-}
 
 void Geometry::FillToothMeasurementTabOrder()
 {
@@ -93,51 +74,39 @@ void Geometry::SwapInternalImages(int first, int second)
     std::swap(internalImages[size_t(first)], internalImages[size_t(second)]);
 }
 
-// Up and Down turn a refined bracket of the brackets mode about its axial axis; a turn
-// the tooth does not allow is taken back by the bracket itself.
+bool Geometry::OfferKeyToParts(SceneKey key)
+{
+    for (const auto& part : sceneParts)
+        if (part->TakeKey(key))
+            return true;
+    return false;
+}
+
 void Geometry::TurnBracketUp()
 {
-    if (mode != 1)
-        return;
-    Brackets::Bracket* bracket = GetToothBracket(parameters.activeBracketTooth);
-    if (!bracket || !bracket->IsRefined())
-        return;
-    bracket->SetValueAroundAxial(bracket->GetValueAroundAxial() + 1.0f,
-                                 GetToothObject(parameters.activeBracketTooth), false);
+    OfferKeyToParts(SceneKey::Up);
 }
 
 void Geometry::TurnBracketDown()
 {
-    if (mode != 1)
-        return;
-    Brackets::Bracket* bracket = GetToothBracket(parameters.activeBracketTooth);
-    if (!bracket || !bracket->IsRefined())
-        return;
-    bracket->SetValueAroundAxial(bracket->GetValueAroundAxial() - 1.0f,
-                                 GetToothObject(parameters.activeBracketTooth), false);
+    OfferKeyToParts(SceneKey::Down);
 }
 
 void Geometry::OnKeyLeft()
 {
-    RotateActiveBracketByKeyBack();
+    OfferKeyToParts(SceneKey::Left);
 }
 
 void Geometry::OnKeyRight()
 {
-    RotateActiveBracketByKey();
+    OfferKeyToParts(SceneKey::Right);
 }
 
 void Geometry::OnKeyTab()
 {
-    switch (mode) {
-    case 1: {
-        if (keyState.bracketTabOrder.empty())
-            FillBracketTabOrder();
-        int32_t next = 0;
-        if (NextInOrder(keyState.bracketTabOrder, parameters.activeBracketTooth, &next))
-            SetActiveBracket(next);
+    if (OfferKeyToParts(SceneKey::Tab))
         return;
-    }
+    switch (mode) {
     case 2:
         SelectNextAnalyseMeasurement();
         return;

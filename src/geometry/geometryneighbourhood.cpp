@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 
 #include "arches/archcurve.h"
+#include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometrygroup.h"

@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <new>
 
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -34,8 +33,6 @@ namespace {
 
 // Best depth a pick starts from; any hit inside the view lies nearer.
 constexpr float kFarthestPick = 10000.0f;
-// The current motion tooth when no appliance is chosen.
-constexpr int32_t kNoMotionTooth = 99999;
 // Tolerance of the section's plane tests.
 constexpr double kPlaneTolerance = 2.220446049250313e-16;
 
@@ -199,43 +196,6 @@ bool PickNearestMeshPoint(const Geometry& scene, float x, float y, const Math::M
     return found;
 }
 
-// The frame a tooth's bracket or appliance is drawn in: view x placement x scene x tooth.
-Math::Matrix ToothFrame(const Geometry& scene, const GeometryObjectIndirectMatrix& indirect,
-                        const Math::Matrix& view, GeometryObject* tooth)
-{
-    Math::Matrix frame = view;
-    frame.Multiply(indirect.GetObjectMatrix(tooth));
-    frame.Multiply(scene.GetSceneMatrix());
-    frame.Multiply(tooth->GetCurrentMatrix());
-    return frame;
-}
-
-// The first bracket under the device point, on a shown tooth, while brackets are drawn;
-// its tooth index goes into the result's object field.
-bool PickBracketUnderCursor(Geometry& scene, float x, float y, const Math::Matrix& view,
-                            Math::GeometryObjectPoint* out)
-{
-    if (!scene.ipaTabVisible && !scene.bracketsShown)
-        return false;
-    const SectionFilter section(scene, view);
-    const std::function<bool(const Math::Point&)> filter = section.AsCallable();
-    const GeometryObjectIndirectMatrix indirect(&scene, 255);
-    for (const auto& entry : scene.brackets) {
-        Brackets::Bracket* bracket = entry.second;
-        GeometryObject* tooth = scene.GetToothObject(entry.first);
-        if (!bracket || !tooth || !tooth->IsVisible())
-            continue;
-        float best = kFarthestPick;
-        Math::GeometryObjectPoint hit;
-        if (bracket->PickPoint(x, y, &best, ToothFrame(scene, indirect, view, tooth), hit, filter)) {
-            hit.typeCode = entry.first;
-            *out = hit;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The ray under the device point cut with the drill-guide plane: the outline plane (the
 // guide plane moved by -offset) is cut in device coordinates and the point moved back by
 // +offset, so that it lies on the plane of the three guide points.
@@ -333,67 +293,18 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
     return false;
 }
 
-bool Geometry::PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
-                                   const Math::GeometryObjectPoint&)
+std::function<bool(const Math::Point&)> Geometry::GetSectionPickFilter(const Math::Matrix& view) const
 {
-    if (!bracketToothMeasurementFlag || mode != 1)
-        return false;
-    Brackets::Bracket* bracket = GetToothBracket(parameters.activeBracketTooth);
-    if (!bracket)
-        return false;
-    float best = kFarthestPick;
-    Math::GeometryObjectPoint hit;
-    if (!PickNearestMeshPoint(*this, x, y, view, 0, GeometryObjectTypes::GetMaxType(), &best, &hit))
-        return false;
-    // The picked point (with its object and face) becomes the bracket's next reference
-    // point, one undo step.
-    auto* set = new History::HistorySet;
-    bracket->InsertPlanePoint(hit, set);
-    History::HistoryManager::Instance().AddSet(set);
-    Modified();
-    NotifyViewsChanged();
-    NotifyActionsChanged();
-    return true;
+    auto section = std::make_shared<SectionFilter>(*this, view);
+    if (!section->AsCallable())
+        return nullptr;
+    return [section](const Math::Point& p) { return section->Accepts(p); };
 }
 
-bool Geometry::PickBracketAt(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out)
+bool Geometry::PickNearestMesh(float x, float y, const Math::Matrix& view, float* best,
+                               Math::GeometryObjectPoint* out) const
 {
-    Math::GeometryObjectPoint hit;
-    if (!PickBracketUnderCursor(*this, x, y, view, &hit))
-        return false;
-    if (out)
-        *out = hit;
-    return true;
-}
-
-bool Geometry::PickWireAt(const Math::Matrix& view, float x, float y, const Math::GeometryObjectPoint&)
-{
-    if (!motionTabVisible)
-        return false;
-    const GeometryObjectIndirectMatrix indirect(this, 255);
-    for (const auto& entry : motions) {
-        Brackets::Motion* appliance = entry.second;
-        GeometryObject* tooth = GetToothObject(entry.first);
-        if (!appliance || !tooth || !tooth->IsVisible())
-            continue;
-        const Math::Matrix frame = ToothFrame(*this, indirect, view, tooth);
-        float best = kFarthestPick;
-        Math::GeometryObjectPoint hit;
-        if (!appliance->PickHead(x, y, &best, &frame, hit))
-            continue;
-        if (entry.first == parameters.activeMotion) {
-            // Clicking the current appliance again lets go of it, undoably.
-            History::HistoryManager::Instance().AddCommand(
-                new History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
-            parameters.activeMotion = kNoMotionTooth;
-        } else {
-            parameters.activeMotion = entry.first;
-        }
-        NotifyViewsChanged();
-        NotifyActionsChanged();
-        return true;
-    }
-    return false;
+    return PickNearestMeshPoint(*this, x, y, view, 0, GeometryObjectTypes::GetMaxType(), best, out);
 }
 
 Math::Matrix Geometry::GetGeometryObjectMatrix(int code) const

@@ -268,15 +268,7 @@ void Geometry::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
 
     // The brackets along the arch, every spacing grown until neighbouring teeth are free.
     SetTitle(Translated(QT_TRANSLATE_NOOP("Geometry", "Checking collisions\nbetween teeth")));
-    placeBracketsUndoable = 1;
-    placeBracketsResolveCollisions = 1;
-    placeBracketsHistory = set;
-    pendingOperation = 5;
-    RunSceneJob();
-    placeBracketsHistory = nullptr;
-
-    Changed2();
-    Changed1();
+    PlaceBracketsOnArch(true, true, set);
     ShowBracketsOnWires(true, set);
 
     bracketsOnArchShown = 1;

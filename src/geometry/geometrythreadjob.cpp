@@ -1,5 +1,6 @@
 #include "geometry/geometry.h"
 
+#include "geometry/scenepart.h"
 #include "utils/progress.h"
 
 namespace Mivo {
@@ -26,10 +27,11 @@ void Geometry::DoThreadJob()
     case 4:
         ThreadCalculateCollisions();
         break;
-    case 5:
-        ThreadPlaceBracketsOnArch();
-        break;
     default:
+        // The other codes belong to the parts (5: the arches lay the brackets out).
+        for (const auto& part : sceneParts)
+            if (part->DoSceneJob(pendingOperation))
+                break;
         break;
     }
 }

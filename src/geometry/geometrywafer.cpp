@@ -174,16 +174,5 @@ void Geometry::SetWaferHeights(float maxilla, float mandible)
     Modified();
 }
 
-void Geometry::AdoptToothBracket(int index, Brackets::Bracket* bracket)
-{
-    if (!bracket)
-        return;
-    bracket->SetGeometry(this);
-    Brackets::Bracket*& slot = brackets[index];
-    if (slot != bracket)
-        delete slot;
-    slot = bracket;
-}
-
 } // namespace Geometry
 } // namespace Mivo

@@ -33,6 +33,16 @@ enum class ScenePass
     Curves,           // the arch curves of the set-up
 };
 
+// The keys of the view that the scene offers its parts before it handles them itself.
+enum class SceneKey
+{
+    Up,
+    Down,
+    Left,
+    Right,
+    Tab,
+};
+
 // A handle of a part's items under the pointer, for the drag that follows: the drag kind,
 // the handle's index and the axis it moves along (1 x, 2 y, 4 z; 0 free).
 struct SceneHandleHit
@@ -137,6 +147,13 @@ public:
     // it has some, and their clearing, recorded into set (when not null).
     virtual bool HasToothRecords(int) const { return false; }
     virtual void ClearToothRecords(int, History::HistorySet*) {}
+
+    // A key of the view: true when the part took it, and the scene does nothing more with it.
+    virtual bool TakeKey(SceneKey) { return false; }
+
+    // Runs the scene's long operation of code operation (on the scene's worker) when the code
+    // is the part's; false for another code.
+    virtual bool DoSceneJob(int) { return false; }
 
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}

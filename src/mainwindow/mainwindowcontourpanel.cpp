@@ -2,10 +2,10 @@
 // it is handed) and the segmentation batch of older model files started from Tools.
 #include "mainwindow/mainwindow.h"
 
+#include "brackets/attachmentchooser.h"
 #include "components/brackets/attachmentselectiondialog.h"
 #include "components/setup/teethsegmentationbatchdialog.h"
 #include "components/tabwidgets/contourtabwidget.h"
-#include "geometry/attachmentchooser.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"
 #include "studies/study.h"
@@ -51,14 +51,14 @@ void MainWindow::CreateContourPanel()
                 panels->addAction(button);
         }
     }
-    if (Mivo::Geometry::AttachmentChooser::Installed() == Chooser().get())
-        Mivo::Geometry::AttachmentChooser::Install(nullptr);
+    if (Mivo::Brackets::AttachmentChooser::Installed() == Chooser().get())
+        Mivo::Brackets::AttachmentChooser::Install(nullptr);
     Chooser().reset(new Mivo::Components::AttachmentSelectionChooser(this));
-    Mivo::Geometry::AttachmentChooser::Install(Chooser().get());
+    Mivo::Brackets::AttachmentChooser::Install(Chooser().get());
     // A window that goes takes its chooser with it.
     connect(this, &QObject::destroyed, this, []() {
-        if (Mivo::Geometry::AttachmentChooser::Installed() == Chooser().get())
-            Mivo::Geometry::AttachmentChooser::Install(nullptr);
+        if (Mivo::Brackets::AttachmentChooser::Installed() == Chooser().get())
+            Mivo::Brackets::AttachmentChooser::Install(nullptr);
     });
 }
 

@@ -1,6 +1,7 @@
 // The action-state refresh: after every change of the open study, every undo and redo and
 // every layout signal, each action is enabled, checked and shown from the open study, its
 // active model set and the layout on top of the stack. It runs often, so it only reads.
+#include "arches/fiorelliarch.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowlab.h"
 #include "mainwindow/mainwindownotespanel.h"

@@ -1,5 +1,6 @@
 #include "reports/alignerspdfgenerator.h"
 
+#include "arches/alignersdata.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

@@ -4,6 +4,7 @@
 
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

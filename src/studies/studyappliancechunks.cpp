@@ -1,5 +1,6 @@
 #include "studies/studyappliancechunks.h"
 
+#include "arches/alignersdata.h"
 #include "arches/archcurve.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -10,6 +10,7 @@
 #include "studies/study.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "arches/alignersdata.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "arches/fiorelliarch.h"

@@ -3,6 +3,8 @@
 // their teeth, and the scenes of a comparison study and of a superimposition.
 #include "studies/study.h"
 
+#include "arches/alignersdata.h"
+#include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/alignerstoothdistancesobject.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "arches/alignersdata.h"
 #include "brackets/bracket.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"

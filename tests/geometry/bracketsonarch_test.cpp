@@ -1,6 +1,7 @@
 #include "arches/arch.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/archshape.h"
 #include "arches/contactpicks.h"
 #include "brackets/bracket.h"
@@ -173,15 +174,17 @@ TEST(CurveAngleTest, StraightSegmentsGiveTheirDirectionFromTheReference)
         // The curve's end points stand in for missing neighbours; mid-segment is unblended
         // in any case.
         for (float fraction : {0.0f, 0.5f, 1.0f}) {
-            EXPECT_NEAR(Geometry::GetCurveAngle(start, start, c.end, c.end, fraction, up), c.degrees, 1e-3)
+            EXPECT_NEAR(Mivo::Arches::GetCurveAngle(start, start, c.end, c.end, fraction, up), c.degrees,
+                        1e-3)
                 << c.end.x << " " << c.end.y << " at " << fraction;
         }
     }
     // Measured from another reference direction.
-    EXPECT_NEAR(Geometry::GetCurveAngle(start, start, Point(0, 10, 0), Point(0, 10, 0), 0.5f, Point(1, 0, 0)),
-                90.0f, 1e-3);
+    EXPECT_NEAR(
+        Mivo::Arches::GetCurveAngle(start, start, Point(0, 10, 0), Point(0, 10, 0), 0.5f, Point(1, 0, 0)),
+        90.0f, 1e-3);
     // Nothing to measure: no direction at all.
-    EXPECT_EQ(Geometry::GetCurveAngle(start, start, start, start, 0.5f, up), 0.0f);
+    EXPECT_EQ(Mivo::Arches::GetCurveAngle(start, start, start, start, 0.5f, up), 0.0f);
 }
 
 TEST(CurveAngleTest, BlendsWithTheNeighbourNearTheJointAndRunsOnAcrossIt)
@@ -193,35 +196,35 @@ TEST(CurveAngleTest, BlendsWithTheNeighbourNearTheJointAndRunsOnAcrossIt)
     const Point c(-10.0f, 10.0f, 0.0f);
     const Point d(-10.0f, 20.0f, 0.0f);
     // At the joint both segments give the mean direction.
-    const float endOfFirst = Geometry::GetCurveAngle(a, a, b, c, 1.0f, up);
-    const float startOfSecond = Geometry::GetCurveAngle(a, b, c, d, 0.0f, up);
+    const float endOfFirst = Mivo::Arches::GetCurveAngle(a, a, b, c, 1.0f, up);
+    const float startOfSecond = Mivo::Arches::GetCurveAngle(a, b, c, d, 0.0f, up);
     EXPECT_NEAR(endOfFirst, 45.0f, 1e-3);
     EXPECT_NEAR(startOfSecond, 45.0f, 1e-3);
     // 0.725 mm before the joint, in whole units 14 of 30: the neighbour weighs 16/60.
     const double w = 16.0 / 60.0;
     const float blended = static_cast<float>(std::atan2(w, 1.0 - w) * 180.0 / M_PI);
-    EXPECT_NEAR(Geometry::GetCurveAngle(a, a, b, c, 0.9275f, up), blended, 1e-2);
+    EXPECT_NEAR(Mivo::Arches::GetCurveAngle(a, a, b, c, 0.9275f, up), blended, 1e-2);
     // Beyond 1.5 mm from the joint: the segment's own direction.
-    EXPECT_NEAR(Geometry::GetCurveAngle(a, a, b, c, 0.8f, up), 0.0f, 1e-3);
-    EXPECT_NEAR(Geometry::GetCurveAngle(a, b, c, d, 0.5f, up), 90.0f, 1e-3);
+    EXPECT_NEAR(Mivo::Arches::GetCurveAngle(a, a, b, c, 0.8f, up), 0.0f, 1e-3);
+    EXPECT_NEAR(Mivo::Arches::GetCurveAngle(a, b, c, d, 0.5f, up), 90.0f, 1e-3);
     // Along the corner the angle moves by small steps (whole units may skip by one), never
     // by the 90 degrees of the bare corner.
-    float previous = Geometry::GetCurveAngle(a, a, b, c, 0.5f, up);
+    float previous = Mivo::Arches::GetCurveAngle(a, a, b, c, 0.5f, up);
     for (int i = 1; i <= 200; ++i) {
         const float t = static_cast<float>(i) / 200.0f;
-        const float angle = t <= 0.5f ? Geometry::GetCurveAngle(a, a, b, c, 0.5f + t, up)
-                                      : Geometry::GetCurveAngle(a, b, c, d, t - 0.5f, up);
+        const float angle = t <= 0.5f ? Mivo::Arches::GetCurveAngle(a, a, b, c, 0.5f + t, up)
+                                      : Mivo::Arches::GetCurveAngle(a, b, c, d, t - 0.5f, up);
         EXPECT_LT(std::fabs(angle - previous), 5.0f) << t;
         previous = angle;
     }
     // A short segment (0.4 mm) blends over at most half of it from each end.
     const Point e(0.0f, 10.4f, 0.0f);
-    EXPECT_NEAR(Geometry::GetCurveAngle(a, b, e, e, 0.5f, up), 0.0f, 1e-3);
+    EXPECT_NEAR(Mivo::Arches::GetCurveAngle(a, b, e, e, 0.5f, up), 0.0f, 1e-3);
     // At its start it is blended half and half with the segment before it (along -x).
-    EXPECT_NEAR(Geometry::GetCurveAngle(Point(10.0f, 10.0f, 0.0f), b, e, e, 0.0f, up), 45.0f, 1e-3);
+    EXPECT_NEAR(Mivo::Arches::GetCurveAngle(Point(10.0f, 10.0f, 0.0f), b, e, e, 0.0f, up), 45.0f, 1e-3);
     // Angles wrap into 0..360: just below the reference on the other side.
     const float wrapped =
-        Geometry::GetCurveAngle(a, a, Point(0.01f, 10.0f, 0.0f), Point(0.01f, 10.0f, 0.0f), 0.5f, up);
+        Mivo::Arches::GetCurveAngle(a, a, Point(0.01f, 10.0f, 0.0f), Point(0.01f, 10.0f, 0.0f), 0.5f, up);
     EXPECT_GT(wrapped, 359.0f);
     EXPECT_LT(wrapped, 360.0f);
 }

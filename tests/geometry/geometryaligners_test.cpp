@@ -1,6 +1,7 @@
 // Aligner steps of a scene: the movement measure, the step lists of one tooth, the steps of
 // both jaws from the initial to the final position and along a chain of positions, which
 // jaws move in a step, and the jump to the next required step.
+#include "arches/alignersdata.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

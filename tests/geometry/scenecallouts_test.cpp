@@ -1,5 +1,6 @@
 // The set-up callouts beside the teeth: movement warnings, penetration depths and the
 // tooth distances of the aligner steps, as the views receive them.
+#include "arches/alignersdata.h"
 #include "geometry/overlayscene.h"
 #include "geometry/setupfixture.h"
 

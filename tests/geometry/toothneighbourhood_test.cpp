@@ -1,5 +1,6 @@
 // Tooth neighbourhood and placement queries on small scenes of boxes.
 #include "arches/archcurve.h"
+#include "arches/archscenepart.h"
 #include "brackets/bracket.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
@@ -230,14 +231,14 @@ TEST_F(ToothNeighbourhood, ArchValuesAndTheCurveAngle)
     // A point more than 1.5 mm from both ends takes the segment's own direction.
     const Point p1(0, 0, 0), p2(10, 0, 0);
     const float plain =
-        Geometry::GetCurveAngle(Point(-10, 0, 0), p1, p2, Point(20, 0, 0), 0.5f, Point(0, 1, 0));
+        Mivo::Arches::GetCurveAngle(Point(-10, 0, 0), p1, p2, Point(20, 0, 0), 0.5f, Point(0, 1, 0));
     const float bent =
-        Geometry::GetCurveAngle(Point(-5, 8, 0), p1, p2, Point(14, -9, 0), 0.5f, Point(0, 1, 0));
+        Mivo::Arches::GetCurveAngle(Point(-5, 8, 0), p1, p2, Point(14, -9, 0), 0.5f, Point(0, 1, 0));
     EXPECT_FLOAT_EQ(plain, bent);
     EXPECT_NEAR(plain, 270.0f, 1e-3);
     // Near an end the neighbour bends it.
     const float nearEnd =
-        Geometry::GetCurveAngle(Point(-5, 8, 0), p1, p2, Point(14, -9, 0), 0.99f, Point(0, 1, 0));
+        Mivo::Arches::GetCurveAngle(Point(-5, 8, 0), p1, p2, Point(14, -9, 0), 0.99f, Point(0, 1, 0));
     EXPECT_GT(std::fabs(nearEnd - plain), 1.0f);
 }
 

@@ -11,6 +11,7 @@
 // set-up step. VELUNDA_SCREENSHOT_DIR, when set, receives the window after the cut and
 // after the merge.
 #include "applicationsettings/applicationsettings.h"
+#include "arches/alignersdata.h"
 #include "brackets/bracket.h"
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"

@@ -1,8 +1,9 @@
 // The aligner-steps PDF: stripping and movement rules, and the written page read back with
 // the poppler tools (its texts and the colours of the step cells).
-#include "reports/alignerspdfgenerator.h"
+#include "arches/alignersdata.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "reports/alignerspdfgenerator.h"
 
 #include "geometry/placementfixture.h"
 #include "support/testutil.h"

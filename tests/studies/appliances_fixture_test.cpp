@@ -1,12 +1,13 @@
 // The appliance, arch-curve and object side-chunk readers on small files that
 // tests/studies/appliances_fixture.py builds straight from the file tables.
+#include "arches/alignersdata.h"
 #include "arches/archcurve.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "studies/scenefilestate.h"
 #include "studies/roundtrip/roundtripstudy.h"
+#include "studies/scenefilestate.h"
 #include "studies/study.h"
 
 #include "support/testutil.h"

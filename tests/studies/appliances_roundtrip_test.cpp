@@ -1,6 +1,7 @@
 // Appliances, aligner tables, textures, named-matrix sets, curves and attachment vectors
 // survive save and reopen: the second save equals the first, the reopened study holds
 // what was saved, and an independent reader finds the record lengths it expects.
+#include "arches/alignersdata.h"
 #include "arches/archcurve.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"

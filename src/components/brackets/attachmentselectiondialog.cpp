@@ -392,7 +392,7 @@ bool AttachmentSelectionDialog::SetSelection(int type, int library, int size, in
 }
 
 bool AttachmentSelectionChooser::Choose(Geometry::GeometryObject*, bool editing,
-                                        Geometry::AttachmentChoice& choice)
+                                        Brackets::AttachmentChoice& choice)
 {
     AttachmentSelectionDialog dialog(parent, editing);
     if (editing)

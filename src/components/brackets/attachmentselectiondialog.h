@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "geometry/attachmentchooser.h"
+#include "brackets/attachmentchooser.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -100,11 +100,11 @@ private:
 };
 
 // The scene's attachment chooser shown as this dialog over the given window.
-class AttachmentSelectionChooser : public Geometry::AttachmentChooser
+class AttachmentSelectionChooser : public Brackets::AttachmentChooser
 {
 public:
     explicit AttachmentSelectionChooser(QWidget* parent) : parent(parent) {}
-    bool Choose(Geometry::GeometryObject* tooth, bool editing, Geometry::AttachmentChoice& choice) override;
+    bool Choose(Geometry::GeometryObject* tooth, bool editing, Brackets::AttachmentChoice& choice) override;
 
 private:
     QWidget* parent;

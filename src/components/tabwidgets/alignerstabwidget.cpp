@@ -1,5 +1,6 @@
 #include "components/tabwidgets/alignerstabwidget.h"
 
+#include "arches/alignersdata.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/mylabel.h"
 #include "geometry/alignerstoothdistancesobject.h"

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "arches/alignersdata.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 

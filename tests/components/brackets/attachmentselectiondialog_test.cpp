@@ -194,7 +194,7 @@ TEST_F(AttachmentDialog, DeleteAcceptsWithTheRequestAndTheChooserReportsIt)
         shown->GetOkButton()->click();
     });
     timer.start(20);
-    Mivo::Geometry::AttachmentChoice choice;
+    Mivo::Brackets::AttachmentChoice choice;
     ASSERT_TRUE(chooser.Choose(nullptr, false, choice));
     EXPECT_EQ(choice.type, 1);
     EXPECT_EQ(choice.shape, 13);

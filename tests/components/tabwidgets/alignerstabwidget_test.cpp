@@ -2,6 +2,7 @@
 // counts, showing a row, re-timing a jaw by ticking rows, spreading a jaw's positions over a
 // mapping, the distance computation it starts; and the set-up page's aligner buttons.
 #include "applicationsettings/applicationsettings.h"
+#include "arches/alignersdata.h"
 #include "brackets/bracket.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/alignerstabwidget.h"

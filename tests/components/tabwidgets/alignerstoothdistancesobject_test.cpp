@@ -1,6 +1,7 @@
 // The depths of colliding neighbouring teeth per aligner step and per set-up, measured in a
 // real OpenGL context: the rows, their keys and depths, what the run restores, its progress,
 // its errors, and the study's refresh of stale set-up rows.
+#include "arches/alignersdata.h"
 #include "brackets/bracket.h"
 #include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"

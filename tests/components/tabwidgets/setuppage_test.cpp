@@ -2,6 +2,7 @@
 // the positions lists and their context menus with undo, and a study with positions and a
 // masked set-up picture saved, opened and saved again.
 #include "applicationsettings/applicationsettings.h"
+#include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "geometry/geometry.h"

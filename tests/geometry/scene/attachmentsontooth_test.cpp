@@ -5,9 +5,9 @@
 // leaves it where it was.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/attachmentcatalog.h"
+#include "brackets/attachmentchooser.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
-#include "geometry/attachmentchooser.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override
     {
-        Mivo::Geometry::AttachmentChooser::Install(nullptr);
+        Mivo::Brackets::AttachmentChooser::Install(nullptr);
         Geometry::libraryMessageSink = nullptr;
         Mivo::Brackets::SetAttachmentCatalog(Mivo::Brackets::AttachmentCatalogFunctions());
         Mivo::History::HistoryManager::Instance().Clear();
@@ -165,17 +165,17 @@ TEST_F(AttachmentDrag, AMissedToothOrNoGrabbedHandleLeavesTheAttachment)
 }
 
 // Answers every question with the next choice of its list.
-class ListedChooser : public Mivo::Geometry::AttachmentChooser
+class ListedChooser : public Mivo::Brackets::AttachmentChooser
 {
 public:
-    bool Choose(GeometryObject*, bool, Mivo::Geometry::AttachmentChoice& choice) override
+    bool Choose(GeometryObject*, bool, Mivo::Brackets::AttachmentChoice& choice) override
     {
         if (next >= answers.size())
             return false;
         choice = answers[next++];
         return true;
     }
-    std::vector<Mivo::Geometry::AttachmentChoice> answers;
+    std::vector<Mivo::Brackets::AttachmentChoice> answers;
     size_t next = 0;
 };
 
@@ -183,7 +183,7 @@ TEST_F(AttachmentDrag, AddedAttachmentsAreCodedBelowTheToothAndColouredByKind)
 {
     static ListedChooser chooser;
     chooser = ListedChooser();
-    Mivo::Geometry::AttachmentChooser::Install(&chooser);
+    Mivo::Brackets::AttachmentChooser::Install(&chooser);
     static std::vector<QString> messages;
     messages.clear();
     Geometry::libraryMessageSink = [](const QString& title, const QString& text) {
@@ -207,7 +207,7 @@ TEST_F(AttachmentDrag, AddedAttachmentsAreCodedBelowTheToothAndColouredByKind)
                           {1, 2, 31, ~(kIncisor12 * 10) - 2},
                           {7, 0, -1, ~(kIncisor12 * 10) - 3}};
     for (const Case& c : cases) {
-        Mivo::Geometry::AttachmentChoice choice;
+        Mivo::Brackets::AttachmentChoice choice;
         choice.type = c.type;
         choice.shape = 1;
         choice.size = 2;
@@ -239,14 +239,14 @@ TEST_F(AttachmentDrag, AddedAttachmentsAreCodedBelowTheToothAndColouredByKind)
 
     // Up to nine; the tenth is refused with a message naming the tooth, and nothing is asked.
     while (tooth->GetAttachments().size() < 9) {
-        Mivo::Geometry::AttachmentChoice choice;
+        Mivo::Brackets::AttachmentChoice choice;
         choice.shape = 1;
         choice.size = 2;
         chooser.answers.push_back(choice);
         ASSERT_TRUE(scene.AddAttachment(tooth));
     }
     const size_t asked = chooser.next;
-    chooser.answers.push_back(Mivo::Geometry::AttachmentChoice());
+    chooser.answers.push_back(Mivo::Brackets::AttachmentChoice());
     EXPECT_FALSE(scene.AddAttachment(tooth));
     EXPECT_EQ(chooser.next, asked);
     EXPECT_EQ(tooth->GetAttachments().size(), 9u);

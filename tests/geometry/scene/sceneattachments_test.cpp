@@ -2,19 +2,19 @@
 // limit per tooth, catalogue meshes, edits that rebuild or delete undoably, and drags.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/attachmentcatalog.h"
+#include "brackets/attachmentchooser.h"
 #include "geometry/alignerdataquestion.h"
-#include "geometry/attachmentchooser.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "history/historymanager.h"
 #include "geometry/placementfixture.h"
+#include "history/historymanager.h"
 
 #include <gtest/gtest.h>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Brackets::AttachmentCatalogFunctions;
-using Mivo::Geometry::AttachmentChoice;
-using Mivo::Geometry::AttachmentChooser;
+using Mivo::Brackets::AttachmentChoice;
+using Mivo::Brackets::AttachmentChooser;
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;

@@ -2,6 +2,7 @@
 // curves, the minimum distance of a contact, and what lies under the pointer.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archcurve.h"
+#include "arches/fiorelliarch.h"
 #include "geometry/geometryinterproximalcontacts.h"
 #include "history/historymanager.h"
 

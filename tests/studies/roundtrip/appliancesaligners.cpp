@@ -4,6 +4,7 @@
 // object, named-matrix sets, a curve object, a locked object and smile-design points.
 #include "studies/roundtrip/roundtripstudy.h"
 
+#include "arches/alignersdata.h"
 #include "arches/archcurve.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"

@@ -1,6 +1,7 @@
 // Attachments on the scene: adding one to a tooth from the user's choices, its mesh from the
-// attachment catalogue, editing (rebuild or delete) and dragging it over its tooth.
-#include "geometry/geometry.h"
+// attachment catalogue, editing (rebuild or delete), and the brackets' part dragging it
+// over its tooth.
+#include "brackets/bracketscenepart.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -9,8 +10,10 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/attachmentcatalog.h"
+#include "brackets/attachmentchooser.h"
+#include "brackets/attachmentfit.h"
 #include "brackets/bracket.h"
-#include "geometry/attachmentchooser.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
@@ -39,7 +42,7 @@ ColorRGBA ColourOfKind(int kind)
     return ColorRGBA(135.0f / 255.0f, 206.0f / 255.0f, 250.0f / 255.0f, 1.0f);
 }
 
-void StoreChoice(GeometryObject* attachment, const AttachmentChoice& choice)
+void StoreChoice(GeometryObject* attachment, const Brackets::AttachmentChoice& choice)
 {
     GeometryObjectParameters& p = attachment->GetParameters();
     p.attachmentKind = KindOfType(choice.type);
@@ -47,6 +50,18 @@ void StoreChoice(GeometryObject* attachment, const AttachmentChoice& choice)
     p.appliance.SetFreeMovementAllowed(choice.freeMovement);
     p.appliance.GetSettings().SetLibraryID(choice.shape);
     p.appliance.GetSettings().SetBracketNr(choice.size);
+}
+
+// Seats the attachment on its tooth again; a rebuild seats and turns the shape anew,
+// otherwise it is only pushed onto the tooth.
+void GlueAttachment(Geometry& scene, GeometryObject* tooth, GeometryObject* attachment, bool copySettings,
+                    bool commit, bool rebuild)
+{
+    if (!tooth || !attachment)
+        return;
+    scene.FitAttachmentOnTooth(tooth, attachment, copySettings, commit, !rebuild);
+    attachment->buffersOutOfDate = true;
+    scene.Changed2();
 }
 
 void ShowError(const QString& text)
@@ -83,7 +98,9 @@ GeometryObject* Geometry::CreateAttachmentObject(const int* libraryId, const int
         int c = 0;
         Brackets::A_GetBF(library, number, j, &a, &b, &c);
         // An index outside the vertices would be read when drawing: it becomes vertex 0.
-        auto checked = [vertexCount](int v) { return static_cast<uint32_t>(v >= 0 && v < vertexCount ? v : 0); };
+        auto checked = [vertexCount](int v) {
+            return static_cast<uint32_t>(v >= 0 && v < vertexCount ? v : 0);
+        };
         faces[j].a = checked(a);
         faces[j].b = checked(b);
         faces[j].c = checked(c);
@@ -94,15 +111,12 @@ GeometryObject* Geometry::CreateAttachmentObject(const int* libraryId, const int
     return object;
 }
 
-void Geometry::GlueAttachment(GeometryObject* tooth, GeometryObject* attachment, bool copySettings, bool commit,
-                              bool rebuild)
+void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copy, bool store,
+                                    bool noTurn)
 {
-    if (!tooth || !attachment)
-        return;
-    // A rebuild seats and turns the shape anew; otherwise it is only pushed onto the tooth.
-    FitAttachmentOnTooth(tooth, attachment, copySettings, commit, !rebuild);
-    attachment->buffersOutOfDate = true;
-    Changed2();
+    if (tooth)
+        Brackets::FitAttachmentOnTooth(GetBracketOfType(tooth->GetType()), tooth, attachment, copy, store,
+                                       noTurn);
 }
 
 bool Geometry::AddAttachment(GeometryObject* tooth)
@@ -115,8 +129,8 @@ bool Geometry::AddAttachment(GeometryObject* tooth)
                 .arg(QString::fromStdWString(tooth->GetParameters().name)));
         return false;
     }
-    AttachmentChooser* chooser = AttachmentChooser::Installed();
-    AttachmentChoice choice;
+    Brackets::AttachmentChooser* chooser = Brackets::AttachmentChooser::Installed();
+    Brackets::AttachmentChoice choice;
     if (!chooser || !chooser->Choose(tooth, false, choice))
         return false;
     GeometryObject* attachment = CreateAttachmentObject(&choice.shape, &choice.size);
@@ -143,16 +157,16 @@ bool Geometry::EditAttachment(GeometryObject* attachment)
     const int oldKind = old.attachmentKind;
     if (oldKind < 1 || oldKind > 3 || old.appliance.GetLibraryID() < 1 || old.appliance.GetBracketNr() < 1)
         return false;
-    AttachmentChooser* chooser = AttachmentChooser::Installed();
+    Brackets::AttachmentChooser* chooser = Brackets::AttachmentChooser::Installed();
     if (!chooser)
         return false;
-    AttachmentChoice initial;
+    Brackets::AttachmentChoice initial;
     initial.type = oldKind - 1;
     initial.shape = old.appliance.GetLibraryID();
     initial.size = old.appliance.GetBracketNr();
     initial.lingual = old.appliance.GetLingualFlag();
     initial.freeMovement = old.appliance.IsFreeMovementAllowed();
-    AttachmentChoice choice = initial;
+    Brackets::AttachmentChoice choice = initial;
     GeometryObject* tooth = attachment->GetAttachmentTooth();
     if (!chooser->Choose(tooth, true, choice))
         return true;
@@ -212,7 +226,7 @@ bool Geometry::EditAttachment(GeometryObject* attachment)
             else if (tooth && oldKind != 2 && newKind == 2)
                 tooth->SetTransparencyInSet(kRecessedToothAlpha, set);
             if (!choice.freeMovement)
-                GlueAttachment(tooth, rebuilt, false, true, false);
+                GlueAttachment(*this, tooth, rebuilt, false, true, false);
             // An empty drag seats it again.
             const bool wasObject = parameters.selectionIsObject;
             const int wasSelected = parameters.selectedObjectType;
@@ -231,16 +245,25 @@ bool Geometry::EditAttachment(GeometryObject* attachment)
     return true;
 }
 
+} // namespace Geometry
+
+namespace Brackets {
+
 // ---------------------------------------------------------------- dragging
 
 namespace {
+
+using Geometry::Face;
+using Geometry::GeometryObject;
+using Geometry::GeometryObjectIndirectMatrix;
+using Geometry::Vertex;
 
 // Section-position step of the finite difference that tells how the placement moves
 // across the tooth; the placement follows the target in a few corrections.
 constexpr float kSectionProbe = 0.05f;
 constexpr int kPlacementCorrections = 4;
 
-GeometryObject* SelectedAttachment(const Geometry& scene)
+GeometryObject* SelectedAttachment(const Geometry::Geometry& scene)
 {
     if (!scene.parameters.selectionIsObject)
         return nullptr;
@@ -250,7 +273,7 @@ GeometryObject* SelectedAttachment(const Geometry& scene)
 
 // The view matrix times the tooth's whole placement: scene points of the tooth's mesh to
 // the pointer's coordinates.
-Math::Matrix ToothWorldMatrix(Geometry& scene, GeometryObject* tooth, const Math::Matrix& view)
+Math::Matrix ToothWorldMatrix(Geometry::Geometry& scene, GeometryObject* tooth, const Math::Matrix& view)
 {
     Math::Matrix m = view;
     m.Multiply(GeometryObjectIndirectMatrix(&scene, 255).GetObjectMatrix(tooth));
@@ -300,7 +323,7 @@ bool CastRay(const GeometryObject* mesh, const Math::Point& start, const Math::P
 }
 
 // The record's reference geometry on the tooth, and the surface point it gives.
-Math::Point PlaceRecord(Brackets::Bracket& record, GeometryObject* tooth)
+Math::Point PlaceRecord(Bracket& record, GeometryObject* tooth)
 {
     if (record.GetSettings().IsMidPointDefined())
         record.CalculatePosition(tooth, true);
@@ -313,9 +336,9 @@ Math::Point PlaceRecord(Brackets::Bracket& record, GeometryObject* tooth)
 // section contour) so that its surface point comes to the target on the tooth surface.
 // The contour direction at the surface point is kept by the record's axis frame; the way
 // a change of section position moves the point is measured by a small probe.
-void MoveRecordTo(Brackets::Bracket& record, GeometryObject* tooth, const Math::Point& target)
+void MoveRecordTo(Bracket& record, GeometryObject* tooth, const Math::Point& target)
 {
-    Brackets::BracketSettings& s = record.GetSettings();
+    BracketSettings& s = record.GetSettings();
     for (int i = 0; i < kPlacementCorrections; ++i) {
         const Math::Point at = PlaceRecord(record, tooth);
         const Math::Vector along = Math::Vector(at - s.GetAxisFramePoint(2)) / 10.0f;
@@ -338,18 +361,18 @@ void MoveRecordTo(Brackets::Bracket& record, GeometryObject* tooth, const Math::
 
 } // namespace
 
-void Geometry::StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse)
+void BracketScenePart::StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse)
 {
-    GeometryObject* attachment = SelectedAttachment(*this);
+    GeometryObject* attachment = SelectedAttachment(scene);
     if (!attachment)
         return;
-    attachmentDragKind = attachment->HitTestManipulator(view, mouse, true);
-    attachment->activeHandle = attachmentDragKind;
-    if (attachmentDragKind == 16)
+    scene.attachmentDragKind = attachment->HitTestManipulator(view, mouse, true);
+    attachment->activeHandle = scene.attachmentDragKind;
+    if (scene.attachmentDragKind == 16)
         attachment->rotating = false;
-    else if (attachmentDragKind == 1 || attachmentDragKind == 4)
+    else if (scene.attachmentDragKind == 1 || scene.attachmentDragKind == 4)
         attachment->translating = false;
-    if (attachmentDragKind == 1 || attachmentDragKind == 4 || attachmentDragKind == 16) {
+    if (scene.attachmentDragKind == 1 || scene.attachmentDragKind == 4 || scene.attachmentDragKind == 16) {
         // The whole drag is undone in one step.
         attachment->CreateHistoryCommand(nullptr);
     }
@@ -358,52 +381,53 @@ void Geometry::StartAttachmentMove(const Math::Matrix& view, const Math::Point& 
     // than the attachment's own point follows the pointer.
     GeometryObject* tooth = attachment->GetAttachmentTooth();
     const Math::Point seat = attachment->GetParameters().appliance.GetSettings().GetAxisFramePoint(0);
-    const Math::Point onScreen = seat.Transform(ToothWorldMatrix(*this, tooth, view));
-    attachmentDragStart[0] = attachmentDragKind != 0 ? mouse.x - onScreen.x : 0.0f;
-    attachmentDragStart[1] = attachmentDragKind != 0 ? mouse.y - onScreen.y : 0.0f;
-    attachmentDragStart[2] = 0.0f;
+    const Math::Point onScreen = seat.Transform(ToothWorldMatrix(scene, tooth, view));
+    scene.attachmentDragStart[0] = scene.attachmentDragKind != 0 ? mouse.x - onScreen.x : 0.0f;
+    scene.attachmentDragStart[1] = scene.attachmentDragKind != 0 ? mouse.y - onScreen.y : 0.0f;
+    scene.attachmentDragStart[2] = 0.0f;
 }
 
-void Geometry::MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart, const Math::Point& rayEnd)
+void BracketScenePart::MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart,
+                                      const Math::Point& rayEnd)
 {
-    GeometryObject* attachment = SelectedAttachment(*this);
-    if (!attachment || attachmentDragKind == 0)
+    GeometryObject* attachment = SelectedAttachment(scene);
+    if (!attachment || scene.attachmentDragKind == 0)
         return;
     GeometryObject* tooth = attachment->GetAttachmentTooth();
-    Brackets::Bracket& record = attachment->GetParameters().appliance;
+    Bracket& record = attachment->GetParameters().appliance;
     if (!record.GetSettings().IsComplete())
         return;
     // The ray in the pointer's coordinates, less the grab offset, then into the tooth's mesh.
-    const Math::Matrix world = ToothWorldMatrix(*this, tooth, view);
+    const Math::Matrix world = ToothWorldMatrix(scene, tooth, view);
     Math::Matrix toTooth = world;
     if (!toTooth.Invert())
         return;
     Math::Point start = rayStart.Transform(view);
     Math::Point end = rayEnd.Transform(view);
     for (Math::Point* p : {&start, &end}) {
-        p->x -= attachmentDragStart[0];
-        p->y -= attachmentDragStart[1];
+        p->x -= scene.attachmentDragStart[0];
+        p->y -= scene.attachmentDragStart[1];
     }
     Math::Point hit;
     if (!CastRay(tooth, start.Transform(toTooth), end.Transform(toTooth), hit))
         return;
     MoveRecordTo(record, tooth, hit);
-    GlueAttachment(tooth, attachment, false, false, true);
+    Geometry::GlueAttachment(scene, tooth, attachment, false, false, true);
 }
 
-void Geometry::EndAttachmentMove()
+void BracketScenePart::EndAttachmentMove()
 {
-    GeometryObject* attachment = SelectedAttachment(*this);
+    GeometryObject* attachment = SelectedAttachment(scene);
     if (!attachment)
         return;
-    const bool dragged = attachmentDragKind != 0;
-    attachmentDragKind = 0;
+    const bool dragged = scene.attachmentDragKind != 0;
+    scene.attachmentDragKind = 0;
     attachment->activeHandle = 0;
     attachment->ClearMoveFlags();
-    attachmentDragStart[0] = attachmentDragStart[1] = attachmentDragStart[2] = 0.0f;
+    scene.attachmentDragStart[0] = scene.attachmentDragStart[1] = scene.attachmentDragStart[2] = 0.0f;
     if (dragged)
-        GlueAttachment(attachment->GetAttachmentTooth(), attachment, false, true, false);
+        Geometry::GlueAttachment(scene, attachment->GetAttachmentTooth(), attachment, false, true, false);
 }
 
-} // namespace Geometry
+} // namespace Brackets
 } // namespace Mivo

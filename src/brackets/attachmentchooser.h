@@ -2,8 +2,9 @@
 
 namespace Mivo {
 namespace Geometry {
-
 class GeometryObject;
+}
+namespace Brackets {
 
 // What the user chose for an attachment: its type (0 classic, 1 recessed, 2 other), the
 // catalogue shape (library id) and size (attachment number), the side, free movement,
@@ -26,12 +27,12 @@ public:
     virtual ~AttachmentChooser() = default;
     // Shows the choices for the tooth, filled from choice when editing; true when accepted,
     // with choice holding what the user chose.
-    virtual bool Choose(GeometryObject* tooth, bool editing, AttachmentChoice& choice) = 0;
+    virtual bool Choose(Geometry::GeometryObject* tooth, bool editing, AttachmentChoice& choice) = 0;
 
     // The installed chooser (not owned); null installs none.
     static void Install(AttachmentChooser* chooser);
     static AttachmentChooser* Installed();
 };
 
-} // namespace Geometry
+} // namespace Brackets
 } // namespace Mivo

@@ -1,7 +1,7 @@
-#include "geometry/attachmentchooser.h"
+#include "brackets/attachmentchooser.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Brackets {
 
 namespace {
 AttachmentChooser* installedChooser = nullptr;
@@ -17,5 +17,5 @@ AttachmentChooser* AttachmentChooser::Installed()
     return installedChooser;
 }
 
-} // namespace Geometry
+} // namespace Brackets
 } // namespace Mivo

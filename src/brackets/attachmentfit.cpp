@@ -1,38 +1,39 @@
-// Seating an attachment on its tooth, and re-gluing a tooth's bracket.
+// Seating an attachment on its tooth.
 //
 // The attachment's placement is held in its own bracket record: four base points on the
 // tooth from which the base matrix is built. Fitting pushes the catalogue shape along the
 // tooth-facing normal until its nearest critical point touches the tooth, then turns it
 // about that contact and about the line through the first two contacts to where the
 // remaining critical points lie closest to the tooth.
-#include "geometry/geometry.h"
+#include "brackets/attachmentfit.h"
 
 #include <vector>
 
 #include "brackets/attachmentcatalog.h"
 #include "brackets/bracket.h"
-#include "brackets/motion.h"
 #include "geometry/geometryobject.h"
 #include "math/matrix.h"
 #include "math/point.h"
 #include "math/vector.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Brackets {
 
 namespace {
 
-// Best distances start here; a contact exists only when the best ends at most at kNoContact.
-constexpr float kNoDistance = 10000.0f;
-constexpr float kNoContact = 9999.0f;
-// Added to an angle's sum for a critical point whose cast meets nothing.
-constexpr float kMissPenalty = 10.0f;
-// Both turning searches: -90, -88, ..., 88 degrees.
-constexpr int kSearchSteps = 90;
-constexpr float kSearchStart = -90.0f;
-constexpr float kSearchStep = 2.0f;
+using Geometry::GeometryObject;
 
-Math::Vector Unit(const Math::Vector& v)
+// Best distances start here; a contact exists only when the best ends at most at kNoContact.
+constexpr float kFitNoDistance = 10000.0f;
+constexpr float kFitNoContact = 9999.0f;
+// Added to an angle's sum for a critical point whose cast meets nothing.
+constexpr float kFitMissPenalty = 10.0f;
+// Both turning searches: -90, -88, ..., 88 degrees.
+constexpr int kFitSearchSteps = 90;
+constexpr float kFitSearchStart = -90.0f;
+constexpr float kFitSearchStep = 2.0f;
+
+Math::Vector FitUnit(const Math::Vector& v)
 {
     Math::Vector u = v;
     u.Normalize();
@@ -40,33 +41,33 @@ Math::Vector Unit(const Math::Vector& v)
 }
 
 // Unit normal of the plane through a, b, c with the normal (c - a) x (b - a).
-Math::Vector PlaneNormal(const Math::Point& a, const Math::Point& b, const Math::Point& c)
+Math::Vector FitPlaneNormal(const Math::Point& a, const Math::Point& b, const Math::Point& c)
 {
-    return Unit(Math::Vector(c - a).CrossProduct(Math::Vector(b - a)));
+    return FitUnit(Math::Vector(c - a).CrossProduct(Math::Vector(b - a)));
 }
 
-Math::Matrix Product(const Math::Matrix& a, const Math::Matrix& b)
+Math::Matrix FitProduct(const Math::Matrix& a, const Math::Matrix& b)
 {
     Math::Matrix m = a;
     m.Multiply(b);
     return m;
 }
 
-Math::Matrix Translation(const Math::Point& p)
+Math::Matrix FitTranslation(const Math::Point& p)
 {
     Math::Matrix m;
     m.Translate(p.x, p.y, p.z);
     return m;
 }
 
-Math::Matrix RotationY(float degrees)
+Math::Matrix FitRotationY(float degrees)
 {
     Math::Matrix m;
     m.RotateY(degrees);
     return m;
 }
 
-Math::Matrix Inverse(const Math::Matrix& m)
+Math::Matrix FitInverse(const Math::Matrix& m)
 {
     Math::Matrix inverse = m;
     if (!inverse.Invert())
@@ -74,23 +75,23 @@ Math::Matrix Inverse(const Math::Matrix& m)
     return inverse;
 }
 
-Math::Point BasePoint(const Brackets::Bracket& record, unsigned i)
+Math::Point FitBasePoint(const Bracket& record, unsigned i)
 {
     return record.GetSettings().GetBasePoint(i).point;
 }
 
 // The normal of the plane through base points 1, 0 and 3, each carried by m.
-Math::Vector MovedBaseNormal(const Brackets::Bracket& record, const Math::Matrix& m)
+Math::Vector FitMovedBaseNormal(const Bracket& record, const Math::Matrix& m)
 {
-    return PlaneNormal(BasePoint(record, 1).Transform(m), BasePoint(record, 0).Transform(m),
-                       BasePoint(record, 3).Transform(m));
+    return FitPlaneNormal(FitBasePoint(record, 1).Transform(m), FitBasePoint(record, 0).Transform(m),
+                          FitBasePoint(record, 3).Transform(m));
 }
 
 // Carries the four base points by m; with alsoObjectPoints each moved point is stored as
 // the object point too.
-void MoveBasePoints(Brackets::Bracket& record, const Math::Matrix& m, bool alsoObjectPoints)
+void FitMoveBasePoints(Bracket& record, const Math::Matrix& m, bool alsoObjectPoints)
 {
-    Brackets::BracketSettings& s = record.GetSettings();
+    BracketSettings& s = record.GetSettings();
     for (unsigned i = 0; i < 4; ++i) {
         Math::GeometryObjectPoint p = s.GetBasePoint(i);
         p.point = p.point.Transform(m);
@@ -101,7 +102,7 @@ void MoveBasePoints(Brackets::Bracket& record, const Math::Matrix& m, bool alsoO
 }
 
 // The result of one turning search: the kept angle, or none.
-struct TurnSearch
+struct FitTurnSearch
 {
     bool found = false;
     float angle = 0.0f;
@@ -110,15 +111,12 @@ struct TurnSearch
 
 } // namespace
 
-void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copy, bool store,
-                                    bool noTurn)
+void FitAttachmentOnTooth(const Bracket* toothRecord, GeometryObject* tooth, GeometryObject* attachment,
+                          bool copy, bool store, bool noTurn)
 {
-    if (!tooth || !attachment)
+    if (!toothRecord || !tooth || !attachment)
         return;
-    Brackets::Bracket* toothRecord = GetBracketOfType(tooth->GetType());
-    if (!toothRecord)
-        return;
-    Brackets::Bracket& record = attachment->GetParameters().appliance;
+    Bracket& record = attachment->GetParameters().appliance;
     // 1. and 2. The record, placed on the tooth.
     if (copy && &record != toothRecord)
         record = *toothRecord;
@@ -130,7 +128,7 @@ void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attac
     // 3. Only a record with all four tooth points places anything.
     if (!record.GetSettings().IsComplete())
         return;
-    const Math::Vector normal = MovedBaseNormal(record, Math::Matrix());
+    const Math::Vector normal = FitMovedBaseNormal(record, Math::Matrix());
     const int library = record.GetSettings().GetLibraryID();
     const int shape = record.GetSettings().GetBracketNr();
     std::vector<Math::Point> critical;
@@ -145,11 +143,11 @@ void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attac
 
     // 4. The first contact: the critical point nearest to the tooth along the normal.
     Math::Matrix g = record.GetBaseMatrix();
-    float best = kNoDistance;
+    float best = kFitNoDistance;
     int first = -1;
     for (size_t i = 0; i < critical.size(); ++i) {
         Math::Point hit;
-        float distance = kNoDistance;
+        float distance = kFitNoDistance;
         if (!record.CastOntoTooth(tooth, critical[i].Transform(g), normal, hit, distance, true))
             continue;
         if (distance > 0.0f && distance < best) {
@@ -157,12 +155,12 @@ void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attac
             first = static_cast<int>(i);
         }
     }
-    if (best > kNoContact || first < 0)
+    if (best > kFitNoContact || first < 0)
         return;
 
     // 5. Pushed onto the tooth.
-    MoveBasePoints(record, Translation(Math::Point(normal.x * best, normal.y * best, normal.z * best)),
-                   false);
+    FitMoveBasePoints(record, FitTranslation(Math::Point(normal.x * best, normal.y * best, normal.z * best)),
+                      false);
     if (noTurn)
         return;
 
@@ -171,15 +169,15 @@ void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attac
     // the shape by m (shape coordinates); the nearest is the angle's contact.
     auto castSum = [&](const Math::Matrix& base, const Math::Matrix& m, int skipA, int skipB, bool* met,
                        int* nearest) {
-        const Math::Matrix placed = Product(base, m);
-        const Math::Vector n = MovedBaseNormal(record, Product(placed, Inverse(base)));
+        const Math::Matrix placed = FitProduct(base, m);
+        const Math::Vector n = FitMovedBaseNormal(record, FitProduct(placed, FitInverse(base)));
         float sum = 0.0f;
-        float nearestDistance = kNoDistance;
+        float nearestDistance = kFitNoDistance;
         for (size_t i = 0; i < critical.size(); ++i) {
             if (static_cast<int>(i) == skipA || static_cast<int>(i) == skipB)
                 continue;
             Math::Point hit;
-            float distance = kNoDistance;
+            float distance = kFitNoDistance;
             if (record.CastOntoTooth(tooth, critical[i].Transform(placed), n, hit, distance, true)) {
                 *met = true;
                 sum += distance;
@@ -188,7 +186,7 @@ void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attac
                     *nearest = static_cast<int>(i);
                 }
             } else {
-                sum += kMissPenalty;
+                sum += kFitMissPenalty;
             }
         }
         return sum;
@@ -196,15 +194,15 @@ void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attac
 
     // 7. First turning, about the base's Y axis through the first contact.
     g = record.GetBaseMatrix();
-    Math::Matrix f = Inverse(g);
+    Math::Matrix f = FitInverse(g);
     auto aboutContact = [&](float angle) {
-        return Product(Product(Translation(c0), RotationY(angle)),
-                       Translation(Math::Point(-c0.x, -c0.y, -c0.z)));
+        return FitProduct(FitProduct(FitTranslation(c0), FitRotationY(angle)),
+                          FitTranslation(Math::Point(-c0.x, -c0.y, -c0.z)));
     };
-    TurnSearch turn;
-    float bestSum = kNoDistance;
-    for (int step = 0; step < kSearchSteps; ++step) {
-        const float angle = kSearchStart + kSearchStep * static_cast<float>(step);
+    FitTurnSearch turn;
+    float bestSum = kFitNoDistance;
+    for (int step = 0; step < kFitSearchSteps; ++step) {
+        const float angle = kFitSearchStart + kFitSearchStep * static_cast<float>(step);
         bool met = false;
         int nearest = -1;
         const float sum = castSum(g, aboutContact(angle), first, -1, &met, &nearest);
@@ -215,31 +213,31 @@ void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attac
             turn.secondContact = nearest;
         }
     }
-    Math::Matrix finalMove = Product(g, f); // identity: no turn kept
+    Math::Matrix finalMove = FitProduct(g, f); // identity: no turn kept
     if (turn.found && turn.secondContact >= 0) {
         // 8. The first turn applied; the frame of the second turn about the line c1-c0.
-        MoveBasePoints(record, Product(Product(g, aboutContact(turn.angle)), f), false);
+        FitMoveBasePoints(record, FitProduct(FitProduct(g, aboutContact(turn.angle)), f), false);
         g = record.GetBaseMatrix();
-        f = Inverse(g);
+        f = FitInverse(g);
         const Math::Point c1 = critical[size_t(turn.secondContact)];
-        const Math::Vector side = PlaneNormal(c0, c1, Math::Point(0.0f, 0.0f, 0.0f));
+        const Math::Vector side = FitPlaneNormal(c0, c1, Math::Point(0.0f, 0.0f, 0.0f));
         const Math::Point m(c1.x + side.x, c1.y + side.y, c1.z + side.z);
         Math::Matrix u;
         u.SetFromAxes(Math::Vector(c0 - c1), Math::Vector(m - c1));
-        const Math::Matrix v = Inverse(u);
+        const Math::Matrix v = FitInverse(u);
         auto aboutLine = [&](float angle) {
-            Math::Matrix w = Translation(c1);
+            Math::Matrix w = FitTranslation(c1);
             w.Multiply(v);
-            w.Multiply(RotationY(angle));
+            w.Multiply(FitRotationY(angle));
             w.Multiply(u);
-            w.Multiply(Translation(Math::Point(-c1.x, -c1.y, -c1.z)));
+            w.Multiply(FitTranslation(Math::Point(-c1.x, -c1.y, -c1.z)));
             return w;
         };
         // 9. Second turning.
         float secondAngle = 0.0f;
-        float secondBest = kNoDistance;
-        for (int step = 0; step < kSearchSteps; ++step) {
-            const float angle = kSearchStart + kSearchStep * static_cast<float>(step);
+        float secondBest = kFitNoDistance;
+        for (int step = 0; step < kFitSearchSteps; ++step) {
+            const float angle = kFitSearchStart + kFitSearchStep * static_cast<float>(step);
             bool met = false;
             int nearest = -1;
             const float sum = castSum(g, aboutLine(angle), first, turn.secondContact, &met, &nearest);
@@ -248,14 +246,14 @@ void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attac
                 secondAngle = angle;
             }
         }
-        finalMove = Product(Product(g, aboutLine(secondAngle)), f);
+        finalMove = FitProduct(FitProduct(g, aboutLine(secondAngle)), f);
     }
     // 10. The final turn; the object points follow, point 3 one millimetre from point 1.
-    MoveBasePoints(record, finalMove, true);
-    Brackets::BracketSettings& s = record.GetSettings();
+    FitMoveBasePoints(record, finalMove, true);
+    BracketSettings& s = record.GetSettings();
     Math::GeometryObjectPoint third = s.GetObjectPoint(3);
     const Math::Point one = s.GetObjectPoint(1).point;
-    const Math::Vector toward = Unit(Math::Vector(third.point - one));
+    const Math::Vector toward = FitUnit(Math::Vector(third.point - one));
     third.point = Math::Point(one.x + toward.x, one.y + toward.y, one.z + toward.z);
     s.SetObjectPoint(3, third);
     if (store)
@@ -264,56 +262,5 @@ void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attac
     attachment->SetMatrix(record.GetBaseMatrix());
 }
 
-void Geometry::RepositionBracket(int tooth, double value, int option)
-{
-    GeometryObject* object = GetToothObject(tooth);
-    if (object && object->IsVisible()) {
-        // Looked up without inserting: readers of the map expect a bracket in every entry.
-        const auto found = brackets.find(tooth);
-        if (found != brackets.end() && found->second)
-            found->second->RepositionAndGlue(object, value, option != 0, nullptr, true);
-    }
-    Changed1();
-    Changed0();
-    Modified();
-}
-
-void Geometry::RepositionMotion(int tooth, double value, int option)
-{
-    GeometryObject* object = GetToothObject(tooth);
-    if (object && object->IsVisible()) {
-        const auto found = motions.find(tooth);
-        if (found != motions.end() && found->second)
-            found->second->RepositionAndGlue(object, value, option, nullptr, true);
-    }
-    Changed1();
-    Changed0();
-    Modified();
-}
-
-void Geometry::ShowMotionTab(bool shown)
-{
-    motionTabVisible = shown ? 1 : 0;
-}
-
-void Geometry::SetActiveMotionAngulation(float degrees, bool record)
-{
-    const auto found = motions.find(parameters.activeMotion);
-    if (found == motions.end() || !found->second)
-        return;
-    found->second->SetAngulationAndGlue(GetToothObject(parameters.activeMotion), degrees, record);
-}
-
-void Geometry::SetActiveMotionNr(int number)
-{
-    const auto found = motions.find(parameters.activeMotion);
-    if (found == motions.end() || !found->second)
-        return;
-    found->second->SetLengthAndGlue(number, GetToothObject(parameters.activeMotion));
-    Changed0();
-    Changed1();
-    Modified();
-}
-
-} // namespace Geometry
+} // namespace Brackets
 } // namespace Mivo
