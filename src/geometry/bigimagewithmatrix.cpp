@@ -2,7 +2,7 @@
 
 #include "geometry/stereocolortable.h"
 #include "history/commandsset.h"
-#include "history/historycommandbigimagewithmatrix.h"
+#include "geometry/historycommandbigimagewithmatrix.h"
 
 #include <GL/gl.h>
 

@@ -2,7 +2,7 @@
 
 #include "geometry/axesmanipulator.h"
 #include "geometry/bigimage.h"
-#include "history/historybigimagewithmatrixtarget.h"
+#include "geometry/historybigimagewithmatrixtarget.h"
 #include "math/matrix.h"
 
 namespace Mivo {

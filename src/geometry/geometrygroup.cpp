@@ -9,7 +9,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/commandsset.h"
-#include "history/historycommandgeometrygroup.h"
+#include "geometry/historycommandgeometrygroup.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/md5.h"

@@ -11,7 +11,7 @@
 #include "geometry/scenesubdrawstate.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandgeometry.h"
-#include "history/historycommandgeometrygroup.h"
+#include "geometry/historycommandgeometrygroup.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/scenesetterrecords.h"
-#include "history/historycommandinternalimage.h"
+#include "images/historycommandinternalimage.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
 

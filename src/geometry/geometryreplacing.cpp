@@ -5,7 +5,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandgeometry.h"
-#include "history/historycommandgeometrygroup.h"
+#include "geometry/historycommandgeometrygroup.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -11,7 +11,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "history/commandsset.h"
 #include "history/historycommandgeometry.h"
-#include "history/historycommandgeometrygroup.h"
+#include "geometry/historycommandgeometrygroup.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -7,7 +7,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "geometry/stereocolortable.h"
-#include "history/historycommandgrid.h"
+#include "geometry/historycommandgrid.h"
 #include "history/historymanager.h"
 
 namespace Mivo {

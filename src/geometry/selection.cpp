@@ -7,7 +7,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandgeometry.h"
-#include "history/historycommandselection.h"
+#include "geometry/historycommandselection.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"

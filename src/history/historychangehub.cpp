@@ -1,6 +1,6 @@
 #include "history/historychangehub.h"
 
-#include "studies/studyobserver.h"
+#include "history/historychangelistener.h"
 
 namespace Mivo {
 namespace History {
@@ -13,7 +13,7 @@ HistoryChangeHub& GetHistoryChangeHub()
 
 void DeliverHistoryChange(int kind)
 {
-    Studies::StudyObserver* listener = GetHistoryChangeHub().listener;
+    HistoryChangeListener* listener = GetHistoryChangeHub().listener;
     if (!listener)
         return;
     switch (kind) {

@@ -3,22 +3,20 @@
 #include <set>
 
 namespace Mivo {
-namespace Studies {
-class StudyObserver;
-}
-
 namespace History {
+
+class HistoryChangeListener;
 
 // Collects the change kinds 0..6 raised inside command sets and hands them to the
 // main window once the outermost set has ended.
 class HistoryChangeHub
 {
 public:
-    Studies::StudyObserver* listener = nullptr;
+    HistoryChangeListener* listener = nullptr;
     std::set<int> pending;
 
-    void SetListener(Studies::StudyObserver* observer) { listener = observer; }
-    Studies::StudyObserver* GetListener() const { return listener; }
+    void SetListener(HistoryChangeListener* observer) { listener = observer; }
+    HistoryChangeListener* GetListener() const { return listener; }
 };
 
 HistoryChangeHub& GetHistoryChangeHub();

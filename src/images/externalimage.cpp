@@ -17,7 +17,7 @@
 #include <new>
 
 #include "applicationsettings/applicationsettings.h"
-#include "history/historycommandexternalimage.h"
+#include "images/historycommandexternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimageobserver.h"

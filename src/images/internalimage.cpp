@@ -2,7 +2,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
-#include "history/historycommandinternalimage.h"
+#include "images/historycommandinternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/imagedecoder.h"

@@ -11,7 +11,7 @@
 #include <GL/gl.h>
 
 #include "applicationsettings/applicationsettings.h"
-#include "history/historycommandlayercontainer.h"
+#include "layers/historycommandlayercontainer.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "layers/axisvoxelsize.h"

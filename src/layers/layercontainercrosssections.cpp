@@ -8,7 +8,7 @@
 #include <new>
 
 #include "history/commandsset.h"
-#include "history/historycommandlayercontainer.h"
+#include "layers/historycommandlayercontainer.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <new>
 
-#include "history/historycommandlayercontainer.h"
-#include "history/historycommandlayermaskcontainer.h"
+#include "layers/historycommandlayercontainer.h"
+#include "layers/historycommandlayermaskcontainer.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"

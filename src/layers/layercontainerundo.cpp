@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "applicationsettings/applicationsettings.h"
-#include "history/historycommandlayercontainer.h"
+#include "layers/historycommandlayercontainer.h"
 #include "history/historymanager.h"
 #include "layers/layer.h"
 #include "layers/layercontainerobserver.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "history/historycommandlayermaskcontainer.h"
+#include "layers/historycommandlayermaskcontainer.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"

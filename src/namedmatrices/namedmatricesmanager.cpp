@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "history/historycommandnamedmatricesmanager.h"
+#include "namedmatrices/historycommandnamedmatricesmanager.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "namedmatrices/namedmatricesowner.h"

@@ -1,6 +1,6 @@
 #include "namedmatrices/namedmatricesowner.h"
 
-#include "history/historycommandnamedmatrices.h"
+#include "namedmatrices/historycommandnamedmatrices.h"
 #include "history/historyset.h"
 #include "namedmatrices/namedmatricesmanager.h"
 #include "namedmatrices/namedmatricesrecord.h"

@@ -1,7 +1,7 @@
 #include "studies/regionnote.h"
 
 #include "geometry/geometry.h"
-#include "history/historycommandregionnote.h"
+#include "studies/historycommandregionnote.h"
 #include "history/historymanager.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/geometryobserver.h"
-#include "history/historycustomviewwidgettarget.h"
+#include "studies/historycustomviewwidgettarget.h"
 #include "layers/layercontainer.h"
 #include "layers/layercontainerdicomloader.h"
 #include "layers/layercontainerobserver.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/historychangelistener.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,20 +16,11 @@ class HistorySet;
 
 namespace Studies {
 
-// How the open study reports to the main window. The first seven operations are
-// also the seven change kinds (0..6) that undo, redo and command sets deliver.
-class StudyObserver
+// How the open study reports to the main window. It also hears the seven change kinds
+// (0..6) that undo, redo and command sets deliver.
+class StudyObserver : public History::HistoryChangeListener
 {
 public:
-    virtual ~StudyObserver() = default;
-
-    virtual void UpdateActions() = 0;
-    virtual void OnObjectsChanged() = 0;
-    virtual void OnLayersChanged() = 0;
-    virtual void RepaintVolumeViews() = 0;
-    virtual void RepaintModelViews() = 0;
-    virtual void RepaintViews() = 0;
-    virtual void UpdateLayoutContents() = 0;
     virtual void UpdateLayoutCell(int cell) = 0;
     virtual void RefreshPicturesPanel() = 0;
     virtual void SetCamera(Math::Point* centre, Math::Point* angles, float zoom,

@@ -5,7 +5,7 @@
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
-#include "history/historycommandinternalimage.h"
+#include "images/historycommandinternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

@@ -2,7 +2,7 @@
 // kept for undo, and file contents exchanged byte for byte.
 #include "historytestsupport.h"
 
-#include "history/historycommandexternalimage.h"
+#include "images/historycommandexternalimage.h"
 #include "images/externalimage.h"
 #include "images/externalimageobserver.h"
 

@@ -4,8 +4,8 @@
 #include "historytestsupport.h"
 
 #include "geometry/geometry.h"
-#include "history/historycommandconsultationnote.h"
-#include "history/historycommandregionnote.h"
+#include "studies/historycommandconsultationnote.h"
+#include "studies/historycommandregionnote.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/historycommandanglemeasurement.h"

@@ -7,7 +7,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/selection.h"
 #include "history/historycommandgeometryobject.h"
-#include "history/historycommandselection.h"
+#include "geometry/historycommandselection.h"
 
 #include <memory>
 #include <set>

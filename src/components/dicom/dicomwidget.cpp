@@ -17,7 +17,7 @@
 #include "history/commandsset.h"
 #include "history/historycommand.h"
 #include "history/historycommanddicomwidget.h"
-#include "history/historycommandlayercontainer.h"
+#include "layers/historycommandlayercontainer.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"

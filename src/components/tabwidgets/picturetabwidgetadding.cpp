@@ -8,7 +8,7 @@
 #include "components/pictures/takepicturedialog.h"
 #include "components/setup/whereaddresources.h"
 #include "geometry/geometry.h"
-#include "history/historycommandexternalimage.h"
+#include "images/historycommandexternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimage.h"

@@ -11,7 +11,7 @@
 
 #include "components/widgets/listview.h"
 #include "geometry/geometry.h"
-#include "history/historycommandcustomviewwidget.h"
+#include "studies/historycommandcustomviewwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

@@ -13,7 +13,7 @@
 #include "components/views/customcellchoice.h"
 #include "components/widgets/textedit.h"
 #include "geometry/geometry.h"
-#include "history/historycommandregionnote.h"
+#include "studies/historycommandregionnote.h"
 #include "history/historymanager.h"
 #include "studies/customviewlayout.h"
 #include "studies/regionnote.h"

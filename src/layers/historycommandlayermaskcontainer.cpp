@@ -1,4 +1,4 @@
-#include "history/historycommandlayermaskcontainer.h"
+#include "layers/historycommandlayermaskcontainer.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "history/historycommandcustomviewwidget.h"
+#include "studies/historycommandcustomviewwidget.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "history/historycommandnamedmatricesmanager.h"
+#include "namedmatrices/historycommandnamedmatricesmanager.h"
 
 #include "history/historyset.h"
 #include "namedmatrices/namedmatricesmanager.h"

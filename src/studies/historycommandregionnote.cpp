@@ -1,4 +1,4 @@
-#include "history/historycommandregionnote.h"
+#include "studies/historycommandregionnote.h"
 
 #include "geometry/geometry.h"
 #include "studies/study.h"

@@ -1,4 +1,4 @@
-#include "history/historycommandselection.h"
+#include "geometry/historycommandselection.h"
 
 #include <algorithm>
 #include <utility>

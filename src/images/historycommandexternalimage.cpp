@@ -1,4 +1,4 @@
-#include "history/historycommandexternalimage.h"
+#include "images/historycommandexternalimage.h"
 
 #include <QFile>
 #include <QString>

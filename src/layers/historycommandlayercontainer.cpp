@@ -1,4 +1,4 @@
-#include "history/historycommandlayercontainer.h"
+#include "layers/historycommandlayercontainer.h"
 
 #include <utility>
 

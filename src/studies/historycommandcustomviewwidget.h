@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/historycommand.h"
-#include "history/historycustomviewwidgettarget.h"
+#include "studies/historycustomviewwidgettarget.h"
 
 namespace Mivo {
 namespace History {

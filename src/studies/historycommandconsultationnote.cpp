@@ -1,4 +1,4 @@
-#include "history/historycommandconsultationnote.h"
+#include "studies/historycommandconsultationnote.h"
 
 namespace Mivo {
 namespace History {

@@ -1,4 +1,4 @@
-#include "history/historycommandgrid.h"
+#include "geometry/historycommandgrid.h"
 
 #include <utility>
 

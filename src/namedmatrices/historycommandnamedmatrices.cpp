@@ -1,4 +1,4 @@
-#include "history/historycommandnamedmatrices.h"
+#include "namedmatrices/historycommandnamedmatrices.h"
 
 #include <utility>
 

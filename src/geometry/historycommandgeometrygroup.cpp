@@ -1,4 +1,4 @@
-#include "history/historycommandgeometrygroup.h"
+#include "geometry/historycommandgeometrygroup.h"
 
 #include <algorithm>
 #include <type_traits>

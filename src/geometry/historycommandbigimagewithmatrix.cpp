@@ -1,8 +1,8 @@
-#include "history/historycommandbigimagewithmatrix.h"
+#include "geometry/historycommandbigimagewithmatrix.h"
 
 #include <utility>
 
-#include "history/historybigimagewithmatrixtarget.h"
+#include "geometry/historybigimagewithmatrixtarget.h"
 
 namespace Mivo {
 namespace History {

@@ -1,4 +1,4 @@
-#include "history/historycommandinternalimage.h"
+#include "images/historycommandinternalimage.h"
 
 #include "geometry/geometry.h"
 #include "history/historysceneitemcollections.h"
