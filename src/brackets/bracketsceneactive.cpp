@@ -7,6 +7,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/scenepart.h"
+#include "geometry/taborder.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -201,21 +202,6 @@ void BracketScenePart::RotateActiveBracketByKeyBack()
 
 // ---------------------------------------------------------------- keys
 
-namespace {
-
-// The entry after value in order, cyclically; false when value is not in it.
-bool NextInArchOrder(const std::vector<int32_t>& order, int32_t value, int32_t* next)
-{
-    const auto found = std::find(order.begin(), order.end(), value);
-    if (found == order.end())
-        return false;
-    const size_t at = size_t(found - order.begin());
-    *next = order[(at + 1) % order.size()];
-    return true;
-}
-
-} // namespace
-
 void BracketScenePart::FillBracketTabOrder()
 {
     std::vector<int32_t>& order = scene.keyState.bracketTabOrder;
@@ -270,7 +256,7 @@ bool BracketScenePart::TakeKey(Geometry::SceneKey key)
         if (scene.keyState.bracketTabOrder.empty())
             FillBracketTabOrder();
         int32_t next = 0;
-        if (NextInArchOrder(scene.keyState.bracketTabOrder, scene.parameters.activeBracketTooth, &next))
+        if (Geometry::NextInTabOrder(scene.keyState.bracketTabOrder, scene.parameters.activeBracketTooth, &next))
             SetActiveBracket(next);
         break;
     }

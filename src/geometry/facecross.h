@@ -18,5 +18,20 @@ inline Math::Vector FaceCross(const Vertex* vertices, const Face& face)
     return Math::Vector(c - b).CrossProduct(a - b);
 }
 
+// Gives the face its unit normal and, for a smooth face, adds the unnormalised cross product
+// to its three corners, so that larger faces weigh more in the corners' normals.
+inline void AddFaceNormal(Vertex* vertices, Face& face)
+{
+    const Math::Vector n = FaceCross(vertices, face);
+    if (face.flags == Face::SmoothFlag) {
+        vertices[face.a].normal += n;
+        vertices[face.b].normal += n;
+        vertices[face.c].normal += n;
+    }
+    Math::Vector unit = n;
+    unit.Normalize();
+    face.normal = unit;
+}
+
 } // namespace Geometry
 } // namespace Mivo

@@ -5,6 +5,7 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/scenepart.h"
+#include "geometry/taborder.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/analyse.h"
@@ -14,21 +15,6 @@
 
 namespace Mivo {
 namespace Geometry {
-
-namespace {
-
-// The entry after value in order, cyclically; false when value is not in it.
-bool NextInOrder(const std::vector<int32_t>& order, int32_t value, int32_t* next)
-{
-    const auto found = std::find(order.begin(), order.end(), value);
-    if (found == order.end())
-        return false;
-    const size_t at = size_t(found - order.begin());
-    *next = order[(at + 1) % order.size()];
-    return true;
-}
-
-} // namespace
 
 void Geometry::FillToothMeasurementTabOrder()
 {
@@ -127,7 +113,7 @@ void Geometry::OnKeyTab()
         int32_t next = 0;
         // The current contour tooth is the one the contour panel last focused.
         if (stage == 0 || stage == 2) {
-            if (!NextInOrder(order, focusedTooth, &next)) {
+            if (!NextInTabOrder(order, focusedTooth, &next)) {
                 next = order.front();
                 SetToothContourMode(next, set);
             } else {
@@ -135,7 +121,7 @@ void Geometry::OnKeyTab()
                 SetActiveTooth(next, set);
             }
             focusedTooth = next;
-        } else if (NextInOrder(order, parameters.activeTooth, &next)) {
+        } else if (NextInTabOrder(order, parameters.activeTooth, &next)) {
             // Editing the contours: the tooth left behind stays the contour tooth.
             const int32_t previous = parameters.activeTooth;
             SetActiveTooth(next, set);

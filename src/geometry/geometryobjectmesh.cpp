@@ -50,15 +50,7 @@ int GeometryObject::CalculateNormals()
             Face& face = faces[i];
             if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
                 continue;
-            const Math::Vector n = FaceCross(vertices, face);
-            if (face.flags == Face::SmoothFlag) {
-                vertices[face.a].normal += n;
-                vertices[face.b].normal += n;
-                vertices[face.c].normal += n;
-            }
-            Math::Vector unit = n;
-            unit.Normalize();
-            face.normal = unit;
+            AddFaceNormal(vertices, face);
         }
         for (uint32_t i = 0; i < vertexCount; ++i)
             vertices[i].normal.Normalize();

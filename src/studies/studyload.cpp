@@ -203,15 +203,7 @@ public:
             Geometry::Face& face = faces[next];
             if (face.a >= verticesMade || face.b >= verticesMade || face.c >= verticesMade)
                 break;
-            const Math::Vector n = Geometry::FaceCross(vertices, face);
-            if (face.flags == Geometry::Face::SmoothFlag) {
-                vertices[face.a].normal += n;
-                vertices[face.b].normal += n;
-                vertices[face.c].normal += n;
-            }
-            Math::Vector unit = n;
-            unit.Normalize();
-            face.normal = unit;
+            Geometry::AddFaceNormal(vertices, face);
         }
         // Which vertices no face still to come names is known once every face exists.
         if (facesMade < faceCount)

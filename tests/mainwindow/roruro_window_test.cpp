@@ -26,17 +26,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
@@ -74,6 +77,36 @@ bool Activate(QWidget& window)
     }
     return QApplication::activeWindow() == &window;
 }
+
+// Every focus a measurement field receives, with its reason and the undo count at that
+// moment: a field that takes an undo step without a click shows here when the test fails.
+class FocusLog : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            if (auto* edit = qobject_cast<Mivo::Components::MeasurementEdit*>(watched)) {
+                entries << QStringLiteral("%1 %2 reason %3, undo %4")
+                               .arg(event->type() == QEvent::FocusIn ? QStringLiteral("in") : QStringLiteral("out"))
+                               .arg(edit->GetCode())
+                               .arg(int(static_cast<QFocusEvent*>(event)->reason()))
+                               .arg(Mivo::History::HistoryManager::Instance().GetUndoCount());
+            }
+        } else if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                entries << QStringLiteral("%1 %2, undo %3")
+                               .arg(event->type() == QEvent::WindowActivate ? QStringLiteral("activate")
+                                                                            : QStringLiteral("deactivate"))
+                               .arg(QLatin1String(watched->metaObject()->className()))
+                               .arg(Mivo::History::HistoryManager::Instance().GetUndoCount());
+        }
+        return false;
+    }
+    std::string Text() const { return entries.join(QLatin1Char('\n')).toStdString(); }
+
+    QStringList entries;
+};
 
 class RoruroWindow : public ::testing::Test
 {
@@ -172,7 +205,14 @@ TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
     // A click into an edit starts picking its measurement, one Edit -> Undo step.
     Mivo::Components::MeasurementEdit* edit = panel->GetMeasurementEdit(1);
     ASSERT_EQ(edit->GetCode(), 121);
+    // The window is made active before the count is taken: what the window system does
+    // while it hands the activation over is not the click's step.
+    FocusLog focusLog;
+    qApp->installEventFilter(&focusLog);
+    ASSERT_TRUE(Activate(window));
+    QCoreApplication::processEvents();
     const int undoCount = Mivo::History::HistoryManager::Instance().GetUndoCount();
+    focusLog.entries << QStringLiteral("active, undo %1").arg(undoCount);
     for (int attempt = 0; attempt < 3 && !edit->hasFocus(); ++attempt) {
         // A click that took its step while the window system has not yet given the edit
         // the focus is waited for, not repeated: a second click would be a second step.
@@ -181,12 +221,14 @@ TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
             break;
         }
         ASSERT_TRUE(Activate(window));
+        focusLog.entries << QStringLiteral("click, undo %1").arg(Mivo::History::HistoryManager::Instance().GetUndoCount());
         QTest::mouseClick(edit, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(edit->hasFocus());
+    qApp->removeEventFilter(&focusLog);
+    ASSERT_TRUE(edit->hasFocus()) << focusLog.Text();
     EXPECT_EQ(scene->GetParameters().currentToothMeasurement, 121);
-    EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), undoCount + 1);
+    EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), undoCount + 1) << focusLog.Text();
     EXPECT_FALSE(edit->styleSheet().isEmpty());
 
     // "Copy" stores the current values: every difference reads 0.00.
