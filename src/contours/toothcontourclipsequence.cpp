@@ -56,6 +56,20 @@ bool AboveFace(const WorkFace& f, const std::vector<WorkVertex>& vertices, const
     return true;
 }
 
+// Whether p lies in the face's plane, within what the single-precision positions of the
+// contour points and the mesh leave of it (mm).
+bool OnFacePlane(const WorkFace& f, const std::vector<WorkVertex>& vertices, const DoublePoint& p)
+{
+    constexpr double kOnFace = 1e-4;
+    const DoublePoint& a = vertices[f.a].position;
+    const DoublePoint n =
+        Math::DoublePointCrossProduct(Math::SubtractDoublePoints(vertices[f.b].position, a),
+                                      Math::SubtractDoublePoints(vertices[f.c].position, a));
+    const double l = Math::DoublePointLength(n);
+    return l > 0.0 &&
+           std::fabs(Math::DoublePointDotProduct(Math::SubtractDoublePoints(p, a), n)) <= kOnFace * l;
+}
+
 } // namespace
 
 void ToothContour::OrientAgainstBracket(int32_t tooth, History::HistorySet* set)
@@ -153,8 +167,8 @@ void ToothContour::AttachPointsToFaces(const std::vector<WorkFace>& faces,
         std::sort(near.begin(), near.end());
         near.erase(std::unique(near.begin(), near.end()), near.end());
 
-        double best = 1000.0;
-        int64_t bestFace = -1;
+        double best = 1000.0, bestOn = 1000.0;
+        int64_t bestFace = -1, bestFaceOn = -1;
         for (uint32_t k : near) {
             const WorkFace& f = faces[k];
             for (uint32_t v : {f.a, f.b, f.c}) {
@@ -167,7 +181,23 @@ void ToothContour::AttachPointsToFaces(const std::vector<WorkFace>& faces,
                 best = d;
                 bestFace = int64_t(k);
             }
+            // The same choice among the faces the point lies on.
+            double nearest = kReach;
+            for (uint32_t v : {f.a, f.b, f.c})
+                nearest = std::min(nearest, Distance(vertices[v].position, p));
+            if (nearest < bestOn && nearest < kReach && OnFacePlane(f, vertices, p) &&
+                AboveFace(f, vertices, p)) {
+                bestOn = nearest;
+                bestFaceOn = int64_t(k);
+            }
         }
+        // A point on the surface takes a face it lies on. The prism over a face reaches to
+        // both sides of it, so across a narrow crease the faces of the facing wall hold the
+        // point too, and one of their corners can be the nearest: the point would take a
+        // face it does not lie on, turned the other way, and the cut through it would run
+        // along the wrong wall.
+        if (bestFaceOn >= 0)
+            bestFace = bestFaceOn;
         if (bestFace >= 0 && !(leaveEarlierTeeth && faces[size_t(bestFace)].excluded != 0)) {
             points[i].faceIndex = uint32_t(bestFace);
             ++i;

@@ -125,6 +125,50 @@ TEST(ClipSequence, AttachPointsToFacesDropsPointsOffTheMesh)
     EXPECT_EQ(contour.points.size(), 2u);
 }
 
+TEST(ClipSequence, APointInANarrowCreaseTakesTheWallItLiesOn)
+{
+    // A crease 0.3 mm wide at its top and 3 deep, as where two crowns touch: wall A, one face
+    // pair per millimetre along y, facing +x; wall B, finer, facing -x. Points on A at half
+    // height lie nearer to B's corners than to any of A's, and inside the prisms of B's faces
+    // too (those reach to both sides of a face). Each takes A's face under it; a point off
+    // the walls, in the air of the crease, still takes the face of the nearest corner.
+    Mivo::Geometry::Geometry scene(nullptr);
+    WorkMesh mesh;
+    const double top = 3.0, half = 0.15;
+    std::vector<uint32_t> aBottom, aTop;
+    for (int j = 0; j <= 3; ++j) {
+        aBottom.push_back(mesh.Vertex(0, j, 0));
+        aTop.push_back(mesh.Vertex(-half, j, top));
+    }
+    for (int j = 0; j < 3; ++j) {
+        mesh.Face(aBottom[j], aBottom[j + 1], aTop[j + 1]);
+        mesh.Face(aBottom[j], aTop[j + 1], aTop[j]);
+    }
+    const uint32_t bFirst = uint32_t(mesh.faces.size());
+    const int rows = 6, columns = 6; // every 0.5 along y and in height
+    const auto b = [&](int i, int j) { return uint32_t(aTop.back() + 1 + j * (rows + 1) + i); };
+    for (int j = 0; j <= columns; ++j)
+        for (int i = 0; i <= rows; ++i)
+            mesh.Vertex(half * i / rows, 0.5 * j, top * i / rows);
+    for (int j = 0; j < columns; ++j)
+        for (int i = 0; i < rows; ++i) {
+            mesh.Face(b(i, j), b(i + 1, j), b(i + 1, j + 1));
+            mesh.Face(b(i, j), b(i + 1, j + 1), b(i, j + 1));
+        }
+    const auto onA = [&](double y, double z) { return At(float(-half * z / top), float(y), float(z)); };
+    ToothContour contour(&scene, 2);
+    // Of A's pair of faces j the first holds the points with y - j >= z / 3, the second the
+    // others.
+    contour.points = {onA(0.7, 1.6), onA(1.3, 1.4), onA(2.2, 0.5), At(0.05f, 1.6f, 2.1f)};
+    contour.AttachPointsToFaces(mesh.faces, mesh.vertices, nullptr);
+    ASSERT_EQ(contour.points.size(), 4u);
+    EXPECT_EQ(contour.points[0].faceIndex, 0u);
+    EXPECT_EQ(contour.points[1].faceIndex, 3u);
+    EXPECT_EQ(contour.points[2].faceIndex, 4u);
+    // In the air, nearest to B's corner at (0.1, 1.5, 2).
+    EXPECT_GE(contour.points[3].faceIndex, bFirst);
+}
+
 TEST(ClipSequence, PointsOnAToothCutBeforeGoOnlyWhenAsked)
 {
     // The grid's left half (x < 3) taken by a tooth cut before. Its points keep their faces

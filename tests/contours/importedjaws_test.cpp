@@ -192,16 +192,10 @@ const PatternCase kPatterns[] = {
     // up over the contact between two narrow incisors.
     {{4, 0.0}, false, false},
     // Four clicks 0.5 mm outside the crown: the way from the lingual to the labial corner of
-    // 32 climbs the contact with 31 along the sharp rim of 32's side of the narrow crease (a
-    // convex fold, which the crease weights make cheap) up to the incisal edge and down
-    // again; the clip planes of the climb's edges find runs only past the contour points'
-    // ends, and the edge at the top finds none that joins the cut before it. 32 is refused
-    // so, at once and alone. Where 31 and 32 touch, the notch between them is a narrow V
-    // whose bottom lies about 2 mm under the rim the way takes; the smoothed points, put back
-    // on the surface straight along the occlusal direction, land on 31's wall of the notch
-    // for a few points and on 32's again after them. Cutting again without the end point of
-    // the edge that finds no cut only moves the failure to the next edge down the climb.
-    {{4, 0.5}, true, true},
+    // 32 climbs the contact with 31 partly in the narrow crease between them and partly on
+    // the rim of 32's side of it, so that its points lie on 32's wall of the crease with the
+    // facing wall of 31 a few tenths of a millimetre across.
+    {{4, 0.5}, false, false},
     {{4, 1.5}, false, false},
     {{6, 0.0}, false, false},
     {{6, 0.5}, false, false},
