@@ -96,6 +96,8 @@ struct CellLayout
     // What a span alone in a cell must lie above: the upper slack bound of the cell before
     // it, or (first cell) the float below the lower slack bound, as the span may start on it.
     float soleLow[3][kMaxCellsPerAxis];
+    // soleLow and upperSlack side by side per cell, so that one load fetches both.
+    alignas(8) float soleBounds[3][kMaxCellsPerAxis][2];
     // Whether upperSlack and lowerSlack never fall from one cell to the next, so that the
     // cells a span can reach form one run found from both ends.
     bool ordered[3] = {false, false, false};
@@ -118,6 +120,8 @@ struct CellLayout
                 upperSlack[axis][k] = upper[axis][k] + e;
                 soleLow[axis][k] = k > 0 ? upperSlack[axis][k - 1]
                                          : std::nextafter(lowerSlack[axis][0], -std::numeric_limits<float>::infinity());
+                soleBounds[axis][k][0] = soleLow[axis][k];
+                soleBounds[axis][k][1] = upperSlack[axis][k];
                 if (!std::isfinite(lowerSlack[axis][k]) || !std::isfinite(upperSlack[axis][k]) ||
                     (k > 0 && (!(upperSlack[axis][k] >= upperSlack[axis][k - 1]) ||
                                !(lowerSlack[axis][k] >= lowerSlack[axis][k - 1]))))
@@ -182,12 +186,13 @@ struct CellLayout
         return alone ? k : -1;
     }
 
-    // SoleCell of the three axes at once, for the span from lo[axis] to hi[axis]; bit axis
-    // of the result is set where cells[axis] is a cell (not -1). Reads one float past each
-    // of the two triples (a fourth lane that decides nothing), so the arrays they lie in
-    // must reach that far. The same float operations as SoleCell, lane by lane, and no
-    // branches: whether a span lies alone in a cell follows no pattern a guess could learn.
-    int SoleCells(const float* lo, const float* hi, int cells[3]) const
+    // SoleCell of the three axes at once, for the span from lo[axis] to hi[axis]: bit axis
+    // of the result is set where SoleCell gives a cell, which is then guess[axis] (guess is
+    // 0 or the cell the span's low end falls in elsewhere). Reads one float past each of the
+    // two triples (a fourth lane that decides nothing), so the arrays they lie in must reach
+    // that far. The same float operations as SoleCell, lane by lane, and no branches:
+    // whether a span lies alone in a cell follows no pattern a guess could learn.
+    int SoleCells(const float* lo, const float* hi, int guess[3]) const
     {
 #if defined(__SSE2__)
         const __m128 low = _mm_loadu_ps(lo);
@@ -199,26 +204,29 @@ struct CellLayout
             _mm_cmple_ps(high, _mm_set1_ps(std::numeric_limits<float>::max())));
         // 0 <= at < n: the truncation lies in 0 .. n - 1 without the clamp SoleCell makes;
         // an axis without a guess looks at cell 0, as SoleCell does.
-        const __m128i guess = _mm_and_si128(_mm_cvttps_epi32(at), _mm_castps_si128(guessed));
-        const int kx = _mm_cvtsi128_si32(guess);
-        const int ky = _mm_cvtsi128_si32(_mm_shuffle_epi32(guess, 0x55));
-        const int kz = _mm_cvtsi128_si32(_mm_shuffle_epi32(guess, 0xAA));
-        const __m128 above = _mm_setr_ps(soleLow[0][kx], soleLow[1][ky], soleLow[2][kz], 0.0f);
-        const __m128 below = _mm_setr_ps(upperSlack[0][kx], upperSlack[1][ky], upperSlack[2][kz], 0.0f);
+        const __m128i k = _mm_and_si128(_mm_cvttps_epi32(at), _mm_castps_si128(guessed));
+        const int kx = _mm_cvtsi128_si32(k);
+        const int ky = _mm_cvtsi128_si32(_mm_shuffle_epi32(k, 0x55));
+        const int kz = _mm_cvtsi128_si32(_mm_shuffle_epi32(k, 0xAA));
+        // Each axis's two bounds in one load: [low bound, high bound, 0, 0].
+        const __m128 bx = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(soleBounds[0][kx]));
+        const __m128 by = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(soleBounds[1][ky]));
+        const __m128 bz = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(soleBounds[2][kz]));
+        const __m128 xy = _mm_unpacklo_ps(bx, by);                            // low x, low y, high x, high y
+        const __m128 above = _mm_shuffle_ps(xy, bz, _MM_SHUFFLE(1, 0, 1, 0)); // low x, y, z (then high z)
+        const __m128 below = _mm_shuffle_ps(xy, bz, _MM_SHUFFLE(0, 1, 3, 2)); // high x, y, z (then low z)
         const __m128 alone =
             _mm_and_ps(guessed, _mm_and_ps(_mm_cmpgt_ps(low, above), _mm_cmple_ps(high, below)));
-        const __m128i mask = _mm_castps_si128(alone);
-        const __m128i found =
-            _mm_or_si128(_mm_and_si128(guess, mask), _mm_andnot_si128(mask, _mm_set1_epi32(-1)));
-        cells[0] = _mm_cvtsi128_si32(found);
-        cells[1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(found, 0x55));
-        cells[2] = _mm_cvtsi128_si32(_mm_shuffle_epi32(found, 0xAA));
+        guess[0] = kx;
+        guess[1] = ky;
+        guess[2] = kz;
         return _mm_movemask_ps(alone) & 7;
 #else
         int lanes = 0;
         for (int axis = 0; axis < 3; ++axis) {
-            cells[axis] = SoleCell(axis, lo[axis], hi[axis]);
-            lanes |= cells[axis] >= 0 ? 1 << axis : 0;
+            const int cell = SoleCell(axis, lo[axis], hi[axis]);
+            guess[axis] = cell >= 0 ? cell : 0;
+            lanes |= cell >= 0 ? 1 << axis : 0;
         }
         return lanes;
 #endif
@@ -288,15 +296,23 @@ struct AxisTests
 // of them lies within it.
 struct BoxTests
 {
-    bool within[kMaxCellsPerAxis];
-    bool overlaps[kMaxCellsPerAxis];
+    // Bit k - first: the box within cell k's span (with the tolerance); over the span.
+    uint64_t within = 0;
+    uint64_t overlaps = 0;
 
+    // Runs are at most kMaxCellsPerAxis long, one bit per cell.
     void Fill(const CellLayout& layout, int axis, int first, int last, float lo, float hi)
     {
+        static_assert(kMaxCellsPerAxis <= 64, "a run's cells fit the bits");
+        uint64_t in = 0;
+        uint64_t over = 0;
         for (int k = first; k <= last; ++k) {
-            within[k - first] = lo >= layout.lowerSlack[axis][k] && hi <= layout.upperSlack[axis][k];
-            overlaps[k - first] = !(hi < layout.lower[axis][k]) && !(lo > layout.upper[axis][k]);
+            const uint64_t bit = uint64_t(1) << (k - first);
+            in |= lo >= layout.lowerSlack[axis][k] && hi <= layout.upperSlack[axis][k] ? bit : 0;
+            over |= !(hi < layout.lower[axis][k]) && !(lo > layout.upper[axis][k]) ? bit : 0;
         }
+        within = in;
+        overlaps = over;
     }
 };
 
@@ -381,12 +397,13 @@ public:
             std::vector<int32_t>& received = partVertexReceived[part];
             received.assign(size_t(cellCount), 0);
             size_t kept = 0;
+            const int n1 = layout.n[1];
+            const int n2 = layout.n[2];
             for (size_t i = from; i < to; ++i) {
-                if (i + 16 < to) {
-                    const int32_t ahead = vertexItems[i + 16];
-                    if (ahead >= 0 && uint32_t(ahead) < vertexCount)
-                        __builtin_prefetch(points + 3 * size_t(ahead));
-                }
+                // A prefetch never faults; an entry out of range asks for the extra float.
+                if (i + 16 < to)
+                    __builtin_prefetch(points +
+                                       3 * size_t(std::min(uint32_t(vertexItems[i + 16]), vertexCount)));
                 const int32_t index = vertexItems[i];
                 int cell = -1;
                 if (index >= 0 && uint32_t(index) < vertexCount) {
@@ -394,7 +411,7 @@ public:
                     const float* at = points + 3 * size_t(index);
                     int k[3];
                     cell = layout.SoleCells(at, at, k) == 7
-                               ? layout.Index(k[0], k[1], k[2])
+                               ? (k[0] * n1 + k[1]) * n2 + k[2]
                                : FirstContainingCell(layout, Math::Point(at[0], at[1], at[2]));
                 }
                 vertexCell[i] = cell;
@@ -429,94 +446,40 @@ public:
             std::vector<int32_t>& copies = partCopies[part];
             std::vector<int32_t>& received = partFaceReceived[part];
             received.assign(size_t(cellCount), 0);
-            size_t kept = 0;
+            size_t taken = 0;
+            const int n1 = layout.n[1];
+            const int n2 = layout.n[2];
             for (size_t i = from; i < to; ++i) {
-                faceMovedTo[i] = 0;
-                ++kept;
                 // The boxes of the faces a little further on are asked for early: the
-                // loads, not the tests, set the pace of this loop.
-                if (i + 16 < to) {
-                    const int32_t ahead = faceItems[i + 16];
-                    if (ahead >= 0 && uint32_t(ahead) < faceCount)
-                        __builtin_prefetch(faceBoxes + 6 * size_t(ahead));
-                }
+                // loads, not the tests, set the pace of this loop. A prefetch never faults;
+                // an entry out of range asks for the extra float.
+                if (i + 16 < to)
+                    __builtin_prefetch(faceBoxes +
+                                       6 * size_t(std::min(uint32_t(faceItems[i + 16]), faceCount)));
                 const int32_t index = faceItems[i];
-                if (index < 0 || uint32_t(index) >= faceCount)
-                    continue;
-                // Most faces lie well inside one cell: it takes them over and no earlier
-                // cell sees them, so the cell-by-cell tests below would find just that.
-                // Their boxes sit side by side, one load instead of three vertices'.
-                const float* box = faceBoxes + 6 * size_t(index);
-                int sole[3];
-                if (layout.SoleCells(box, box + 3, sole) == 7) {
-                    const int cell = layout.Index(sole[0], sole[1], sole[2]);
-                    ++received[size_t(cell)];
-                    faceMovedTo[i] = cell + 1;
-                    --kept;
-                    continue;
-                }
-                // A face with a corner out of range has a box of NaNs: never alone in a cell.
-                if (checkFaces && !ValidFace(faces[index]))
-                    continue;
-                int first[3];
-                int last[3];
-                if (std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) &&
-                    std::isfinite(box[3]) && std::isfinite(box[4]) && std::isfinite(box[5])) {
-                    faceMovedTo[i] = ClassifyByBox(layout, box, sole, index, received, copies);
-                    if ((faceMovedTo[i] & ~kFaceHasCopies) != 0)
-                        --kept;
-                    continue;
-                }
-                const Face& face = faces[index];
-                const float* a = points + 3 * size_t(face.a);
-                const float* b = points + 3 * size_t(face.b);
-                const float* c = points + 3 * size_t(face.c);
-                AxisTests tests[3];
-                for (int axis = 0; axis < 3; ++axis) {
-                    const float pa = a[axis], pb = b[axis], pc = c[axis];
-                    const float lo = std::min(pa, std::min(pb, pc));
-                    const float hi = std::max(pa, std::max(pb, pc));
-                    // Alone in one cell along this axis and short of the next one's slack:
-                    // that cell is the only one reached (most faces here straddle a face of
-                    // the cells along one axis only).
-                    const int k = sole[axis];
-                    if (k >= 0 && layout.ordered[axis] && (k + 1 == layout.n[axis] || hi < layout.lowerSlack[axis][k + 1]))
-                        first[axis] = last[axis] = k;
-                    else
-                        layout.Reached(axis, lo, hi, first[axis], last[axis]);
-                    tests[axis].Fill(layout, axis, first[axis], last[axis], pa, pb, pc);
-                }
-                int moved = -1;
-                const size_t runStart = copies.size();
-                for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
-                    const int ix = kx - first[0];
-                    for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
-                        const int iy = ky - first[1];
-                        const unsigned insideXY = tests[0].inside[ix] & tests[1].inside[iy];
-                        const bool overlapXY = tests[0].overlaps[ix] && tests[1].overlaps[iy];
-                        for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
-                            const int iz = kz - first[2];
-                            const unsigned insideMask = insideXY & tests[2].inside[iz];
-                            const int inside = int(insideMask & 1u) + int((insideMask >> 1) & 1u) +
-                                               int((insideMask >> 2) & 1u);
-                            const int cell = layout.Index(kx, ky, kz);
-                            if (inside == 3) {
-                                moved = cell;
-                                ++received[size_t(cell)];
-                            } else if (inside > 0 || (overlapXY && tests[2].overlaps[iz])) {
-                                copies.push_back(cell);
-                                ++received[size_t(cell)];
-                            }
-                        }
+                int32_t target = 0;
+                if (index >= 0 && uint32_t(index) < faceCount) {
+                    // Most faces lie well inside one cell: it takes them over and no earlier
+                    // cell sees them, so the cell-by-cell tests would find just that. Their
+                    // boxes sit side by side, one load instead of three vertices'.
+                    const float* box = faceBoxes + 6 * size_t(index);
+                    int guess[3];
+                    const int alone = layout.SoleCells(box, box + 3, guess);
+                    if (alone == 7) {
+                        const int cell = (guess[0] * n1 + guess[1]) * n2 + guess[2];
+                        ++received[size_t(cell)];
+                        faceMovedTo[i] = cell + 1;
+                        ++taken;
+                        continue;
                     }
+                    const int sole[3] = {(alone & 1) != 0 ? guess[0] : -1, (alone & 2) != 0 ? guess[1] : -1,
+                                         (alone & 4) != 0 ? guess[2] : -1};
+                    target = ClassifyFace(layout, box, sole, index, received, copies);
                 }
-                const bool copied = copies.size() > runStart;
-                if (copied)
-                    copies.back() |= kLastCopy;
-                faceMovedTo[i] = (moved + 1) | (copied ? kFaceHasCopies : 0);
-                if (moved >= 0)
-                    --kept;
+                faceMovedTo[i] = target;
+                taken += (target & ~kFaceHasCopies) != 0 ? 1 : 0;
             }
+            const size_t kept = (to - from) - taken;
             partFacesKept[part] = kept;
         });
         for (const std::vector<int32_t>& received : partFaceReceived)
@@ -671,6 +634,71 @@ public:
         parent.faceIndices = Math::IndexList::Shared(keptRegion, keptFaces, keptTotal);
     }
 
+    // The cells a face that is not alone in one cell reaches, in creation order up to the
+    // first that holds all three of its corners: counted in received, copies appended to
+    // copies (the last one marked). sole[axis] is the cell it lies alone in along that
+    // axis, or -1. Returns the face's entry of the moved-to list.
+    int32_t ClassifyFace(const CellLayout& layout, const float* box, const int sole[3], int32_t index,
+                         std::vector<int32_t>& received, std::vector<int32_t>& copies) const
+    {
+        // A face with a corner out of range has a box of NaNs: never alone in a cell.
+        if (checkFaces && !ValidFace(faces[index]))
+            return 0;
+        if (std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) &&
+            std::isfinite(box[3]) && std::isfinite(box[4]) && std::isfinite(box[5]))
+            return ClassifyByBox(layout, box, sole, index, received, copies);
+        int first[3];
+        int last[3];
+        const Face& face = faces[index];
+        const float* a = points + 3 * size_t(face.a);
+        const float* b = points + 3 * size_t(face.b);
+        const float* c = points + 3 * size_t(face.c);
+        AxisTests tests[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const float pa = a[axis], pb = b[axis], pc = c[axis];
+            const float lo = std::min(pa, std::min(pb, pc));
+            const float hi = std::max(pa, std::max(pb, pc));
+            // Alone in one cell along this axis and short of the next one's slack: that
+            // cell is the only one reached (most faces here straddle a face of the cells
+            // along one axis only).
+            const int k = sole[axis];
+            if (k >= 0 && layout.ordered[axis] &&
+                (k + 1 == layout.n[axis] || hi < layout.lowerSlack[axis][k + 1]))
+                first[axis] = last[axis] = k;
+            else
+                layout.Reached(axis, lo, hi, first[axis], last[axis]);
+            tests[axis].Fill(layout, axis, first[axis], last[axis], pa, pb, pc);
+        }
+        int moved = -1;
+        const size_t runStart = copies.size();
+        for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
+            const int ix = kx - first[0];
+            for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
+                const int iy = ky - first[1];
+                const unsigned insideXY = tests[0].inside[ix] & tests[1].inside[iy];
+                const bool overlapXY = tests[0].overlaps[ix] && tests[1].overlaps[iy];
+                for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
+                    const int iz = kz - first[2];
+                    const unsigned insideMask = insideXY & tests[2].inside[iz];
+                    const int inside =
+                        int(insideMask & 1u) + int((insideMask >> 1) & 1u) + int((insideMask >> 2) & 1u);
+                    const int cell = layout.Index(kx, ky, kz);
+                    if (inside == 3) {
+                        moved = cell;
+                        ++received[size_t(cell)];
+                    } else if (inside > 0 || (overlapXY && tests[2].overlaps[iz])) {
+                        copies.push_back(cell);
+                        ++received[size_t(cell)];
+                    }
+                }
+            }
+        }
+        const bool copied = copies.size() > runStart;
+        if (copied)
+            copies.back() |= kLastCopy;
+        return (moved + 1) | (copied ? kFaceHasCopies : 0);
+    }
+
     // The cells a face with a finite box reaches, by the box tests, in creation order up
     // to the first that holds all of it: counted in received, copies appended to copies
     // (the last one marked). Returns the face's entry of the moved-to list.
@@ -678,7 +706,7 @@ public:
                           std::vector<int32_t>& received, std::vector<int32_t>& copies) const
     {
         int first[3];
-        int last[3];
+        int count[3];
         BoxTests tests[3];
         for (int axis = 0; axis < 3; ++axis) {
             const float lo = box[axis], hi = box[3 + axis];
@@ -686,33 +714,51 @@ public:
             // cell is the only one reached (most faces here straddle a face of the cells
             // along one axis only).
             const int k = sole[axis];
-            if (k >= 0 && layout.ordered[axis] && (k + 1 == layout.n[axis] || hi < layout.lowerSlack[axis][k + 1]))
-                first[axis] = last[axis] = k;
+            int last;
+            if (k >= 0 && layout.ordered[axis] &&
+                (k + 1 == layout.n[axis] || hi < layout.lowerSlack[axis][k + 1]))
+                first[axis] = last = k;
             else
-                layout.Reached(axis, lo, hi, first[axis], last[axis]);
-            tests[axis].Fill(layout, axis, first[axis], last[axis], lo, hi);
+                layout.Reached(axis, lo, hi, first[axis], last);
+            // No cell along this axis: none at all.
+            if (last < first[axis])
+                return 0;
+            count[axis] = last - first[axis] + 1;
+            tests[axis].Fill(layout, axis, first[axis], last, lo, hi);
+        }
+        // One cell on every axis (a face copied down from its parent's straddle, most of
+        // them): that cell takes the face over, gets a copy, or is not reached.
+        if ((count[0] | count[1] | count[2]) == 1) {
+            const int cell = layout.Index(first[0], first[1], first[2]);
+            if (tests[0].within & tests[1].within & tests[2].within) {
+                ++received[size_t(cell)];
+                return cell + 1;
+            }
+            if (!(tests[0].overlaps & tests[1].overlaps & tests[2].overlaps) &&
+                !CornerInCell(layout, first, index, 0, 0, 0))
+                return 0;
+            copies.push_back(cell | kLastCopy);
+            ++received[size_t(cell)];
+            return kFaceHasCopies;
         }
         // The corners' own tests, made when a cell first needs them.
         AxisTests corners[3];
         bool cornersMade = false;
         int moved = -1;
         const size_t runStart = copies.size();
-        for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
-            const int ix = kx - first[0];
-            for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
-                const int iy = ky - first[1];
-                const bool withinXY = tests[0].within[ix] && tests[1].within[iy];
-                const bool overlapXY = tests[0].overlaps[ix] && tests[1].overlaps[iy];
-                for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
-                    const int iz = kz - first[2];
-                    const int cell = layout.Index(kx, ky, kz);
+        for (int ix = 0; ix < count[0] && moved < 0; ++ix) {
+            for (int iy = 0; iy < count[1] && moved < 0; ++iy) {
+                const bool withinXY = ((tests[0].within >> ix) & (tests[1].within >> iy) & 1u) != 0;
+                const bool overlapXY = ((tests[0].overlaps >> ix) & (tests[1].overlaps >> iy) & 1u) != 0;
+                for (int iz = 0; iz < count[2] && moved < 0; ++iz) {
+                    const int cell = layout.Index(first[0] + ix, first[1] + iy, first[2] + iz);
                     bool copy = false;
-                    if (withinXY && tests[2].within[iz]) {
+                    if (withinXY && ((tests[2].within >> iz) & 1u) != 0) {
                         moved = cell;
                         ++received[size_t(cell)];
                         continue;
                     }
-                    if (overlapXY && tests[2].overlaps[iz]) {
+                    if (overlapXY && ((tests[2].overlaps >> iz) & 1u) != 0) {
                         copy = true;
                     } else {
                         if (!cornersMade) {
@@ -721,7 +767,8 @@ public:
                             const float* b = points + 3 * size_t(face.b);
                             const float* c = points + 3 * size_t(face.c);
                             for (int axis = 0; axis < 3; ++axis)
-                                corners[axis].Fill(layout, axis, first[axis], last[axis], a[axis], b[axis], c[axis]);
+                                corners[axis].Fill(layout, axis, first[axis], first[axis] + count[axis] - 1,
+                                                   a[axis], b[axis], c[axis]);
                             cornersMade = true;
                         }
                         copy = (corners[0].inside[ix] & corners[1].inside[iy] & corners[2].inside[iz]) != 0;
@@ -737,6 +784,25 @@ public:
         if (copied)
             copies.back() |= kLastCopy;
         return (moved + 1) | (copied ? kFaceHasCopies : 0);
+    }
+
+    // Whether a corner of the face lies in the cell first + (ix, iy, iz) (with the
+    // containment tolerance), by the tests the cell-by-cell walk makes.
+    bool CornerInCell(const CellLayout& layout, const int first[3], int32_t index, int ix, int iy,
+                      int iz) const
+    {
+        const Face& face = faces[index];
+        const float* a = points + 3 * size_t(face.a);
+        const float* b = points + 3 * size_t(face.b);
+        const float* c = points + 3 * size_t(face.c);
+        const int at[3] = {first[0] + ix, first[1] + iy, first[2] + iz};
+        unsigned inside = 7u;
+        for (int axis = 0; axis < 3; ++axis) {
+            AxisTests tests;
+            tests.Fill(layout, axis, at[axis], at[axis], a[axis], b[axis], c[axis]);
+            inside &= tests.inside[0];
+        }
+        return inside != 0;
     }
 
     static bool IsCrowded(const Math::BoundBox& cell)
@@ -1035,6 +1101,21 @@ void GeometryObject::CalculateBoundBoxGrid()
         const float* a = &points[3 * size_t(face.a)];
         const float* b = &points[3 * size_t(face.b)];
         const float* c = &points[3 * size_t(face.c)];
+#if defined(__SSE2__)
+        // The three axes side by side; each load takes one float past the corner (the next
+        // position or the extra float), a lane nothing reads. Min and max of numbers do not
+        // depend on the order they are taken in (a zero's sign aside, which no test sees),
+        // and a box stored whole runs one float into the next face's box, written next (or
+        // into the extra float after the last).
+        const __m128 pa = _mm_loadu_ps(a);
+        const __m128 pb = _mm_loadu_ps(b);
+        const __m128 pc = _mm_loadu_ps(c);
+        if ((_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(pa, pb), _mm_cmpunord_ps(pc, pc))) & 7) == 0) {
+            _mm_storeu_ps(box, _mm_min_ps(pa, _mm_min_ps(pb, pc)));
+            _mm_storeu_ps(box + 3, _mm_max_ps(pa, _mm_max_ps(pb, pc)));
+            continue;
+        }
+#endif
         bool unordered = false;
         for (int axis = 0; axis < 3; ++axis) {
             const float pa = a[axis], pb = b[axis], pc = c[axis];
@@ -1084,9 +1165,10 @@ void GeometryObject::CalculateBoundBoxGrid()
     const size_t threads =
         faceCount < kParallelGridFaces
             ? 1
-            : std::max<size_t>(1, std::min(crowded.size(),
-                                           Utils::PartsFor(std::max<size_t>(faceCount, 4 * size_t(kParallelGridFaces)),
-                                                           kParallelGridFaces)));
+            : std::max<size_t>(
+                  1, std::min(crowded.size(),
+                              Utils::PartsFor(std::max<size_t>(faceCount, 4 * size_t(kParallelGridFaces)),
+                                              kParallelGridFaces)));
     std::vector<std::thread> helpers;
     std::exception_ptr error;
     std::mutex errorLock;
