@@ -4,9 +4,10 @@
 // them, on the crown's outline or 0.5 or 1.5 mm outside it. All 28 teeth at once and each
 // tooth alone: every tooth a closed, clean surface wound as its jaw is, holding the crown it
 // was cut from (its volume beyond the crown's foot plane within 20% of what the generator's
-// geometry gives); the rest of each jaw closed where the teeth left it; the cut study saved
-// and reopened with every tooth as it was. A cut that takes a sliver for a tooth is refused
-// with the tooth's number and rolled back.
+// geometry gives); the rest of each jaw closed where the teeth left it and, as the exact
+// check program sees it, not cutting into itself; the cut study saved and reopened with
+// every tooth as it was. A cut that takes a sliver for a tooth is refused with the tooth's
+// number and rolled back.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -21,8 +22,10 @@
 #include <vector>
 
 #include "contours/toothcontour.h"
+#include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/meshboolean/meshbooleanrun.h"
 #include "history/historymanager.h"
 #include "importedjawsfixture.h"
 #include "math/matrix.h"
@@ -110,6 +113,34 @@ std::string RestProblems(const Geometry& g, bool lower, double jawVolume)
     return std::string();
 }
 
+// Whether the rest of one jaw cuts into itself, as the exact check program sees it: the fills
+// that close the holes must not run through the scan or each other. Empty when it does not;
+// the reason when it does or the check could not run.
+std::string RestCrossings(const Geometry& g, bool lower)
+{
+    const GeometryObject* rest = g.GetGeometryObjectOfType(lower ? kLowerRest : kUpperRest);
+    if (!rest)
+        return "no rest of the jaw";
+    MeshBooleanRun::Mesh mesh;
+    for (uint32_t i = 0; i < rest->GetVertexCount(); ++i) {
+        const Point& p = rest->GetVertices()[i].position;
+        mesh.points.emplace_back(p.x, p.y, p.z);
+    }
+    // In file orientation, as the check program reads a file.
+    for (uint32_t i = 0; i < rest->GetFaceCount(); ++i) {
+        const Mivo::Geometry::Face& f = rest->GetFaces()[i];
+        mesh.triangles.push_back({f.c, f.b, f.a});
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rest.stl");
+    if (!dir.isValid() || !MeshBooleanRun::WriteStl(mesh, file))
+        return "the rest could not be written";
+    const MeshBooleanRun::Reference check = MeshBooleanRun::CgalRun("info", file, QString(), QString());
+    if (!check.ran)
+        return "the check program did not run";
+    return check.selfIntersecting ? "cuts into itself" : "";
+}
+
 // The teeth the cut left in the scene, by tooth index, as meshes.
 std::map<int32_t, Mesh> TeethMeshes(const Geometry& g)
 {
@@ -140,6 +171,10 @@ void CheckCut(Study& study, const PanelCut& cut, const std::vector<const Crown*>
     for (bool lower : {false, true}) {
         if (jawCut[lower]) {
             EXPECT_EQ(RestProblems(*g, lower, jawVolume[lower]), "") << (lower ? "lower" : "upper") << " jaw rest";
+            if (!MeshBooleanRun::CgalCheckProgram().isEmpty())
+                EXPECT_EQ(RestCrossings(*g, lower), "") << (lower ? "lower" : "upper") << " jaw rest";
+            else if (TestUtil::UnderCI())
+                ADD_FAILURE() << "the CGAL check program was not built";
         }
     }
 }

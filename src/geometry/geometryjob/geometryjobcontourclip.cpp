@@ -205,6 +205,48 @@ ToothContour* ClipContour(Geometry& scene, int32_t tooth)
     return contour;
 }
 
+// The teeth whose holes the defects of the rest lie at: those whose contour's box, grown by
+// 1.5 mm, holds one of the points; the first tooth cut when none does, so that a failure
+// always names a tooth.
+std::vector<int32_t> TeethAtDefects(Geometry& scene, const JawClipTraits& jaw,
+                                    const std::vector<Math::Point>& where)
+{
+    std::vector<int32_t> blamed;
+    int32_t first = -1;
+    for (int32_t t = jaw.firstTooth; t < jaw.firstTooth + 16; ++t) {
+        const ToothContour* contour = ClipContour(scene, t);
+        if (!contour)
+            continue;
+        if (first < 0)
+            first = t;
+        Math::Point lo = contour->points.front().point, hi = lo;
+        for (const GeometryObjectPoint& p : contour->points) {
+            lo = Math::Point(std::min(lo.x, p.point.x), std::min(lo.y, p.point.y), std::min(lo.z, p.point.z));
+            hi = Math::Point(std::max(hi.x, p.point.x), std::max(hi.y, p.point.y), std::max(hi.z, p.point.z));
+        }
+        constexpr float kNear = 1.5f;
+        for (const Math::Point& p : where) {
+            if (p.x >= lo.x - kNear && p.x <= hi.x + kNear && p.y >= lo.y - kNear && p.y <= hi.y + kNear &&
+                p.z >= lo.z - kNear && p.z <= hi.z + kNear) {
+                blamed.push_back(t);
+                break;
+            }
+        }
+    }
+    if (blamed.empty() && first >= 0)
+        blamed.push_back(first);
+    return blamed;
+}
+
+// The cut of the teeth blamed fails.
+void FailTeeth(GeometryJobContour& job, Geometry& scene, const std::vector<int32_t>& teeth)
+{
+    for (int32_t t : teeth) {
+        job.errors.push_back(ClipContour(scene, t)->GetName());
+        job.failedTeeth.push_back(t);
+    }
+}
+
 void StepOf(Utils::Progress* progress)
 {
     if (progress)
@@ -407,11 +449,25 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     size_t firstMade = firstFilledFace;
     // On a closed jaw a fold that comes back after a refill lies deeper in the scan: each
     // refill there cuts the scan a ring farther round the crossing than the one before. A
-    // crossing that remains is only logged, not a failed cut: on some jaws one fold stays
-    // that no refill clears, and refusing it would refuse cuts whose teeth are all sound.
+    // crossing that remains leaves a rest without an inside, which every later union with it
+    // (the fusion of the jaw, a step's merge) would get wrong: it fails the cut of the teeth
+    // whose holes it lies at.
     if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, jawBorder == 0 ? 12 : 8,
-                                                  jawBorder == 0 ? 1 : 0))
-        Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw");
+                                                  jawBorder == 0 ? 1 : 0)) {
+        const std::vector<std::pair<uint32_t, uint32_t>> crossing =
+            Contours::MeshCheck::CrossingFaces(faces, vertices, firstMade);
+        Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw (%d pairs of faces)",
+                   int(crossing.size()));
+        std::vector<Math::Point> where;
+        for (const auto& pair : crossing) {
+            const Contours::WorkFace& face = faces[pair.second];
+            const Math::DoublePoint centre =
+                (vertices[face.a].position + vertices[face.b].position + vertices[face.c].position) * (1.0 / 3.0);
+            where.emplace_back(float(centre.x), float(centre.y), float(centre.z));
+        }
+        FailTeeth(job, scene, TeethAtDefects(scene, jaw, where));
+        return false;
+    }
     StepOf(progress);
 
     for (Contours::WorkFace& f : faces)
@@ -427,34 +483,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         if (found.borderEdges > jawBorder || found.overusedEdges > 0) {
             Utils::Log("GeometryJobContour: the rest of the jaw is not closed (%d open edges, %d edges with three faces)",
                        int(found.borderEdges), int(found.overusedEdges));
-            std::vector<int32_t> blamed;
-            int32_t first = -1; // named when no defect lies at any tooth
-            for (int32_t t = jaw.firstTooth; t < jaw.firstTooth + 16; ++t) {
-                const ToothContour* contour = ClipContour(scene, t);
-                if (!contour)
-                    continue;
-                if (first < 0)
-                    first = t;
-                Math::Point lo = contour->points.front().point, hi = lo;
-                for (const GeometryObjectPoint& p : contour->points) {
-                    lo = Math::Point(std::min(lo.x, p.point.x), std::min(lo.y, p.point.y), std::min(lo.z, p.point.z));
-                    hi = Math::Point(std::max(hi.x, p.point.x), std::max(hi.y, p.point.y), std::max(hi.z, p.point.z));
-                }
-                constexpr float kNear = 1.5f;
-                for (const Math::Point& p : found.where) {
-                    if (p.x >= lo.x - kNear && p.x <= hi.x + kNear && p.y >= lo.y - kNear && p.y <= hi.y + kNear &&
-                        p.z >= lo.z - kNear && p.z <= hi.z + kNear) {
-                        blamed.push_back(t);
-                        break;
-                    }
-                }
-            }
-            if (blamed.empty() && first >= 0)
-                blamed.push_back(first);
-            for (int32_t t : blamed) {
-                job.errors.push_back(ClipContour(scene, t)->GetName());
-                job.failedTeeth.push_back(t);
-            }
+            FailTeeth(job, scene, TeethAtDefects(scene, jaw, found.where));
             rest->ClearObservers();
             delete rest;
             return false;
