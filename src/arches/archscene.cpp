@@ -5,7 +5,7 @@
 
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

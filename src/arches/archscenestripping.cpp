@@ -18,7 +18,7 @@
 #include "geometry/geometryinterproximalcontacts.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "utils/log.h"

@@ -17,7 +17,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

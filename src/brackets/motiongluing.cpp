@@ -13,8 +13,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historyset.h"
+#include "math/angleatvertex.h"
 #include "math/vector.h"
-#include "measurements/anglemeasurement.h"
 #include "utils/log.h"
 
 namespace Mivo {
@@ -293,15 +293,8 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool quick, bool passO
             const double rc = c * 3.1415 / 180.0;
             const Point q =
                 o1 + l1 * static_cast<float>(std::sin(rc)) + l2 * static_cast<float>(std::cos(rc));
-            Measurements::AngleMeasurement angle(nullptr);
-            GeometryObjectPoint q0, q1, q2;
-            q0.point = pm.ProjectPointOnPlane(q);
-            q1.point = pm.ProjectPointOnPlane(o1);
-            q2.point = pm.ProjectPointOnPlane(p);
-            angle.AppendPointWithoutUndo(q0);
-            angle.AppendPointWithoutUndo(q1);
-            angle.AppendPointWithoutUndo(q2);
-            const float alpha = angle.GetValue();
+            const float alpha = static_cast<float>(Math::AngleAtVertex(
+                pm.ProjectPointOnPlane(q), pm.ProjectPointOnPlane(o1), pm.ProjectPointOnPlane(p)));
             Utils::Log("%g", static_cast<double>(alpha));
             settings.SetAngulation(settings.IsRightSide() ? -alpha : alpha);
             settings.SetArmAngleX(0.0f);

@@ -9,10 +9,10 @@
 
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryscene.h"
+#include "geometry/picturelistcreator.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "math/geometryobjectpoint.h"
 #include "math/plane.h"
 

@@ -6,10 +6,10 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryscene.h"
 #include "cephalometry/historycommandcephalometry.h"
+#include "geometry/picturelistcreator.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 
 #include <QString>
 

@@ -8,9 +8,9 @@
 #include <unordered_map>
 
 #include "brackets/bracket.h"
+#include "contours/historycommandtoothcontourpoint.h"
 #include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
-#include "history/historycommandtoothcontourpoint.h"
 #include "history/historyset.h"
 
 namespace Mivo {

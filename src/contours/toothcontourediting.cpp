@@ -5,11 +5,11 @@
 #include <cmath>
 #include <new>
 
+#include "contours/historycommandtoothcontourpoint.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
-#include "history/historycommandtoothcontourpoint.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/doubleplane.h"

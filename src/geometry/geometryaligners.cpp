@@ -7,7 +7,7 @@
 #include "brackets/bracket.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

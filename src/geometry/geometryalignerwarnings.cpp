@@ -10,8 +10,8 @@
 
 #include "geometry/alignerdataquestion.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "studies/study.h"

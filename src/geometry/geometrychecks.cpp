@@ -5,7 +5,7 @@
 #include "geometry/geometryinterproximalcontacts.h"
 #include "geometry/geometryjob/geometryjobsetupsteps.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

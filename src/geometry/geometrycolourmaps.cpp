@@ -2,7 +2,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobserver.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -8,13 +8,13 @@
 #include <new>
 
 #include "brackets/bracket.h"
+#include "contours/historycommandtoothcontour.h"
+#include "contours/historycommandtoothcontourpoint.h"
 #include "contours/toothcontour.h"
 #include "geometry/contourjobrequest.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
-#include "history/historycommandgeometryobject.h"
-#include "history/historycommandtoothcontour.h"
-#include "history/historycommandtoothcontourpoint.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -8,10 +8,10 @@
 
 #include "geometry/bigimage.h"
 #include "geometry/geometrygroup.h"
-#include "geometry/scenesubdrawstate.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometrygroup.h"
+#include "geometry/scenesubdrawstate.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

@@ -14,8 +14,8 @@
 #include "geometry/contourjobrequest.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

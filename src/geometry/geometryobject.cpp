@@ -4,7 +4,7 @@
 
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjectobserver.h"
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/meshtopology.h"

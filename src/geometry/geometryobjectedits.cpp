@@ -5,8 +5,8 @@
 #include <new>
 
 #include "geometry/geometry.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "geometry/nameandtoothnumber.h"
-#include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

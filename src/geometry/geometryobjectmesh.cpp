@@ -17,7 +17,7 @@
 #include "geometry/duplicatecontext.h"
 #include "geometry/facecross.h"
 #include "geometry/geometryjob/offsetweights.h"
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/md5.h"

@@ -8,8 +8,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/commandsset.h"
-#include "history/historycommandgeometryobject.h"
 #include "mesh/vertexconnections.h"
 #include "utils/colorcycle.h"
 #include "utils/memorypool.h"

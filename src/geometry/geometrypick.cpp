@@ -10,15 +10,15 @@
 #include <memory>
 #include <new>
 
+#include "contours/historycommandtoothcontour.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/historycommandgeometry.h"
 #include "geometry/regionbrush.h"
 #include "geometry/scenepart.h"
-#include "history/historycommandgeometry.h"
-#include "history/historycommandtoothcontour.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/boundbox.h"

@@ -3,8 +3,8 @@
 #include "geometry/geometryplacedpictures.h"
 
 #include "geometry/geometry.h"
+#include "geometry/picturelistcreator.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 
 #include <QImage>
 

@@ -2,9 +2,9 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/commandsset.h"
-#include "history/historycommandgeometry.h"
-#include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/historycommandimplant.h"

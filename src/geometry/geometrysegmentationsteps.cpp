@@ -1,7 +1,7 @@
 // The steps of the segmentation wizard, the active tooth and the standard orientations.
 #include "geometry/geometry.h"
 
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

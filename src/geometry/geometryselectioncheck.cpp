@@ -3,7 +3,7 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historyset.h"
 
 namespace Mivo {

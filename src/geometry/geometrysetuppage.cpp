@@ -2,8 +2,8 @@
 // the set-up and the penetration records that travel with the positions.
 #include "geometry/geometry.h"
 
+#include "geometry/historycommandgeometry.h"
 #include "history/historycommand.h"
-#include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

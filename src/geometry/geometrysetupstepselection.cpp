@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

@@ -10,9 +10,9 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "geometry/vertex.h"
-#include "history/historycommandgeometry.h"
-#include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

@@ -9,9 +9,9 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "geometry/scenesetterrecords.h"
 #include "geometry/vertex.h"
-#include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"

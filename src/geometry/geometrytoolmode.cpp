@@ -2,8 +2,8 @@
 // undo step that also brings back the points picked so far.
 #include "geometry/geometry.h"
 
+#include "geometry/historycommandgeometry.h"
 #include "geometry/scenesetterrecords.h"
-#include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -2,7 +2,7 @@
 // The faces a region note marks on the scene's objects.
 #include "geometry/face.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/historyset.h"
 
 #include <cstdint>

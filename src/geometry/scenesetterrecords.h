@@ -1,7 +1,7 @@
 #pragma once
 // Small recording steps shared by the scene's undoable setters.
 #include "geometry/geometry.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historyset.h"
 
 #include <new>

@@ -6,7 +6,7 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandselection.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -14,8 +14,8 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
-#include "history/historycommandgeometry.h"
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/geometryjobcheckimplantssafetyzones.h"

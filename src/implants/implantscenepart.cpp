@@ -8,9 +8,9 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "geometry/moveableparameters.h"
 #include "history/commandsset.h"
-#include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/historycommandimplant.h"

@@ -17,11 +17,11 @@
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/meshimportsettings.h"
 #include "history/commandsset.h"
-#include "history/historycommandgeometryobject.h"
 #include "studies/study.h"
 #include "utils/log.h"
 

@@ -58,7 +58,7 @@ std::atomic<bool> contextHeldByJob{false};
 
 QOpenGLContext* CurrentViewContext()
 {
-    GLWidget* view = Mivo::OpenGL::GetOpenGLFunctions()->GetContextWidget();
+    QGLWidget* view = Mivo::OpenGL::GetOpenGLFunctions()->GetContextWidget();
     if (!view || !view->context())
         return nullptr;
     return view->context()->contextHandle();

@@ -9,6 +9,7 @@
 #include "geometry/gridsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/angleatvertex.h"
 #include "math/plane.h"
 #include "math/vector.h"
 #include "measurements/customplane.h"
@@ -33,33 +34,6 @@ bool AngleMeasurement::AreAllPointsSet() const
     return data.pointSet[0] && data.pointSet[1] && data.pointSet[2];
 }
 
-namespace {
-
-// Angle in degrees at vertex between the legs to a and c; 0 for a leg of no length.
-double AngleAt(const Math::Point& a, const Math::Point& vertex, const Math::Point& c)
-{
-    double u[3] = {static_cast<double>(a.x) - vertex.x, static_cast<double>(a.y) - vertex.y,
-                   static_cast<double>(a.z) - vertex.z};
-    double w[3] = {static_cast<double>(c.x) - vertex.x, static_cast<double>(c.y) - vertex.y,
-                   static_cast<double>(c.z) - vertex.z};
-    const double lu = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
-    const double lw = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-    if (lu == 0.0 || lw == 0.0)
-        return 90.0; // a leg of no length has no direction: the cosine is taken as 0
-    const double cosine = (u[0] * w[0] + u[1] * w[1] + u[2] * w[2]) / (lu * lw);
-    const double pi = 3.14159265358979323846;
-    double angle = 0.0;
-    if (cosine > 1.0)
-        angle = 0.0;
-    else if (cosine < -1.0)
-        angle = pi;
-    else
-        angle = std::acos(cosine);
-    return angle * 180.0 / pi;
-}
-
-} // namespace
-
 void AngleMeasurement::GetWorldPoints(Math::Point out[3], bool project) const
 {
     for (int i = 0; i < 3; ++i)
@@ -83,7 +57,7 @@ float AngleMeasurement::GetValue() const
         return 0.0f;
     Math::Point p[3];
     GetWorldPoints(p, projected);
-    return static_cast<float>(AngleAt(p[0], p[1], p[2]));
+    return static_cast<float>(Math::AngleAtVertex(p[0], p[1], p[2]));
 }
 
 float AngleMeasurement::GetSignedAngle(bool isSigned) const
@@ -92,7 +66,7 @@ float AngleMeasurement::GetSignedAngle(bool isSigned) const
         return 0.0f;
     Math::Point p[3];
     GetWorldPoints(p, true);
-    double angle = AngleAt(p[0], p[1], p[2]);
+    double angle = Math::AngleAtVertex(p[0], p[1], p[2]);
     if (isSigned) {
         Math::Plane plane;
         plane.SetPlaneFromPoints(p[0], p[1], p[1] + Math::Point(1.0f, 0.0f, 0.0f));
@@ -120,8 +94,9 @@ float AngleMeasurement::GetAngleWithGridComponents(float& xy, float& yz, float& 
     Math::Point p[3];
     GetWorldPoints(p, false);
     auto onPlane = [&](const Math::Plane& plane) {
-        return static_cast<float>(AngleAt(plane.ProjectPointOnPlane(p[0]), plane.ProjectPointOnPlane(p[1]),
-                                          plane.ProjectPointOnPlane(p[2])));
+        return static_cast<float>(Math::AngleAtVertex(plane.ProjectPointOnPlane(p[0]),
+                                                      plane.ProjectPointOnPlane(p[1]),
+                                                      plane.ProjectPointOnPlane(p[2])));
     };
     if (grid.IsGridXYVisible())
         xy = onPlane(grid.GetXYPlane());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/historycommandsceneitem.h"
+#include "geometry/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
 #include "measurements/measurementrecord.h"
 

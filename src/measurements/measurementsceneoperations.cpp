@@ -7,8 +7,8 @@
 #include <new>
 
 #include "geometry/geometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "geometry/scenesetterrecords.h"
-#include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/anglemeasurement.h"

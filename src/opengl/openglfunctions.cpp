@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <QGLWidget>
 #include <QOpenGLContext>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <sstream>
 
-#include "components/views/glwidget.h"
 #include "geometry/colorrgba.h"
 #include "opengl/opengldriver.h"
 #include "utils/log.h"
@@ -366,12 +366,12 @@ void OpenGLFunctions::SetOpenGLColor(const Geometry::ColorRGBA& colour) const
     SetOpenGLColor(colour.red, colour.green, colour.blue, colour.alpha);
 }
 
-void OpenGLFunctions::RegisterGLWidget(Components::GLWidget* view)
+void OpenGLFunctions::RegisterGLWidget(QGLWidget* view)
 {
     registeredViews.push_back(view);
 }
 
-void OpenGLFunctions::UnregisterGLWidget(Components::GLWidget* view)
+void OpenGLFunctions::UnregisterGLWidget(QGLWidget* view)
 {
     registeredViews.erase(std::remove(registeredViews.begin(), registeredViews.end(), view),
                           registeredViews.end());
@@ -396,7 +396,7 @@ void OpenGLFunctions::SetOpenGLUpdatesEnabled(bool on)
     Geometry::SetSceneDrawingEnabled(on);
     if (!contextWidget)
         return;
-    for (Components::GLWidget* view : registeredViews)
+    for (QGLWidget* view : registeredViews)
         view->setUpdatesEnabled(on);
 }
 

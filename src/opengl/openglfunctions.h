@@ -6,10 +6,9 @@
 
 #include "geometry/scenedrawingswitch.h"
 
+class QGLWidget;
+
 namespace Mivo {
-namespace Components {
-class GLWidget;
-}
 namespace Geometry {
 struct ColorRGBA;
 }
@@ -116,12 +115,14 @@ public:
     void SetOpenGLColor(const float rgba[4]) const;
     void SetOpenGLColor(const Geometry::ColorRGBA& colour) const;
 
-    void RegisterGLWidget(Components::GLWidget* view);
+    // The GL views of the layouts. Only their contexts and their updates are handled here, so
+    // they are kept as Qt's GL widgets.
+    void RegisterGLWidget(QGLWidget* view);
     // A view being destroyed leaves the list (and stops being the context widget).
-    void UnregisterGLWidget(Components::GLWidget* view);
-    const std::vector<Components::GLWidget*>& GetRegisteredGLWidgets() const { return registeredViews; }
-    void SetContextWidget(Components::GLWidget* view) { contextWidget = view; }
-    Components::GLWidget* GetContextWidget() const { return contextWidget; }
+    void UnregisterGLWidget(QGLWidget* view);
+    const std::vector<QGLWidget*>& GetRegisteredGLWidgets() const { return registeredViews; }
+    void SetContextWidget(QGLWidget* view) { contextWidget = view; }
+    QGLWidget* GetContextWidget() const { return contextWidget; }
     void MakeContextCurrent();
     void DoneContextCurrent();
     void SetOpenGLUpdatesEnabled(bool on);
@@ -145,8 +146,8 @@ private:
     float stereoRedFactor;
     float stereoGreenFactor;
     float stereoBlueFactor;
-    Components::GLWidget* contextWidget;
-    std::vector<Components::GLWidget*> registeredViews;
+    QGLWidget* contextWidget;
+    std::vector<QGLWidget*> registeredViews;
     OpenGLDriver* driver;
 };
 

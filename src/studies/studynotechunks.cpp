@@ -1,8 +1,8 @@
 #include "studies/studynotechunks.h"
 
 #include "geometry/geometry.h"
+#include "geometry/picturelistcreator.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "studies/attachedfile.h"
 #include "studies/caseinformation.h"
 #include "studies/customviewlayout.h"

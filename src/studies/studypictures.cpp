@@ -5,11 +5,11 @@
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
-#include "images/historycommandinternalimage.h"
+#include "geometry/picturelistcreator.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "images/historycommandinternalimage.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "interview/doctorinterview.h"
 #include "interview/interview.h"
 #include "layers/layer.h"

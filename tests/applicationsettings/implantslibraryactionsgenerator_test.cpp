@@ -1,6 +1,6 @@
 // The implants-library actions: keys, texts, icons of the theme, connections and regeneration.
 #include "applicationsettings/applicationsettings.h"
-#include "applicationsettings/implantslibraryactionsgeneratorimpl.h"
+#include "components/implants/implantslibraryactionsgeneratorimpl.h"
 #include "components/widgets/createicon.h"
 
 #include <QAction>

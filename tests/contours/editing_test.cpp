@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "contourfixtures.h"
+#include "contours/historycommandtoothcontourpoint.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "history/historycommandtoothcontourpoint.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"

@@ -4,7 +4,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

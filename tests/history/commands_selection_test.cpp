@@ -5,9 +5,9 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/selection.h"
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "geometry/historycommandselection.h"
+#include "geometry/selection.h"
 
 #include <memory>
 #include <set>

@@ -8,7 +8,7 @@
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "mainwindow/mainwindow.h"

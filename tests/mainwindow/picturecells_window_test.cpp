@@ -5,6 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/pictures/custompicturewidget.h"
 #include "components/pictures/scaledviewpicturewidget.h"
+#include "components/pictures/viewpicturewidgetwithdescription.h"
 #include "components/views/customviewwidget.h"
 #include "components/views/glwidget.h"
 #include "filedialogdriver.h"
@@ -12,7 +13,6 @@
 #include "geometry/geometryparameters.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
-#include "images/viewpicturewidgetwithdescription.h"
 #include "mainwindow/mainwindow.h"
 #include "modalsequence.h"
 #include "opengl/openglfunctions.h"
@@ -37,9 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
 #include <functional>
 #include <memory>
-#include "support/testutil.h"
 
 using Mivo::Components::CustomViewWidget;
 using Mivo::Studies::Study;

@@ -1,8 +1,8 @@
 // Picture numbers, finding a picture by its number, the study's picture list and the
 // custom layout record that names pictures and notes.
 #include "geometry/geometry.h"
+#include "geometry/picturelistcreator.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "studies/customviewlayout.h"
 #include "studies/study.h"
 

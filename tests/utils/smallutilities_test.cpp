@@ -1,8 +1,8 @@
+#include "math/vectoroperations.h"
 #include "utils/htmltable.h"
 #include "utils/memorypool.h"
 #include "utils/modifierkeysstate.h"
 #include "utils/stringconversions.h"
-#include "utils/vectoroperations.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -5,9 +5,9 @@
 #include "components/dialogs/modalrunner.h"
 #include "components/pictures/picturelistview.h"
 #include "components/pictures/picturewidget.h"
+#include "geometry/picturelistcreator.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -20,9 +20,9 @@
 #include <cmath>
 
 #include "applicationsettings/applicationsettings.h"
-#include "applicationsettings/implantslibraryactionsgeneratorimpl.h"
 #include "components/dialogs/modalrunner.h"
 #include "components/implants/implantscreatordialog.h"
+#include "components/implants/implantslibraryactionsgeneratorimpl.h"
 #include "components/implants/importimplantslibrarydialog.h"
 #include "components/implants/librarylistparts.h"
 #include "implants/implantlayer.h"

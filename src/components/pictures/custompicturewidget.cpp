@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/pictures/viewpicturewidgetwithdescription.h"
 #include "components/views/customcellchoice.h"
 #include "images/internalimage.h"
-#include "images/viewpicturewidgetwithdescription.h"
 #include "studies/study.h"
 
 namespace Mivo {

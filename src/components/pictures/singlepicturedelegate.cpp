@@ -3,10 +3,10 @@
 #include "components/pictures/picturelistview.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
+#include "geometry/picturelistcreator.h"
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "studies/study.h"
 
 #include <QFontMetrics>

@@ -19,11 +19,11 @@
 
 #include "components/pictures/imagealphamaskchanger.h"
 #include "geometry/geometry.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/picturelistcreator.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"
 

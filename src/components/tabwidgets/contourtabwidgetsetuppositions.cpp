@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 
 #include "geometry/geometry.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "namedmatrices/namedmatricesowner.h"

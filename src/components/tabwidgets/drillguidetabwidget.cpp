@@ -5,7 +5,7 @@
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "studies/study.h"

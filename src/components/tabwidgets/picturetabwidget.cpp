@@ -9,9 +9,9 @@
 #include "components/pictures/viewpicturewidget.h"
 #include "components/widgets/createicon.h"
 #include "geometry/geometry.h"
+#include "geometry/picturelistcreator.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
 

@@ -3,17 +3,17 @@
 // viewers: a floating window for one picture and the browser over the listed pictures.
 #include "components/tabwidgets/picturetabwidget.h"
 
+#include "components/interview/personalinformationdialog.h"
 #include "components/pictures/picturelistview.h"
 #include "components/pictures/viewpictureslistfloatingdialog.h"
 #include "components/pictures/viewpicturewidget.h"
 #include "components/pictures/viewpicturewidgetfloating.h"
 #include "geometry/geometry.h"
+#include "geometry/picturelistcreator.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimage.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
-#include "components/interview/personalinformationdialog.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 

@@ -2,21 +2,21 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
-#include "reports/anthropometricprotocol.h"
-#include "components/widgets/colorpickwidget.h"
-#include "components/pictures/picturelistview.h"
 #include "components/card/rusiancardwizard.h"
+#include "components/dialogs/savefiledialog.h"
+#include "components/pictures/picturelistview.h"
 #include "components/tabwidgets/analisystabwidget.h"
+#include "components/widgets/colorpickwidget.h"
 #include "geometry/geometry.h"
-#include "reports/geometryjobgeneraterusiancard.h"
+#include "geometry/picturelistcreator.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "mainwindow/mainwindow.h"
+#include "reports/anthropometricprotocol.h"
+#include "reports/geometryjobgeneraterusiancard.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
-#include "components/dialogs/savefiledialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

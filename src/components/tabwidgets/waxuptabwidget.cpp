@@ -9,8 +9,8 @@
 #include "layers/toothpositions.h"
 #include "math/matrix.h"
 #include "math/vector.h"
+#include "math/vectoroperations.h"
 #include "studies/study.h"
-#include "utils/vectoroperations.h"
 
 namespace Mivo {
 namespace Components {

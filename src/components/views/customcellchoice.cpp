@@ -9,14 +9,14 @@
 
 #include <memory>
 
+#include "components/pictures/picturesitemdelegate.h"
 #include "components/widgets/listview.h"
 #include "geometry/geometry.h"
-#include "studies/historycommandcustomviewwidget.h"
+#include "geometry/picturelistcreator.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
-#include "images/picturesitemdelegate.h"
+#include "studies/historycommandcustomviewwidget.h"
 #include "studies/regionnote.h"
 #include "studies/regionnotecollectors.h"
 #include "studies/study.h"

@@ -4,8 +4,8 @@
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/historycommandgeometryobject.h"
 #include "history/commandsset.h"
-#include "history/historycommandgeometryobject.h"
 #include "utils/log.h"
 
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 // The picture lists: the tiles of the picture list view with their "Model X - ..." labels,
 // selection and double-clicks, and the rows of the "Pick picture" item delegate.
 #include "components/pictures/picturelistview.h"
+#include "components/pictures/picturesitemdelegate.h"
 #include "components/pictures/singlepicturedelegate.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturesitemdelegate.h"
 #include "studies/study.h"
 
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "components/pictures/viewpictureslistfloatingdialog.h"
 #include "components/pictures/viewpicturewidget.h"
 #include "components/pictures/viewpicturewidgetfloating.h"
+#include "components/pictures/viewpicturewidgetwithdescription.h"
 #include "components/widgets/myscrollarea.h"
 #include "components/widgets/scrollbar.h"
 #include "images/internalimage.h"
-#include "images/viewpicturewidgetwithdescription.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,16 +23,16 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
 #include <memory>
 #include <vector>
-#include "support/testutil.h"
 
 using Mivo::Components::PictureWidget;
 using Mivo::Components::RotatePictureWidget;

@@ -4,10 +4,10 @@
 #include "geometry/alignerdataquestion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/placementfixture.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "geometry/placementfixture.h"
 #include "studies/study.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "utils/vectoroperations.h"
+#include "math/vectoroperations.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "history/historycommandgeometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "applicationsettings/implantslibraryactionsgenerator.h"
+#include "components/implants/implantslibraryactionsgenerator.h"
 
 #include <QAction>
 #include <QWidget>

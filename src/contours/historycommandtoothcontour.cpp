@@ -1,4 +1,4 @@
-#include "history/historycommandtoothcontour.h"
+#include "contours/historycommandtoothcontour.h"
 
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"

@@ -1,4 +1,4 @@
-#include "applicationsettings/actionsgenerator.h"
+#include "components/widgets/actionsgenerator.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/widgets/createicon.h"

@@ -1,4 +1,4 @@
-#include "images/viewpicturewidgetwithdescription.h"
+#include "components/pictures/viewpicturewidgetwithdescription.h"
 
 #include "components/pictures/scaledviewpicturewidget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Builds the five commands of the implants-library dialog's toolbar.
-#include "applicationsettings/actionsgenerator.h"
+#include "components/widgets/actionsgenerator.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The generator the implants-library dialog creates: it holds its five actions from birth.
-#include "applicationsettings/implantslibraryactionsgenerator.h"
+#include "components/implants/implantslibraryactionsgenerator.h"
 
 namespace Mivo {
 namespace ApplicationSettings {

@@ -1,5 +1,6 @@
 #pragma once
-// Small operations on points and vectors.
+// Small operations on points and vectors. They sit beside the point records they work on and
+// keep the Utils namespace the rest of the program calls them by.
 #include "math/point.h"
 #include "math/point4.h"
 #include "math/vector.h"

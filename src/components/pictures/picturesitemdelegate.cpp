@@ -1,4 +1,4 @@
-#include "images/picturesitemdelegate.h"
+#include "components/pictures/picturesitemdelegate.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "geometry/geometry.h"
+#include "geometry/picturelistcreator.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 
 namespace Mivo {
 namespace Images {

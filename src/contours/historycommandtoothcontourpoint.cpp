@@ -1,4 +1,4 @@
-#include "history/historycommandtoothcontourpoint.h"
+#include "contours/historycommandtoothcontourpoint.h"
 
 #include <utility>
 

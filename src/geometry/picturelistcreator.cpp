@@ -1,4 +1,4 @@
-#include "images/picturelistcreator.h"
+#include "geometry/picturelistcreator.h"
 
 #include "geometry/geometry.h"
 #include "images/internalimage.h"

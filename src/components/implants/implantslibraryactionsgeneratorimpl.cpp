@@ -1,4 +1,4 @@
-#include "applicationsettings/implantslibraryactionsgeneratorimpl.h"
+#include "components/implants/implantslibraryactionsgeneratorimpl.h"
 
 namespace Mivo {
 namespace ApplicationSettings {

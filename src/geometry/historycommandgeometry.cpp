@@ -1,4 +1,4 @@
-#include "history/historycommandgeometry.h"
+#include "geometry/historycommandgeometry.h"
 
 #include <utility>
 
