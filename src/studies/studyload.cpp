@@ -199,12 +199,15 @@ public:
     // The first facesMade faces and verticesMade vertices exist: makes what they allow.
     void Advance(uint32_t facesMade, uint32_t verticesMade)
     {
-        for (; next < facesMade; ++next) {
-            Geometry::Face& face = faces[next];
+        // The run of faces from the next one whose corners all exist.
+        uint32_t ready = next;
+        for (; ready < facesMade; ++ready) {
+            const Geometry::Face& face = faces[ready];
             if (face.a >= verticesMade || face.b >= verticesMade || face.c >= verticesMade)
                 break;
-            Geometry::AddFaceNormal(vertices, face);
         }
+        Geometry::AddFaceNormals(vertices, faces, next, ready);
+        next = ready;
         // Which vertices no face still to come names is known once every face exists.
         if (facesMade < faceCount)
             return;
@@ -214,8 +217,10 @@ public:
             lowestFromHere = true;
         }
         const uint32_t settled = next == faceCount ? verticesMade : std::min(verticesMade, lowest[next >> kBlockShift]);
-        for (; normalised < settled; ++normalised)
-            vertices[normalised].normal.Normalize();
+        if (normalised < settled) {
+            Geometry::NormalizeVertexNormals(vertices, normalised, settled);
+            normalised = settled;
+        }
     }
 
 private:
