@@ -1,5 +1,6 @@
 #include "geometry/facecross.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #if defined(__SSE2__)
@@ -58,12 +59,17 @@ inline void LoadCorner(const Vertex* vertices, const Face* f, uint32_t Face::*co
 
 } // namespace
 
-void AddFaceNormals(Vertex* vertices, Face* faces, uint32_t from, uint32_t to)
+uint32_t AddFaceNormals(Vertex* vertices, Face* faces, uint32_t from, uint32_t to, uint32_t vertexLimit)
 {
     uint32_t i = from;
 #if defined(__SSE2__)
     for (; i + 4 <= to; i += 4) {
         Face* f = faces + i;
+        uint32_t highest = 0;
+        for (int k = 0; k < 4; ++k)
+            highest = std::max(highest, std::max(f[k].a, std::max(f[k].b, f[k].c)));
+        if (highest >= vertexLimit)
+            break; // the faces one at a time below, up to the first that cannot be made
         __m128 ax, ay, az, bx, by, bz, cx, cy, cz;
         LoadCorner(vertices, f, &Face::a, ax, ay, az);
         LoadCorner(vertices, f, &Face::b, bx, by, bz);
@@ -97,8 +103,13 @@ void AddFaceNormals(Vertex* vertices, Face* faces, uint32_t from, uint32_t to)
             f[k].normal = Math::Vector(unit[0][k], unit[1][k], unit[2][k]);
     }
 #endif
-    for (; i < to; ++i)
-        AddFaceNormal(vertices, faces[i]);
+    for (; i < to; ++i) {
+        Face& face = faces[i];
+        if (face.a >= vertexLimit || face.b >= vertexLimit || face.c >= vertexLimit)
+            break;
+        AddFaceNormal(vertices, face);
+    }
+    return i;
 }
 
 void NormalizeVertexNormals(Vertex* vertices, uint32_t from, uint32_t to)
