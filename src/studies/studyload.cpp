@@ -175,7 +175,7 @@ uint32_t ReadLittleEndian32(const uint8_t* b)
 
 // Bytes inflated at a time: the records are made from them while they are still in the
 // cache, and the inflated block as a whole never exists.
-constexpr size_t kInflateWindow = size_t(1) << 16;
+constexpr size_t kInflateWindow = size_t(1) << 18;
 // Bytes after the window: a record is read 16 bytes at a time, past its end.
 constexpr size_t kWindowSlack = 32;
 
