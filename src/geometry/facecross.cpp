@@ -14,7 +14,8 @@ namespace {
 
 #if defined(__SSE2__)
 
-static_assert(offsetof(Vertex, position) + 16 <= sizeof(Vertex) && offsetof(Vertex, normal) + 16 <= sizeof(Vertex),
+static_assert(offsetof(Vertex, position) + 16 <= sizeof(Vertex) &&
+                  offsetof(Vertex, normal) + 16 <= sizeof(Vertex),
               "a vertex's position and normal are read four floats at a time");
 
 // Three floats from p and the float after them, which stays unused.

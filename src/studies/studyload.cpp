@@ -210,8 +210,14 @@ struct VertexBox
 #else
     Math::BoundBox box;
 
-    void Start(const Math::Point& p) { box.ResetBoundBox(p); }
-    void Grow(const Math::Point& p) { box.ExtendBoundBox(p); }
+    void Start(const Math::Point& p)
+    {
+        box.ResetBoundBox(p);
+    }
+    void Grow(const Math::Point& p)
+    {
+        box.ExtendBoundBox(p);
+    }
     void Store(Math::Point& lowOut, Math::Point& highOut) const
     {
         lowOut = box.min;
@@ -232,7 +238,8 @@ static_assert(sizeof(Geometry::Face) == 28 && offsetof(Geometry::Face, normal) =
 
 // Makes vertices [first, first + count) from their 12-byte records (little-endian floats) at
 // bytes, each as Vertex{position} makes it, and grows the box by them.
-void MakeVertices(Geometry::Vertex* vertices, uint32_t first, uint32_t count, const uint8_t* bytes, VertexBox& box)
+void MakeVertices(Geometry::Vertex* vertices, uint32_t first, uint32_t count, const uint8_t* bytes,
+                  VertexBox& box)
 {
 #if defined(__SSE2__)
     // Sixteen bytes read per record; the fourth float is cleared.
@@ -244,10 +251,10 @@ void MakeVertices(Geometry::Vertex* vertices, uint32_t first, uint32_t count, co
     for (uint32_t i = first; i < first + count; ++i, bytes += 12) {
         const __m128 p = _mm_and_ps(_mm_loadu_ps(reinterpret_cast<const float*>(bytes)), xyz);
         float* out = reinterpret_cast<float*>(&vertices[i]);
-        _mm_storeu_ps(out, p);                  // position, offset.x
-        _mm_storeu_ps(out + 4, zero);           // offset.y, offset.z, normal.x, normal.y
+        _mm_storeu_ps(out, p);                 // position, offset.x
+        _mm_storeu_ps(out + 4, zero);          // offset.y, offset.z, normal.x, normal.y
         _mm_storeu_ps(out + 8, normalZAndRgb); // normal.z, red, green, blue
-        out[12] = 1.0f;                         // alpha
+        out[12] = 1.0f;                        // alpha
         if (i == 0)
             local.Start(p);
         else
@@ -256,8 +263,8 @@ void MakeVertices(Geometry::Vertex* vertices, uint32_t first, uint32_t count, co
     box = local;
 #else
     for (uint32_t i = first; i < first + count; ++i, bytes += 12) {
-        new (&vertices[i]) Geometry::Vertex{
-            Math::Point(LittleEndianFloat(bytes), LittleEndianFloat(bytes + 4), LittleEndianFloat(bytes + 8))};
+        new (&vertices[i]) Geometry::Vertex{Math::Point(
+            LittleEndianFloat(bytes), LittleEndianFloat(bytes + 4), LittleEndianFloat(bytes + 8))};
         if (i == 0)
             box.Start(vertices[i].position);
         else
@@ -347,8 +354,9 @@ uint32_t MakeFaces(Geometry::Face* faces, uint32_t first, uint32_t count, const 
         // Corners and a zero normal, then the flags in the word after the normal.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                          _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), abc));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12),
-                         _mm_slli_si128(_mm_cvtsi32_si128(int(uint32_t(bytes[12]) | (uint32_t(flags2) << 8))), 12));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + 12),
+            _mm_slli_si128(_mm_cvtsi32_si128(int(uint32_t(bytes[12]) | (uint32_t(flags2) << 8))), 12));
 #else
         Geometry::Face& face = *new (&faces[i]) Geometry::Face;
         face.a = a;

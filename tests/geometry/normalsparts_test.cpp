@@ -160,8 +160,10 @@ TEST(NormalsParts, FacesMadeSeveralAtATimeEqualOnePassToTheBit)
         Face f;
         // Mostly corners of one scale, so that the products stay at that scale.
         const uint32_t base = uint32_t(random() % vertexCount);
-        const auto near = [&] { return random() % 4 == 0 ? uint32_t(random() % vertexCount)
-                                                         : (base + uint32_t(random() % 40)) % vertexCount; };
+        const auto near = [&] {
+            return random() % 4 == 0 ? uint32_t(random() % vertexCount)
+                                     : (base + uint32_t(random() % 40)) % vertexCount;
+        };
         f.a = base, f.b = near(), f.c = random() % 50 == 0 ? f.a : near();
         const uint8_t flags[] = {Face::SmoothFlag, Face::SmoothFlag, Face::SmoothFlag, 0, 5};
         f.flags = flags[random() % 5];
