@@ -193,12 +193,6 @@ struct VertexBox
         low = p;
         high = p;
     }
-    // min and max keep their second operand unless the first is strictly beyond it.
-    void Grow(__m128 p)
-    {
-        low = _mm_min_ps(p, low);
-        high = _mm_max_ps(p, high);
-    }
     void Store(Math::Point& lowOut, Math::Point& highOut) const
     {
         alignas(16) float l[4], h[4];
@@ -247,7 +241,12 @@ void MakeVertices(Geometry::Vertex* vertices, uint32_t first, uint32_t count, co
     const __m128 zero = _mm_setzero_ps();
     const __m128 normalZAndRgb = _mm_set_ps(1.0f, 1.0f, 1.0f, 0.0f);
     // The box kept in registers through the run.
-    VertexBox local = box;
+    if (count == 0)
+        return;
+    // The box starts at the first vertex of the mesh; it stays in registers through the run.
+    if (first == 0)
+        box.Start(_mm_and_ps(_mm_loadu_ps(reinterpret_cast<const float*>(bytes)), xyz));
+    __m128 low = box.low, high = box.high;
     for (uint32_t i = first; i < first + count; ++i, bytes += 12) {
         const __m128 p = _mm_and_ps(_mm_loadu_ps(reinterpret_cast<const float*>(bytes)), xyz);
         float* out = reinterpret_cast<float*>(&vertices[i]);
@@ -255,12 +254,12 @@ void MakeVertices(Geometry::Vertex* vertices, uint32_t first, uint32_t count, co
         _mm_storeu_ps(out + 4, zero);          // offset.y, offset.z, normal.x, normal.y
         _mm_storeu_ps(out + 8, normalZAndRgb); // normal.z, red, green, blue
         out[12] = 1.0f;                        // alpha
-        if (i == 0)
-            local.Start(p);
-        else
-            local.Grow(p);
+        // min and max keep their second operand unless the first is strictly beyond it.
+        low = _mm_min_ps(p, low);
+        high = _mm_max_ps(p, high);
     }
-    box = local;
+    box.low = low;
+    box.high = high;
 #else
     for (uint32_t i = first; i < first + count; ++i, bytes += 12) {
         new (&vertices[i]) Geometry::Vertex{Math::Point(
