@@ -4,6 +4,8 @@
 #include "geometry/vertex.h"
 #include "math/vector.h"
 
+#include <cstdint>
+
 namespace Mivo {
 namespace Geometry {
 
@@ -32,6 +34,14 @@ inline void AddFaceNormal(Vertex* vertices, Face& face)
     unit.Normalize();
     face.normal = unit;
 }
+
+// AddFaceNormal for faces [from, to) in order, several faces at a time: the same normals
+// and sums to the bit. Stops before the first face naming a vertex at or beyond
+// vertexLimit (the vertices that exist); gives the face it stopped at, to when none.
+uint32_t AddFaceNormals(Vertex* vertices, Face* faces, uint32_t from, uint32_t to, uint32_t vertexLimit);
+
+// Normalize() of the normals of vertices [from, to), several at a time, to the bit.
+void NormalizeVertexNormals(Vertex* vertices, uint32_t from, uint32_t to);
 
 } // namespace Geometry
 } // namespace Mivo

@@ -270,5 +270,17 @@ void GeometryObject::UpdateBoundBox()
         boundBox.ExtendBoundBox(vertices[i].position);
 }
 
+void GeometryObject::UpdateBoundBox(const Math::Point& low, const Math::Point& high)
+{
+    InvalidatePickTree();
+    ClearBoundBoxGrid();
+    if (vertexCount == 0) {
+        boundBox.ResetBoundBox(Math::Point(0.0f, 0.0f, 0.0f));
+        return;
+    }
+    boundBox.ResetBoundBox(low);
+    boundBox.max = high;
+}
+
 } // namespace Geometry
 } // namespace Mivo

@@ -171,6 +171,8 @@ public:
 
     // Recomputes the bound box of the vertex positions (own frame).
     void UpdateBoundBox();
+    // UpdateBoundBox for vertices whose box is known already (made as they were read).
+    void UpdateBoundBox(const Math::Point& low, const Math::Point& high);
 
     // Mesh maintenance and queries.
     // Face normals, and vertex normals as the sum of the unnormalised normals of their

@@ -44,6 +44,10 @@
 
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -105,6 +109,9 @@ struct ObjectChunk
     std::unique_ptr<uint8_t[]> packed; // the block as stored
     uint32_t packedSize = 0;
     uint8_t parameterFlag = 0;
+    // The box of the mesh's vertices as UpdateBoundBox makes it, once InflateMesh made them.
+    Math::Point verticesLow{0.0f, 0.0f, 0.0f};
+    Math::Point verticesHigh{0.0f, 0.0f, 0.0f};
     bool nerve = false;
     float nerveDiameter = 1.5f;
     std::vector<Math::Point> nervePoints;
@@ -158,7 +165,7 @@ uint32_t ReadLittleEndian32(const uint8_t* b)
     return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
 }
 
-float LittleEndianFloat(const uint8_t* b)
+[[maybe_unused]] float LittleEndianFloat(const uint8_t* b)
 {
     const uint32_t raw = ReadLittleEndian32(b);
     float value;
@@ -168,7 +175,102 @@ float LittleEndianFloat(const uint8_t* b)
 
 // Bytes inflated at a time: the records are made from them while they are still in the
 // cache, and the inflated block as a whole never exists.
-constexpr size_t kInflateWindow = size_t(1) << 16;
+constexpr size_t kInflateWindow = size_t(1) << 18;
+// Bytes after the window: a record is read 16 bytes at a time, past its end.
+constexpr size_t kWindowSlack = 32;
+
+// The box of the vertices made so far, as UpdateBoundBox makes it: the first position, grown
+// by each later one where a coordinate is strictly beyond it (a NaN never grows it, and
+// stays when the first position holds it).
+struct VertexBox
+{
+#if defined(__SSE2__)
+    __m128 low = _mm_setzero_ps();
+    __m128 high = _mm_setzero_ps();
+
+    void Start(__m128 p)
+    {
+        low = p;
+        high = p;
+    }
+    void Store(Math::Point& lowOut, Math::Point& highOut) const
+    {
+        alignas(16) float l[4], h[4];
+        _mm_store_ps(l, low);
+        _mm_store_ps(h, high);
+        lowOut = Math::Point(l[0], l[1], l[2]);
+        highOut = Math::Point(h[0], h[1], h[2]);
+    }
+#else
+    Math::BoundBox box;
+
+    void Start(const Math::Point& p)
+    {
+        box.ResetBoundBox(p);
+    }
+    void Grow(const Math::Point& p)
+    {
+        box.ExtendBoundBox(p);
+    }
+    void Store(Math::Point& lowOut, Math::Point& highOut) const
+    {
+        lowOut = box.min;
+        highOut = box.max;
+    }
+#endif
+};
+
+#if defined(__SSE2__)
+static_assert(sizeof(Geometry::Vertex) == 52 && offsetof(Geometry::Vertex, offset) == 12 &&
+                  offsetof(Geometry::Vertex, normal) == 24 && offsetof(Geometry::Vertex, color) == 36 &&
+                  sizeof(Geometry::ColorRGBA) == 16,
+              "vertex records are written as position, zero offset and normal, white");
+static_assert(sizeof(Geometry::Face) == 28 && offsetof(Geometry::Face, normal) == 12 &&
+                  offsetof(Geometry::Face, flags) == 24 && offsetof(Geometry::Face, flags2) == 25,
+              "face records are written as corners, zero normal, flags");
+#endif
+
+// Makes vertices [first, first + count) from their 12-byte records (little-endian floats) at
+// bytes, each as Vertex{position} makes it, and grows the box by them.
+void MakeVertices(Geometry::Vertex* vertices, uint32_t first, uint32_t count, const uint8_t* bytes,
+                  VertexBox& box)
+{
+#if defined(__SSE2__)
+    // Sixteen bytes read per record; the fourth float is cleared.
+    const __m128 xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 normalZAndRgb = _mm_set_ps(1.0f, 1.0f, 1.0f, 0.0f);
+    // The box kept in registers through the run.
+    if (count == 0)
+        return;
+    // The box starts at the first vertex of the mesh; it stays in registers through the run.
+    if (first == 0)
+        box.Start(_mm_and_ps(_mm_loadu_ps(reinterpret_cast<const float*>(bytes)), xyz));
+    __m128 low = box.low, high = box.high;
+    for (uint32_t i = first; i < first + count; ++i, bytes += 12) {
+        const __m128 p = _mm_and_ps(_mm_loadu_ps(reinterpret_cast<const float*>(bytes)), xyz);
+        float* out = reinterpret_cast<float*>(&vertices[i]);
+        _mm_storeu_ps(out, p);                 // position, offset.x
+        _mm_storeu_ps(out + 4, zero);          // offset.y, offset.z, normal.x, normal.y
+        _mm_storeu_ps(out + 8, normalZAndRgb); // normal.z, red, green, blue
+        out[12] = 1.0f;                        // alpha
+        // min and max keep their second operand unless the first is strictly beyond it.
+        low = _mm_min_ps(p, low);
+        high = _mm_max_ps(p, high);
+    }
+    box.low = low;
+    box.high = high;
+#else
+    for (uint32_t i = first; i < first + count; ++i, bytes += 12) {
+        new (&vertices[i]) Geometry::Vertex{Math::Point(
+            LittleEndianFloat(bytes), LittleEndianFloat(bytes + 4), LittleEndianFloat(bytes + 8))};
+        if (i == 0)
+            box.Start(vertices[i].position);
+        else
+            box.Grow(vertices[i].position);
+    }
+#endif
+}
 
 // Makes a mesh's normals while its records are made, as GeometryObject::CalculateNormals
 // makes them afterwards, to the bit: the faces in order, each as soon as its three corners
@@ -189,22 +291,18 @@ public:
         lowest.assign((size_t(faces) >> kBlockShift) + 1, UINT32_MAX);
     }
 
-    // Notes the lowest corner of faces made before the face run is complete.
-    void NoteFace(uint32_t index, const Geometry::Face& face)
+    // Notes the lowest corner named by faces of a block made before the face run is complete.
+    void NoteLowest(uint32_t block, uint32_t corner)
     {
-        uint32_t& low = lowest[index >> kBlockShift];
-        low = std::min(low, std::min(face.a, std::min(face.b, face.c)));
+        uint32_t& low = lowest[block];
+        low = std::min(low, corner);
     }
 
     // The first facesMade faces and verticesMade vertices exist: makes what they allow.
     void Advance(uint32_t facesMade, uint32_t verticesMade)
     {
-        for (; next < facesMade; ++next) {
-            Geometry::Face& face = faces[next];
-            if (face.a >= verticesMade || face.b >= verticesMade || face.c >= verticesMade)
-                break;
-            Geometry::AddFaceNormal(vertices, face);
-        }
+        // The run of faces from the next one whose corners all exist.
+        next = Geometry::AddFaceNormals(vertices, faces, next, facesMade, verticesMade);
         // Which vertices no face still to come names is known once every face exists.
         if (facesMade < faceCount)
             return;
@@ -214,8 +312,10 @@ public:
             lowestFromHere = true;
         }
         const uint32_t settled = next == faceCount ? verticesMade : std::min(verticesMade, lowest[next >> kBlockShift]);
-        for (; normalised < settled; ++normalised)
-            vertices[normalised].normal.Normalize();
+        if (normalised < settled) {
+            Geometry::NormalizeVertexNormals(vertices, normalised, settled);
+            normalised = settled;
+        }
     }
 
 private:
@@ -229,6 +329,55 @@ private:
     uint32_t next = 0;       // the first face whose normal is not made
     uint32_t normalised = 0; // the first vertex whose normal is not final
 };
+
+// Makes faces [first, first + count) from their records of size bytes (13 or 14) at bytes,
+// each as a Face with the record's corners and flags, and notes their lowest corners for the
+// normals. Gives the highest corner named.
+uint32_t MakeFaces(Geometry::Face* faces, uint32_t first, uint32_t count, const uint8_t* bytes, size_t size,
+                   NormalsAsTheyCome* normals)
+{
+    uint32_t highest = 0;
+    uint32_t block = first >> NormalsAsTheyCome::kBlockShift;
+    uint32_t low = UINT32_MAX;
+#if defined(__SSE2__)
+    // Sixteen bytes read per record; the fourth word is cleared.
+    const __m128i abc = _mm_set_epi32(0, -1, -1, -1);
+#endif
+    for (uint32_t i = first; i < first + count; ++i, bytes += size) {
+        const uint32_t a = ReadLittleEndian32(bytes);
+        const uint32_t b = ReadLittleEndian32(bytes + 4);
+        const uint32_t c = ReadLittleEndian32(bytes + 8);
+        const uint8_t flags2 = size == 14 ? bytes[13] : 0;
+#if defined(__SSE2__)
+        uint8_t* out = reinterpret_cast<uint8_t*>(&faces[i]);
+        // Corners and a zero normal, then the flags in the word after the normal.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), abc));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + 12),
+            _mm_slli_si128(_mm_cvtsi32_si128(int(uint32_t(bytes[12]) | (uint32_t(flags2) << 8))), 12));
+#else
+        Geometry::Face& face = *new (&faces[i]) Geometry::Face;
+        face.a = a;
+        face.b = b;
+        face.c = c;
+        face.flags = bytes[12];
+        face.flags2 = flags2;
+#endif
+        highest = std::max(highest, std::max(a, std::max(b, c)));
+        if (normals) {
+            if ((i >> NormalsAsTheyCome::kBlockShift) != block) {
+                normals->NoteLowest(block, low);
+                block = i >> NormalsAsTheyCome::kBlockShift;
+                low = UINT32_MAX;
+            }
+            low = std::min(low, std::min(a, std::min(b, c)));
+        }
+    }
+    if (normals && count)
+        normals->NoteLowest(block, low);
+    return highest;
+}
 
 // Inflates the packed block of a chunk read by ReadMesh and builds the object's face and
 // vertex arrays from it as it comes (with the normals when makeNormals is set); false when the block does not inflate to exactly its
@@ -263,7 +412,7 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
     std::unique_ptr<NormalsAsTheyCome> normals;
     if (makeNormals)
         normals.reset(new NormalsAsTheyCome(faces, chunk.faceCount, vertices));
-    std::unique_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[kInflateWindow + 16]);
+    std::unique_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[kInflateWindow + kWindowSlack]);
     z_stream stream;
     std::memset(&stream, 0, sizeof(stream));
     if (!window || inflateInit(&stream) != Z_OK)
@@ -282,6 +431,7 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
     size_t carried = 0;
     uint64_t inflated = 0;
     bool badIndex = false;
+    VertexBox box;
     int result = Z_OK;
     while (result != Z_STREAM_END) {
         stream.next_out = window.get() + carried;
@@ -309,25 +459,12 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
             if (whole == 0)
                 break;
             if (size == 12) {
-                for (uint32_t i = made; i < made + whole; ++i, bytes += 12)
-                    new (&vertices[i])
-                        Geometry::Vertex{Math::Point(LittleEndianFloat(bytes), LittleEndianFloat(bytes + 4),
-                                                     LittleEndianFloat(bytes + 8))};
+                MakeVertices(vertices, made, whole, bytes, box);
             } else {
-                for (uint32_t i = made; i < made + whole; ++i, bytes += size) {
-                    Geometry::Face& face = *new (&faces[i]) Geometry::Face;
-                    face.a = ReadLittleEndian32(bytes);
-                    face.b = ReadLittleEndian32(bytes + 4);
-                    face.c = ReadLittleEndian32(bytes + 8);
-                    face.flags = bytes[12];
-                    if (size == 14)
-                        face.flags2 = bytes[13];
-                    badIndex = badIndex || face.a >= chunk.vertexCount || face.b >= chunk.vertexCount ||
-                               face.c >= chunk.vertexCount;
-                    if (normals)
-                        normals->NoteFace(i, face);
-                }
+                const uint32_t highest = MakeFaces(faces, made, whole, bytes, size, normals.get());
+                badIndex = badIndex || highest >= chunk.vertexCount;
             }
+            bytes += size_t(whole) * size;
             made += whole;
             left -= size_t(whole) * size;
         }
@@ -350,6 +487,8 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         return fail("uncompress error");
     if (normals)
         normals->Advance(chunk.faceCount, chunk.vertexCount);
+    if (chunk.vertexCount)
+        box.Store(chunk.verticesLow, chunk.verticesHigh);
     chunk.packed.reset();
     return true;
 }
@@ -546,9 +685,9 @@ public:
                 const Utils::ScopedPartsLimit oneThread(1);
                 try {
                     work->ok = InflateMesh(*work->object, *work->chunk, faceSize, false, true, who);
-                    work->chunk.reset();
                     if (work->ok)
-                        work->object->UpdateBoundBox();
+                        work->object->UpdateBoundBox(work->chunk->verticesLow, work->chunk->verticesHigh);
+                    work->chunk.reset();
                 } catch (...) {
                     // Out of memory or threads: the load fails, the object leaves the scene.
                     work->ok = false;
@@ -656,7 +795,7 @@ bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, u
             Discard(object);
             return false;
         }
-        object->UpdateBoundBox();
+        object->UpdateBoundBox(chunk->verticesLow, chunk->verticesHigh);
         return true;
     }
     object->UpdateBoundBox();

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
 #include "geometry/face.h"
+#include "geometry/facecross.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "utils/parallelparts.h"
@@ -112,6 +114,111 @@ TEST(NormalsParts, EqualOnePassOverTheFacesToTheBit)
             differing += std::memcmp(&faces[i].normal, &object.GetFaces()[i].normal, sizeof(Vector)) != 0;
         EXPECT_EQ(differing, 0u);
     }
+}
+
+// Equal to the bit, coordinate by coordinate, or NaN in both. The sign bit of a NaN made of
+// two NaNs follows the order in which the compiler hands a product's operands to the
+// processor, which two builds of the same scalar code do not promise to keep either.
+bool SameBitsOrBothNaN(const Vector& got, const Vector& expected)
+{
+    const float g[3] = {got.x, got.y, got.z}, e[3] = {expected.x, expected.y, expected.z};
+    for (int k = 0; k < 3; ++k) {
+        if (std::memcmp(&g[k], &e[k], sizeof(float)) != 0 && !(std::isnan(g[k]) && std::isnan(e[k])))
+            return false;
+    }
+    return true;
+}
+
+TEST(NormalsParts, FacesMadeSeveralAtATimeEqualOnePassToTheBit)
+{
+    // The reader makes the normals four faces (and four vertices) at a time in single
+    // precision. Corners at every scale the floats hold: cross products whose squares
+    // underflow to subnormals or zero, overflow to infinity, overflow themselves; zero,
+    // negative zero, subnormal and NaN coordinates; repeated corners; flat and selected
+    // faces; runs cut anywhere.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float scales[] = {1.0f, 1e-3f, 1e-13f, 1e-20f, 1e-38f, 1e-45f, 1e12f, 1e19f, 1e25f, 3e38f};
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::vector<Vertex> vertices;
+    for (const float scale : scales)
+        for (int i = 0; i < 40; ++i) {
+            Vertex v;
+            v.position = Point(unit(random) * scale, unit(random) * scale, unit(random) * scale);
+            vertices.push_back(v);
+        }
+    for (const Point& p : {Point(0.0f, 0.0f, 0.0f), Point(-0.0f, 0.0f, -0.0f), Point(nan, 1.0f, 2.0f),
+                           Point(1.0f, inf, 0.0f), Point(1e-45f, -1e-45f, 2e-45f)}) {
+        Vertex v;
+        v.position = p;
+        vertices.push_back(v);
+    }
+    const uint32_t vertexCount = uint32_t(vertices.size());
+    std::vector<Face> faces;
+    for (int i = 0; i < 4000; ++i) {
+        Face f;
+        // Mostly corners of one scale, so that the products stay at that scale.
+        const uint32_t base = uint32_t(random() % vertexCount);
+        const auto near = [&] {
+            return random() % 4 == 0 ? uint32_t(random() % vertexCount)
+                                     : (base + uint32_t(random() % 40)) % vertexCount;
+        };
+        f.a = base, f.b = near(), f.c = random() % 50 == 0 ? f.a : near();
+        const uint8_t flags[] = {Face::SmoothFlag, Face::SmoothFlag, Face::SmoothFlag, 0, 5};
+        f.flags = flags[random() % 5];
+        faces.push_back(f);
+    }
+
+    std::vector<Vertex> expectedVertices = vertices;
+    std::vector<Face> expectedFaces = faces;
+    OnePass(expectedVertices, expectedFaces);
+
+    // Runs of every length below forty, one after another, as windows of records give them.
+    uint32_t from = 0;
+    while (from < faces.size()) {
+        const uint32_t to = std::min(uint32_t(faces.size()), from + uint32_t(random() % 40));
+        EXPECT_EQ(Mivo::Geometry::AddFaceNormals(vertices.data(), faces.data(), from, to, vertexCount), to);
+        from = to;
+    }
+    Mivo::Geometry::NormalizeVertexNormals(vertices.data(), 0, 7);
+    Mivo::Geometry::NormalizeVertexNormals(vertices.data(), 7, vertexCount);
+
+    size_t differing = 0;
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        differing += !SameBitsOrBothNaN(vertices[i].normal, expectedVertices[i].normal);
+    for (size_t i = 0; i < faces.size(); ++i)
+        differing += !SameBitsOrBothNaN(faces[i].normal, expectedFaces[i].normal);
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST(NormalsParts, FacesMadeSeveralAtATimeStopAtTheFirstFaceNamingAVertexNotYetMade)
+{
+    // Six vertices exist; the face at index 6 names the seventh. The faces before it get
+    // their normals, it and the ones after keep theirs, and the corners' sums hold only the
+    // faces made.
+    std::vector<Vertex> vertices(8);
+    for (size_t i = 0; i < vertices.size(); ++i)
+        vertices[i].position = Point(float(i % 3), float(i / 3), float(i * i) * 0.1f);
+    std::vector<Face> faces(9);
+    for (size_t i = 0; i < faces.size(); ++i) {
+        faces[i].a = uint32_t(i % 6), faces[i].b = uint32_t((i + 1) % 6), faces[i].c = uint32_t((i + 3) % 6);
+        faces[i].flags = Face::SmoothFlag;
+        faces[i].normal = Vector(7.0f, 7.0f, 7.0f);
+    }
+    faces[6].c = 6;
+    std::vector<Vertex> expectedVertices = vertices;
+    std::vector<Face> expectedFaces(faces.begin(), faces.begin() + 6);
+    for (Face& face : expectedFaces)
+        Mivo::Geometry::AddFaceNormal(expectedVertices.data(), face);
+
+    EXPECT_EQ(Mivo::Geometry::AddFaceNormals(vertices.data(), faces.data(), 0, 9, 6), 6u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(std::memcmp(&faces[i].normal, &expectedFaces[i].normal, sizeof(Vector)), 0) << i;
+    for (size_t i = 6; i < faces.size(); ++i)
+        EXPECT_EQ(faces[i].normal, Vector(7.0f, 7.0f, 7.0f)) << i;
+    for (size_t i = 0; i < vertices.size(); ++i)
+        EXPECT_EQ(std::memcmp(&vertices[i].normal, &expectedVertices[i].normal, sizeof(Vector)), 0) << i;
 }
 
 } // namespace

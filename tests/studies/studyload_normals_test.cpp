@@ -201,9 +201,14 @@ TEST(StudyLoadNormals, ImportedJawsSavedAndOpenedKeepTheirRecordsAndNormalsToThe
                 const Geometry::Face& g = after->GetFaces()[i];
                 differing += f.a != g.a || f.b != g.b || f.c != g.c || f.flags != g.flags || f.flags2 != g.flags2;
             }
-            for (uint32_t i = 0; i < vertices; ++i)
-                differing += std::memcmp(&before->GetVertices()[i].position, &after->GetVertices()[i].position,
-                                         12) != 0;
+            // A vertex read holds its position, no offset and white, as a new vertex does.
+            const Geometry::Vertex fresh;
+            for (uint32_t i = 0; i < vertices; ++i) {
+                const Geometry::Vertex& v = after->GetVertices()[i];
+                differing += std::memcmp(&before->GetVertices()[i].position, &v.position, 12) != 0 ||
+                             std::memcmp(&v.offset, &fresh.offset, 12) != 0 ||
+                             std::memcmp(&v.color, &fresh.color, sizeof(fresh.color)) != 0;
+            }
             EXPECT_EQ(differing, 0u) << "records";
 
             // The normals a fresh calculation makes of the imported mesh.
@@ -211,6 +216,11 @@ TEST(StudyLoadNormals, ImportedJawsSavedAndOpenedKeepTheirRecordsAndNormalsToThe
             ASSERT_TRUE(reference.CopyMesh(before, 0));
             reference.CalculateNormals();
             EXPECT_EQ(BitDifferences(reference, *after), 0u) << "normals";
+            // The box of the vertices, as a fresh pass over them makes it.
+            reference.UpdateBoundBox();
+            const Math::BoundBox expectedBox = reference.GetBoundBox(), box = after->GetBoundBox();
+            EXPECT_EQ(std::memcmp(&box.min, &expectedBox.min, 12), 0) << "box";
+            EXPECT_EQ(std::memcmp(&box.max, &expectedBox.max, 12), 0) << "box";
             EXPECT_LT(LargestDeviation(*after), 1e-5);
         }
     }
