@@ -199,6 +199,8 @@ public:
     // --- Jaw clipping sequence (toothcontourclipsequence.cpp) ---
     // Reverses the points (the first stays first) when they wind along the bracket axis.
     void OrientAgainstBracket(int32_t tooth, History::HistorySet* set);
+    // Drops the points at which the contour turns back on itself (see the definition).
+    void DropFoldBacks(History::HistorySet* set);
     // Gives each point the face under it (a vertex within 3 mm); points without one go.
     // With leaveEarlierTeeth, points whose face a tooth cut before took go too.
     void AttachPointsToFaces(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,

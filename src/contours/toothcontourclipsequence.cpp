@@ -106,6 +106,41 @@ void ToothContour::OrientAgainstBracket(int32_t tooth, History::HistorySet* set)
     }
 }
 
+void ToothContour::DropFoldBacks(History::HistorySet* set)
+{
+    // Where a pick lies off the way round the crown (pulled back into the gap between two
+    // crowns), the path runs out to it and comes back: the contour turns back on itself
+    // within a few tenths of a millimetre. The cut along such a turn has no side to keep:
+    // the boundary plane between the two edges stands along both of them, the clip plane of
+    // the edge after the turn meets the cut line before it nowhere, and no turn of that plane
+    // finds a join, so the tooth is refused. The tip goes, one point at a time, until the
+    // contour turns by less than this anywhere (cosine of the angle between an edge and the
+    // next).
+    constexpr double kFoldBack = -0.7;
+    constexpr size_t kFewestPoints = 4;
+    const auto turn = [this](size_t i) {
+        const size_t n = points.size();
+        const DoublePoint p = WidenSequencePoint(points[(i + n - 1) % n].point);
+        const DoublePoint q = WidenSequencePoint(points[i].point);
+        const DoublePoint r = WidenSequencePoint(points[(i + 1) % n].point);
+        const DoublePoint a = Math::SubtractDoublePoints(q, p), b = Math::SubtractDoublePoints(r, q);
+        const double l = Math::DoublePointLength(a) * Math::DoublePointLength(b);
+        return l > 0.0 ? Math::DoublePointDotProduct(a, b) / l : 1.0;
+    };
+    size_t i = 0;
+    while (i < points.size() && points.size() > kFewestPoints) {
+        if (!(turn(i) < kFoldBack)) {
+            ++i;
+            continue;
+        }
+        if (set)
+            set->Add(new (std::nothrow) HistoryCommandToothContourPoint(set, 1, this, int(i)));
+        points.erase(points.begin() + std::ptrdiff_t(i));
+        // The points on either side now meet: the one before may turn back in its place.
+        i = i == 0 ? 0 : i - 1;
+    }
+}
+
 size_t ToothContour::CountPointsOnEarlierTeeth(const std::vector<WorkFace>& faces) const
 {
     size_t count = 0;

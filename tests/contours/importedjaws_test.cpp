@@ -179,10 +179,10 @@ void CheckCut(Study& study, const PanelCut& cut, const std::vector<const Crown*>
     }
 }
 
-// Runs the panel's cut of the crowns on a fresh import and checks it.
-void CutAndCheck(const std::vector<const Crown*>& crowns, const PickPattern& pattern)
+// Runs the panel's cut of the crowns on a fresh import of the jaws and checks it.
+void CutAndCheck(const std::vector<const Crown*>& crowns, const PickPattern& pattern,
+                 const GeneratedJaws& jaws = GeneratedJaws::Instance())
 {
-    const GeneratedJaws& jaws = GeneratedJaws::Instance();
     std::unique_ptr<Study> study = ImportBothJaws(jaws);
     ASSERT_NE(study, nullptr);
     Geometry* g = study->GetSetupGeometry();
@@ -328,6 +328,29 @@ TEST_P(ImportedJawCutAlone, EachToothAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(PickPatterns, ImportedJawCutAlone, ::testing::ValuesIn(kPatterns), AloneName);
+
+// On jaws as fine as a scanner's the contour runs out to a click pulled back between two
+// crowns and comes back to the crown: teeth the coarse jaws cut, picked that way, cut alone
+// on the fine pair.
+TEST(ImportedJawCutFine, ToothAloneWhereTheContourTurnsBack)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Fine();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    const struct
+    {
+        int fdi;
+        PickPattern pattern;
+    } cases[] = {{12, {6, 0.5}}, {12, {6, 1.5}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("tooth " + std::to_string(c.fdi) + ", " + c.pattern.Name());
+        const Crown* crown = jaws.ByTooth(ContourTest::ToothIndexOfFdi(c.fdi));
+        ASSERT_NE(crown, nullptr);
+        const CutGuard guard;
+        CutAndCheck({crown}, c.pattern, jaws);
+    }
+}
 
 // The cut study saved and opened again: every tooth comes back with the same mesh, closed.
 TEST(ImportedJawCutStudy, CutStudySavedAndReopenedKeepsEveryTooth)

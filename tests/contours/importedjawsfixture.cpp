@@ -133,9 +133,42 @@ const Crown* GeneratedJaws::ByTooth(int32_t tooth) const
     return nullptr;
 }
 
+namespace {
+
+// The pairs made so far, to find the one a crown belongs to.
+std::vector<const GeneratedJaws*>& MadeJaws()
+{
+    static std::vector<const GeneratedJaws*> made;
+    return made;
+}
+
+// The pair a crown record belongs to (the coarse pair when none holds it).
+const GeneratedJaws& JawsOf(const Crown& crown)
+{
+    for (const GeneratedJaws* jaws : MadeJaws())
+        if (!jaws->crowns.empty() && &crown >= &jaws->crowns.front() && &crown <= &jaws->crowns.back())
+            return *jaws;
+    return GeneratedJaws::Instance();
+}
+
+} // namespace
+
 const GeneratedJaws& GeneratedJaws::Instance()
 {
-    static GeneratedJaws jaws = []() {
+    static const GeneratedJaws& jaws = Make(kTrianglesPerJaw);
+    return jaws;
+}
+
+const GeneratedJaws& GeneratedJaws::Fine()
+{
+    static const GeneratedJaws& jaws = Make(kFineTrianglesPerJaw);
+    return jaws;
+}
+
+const GeneratedJaws& GeneratedJaws::Make(int triangles)
+{
+    static std::vector<std::unique_ptr<GeneratedJaws>> kept;
+    kept.push_back(std::unique_ptr<GeneratedJaws>(new GeneratedJaws([triangles]() {
         GeneratedJaws made;
         made.dir.reset(new QTemporaryDir);
         if (!made.dir->isValid()) {
@@ -144,7 +177,7 @@ const GeneratedJaws& GeneratedJaws::Instance()
         }
         QProcess process;
         process.start(GeneratorScript(),
-                      {"--jaw", "both", "--triangles", QString::number(kTrianglesPerJaw), "--out",
+                      {"--jaw", "both", "--triangles", QString::number(triangles), "--out",
                        made.dir->filePath("{jaw}.stl"), "--crowns-json", made.dir->filePath("{jaw}.json"),
                        "--crown-volumes", "--quiet"});
         if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
@@ -191,8 +224,9 @@ const GeneratedJaws& GeneratedJaws::Instance()
         if (!made.ok)
             made.error = QStringLiteral("not 28 crowns");
         return made;
-    }();
-    return jaws;
+    }())));
+    MadeJaws().push_back(kept.back().get());
+    return *kept.back();
 }
 
 std::string PickPattern::Name() const
@@ -204,7 +238,7 @@ std::string PickPattern::Name() const
 
 std::vector<Point> PickTargets(const Crown& crown, const PickPattern& pattern, int* pulledBack)
 {
-    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    const GeneratedJaws& jaws = JawsOf(crown);
     const size_t n = crown.outline.size();
     // Four clicks on the corners between the contacts and the labial and lingual faces; six
     // from the contact round the crown.

@@ -39,6 +39,8 @@ using Mivo::Studies::Study;
 // contours along the gum line and a crown of 1,500 to 3,000 faces, coarse enough that the
 // several hundred cuts of the pick tables run in minutes.
 constexpr int kTrianglesPerJaw = 60000;
+// Faces per jaw of the fine pair: a tooth or two cut alone on it takes seconds.
+constexpr int kFineTrianglesPerJaw = 200000;
 
 // One crown of the generator, in the frame of the imported jaw.
 struct Crown
@@ -66,8 +68,13 @@ struct GeneratedJaws
     const Crown* ByTooth(int32_t tooth) const;
 
     static const GeneratedJaws& Instance();
+    // The same pair made as fine as a scanner's (kFineTrianglesPerJaw), for the cases that
+    // only fail where the faces are small; made on first use.
+    static const GeneratedJaws& Fine();
 
 private:
+    // A pair of this many faces per jaw, kept for the test program.
+    static const GeneratedJaws& Make(int triangles);
     std::unique_ptr<QTemporaryDir> dir;
 };
 

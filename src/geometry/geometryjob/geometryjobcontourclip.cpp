@@ -327,6 +327,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         Brackets::Bracket* bracket = scene.GetToothBracket(t);
         contour->FindNeighbourTeeth(t);
         contour->OrientAgainstBracket(t, set);
+        contour->DropFoldBacks(set);
         contour->AttachPointsToFaces(faces, vertices, set);
         contour->SelectToothRegion(faces, vertices, region, bracket, false);
         // Where this contour runs within a hair of a neighbour's cut, a few of its points can
