@@ -42,6 +42,18 @@ inline void Normalize4(__m128& x, __m128& y, __m128& z)
     z = _mm_mul_ps(z, factor);
 }
 
+// The four vectors (x, y, z) at unit length, as Normalize gives each.
+inline void Units4(__m128 x, __m128 y, __m128 z, Math::Vector units[4])
+{
+    Normalize4(x, y, z);
+    alignas(16) float unit[3][4];
+    _mm_store_ps(unit[0], x);
+    _mm_store_ps(unit[1], y);
+    _mm_store_ps(unit[2], z);
+    for (int k = 0; k < 4; ++k)
+        units[k] = Math::Vector(unit[0][k], unit[1][k], unit[2][k]);
+}
+
 // The corners' positions of four faces, coordinate by coordinate.
 inline void LoadCorner(const Vertex* vertices, const Face* f, uint32_t Face::*corner, __m128& x, __m128& y,
                        __m128& z)
@@ -95,13 +107,10 @@ uint32_t AddFaceNormals(Vertex* vertices, Face* faces, uint32_t from, uint32_t t
             vertices[face.b].normal += n;
             vertices[face.c].normal += n;
         }
-        Normalize4(nx, ny, nz);
-        alignas(16) float unit[3][4];
-        _mm_store_ps(unit[0], nx);
-        _mm_store_ps(unit[1], ny);
-        _mm_store_ps(unit[2], nz);
+        Math::Vector units[4];
+        Units4(nx, ny, nz, units);
         for (int k = 0; k < 4; ++k)
-            f[k].normal = Math::Vector(unit[0][k], unit[1][k], unit[2][k]);
+            f[k].normal = units[k];
     }
 #endif
     for (; i < to; ++i) {
@@ -122,13 +131,10 @@ void NormalizeVertexNormals(Vertex* vertices, uint32_t from, uint32_t to)
         __m128 n0 = LoadTriple(v[0].normal), n1 = LoadTriple(v[1].normal);
         __m128 n2 = LoadTriple(v[2].normal), n3 = LoadTriple(v[3].normal);
         _MM_TRANSPOSE4_PS(n0, n1, n2, n3);
-        Normalize4(n0, n1, n2);
-        alignas(16) float unit[3][4];
-        _mm_store_ps(unit[0], n0);
-        _mm_store_ps(unit[1], n1);
-        _mm_store_ps(unit[2], n2);
+        Math::Vector units[4];
+        Units4(n0, n1, n2, units);
         for (int k = 0; k < 4; ++k)
-            v[k].normal = Math::Vector(unit[0][k], unit[1][k], unit[2][k]);
+            v[k].normal = units[k];
     }
 #endif
     for (; i < to; ++i)

@@ -45,6 +45,17 @@ constexpr int32_t kFaceHasCopies = int32_t(1) << 30;
 // Marks the last cell of a face's run of copies.
 constexpr int32_t kLastCopy = int32_t(1) << 30;
 
+// A face's entry of the moved-to list once its cells are known: the cell it moved to (plus
+// one, 0 for none), marked when copies of it were put down from runStart on, whose last one
+// is marked in turn.
+inline int32_t FaceEntry(std::vector<int32_t>& copies, size_t runStart, int moved)
+{
+    const bool copied = copies.size() > runStart;
+    if (copied)
+        copies.back() |= kLastCopy;
+    return (moved + 1) | (copied ? kFaceHasCopies : 0);
+}
+
 float Coord(const Math::FloatTriple& p, int axis)
 {
     return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
@@ -693,10 +704,7 @@ public:
                 }
             }
         }
-        const bool copied = copies.size() > runStart;
-        if (copied)
-            copies.back() |= kLastCopy;
-        return (moved + 1) | (copied ? kFaceHasCopies : 0);
+        return FaceEntry(copies, runStart, moved);
     }
 
     // The cells a face with a finite box reaches, by the box tests, in creation order up
@@ -780,10 +788,7 @@ public:
                 }
             }
         }
-        const bool copied = copies.size() > runStart;
-        if (copied)
-            copies.back() |= kLastCopy;
-        return (moved + 1) | (copied ? kFaceHasCopies : 0);
+        return FaceEntry(copies, runStart, moved);
     }
 
     // Whether a corner of the face lies in the cell first + (ix, iy, iz) (with the
