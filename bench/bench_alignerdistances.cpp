@@ -3,7 +3,7 @@
 // against the same adjacency and collision tests without the depth measure, and the ratio.
 #include "arches/alignersdata.h"
 #include "brackets/bracket.h"
-#include "geometry/alignerstoothdistancesobject.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

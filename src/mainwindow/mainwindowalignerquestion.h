@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/alignerdataquestion.h"
+#include "arches/alignerdataquestion.h"
 
 // The main window's answer to the scene's aligner-data questions: warning boxes without a
 // parent window, as the scene asks them.

@@ -6,7 +6,7 @@
 #include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
-#include "geometry/alignerstoothdistancesobject.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "opengl/openglfunctions.h"
 

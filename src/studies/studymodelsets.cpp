@@ -7,7 +7,7 @@
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
-#include "geometry/alignerstoothdistancesobject.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

@@ -5,7 +5,7 @@
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketfixtures.h"
 #include "geometry/face.h"
-#include "geometry/alignerdataquestion.h"
+#include "arches/alignerdataquestion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanrun.h"

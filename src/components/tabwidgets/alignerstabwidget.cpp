@@ -3,7 +3,7 @@
 #include "arches/alignersdata.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/mylabel.h"
-#include "geometry/alignerstoothdistancesobject.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

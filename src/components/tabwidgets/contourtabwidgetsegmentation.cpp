@@ -15,7 +15,7 @@
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"
 #include "contours/toothcontour.h"
-#include "geometry/alignerstoothdistancesobject.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

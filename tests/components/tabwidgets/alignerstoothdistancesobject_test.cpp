@@ -3,7 +3,7 @@
 // its errors, and the study's refresh of stale set-up rows.
 #include "arches/alignersdata.h"
 #include "brackets/bracket.h"
-#include "geometry/alignerstoothdistancesobject.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"

@@ -3,7 +3,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/attachmentcatalog.h"
 #include "brackets/attachmentchooser.h"
-#include "geometry/alignerdataquestion.h"
+#include "arches/alignerdataquestion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"

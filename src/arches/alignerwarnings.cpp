@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <new>
 
-#include "geometry/alignerdataquestion.h"
+#include "arches/alignerdataquestion.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"

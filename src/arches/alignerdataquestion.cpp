@@ -1,4 +1,4 @@
-#include "geometry/alignerdataquestion.h"
+#include "arches/alignerdataquestion.h"
 
 namespace Mivo {
 namespace Geometry {
