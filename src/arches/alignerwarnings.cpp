@@ -1,7 +1,7 @@
 // The two confirmations that protect the per-step matrices of computed aligners: after an
 // attachment change and before a set-up change is applied. Both work on the change the
 // caller has just committed as the newest undo set.
-#include "geometry/geometry.h"
+#include "arches/alignersteps.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -9,6 +9,7 @@
 #include <new>
 
 #include "arches/alignerdataquestion.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"
@@ -17,7 +18,9 @@
 #include "studies/study.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Arches {
+
+using Geometry::GeometryObject;
 
 namespace {
 
@@ -44,11 +47,12 @@ void AddTo(History::HistorySet* set, History::HistoryCommand* command)
 
 } // namespace
 
-bool Geometry::ConfirmAttachmentChange()
+bool ConfirmAttachmentChange(Geometry::Geometry& scene)
 {
+    Studies::Study* study = scene.study;
     if (!study || !study->showAttachmentWarning)
         return true;
-    if (!AnyAlignerData(objects) || !setupTabVisible)
+    if (!AnyAlignerData(scene.objects) || !scene.setupTabVisible)
         return true;
     AlignerDataQuestion* question = AlignerDataQuestion::Installed();
     bool dontShowAgain = false;
@@ -66,9 +70,9 @@ bool Geometry::ConfirmAttachmentChange()
     return true;
 }
 
-bool Geometry::ConfirmSetupChange()
+bool ConfirmSetupChange(Geometry::Geometry& scene)
 {
-    if (!AnyAlignerData(objects))
+    if (!AnyAlignerData(scene.objects))
         return true;
     AlignerDataQuestion* question = AlignerDataQuestion::Installed();
     const bool apply =
@@ -87,18 +91,19 @@ bool Geometry::ConfirmSetupChange()
     History::HistorySet* own = nullptr;
     if (!set)
         set = own = new (std::nothrow) History::HistorySet();
-    AddTo(set, new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    AddTo(set, new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     parameters.setupPairs.clear();
     parameters.selectedAlignerStep = -1;
     parameters.shownAlignerSteps[0] = 0;
     parameters.shownAlignerSteps[1] = 0;
     parameters.setupMaps1.clear();
     parameters.setupMaps2.clear();
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : scene.objects) {
         if (!HasAlignerData(object))
             continue;
         AddTo(set, new (std::nothrow)
-                       History::Geometry::HistoryCommandGeometryObject(set, 0, this, object, nullptr));
+                       History::Geometry::HistoryCommandGeometryObject(set, 0, &scene, object, nullptr));
         object->GetParameters().stepMatrices.clear();
     }
     if (own)
@@ -106,5 +111,5 @@ bool Geometry::ConfirmSetupChange()
     return true;
 }
 
-} // namespace Geometry
+} // namespace Arches
 } // namespace Mivo

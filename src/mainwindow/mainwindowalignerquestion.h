@@ -4,7 +4,7 @@
 
 // The main window's answer to the scene's aligner-data questions: warning boxes without a
 // parent window, as the scene asks them.
-class MainWindowAlignerQuestion : public Mivo::Geometry::AlignerDataQuestion
+class MainWindowAlignerQuestion : public Mivo::Arches::AlignerDataQuestion
 {
 public:
     bool AskAttachmentChange(const QString& title, const QString& text, const QString& checkLabel,

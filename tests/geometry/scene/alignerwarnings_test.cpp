@@ -14,7 +14,7 @@
 
 #include <deque>
 
-using Mivo::Geometry::AlignerDataQuestion;
+using Mivo::Arches::AlignerDataQuestion;
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
