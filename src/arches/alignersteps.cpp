@@ -4,6 +4,7 @@
 #include "arches/alignersteps.h"
 
 #include "arches/alignersdata.h"
+#include "arches/setupstepsjob.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 namespace Mivo {
@@ -172,6 +174,31 @@ void GetToothMovement(Scene& scene, int code, int translation, int rotation, flo
         *displacement = d;
     if (cosine)
         *cosine = c;
+}
+
+bool CalculateSetupSteps(Scene& scene)
+{
+    std::unique_ptr<Geometry::GeometryJobCalculateSetupSteps> job(
+        new (std::nothrow) Geometry::GeometryJobCalculateSetupSteps(&scene));
+    if (!job)
+        return false;
+    // The job takes the scene's step limits: the largest move (mm) and turn (degrees) per step.
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
+    job->SetParams(parameters.displayValues2[0], parameters.displayValues2[1]);
+    const char* title = QT_TRANSLATE_NOOP("Geometry", "Calculating setup steps...");
+    job->Run(scene.progress, QCoreApplication::translate("Geometry", title).toStdWString());
+    if (!job->IsOk())
+        return false;
+    // One undo step holding the scene's record from before the change.
+    if (auto* set = new (std::nothrow) History::HistorySet()) {
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    parameters.setupSteps = job->GetSteps();
+    scene.Modified();
+    scene.Changed0();
+    scene.Changed1();
+    return true;
 }
 
 void NextRequiredStep(Scene& scene)

@@ -29,6 +29,9 @@ enum AlignerJaws
 // between the two bracket planes: 0 and 1 without a bracket, cosine 1 without mid points.
 void GetToothMovement(Geometry::Geometry& scene, int code, int translation, int rotation, float* displacement,
                       float* cosine);
+// The required set-up steps under the scene's step limits (the set-up steps job), one undo
+// step; false when the job failed.
+bool CalculateSetupSteps(Geometry::Geometry& scene);
 // Jumps the step value to the next required step; one undo step.
 void NextRequiredStep(Geometry::Geometry& scene);
 // Some tooth of the jaw (no attachment) moves at that aligner step.

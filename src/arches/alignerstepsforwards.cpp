@@ -12,6 +12,11 @@ void Geometry::GetToothMovement(int code, int translation, int rotation, float* 
     Arches::GetToothMovement(*this, code, translation, rotation, displacement, cosine);
 }
 
+bool Geometry::CalculateSetupSteps()
+{
+    return Arches::CalculateSetupSteps(*this);
+}
+
 void Geometry::NextRequiredStep()
 {
     Arches::NextRequiredStep(*this);

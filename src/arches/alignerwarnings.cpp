@@ -15,7 +15,6 @@
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "studies/study.h"
 
 namespace Mivo {
 namespace Arches {
@@ -49,8 +48,7 @@ void AddTo(History::HistorySet* set, History::HistoryCommand* command)
 
 bool ConfirmAttachmentChange(Geometry::Geometry& scene)
 {
-    Studies::Study* study = scene.study;
-    if (!study || !study->showAttachmentWarning)
+    if (!scene.IsAttachmentWarningOn())
         return true;
     if (!AnyAlignerData(scene.objects) || !scene.setupTabVisible)
         return true;
@@ -64,7 +62,7 @@ bool ConfirmAttachmentChange(Geometry::Geometry& scene)
                                                    "aligners treatment"),
             QCoreApplication::translate("QObject", "Don't show this warning again"), dontShowAgain);
     if (dontShowAgain)
-        study->showAttachmentWarning = 0;
+        scene.TurnAttachmentWarningOff();
     if (!keep)
         History::HistoryManager::Instance().UndoAndForget();
     return true;

@@ -1137,6 +1137,10 @@ public:
     void EndAttachmentMove();
     // Lets the user take back an attachment change that aligner data rest on; always true.
     bool ConfirmAttachmentChange();
+    // The study's switch for that warning (off without a study); the user may turn it off
+    // from the warning itself.
+    bool IsAttachmentWarningOn() const;
+    void TurnAttachmentWarningOff();
     int32_t attachmentDragKind = 0;
     float attachmentDragStart[3] = {0.0f, 0.0f, 0.0f};
     // --- end of scene objects and groups, attachments, aligner-data warnings ---
