@@ -2,8 +2,8 @@
 // steps under the platform's OpenGL (Mesa llvmpipe under Xvfb): seconds for the whole run,
 // against the same adjacency and collision tests without the depth measure, and the ratio.
 #include "arches/alignersdata.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "brackets/bracket.h"
-#include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

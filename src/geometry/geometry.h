@@ -1105,7 +1105,7 @@ public:
     void ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set);
     void MarkPictureTexturesChanged();
     // --- Scene objects and groups, attachments, aligner-data warnings (geometrysceneobjects.cpp,
-    // brackets/attachmentscene.cpp, geometryalignerwarnings.cpp) ---
+    // brackets/attachmentscene.cpp, arches/alignerwarnings.cpp) ---
     // Plain insertions for the study reader and the segmentation: nothing recorded or sent.
     GeometryObject* AddSavedGeometryObject(int32_t typeCode, const std::wstring& name);
     GeometryGroup* AddGeometryGroup();
@@ -1137,6 +1137,10 @@ public:
     void EndAttachmentMove();
     // Lets the user take back an attachment change that aligner data rest on; always true.
     bool ConfirmAttachmentChange();
+    // The study's switch for that warning (off without a study); the user may turn it off
+    // from the warning itself.
+    bool IsAttachmentWarningOn() const;
+    void TurnAttachmentWarningOff();
     int32_t attachmentDragKind = 0;
     float attachmentDragStart[3] = {0.0f, 0.0f, 0.0f};
     // --- end of scene objects and groups, attachments, aligner-data warnings ---
@@ -1387,6 +1391,8 @@ public:
     // --- end of study locks ---
 
     // --- Set-up steps, safety zones and scene checks (geometrychecks.cpp) ---
+    // The required set-up steps under the scene's step limits, one undo step; false when the
+    // job failed. Forwarded to the arches' aligner code (arches/alignersteps.h).
     bool CalculateSetupSteps();
     void CalculateTeethDistances();
     // The safety-zone report of the implants; false when the check cannot run. The work is
@@ -1429,7 +1435,8 @@ public:
     SceneKeyState keyState;
     // --- end of tab orders, pictures, splitting and phantom measurement points ---
 
-    // --- Aligner steps and aligner tooth distances (geometryaligners.cpp) ---
+    // --- Aligner steps: the names the panels call, each forwarded to the arches' aligner code
+    // (arches/alignersteps.h; the steps themselves are made there) ---
     // Largest displacement (mm) of the tooth's bracket reference points between step 0 and
     // the position at the translation and rotation fractions (thousandths), and the cosine
     // between the two bracket planes: 0 and 1 without a bracket, cosine 1 without mid points.
@@ -1439,29 +1446,7 @@ public:
     // Some tooth of the jaw (no attachment) moves at that aligner step.
     bool IsUpperJawMovingInStep(int step) const;
     bool IsLowerJawMovingInStep(int step) const;
-    // Which jaws get aligner steps.
-    enum AlignerJaws
-    {
-        AlignersBothJaws = 0,
-        AlignersUpperJaw = 1,
-        AlignersLowerJaw = 2
-    };
-    // The (translation, rotation) pairs of one tooth's aligner steps from (0, 0) to
-    // (1000, 1000) under the two per-step limits: the shortest of the three schedules, or
-    // the together schedule alone.
-    std::vector<std::pair<int32_t, int32_t>> GetAlignerStepList(int code, float maxDistance,
-                                                                float maxRotation, bool togetherOnly);
-    // The teeth of the chosen jaws, in the scene's order, that get aligner steps.
-    std::vector<GeometryObject*> GetAlignerTeeth(int jaws) const;
-    // Names and step matrices of the chosen jaws from the initial to the final position.
-    // Not recorded in the undo history; the study is marked modified.
-    void CreateAlignerSteps(int jaws, float maxDistance, float maxRotation);
-    // The same along the chain of positions from the initial to the final one, the legs laid
-    // end to end (together schedule only). The position switches are undo steps of their own.
-    void CreateAlignerStepsAlongChain(int jaws, float maxDistance, float maxRotation);
-    // Recomputes the stored per-step movement of every tooth from its step matrices.
-    void UpdateAlignerStepMovements();
-    // --- end of aligner steps and aligner tooth distances ---
+    // --- end of aligner steps ---
 
     // --- Surgery points, cutting lines and hidden objects (geometrysurgery.cpp) ---
     // Each of the four starters and cancellers is one undo step (a scene snapshot).
@@ -1690,6 +1675,8 @@ public:
     void UpdateOcclusionOfContacts();
     void ClearSoftTissueWeights();
     void CalculateSoftTissueMovement(bool upper, bool lower, History::HistorySet* set, bool record);
+    // Before a changed set-up is applied, when teeth carry aligner data: false when the user
+    // refused and the change was taken back (arches/alignerwarnings.cpp).
     bool ConfirmSetupChange();
     uint8_t implantsMoveEnabled = 0;
     uint8_t objectsMoveEnabled = 0;

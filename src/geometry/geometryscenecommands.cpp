@@ -222,6 +222,17 @@ void Geometry::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* att
     }
 }
 
+bool Geometry::IsAttachmentWarningOn() const
+{
+    return study && study->showAttachmentWarning;
+}
+
+void Geometry::TurnAttachmentWarningOff()
+{
+    if (study)
+        study->showAttachmentWarning = 0;
+}
+
 bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
 {
     if (!tooth || !attachment || tooth == attachment)

@@ -201,7 +201,7 @@ MainWindow::MainWindow()
     removalQuestion.reset(new MainWindowRemovalQuestion(this));
     Mivo::History::RemovalQuestion::Install(removalQuestion.get());
     alignerQuestion.reset(new MainWindowAlignerQuestion);
-    Mivo::Geometry::AlignerDataQuestion::Install(alignerQuestion.get());
+    Mivo::Arches::AlignerDataQuestion::Install(alignerQuestion.get());
     // The library runs' error text: a critical box without a parent, as it may outlive us.
     if (!Mivo::Geometry::Geometry::libraryMessageSink)
         Mivo::Geometry::Geometry::libraryMessageSink = [](const QString& title, const QString& text) {
@@ -226,8 +226,8 @@ MainWindow::~MainWindow()
 
     if (Mivo::History::RemovalQuestion::Installed() == removalQuestion.get())
         Mivo::History::RemovalQuestion::Install(nullptr);
-    if (Mivo::Geometry::AlignerDataQuestion::Installed() == alignerQuestion.get())
-        Mivo::Geometry::AlignerDataQuestion::Install(nullptr);
+    if (Mivo::Arches::AlignerDataQuestion::Installed() == alignerQuestion.get())
+        Mivo::Arches::AlignerDataQuestion::Install(nullptr);
     // No undo record may outlive the objects it refers to.
     Mivo::History::HistoryManager::Instance().Clear();
     if (Mivo::History::GetHistoryChangeHub().GetListener() == this)

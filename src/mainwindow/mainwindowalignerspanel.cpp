@@ -3,10 +3,10 @@
 // after a set-up from the brackets.
 #include "mainwindow/mainwindow.h"
 
+#include "arches/alignerstoothdistancesobject.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
-#include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "opengl/openglfunctions.h"
 

@@ -4,10 +4,10 @@
 #include "studies/study.h"
 
 #include "arches/alignersdata.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
-#include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "arches/alignersdata.h"
+#include "arches/alignersteps.h"
 #include "brackets/bracket.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -187,7 +188,7 @@ TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPe
 
     // Aligner steps for the movement: none moves a tooth farther than the limit, the first
     // holds the teeth where they stood and the last where the set-up puts them.
-    g->CreateAlignerSteps(Geometry::AlignersUpperJaw, kAlignerMaxMove, 2.0f);
+    Mivo::Arches::CreateAlignerSteps(*g, Mivo::Arches::AlignersUpperJaw, kAlignerMaxMove, 2.0f);
     const size_t stepCount = g->alignersData.upperPositions.size();
     EXPECT_EQ(stepCount, size_t(std::ceil(kExpansion / kAlignerMaxMove)) + 1);
     const Point probe(3.0f, -2.0f, 1.0f);

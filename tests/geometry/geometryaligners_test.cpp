@@ -2,6 +2,7 @@
 // both jaws from the initial to the final position and along a chain of positions, which
 // jaws move in a step, and the jump to the next required step.
 #include "arches/alignersdata.h"
+#include "arches/alignersteps.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 
 using Mivo::Brackets::Bracket;
+namespace Arches = Mivo::Arches;
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
@@ -109,11 +111,11 @@ TEST_F(GeometryAligners, TeethWithoutBracketsGetTheInitialAndTheFinalStep)
     AddTooth(5, false);
     AddTooth(6, false);
     FixInitialPositions();
-    scene.CreateAlignerSteps(Geometry::AlignersUpperJaw, 0.25f, 2.0f);
+    Arches::CreateAlignerSteps(scene, Arches::AlignersUpperJaw, 0.25f, 2.0f);
     const std::map<uint32_t, std::wstring> expected = {{0, L"Initial upper position"},
                                                        {1, L"Upper Aligner position - 1"}};
     EXPECT_EQ(scene.alignersData.upperPositions, expected);
-    for (GeometryObject* tooth : scene.GetAlignerTeeth(Geometry::AlignersUpperJaw))
+    for (GeometryObject* tooth : Arches::GetAlignerTeeth(scene, Arches::AlignersUpperJaw))
         EXPECT_EQ(tooth->GetParameters().stepMatrices.size(), 2u);
 }
 
@@ -122,7 +124,7 @@ TEST_F(GeometryAligners, FiveMillimetresInQuarterMillimetreSteps)
     GeometryObject* tooth = AddTooth(5);
     FixInitialPositions();
     tooth->SetMatrix(PlacementTest::Translation(5, 0, 0));
-    const auto list = scene.GetAlignerStepList(tooth->GetType(), 0.25f, 2.0f, false);
+    const auto list = Arches::GetAlignerStepList(scene, tooth->GetType(), 0.25f, 2.0f, false);
     ASSERT_GE(list.size(), 20u);
     EXPECT_EQ(list.front(), std::make_pair(0, 0));
     EXPECT_EQ(list.back(), std::make_pair(1000, 1000));
@@ -143,7 +145,7 @@ TEST_F(GeometryAligners, FiveMillimetresInQuarterMillimetreSteps)
         previous = d;
     }
 
-    scene.CreateAlignerSteps(Geometry::AlignersBothJaws, 0.25f, 2.0f);
+    Arches::CreateAlignerSteps(scene, Arches::AlignersBothJaws, 0.25f, 2.0f);
     const auto& steps = tooth->GetParameters().stepMatrices;
     ASSERT_EQ(steps.size(), list.size());
     EXPECT_EQ(scene.alignersData.upperPositions.size(), list.size());
@@ -168,8 +170,8 @@ TEST_F(GeometryAligners, ATurnTakesTheShortestSchedule)
     Matrix m = Turn(10);
     m.m[12] = 0.1f;
     tooth->SetMatrix(m);
-    const auto list = scene.GetAlignerStepList(tooth->GetType(), 5.0f, 2.0f, false);
-    const auto together = scene.GetAlignerStepList(tooth->GetType(), 5.0f, 2.0f, true);
+    const auto list = Arches::GetAlignerStepList(scene, tooth->GetType(), 5.0f, 2.0f, false);
+    const auto together = Arches::GetAlignerStepList(scene, tooth->GetType(), 5.0f, 2.0f, true);
     // Every 2 degrees of the 10: together and translation first record four turns each,
     // rotation first five (its turn completes first); the tie goes to together.
     EXPECT_EQ(list, together);
@@ -185,7 +187,7 @@ TEST_F(GeometryAligners, UpperOnlyGivesTheEmptyLowerJawItsInitialStep)
     FixInitialPositions();
     upper->SetMatrix(PlacementTest::Translation(1, 0, 0));
     lower->SetMatrix(PlacementTest::Translation(0, 2, 0));
-    scene.CreateAlignerSteps(Geometry::AlignersUpperJaw, 0.25f, 2.0f);
+    Arches::CreateAlignerSteps(scene, Arches::AlignersUpperJaw, 0.25f, 2.0f);
     EXPECT_EQ(scene.alignersData.upperPositions.size(), 5u);
     const std::map<uint32_t, std::wstring> lowerNames = {{0, L"Initial lower position"}};
     EXPECT_EQ(scene.alignersData.lowerPositions, lowerNames);
@@ -194,7 +196,7 @@ TEST_F(GeometryAligners, UpperOnlyGivesTheEmptyLowerJawItsInitialStep)
 
     // Lower only now: the upper jaw keeps its steps.
     scene.alignersData.lowerPositions.clear();
-    scene.CreateAlignerSteps(Geometry::AlignersLowerJaw, 0.25f, 2.0f);
+    Arches::CreateAlignerSteps(scene, Arches::AlignersLowerJaw, 0.25f, 2.0f);
     EXPECT_EQ(scene.alignersData.upperPositions.size(), 5u);
     EXPECT_EQ(scene.alignersData.lowerPositions.size(), 9u);
     EXPECT_EQ(upper->GetParameters().stepMatrices.size(), 5u);
@@ -214,7 +216,7 @@ TEST_F(GeometryAligners, AChainOfThreePositionsLaysItsLegsEndToEnd)
     scene.SetActiveId(3, nullptr);
     HistoryManager::Instance().Clear();
 
-    scene.CreateAlignerStepsAlongChain(Geometry::AlignersBothJaws, 0.25f, 2.0f);
+    Arches::CreateAlignerStepsAlongChain(scene, Arches::AlignersBothJaws, 0.25f, 2.0f);
     // Leg 1 (1 -> 2): 0 .. 4; leg 2 (2 -> 3) goes on from 4 without repeating it: 5 .. 8.
     const auto& steps = tooth->GetParameters().stepMatrices;
     ASSERT_EQ(steps.size(), 9u);

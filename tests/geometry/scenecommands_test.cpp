@@ -1,11 +1,11 @@
 // Scene commands: attachments created from the tooth's bracket, the per-step movement table,
 // the next set-up step, moving the active plane, merged sleeve and insert exports, note
 // removal, sections through an overjet or overbite measurement and the lower-jaw nudge.
+#include "arches/alignerdataquestion.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketfixtures.h"
 #include "geometry/face.h"
-#include "geometry/alignerdataquestion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanrun.h"
@@ -274,7 +274,7 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     std::vector<QString> shown;
     Answer answer{false, false};
     // The question the main window installs, answered by the test.
-    struct ScriptedQuestion : Mivo::Geometry::AlignerDataQuestion
+    struct ScriptedQuestion : Mivo::Arches::AlignerDataQuestion
     {
         std::vector<QString>* shown = nullptr;
         const Answer* answer = nullptr;
@@ -289,8 +289,8 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     } question;
     question.shown = &shown;
     question.answer = &answer;
-    Mivo::Geometry::AlignerDataQuestion* previous = Mivo::Geometry::AlignerDataQuestion::Installed();
-    Mivo::Geometry::AlignerDataQuestion::Install(&question);
+    Mivo::Arches::AlignerDataQuestion* previous = Mivo::Arches::AlignerDataQuestion::Installed();
+    Mivo::Arches::AlignerDataQuestion::Install(&question);
     // Cancel: the new attachment is taken back and nothing is left to redo.
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
     ASSERT_TRUE(local.CreateAttachment(
@@ -320,7 +320,7 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     ASSERT_TRUE(local.CreateAttachment(
         tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
     EXPECT_EQ(shown.size(), 2u);
-    Mivo::Geometry::AlignerDataQuestion::Install(previous);
+    Mivo::Arches::AlignerDataQuestion::Install(previous);
     HistoryManager::Instance().Clear();
 }
 

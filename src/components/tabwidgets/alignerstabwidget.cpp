@@ -1,9 +1,10 @@
 #include "components/tabwidgets/alignerstabwidget.h"
 
 #include "arches/alignersdata.h"
+#include "arches/alignersteps.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/mylabel.h"
-#include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -268,7 +269,7 @@ void AlignersTabWidget::Update(Studies::Study* s)
     Geometry::Geometry* scene = Scene();
     // The per-step movements are not stored with the study: worked out once per load.
     if (scene) {
-        for (GeometryObject* tooth : scene->GetAlignerTeeth(Geometry::Geometry::AlignersBothJaws))
+        for (GeometryObject* tooth : Arches::GetAlignerTeeth(*scene, Arches::AlignersBothJaws))
             if (tooth->GetParameters().stepMatrices.size() > 1 &&
                 tooth->stepDistances.size() != tooth->GetParameters().stepMatrices.size())
                 scene->CalculateStepMovements(tooth);
@@ -696,7 +697,7 @@ void AlignersTabWidget::RetimeJawSteps(bool upper)
         object->GetParameters().stepMatrices = SpreadPositions(DistinctStepPositions(object), s);
     }
     // The re-timed steps are the study's data: they must be saved.
-    scene->UpdateAlignerStepMovements();
+    Arches::UpdateAlignerStepMovements(*scene);
     scene->Modified();
     RebuildStepTableFromMapping();
 }

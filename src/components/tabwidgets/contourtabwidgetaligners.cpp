@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include "arches/alignersdata.h"
+#include "arches/alignersteps.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 
@@ -104,15 +105,15 @@ void ContourTabWidget::FillAlignerControls(Geometry::Geometry* scene)
 
 bool ContourTabWidget::AlignerJawChoice(int* jaws) const
 {
-    *jaws = Geometry::Geometry::AlignersBothJaws;
+    *jaws = Arches::AlignersBothJaws;
     if (alignersBothJawsButton->isChecked())
         return true;
     if (alignersUpperJawButton->isChecked()) {
-        *jaws = Geometry::Geometry::AlignersUpperJaw;
+        *jaws = Arches::AlignersUpperJaw;
         return true;
     }
     if (alignersLowerJawButton->isChecked()) {
-        *jaws = Geometry::Geometry::AlignersLowerJaw;
+        *jaws = Arches::AlignersLowerJaw;
         return true;
     }
     return false;
@@ -123,9 +124,9 @@ void ContourTabWidget::PrepareAlignerSteps(Geometry::Geometry* scene, int* jaws)
     // The names of the jaws being created go; with no choice both jaws are made and the
     // names are kept.
     if (AlignerJawChoice(jaws)) {
-        if (*jaws != Geometry::Geometry::AlignersLowerJaw)
+        if (*jaws != Arches::AlignersLowerJaw)
             scene->alignersData.upperPositions.clear();
-        if (*jaws != Geometry::Geometry::AlignersUpperJaw)
+        if (*jaws != Arches::AlignersUpperJaw)
             scene->alignersData.lowerPositions.clear();
     }
     scene->SetInitialNamedMatrix(0, false);
@@ -137,10 +138,10 @@ void ContourTabWidget::CreateAlignersClickedSlot()
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    int jaws = Geometry::Geometry::AlignersBothJaws;
+    int jaws = Arches::AlignersBothJaws;
     PrepareAlignerSteps(scene, &jaws);
-    scene->CreateAlignerSteps(jaws, float(alignerMaxDistanceSpinBox->value()),
-                              float(alignerMaxRotationSpinBox->value()));
+    Arches::CreateAlignerSteps(*scene, jaws, float(alignerMaxDistanceSpinBox->value()),
+                               float(alignerMaxRotationSpinBox->value()));
     scene->SetInitialNamedMatrix(kFinalStep, false);
     Announce();
 }
@@ -150,10 +151,10 @@ void ContourTabWidget::CreateAlignersClickedSlot2()
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    int jaws = Geometry::Geometry::AlignersBothJaws;
+    int jaws = Arches::AlignersBothJaws;
     PrepareAlignerSteps(scene, &jaws);
-    scene->CreateAlignerStepsAlongChain(jaws, float(alignerMaxDistanceSpinBox->value()),
-                                        float(alignerMaxRotationSpinBox->value()));
+    Arches::CreateAlignerStepsAlongChain(*scene, jaws, float(alignerMaxDistanceSpinBox->value()),
+                                         float(alignerMaxRotationSpinBox->value()));
     scene->SetInitialNamedMatrix(kFinalStep, false);
     Announce();
 }

@@ -10,12 +10,12 @@
 #include <memory>
 #include <new>
 
+#include "arches/alignerstoothdistancesobject.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/dialogs/tipdialog.h"
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"
 #include "contours/toothcontour.h"
-#include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

@@ -2,8 +2,9 @@
 // real OpenGL context: the rows, their keys and depths, what the run restores, its progress,
 // its errors, and the study's refresh of stale set-up rows.
 #include "arches/alignersdata.h"
+#include "arches/alignersteps.h"
+#include "arches/alignerstoothdistancesobject.h"
 #include "brackets/bracket.h"
-#include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
@@ -349,7 +350,7 @@ TEST_F(AlignersToothDistances, ComputedStepsAndDistancesSurviveSaveAndLoad)
     ASSERT_NE(g, nullptr);
     g->initialNamedMatrix = 1000;
     g->finalNamedMatrix = 1000;
-    g->CreateAlignerSteps(Geometry::AlignersBothJaws, 0.5f, 2.0f);
+    Mivo::Arches::CreateAlignerSteps(*g, Mivo::Arches::AlignersBothJaws, 0.5f, 2.0f);
     ASSERT_EQ(g->alignersData.upperPositions.size(), 4u);
     ASSERT_EQ(g->alignersData.lowerPositions.size(), 3u);
     AlignersToothDistancesObject steps(g);

@@ -1,8 +1,8 @@
 // Aligner steps of a set-up: bracketed teeth moved between their initial placement and
 // the set-up, divided by the largest movement and turn allowed per step.
+#include "arches/setupstepsjob.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobsetupsteps.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "support/testutil.h"

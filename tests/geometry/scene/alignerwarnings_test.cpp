@@ -1,7 +1,7 @@
 // The confirmations that protect computed aligner steps: answered by a scripted asker, the
 // refused change is taken back for good and the accepted set-up change drops the aligner
 // data in the same undo step.
-#include "geometry/alignerdataquestion.h"
+#include "arches/alignerdataquestion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
@@ -14,7 +14,7 @@
 
 #include <deque>
 
-using Mivo::Geometry::AlignerDataQuestion;
+using Mivo::Arches::AlignerDataQuestion;
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;

@@ -1,9 +1,9 @@
 // Attachments from the user's choices (a scripted chooser over a stand-in catalogue): the
 // limit per tooth, catalogue meshes, edits that rebuild or delete undoably, and drags.
 #include "applicationsettings/applicationsettings.h"
+#include "arches/alignerdataquestion.h"
 #include "brackets/attachmentcatalog.h"
 #include "brackets/attachmentchooser.h"
-#include "geometry/alignerdataquestion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"

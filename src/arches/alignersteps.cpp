@@ -1,10 +1,12 @@
 // Aligner steps: the movement of each tooth from the initial to the final position divided
 // into steps no larger than the per-step limits, the step names of both jaws and the
 // required-step jump forward.
-#include "geometry/geometry.h"
+#include "arches/alignersteps.h"
 
 #include "arches/alignersdata.h"
+#include "arches/setupstepsjob.h"
 #include "brackets/bracket.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
@@ -15,10 +17,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 namespace Mivo {
-namespace Geometry {
+namespace Arches {
+
+using Geometry::GeometryObject;
+using Geometry::GeometryObjectTypes;
+using Scene = Geometry::Geometry;
 
 namespace {
 
@@ -57,9 +64,9 @@ bool IsAlignerTooth(const GeometryObject* object)
 bool IsOfJaw(const GeometryObject* object, int jaws)
 {
     const int code = object->GetType();
-    if (jaws == Geometry::AlignersUpperJaw)
+    if (jaws == AlignersUpperJaw)
         return GeometryObjectTypes::IsUpperJawObject(code);
-    if (jaws == Geometry::AlignersLowerJaw)
+    if (jaws == AlignersLowerJaw)
         return GeometryObjectTypes::IsLowerJawObject(code);
     return true;
 }
@@ -69,7 +76,7 @@ bool IsOfJaw(const GeometryObject* object, int jaws)
 class StepRecorder
 {
 public:
-    StepRecorder(Geometry& scene, int code, float maxDistance, float maxRotation)
+    StepRecorder(Scene& scene, int code, float maxDistance, float maxRotation)
         : scene(scene), code(code), maxDistance(maxDistance), maxRotation(maxRotation)
     {
     }
@@ -77,7 +84,7 @@ public:
     {
         float d = 0.0f;
         float c = 1.0f;
-        scene.GetToothMovement(code, t, r, &d, &c);
+        GetToothMovement(scene, code, t, r, &d, &c);
         const double a = std::acos(std::max(-1.0, std::min(1.0, double(c)))) * 180.0 / kAlignerPi;
         if (d - dLast >= maxDistance || a - aLast >= maxRotation) {
             dLast = d;
@@ -88,7 +95,7 @@ public:
     StepList pairs;
 
 private:
-    Geometry& scene;
+    Scene& scene;
     int code;
     double maxDistance;
     double maxRotation;
@@ -98,7 +105,7 @@ private:
 
 // Translation first (or, exchanged, rotation first): the first fraction runs twice as fast
 // as the second until it is complete, then the second finishes alone.
-StepList FastFirst(Geometry& scene, int code, float maxDistance, float maxRotation, bool translationFirst)
+StepList FastFirst(Scene& scene, int code, float maxDistance, float maxRotation, bool translationFirst)
 {
     StepRecorder recorder(scene, code, maxDistance, maxRotation);
     int32_t i = 0;
@@ -119,7 +126,7 @@ StepList FastFirst(Geometry& scene, int code, float maxDistance, float maxRotati
     return recorder.pairs;
 }
 
-StepList Together(Geometry& scene, int code, float maxDistance, float maxRotation)
+StepList Together(Scene& scene, int code, float maxDistance, float maxRotation)
 {
     StepRecorder recorder(scene, code, maxDistance, maxRotation);
     for (int32_t k = 0; k < kFull; ++k)
@@ -140,10 +147,9 @@ StepList Framed(const StepList& recorded)
 
 // Every tooth of the jaw holds the step matrix 0 at its initial position, and the jaw's
 // step 0 gets its name; used for the jaw that was not chosen and has no steps yet.
-void GiveInitialStep(Geometry& scene, bool upper)
+void GiveInitialStep(Scene& scene, bool upper)
 {
-    for (GeometryObject* object :
-         scene.GetAlignerTeeth(upper ? Geometry::AlignersUpperJaw : Geometry::AlignersLowerJaw))
+    for (GeometryObject* object : GetAlignerTeeth(scene, upper ? AlignersUpperJaw : AlignersLowerJaw))
         object->GetParameters().stepMatrices[0] = object->GetToothCoordinateSystem(0, 0);
     auto& names = upper ? scene.alignersData.upperPositions : scene.alignersData.lowerPositions;
     names[0] = StepName(upper, 0);
@@ -151,13 +157,15 @@ void GiveInitialStep(Geometry& scene, bool upper)
 
 } // namespace
 
-void Geometry::GetToothMovement(int code, int translation, int rotation, float* displacement, float* cosine)
+void GetToothMovement(Scene& scene, int code, int translation, int rotation, float* displacement,
+                      float* cosine)
 {
     float d = 0.0f;
     float c = 1.0f;
-    const Brackets::Bracket* bracket = GetGeometryObjectOfType(code) ? GetBracketOfType(code) : nullptr;
+    const Brackets::Bracket* bracket =
+        scene.GetGeometryObjectOfType(code) ? scene.GetBracketOfType(code) : nullptr;
     if (bracket && GeometryObjectTypes::IsToothOrAttachment(code)) {
-        GetToothMovementToStep(code, translation, rotation, &d, &c);
+        scene.GetToothMovementToStep(code, translation, rotation, &d, &c);
         // Without mid points no plane can be laid through the bracket: no rotation.
         if (!bracket->IsMidPointDefined())
             c = 1.0f;
@@ -168,16 +176,42 @@ void Geometry::GetToothMovement(int code, int translation, int rotation, float* 
         *cosine = c;
 }
 
-void Geometry::NextRequiredStep()
+bool CalculateSetupSteps(Scene& scene)
+{
+    std::unique_ptr<Geometry::GeometryJobCalculateSetupSteps> job(
+        new (std::nothrow) Geometry::GeometryJobCalculateSetupSteps(&scene));
+    if (!job)
+        return false;
+    // The job takes the scene's step limits: the largest move (mm) and turn (degrees) per step.
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
+    job->SetParams(parameters.displayValues2[0], parameters.displayValues2[1]);
+    const char* title = QT_TRANSLATE_NOOP("Geometry", "Calculating setup steps...");
+    job->Run(scene.progress, QCoreApplication::translate("Geometry", title).toStdWString());
+    if (!job->IsOk())
+        return false;
+    // One undo step holding the scene's record from before the change.
+    if (auto* set = new (std::nothrow) History::HistorySet()) {
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    parameters.setupSteps = job->GetSteps();
+    scene.Modified();
+    scene.Changed0();
+    scene.Changed1();
+    return true;
+}
+
+void NextRequiredStep(Scene& scene)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set) {
-        AddOcclusionRefreshCommand(set);
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        scene.AddOcclusionRefreshCommand(set);
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
         // The shown set-up position lies outside the scene record.
         set->Add(new (std::nothrow)
-                     History::Geometry::HistoryCommandGeometry(set, 3, this, nullptr, nullptr));
+                     History::Geometry::HistoryCommandGeometry(set, 3, &scene, nullptr, nullptr));
     }
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     if (parameters.colourMapOn) {
         parameters.colourMapOn = false;
         parameters.colourMapMode = 0;
@@ -189,37 +223,37 @@ void Geometry::NextRequiredStep()
     if (!steps.empty()) {
         next = steps.back();
         for (const int32_t step : steps) {
-            if (step > initialNamedMatrix) {
+            if (step > scene.initialNamedMatrix) {
                 next = step;
                 break;
             }
         }
     }
-    initialNamedMatrix = next;
-    finalNamedMatrix = next;
-    Modified();
-    Changed0();
-    Changed1();
+    scene.initialNamedMatrix = next;
+    scene.finalNamedMatrix = next;
+    scene.Modified();
+    scene.Changed0();
+    scene.Changed1();
 }
 
-bool Geometry::IsUpperJawMovingInStep(int step) const
+bool IsUpperJawMovingInStep(const Scene& scene, int step)
 {
-    return HasUpperTeethMovementInStep(&step);
+    return scene.HasUpperTeethMovementInStep(&step);
 }
 
-bool Geometry::IsLowerJawMovingInStep(int step) const
+bool IsLowerJawMovingInStep(const Scene& scene, int step)
 {
-    return HasLowerTeethMovementInStep(step);
+    return scene.HasLowerTeethMovementInStep(step);
 }
 
-std::vector<std::pair<int32_t, int32_t>> Geometry::GetAlignerStepList(int code, float maxDistance,
-                                                                      float maxRotation, bool togetherOnly)
+std::vector<std::pair<int32_t, int32_t>> GetAlignerStepList(Scene& scene, int code, float maxDistance,
+                                                            float maxRotation, bool togetherOnly)
 {
-    const StepList together = Together(*this, code, maxDistance, maxRotation);
+    const StepList together = Together(scene, code, maxDistance, maxRotation);
     if (togetherOnly)
         return Framed(together);
-    const StepList translation = FastFirst(*this, code, maxDistance, maxRotation, true);
-    const StepList rotation = FastFirst(*this, code, maxDistance, maxRotation, false);
+    const StepList translation = FastFirst(scene, code, maxDistance, maxRotation, true);
+    const StepList rotation = FastFirst(scene, code, maxDistance, maxRotation, false);
     const size_t t = translation.size();
     const size_t r = rotation.size();
     const size_t b = together.size();
@@ -230,30 +264,31 @@ std::vector<std::pair<int32_t, int32_t>> Geometry::GetAlignerStepList(int code, 
     return Framed(translation);
 }
 
-std::vector<GeometryObject*> Geometry::GetAlignerTeeth(int jaws) const
+std::vector<GeometryObject*> GetAlignerTeeth(const Scene& scene, int jaws)
 {
     std::vector<GeometryObject*> teeth;
-    for (GeometryObject* object : objects)
+    for (GeometryObject* object : scene.objects)
         if (IsAlignerTooth(object) && IsOfJaw(object, jaws))
             teeth.push_back(object);
     return teeth;
 }
 
-void Geometry::CreateAlignerSteps(int jaws, float maxDistance, float maxRotation)
+void CreateAlignerSteps(Scene& scene, int jaws, float maxDistance, float maxRotation)
 {
     std::vector<std::pair<GeometryObject*, StepList>> lists;
     int32_t upperCount = 0;
     int32_t lowerCount = 0;
-    for (GeometryObject* object : GetAlignerTeeth(jaws)) {
+    for (GeometryObject* object : GetAlignerTeeth(scene, jaws)) {
         object->GetParameters().stepMatrices.clear();
-        StepList list = GetAlignerStepList(object->GetType(), maxDistance, maxRotation, false);
+        StepList list = GetAlignerStepList(scene, object->GetType(), maxDistance, maxRotation, false);
         int32_t& count = GeometryObjectTypes::IsUpperJawObject(object->GetType()) ? upperCount : lowerCount;
         count = std::max(count, int32_t(list.size()));
         lists.emplace_back(object, std::move(list));
     }
 
+    AlignersData& data = scene.alignersData;
     const auto fill = [&](bool upper, int32_t count) {
-        auto& names = upper ? alignersData.upperPositions : alignersData.lowerPositions;
+        auto& names = upper ? data.upperPositions : data.lowerPositions;
         for (int32_t k = 0; k < count; ++k) {
             names[uint32_t(k)] = StepName(upper, k);
             for (auto& entry : lists) {
@@ -268,48 +303,48 @@ void Geometry::CreateAlignerSteps(int jaws, float maxDistance, float maxRotation
     };
     if (jaws == AlignersBothJaws || jaws == AlignersUpperJaw)
         fill(true, upperCount);
-    if (jaws == AlignersUpperJaw && alignersData.lowerPositions.size() <= 1)
-        GiveInitialStep(*this, false);
+    if (jaws == AlignersUpperJaw && data.lowerPositions.size() <= 1)
+        GiveInitialStep(scene, false);
     if ((jaws == AlignersBothJaws || jaws == AlignersLowerJaw) && lowerCount >= 1)
         fill(false, lowerCount);
-    if (jaws == AlignersLowerJaw && lowerCount == 0 && alignersData.upperPositions.size() <= 1)
-        GiveInitialStep(*this, true);
+    if (jaws == AlignersLowerJaw && lowerCount == 0 && data.upperPositions.size() <= 1)
+        GiveInitialStep(scene, true);
 
-    UpdateAlignerStepMovements();
+    UpdateAlignerStepMovements(scene);
     // Outside the undo history, but the steps must not be lost at close unasked.
-    Modified();
+    scene.Modified();
 }
 
-void Geometry::CreateAlignerStepsAlongChain(int jaws, float maxDistance, float maxRotation)
+void CreateAlignerStepsAlongChain(Scene& scene, int jaws, float maxDistance, float maxRotation)
 {
-    const uint32_t first = GetInitialId();
-    const uint32_t last = GetActiveId();
+    const uint32_t first = scene.GetInitialId();
+    const uint32_t last = scene.GetActiveId();
     if (first == last)
         return;
     // The positions between the two; ids of removed positions are passed over.
     std::vector<uint32_t> chain;
     const int64_t step = last > first ? 1 : -1;
     for (int64_t id = first;; id += step) {
-        if (GetNames().count(uint32_t(id)))
+        if (scene.GetNames().count(uint32_t(id)))
             chain.push_back(uint32_t(id));
         if (uint32_t(id) == last)
             break;
     }
 
-    const std::vector<GeometryObject*> teeth = GetAlignerTeeth(jaws);
+    const std::vector<GeometryObject*> teeth = GetAlignerTeeth(scene, jaws);
     for (GeometryObject* object : teeth)
         object->GetParameters().stepMatrices.clear();
     // The legs end to end: each leg's step 0 is the previous leg's last step.
     int32_t upperCount = 0;
     int32_t lowerCount = 0;
     for (size_t leg = 0; leg + 1 < chain.size(); ++leg) {
-        SetInitialId(chain[leg], nullptr);
-        SetActiveId(chain[leg + 1], nullptr);
+        scene.SetInitialId(chain[leg], nullptr);
+        scene.SetActiveId(chain[leg + 1], nullptr);
         std::vector<StepList> lists;
         int32_t upperLength = 0;
         int32_t lowerLength = 0;
         for (GeometryObject* object : teeth) {
-            lists.push_back(GetAlignerStepList(object->GetType(), maxDistance, maxRotation, true));
+            lists.push_back(GetAlignerStepList(scene, object->GetType(), maxDistance, maxRotation, true));
             int32_t& length =
                 GeometryObjectTypes::IsUpperJawObject(object->GetType()) ? upperLength : lowerLength;
             length = std::max(length, int32_t(lists.back().size()));
@@ -331,32 +366,33 @@ void Geometry::CreateAlignerStepsAlongChain(int jaws, float maxDistance, float m
         if (lowerLength > 0)
             lowerCount = std::max(lowerCount - 1, 0) + lowerLength;
     }
-    SetInitialId(first, nullptr);
-    SetActiveId(last, nullptr);
+    scene.SetInitialId(first, nullptr);
+    scene.SetActiveId(last, nullptr);
+    AlignersData& data = scene.alignersData;
     const auto name = [&](bool upper, int32_t count) {
-        auto& names = upper ? alignersData.upperPositions : alignersData.lowerPositions;
+        auto& names = upper ? data.upperPositions : data.lowerPositions;
         for (int32_t k = 0; k < count; ++k)
             names[uint32_t(k)] = StepName(upper, k);
     };
     if (jaws == AlignersBothJaws || jaws == AlignersUpperJaw)
         name(true, upperCount);
-    if (jaws == AlignersUpperJaw && alignersData.lowerPositions.size() <= 1)
-        GiveInitialStep(*this, false);
+    if (jaws == AlignersUpperJaw && data.lowerPositions.size() <= 1)
+        GiveInitialStep(scene, false);
     if ((jaws == AlignersBothJaws || jaws == AlignersLowerJaw) && lowerCount >= 1)
         name(false, lowerCount);
-    if (jaws == AlignersLowerJaw && lowerCount == 0 && alignersData.upperPositions.size() <= 1)
-        GiveInitialStep(*this, true);
+    if (jaws == AlignersLowerJaw && lowerCount == 0 && data.upperPositions.size() <= 1)
+        GiveInitialStep(scene, true);
 
-    UpdateAlignerStepMovements();
-    Modified();
+    UpdateAlignerStepMovements(scene);
+    scene.Modified();
 }
 
-void Geometry::UpdateAlignerStepMovements()
+void UpdateAlignerStepMovements(Scene& scene)
 {
-    for (GeometryObject* object : objects)
+    for (GeometryObject* object : scene.objects)
         if (IsAlignerTooth(object))
-            CalculateStepMovements(object);
+            scene.CalculateStepMovements(object);
 }
 
-} // namespace Geometry
+} // namespace Arches
 } // namespace Mivo

@@ -1,23 +1,25 @@
 // The two confirmations that protect the per-step matrices of computed aligners: after an
 // attachment change and before a set-up change is applied. Both work on the change the
 // caller has just committed as the newest undo set.
-#include "geometry/geometry.h"
+#include "arches/alignersteps.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <new>
 
-#include "geometry/alignerdataquestion.h"
+#include "arches/alignerdataquestion.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "studies/study.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Arches {
+
+using Geometry::GeometryObject;
 
 namespace {
 
@@ -44,11 +46,11 @@ void AddTo(History::HistorySet* set, History::HistoryCommand* command)
 
 } // namespace
 
-bool Geometry::ConfirmAttachmentChange()
+bool ConfirmAttachmentChange(Geometry::Geometry& scene)
 {
-    if (!study || !study->showAttachmentWarning)
+    if (!scene.IsAttachmentWarningOn())
         return true;
-    if (!AnyAlignerData(objects) || !setupTabVisible)
+    if (!AnyAlignerData(scene.objects) || !scene.setupTabVisible)
         return true;
     AlignerDataQuestion* question = AlignerDataQuestion::Installed();
     bool dontShowAgain = false;
@@ -60,15 +62,15 @@ bool Geometry::ConfirmAttachmentChange()
                                                    "aligners treatment"),
             QCoreApplication::translate("QObject", "Don't show this warning again"), dontShowAgain);
     if (dontShowAgain)
-        study->showAttachmentWarning = 0;
+        scene.TurnAttachmentWarningOff();
     if (!keep)
         History::HistoryManager::Instance().UndoAndForget();
     return true;
 }
 
-bool Geometry::ConfirmSetupChange()
+bool ConfirmSetupChange(Geometry::Geometry& scene)
 {
-    if (!AnyAlignerData(objects))
+    if (!AnyAlignerData(scene.objects))
         return true;
     AlignerDataQuestion* question = AlignerDataQuestion::Installed();
     const bool apply =
@@ -87,18 +89,19 @@ bool Geometry::ConfirmSetupChange()
     History::HistorySet* own = nullptr;
     if (!set)
         set = own = new (std::nothrow) History::HistorySet();
-    AddTo(set, new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    AddTo(set, new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     parameters.setupPairs.clear();
     parameters.selectedAlignerStep = -1;
     parameters.shownAlignerSteps[0] = 0;
     parameters.shownAlignerSteps[1] = 0;
     parameters.setupMaps1.clear();
     parameters.setupMaps2.clear();
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : scene.objects) {
         if (!HasAlignerData(object))
             continue;
         AddTo(set, new (std::nothrow)
-                       History::Geometry::HistoryCommandGeometryObject(set, 0, this, object, nullptr));
+                       History::Geometry::HistoryCommandGeometryObject(set, 0, &scene, object, nullptr));
         object->GetParameters().stepMatrices.clear();
     }
     if (own)
@@ -106,5 +109,5 @@ bool Geometry::ConfirmSetupChange()
     return true;
 }
 
-} // namespace Geometry
+} // namespace Arches
 } // namespace Mivo

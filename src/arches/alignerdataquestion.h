@@ -3,7 +3,7 @@
 #include <QString>
 
 namespace Mivo {
-namespace Geometry {
+namespace Arches {
 
 // The questions the scene asks before a change that aligner data rest on is kept. The main
 // window installs its message boxes; tests install one that answers for them. Without one
@@ -24,5 +24,5 @@ public:
     static AlignerDataQuestion* Installed();
 };
 
-} // namespace Geometry
+} // namespace Arches
 } // namespace Mivo

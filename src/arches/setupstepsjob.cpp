@@ -1,4 +1,4 @@
-#include "geometry/geometryjob/geometryjobsetupsteps.h"
+#include "arches/setupstepsjob.h"
 
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"

@@ -1,7 +1,7 @@
-#include "geometry/alignerdataquestion.h"
+#include "arches/alignerdataquestion.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Arches {
 
 namespace {
 AlignerDataQuestion* installed = nullptr;
@@ -17,5 +17,5 @@ AlignerDataQuestion* AlignerDataQuestion::Installed()
     return installed;
 }
 
-} // namespace Geometry
+} // namespace Arches
 } // namespace Mivo

@@ -1,4 +1,4 @@
-#include "geometry/alignerstoothdistancesobject.h"
+#include "arches/alignerstoothdistancesobject.h"
 
 #include "arches/alignersdata.h"
 #include "geometry/geometry.h"
