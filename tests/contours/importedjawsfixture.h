@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ using Mivo::Studies::Study;
 // several hundred cuts of the pick tables run in minutes.
 constexpr int kTrianglesPerJaw = 60000;
 
+// How far beyond the crowns' feet a scan without base reaches (see GeneratedJaws::WithoutBase).
+constexpr double kBaseCutDepth = 8.0; // mm
+
 // One crown of the generator, in the frame of the imported jaw.
 struct Crown
 {
@@ -66,6 +70,13 @@ struct GeneratedJaws
     const Crown* ByTooth(int32_t tooth) const;
 
     static const GeneratedJaws& Instance();
+    // The same jaws scanned without a base, as an intra-oral scan leaves them: every face that
+    // reaches more than kBaseCutDepth beyond the crowns' feet on the side away from the crowns
+    // (below the lower jaw's highest foot, above the upper jaw's lowest) dropped from the
+    // generated files, which are written again as binary STL. The generator's side walls run
+    // from the gum's edge to the base in one face, so each jaw is then open along one loop
+    // round the edge of its gum; the crowns and their records are the same.
+    static const GeneratedJaws& WithoutBase();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -155,11 +166,17 @@ struct MeshReport
     size_t overused = 0;    // edges with three faces or more
     size_t misoriented = 0; // edges whose two faces run it the same way
     size_t pinched = 0;     // vertices whose faces form separate fans
-    double volume = 0.0;    // signed; positive for outward winding
+    // Signed; positive for outward winding. Each loop of open edges is closed by a fan round
+    // the mean of its corners, so that an open scan's volume tells its winding too.
+    double volume = 0.0;
     bool Clean() const { return faces > 0 && degenerate == 0 && border == 0 && overused == 0 && misoriented == 0 && pinched == 0; }
     std::string Describe() const;
 };
 MeshReport Inspect(const Mesh& mesh);
+
+// The open edges of a mesh, each as the positions of its two ends (the smaller first), sorted.
+using EdgeAt = std::array<float, 6>;
+std::vector<EdgeAt> OpenEdges(const Mesh& mesh);
 
 // The signed volume of the part of a closed mesh on the given side of the horizontal plane
 // z = planeZ (side +1: above, -1: below); positive for outward winding.
