@@ -25,8 +25,8 @@ double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<Work
 double EnclosedVolume(const Geometry::GeometryObject& object, bool* closed = nullptr);
 
 // -1 when the mesh winds inwards, else +1. A closed mesh tells it by its volume; so does an
-// open one (a scan without base, with holes) whose border fans close it round a clear
-// volume. A patch too flat to enclose one (a crease) keeps the winding it is stored with.
+// open one that wraps round the volume its border fans close (a scan without base, with
+// holes). A sheet, flat or creased, has no inside and keeps the winding it is stored with.
 int Sign(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
 int Sign(const Geometry::GeometryObject& object);
 

@@ -372,13 +372,16 @@ struct Corners
     uint32_t a, b, c;
 };
 
-// What WindingVolume finds: the enclosed volume, whether the faces have no border, and the
-// diagonal of the box round their corners.
+// What WindingVolume finds: the enclosed volume, whether the faces have no border, the
+// diagonal of the box round their corners, the faces' area and the length of the sum of
+// their area vectors (as long as the area for a flat patch, nothing for a closed mesh).
 struct Winding
 {
     double volume = 0.0;
     bool closed = false;
     double extent = 0.0;
+    double area = 0.0;
+    double netArea = 0.0;
 };
 
 // The volume over the faces given by corners(i) (false: skip the face) with positions
@@ -479,6 +482,7 @@ Winding WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, P
                a[2] * (b[0] * c[1] - b[1] * c[0]);
     };
     double six = 0.0;
+    double net[3] = {0.0, 0.0, 0.0};
     for (size_t i = 0; i < faceCount; ++i) {
         Corners f;
         if (!corners(i, f) || f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
@@ -488,7 +492,14 @@ Winding WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, P
         position(f.b, b);
         position(f.c, c);
         six += sixTimes(a, b, c);
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double w[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        result.area += 0.5 * std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        for (int k = 0; k < 3; ++k)
+            net[k] += 0.5 * n[k];
     }
+    result.netArea = std::sqrt(net[0] * net[0] + net[1] * net[1] + net[2] * net[2]);
     // The fans: for a border edge a -> b of a face, the fan's triangle runs b -> a.
     for (uint64_t e : border) {
         double a[3], b[3];
@@ -500,15 +511,21 @@ Winding WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, P
     return result;
 }
 
-// The sign of the winding: a closed mesh always tells it; an open one only when what it
-// encloses with the fans over its border is more than a flat or folded patch holds, a
-// thousandth of the cube on the diagonal of its box (a jaw scan open at its base encloses
-// some hundred times that).
+// The sign of the winding: a closed mesh always tells it by its volume. An open one tells
+// it only when it wraps round what it encloses with the fans over its border, as a scan open
+// at its base or with holes does: its area vectors then partly cancel (their sum is about
+// 0.4 of the area for a full arch open a few millimetres below the gum line, under 0.8 for
+// what is left of it once the crowns are cut off, 0.5 for a hemisphere), and the volume is
+// more than a thin lens holds (a ten-thousandth of the cube on the diagonal of its box). A
+// sheet, flat or gently creased, has no inside of its own: its area vectors add up to
+// nearly its area (over 0.9 of it), and it keeps the winding it is stored with.
 int WindingSign(const Winding& winding)
 {
     if (winding.closed)
         return winding.volume < 0.0 ? -1 : 1;
-    const double least = 1e-3 * winding.extent * winding.extent * winding.extent;
+    if (winding.netArea > 0.9 * winding.area)
+        return 1;
+    const double least = 1e-4 * winding.extent * winding.extent * winding.extent;
     return winding.volume < -least ? -1 : 1;
 }
 

@@ -7,24 +7,28 @@
 // geometry gives); the rest of each jaw closed where the teeth left it and, as the exact
 // check program sees it, not cutting into itself; the cut study saved and reopened with
 // every tooth as it was. A cut that takes a sliver for a tooth is refused with the tooth's
-// number and rolled back.
+// number and rolled back. The same jaws scanned without a base are cut the same way: the
+// teeth as from the closed jaws, the rest of each jaw open along the scan's border only.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
+#include "contours/workface.h"
+#include "contours/workvertex.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -493,6 +497,69 @@ TEST(ImportedJawsWithoutBase, ImportedJawsAreOpenAtTheBaseAndWoundInwards)
                     nearest = std::min(nearest, DistanceOutside(crown->outline, end));
         EXPECT_GT(nearest, 1.0);
         EXPECT_LT(report.volume, 0.0) << report.Describe();
+    }
+}
+
+// The winding the cut works in comes from the open scan itself: wound inwards as imported,
+// outwards once turned, whether it is open only at its base or has holes besides (faces gone
+// within a radius of a few spots on the gum and crowns); the volume it encloses with every
+// loop closed is the test's own volume of the scan (holes closed nearly flat change it little).
+TEST(ImportedJawsWithoutBase, WindingOfTheOpenScanIsReadFromTheScan)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::WithoutBase();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    const CutGuard guard;
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    ASSERT_NE(study, nullptr);
+    const Geometry& g = *study->GetGeometry(0);
+    struct HoleCase
+    {
+        const char* name;
+        int holes;     // spots spread over the scan's vertices
+        double radius; // mm
+    };
+    const HoleCase cases[] = {{"open at the base only", 0, 0.0},
+                              {"and six small holes", 6, 1.0},
+                              {"and two holes of 3 mm", 2, 3.0}};
+    for (bool lower : {false, true}) {
+        const GeometryObject* jaw = g.GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw);
+        ASSERT_NE(jaw, nullptr);
+        const double reference = Inspect(MeshOf(*jaw)).volume;
+        ASSERT_LT(reference, 0.0);
+        for (const HoleCase& hole : cases) {
+            SCOPED_TRACE(std::string(lower ? "lower, " : "upper, ") + hole.name);
+            std::vector<Mivo::Contours::WorkVertex> vertices(jaw->GetVertexCount());
+            for (uint32_t i = 0; i < jaw->GetVertexCount(); ++i) {
+                const Point& p = jaw->GetVertices()[i].position;
+                vertices[i].position = Mivo::Math::InitDoublePoint(p.x, p.y, p.z);
+            }
+            std::vector<Mivo::Contours::WorkFace> faces(jaw->GetFaceCount());
+            size_t removed = 0;
+            for (uint32_t i = 0; i < jaw->GetFaceCount(); ++i) {
+                const Mivo::Geometry::Face& f = jaw->GetFaces()[i];
+                faces[i].a = f.a;
+                faces[i].b = f.b;
+                faces[i].c = f.c;
+                for (int k = 1; k <= hole.holes; ++k) {
+                    const uint32_t centre = uint32_t(size_t(k) * jaw->GetVertexCount() / size_t(hole.holes + 1));
+                    const Point& spot = jaw->GetVertices()[centre].position;
+                    const Point& corner = jaw->GetVertices()[f.a].position;
+                    if (std::hypot(std::hypot(corner.x - spot.x, corner.y - spot.y), corner.z - spot.z) < hole.radius)
+                        faces[i].removed = 1;
+                }
+                removed += faces[i].removed;
+            }
+            EXPECT_EQ(removed > 0, hole.holes > 0);
+            bool closed = true;
+            const double volume = Mivo::Contours::MeshWinding::EnclosedVolume(faces, vertices, &closed);
+            EXPECT_FALSE(closed);
+            EXPECT_NEAR(volume / reference, 1.0, hole.holes ? 0.01 : 1e-5) << volume << " against " << reference;
+            EXPECT_EQ(Mivo::Contours::MeshWinding::Sign(faces, vertices), -1);
+            Mivo::Contours::MeshWinding::Reverse(faces, vertices);
+            EXPECT_EQ(Mivo::Contours::MeshWinding::Sign(faces, vertices), 1);
+        }
     }
 }
 
