@@ -16,16 +16,17 @@ class GeometryObject;
 namespace Contours {
 namespace MeshWinding {
 
-// The volume the faces enclose, measured from the mean of the border's corners (of all
-// corners when there is no border), so that an open piece such as a crown cut from the jaw
-// counts as closed by a cap over its border. Positive when the faces wind outwards. closed,
-// when given, tells whether the mesh has no border. Removed faces do not count.
+// The volume the faces enclose, each loop of their border (the open base of a scan, a hole
+// in it, the border of a crown cut from the jaw) closed by a fan round the mean of its
+// corners. Positive when the faces wind outwards. closed, when given, tells whether the mesh
+// has no border. Removed faces do not count.
 double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                       bool* closed = nullptr);
 double EnclosedVolume(const Geometry::GeometryObject& object, bool* closed = nullptr);
 
-// -1 when a closed mesh winds inwards, else +1. Only a closed mesh tells its outside by
-// itself; an open one (a scan without base, a crease) keeps the winding it is stored with.
+// -1 when the mesh winds inwards, else +1. A closed mesh tells it by its volume; so does an
+// open one that wraps round the volume its border fans close (a scan without base, with
+// holes). A sheet, flat or creased, has no inside and keeps the winding it is stored with.
 int Sign(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
 int Sign(const Geometry::GeometryObject& object);
 

@@ -229,7 +229,10 @@ public:
     bool FillLoopConcentric(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                             std::vector<BorderEdge>& loop, const Math::DoublePoint& centre,
                             const double* xyFactors, const double* zFactors, int rings);
-    bool FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices);
+    // Fills every loop of the border; with keepOpen (sorted keys of edges, the smaller corner
+    // in the high half), a loop that runs along one of those edges stays open.
+    bool FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                            const std::vector<uint64_t>* keepOpen = nullptr);
     // Per vertex the faces using it, in face order; the lists come from pool.
     static uint32_t BuildVertexFaces(const std::vector<WorkFace>& faces,
                                      std::vector<Geometry::VertexConnections>& lists, Utils::MemoryPool& pool);
@@ -264,10 +267,11 @@ public:
     // pinches a corner of the scan is made again with the scan faces at that corner cut
     // away too, and taken back if that does not help. firstMade is kept pointing at the
     // first made face. With scanRingsPerAttempt, attempt k also cuts away the scan faces
-    // k * scanRingsPerAttempt rings round those faces. True when no made face crosses
-    // another face at the end.
+    // k * scanRingsPerAttempt rings round those faces. Loops along keepOpen's edges stay open
+    // (see FillAllBorderLoops). True when no made face crosses another face at the end.
     bool RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t& firstMade,
-                                int attempts, int scanRingsPerAttempt = 0);
+                                int attempts, int scanRingsPerAttempt = 0,
+                                const std::vector<uint64_t>* keepOpen = nullptr);
     static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
                                     int iterations);

@@ -732,14 +732,23 @@ bool ToothContour::FillLoopConcentric(std::vector<WorkFace>& faces, std::vector<
     return true;
 }
 
-bool ToothContour::FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+bool ToothContour::FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                      const std::vector<uint64_t>* keepOpen)
 {
     std::vector<BorderEdge> edges = CollectBorderEdges(faces, vertices.size());
     const std::vector<std::pair<int32_t, uint32_t>> byFirst = IndexByFirst(edges);
+    const auto keptOpen = [keepOpen](const BorderEdge& e) {
+        const uint32_t a = uint32_t(std::min(e.first, e.second)), b = uint32_t(std::max(e.first, e.second));
+        return std::binary_search(keepOpen->begin(), keepOpen->end(), uint64_t(a) << 32 | b);
+    };
     for (size_t i = 0; i < edges.size(); ++i) {
         if (edges[i].label != 0)
             continue;
         const std::vector<BorderEdge> chain = ChainFrom(edges, i, byFirst);
+        // The border the scan itself has (a scan without base) is no hole to close: filled,
+        // it would span the jaw's base and run through the jaw.
+        if (keepOpen && std::any_of(chain.begin(), chain.end(), keptOpen))
+            continue;
         // A border that passes a vertex twice (two holes touching at a corner) is filled as
         // the simple loops it is made of: filled as one, the rings round it would put faces
         // on the same edge from both loops.

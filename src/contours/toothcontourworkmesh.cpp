@@ -372,17 +372,32 @@ struct Corners
     uint32_t a, b, c;
 };
 
-// The volume over the faces given by corners(i) (false: skip the face) with positions
-// position(v): from the mean of the border's corners, found as the directed edges whose
-// reverse no face runs.
-template <class CornersOf, class PositionOf>
-double WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, PositionOf position, bool* closed)
+// What WindingVolume finds: the enclosed volume, whether the faces have no border, the
+// diagonal of the box round their corners, the faces' area and the length of the sum of
+// their area vectors (as long as the area for a flat patch, nothing for a closed mesh).
+struct Winding
 {
-    if (closed)
-        *closed = false;
+    double volume = 0.0;
+    bool closed = false;
+    double extent = 0.0;
+    double area = 0.0;
+    double netArea = 0.0;
+};
+
+// The volume over the faces given by corners(i) (false: skip the face) with positions
+// position(v). The border, the directed edges whose reverse no face runs, falls into its
+// connected loops (a scan open at its base, the small holes a scan leaves); each loop is
+// closed by a fan of triangles round the mean of its corners, so that the faces and the
+// fans together enclose the volume whatever the number and size of the loops.
+template <class CornersOf, class PositionOf>
+Winding WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, PositionOf position)
+{
+    Winding result;
     std::vector<uint64_t> edges;
     edges.reserve(faceCount * 3);
     double total[3] = {0.0, 0.0, 0.0};
+    double low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    double high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     size_t used = 0;
     for (size_t i = 0; i < faceCount; ++i) {
         Corners f;
@@ -394,32 +409,80 @@ double WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, Po
         for (uint32_t v : {f.a, f.b, f.c}) {
             double p[3];
             position(v, p);
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 3; ++k) {
                 total[k] += p[k];
+                low[k] = std::min(low[k], p[k]);
+                high[k] = std::max(high[k], p[k]);
+            }
             ++used;
         }
     }
     if (used == 0)
-        return 0.0;
+        return result;
+    result.extent = std::sqrt((high[0] - low[0]) * (high[0] - low[0]) + (high[1] - low[1]) * (high[1] - low[1]) +
+                              (high[2] - low[2]) * (high[2] - low[2]));
     std::sort(edges.begin(), edges.end());
-    double border[3] = {0.0, 0.0, 0.0};
-    size_t borderCount = 0;
+    std::vector<uint64_t> border;
     for (uint64_t e : edges) {
         const uint64_t reverse = (e << 32) | (e >> 32);
-        if (std::binary_search(edges.begin(), edges.end(), reverse))
-            continue;
+        if (!std::binary_search(edges.begin(), edges.end(), reverse))
+            border.push_back(e);
+    }
+    result.closed = border.empty();
+
+    // The loops of the border: its corners joined along its edges.
+    std::unordered_map<uint32_t, uint32_t> slot;
+    std::vector<uint32_t> parent;
+    const auto slotOf = [&](uint32_t v) {
+        const auto found = slot.emplace(v, uint32_t(parent.size()));
+        if (found.second)
+            parent.push_back(found.first->second);
+        return found.first->second;
+    };
+    const auto root = [&parent](uint32_t s) {
+        while (parent[s] != s)
+            s = parent[s] = parent[parent[s]];
+        return s;
+    };
+    for (uint64_t e : border) {
+        const uint32_t from = root(slotOf(uint32_t(e >> 32)));
+        const uint32_t to = root(slotOf(uint32_t(e)));
+        parent[from] = to;
+    }
+    std::vector<std::array<double, 4>> centre(parent.size(), std::array<double, 4>{{0.0, 0.0, 0.0, 0.0}});
+    double borderMean[3] = {0.0, 0.0, 0.0};
+    for (uint64_t e : border) {
         double p[3];
         position(uint32_t(e >> 32), p);
-        for (int k = 0; k < 3; ++k)
-            border[k] += p[k];
-        ++borderCount;
+        std::array<double, 4>& c = centre[root(slot[uint32_t(e >> 32)])];
+        for (int k = 0; k < 3; ++k) {
+            c[size_t(k)] += p[k];
+            borderMean[k] += p[k];
+        }
+        c[3] += 1.0;
     }
-    if (closed)
-        *closed = borderCount == 0;
+    for (std::array<double, 4>& c : centre)
+        if (c[3] > 0.0)
+            for (size_t k = 0; k < 3; ++k)
+                c[k] /= c[3];
+
+    // Measured from the mean of the border's corners (of all corners when there is none):
+    // with one loop its fan adds nothing from there.
     double o[3];
     for (int k = 0; k < 3; ++k)
-        o[k] = borderCount ? border[k] / double(borderCount) : total[k] / double(used);
+        o[k] = border.empty() ? total[k] / double(used) : borderMean[k] / double(border.size());
+    const auto sixTimes = [&o](const double* pa, const double* pb, const double* pc) {
+        double a[3], b[3], c[3];
+        for (int k = 0; k < 3; ++k) {
+            a[k] = pa[k] - o[k];
+            b[k] = pb[k] - o[k];
+            c[k] = pc[k] - o[k];
+        }
+        return a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+               a[2] * (b[0] * c[1] - b[1] * c[0]);
+    };
     double six = 0.0;
+    double net[3] = {0.0, 0.0, 0.0};
     for (size_t i = 0; i < faceCount; ++i) {
         Corners f;
         if (!corners(i, f) || f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
@@ -428,22 +491,52 @@ double WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, Po
         position(f.a, a);
         position(f.b, b);
         position(f.c, c);
-        for (int k = 0; k < 3; ++k) {
-            a[k] -= o[k];
-            b[k] -= o[k];
-            c[k] -= o[k];
-        }
-        six += a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
-               a[2] * (b[0] * c[1] - b[1] * c[0]);
+        six += sixTimes(a, b, c);
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double w[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        result.area += 0.5 * std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        for (int k = 0; k < 3; ++k)
+            net[k] += 0.5 * n[k];
     }
-    return six / 6.0;
+    result.netArea = std::sqrt(net[0] * net[0] + net[1] * net[1] + net[2] * net[2]);
+    // The fans: for a border edge a -> b of a face, the fan's triangle runs b -> a.
+    for (uint64_t e : border) {
+        double a[3], b[3];
+        position(uint32_t(e >> 32), a);
+        position(uint32_t(e), b);
+        six += sixTimes(centre[root(slot[uint32_t(e >> 32)])].data(), b, a);
+    }
+    result.volume = six / 6.0;
+    return result;
+}
+
+// The sign of the winding: a closed mesh always tells it by its volume. An open one tells
+// it only when it wraps round what it encloses with the fans over its border, as a scan open
+// at its base or with holes does: its area vectors then partly cancel (their sum is about
+// 0.4 of the area for a full arch open a few millimetres below the gum line, under 0.8 for
+// what is left of it once the crowns are cut off, 0.5 for a hemisphere), and the volume is
+// more than a thin lens holds (a ten-thousandth of the cube on the diagonal of its box). A
+// sheet, flat or gently creased, has no inside of its own: its area vectors add up to
+// nearly its area (over 0.9 of it), and it keeps the winding it is stored with.
+int WindingSign(const Winding& winding)
+{
+    if (winding.closed)
+        return winding.volume < 0.0 ? -1 : 1;
+    if (winding.netArea > 0.9 * winding.area)
+        return 1;
+    const double least = 1e-4 * winding.extent * winding.extent * winding.extent;
+    return winding.volume < -least ? -1 : 1;
 }
 
 } // namespace Detail
 
 using Detail::Corners;
+using Detail::Winding;
 
-double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices, bool* closed)
+namespace {
+
+Winding WindingOf(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
 {
     return Detail::WindingVolume(
         faces.size(), vertices.size(),
@@ -457,18 +550,15 @@ double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<Work
             p[0] = q.x;
             p[1] = q.y;
             p[2] = q.z;
-        },
-        closed);
+        });
 }
 
-double EnclosedVolume(const Geometry::GeometryObject& object, bool* closed)
+Winding WindingOf(const Geometry::GeometryObject& object)
 {
     const Geometry::Face* faces = object.GetFaces();
     const Geometry::Vertex* vertices = object.GetVertices();
-    if (closed)
-        *closed = false;
     if (!faces || !vertices)
-        return 0.0;
+        return Winding();
     return Detail::WindingVolume(
         object.GetFaceCount(), object.GetVertexCount(),
         [faces](size_t i, Corners& out) {
@@ -480,22 +570,35 @@ double EnclosedVolume(const Geometry::GeometryObject& object, bool* closed)
             p[0] = q.x;
             p[1] = q.y;
             p[2] = q.z;
-        },
-        closed);
+        });
+}
+
+} // namespace
+
+double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices, bool* closed)
+{
+    const Winding winding = WindingOf(faces, vertices);
+    if (closed)
+        *closed = winding.closed;
+    return winding.volume;
+}
+
+double EnclosedVolume(const Geometry::GeometryObject& object, bool* closed)
+{
+    const Winding winding = WindingOf(object);
+    if (closed)
+        *closed = winding.closed;
+    return winding.volume;
 }
 
 int Sign(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
 {
-    bool closed = false;
-    const double volume = EnclosedVolume(faces, vertices, &closed);
-    return closed && volume < 0.0 ? -1 : 1;
+    return Detail::WindingSign(WindingOf(faces, vertices));
 }
 
 int Sign(const Geometry::GeometryObject& object)
 {
-    bool closed = false;
-    const double volume = EnclosedVolume(object, &closed);
-    return closed && volume < 0.0 ? -1 : 1;
+    return Detail::WindingSign(WindingOf(object));
 }
 
 void Reverse(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
@@ -1344,7 +1447,8 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
 }
 
 bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
-                                          size_t& firstMade, int attempts, int scanRingsPerAttempt)
+                                          size_t& firstMade, int attempts, int scanRingsPerAttempt,
+                                          const std::vector<uint64_t>* keepOpen)
 {
     // Rings of made faces taken away round a crossing, so that the new fill starts from a
     // rim that lies clear of the fold rather than from the fold's edge.
@@ -1491,7 +1595,7 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
             RemoveMarkedFaces(faces);
             firstMade -= scanDropped;
             const size_t firstNew = faces.size();
-            FillAllBorderLoops(faces, vertices);
+            FillAllBorderLoops(faces, vertices, keepOpen);
             SmoothFilledRegions(faces, vertices, uint32_t(firstNew), 6, 5.0f, 5.0f, 5.0f, 8);
             UntangleMadeFaces(faces, vertices, firstMade, 40);
             RemoveMarkedFaces(faces);

@@ -7,21 +7,28 @@
 // geometry gives); the rest of each jaw closed where the teeth left it and, as the exact
 // check program sees it, not cutting into itself; the cut study saved and reopened with
 // every tooth as it was. A cut that takes a sliver for a tooth is refused with the tooth's
-// number and rolled back.
+// number and rolled back. The same jaws scanned without a base are cut the same way: the
+// teeth as from the closed jaws, the rest of each jaw open along the scan's border only.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
+#include "contours/workface.h"
+#include "contours/workvertex.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -97,17 +104,39 @@ std::string ToothProblems(const Geometry& g, const Crown& crown, double jawVolum
     return problems;
 }
 
-// What is wrong with the rest of one jaw: it must be closed where the teeth left it (the
-// generated jaw has no border of its own), manifold and wound as the jaw was.
-std::string RestProblems(const Geometry& g, bool lower, double jawVolume)
+// What is wrong with the rest of one jaw: it must be closed where the teeth left it, open
+// only where the scan itself was (jawOpen: the imported jaw's open edges; none for the
+// generated jaw with its base), manifold and wound as the jaw was.
+std::string RestProblems(const Geometry& g, bool lower, double jawVolume, const std::vector<EdgeAt>& jawOpen)
 {
     const GeometryObject* rest = g.GetGeometryObjectOfType(lower ? kLowerRest : kUpperRest);
     if (!rest)
         return "no rest of the jaw";
-    const MeshReport report = Inspect(MeshOf(*rest));
+    const Mesh mesh = MeshOf(*rest);
+    const MeshReport report = Inspect(mesh);
     // Faces shrunk to a line where the fills met add no surface and leave nothing open.
-    if (report.faces == 0 || report.border || report.overused || report.misoriented || report.pinched)
+    if (report.faces == 0 || (report.border && jawOpen.empty()) || report.overused || report.misoriented ||
+        report.pinched)
         return report.Describe();
+    if (!jawOpen.empty()) {
+        // Open along the scan's border and nowhere else: an edge the scan did not have open may
+        // only cut across a corner of that border where the cut dropped a face lying on it,
+        // with both its ends on the border; the corners of a hole left open are not.
+        const std::vector<EdgeAt> open = OpenEdges(mesh);
+        std::set<std::array<float, 3>> borderCorners;
+        for (const EdgeAt& e : jawOpen) {
+            borderCorners.insert({e[0], e[1], e[2]});
+            borderCorners.insert({e[3], e[4], e[5]});
+        }
+        size_t added = 0;
+        for (const EdgeAt& e : open)
+            if (!std::binary_search(jawOpen.begin(), jawOpen.end(), e) &&
+                (!borderCorners.count({e[0], e[1], e[2]}) || !borderCorners.count({e[3], e[4], e[5]})))
+                ++added;
+        if (added || open.size() > jawOpen.size())
+            return report.Describe() + "; " + std::to_string(added) + " open edges off the scan's border, " +
+                   std::to_string(open.size()) + " open edges where the scan had " + std::to_string(jawOpen.size());
+    }
     if ((report.volume > 0.0) != (jawVolume > 0.0))
         return "wound against its jaw";
     return std::string();
@@ -150,12 +179,15 @@ std::map<int32_t, Mesh> TeethMeshes(const Geometry& g)
     return teeth;
 }
 
-std::vector<const Crown*> AllCrowns();
+std::vector<const Crown*> AllCrowns(const GeneratedJaws& jaws);
+
+// The open edges of the two imported jaws (upper, lower), where the rests may stay open.
+using JawsOpenEdges = std::array<std::vector<EdgeAt>, 2>;
 
 // Checks each cut tooth of the crowns and the rests of the jaws the cut went through;
 // failures name the teeth.
 void CheckCut(Study& study, const PanelCut& cut, const std::vector<const Crown*>& crowns,
-              const double jawVolume[2])
+              const double jawVolume[2], const JawsOpenEdges& jawOpen = JawsOpenEdges())
 {
     ASSERT_TRUE(cut.clicksPlaced) << cut.what;
     ASSERT_TRUE(cut.cut) << cut.what;
@@ -170,7 +202,8 @@ void CheckCut(Study& study, const PanelCut& cut, const std::vector<const Crown*>
     }
     for (bool lower : {false, true}) {
         if (jawCut[lower]) {
-            EXPECT_EQ(RestProblems(*g, lower, jawVolume[lower]), "") << (lower ? "lower" : "upper") << " jaw rest";
+            EXPECT_EQ(RestProblems(*g, lower, jawVolume[lower], jawOpen[lower]), "")
+                << (lower ? "lower" : "upper") << " jaw rest";
             if (!MeshBooleanRun::CgalCheckProgram().isEmpty())
                 EXPECT_EQ(RestCrossings(*g, lower), "") << (lower ? "lower" : "upper") << " jaw rest";
             else if (TestUtil::UnderCI())
@@ -188,8 +221,12 @@ void CutAndCheck(const std::vector<const Crown*>& crowns, const PickPattern& pat
     Geometry* g = study->GetSetupGeometry();
     ASSERT_NE(g, nullptr);
     const double jawVolume[2] = {JawVolume(*g, false), JawVolume(*g, true)};
+    JawsOpenEdges jawOpen;
+    for (bool lower : {false, true})
+        if (const GeometryObject* jaw = g->GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw))
+            jawOpen[lower] = OpenEdges(MeshOf(*jaw));
     const PanelCut cut = CutByPanel(*study, crowns, pattern);
-    CheckCut(*study, cut, crowns, jawVolume);
+    CheckCut(*study, cut, crowns, jawVolume, jawOpen);
 }
 
 // The cut of all teeth with the pattern, shared with the other tests of the program that
@@ -201,14 +238,14 @@ const SharedCut& CheckSharedCut(const PickPattern& pattern)
         ADD_FAILURE() << "the jaws were not imported";
         return shared;
     }
-    CheckCut(*shared.study, shared.cut, AllCrowns(), shared.jawVolume);
+    CheckCut(*shared.study, shared.cut, AllCrowns(GeneratedJaws::Instance()), shared.jawVolume);
     return shared;
 }
 
-std::vector<const Crown*> AllCrowns()
+std::vector<const Crown*> AllCrowns(const GeneratedJaws& jaws = GeneratedJaws::Instance())
 {
     std::vector<const Crown*> all;
-    for (const Crown& crown : GeneratedJaws::Instance().crowns)
+    for (const Crown& crown : jaws.crowns)
         all.push_back(&crown);
     return all;
 }
@@ -434,5 +471,140 @@ TEST(ImportedJawCutStudy, SliverOfACrownIsRefusedWithTheToothsNumber)
     ASSERT_NE(g->GetToothContour(molar->tooth), nullptr);
     EXPECT_TRUE(g->GetToothContour(molar->tooth)->points.empty());
 }
+
+// The jaws scanned without a base (see GeneratedJaws::WithoutBase), as intra-oral scans
+// mostly are: each imported jaw is open along the loop where its base was cut away, and wound
+// inwards as the closed import is, which only the volume it encloses with that loop closed
+// tells. The teeth are cut as from the closed jaws: closed, clean, wound as their jaw and
+// holding their crowns; the rest of each jaw open where the scan was and nowhere else.
+class ImportedScanWithoutBase : public ::testing::TestWithParam<PatternCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (!GeneratedJaws::WithoutBase().ok) {
+            SKIP_OR_FAIL(GeneratedJaws::WithoutBase().error.toStdString());
+        }
+    }
+    CutGuard guard;
+};
+
+class ImportedScanWithoutBaseAlone : public ImportedScanWithoutBase
+{
+};
+
+TEST(ImportedJawsWithoutBase, ImportedJawsAreOpenAtTheBaseAndWoundInwards)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::WithoutBase();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    const CutGuard guard;
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    ASSERT_NE(study, nullptr);
+    const Geometry& g = *study->GetGeometry(0);
+    for (bool lower : {false, true}) {
+        SCOPED_TRACE(lower ? "lower" : "upper");
+        const GeometryObject* jaw = g.GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw);
+        ASSERT_NE(jaw, nullptr);
+        const Mesh mesh = MeshOf(*jaw);
+        const MeshReport report = Inspect(mesh);
+        EXPECT_GT(report.border, 100u) << report.Describe();
+        EXPECT_EQ(report.overused + report.misoriented + report.pinched + report.degenerate, 0u)
+            << report.Describe();
+        // The crowns are whole: every open edge lies off them, on the gum's edge.
+        double nearest = std::numeric_limits<double>::max();
+        for (const EdgeAt& edge : OpenEdges(mesh))
+            for (const Crown* crown : jaws.Jaw(lower))
+                for (const Point& end : {Point(edge[0], edge[1], edge[2]), Point(edge[3], edge[4], edge[5])})
+                    nearest = std::min(nearest, DistanceOutside(crown->outline, end));
+        EXPECT_GT(nearest, 1.0);
+        EXPECT_LT(report.volume, 0.0) << report.Describe();
+    }
+}
+
+// The winding the cut works in comes from the open scan itself: wound inwards as imported,
+// outwards once turned, whether it is open only at its base or has holes besides (faces gone
+// within a radius of a few spots on the gum and crowns); the volume it encloses with every
+// loop closed is the test's own volume of the scan (holes closed nearly flat change it little).
+TEST(ImportedJawsWithoutBase, WindingOfTheOpenScanIsReadFromTheScan)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::WithoutBase();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    const CutGuard guard;
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    ASSERT_NE(study, nullptr);
+    const Geometry& g = *study->GetGeometry(0);
+    struct HoleCase
+    {
+        const char* name;
+        int holes;     // spots spread over the scan's vertices
+        double radius; // mm
+    };
+    const HoleCase cases[] = {{"open at the base only", 0, 0.0},
+                              {"and six small holes", 6, 1.0},
+                              {"and two holes of 3 mm", 2, 3.0}};
+    for (bool lower : {false, true}) {
+        const GeometryObject* jaw = g.GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw);
+        ASSERT_NE(jaw, nullptr);
+        const double reference = Inspect(MeshOf(*jaw)).volume;
+        ASSERT_LT(reference, 0.0);
+        for (const HoleCase& hole : cases) {
+            SCOPED_TRACE(std::string(lower ? "lower, " : "upper, ") + hole.name);
+            std::vector<Mivo::Contours::WorkVertex> vertices(jaw->GetVertexCount());
+            for (uint32_t i = 0; i < jaw->GetVertexCount(); ++i) {
+                const Point& p = jaw->GetVertices()[i].position;
+                vertices[i].position = Mivo::Math::InitDoublePoint(p.x, p.y, p.z);
+            }
+            std::vector<Mivo::Contours::WorkFace> faces(jaw->GetFaceCount());
+            size_t removed = 0;
+            for (uint32_t i = 0; i < jaw->GetFaceCount(); ++i) {
+                const Mivo::Geometry::Face& f = jaw->GetFaces()[i];
+                faces[i].a = f.a;
+                faces[i].b = f.b;
+                faces[i].c = f.c;
+                for (int k = 1; k <= hole.holes; ++k) {
+                    const uint32_t centre = uint32_t(size_t(k) * jaw->GetVertexCount() / size_t(hole.holes + 1));
+                    const Point& spot = jaw->GetVertices()[centre].position;
+                    const Point& corner = jaw->GetVertices()[f.a].position;
+                    if (std::hypot(std::hypot(corner.x - spot.x, corner.y - spot.y), corner.z - spot.z) < hole.radius)
+                        faces[i].removed = 1;
+                }
+                removed += faces[i].removed;
+            }
+            EXPECT_EQ(removed > 0, hole.holes > 0);
+            bool closed = true;
+            const double volume = Mivo::Contours::MeshWinding::EnclosedVolume(faces, vertices, &closed);
+            EXPECT_FALSE(closed);
+            EXPECT_NEAR(volume / reference, 1.0, hole.holes ? 0.01 : 1e-5) << volume << " against " << reference;
+            EXPECT_EQ(Mivo::Contours::MeshWinding::Sign(faces, vertices), -1);
+            Mivo::Contours::MeshWinding::Reverse(faces, vertices);
+            EXPECT_EQ(Mivo::Contours::MeshWinding::Sign(faces, vertices), 1);
+        }
+    }
+}
+
+// All 28 teeth at once, with every pattern of clicks.
+TEST_P(ImportedScanWithoutBase, AllTeethAtOnce)
+{
+    CutAndCheck(AllCrowns(GeneratedJaws::WithoutBase()), GetParam().pattern, GeneratedJaws::WithoutBase());
+}
+
+INSTANTIATE_TEST_SUITE_P(PickPatterns, ImportedScanWithoutBase, ::testing::ValuesIn(kPatterns), AtOnceName);
+
+// Each tooth on its own, the cut refusing none as a sliver.
+TEST_P(ImportedScanWithoutBaseAlone, EachToothAlone)
+{
+    for (const Crown* crown : AllCrowns(GeneratedJaws::WithoutBase())) {
+        SCOPED_TRACE("tooth " + std::to_string(crown->fdi) + " alone");
+        const CutGuard guard;
+        CutAndCheck({crown}, GetParam().pattern, GeneratedJaws::WithoutBase());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PickPatterns, ImportedScanWithoutBaseAlone,
+                         ::testing::Values(PatternCase{{6, 0.5}, false, false}), AloneName);
 
 } // namespace ImportedJawsTest

@@ -114,6 +114,81 @@ bool LowerHasContour(const Geometry& g)
     return false;
 }
 
+// Copies the binary STL from -> to without the faces that reach beyond the height cutZ on the
+// side away from the crowns (side -1: below it, +1: above it).
+bool WriteWithoutBase(const QString& from, const QString& to, double cutZ, int side)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    if (data.size() < 84)
+        return false;
+    uint32_t count = 0;
+    std::memcpy(&count, data.constData() + 80, 4);
+    if (uint64_t(data.size()) < 84 + uint64_t(count) * 50)
+        return false;
+    QByteArray kept = data.left(84);
+    uint32_t left = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const char* record = data.constData() + 84 + size_t(i) * 50;
+        float f[12];
+        std::memcpy(f, record, sizeof f);
+        if (side * (double(f[5]) - cutZ) > 0.0 || side * (double(f[8]) - cutZ) > 0.0 ||
+            side * (double(f[11]) - cutZ) > 0.0)
+            continue;
+        kept.append(record, 50);
+        ++left;
+    }
+    if (left == count)
+        return false; // nothing was cut: the base lies nearer than expected
+    std::memcpy(kept.data() + 80, &left, 4);
+    QFile out(to);
+    return out.open(QIODevice::WriteOnly) && out.write(kept) == kept.size();
+}
+
+// The crown records the generator wrote to the folder ({jaw}.json), in the frame of the
+// pair imported from made's STL files. False, with made.error, when they cannot be read.
+bool ReadCrowns(GeneratedJaws& made, const QString& folder)
+{
+    if (!CentringShiftOf(made.upperStl, &made.shift)) {
+        made.error = QStringLiteral("the generated upper jaw cannot be read");
+        return false;
+    }
+    for (const char* jaw : {"upper", "lower"}) {
+        QFile file(folder + '/' + QString::fromLatin1(jaw) + ".json");
+        if (!file.open(QIODevice::ReadOnly)) {
+            made.error = QStringLiteral("no crowns file");
+            return false;
+        }
+        const QJsonArray records = QJsonDocument::fromJson(file.readAll()).object().value("crowns").toArray();
+        for (const QJsonValue& value : records) {
+            const QJsonObject record = value.toObject();
+            Crown crown;
+            crown.fdi = record.value("fdi").toInt();
+            crown.tooth = ContourTest::ToothIndexOfFdi(crown.fdi);
+            crown.lower = crown.tooth >= 16;
+            for (const QJsonValue& p : record.value("outline").toArray())
+                crown.outline.push_back(Imported(p, made.shift));
+            crown.centre = Imported(record.value("centre"), made.shift);
+            crown.footZ = record.value("foot_z").toDouble() + double(made.shift.z);
+            crown.occlusal = record.value("occlusal").toInt();
+            crown.volume = record.value("volume").toDouble();
+            if (crown.tooth < 0 || crown.outline.size() < 8 || crown.volume <= 0.0 ||
+                (crown.occlusal != 1 && crown.occlusal != -1)) {
+                made.error = QStringLiteral("a crown record without outline, foot or volume");
+                return false;
+            }
+            made.crowns.push_back(crown);
+        }
+    }
+    if (made.crowns.size() != 28) {
+        made.error = QStringLiteral("not 28 crowns");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<const Crown*> GeneratedJaws::Jaw(bool lower) const
@@ -188,41 +263,42 @@ const GeneratedJaws& GeneratedJaws::Make(int triangles)
         }
         made.upperStl = made.dir->filePath("upper.stl");
         made.lowerStl = made.dir->filePath("lower.stl");
-        if (!CentringShiftOf(made.upperStl, &made.shift)) {
-            made.error = QStringLiteral("the generated upper jaw cannot be read");
+        made.ok = ReadCrowns(made, made.dir->path());
+        return made;
+    }();
+    return jaws;
+}
+
+const GeneratedJaws& GeneratedJaws::WithoutBase()
+{
+    static GeneratedJaws jaws = []() {
+        GeneratedJaws made;
+        const GeneratedJaws& whole = Instance();
+        if (!whole.ok) {
+            made.error = whole.error;
             return made;
         }
-        for (const char* jaw : {"upper", "lower"}) {
-            QFile file(made.dir->filePath(QString::fromLatin1(jaw) + ".json"));
-            if (!file.open(QIODevice::ReadOnly)) {
-                made.error = QStringLiteral("no crowns file");
+        made.dir.reset(new QTemporaryDir);
+        if (!made.dir->isValid()) {
+            made.error = QStringLiteral("no temporary folder");
+            return made;
+        }
+        made.upperStl = made.dir->filePath("upper.stl");
+        made.lowerStl = made.dir->filePath("lower.stl");
+        // The feet in the file's frame: the import only shifts z.
+        for (bool lower : {false, true}) {
+            double cutZ = lower ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+            for (const Crown* crown : whole.Jaw(lower)) {
+                const double footZ = crown->footZ - double(whole.shift.z);
+                cutZ = lower ? std::max(cutZ, footZ - kBaseCutDepth) : std::min(cutZ, footZ + kBaseCutDepth);
+            }
+            if (!WriteWithoutBase(lower ? whole.lowerStl : whole.upperStl, lower ? made.lowerStl : made.upperStl,
+                                  cutZ, lower ? -1 : 1)) {
+                made.error = QStringLiteral("the jaws without base could not be written");
                 return made;
             }
-            const QJsonArray records =
-                QJsonDocument::fromJson(file.readAll()).object().value("crowns").toArray();
-            for (const QJsonValue& value : records) {
-                const QJsonObject record = value.toObject();
-                Crown crown;
-                crown.fdi = record.value("fdi").toInt();
-                crown.tooth = ContourTest::ToothIndexOfFdi(crown.fdi);
-                crown.lower = crown.tooth >= 16;
-                for (const QJsonValue& p : record.value("outline").toArray())
-                    crown.outline.push_back(Imported(p, made.shift));
-                crown.centre = Imported(record.value("centre"), made.shift);
-                crown.footZ = record.value("foot_z").toDouble() + double(made.shift.z);
-                crown.occlusal = record.value("occlusal").toInt();
-                crown.volume = record.value("volume").toDouble();
-                if (crown.tooth < 0 || crown.outline.size() < 8 || crown.volume <= 0.0 ||
-                    (crown.occlusal != 1 && crown.occlusal != -1)) {
-                    made.error = QStringLiteral("a crown record without outline, foot or volume");
-                    return made;
-                }
-                made.crowns.push_back(crown);
-            }
         }
-        made.ok = made.crowns.size() == 28;
-        if (!made.ok)
-            made.error = QStringLiteral("not 28 crowns");
+        made.ok = ReadCrowns(made, whole.dir->path());
         return made;
     }())));
     MadeJaws().push_back(kept.back().get());
@@ -669,17 +745,75 @@ MeshReport Inspect(const Mesh& mesh)
                 pinched[v] = 1;
         }
     report.pinched = size_t(std::count(pinched.begin(), pinched.end(), uint8_t(1)));
-    double six = 0.0;
-    for (size_t f = 0; f < report.faces; ++f) {
-        const Point& a = mesh.points[mesh.corners[3 * f]];
-        const Point& b = mesh.points[mesh.corners[3 * f + 1]];
-        const Point& c = mesh.points[mesh.corners[3 * f + 2]];
-        six += double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) +
+    const auto sixTimes = [](const Point& a, const Point& b, const Point& c) {
+        return double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) +
                double(a.y) * (double(b.z) * c.x - double(b.x) * c.z) +
                double(a.z) * (double(b.x) * c.y - double(b.y) * c.x);
+    };
+    double six = 0.0;
+    for (size_t f = 0; f < report.faces; ++f)
+        six += sixTimes(mesh.points[mesh.corners[3 * f]], mesh.points[mesh.corners[3 * f + 1]],
+                        mesh.points[mesh.corners[3 * f + 2]]);
+    // The open edges closed loop by loop: a loop is a run of open edges joined end to end,
+    // closed by the triangles from the mean of its corners along its edges, each against the
+    // way its face runs the edge.
+    if (report.border > 0) {
+        std::vector<Point> at(ids.size());
+        for (size_t i = 0; i < mesh.points.size(); ++i)
+            at[idOf[i]] = mesh.points[i];
+        std::vector<std::pair<uint32_t, uint32_t>> open; // as the face runs them
+        for (const auto& entry : edges)
+            if (entry.second.size() == 1) {
+                const Use& u = entry.second[0];
+                open.emplace_back(faces[u.face][u.corner], faces[u.face][(u.corner + 1) % 3]);
+            }
+        std::vector<uint32_t> loopOf(ids.size());
+        std::iota(loopOf.begin(), loopOf.end(), 0u);
+        const std::function<uint32_t(uint32_t)> loop = [&](uint32_t v) {
+            while (loopOf[v] != v)
+                v = loopOf[v] = loopOf[loopOf[v]];
+            return v;
+        };
+        for (const auto& e : open)
+            loopOf[loop(e.first)] = loop(e.second);
+        std::map<uint32_t, std::array<double, 4>> sum;
+        for (const auto& e : open) {
+            std::array<double, 4>& c = sum[loop(e.first)];
+            c[0] += at[e.first].x;
+            c[1] += at[e.first].y;
+            c[2] += at[e.first].z;
+            c[3] += 1.0;
+        }
+        for (const auto& e : open) {
+            const std::array<double, 4>& c = sum[loop(e.first)];
+            const Point centre(float(c[0] / c[3]), float(c[1] / c[3]), float(c[2] / c[3]));
+            six += sixTimes(centre, at[e.second], at[e.first]);
+        }
     }
     report.volume = six / 6.0;
     return report;
+}
+
+std::vector<EdgeAt> OpenEdges(const Mesh& mesh)
+{
+    std::map<EdgeAt, int> uses;
+    for (size_t f = 0; f < mesh.FaceCount(); ++f)
+        for (size_t k = 0; k < 3; ++k) {
+            const Point& a = mesh.points[mesh.corners[3 * f + k]];
+            const Point& b = mesh.points[mesh.corners[3 * f + (k + 1) % 3]];
+            const std::array<float, 3> p = {a.x + 0.0f, a.y + 0.0f, a.z + 0.0f};
+            const std::array<float, 3> q = {b.x + 0.0f, b.y + 0.0f, b.z + 0.0f};
+            if (p == q)
+                continue;
+            const std::array<float, 3>& first = std::min(p, q);
+            const std::array<float, 3>& second = std::max(p, q);
+            ++uses[{first[0], first[1], first[2], second[0], second[1], second[2]}];
+        }
+    std::vector<EdgeAt> open;
+    for (const auto& entry : uses)
+        if (entry.second == 1)
+            open.push_back(entry.first);
+    return open;
 }
 
 double VolumeBeyondPlane(const Mesh& mesh, double planeZ, int side)

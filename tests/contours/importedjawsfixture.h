@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ constexpr int kTrianglesPerJaw = 60000;
 // Faces per jaw of the fine pair: a tooth or two cut alone on it takes seconds.
 constexpr int kFineTrianglesPerJaw = 200000;
 
+// How far beyond the crowns' feet a scan without base reaches (see GeneratedJaws::WithoutBase).
+constexpr double kBaseCutDepth = 8.0; // mm
+
 // One crown of the generator, in the frame of the imported jaw.
 struct Crown
 {
@@ -71,6 +75,13 @@ struct GeneratedJaws
     // The same pair made as fine as a scanner's (kFineTrianglesPerJaw), for the cases that
     // only fail where the faces are small; made on first use.
     static const GeneratedJaws& Fine();
+    // The same jaws scanned without a base, as an intra-oral scan leaves them: every face that
+    // reaches more than kBaseCutDepth beyond the crowns' feet on the side away from the crowns
+    // (below the lower jaw's highest foot, above the upper jaw's lowest) dropped from the
+    // generated files, which are written again as binary STL. The generator's side walls run
+    // from the gum's edge to the base in one face, so each jaw is then open along one loop
+    // round the edge of its gum; the crowns and their records are the same.
+    static const GeneratedJaws& WithoutBase();
 
 private:
     // A pair of this many faces per jaw, kept for the test program.
@@ -162,11 +173,17 @@ struct MeshReport
     size_t overused = 0;    // edges with three faces or more
     size_t misoriented = 0; // edges whose two faces run it the same way
     size_t pinched = 0;     // vertices whose faces form separate fans
-    double volume = 0.0;    // signed; positive for outward winding
+    // Signed; positive for outward winding. Each loop of open edges is closed by a fan round
+    // the mean of its corners, so that an open scan's volume tells its winding too.
+    double volume = 0.0;
     bool Clean() const { return faces > 0 && degenerate == 0 && border == 0 && overused == 0 && misoriented == 0 && pinched == 0; }
     std::string Describe() const;
 };
 MeshReport Inspect(const Mesh& mesh);
+
+// The open edges of a mesh, each as the positions of its two ends (the smaller first), sorted.
+using EdgeAt = std::array<float, 6>;
+std::vector<EdgeAt> OpenEdges(const Mesh& mesh);
 
 // The signed volume of the part of a closed mesh on the given side of the horizontal plane
 // z = planeZ (side +1: above, -1: below); positive for outward winding.

@@ -271,6 +271,31 @@ bool CutPieceIsSliver(const GeometryObject& piece, const ToothContour& contour, 
     return true;
 }
 
+// The open edges of the jaw as it was scanned (a scan without base is open along the edge of
+// its gum), as sorted keys of their two corners, the smaller in the high half: the rest of
+// the jaw stays open there, where the teeth's holes are closed.
+std::vector<uint64_t> ScanBorder(const std::vector<Contours::WorkFace>& faces)
+{
+    std::vector<uint64_t> edges;
+    for (const Contours::WorkFace& f : faces) {
+        if (f.removed || f.excluded)
+            continue;
+        for (const auto& e : {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
+            edges.push_back(uint64_t(std::min(e.first, e.second)) << 32 | std::max(e.first, e.second));
+    }
+    std::sort(edges.begin(), edges.end());
+    std::vector<uint64_t> border;
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i])
+            ++j;
+        if (j - i == 1)
+            border.push_back(edges[i]);
+        i = j;
+    }
+    return border;
+}
+
 // Cuts one jaw's working mesh into its teeth and the remainder (see the two callers).
 bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::HistorySet* set,
              GeometryObject** remainder, std::vector<GeometryObject*>& teeth)
@@ -314,6 +339,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     };
     for (Contours::WorkFace& f : faces)
         f.removed = 0;
+    const std::vector<uint64_t> scanBorder = ScanBorder(faces);
     StepOf(progress);
 
     std::vector<int32_t> region;
@@ -439,7 +465,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         filler = scratch.get();
     }
     if (filler)
-        filler->FillAllBorderLoops(faces, vertices);
+        filler->FillAllBorderLoops(faces, vertices, &scanBorder);
     ToothContour::CollapseShortEdges(faces, vertices, 0.15f, 5);
     ToothContour::SmoothFilledRegions(faces, vertices, firstFilledFace, 6, 5.0f, 5.0f, 5.0f, 8);
     // Fills that fold through each other or the jaw where two holes meet are pulled apart.
@@ -450,11 +476,10 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     size_t firstMade = firstFilledFace;
     // On a closed jaw a fold that comes back after a refill lies deeper in the scan: each
     // refill there cuts the scan a ring farther round the crossing than the one before. A
-    // crossing that remains is logged, not a failed cut: on a flat open scan the crossing
-    // test reports more pairs than the fills have faces, and on some closed jaws one fold
-    // stays that no refill clears; refusing on it would refuse cuts whose teeth are all sound.
+    // crossing that remains is logged, not a failed cut: on some jaws one fold stays that no
+    // refill clears, and refusing it would refuse cuts whose teeth are all sound.
     if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, jawBorder == 0 ? 12 : 8,
-                                                  jawBorder == 0 ? 1 : 0))
+                                                  jawBorder == 0 ? 1 : 0, &scanBorder))
         Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw (%d pairs of faces)",
                    int(Contours::MeshCheck::CrossingFaces(faces, vertices, firstMade).size()));
     StepOf(progress);

@@ -260,7 +260,8 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         const int32_t tooth = Geometry::GetToothMapKey(crown->GetType());
         FillWorkingMesh(*crown, faces, vertices);
         // The closing steps work on faces wound outwards, whichever way the jaw was stored;
-        // the open crown cannot tell, the closed rest of its jaw can.
+        // the small open crown cannot tell, the rest of its jaw can (closed, or open only
+        // where the scan was).
         const bool inward = jawInward;
         if (inward)
             Contours::MeshWinding::Reverse(faces, vertices);
