@@ -142,7 +142,7 @@ bool WriteWithoutBase(const QString& from, const QString& to, double cutZ, int s
     }
     if (left == count)
         return false; // nothing was cut: the base lies nearer than expected
-    std::memcpy(kept.data() + 80, &left, 4);
+    kept.replace(80, 4, reinterpret_cast<const char*>(&left), 4);
     QFile out(to);
     return out.open(QIODevice::WriteOnly) && out.write(kept) == kept.size();
 }
@@ -265,8 +265,9 @@ const GeneratedJaws& GeneratedJaws::Make(int triangles)
         made.lowerStl = made.dir->filePath("lower.stl");
         made.ok = ReadCrowns(made, made.dir->path());
         return made;
-    }();
-    return jaws;
+    }())));
+    MadeJaws().push_back(kept.back().get());
+    return *kept.back();
 }
 
 const GeneratedJaws& GeneratedJaws::WithoutBase()
@@ -300,9 +301,8 @@ const GeneratedJaws& GeneratedJaws::WithoutBase()
         }
         made.ok = ReadCrowns(made, whole.dir->path());
         return made;
-    }())));
-    MadeJaws().push_back(kept.back().get());
-    return *kept.back();
+    }();
+    return jaws;
 }
 
 std::string PickPattern::Name() const
