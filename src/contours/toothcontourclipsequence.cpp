@@ -206,20 +206,21 @@ void ToothContour::AttachPointsToFaces(const std::vector<WorkFace>& faces,
         int64_t bestFace = -1, bestFaceOn = -1;
         for (uint32_t k : near) {
             const WorkFace& f = faces[k];
-            for (uint32_t v : {f.a, f.b, f.c}) {
-                const double d = Distance(vertices[v].position, p);
-                if (!(d < best && d < kReach))
+            const double d[3] = {Distance(vertices[f.a].position, p), Distance(vertices[f.b].position, p),
+                                 Distance(vertices[f.c].position, p)};
+            for (double corner : d) {
+                if (!(corner < best && corner < kReach))
                     continue;
                 // Outside the prism over the face: its other corners are not looked at.
                 if (!AboveFace(f, vertices, p))
                     break;
-                best = d;
+                best = corner;
                 bestFace = int64_t(k);
             }
             // The same choice among the faces the point lies on.
             double nearest = kReach;
-            for (uint32_t v : {f.a, f.b, f.c})
-                nearest = std::min(nearest, Distance(vertices[v].position, p));
+            for (double corner : d)
+                nearest = std::min(nearest, corner);
             if (nearest < bestOn && nearest < kReach && OnFacePlane(f, vertices, p) &&
                 AboveFace(f, vertices, p)) {
                 bestOn = nearest;
