@@ -15,6 +15,7 @@
 #include "geometry/scenesubdrawstate.h"
 #include "history/historyupdatecounter.h"
 #include "images/externalimageobserver.h"
+#include "images/internalimagelistowner.h"
 #include "images/internalimageobserver.h"
 #include "math/boundbox.h"
 #include "math/matrix.h"
@@ -117,6 +118,7 @@ class Geometry : public GeometryObjectObserver,
                  public History::HistoryUpdateCounter,
                  public Utils::ThreadJob,
                  public Images::InternalImageObserver,
+                 public Images::InternalImageListOwner,
                  public Images::ExternalImageObserver,
                  public NamedMatrices::NamedMatricesManager
 {
@@ -177,6 +179,11 @@ public:
     void OnImageModified() override { Modified(); }
     void OnExternalImageChanged() override { Changed1(); }
     void OnExternalImageContentsChanged() override { OnImageContentsChanged(); }
+    // The picture list as the pictures' undo commands change it (geometrypictures.cpp).
+    void BeginPictureListChange() override { Increment(); }
+    void InsertIntoPictureList(Images::InternalImage* picture, int index) override;
+    void RemoveFromPictureList(Images::InternalImage* picture) override;
+    void EndPictureListChange() override;
 
     // The scene's own background job.
     void DoThreadJob() override;
