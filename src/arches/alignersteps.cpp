@@ -236,6 +236,36 @@ void NextRequiredStep(Scene& scene)
     scene.Changed1();
 }
 
+void PreviousRequiredStep(Scene& scene)
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (set) {
+        scene.AddOcclusionRefreshCommand(set);
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+        // The shown set-up position lies outside the scene record.
+        set->Add(new (std::nothrow)
+                     History::Geometry::HistoryCommandGeometry(set, 3, &scene, nullptr, nullptr));
+    }
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
+    if (parameters.colourMapOn) {
+        parameters.colourMapOn = false;
+        parameters.colourMapMode = 0;
+    }
+    History::HistoryManager::Instance().AddSet(set);
+
+    int32_t previous = 0;
+    for (const int32_t step : parameters.setupSteps) {
+        if (step >= scene.initialNamedMatrix)
+            break;
+        previous = step;
+    }
+    scene.initialNamedMatrix = previous;
+    scene.finalNamedMatrix = previous;
+    scene.Modified();
+    scene.Changed0();
+    scene.Changed1();
+}
+
 bool IsUpperJawMovingInStep(const Scene& scene, int step)
 {
     return scene.HasUpperTeethMovementInStep(&step);

@@ -34,6 +34,9 @@ void GetToothMovement(Geometry::Geometry& scene, int code, int translation, int 
 bool CalculateSetupSteps(Geometry::Geometry& scene);
 // Jumps the step value to the next required step; one undo step.
 void NextRequiredStep(Geometry::Geometry& scene);
+// Jumps the step value back to the last required step before it (0 when none); one undo
+// step.
+void PreviousRequiredStep(Geometry::Geometry& scene);
 // Some tooth of the jaw (no attachment) moves at that aligner step.
 bool IsUpperJawMovingInStep(const Geometry::Geometry& scene, int step);
 bool IsLowerJawMovingInStep(const Geometry::Geometry& scene, int step);

@@ -22,6 +22,11 @@ void Geometry::NextRequiredStep()
     Arches::NextRequiredStep(*this);
 }
 
+void Geometry::PreviousRequiredStep()
+{
+    Arches::PreviousRequiredStep(*this);
+}
+
 bool Geometry::IsUpperJawMovingInStep(int step) const
 {
     return Arches::IsUpperJawMovingInStep(*this, step);

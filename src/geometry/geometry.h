@@ -15,6 +15,7 @@
 #include "geometry/scenesubdrawstate.h"
 #include "history/historyupdatecounter.h"
 #include "images/externalimageobserver.h"
+#include "images/internalimagelistowner.h"
 #include "images/internalimageobserver.h"
 #include "math/boundbox.h"
 #include "math/matrix.h"
@@ -117,6 +118,7 @@ class Geometry : public GeometryObjectObserver,
                  public History::HistoryUpdateCounter,
                  public Utils::ThreadJob,
                  public Images::InternalImageObserver,
+                 public Images::InternalImageListOwner,
                  public Images::ExternalImageObserver,
                  public NamedMatrices::NamedMatricesManager
 {
@@ -177,6 +179,11 @@ public:
     void OnImageModified() override { Modified(); }
     void OnExternalImageChanged() override { Changed1(); }
     void OnExternalImageContentsChanged() override { OnImageContentsChanged(); }
+    // The picture list as the pictures' undo commands change it (geometrypictures.cpp).
+    void BeginPictureListChange() override { Increment(); }
+    void InsertIntoPictureList(Images::InternalImage* picture, int index) override;
+    void RemoveFromPictureList(Images::InternalImage* picture) override;
+    void EndPictureListChange() override;
 
     // The scene's own background job.
     void DoThreadJob() override;
@@ -981,24 +988,14 @@ public:
     void SetToolMode(int mode, History::HistorySet* set);
     void SetSymetryMode(History::HistorySet* set, bool record);
     void SetToothMeasurementMode(int id, History::HistorySet* set);
-    int SetSegmentationStage(int stage, History::HistorySet* set);
-    void PrepareContourTeethOrder();
-    void SetToothContourMode(int tooth, History::HistorySet* set);
-    // --- Segmentation and contour operations (geometrysegmentationjobs.cpp) ---
-    // The contour job with the teeth's brackets over all 32 teeth; its ok flag.
-    bool RecreateToothContours(History::HistorySet* set, bool commit);
-    // Cuts both jaws into teeth and closes them; on failure the report goes to errorText.
-    bool ToothSegmentation(std::wstring& errorText, History::HistorySet* set);
-    void StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary);
+    // Every object keeps its visibility as the one to return to.
     void UpdateStoredVisibility();
-    void PreviousRequiredStep();
     // The upper arch's ends at the first molars, from the tooth points of the brackets on
     // 15, 16, 25 and 26; the arch is left as it is when one of them is missing.
     void SetUpperArchReferencePoints();
     // Copies every jaw model of one jaw (1 upper, else lower) into the working arrays.
     void PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
                             std::vector<Contours::WorkVertex>& vertices) const;
-    // --- end of segmentation and contour operations ---
     uint8_t placedPicturesShown = 1;
     uint8_t contourTabVisible = 0;
     int32_t focusedTooth = 99999;
@@ -1177,13 +1174,10 @@ public:
     void StoreObjectMatrixAsNamed1(GeometryObject* object);
     // --- end of scene matrix and named matrix sets ---
 
-    // --- Segmentation steps, active tooth, orientations, active bracket ---
-    void SetSegmentationStep(int step, History::HistorySet* set);
-    void SetActiveTooth(int index, History::HistorySet* set);
-    void SetOrientation(int kind);
+    // --- Active bracket ---
     void SetActiveBracket(int tooth);
     void ToggleActiveBracket(int tooth);
-    // --- end of segmentation steps, active tooth, orientations, active bracket ---
+    // --- end of active bracket ---
 
     // --- Working with the active bracket (Brackets::BracketScenePart) ---
     bool SetActiveBracketAngulation(float degrees, bool record);
@@ -1357,22 +1351,31 @@ public:
     void GetViewCamera(Math::Point* translation, Math::Point* rotation, float* scale);
     // --- end of macro programs ---
 
-    // --- Contour panel requests (geometrycontourpanel.cpp) ---
-    // How many contour points follow a dragged contour point on each side (0-10).
-    int32_t GetContourValue() const { return contourValue; }
-    // Clamped to 0-10; not recorded (the panel records its own value).
-    void SetContourValue(int32_t value);
-    // Tool mode 19 (picked contour points are added) and 20 (removed), one undo step each.
+    // --- Segmentation: the names the panels, jobs and keys call, each forwarded to the
+    // contours' scene code (contours/segmentationscene.h, which says what they do) ---
+    int SetSegmentationStage(int stage, History::HistorySet* set);
+    void PrepareContourTeethOrder();
+    void SetToothContourMode(int tooth, History::HistorySet* set);
+    void SetSegmentationStep(int step, History::HistorySet* set);
+    void SetActiveTooth(int index, History::HistorySet* set);
+    void SetOrientation(int kind);
+    bool RecreateToothContours(History::HistorySet* set, bool commit);
+    bool ToothSegmentation(std::wstring& errorText, History::HistorySet* set);
+    void StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary);
     void StartAddingContourPoints();
     void StartRemovingContourPoints();
-    // Back to tool mode 0 from 19 or 20 as one undo step; false and nothing in any other mode.
     bool CancelContourPointMode();
-    // The meshes (not yet in the scene) glued to the tooth as attachments, all in one undo
-    // step, up to the tooth's nine attachments. Every mesh that is not glued (no faces, no
-    // room left, the tooth has no bracket) is deleted. The number glued.
-    int GlueAttachmentsToTooth(GeometryObject* tooth, const std::vector<GeometryObject*>& attachments);
+    bool AnalyseModel();
+    void AcceptContours(History::HistorySet* set);
+    void ReturnToContourEditing(History::HistorySet* set);
+    void CancelTeethCutting(History::HistorySet* set);
+    void RestoreContoursBeforeContouring(History::HistorySet* set);
+    void RestoreAcceptedContours(History::HistorySet* set);
+    void SavePreCutObjects();
+    // How many contour points follow a dragged contour point on each side (0-10).
+    int32_t GetContourValue() const { return contourValue; }
     int32_t contourValue = 1;
-    // --- end of contour panel requests ---
+    // --- end of segmentation ---
 
     // --- Study locks (geometrylocks.cpp) ---
     // Sets the lock's digest from the password and its run digest from the session identifier;
@@ -1441,8 +1444,9 @@ public:
     // the position at the translation and rotation fractions (thousandths), and the cosine
     // between the two bracket planes: 0 and 1 without a bracket, cosine 1 without mid points.
     void GetToothMovement(int code, int translation, int rotation, float* displacement, float* cosine);
-    // Jumps the step value to the next required step; one undo step.
+    // Jumps the step value to the next (previous) required step; one undo step.
     void NextRequiredStep();
+    void PreviousRequiredStep();
     // Some tooth of the jaw (no attachment) moves at that aligner step.
     bool IsUpperJawMovingInStep(int step) const;
     bool IsLowerJawMovingInStep(int step) const;
@@ -1706,6 +1710,11 @@ public:
     void CalculateOcclusion(bool on, History::HistorySet* set);
     // The same for the collision map (mode 2), always its own undo step.
     void CalculateCollisions(bool on);
+    // Switches the occlusion map that follows every movement on or off, one undo step.
+    void AutomaticallyUpdateOcclusion(bool on);
+    // Around an off-screen report picture: the occlusion map shown, then as it was.
+    void BeginOcclusionSnapshot() { BeforePrintOcclusion(); }
+    void EndOcclusionSnapshot() { AfterPrintOcclusion(); }
     // Recomputes the occlusion map only for the objects in changedObjects.
     void UpdateOcclusionOfChangedObjects();
     // The bodies run by the scene's job (pending operations 0, 3 and 4).
@@ -1838,32 +1847,6 @@ public:
     // Warning boxes of the launchers (title, text); the main window sets it, tests answer.
     static std::function<void(const QString& title, const QString& text)> warningMessageSink;
     // --- end of job launchers ---
-
-    // --- Contour stages and sets (geometrycontourstages.cpp) ---
-    // The bracket check of the contour job; stage 1 on success. On failure every bracket's
-    // mid points are computed again from its tooth points.
-    bool AnalyseModel();
-    // Keeps a copy of the contours, accepts pending object replacements, empties every
-    // open contour and enters contour editing (stage 3), all recorded into set (the
-    // caller commits it).
-    void AcceptContours(History::HistorySet* set);
-    // Switches the occlusion map that follows every movement on or off, one undo step.
-    void AutomaticallyUpdateOcclusion(bool on);
-    // Around an off-screen report picture: the occlusion map shown, then as it was.
-    void BeginOcclusionSnapshot() { BeforePrintOcclusion(); }
-    void EndOcclusionSnapshot() { AfterPrintOcclusion(); }
-    // Taking the cut back: the objects from before the cut return, with the accepted
-    // contours (contour editing, stage 3) or without any contours (stage 2). Null set:
-    // one undo step of their own, notified here.
-    void ReturnToContourEditing(History::HistorySet* set);
-    void CancelTeethCutting(History::HistorySet* set);
-    // The contour map replaced by copies of a saved set, recorded into set (required; the
-    // caller commits it). The saved set stays as it is.
-    void RestoreContoursBeforeContouring(History::HistorySet* set);
-    void RestoreAcceptedContours(History::HistorySet* set);
-    // The objects of the scene as they are now become the pre-cut objects (extraObjects).
-    void SavePreCutObjects();
-    // --- end of contour stages and sets ---
 
     // --- Loaded measurements, implants and drawing aids (geometrydrawingaids.cpp) ---
     // The distance of the first two reference points of every bracket with complete

@@ -60,6 +60,21 @@ void Geometry::CalculateOcclusion(bool on, History::HistorySet* set)
     Changed1();
 }
 
+void Geometry::AutomaticallyUpdateOcclusion(bool on)
+{
+    if (parameters.autoUpdateOcclusion == on)
+        return;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (set)
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    CalculateOcclusion(on, set);
+    parameters.autoUpdateOcclusion = on;
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    Changed1();
+    Changed2();
+}
+
 void Geometry::CalculateCollisions(bool on)
 {
     History::HistorySet* own = new (std::nothrow) History::HistorySet();

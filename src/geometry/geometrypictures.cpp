@@ -3,8 +3,9 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/scenesetterrecords.h"
-#include "images/historycommandinternalimage.h"
+#include "history/historysceneitemcollections.h"
 #include "history/historyset.h"
+#include "images/historycommandinternalimage.h"
 #include "images/internalimage.h"
 
 #include <new>
@@ -45,6 +46,25 @@ bool InsertInternalImage(Geometry& scene, Images::InternalImage* picture, int in
     scene.Changed2();
     scene.Modified();
     return true;
+}
+
+void Geometry::InsertIntoPictureList(Images::InternalImage* picture, int index)
+{
+    picture->AddObserver(this);
+    History::InsertIntoSceneList<Images::InternalImage>(internalImages, picture, index);
+}
+
+void Geometry::RemoveFromPictureList(Images::InternalImage* picture)
+{
+    History::RemoveFromSceneList<Images::InternalImage>(internalImages, picture);
+}
+
+void Geometry::EndPictureListChange()
+{
+    Decrement();
+    Changed1();
+    OnImageContentsChanged();
+    Changed2();
 }
 
 } // namespace Geometry

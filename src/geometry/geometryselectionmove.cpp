@@ -15,6 +15,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometrygroup.h"
+#include "geometry/scenesetterrecords.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -34,7 +35,7 @@ using History::Geometry::HistoryCommandGeometry;
 
 namespace {
 
-Math::Vector AsVector(const Math::Point& p)
+Math::Vector PointAsVector(const Math::Point& p)
 {
     return Math::Vector(p.x, p.y, p.z);
 }
@@ -54,12 +55,6 @@ bool IsJawAsWhole(int code)
 bool IsTooth(const GeometryObject* object)
 {
     return GeometryObjectTypes::IsToothOrAttachment(object->GetType()) && !object->IsAttachment();
-}
-
-void AddSceneSnapshot(Geometry* scene, HistorySet* set)
-{
-    if (set)
-        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, scene, nullptr));
 }
 
 // Hands a set to the history, or drops it when it holds nothing.
@@ -194,7 +189,7 @@ void Geometry::MoveSelectionWithMouse(const Math::Matrix& view, const Math::Poin
     if (!IsSelectionMoveGuardOpen(true))
         return;
     const Math::Matrix m = SceneView(view);
-    const Math::Vector step = AsVector(b);
+    const Math::Vector step = PointAsVector(b);
     if (parameters.selectionIsObject) {
         GeometryObject* object = FindSelectedObjectForMove();
         if (!object || !object->IsVisible())
@@ -282,7 +277,7 @@ void Geometry::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Po
     if (!IsSelectionMoveGuardOpen(false))
         return;
     const Math::Matrix m = SceneView(view);
-    const Math::Vector step = AsVector(d);
+    const Math::Vector step = PointAsVector(d);
     // The first step takes the start angle where the ring was grabbed (a); every step then
     // turns to the pointer (c).
     auto turn = [&](Moveable* item, HistorySet* set, bool attached) {
@@ -351,7 +346,7 @@ void Geometry::MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Poin
     if (!IsSelectionMoveGuardOpen(false))
         return;
     const Math::Matrix m = SceneView(view);
-    const Math::Vector step = AsVector(b);
+    const Math::Vector step = PointAsVector(b);
     if (parameters.selectionIsObject) {
         GeometryObject* object = FindSelectedObjectForMove();
         if (!object)
@@ -412,7 +407,7 @@ void Geometry::ManipulateSelection(const Math::Matrix& view, const Math::Point& 
         return;
     GeometryObject* object = parameters.selectionIsObject ? dynamic_cast<GeometryObject*>(item) : nullptr;
     const bool attachment = object && object->IsAttachment();
-    item->DragScale(m, a, AsVector(b), record, &commands, attachment);
+    item->DragScale(m, a, PointAsVector(b), record, &commands, attachment);
     item->translating = true;
     if (object)
         DetectCollisionsOfObject(object);

@@ -65,7 +65,7 @@ void RecordWithContactMap(Geometry* scene)
     HistoryManager::Instance().AddSet(set);
 }
 
-void EmptyPickedPointLists(GeometryParameters& p)
+void ClearPickedPointLists(GeometryParameters& p)
 {
     p.planePoints.clear();
     p.pickedPoints.clear();
@@ -87,7 +87,7 @@ void ToggleToolMode(Geometry* scene, int mode)
 {
     BeginToolModeChange(scene);
     GeometryParameters& p = scene->parameters;
-    EmptyPickedPointLists(p);
+    ClearPickedPointLists(p);
     p.toolMode = p.toolMode == mode ? 0 : mode;
 }
 
@@ -181,7 +181,7 @@ void ToggleBiteMode(Geometry* scene, int mode)
 {
     HistorySet* set = BeginToolModeChange(scene);
     GeometryParameters& p = scene->parameters;
-    EmptyPickedPointLists(p);
+    ClearPickedPointLists(p);
     p.toolMode = p.toolMode == mode ? 0 : mode;
     p.pendingMeasurement = nullptr;
     scene->SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, 0.0f), 0.6f, set);
@@ -208,7 +208,7 @@ void Geometry::ToggleOverjetMode()
 void Geometry::ClearPickedPoints()
 {
     BeginToolModeChange(this);
-    EmptyPickedPointLists(parameters);
+    ClearPickedPointLists(parameters);
     parameters.toolMode = 2;
     Modified();
     Changed2();
@@ -219,7 +219,7 @@ void Geometry::StartToolMode24(History::HistorySet* set)
 {
     HistorySet* own = set ? nullptr : new (std::nothrow) HistorySet();
     AddSnapshotToSet(this, set ? set : own);
-    EmptyPickedPointLists(parameters);
+    ClearPickedPointLists(parameters);
     parameters.toolMode = 24;
     if (set)
         return;
@@ -232,7 +232,7 @@ void Geometry::StartToolMode27()
 {
     BeginToolModeChange(this);
     parameters.toolTargetType = parameters.selectionIsObject ? parameters.selectedObjectType : -1;
-    EmptyPickedPointLists(parameters);
+    ClearPickedPointLists(parameters);
     parameters.toolMode = 27;
     Modified();
     Changed2();
@@ -242,7 +242,7 @@ void Geometry::StartToolMode27()
 void Geometry::StartToolMode30()
 {
     BeginToolModeChange(this);
-    EmptyPickedPointLists(parameters);
+    ClearPickedPointLists(parameters);
     parameters.toolMode = 30;
     articulatorMatricesDirty = 0;
     Modified();

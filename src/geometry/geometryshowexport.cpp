@@ -19,6 +19,15 @@ void Geometry::SetMoveFlag(bool value)
     Changed0();
 }
 
+void Geometry::UpdateStoredVisibility()
+{
+    // The object keeps the visibility to return to in the first flag of its record.
+    for (GeometryObject* object : objects) {
+        if (object)
+            object->GetParameters().spareFlag = object->GetVisibleFlag();
+    }
+}
+
 void Geometry::ShowAllObjects()
 {
     auto* set = new History::HistorySet();

@@ -1,8 +1,7 @@
 #include "images/historycommandinternalimage.h"
 
-#include "geometry/geometry.h"
-#include "history/historysceneitemcollections.h"
 #include "images/internalimage.h"
+#include "images/internalimagelistowner.h"
 #include "images/internalimageobserver.h"
 #include "images/internalimagerecord.h"
 
@@ -14,7 +13,7 @@ using ::Mivo::Images::InternalImage;
 using ::Mivo::Images::InternalImageRecord;
 
 HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* set, int kind_,
-                                                         ::Mivo::Geometry::Geometry* geometry_,
+                                                         ::Mivo::Images::InternalImageListOwner* geometry_,
                                                          InternalImage* picture_, int index_)
     : HistoryCommand(set), geometry(geometry_), picture(picture_), kind(kind_), index(index_)
 {
@@ -24,7 +23,7 @@ HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* set, int ki
 }
 
 HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* set, int kind_,
-                                                         ::Mivo::Geometry::Geometry* geometry_,
+                                                         ::Mivo::Images::InternalImageListOwner* geometry_,
                                                          InternalImage* picture_,
                                                          const InternalImageRecord* source)
     : HistoryCommand(set), geometry(geometry_), picture(picture_), kind(kind_), index(-1)
@@ -46,7 +45,7 @@ HistoryCommandInternalImage::~HistoryCommandInternalImage() = default;
 void HistoryCommandInternalImage::BeforeSwap()
 {
     if (geometry && kind >= 0 && kind <= 3)
-        geometry->Increment();
+        geometry->BeginPictureListChange();
 }
 
 void HistoryCommandInternalImage::Swap()
@@ -65,14 +64,13 @@ void HistoryCommandInternalImage::Swap()
         break;
     case 1:
         if (geometry) {
-            picture->AddObserver(geometry);
-            InsertIntoSceneList<InternalImage>(geometry->internalImages, picture, index);
+            geometry->InsertIntoPictureList(picture, index);
             kind = 2;
         }
         break;
     case 2:
         if (geometry) {
-            RemoveFromSceneList<InternalImage>(geometry->internalImages, picture);
+            geometry->RemoveFromPictureList(picture);
             picture->ClearObservers();
             kind = 1;
         }
@@ -93,10 +91,7 @@ void HistoryCommandInternalImage::AfterSwap()
     if (kind < 0 || kind > 3)
         return;
     if (geometry) {
-        geometry->Decrement();
-        geometry->Changed1();
-        geometry->OnImageContentsChanged();
-        geometry->Changed2();
+        geometry->EndPictureListChange();
         return;
     }
     if (picture && (kind == 0 || kind == 3)) {

@@ -5,11 +5,9 @@
 #include "history/historycommand.h"
 
 namespace Mivo {
-namespace Geometry {
-class Geometry;
-}
 namespace Images {
 class InternalImage;
+class InternalImageListOwner;
 struct InternalImageRecord;
 } // namespace Images
 namespace History {
@@ -18,15 +16,15 @@ namespace Images {
 // Undo record of a picture inside the study. Kind 0 exchanges its information record;
 // kind 1 holds the picture outside the scene's picture list (and destroys it with the
 // command); kind 2 finds it inside; kind 3 exchanges the picture itself (its encoded
-// bytes with the record).
+// bytes with the record). The scene is seen as the owner of the picture list.
 class HistoryCommandInternalImage : public HistoryCommand
 {
 public:
     // Kinds 1 and 2: index is where kind 1 puts the picture back (-1 appends).
-    HistoryCommandInternalImage(HistorySet* set, int kind, ::Mivo::Geometry::Geometry* geometry,
+    HistoryCommandInternalImage(HistorySet* set, int kind, ::Mivo::Images::InternalImageListOwner* geometry,
                                 ::Mivo::Images::InternalImage* picture, int index);
     // Kinds 0 and 3: record null copies the picture's record as it is now.
-    HistoryCommandInternalImage(HistorySet* set, int kind, ::Mivo::Geometry::Geometry* geometry,
+    HistoryCommandInternalImage(HistorySet* set, int kind, ::Mivo::Images::InternalImageListOwner* geometry,
                                 ::Mivo::Images::InternalImage* picture,
                                 const ::Mivo::Images::InternalImageRecord* record);
     ~HistoryCommandInternalImage() override;
@@ -40,7 +38,7 @@ public:
     ::Mivo::Images::InternalImage* GetPicture() const { return picture; }
 
 private:
-    ::Mivo::Geometry::Geometry* geometry;
+    ::Mivo::Images::InternalImageListOwner* geometry;
     ::Mivo::Images::InternalImage* picture;
     int kind;
     int index;

@@ -2,6 +2,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
+#include "contours/segmentationscene.h"
 #include "dicom/dicomloader.h"
 #include "components/views/baseviewwidget.h"
 #include "components/widgets/menustyle.h"
@@ -690,10 +691,11 @@ void MainWindow::SemiautomaticSetupActionTrigered()
         return;
     auto* dialog = new Mivo::Components::SemiAutomaticSetupDialog(scene, this);
     if (dialog->exec() == QDialog::Accepted) {
-        scene->SetSegmentationStep(1, nullptr);
+        Mivo::Contours::SetSegmentationStep(*scene, 1, nullptr);
         ShowTabSetupActionTriggered();
         UpdateActions();
-        scene->StartSemiAutomaticSetup(dialog->GetUpperLibraryId(), dialog->GetLowerLibraryId());
+        Mivo::Contours::StartSemiAutomaticSetup(*scene, dialog->GetUpperLibraryId(),
+                                                dialog->GetLowerLibraryId());
     }
     delete dialog;
 }

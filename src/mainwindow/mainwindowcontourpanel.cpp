@@ -6,6 +6,7 @@
 #include "components/brackets/attachmentselectiondialog.h"
 #include "components/setup/teethsegmentationbatchdialog.h"
 #include "components/tabwidgets/contourtabwidget.h"
+#include "contours/segmentationscene.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"
 #include "studies/study.h"
@@ -95,7 +96,7 @@ void MainWindow::ContourPanelStudyInstalling(Mivo::Studies::Study* newStudy)
     panel->ClearSegmentationOffered();
     if (newStudy)
         if (Mivo::Geometry::Geometry* active = newStudy->GetActiveGeometry())
-            active->SetContourValue(panel->GetContourSpinBoxValue());
+            Mivo::Contours::SetContourValue(*active, panel->GetContourSpinBoxValue());
 }
 
 void MainWindow::ContourPanelStudyInstalled()
@@ -166,7 +167,7 @@ void MainWindow::TeethSegmentationBatchActionTriggered()
             return;
         // The model set as read (see CheckBatchModelFile); it is the one the output opens on.
         Mivo::Geometry::Geometry* scene = scratch.GetGeometry(0);
-        if (!scene || !scene->RecreateToothContours(set.get(), false))
+        if (!scene || !Mivo::Contours::RecreateToothContours(*scene, set.get(), false))
             return;
         scratch.SetActiveGeometry(0);
         scratch.SetSaveFile(output.toStdWString(), nullptr, true);

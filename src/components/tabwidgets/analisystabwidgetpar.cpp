@@ -10,6 +10,7 @@
 #include "components/measurements/parindexoverjetwidget.h"
 #include "components/measurements/parindexsegmentsumwidget.h"
 #include "components/widgets/labelwidget.h"
+#include "contours/segmentationscene.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"
 #include "measurements/parindexanalyse.h"
@@ -287,7 +288,7 @@ void AnalisysTabWidget::PARIndexClicked(int n)
         popup->move(std::max(0, anchor.x() + anchor.width() - popup->width() - 20), anchor.y() + 50);
     }
     HidePARPopups();
-    scene->SetOrientation(n);
+    Contours::SetOrientation(*scene, n);
     analysisSelector->setFocus();
 
     switch (n) {

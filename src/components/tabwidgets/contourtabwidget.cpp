@@ -29,6 +29,7 @@
 #include "components/dialogs/tipdialog.h"
 #include "components/measurements/measurementedit.h"
 #include "components/views/baseviewwidget.h"
+#include "contours/segmentationscene.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
@@ -95,7 +96,7 @@ public:
     {
         if (Studies::Study* s = panel->GetStudy())
             if (Geometry::Geometry* scene = s->GetActiveGeometry())
-                scene->SetContourValue(value);
+                Contours::SetContourValue(*scene, value);
     }
     void NotifyFirst() override
     {

@@ -174,7 +174,7 @@ void ContourTabWidget::NextRequiredStepsButtonClickedSlot()
 void ContourTabWidget::PreviousRequiredStepsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? SetupScene() : nullptr)
-        scene->PreviousRequiredStep();
+        Arches::PreviousRequiredStep(*scene);
 }
 
 void ContourTabWidget::valueRequiredMaxDistanseSpinBoxSlot(double value, bool final)

@@ -20,6 +20,7 @@
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
 #include "components/brackets/attachmentselectiondialog.h"
+#include "contours/segmentationscene.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -151,7 +152,7 @@ void ContourTabWidget::LoadAttachmentActionTriggered(bool negative)
         if (std::find(marked.begin(), marked.end(), object) == marked.end())
             Discard(object);
     if (!marked.empty())
-        g->GlueAttachmentsToTooth(parent, marked);
+        Contours::GlueAttachmentsToTooth(*g, parent, marked);
     Announce();
 }
 

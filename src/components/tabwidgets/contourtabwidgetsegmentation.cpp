@@ -15,6 +15,7 @@
 #include "components/dialogs/tipdialog.h"
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"
+#include "contours/segmentationscene.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -59,8 +60,8 @@ void ContourTabWidget::RunSegmentationStart(Geometry::Geometry* g, History::Hist
 {
     if (!g || g->IsSegmentationFinished() || g->GetSegmentationStep() > 0)
         return;
-    g->AnalyseModel();
-    g->SavePreCutObjects();
+    Contours::AnalyseModel(*g);
+    Contours::SavePreCutObjects(*g);
     auto* dialog = new AnalyseSemiProDialog(g->GetSegmentationStage(), mainWindowWidget);
     dialog->setModal(true);
     dialog->exec();
@@ -69,18 +70,18 @@ void ContourTabWidget::RunSegmentationStart(Geometry::Geometry* g, History::Hist
     switch (dialog->GetChoice()) {
     case 1:
         g->SetSegmentationStepFlag(false, target);
-        if (!g->RecreateToothContours(target, true))
+        if (!Contours::RecreateToothContours(*g, target, true))
             Message(QMessageBox::Critical, this, tr("Error"), tr("Teeth segmentation failed!"));
         break;
     case 2:
         g->SetSegmentationStepFlag(true, target);
         if (g->GetSegmentationStage() == 1)
             g->FindContours(target);
-        g->SetSegmentationStep(1, target);
+        Contours::SetSegmentationStep(*g, 1, target);
         Announce();
         break;
     default:
-        g->SetSegmentationStep(0, target);
+        Contours::SetSegmentationStep(*g, 0, target);
         break;
     }
     delete dialog;
@@ -126,7 +127,7 @@ void ContourTabWidget::NextStep()
         OfferStart(g, set.get());
         break;
     case 1:
-        g->SetSegmentationStep(2, set.get());
+        Contours::SetSegmentationStep(*g, 2, set.get());
         break;
     case 2:
         if (!UpperHasContour(g) && !LowerHasContour(g)) {
@@ -134,25 +135,25 @@ void ContourTabWidget::NextStep()
             return;
         }
         g->CreateContours(set.get());
-        g->SetSegmentationStep(UpperHasContour(g) ? 3 : 4, set.get());
+        Contours::SetSegmentationStep(*g, UpperHasContour(g) ? 3 : 4, set.get());
         break;
     case 3:
         if (LowerHasContour(g)) {
-            g->SetSegmentationStep(4, set.get());
+            Contours::SetSegmentationStep(*g, 4, set.get());
         } else {
-            g->AcceptContours(set.get());
-            g->PrepareContourTeethOrder();
-            g->SetSegmentationStep(5, set.get());
+            Contours::AcceptContours(*g, set.get());
+            Contours::PrepareContourTeethOrder(*g);
+            Contours::SetSegmentationStep(*g, 5, set.get());
         }
         break;
     case 4:
-        g->AcceptContours(set.get());
-        g->PrepareContourTeethOrder();
-        g->SetSegmentationStep(UpperHasContour(g) ? 5 : 6, set.get());
+        Contours::AcceptContours(*g, set.get());
+        Contours::PrepareContourTeethOrder(*g);
+        Contours::SetSegmentationStep(*g, UpperHasContour(g) ? 5 : 6, set.get());
         break;
     case 5:
         if (LowerHasContour(g)) {
-            g->SetSegmentationStep(6, set.get());
+            Contours::SetSegmentationStep(*g, 6, set.get());
             break;
         }
         CutTeeth(g);
@@ -161,7 +162,7 @@ void ContourTabWidget::NextStep()
         CutTeeth(g);
         return;
     case 7:
-        g->SetSegmentationStep(8, set.get());
+        Contours::SetSegmentationStep(*g, 8, set.get());
         Commit(set.release());
         PrepareSetup(g);
         Announce();
@@ -176,7 +177,7 @@ void ContourTabWidget::NextStep()
 void ContourTabWidget::CutTeeth(Geometry::Geometry* g)
 {
     std::wstring failedTeeth;
-    if (g->ToothSegmentation(failedTeeth, nullptr)) {
+    if (Contours::ToothSegmentation(*g, failedTeeth, nullptr)) {
         Announce();
         return;
     }
@@ -218,49 +219,49 @@ void ContourTabWidget::PreviousClickedSlot()
     std::unique_ptr<History::HistorySet> set(new History::HistorySet());
     switch (g->GetSegmentationStep()) {
     case 1:
-        g->SetSegmentationStep(0, set.get());
+        Contours::SetSegmentationStep(*g, 0, set.get());
         break;
     case 2:
-        g->SetSegmentationStep(1, set.get());
+        Contours::SetSegmentationStep(*g, 1, set.get());
         break;
     case 3:
         if (g->GetSegmentationStepFlag()) {
-            g->RestoreContoursBeforeContouring(set.get());
-            g->SetSegmentationStep(LowerHasContour(g) ? 2 : 1, set.get());
-            g->SetSegmentationStage(2, set.get());
+            Contours::RestoreContoursBeforeContouring(*g, set.get());
+            Contours::SetSegmentationStep(*g, LowerHasContour(g) ? 2 : 1, set.get());
+            Contours::SetSegmentationStage(*g, 2, set.get());
         } else {
-            g->CancelTeethCutting(set.get());
+            Contours::CancelTeethCutting(*g, set.get());
             segmentationOffered = false;
             OfferStart(g, set.get());
         }
         break;
     case 4:
         if (UpperHasContour(g)) {
-            g->SetSegmentationStep(3, set.get());
-            g->SetSegmentationStage(2, set.get());
+            Contours::SetSegmentationStep(*g, 3, set.get());
+            Contours::SetSegmentationStage(*g, 2, set.get());
         } else {
-            g->RestoreContoursBeforeContouring(set.get());
-            g->SetSegmentationStep(2, set.get());
-            g->SetSegmentationStage(2, set.get());
+            Contours::RestoreContoursBeforeContouring(*g, set.get());
+            Contours::SetSegmentationStep(*g, 2, set.get());
+            Contours::SetSegmentationStage(*g, 2, set.get());
         }
         break;
     case 5:
-        g->SetSegmentationStep(LowerHasContour(g) ? 4 : 3, set.get());
-        g->SetSegmentationStage(2, set.get());
+        Contours::SetSegmentationStep(*g, LowerHasContour(g) ? 4 : 3, set.get());
+        Contours::SetSegmentationStage(*g, 2, set.get());
         break;
     case 6:
-        g->RestoreAcceptedContours(set.get());
-        g->SetSegmentationStep(UpperHasContour(g) ? 5 : 4, set.get());
+        Contours::RestoreAcceptedContours(*g, set.get());
+        Contours::SetSegmentationStep(*g, UpperHasContour(g) ? 5 : 4, set.get());
         break;
     case 7:
-        g->ReturnToContourEditing(set.get());
+        Contours::ReturnToContourEditing(*g, set.get());
         if (LowerHasContour(g)) {
-            g->SetSegmentationStep(6, set.get());
+            Contours::SetSegmentationStep(*g, 6, set.get());
         } else {
-            g->RestoreAcceptedContours(set.get());
-            g->SetSegmentationStep(5, set.get());
+            Contours::RestoreAcceptedContours(*g, set.get());
+            Contours::SetSegmentationStep(*g, 5, set.get());
         }
-        g->SetSegmentationStage(3, set.get());
+        Contours::SetSegmentationStage(*g, 3, set.get());
         break;
     default:
         // Steps 0 and 8 and above: nothing to go back to, nothing recorded.
@@ -277,7 +278,7 @@ void ContourTabWidget::CancelClickedSlot()
     if (!g)
         return;
     auto* set = new History::HistorySet();
-    g->CancelTeethCutting(set);
+    Contours::CancelTeethCutting(*g, set);
     segmentationOffered = false;
     OfferStart(g, set);
     Commit(set);
@@ -290,19 +291,19 @@ void ContourTabWidget::CancelClickedSlot()
 void ContourTabWidget::AddPointToContourButtonClickedSlot()
 {
     if (Geometry::Geometry* g = SetupScene())
-        g->StartAddingContourPoints();
+        Contours::StartAddingContourPoints(*g);
 }
 
 void ContourTabWidget::RemovePointFromContourClickedSlot()
 {
     if (Geometry::Geometry* g = SetupScene())
-        g->StartRemovingContourPoints();
+        Contours::StartRemovingContourPoints(*g);
 }
 
 void ContourTabWidget::CanceLastActionClickedSlot()
 {
     if (Geometry::Geometry* g = SetupScene())
-        g->CancelContourPointMode();
+        Contours::CancelContourPointMode(*g);
 }
 
 void ContourTabWidget::CreateContourButtonClickedSlot()
@@ -357,7 +358,7 @@ void ContourTabWidget::AcceptAllContoursButtonClickedSlot()
     if (Message(QMessageBox::Warning, this, tr("Warning"),
                 tr("Defining other contours will not be possible when you accept existing contours!"),
                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
-        g->PrepareContourTeethOrder();
+        Contours::PrepareContourTeethOrder(*g);
 }
 
 void ContourTabWidget::FindContoursButtonClickedSlot()
@@ -396,13 +397,13 @@ void ContourTabWidget::EditFocusInSlot(MeasurementEdit* edit)
     g->SetMode(3);
     const int stage = g->GetSegmentationStage();
     if (stage == 3 || stage == 4) {
-        g->PrepareContourTeethOrder();
-        g->SetActiveTooth(tooth, set);
+        Contours::PrepareContourTeethOrder(*g);
+        Contours::SetActiveTooth(*g, tooth, set);
     } else if (stage == 0 || stage == 2) {
-        g->PrepareContourTeethOrder();
-        g->SetToothContourMode(tooth, set);
+        Contours::PrepareContourTeethOrder(*g);
+        Contours::SetToothContourMode(*g, tooth, set);
     }
-    g->SetActiveTooth(tooth, set);
+    Contours::SetActiveTooth(*g, tooth, set);
     focusedTooth = tooth;
     Commit(set);
     SetStudy(study);
@@ -422,7 +423,7 @@ void ContourTabWidget::valueChangedSpinBoxSlot(int value, bool final)
     updating = true;
     const int clamped = std::max(0, std::min(10, value));
     contourSpinBox->setValue(clamped);
-    g->SetContourValue(clamped);
+    Contours::SetContourValue(*g, clamped);
     updating = false;
     if (final) {
         auto* set = new History::HistorySet();

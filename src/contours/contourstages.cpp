@@ -1,7 +1,7 @@
 // The stages of the teeth segmentation that the contour panel moves through: analysing
 // the models, accepting the contours for the cut, taking the cut back, and the saved sets
 // of contours and objects that make going back possible.
-#include "geometry/geometry.h"
+#include "contours/segmentationscene.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +12,7 @@
 #include "contours/historycommandtoothcontourpoint.h"
 #include "contours/toothcontour.h"
 #include "geometry/contourjobrequest.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
@@ -19,7 +20,10 @@
 #include "history/historyset.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Contours {
+
+using Geometry::ContourJobRequest;
+using Geometry::GeometryObject;
 
 namespace {
 
@@ -28,19 +32,20 @@ using History::Contours::HistoryCommandToothContourPoint;
 using History::Geometry::HistoryCommandGeometry;
 using History::Geometry::HistoryCommandGeometryObject;
 
-void AddSnapshot(Geometry& scene, History::HistorySet* set)
+void AddSnapshot(Geometry::Geometry& scene, History::HistorySet* set)
 {
     set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, &scene, nullptr));
 }
 
 // Every contour of the map leaves it into set's keeping; then copies of the saved ones
 // come in under their keys. The saved set stays as it is.
-void ReplaceContoursByCopies(Geometry& scene, const std::map<int32_t, Contours::ToothContour*>& saved,
+void ReplaceContoursByCopies(Geometry::Geometry& scene, const std::map<int32_t, ToothContour*>& saved,
                              History::HistorySet* set)
 {
     for (const auto& entry : scene.toothContours) {
         if (entry.second)
-            set->Add(new (std::nothrow) HistoryCommandToothContour(set, 0, &scene, entry.second, entry.first));
+            set->Add(new (std::nothrow)
+                         HistoryCommandToothContour(set, 0, &scene, entry.second, entry.first));
     }
     scene.toothContours.clear();
     for (const auto& entry : saved) {
@@ -56,7 +61,7 @@ void ReplaceContoursByCopies(Geometry& scene, const std::map<int32_t, Contours::
 
 // Every object of the scene goes out, the objects from before the cut come back, each
 // step recorded into set.
-void PutBackPreCutObjects(Geometry& scene, History::HistorySet* set)
+void PutBackPreCutObjects(Geometry::Geometry& scene, History::HistorySet* set)
 {
     const std::vector<GeometryObject*> current = scene.objects;
     for (GeometryObject* object : current) {
@@ -81,19 +86,20 @@ void PutBackPreCutObjects(Geometry& scene, History::HistorySet* set)
 
 } // namespace
 
-bool Geometry::AnalyseModel()
+bool AnalyseModel(Geometry::Geometry& scene)
 {
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     ContourJobRequest request;
     request.title = QCoreApplication::translate("QLabel", "Analysing model...").toStdWString();
     request.checkBrackets = true;
     request.set = nullptr;
     request.commit = false;
-    const bool ok = request.Run(*this);
+    const bool ok = request.Run(scene);
     if (ok) {
         parameters.segmentationStage = 1;
     } else {
         // The next attempt starts from the tooth points.
-        for (auto& entry : brackets) {
+        for (auto& entry : scene.brackets) {
             if (entry.second)
                 entry.second->RecalculateMidPoints();
         }
@@ -101,29 +107,30 @@ bool Geometry::AnalyseModel()
     return ok;
 }
 
-void Geometry::AcceptContours(History::HistorySet* set)
+void AcceptContours(Geometry::Geometry& scene, History::HistorySet* set)
 {
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     if (!set)
         return;
-    for (auto& entry : loadedToothContours)
+    for (auto& entry : scene.loadedToothContours)
         delete entry.second;
-    loadedToothContours.clear();
-    for (const auto& entry : toothContours) {
+    scene.loadedToothContours.clear();
+    for (const auto& entry : scene.toothContours) {
         if (!entry.second)
             continue;
-        if (auto* copy = new (std::nothrow) Contours::ToothContour(*entry.second))
-            loadedToothContours[entry.first] = copy;
+        if (auto* copy = new (std::nothrow) ToothContour(*entry.second))
+            scene.loadedToothContours[entry.first] = copy;
     }
 
-    ReplaceModifiedGeometryObjects(set, true);
-    AddSnapshot(*this, set);
+    scene.ReplaceModifiedGeometryObjects(set, true);
+    AddSnapshot(scene, set);
     parameters.toolMode = 0;
     parameters.activeTooth = 99999;
     parameters.pickedTooth = 99999;
     // An open contour cannot cut: its points are dropped, last first, so that undo puts
     // them back in their order.
-    for (auto& entry : toothContours) {
-        Contours::ToothContour* contour = entry.second;
+    for (auto& entry : scene.toothContours) {
+        ToothContour* contour = entry.second;
         if (!contour || contour->IsFinished())
             continue;
         for (int i = int(contour->points.size()) - 1; i >= 0; --i) {
@@ -131,99 +138,90 @@ void Geometry::AcceptContours(History::HistorySet* set)
             contour->points.pop_back();
         }
     }
-    AddSnapshot(*this, set);
+    AddSnapshot(scene, set);
     parameters.segmentationStage = 3;
-    Modified();
-    Changed1();
-    Changed0();
+    scene.Modified();
+    scene.Changed1();
+    scene.Changed0();
 }
 
-void Geometry::AutomaticallyUpdateOcclusion(bool on)
+void ReturnToContourEditing(Geometry::Geometry& scene, History::HistorySet* set)
 {
-    if (parameters.autoUpdateOcclusion == on)
-        return;
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (set)
-        AddSnapshot(*this, set);
-    CalculateOcclusion(on, set);
-    parameters.autoUpdateOcclusion = on;
-    if (set)
-        History::HistoryManager::Instance().AddSet(set);
-    Changed1();
-    Changed2();
-}
-
-void Geometry::ReturnToContourEditing(History::HistorySet* set)
-{
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     // Without a set of the caller the step is one undo step of its own: unrecorded, the
     // objects taken out would be lost with nothing to bring them back.
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     if (!target)
         return;
-    PutBackPreCutObjects(*this, target);
+    PutBackPreCutObjects(scene, target);
     // The contours as they were accepted; the cut ones are kept by the record.
-    ReplaceContoursByCopies(*this, loadedToothContours, target);
-    AddSnapshot(*this, target);
+    ReplaceContoursByCopies(scene, scene.loadedToothContours, target);
+    AddSnapshot(scene, target);
     parameters.segmentationStage = 3;
     if (own) {
         History::HistoryManager::Instance().AddSet(own);
-        Modified();
-        Changed1();
-        Changed2();
+        scene.Modified();
+        scene.Changed1();
+        scene.Changed2();
     }
 }
 
-void Geometry::CancelTeethCutting(History::HistorySet* set)
+void CancelTeethCutting(Geometry::Geometry& scene, History::HistorySet* set)
 {
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     if (!target)
         return;
-    PutBackPreCutObjects(*this, target);
-    for (const auto& entry : toothContours) {
+    PutBackPreCutObjects(scene, target);
+    for (const auto& entry : scene.toothContours) {
         if (entry.second)
-            target->Add(new (std::nothrow) HistoryCommandToothContour(target, 0, this, entry.second, entry.first));
+            target->Add(new (std::nothrow)
+                            HistoryCommandToothContour(target, 0, &scene, entry.second, entry.first));
     }
-    toothContours.clear();
+    scene.toothContours.clear();
     // The stage is recorded even without contours, so that undo brings the cut stage back.
-    AddSnapshot(*this, target);
+    AddSnapshot(scene, target);
     parameters.segmentationStage = 2;
-    AddSnapshot(*this, target);
+    AddSnapshot(scene, target);
     // Back to the wizard's first contour step.
     parameters.segmentationStep = 0;
     if (own) {
         History::HistoryManager::Instance().AddSet(own);
-        Modified();
-        Changed1();
-        Changed2();
+        scene.Modified();
+        scene.Changed1();
+        scene.Changed2();
     }
 }
 
-void Geometry::RestoreContoursBeforeContouring(History::HistorySet* set)
+void RestoreContoursBeforeContouring(Geometry::Geometry& scene, History::HistorySet* set)
 {
     if (set)
-        ReplaceContoursByCopies(*this, jobToothContours, set);
+        ReplaceContoursByCopies(scene, scene.jobToothContours, set);
 }
 
-void Geometry::RestoreAcceptedContours(History::HistorySet* set)
+void RestoreAcceptedContours(Geometry::Geometry& scene, History::HistorySet* set)
 {
     if (set)
-        ReplaceContoursByCopies(*this, loadedToothContours, set);
+        ReplaceContoursByCopies(scene, scene.loadedToothContours, set);
 }
 
-void Geometry::SavePreCutObjects()
+void SavePreCutObjects(Geometry::Geometry& scene)
 {
     // An object held by nothing else goes with its last reference.
-    ReleaseObjectList(extraObjects);
-    extraObjects.clear();
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : scene.extraObjects) {
+        if (object && object->Release())
+            delete object;
+    }
+    scene.extraObjects.clear();
+    for (GeometryObject* object : scene.objects) {
         if (!object)
             continue;
         object->AddRef();
-        extraObjects.push_back(object);
+        scene.extraObjects.push_back(object);
     }
 }
 
-} // namespace Geometry
+} // namespace Contours
 } // namespace Mivo

@@ -1,7 +1,8 @@
 // Where the cutting of the jaws into teeth stands, and the order in which teeth are visited.
-#include "geometry/geometry.h"
+#include "contours/segmentationscene.h"
 
 #include "contours/toothcontour.h"
+#include "geometry/geometry.h"
 #include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -9,21 +10,22 @@
 #include <new>
 
 namespace Mivo {
-namespace Geometry {
+namespace Contours {
 
-int Geometry::SetSegmentationStage(int stage, History::HistorySet* set)
+int SetSegmentationStage(Geometry::Geometry& scene, int stage, History::HistorySet* set)
 {
     if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.segmentationStage = stage;
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+    scene.GetParameters().segmentationStage = stage;
     return stage;
 }
 
-void Geometry::PrepareContourTeethOrder()
+void PrepareContourTeethOrder(Geometry::Geometry& scene)
 {
-    contourTeethOrder.clear();
-    const int stage = parameters.segmentationStage;
-    const int step = parameters.segmentationStep;
+    std::vector<int32_t>& order = scene.contourTeethOrder;
+    order.clear();
+    const int stage = scene.GetParameters().segmentationStage;
+    const int step = scene.GetParameters().segmentationStep;
     // Per jaw: 0 no tooth, -1 every tooth, n > 0 the teeth whose contour has n points.
     int upper = 0;
     int lower = 0;
@@ -49,15 +51,15 @@ void Geometry::PrepareContourTeethOrder()
         upper = step == 6 ? 0 : 1;
         lower = step == 5 ? 0 : 1;
     }
-    const auto take = [this](int tooth, int need) {
+    const auto take = [&scene, &order](int tooth, int need) {
         if (need == 0)
             return;
         if (need > 0) {
-            const Contours::ToothContour* contour = GetToothContour(tooth);
+            const ToothContour* contour = scene.GetToothContour(tooth);
             if (!contour || contour->points.size() < static_cast<size_t>(need))
                 return;
         }
-        contourTeethOrder.push_back(tooth);
+        order.push_back(tooth);
     };
     // Arch order: 18 ... 11, 21 ... 28, then 38 ... 31, 41 ... 48.
     for (int tooth = 7; tooth >= 0; --tooth)
@@ -70,28 +72,29 @@ void Geometry::PrepareContourTeethOrder()
         take(tooth, lower);
 }
 
-void Geometry::SetToothContourMode(int tooth, History::HistorySet* set)
+void SetToothContourMode(Geometry::Geometry& scene, int tooth, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     if (target) {
-        ReplaceModifiedGeometryObjects(target, true);
-        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+        scene.ReplaceModifiedGeometryObjects(target, true);
+        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, &scene, nullptr));
     }
-    const Contours::ToothContour* contour = GetToothContour(tooth);
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
+    const ToothContour* contour = scene.GetToothContour(tooth);
     parameters.toolMode = contour && contour->IsFinished() ? 0 : 23;
     parameters.pickedTooth = 99999;
     parameters.activeTooth = tooth;
     if (tooth >= 0 && tooth <= 15)
-        SetActiveViewJaws(true, false, target);
+        scene.SetActiveViewJaws(true, false, target);
     else if (tooth >= 16 && tooth <= 31)
-        SetActiveViewJaws(false, true, target);
+        scene.SetActiveViewJaws(false, true, target);
     if (!own)
         return;
     History::HistoryManager::Instance().AddSet(own);
-    Changed2();
-    Changed1();
+    scene.Changed2();
+    scene.Changed1();
 }
 
-} // namespace Geometry
+} // namespace Contours
 } // namespace Mivo

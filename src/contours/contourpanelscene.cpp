@@ -1,18 +1,21 @@
 // What the contour panel asks of the scene beside the segmentation steps: the contour value
 // of point drags, the two contour-point tool modes, and gluing imported attachment meshes.
-#include "geometry/geometry.h"
+#include "contours/segmentationscene.h"
 
 #include <algorithm>
 #include <deque>
 #include <new>
 
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Contours {
+
+using Geometry::GeometryObject;
 
 namespace {
 
@@ -54,30 +57,32 @@ void Discard(GeometryObject* object)
 
 } // namespace
 
-void Geometry::SetContourValue(int32_t value)
+void SetContourValue(Geometry::Geometry& scene, int32_t value)
 {
-    contourValue = std::max(0, std::min(10, value));
+    scene.contourValue = std::max(0, std::min(10, value));
 }
 
-void Geometry::StartAddingContourPoints()
+void StartAddingContourPoints(Geometry::Geometry& scene)
 {
-    SetToolMode(19, nullptr);
+    scene.SetToolMode(19, nullptr);
 }
 
-void Geometry::StartRemovingContourPoints()
+void StartRemovingContourPoints(Geometry::Geometry& scene)
 {
-    SetToolMode(20, nullptr);
+    scene.SetToolMode(20, nullptr);
 }
 
-bool Geometry::CancelContourPointMode()
+bool CancelContourPointMode(Geometry::Geometry& scene)
 {
-    if (parameters.toolMode != 19 && parameters.toolMode != 20)
+    const int32_t toolMode = scene.GetParameters().toolMode;
+    if (toolMode != 19 && toolMode != 20)
         return false;
-    SetToolMode(0, nullptr);
+    scene.SetToolMode(0, nullptr);
     return true;
 }
 
-int Geometry::GlueAttachmentsToTooth(GeometryObject* tooth, const std::vector<GeometryObject*>& attachments)
+int GlueAttachmentsToTooth(Geometry::Geometry& scene, GeometryObject* tooth,
+                           const std::vector<GeometryObject*>& attachments)
 {
     History::HistoryManager& history = History::HistoryManager::Instance();
     const int undoBefore = history.GetUndoCount();
@@ -88,7 +93,7 @@ int Geometry::GlueAttachmentsToTooth(GeometryObject* tooth, const std::vector<Ge
         const bool room =
             tooth && tooth->GetAttachments().size() < static_cast<size_t>(kMaximumAttachmentsPerTooth);
         const bool mesh = attachment->GetVertexCount() > 0 && attachment->GetFaceCount() > 0;
-        if (room && mesh && CreateAttachment(tooth, attachment)) {
+        if (room && mesh && scene.CreateAttachment(tooth, attachment)) {
             ++glued;
             continue;
         }
@@ -113,5 +118,5 @@ int Geometry::GlueAttachmentsToTooth(GeometryObject* tooth, const std::vector<Ge
     return glued;
 }
 
-} // namespace Geometry
+} // namespace Contours
 } // namespace Mivo

@@ -1,18 +1,15 @@
 // The segmentation operations that run the contour job: contours rebuilt from the brackets,
-// the jaws cut into closed teeth, the whole semi-automatic set-up; and two small steps that
-// live beside them (stored visibility, the previous required set-up step).
-#include "geometry/geometry.h"
+// the jaws cut into closed teeth, the whole semi-automatic set-up.
+#include "contours/segmentationscene.h"
 
 #include <QCoreApplication>
 #include <QString>
 
-#include <memory>
 #include <new>
-#include <utility>
 
 #include "contours/toothcontour.h"
 #include "geometry/contourjobrequest.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
@@ -21,24 +18,21 @@
 #include "math/point.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Contours {
+
+using Geometry::ContourJobRequest;
+using Geometry::GeometryObject;
 
 namespace {
-
-ContourJobRequest::Runner& TestRunner()
-{
-    static ContourJobRequest::Runner runner;
-    return runner;
-}
 
 std::wstring Translated(const char* text)
 {
     return QCoreApplication::translate("Geometry", text).toStdWString();
 }
 
-History::Geometry::HistoryCommandGeometry* Snapshot(Geometry* scene, History::HistorySet* set)
+History::Geometry::HistoryCommandGeometry* Snapshot(Geometry::Geometry& scene, History::HistorySet* set)
 {
-    return new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr);
+    return new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr);
 }
 
 // The job's worker thread has ended; let the windows catch up before the next step.
@@ -59,7 +53,7 @@ std::wstring FailureReport(const std::vector<std::wstring>& errors)
     return text;
 }
 
-void SwitchColourMapOff(GeometryParameters& parameters)
+void SwitchColourMapOff(Geometry::GeometryParameters& parameters)
 {
     if (!parameters.colourMapOn)
         return;
@@ -69,34 +63,9 @@ void SwitchColourMapOff(GeometryParameters& parameters)
 
 } // namespace
 
-void ContourJobRequest::SetRunnerForTests(Runner runner)
+bool RecreateToothContours(Geometry::Geometry& scene, History::HistorySet* set, bool commit)
 {
-    TestRunner() = std::move(runner);
-}
-
-bool ContourJobRequest::Run(Geometry& scene)
-{
-    ok = false;
-    errors.clear();
-    failedTeeth.clear();
-    if (TestRunner()) {
-        TestRunner()(scene, *this);
-        return ok;
-    }
-    std::unique_ptr<GeometryJobContour> job(new (std::nothrow) GeometryJobContour(&scene));
-    if (!job)
-        return false;
-    job->SetParams(searchContours, clipTeeth, addCones, manualContour, checkBrackets, useBrackets,
-                   contourAllTeeth, set, commit);
-    job->Run(scene.GetProgress(), title);
-    ok = job->IsOk();
-    errors = job->errors;
-    failedTeeth = job->failedTeeth;
-    return ok;
-}
-
-bool Geometry::RecreateToothContours(History::HistorySet* set, bool commit)
-{
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     // Without a set of the caller the whole rebuild is one undo step of its own (none when
     // not committed), not the job's step followed by a second one for the wizard step.
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
@@ -108,7 +77,7 @@ bool Geometry::RecreateToothContours(History::HistorySet* set, bool commit)
     request.contourAllTeeth = true;
     request.set = target;
     request.commit = commit;
-    const bool ok = request.Run(*this);
+    const bool ok = request.Run(scene);
     if (!ok && own) {
         // A failed job has undone its records in the set; what follows starts a fresh one.
         delete own;
@@ -117,25 +86,26 @@ bool Geometry::RecreateToothContours(History::HistorySet* set, bool commit)
     }
 
     if (target)
-        target->Add(Snapshot(this, target));
+        target->Add(Snapshot(scene, target));
     parameters.segmentationStage = 2;
     parameters.segmentationStep = 0;
     // Without any set (none could be made) the step still happens, as its own undo step.
-    SetSegmentationStep(3, target);
+    SetSegmentationStep(scene, 3, target);
     if (own) {
         if (commit)
             History::HistoryManager::Instance().AddSet(own);
         else
             delete own;
     }
-    Changed2();
-    Changed1();
-    Notify16();
+    scene.Changed2();
+    scene.Changed1();
+    scene.Notify16();
     return ok;
 }
 
-bool Geometry::ToothSegmentation(std::wstring& errorText, History::HistorySet* set)
+bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, History::HistorySet* set)
 {
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     if (!target)
@@ -144,18 +114,18 @@ bool Geometry::ToothSegmentation(std::wstring& errorText, History::HistorySet* s
 
     const bool wiresShown = parameters.wirePlacementFlag;
     const bool checkPending = parameters.secondWireFlag;
-    target->Add(Snapshot(this, target));
+    target->Add(Snapshot(scene, target));
     // The teeth change shape: the next switch-on of the wire display resolves collisions.
     parameters.wirePlacementFlag = false;
     parameters.secondWireFlag = true;
-    AddOcclusionRefreshCommand(target);
+    scene.AddOcclusionRefreshCommand(target);
 
     ContourJobRequest cut;
     cut.title = Translated(QT_TRANSLATE_NOOP("Geometry", "Teeth segmentation..."));
     cut.clipTeeth = true;
     cut.set = target;
     cut.commit = true;
-    bool ok = cut.Run(*this);
+    bool ok = cut.Run(scene);
     std::vector<std::wstring> errors = cut.errors;
     std::vector<int> failedTeeth = cut.failedTeeth;
 
@@ -166,7 +136,7 @@ bool Geometry::ToothSegmentation(std::wstring& errorText, History::HistorySet* s
         cones.addCones = true;
         cones.set = target;
         cones.commit = true;
-        ok = cones.Run(*this);
+        ok = cones.Run(scene);
         if (!ok) {
             errors = cones.errors;
             failedTeeth = cones.failedTeeth;
@@ -176,15 +146,16 @@ bool Geometry::ToothSegmentation(std::wstring& errorText, History::HistorySet* s
     if (ok) {
         ProcessPendingEvents();
         SwitchColourMapOff(parameters);
-        target->Add(Snapshot(this, target));
+        target->Add(Snapshot(scene, target));
         parameters.segmentationStep = 7;
-        mode = 3;
-        SetSegmentationStage(5, target);
-        SetActiveViewJaws(true, true, target);
-        SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, 0.0f), 0.7f, target);
-        PrepareContourTeethOrder();
-        if (!contourTeethOrder.empty())
-            SetActiveTooth(contourTeethOrder.front(), target);
+        scene.mode = 3;
+        SetSegmentationStage(scene, 5, target);
+        scene.SetActiveViewJaws(true, true, target);
+        scene.SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, 0.0f), 0.7f,
+                                  target);
+        PrepareContourTeethOrder(scene);
+        if (!scene.contourTeethOrder.empty())
+            SetActiveTooth(scene, scene.contourTeethOrder.front(), target);
         History::HistoryManager::Instance().AddSet(target);
     } else {
         errorText = FailureReport(errors);
@@ -201,11 +172,11 @@ bool Geometry::ToothSegmentation(std::wstring& errorText, History::HistorySet* s
             // it is picked again.
             const int tooth = failedTeeth.front();
             History::HistorySet* edit = new (std::nothrow) History::HistorySet();
-            SetSegmentationStep(tooth <= 15 ? 3 : 4, edit);
-            if (Contours::ToothContour* contour = GetToothContour(tooth)) {
+            SetSegmentationStep(scene, tooth <= 15 ? 3 : 4, edit);
+            if (Contours::ToothContour* contour = scene.GetToothContour(tooth)) {
                 contour->RemoveAllPoints(edit);
-                SetToothContourMode(tooth, edit);
-                SetActiveTooth(tooth, edit);
+                SetToothContourMode(scene, tooth, edit);
+                SetActiveTooth(scene, tooth, edit);
             }
             if (madeHere)
                 History::HistoryManager::Instance().AddSet(edit);
@@ -216,81 +187,83 @@ bool Geometry::ToothSegmentation(std::wstring& errorText, History::HistorySet* s
 
     ProcessPendingEvents();
     if (madeHere) {
-        Changed1();
-        Changed0();
+        scene.Changed1();
+        scene.Changed0();
     }
     return ok;
 }
 
-void Geometry::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
+void StartSemiAutomaticSetup(Geometry::Geometry& scene, int upperLibrary, int lowerLibrary)
 {
+    Geometry::GeometryParameters& parameters = scene.GetParameters();
     History::HistoryManager& history = History::HistoryManager::Instance();
-    history.AddCommand(Snapshot(this, nullptr));
+    history.AddCommand(Snapshot(scene, nullptr));
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
 
     parameters.segmentationStepFlag = false;
-    Modified();
+    scene.Modified();
 
     // The set-up goes on whatever these two report.
-    RecreateToothContours(set, true);
+    RecreateToothContours(scene, set, true);
     std::wstring report;
-    const bool segmented = ToothSegmentation(report, set);
+    const bool segmented = ToothSegmentation(scene, report, set);
 
-    set->Add(Snapshot(this, set));
+    set->Add(Snapshot(scene, set));
     parameters.segmentationStep = 8;
-    mode = 3;
-    setupTabVisible = 1;
-    RemoveAllNamedMatrices();
-    CreateInitialMatrices(set);
+    scene.mode = 3;
+    scene.setupTabVisible = 1;
+    scene.RemoveAllNamedMatrices();
+    scene.CreateInitialMatrices(set);
 
-    PrepareContourTeethOrder();
-    if (!contourTeethOrder.empty())
-        SetActiveTooth(contourTeethOrder.front(), set);
+    PrepareContourTeethOrder(scene);
+    if (!scene.contourTeethOrder.empty())
+        SetActiveTooth(scene, scene.contourTeethOrder.front(), set);
 
-    InitToothMeasurementsFromTeeth();
-    UpdateStoredVisibility();
+    scene.InitToothMeasurementsFromTeeth();
+    scene.UpdateStoredVisibility();
 
     // Every bracket of each jaw on its chosen library, at the library's default position.
-    ApplyBracketLibraryToAllTeeth(upperLibrary, true, false, true, set);
-    ApplyBracketLibraryToAllTeeth(lowerLibrary, false, true, true, set);
+    scene.ApplyBracketLibraryToAllTeeth(upperLibrary, true, false, true, set);
+    scene.ApplyBracketLibraryToAllTeeth(lowerLibrary, false, true, true, set);
 
-    const auto showBrackets = [this]() {
+    const auto showBrackets = [&scene, &parameters]() {
         const int step = parameters.segmentationStep;
         if (parameters.segmentationStage != 5 || (step >= 1 && step <= 7))
             return;
-        bracketsShown = 1;
+        scene.bracketsShown = 1;
         parameters.selectionIsObject = true;
         parameters.selectedObjectType = -1;
     };
     showBrackets();
 
     // The brackets along the arch, every spacing grown until neighbouring teeth are free.
-    SetTitle(Translated(QT_TRANSLATE_NOOP("Geometry", "Checking collisions\nbetween teeth")));
-    PlaceBracketsOnArch(true, true, set);
-    ShowBracketsOnWires(true, set);
+    scene.SetTitle(Translated(QT_TRANSLATE_NOOP("Geometry", "Checking collisions\nbetween teeth")));
+    scene.PlaceBracketsOnArch(true, true, set);
+    scene.ShowBracketsOnWires(true, set);
 
-    bracketsOnArchShown = 1;
+    scene.bracketsOnArchShown = 1;
     showBrackets();
 
     // The jaw remainders are hidden whatever the views' jaw switches say.
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : scene.objects) {
         if (!object || !object->GetVisibleFlag())
             continue;
         const int code = object->GetType();
-        if (!GeometryObjectTypes::IsMaxillaBase(code) && !GeometryObjectTypes::IsMandibleBase(code))
+        if (!Geometry::GeometryObjectTypes::IsMaxillaBase(code) &&
+            !Geometry::GeometryObjectTypes::IsMandibleBase(code))
             continue;
         object->CreateHistoryCommand(set);
         object->GetParameters().visible = false;
     }
 
-    SetUpperArchReferencePoints();
+    scene.SetUpperArchReferencePoints();
 
-    showArches = 0;
-    curvesShown = 0;
-    curvesGlobalScope = 0;
-    setupCurvesShown = 0;
+    scene.showArches = 0;
+    scene.curvesShown = 0;
+    scene.curvesGlobalScope = 0;
+    scene.setupCurvesShown = 0;
 
     // A successful cut put the set on the undo list already; the list is emptied anyway:
     // the semi-automatic set-up cannot be undone, nor anything done before it.
@@ -299,41 +272,5 @@ void Geometry::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
     history.Clear();
 }
 
-void Geometry::UpdateStoredVisibility()
-{
-    // The object keeps the visibility to return to in the first flag of its record.
-    for (GeometryObject* object : objects) {
-        if (object)
-            object->GetParameters().spareFlag = object->GetVisibleFlag();
-    }
-}
-
-void Geometry::PreviousRequiredStep()
-{
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (set) {
-        AddOcclusionRefreshCommand(set);
-        set->Add(Snapshot(this, set));
-        // The shown set-up position lies outside the scene record.
-        set->Add(new (std::nothrow)
-                     History::Geometry::HistoryCommandGeometry(set, 3, this, nullptr, nullptr));
-    }
-    SwitchColourMapOff(parameters);
-    History::HistoryManager::Instance().AddSet(set);
-
-    int32_t previous = 0;
-    for (const int32_t step : parameters.setupSteps) {
-        if (step >= initialNamedMatrix)
-            break;
-        previous = step;
-    }
-    initialNamedMatrix = previous;
-    finalNamedMatrix = previous;
-
-    Modified();
-    Changed0();
-    Changed1();
-}
-
-} // namespace Geometry
+} // namespace Contours
 } // namespace Mivo

@@ -1,0 +1,50 @@
+#include "geometry/contourjobrequest.h"
+
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobcontour.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+ContourJobRequest::Runner& TestRunner()
+{
+    static ContourJobRequest::Runner runner;
+    return runner;
+}
+
+} // namespace
+
+void ContourJobRequest::SetRunnerForTests(Runner runner)
+{
+    TestRunner() = std::move(runner);
+}
+
+bool ContourJobRequest::Run(Geometry& scene)
+{
+    ok = false;
+    errors.clear();
+    failedTeeth.clear();
+    if (TestRunner()) {
+        TestRunner()(scene, *this);
+        return ok;
+    }
+    std::unique_ptr<GeometryJobContour> job(new (std::nothrow) GeometryJobContour(&scene));
+    if (!job)
+        return false;
+    job->SetParams(searchContours, clipTeeth, addCones, manualContour, checkBrackets, useBrackets,
+                   contourAllTeeth, set, commit);
+    job->Run(scene.GetProgress(), title);
+    ok = job->IsOk();
+    errors = job->errors;
+    failedTeeth = job->failedTeeth;
+    return ok;
+}
+
+} // namespace Geometry
+} // namespace Mivo
