@@ -26,6 +26,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "studies/study.h"
+#include "support/binarystl.h"
 #include "utils/log.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -48,7 +49,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <limits>
@@ -348,11 +348,8 @@ bool CentringShift(const QString& stl, Point* shift)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();
-    if (data.size() < 84)
-        return false;
     uint32_t count = 0;
-    std::memcpy(&count, data.constData() + 80, 4);
-    if (uint64_t(data.size()) < 84 + uint64_t(count) * 50)
+    if (!TestUtil::StlFaceCount(data, count))
         return false;
     float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                     std::numeric_limits<float>::max()};
@@ -360,7 +357,7 @@ bool CentringShift(const QString& stl, Point* shift)
                      -std::numeric_limits<float>::max()};
     for (uint32_t i = 0; i < count; ++i) {
         float f[12];
-        std::memcpy(f, data.constData() + 84 + size_t(i) * 50, sizeof f);
+        TestUtil::StlFace(data, i, f);
         for (int k = 0; k < 3; ++k) {
             const float c[3] = {-f[3 + 3 * k], f[4 + 3 * k], f[5 + 3 * k]};
             for (int a = 0; a < 3; ++a) {

@@ -33,6 +33,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "studies/study.h"
+#include "support/binarystl.h"
 #include "utils/log.h"
 
 namespace {
@@ -95,16 +96,13 @@ bool ReadCrowns(const QString& stl, const QString& json, const GeometryObject& j
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();
-    if (data.size() < 84)
-        return false;
     uint32_t count = 0;
-    std::memcpy(&count, data.constData() + 80, 4);
-    if (uint64_t(data.size()) != 84 + uint64_t(count) * 50)
+    if (!TestUtil::StlFaceCount(data, count) || uint64_t(data.size()) != TestUtil::StlFileBytes(count))
         return false;
     double low[3] = {1e30, 1e30, 1e30}, stored[3] = {1e30, 1e30, 1e30};
     for (uint32_t i = 0; i < count; ++i) {
         float f[12];
-        std::memcpy(f, data.constData() + 84 + size_t(i) * 50, sizeof f);
+        TestUtil::StlFace(data, i, f);
         for (int k = 0; k < 3; ++k) {
             low[0] = std::min(low[0], -double(f[3 + 3 * k]));
             low[1] = std::min(low[1], double(f[4 + 3 * k]));

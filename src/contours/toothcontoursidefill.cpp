@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "contours/workmeshhelpers.h"
 #include "math/doubleplane.h"
@@ -40,6 +42,62 @@ Math::DoublePlane PlaneThrough(const DoublePoint& p, const DoublePoint& q, const
 double TriangleArea(const DoublePoint& p, const DoublePoint& q, const DoublePoint& r)
 {
     return Math::DoublePointLength(Math::DoublePointCrossProduct(q - p, r - p)) / 2.0;
+}
+
+// Drops the faces that hang on the side by a single vertex between two of its edges (a
+// spike of the border: the crown's clean-up takes such faces once, and the removal can
+// leave the next face of a strip hanging the same way) and lets the side run along their
+// base instead. Rows grown from both edges of a spike close a pocket over its face, with a
+// rim from one end of the base to the other; the corner of that rim, once closed, gives the
+// base a third face. A spike whose base has no other face is kept: without it the side
+// would have no surface there to grow from.
+void DropSideSpikes(std::vector<WorkFace>& faces, std::vector<BorderEdge>& side)
+{
+    std::unordered_map<uint32_t, std::vector<uint32_t>> around;
+    for (const BorderEdge& e : side) {
+        around[uint32_t(e.first)];
+        around[uint32_t(e.second)];
+    }
+    for (uint32_t f = 0; f < faces.size(); ++f) {
+        const WorkFace& face = faces[f];
+        if (face.removed || face.excluded)
+            continue;
+        for (uint32_t v : {face.a, face.b, face.c}) {
+            const auto found = around.find(v);
+            if (found != around.end() &&
+                std::find(found->second.begin(), found->second.end(), f) == found->second.end())
+                found->second.push_back(f);
+        }
+    }
+    const auto holds = [&faces](uint32_t f, uint32_t v) {
+        return faces[f].a == v || faces[f].b == v || faces[f].c == v;
+    };
+    for (size_t i = 0; i + 1 < side.size();) {
+        const uint32_t A = uint32_t(side[i].first), X = uint32_t(side[i].second);
+        const uint32_t B = uint32_t(side[i + 1].second);
+        const std::vector<uint32_t>& ofX = around[X];
+        if (A == B || ofX.size() != 1 || !holds(ofX[0], A) || !holds(ofX[0], B)) {
+            ++i;
+            continue;
+        }
+        const uint32_t spike = ofX[0];
+        std::vector<uint32_t>& ofA = around[A];
+        std::vector<uint32_t>& ofB = around[B];
+        if (std::none_of(ofA.begin(), ofA.end(), [&](uint32_t f) { return f != spike && holds(f, B); })) {
+            ++i;
+            continue;
+        }
+        // Excluded as well, so that the connections built from here on pass it by.
+        faces[spike].removed = 1;
+        faces[spike].excluded = 1;
+        for (std::vector<uint32_t>* list : {&ofA, &ofB, &around[X]})
+            list->erase(std::remove(list->begin(), list->end(), spike), list->end());
+        side[i].second = int32_t(B);
+        side.erase(side.begin() + std::ptrdiff_t(i + 1));
+        // The base's ends may now be spikes in turn.
+        if (i > 0)
+            --i;
+    }
 }
 
 } // namespace
@@ -86,6 +144,7 @@ bool ToothContour::FillToothSide(std::vector<WorkFace>& faces, std::vector<WorkV
         return false;
     SideFill fill;
     fill.side = side == 0 ? m_vPrevSideEdges : m_vNextSideEdges;
+    DropSideSpikes(faces, fill.side);
     fill.S = *sidePlane;
     const DoublePoint s = side == 0 ? sidePlane->normal : -sidePlane->normal;
     const DoublePoint F = vertices[size_t(fill.side.front().first)].position;

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "math/point.h"
 // Where make-sample-jaws lives; programs outside the tests name it themselves.
 #ifndef CONTOUR_FIXTURES_SCRIPT
+#include "support/binarystl.h"
 #include "support/testutil.h"
 #define CONTOUR_FIXTURES_SCRIPT TestUtil::DataPath("../../scripts/make-sample-jaws")
 #endif
@@ -138,16 +138,13 @@ inline bool ReadStl(const QString& path, std::vector<Point>& points, std::vector
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();
-    if (data.size() < 84)
-        return false;
     uint32_t count = 0;
-    std::memcpy(&count, data.constData() + 80, 4);
-    if (uint64_t(data.size()) < 84 + uint64_t(count) * 50)
+    if (!TestUtil::StlFaceCount(data, count))
         return false;
     std::map<std::tuple<float, float, float>, uint32_t> index;
     for (uint32_t i = 0; i < count; ++i) {
         float f[12];
-        std::memcpy(f, data.constData() + 84 + size_t(i) * 50, sizeof f);
+        TestUtil::StlFace(data, i, f);
         Triangle t;
         for (int k = 0; k < 3; ++k) {
             const auto key = std::make_tuple(f[3 + 3 * k], f[4 + 3 * k], f[5 + 3 * k]);

@@ -389,6 +389,26 @@ TEST(ImportedJawCutFine, ToothAloneWhereTheContourTurnsBack)
     }
 }
 
+// Two neighbours cut together on the fine pair, four clicks 1.5 mm outside each crown: the
+// cleaned crown of 37 keeps a needle of a face at the start of its side towards 36, hanging
+// on by a single vertex. The side fill must not close a pocket over it, which the corner
+// closing after the fill would turn into an edge of three faces.
+TEST(ImportedJawCutFine, NeighboursCutTogether)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Fine();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    std::vector<const Crown*> crowns;
+    for (int fdi : {36, 37}) {
+        const Crown* crown = jaws.ByTooth(ContourTest::ToothIndexOfFdi(fdi));
+        ASSERT_NE(crown, nullptr) << fdi;
+        crowns.push_back(crown);
+    }
+    const CutGuard guard;
+    CutAndCheck(crowns, PickPattern{4, 1.5}, jaws);
+}
+
 // The cut study saved and opened again: every tooth comes back with the same mesh, closed.
 TEST(ImportedJawCutStudy, CutStudySavedAndReopenedKeepsEveryTooth)
 {

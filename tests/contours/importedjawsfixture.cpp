@@ -29,6 +29,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "studies/study.h"
+#include "support/binarystl.h"
 #include "support/testutil.h"
 
 namespace ImportedJawsTest {
@@ -48,11 +49,8 @@ bool CentringShiftOf(const QString& stl, Point* shift)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();
-    if (data.size() < 84)
-        return false;
     uint32_t count = 0;
-    std::memcpy(&count, data.constData() + 80, 4);
-    if (uint64_t(data.size()) < 84 + uint64_t(count) * 50)
+    if (!TestUtil::StlFaceCount(data, count))
         return false;
     float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                     std::numeric_limits<float>::max()};
@@ -60,7 +58,7 @@ bool CentringShiftOf(const QString& stl, Point* shift)
                      -std::numeric_limits<float>::max()};
     for (uint32_t i = 0; i < count; ++i) {
         float f[12];
-        std::memcpy(f, data.constData() + 84 + size_t(i) * 50, sizeof f);
+        TestUtil::StlFace(data, i, f);
         for (int k = 0; k < 3; ++k) {
             const float c[3] = {-f[3 + 3 * k], f[4 + 3 * k], f[5 + 3 * k]};
             for (int a = 0; a < 3; ++a) {
@@ -122,27 +120,24 @@ bool WriteWithoutBase(const QString& from, const QString& to, double cutZ, int s
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = in.readAll();
-    if (data.size() < 84)
-        return false;
     uint32_t count = 0;
-    std::memcpy(&count, data.constData() + 80, 4);
-    if (uint64_t(data.size()) < 84 + uint64_t(count) * 50)
+    if (!TestUtil::StlFaceCount(data, count))
         return false;
-    QByteArray kept = data.left(84);
+    QByteArray kept = data.left(TestUtil::kStlHeaderBytes);
     uint32_t left = 0;
     for (uint32_t i = 0; i < count; ++i) {
-        const char* record = data.constData() + 84 + size_t(i) * 50;
+        const char* record = TestUtil::StlFaceRecord(data, i);
         float f[12];
-        std::memcpy(f, record, sizeof f);
+        TestUtil::StlFace(data, i, f);
         if (side * (double(f[5]) - cutZ) > 0.0 || side * (double(f[8]) - cutZ) > 0.0 ||
             side * (double(f[11]) - cutZ) > 0.0)
             continue;
-        kept.append(record, 50);
+        kept.append(record, TestUtil::kStlFaceBytes);
         ++left;
     }
     if (left == count)
         return false; // nothing was cut: the base lies nearer than expected
-    kept.replace(80, 4, reinterpret_cast<const char*>(&left), 4);
+    kept.replace(TestUtil::kStlCountOffset, sizeof left, reinterpret_cast<const char*>(&left), sizeof left);
     QFile out(to);
     return out.open(QIODevice::WriteOnly) && out.write(kept) == kept.size();
 }

@@ -677,4 +677,70 @@ TEST(ToothClosingSide, FillGrowsRowsTowardsThePlaneKeepingOrientation)
     EXPECT_TRUE(tooth.contour->FindBorderLoop(m.faces, m.vertices, after, false));
 }
 
+// A face hanging on the side by a single vertex between two of its edges, as a crown's
+// clean-up can leave one where it took a strip of faces: here a needle over a base of
+// 0.06 mm at the side's start, its tip 0.12 mm back along the border. Rows grown from both
+// of its edges would close a pocket over it, and closing the pocket's rim, as the notches
+// after the fill do, would give the base a third face.
+TEST(ToothClosingSide, FillOverANeedleOfTheSideGivesNoEdgeAThirdFace)
+{
+    Tooth tooth(0);
+    WorkMesh m;
+    MakeDome(m, *tooth.contour, 60, 5.0, 5.0, 0.0, 6);
+    std::vector<BorderEdge> border;
+    ASSERT_TRUE(tooth.contour->FindBorderLoop(m.faces, m.vertices, border, false));
+    // The dome's face on the border edge u-w split at y, 0.06 mm from u.
+    const uint32_t u = uint32_t(border[0].first), w = uint32_t(border[0].second);
+    const DoublePoint pu = m.vertices[u].position, pw = m.vertices[w].position;
+    const DoublePoint along = (pw - pu) * (1.0 / Distance(pu, pw));
+    const DoublePoint py = pu + along * 0.06;
+    const uint32_t y = m.Vertex(py.x, py.y, py.z);
+    bool split = false;
+    for (size_t f = 0; f < m.faces.size() && !split; ++f) {
+        WorkFace& face = m.faces[f];
+        const uint32_t c[3] = {face.a, face.b, face.c};
+        for (int k = 0; k < 3 && !split; ++k)
+            if (c[k] == w && c[(k + 1) % 3] == u) {
+                const uint32_t o = c[(k + 2) % 3];
+                face.a = w;
+                face.b = y;
+                face.c = o;
+                m.Face(y, u, o);
+                split = true;
+            }
+    }
+    ASSERT_TRUE(split);
+    const DoublePoint tip = pu - along * 0.12 + DoublePoint(0, 0, 0.05);
+    m.Face(u, y, m.Vertex(tip.x, tip.y, tip.z));
+    for (uint32_t f = 0; f < m.faces.size(); ++f)
+        tooth.contour->UpdateFaceNormal(m.faces, m.vertices, f);
+    // The side: 22 edges from u, the needle's two first; the plane beyond their middle.
+    ASSERT_TRUE(tooth.contour->FindBorderLoop(m.faces, m.vertices, border, false));
+    const auto start = std::find_if(border.begin(), border.end(),
+                                    [u](const BorderEdge& e) { return uint32_t(e.first) == u; });
+    ASSERT_NE(start, border.end());
+    std::rotate(border.begin(), start, border.end());
+    ASSERT_EQ(uint32_t(border[1].second), y);
+    tooth.contour->m_vNextSideEdges.assign(border.begin(), border.begin() + 22);
+    const DoublePoint mid = m.vertices[size_t(border[11].first)].position;
+    tooth.contour->m_pNextSidePlane.reset(new DoublePlane());
+    tooth.contour->m_pNextSidePlane->SetDoublePlaneFromPointAndNormal(mid * 1.1, mid * -1.0);
+
+    const size_t vertices = m.vertices.size();
+    std::vector<int32_t> sideFaces;
+    ASSERT_TRUE(tooth.contour->FillToothSide(m.faces, m.vertices, sideFaces, DoublePoint(0, 0, 3), 1));
+    EXPECT_GT(m.vertices.size(), vertices);
+    tooth.contour->CloseBorderNotches(m.faces, m.vertices, sideFaces, float(std::cos(2.7925244444444446)));
+    std::map<std::pair<uint32_t, uint32_t>, int> undirected;
+    for (const auto& e : DirectedEdges(m.faces)) {
+        EXPECT_EQ(e.second, 1) << e.first.first << "-" << e.first.second;
+        undirected[{std::min(e.first.first, e.first.second), std::max(e.first.first, e.first.second)}] +=
+            e.second;
+    }
+    for (const auto& e : undirected)
+        EXPECT_LE(e.second, 2) << "edge " << e.first.first << "-" << e.first.second;
+    std::vector<BorderEdge> after;
+    EXPECT_TRUE(tooth.contour->FindBorderLoop(m.faces, m.vertices, after, false));
+}
+
 } // namespace
