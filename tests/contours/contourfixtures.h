@@ -20,9 +20,9 @@
 #include "geometry/vertex.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
+#include "support/binarystl.h"
 // Where make-sample-jaws lives; programs outside the tests name it themselves.
 #ifndef CONTOUR_FIXTURES_SCRIPT
-#include "support/binarystl.h"
 #include "support/testutil.h"
 #define CONTOUR_FIXTURES_SCRIPT TestUtil::DataPath("../../scripts/make-sample-jaws")
 #endif
