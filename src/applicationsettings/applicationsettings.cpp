@@ -35,6 +35,10 @@ ApplicationSettings& ApplicationSettings::Instance()
     // Function-local static: thread-safe first construction, destroyed at process exit. The
     // first call may come from static initialisation, before the application object exists.
     static ApplicationSettings instance;
+    // The network clients read the addresses and keep the laboratory session in this instance
+    // for the whole process (also when tests rebuild it in place).
+    static const bool handedIn = (Utils::NetworkSettings::SetCurrent(&instance), true);
+    (void)handedIn;
     return instance;
 }
 

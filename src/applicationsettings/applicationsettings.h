@@ -4,6 +4,7 @@
 #include "applicationsettings/databaseconnection.h"
 #include "applicationsettings/shortcutentry.h"
 #include "geometry/colorrgba.h"
+#include "utils/networksettings.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -22,7 +23,9 @@ class QTranslator;
 namespace Mivo {
 namespace ApplicationSettings {
 
-class ApplicationSettings
+// The network settings (addresses, the laboratory session, the program version) are the
+// base record that the network clients read; Instance() hands itself to them.
+class ApplicationSettings : public Utils::NetworkSettings
 {
     Q_DECLARE_TR_FUNCTIONS(ApplicationSettings)
 
@@ -153,7 +156,7 @@ public:
     float GetZRotGrid() const { return zRotGrid; }
 
     // ---- Values. Stored ones are named after their keys in the settings file. ----
-    int32_t programVersion[4] = {0, 0, 0, 0};
+    // programVersion: see Utils::NetworkSettings.
 
     // "General", in file order.
     int32_t decimalSeparator = 0;
@@ -278,12 +281,7 @@ public:
     QString labFtpPassword;
     bool labFtpRequireTls = false;
     bool labFtpAllowPlain = false;
-    // A PEM file of certificate authorities trusted for the laboratory's HTTPS, mail and FTP
-    // servers in addition to the system's own. Empty: the system's only.
-    QString labCaFile;
-    // The laboratory's HTTPS API host (a host name, with ":port" when not 443). Empty: the
-    // account window sends no request at all and the "Account" command stays hidden.
-    QString labApiHost;
+    // labCaFile and labApiHost: see Utils::NetworkSettings.
     // The laboratory's mail: the SMTP host (implicit TLS, with ":port" when not 465), the
     // sender's account and the laboratory's order mailbox. Empty: no mail is sent. The
     // password is kept in the credentials file only.
@@ -298,16 +296,13 @@ public:
     QString feedbackMailbox;
     QString feedbackSmtpHost;
     QString feedbackSmtpPassword;
-    // The update site (an HTTPS host, with ":port" when not 443). Empty: no request.
-    QString updateHost;
+    // updateHost: see Utils::NetworkSettings.
     // The laboratory-side browser of the FTP server; accounts are managed on the server.
     bool labFtpManagement = false;
 
     // In memory only.
     int32_t toothNumbering = 1;
-    bool laboratoryLoggedIn = false;
-    QString laboratoryToken;
-    QString laboratoryUserId;
+    // laboratoryLoggedIn, laboratoryToken, laboratoryUserId: see Utils::NetworkSettings.
     QColor patientCardColors[4];
     int32_t patientCardValue = 0;
     QTranslator* programTranslator = nullptr;

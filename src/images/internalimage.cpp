@@ -1,7 +1,6 @@
 #include "images/internalimage.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "cephalometry/cephalometry.h"
 #include "images/historycommandinternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -52,15 +51,14 @@ bool FitsMaximum(const QImage& picture)
 
 InternalImage::InternalImage(int32_t id)
     : id(id), date(QDate::currentDate()), hasDate(true), calibrated(false), secondPicture(false),
-      thirdPicture(false), noseDirectionRight(true), number(-1), geometryIndex(-1), indexInGeometry(-1),
-      cephalometry(nullptr)
+      thirdPicture(false), noseDirectionRight(true), number(-1), geometryIndex(-1), indexInGeometry(-1)
 {
 }
 
 InternalImage::~InternalImage()
 {
     SetFloatingWindow(nullptr, nullptr);
-    delete cephalometry;
+    cephalometry.reset();
 }
 
 bool InternalImage::SetData(uint32_t size, const std::wstring& newName, const std::wstring& newDescription)
@@ -402,16 +400,15 @@ void InternalImage::SetFloatingWindow(QObject* window, QObject* viewer)
 
 void InternalImage::SetCephalometry(Cephalometry::Cephalometry* value)
 {
-    if (value == cephalometry)
+    if (value == cephalometry.get())
         return;
-    delete cephalometry;
-    cephalometry = value;
+    cephalometry.reset(value);
 }
 
 Cephalometry::Cephalometry* InternalImage::ExchangeCephalometry(Cephalometry::Cephalometry* value)
 {
-    Cephalometry::Cephalometry* previous = cephalometry;
-    cephalometry = value;
+    Cephalometry::Cephalometry* previous = cephalometry.release();
+    cephalometry.reset(value);
     return previous;
 }
 

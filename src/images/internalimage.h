@@ -16,7 +16,13 @@ class QObject;
 namespace Mivo {
 namespace Cephalometry {
 class Cephalometry;
-}
+// Deletes a picture's tracing. Defined with the tracing: a picture owns its tracing but needs
+// nothing else of it, so this folder knows the tracing by name only.
+struct TracingDeleter
+{
+    void operator()(Cephalometry* tracing) const;
+};
+} // namespace Cephalometry
 namespace History {
 class HistorySet;
 }
@@ -107,7 +113,7 @@ public:
     void NotifyChanged();
     void NotifyPicturesChanged();
 
-    Cephalometry::Cephalometry* GetCephalometry() const { return cephalometry; }
+    Cephalometry::Cephalometry* GetCephalometry() const { return cephalometry.get(); }
     // Takes ownership; any previous analysis is deleted.
     void SetCephalometry(Cephalometry::Cephalometry* value);
     // Puts value in place and hands back the previous tracing without destroying it (the
@@ -154,7 +160,7 @@ private:
     std::vector<uint8_t> buffer;
     std::unique_ptr<QImage> image;
     std::unique_ptr<QImage> smallImage;
-    Cephalometry::Cephalometry* cephalometry;
+    std::unique_ptr<Cephalometry::Cephalometry, Cephalometry::TracingDeleter> cephalometry;
     std::vector<InternalImageObserver*> observers;
     QPointer<QObject> floatingWindow;
     QPointer<QObject> floatingViewer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/windowhost.h"
 #include "studies/studyobserver.h"
 #include "utils/progress.h"
 
@@ -80,7 +81,8 @@ class ImplantInserter;
 class MainWindow : public QMainWindow,
                    public QAbstractNativeEventFilter,
                    public Mivo::Utils::Progress,
-                   public Mivo::Studies::StudyObserver
+                   public Mivo::Studies::StudyObserver,
+                   public Mivo::Components::WindowHost
 {
     Q_OBJECT
 
@@ -117,7 +119,8 @@ public:
 
     // The stacked layout of the view layouts and the layout on top of it.
     QStackedLayout* GetCentralStack() const { return centralStack; }
-    QWidget* GetCurrentLayout() const { return currentLayout; }
+    QWidget* GetCurrentLayout() const override { return currentLayout; }
+    QWidget* HostWidget() override { return this; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
@@ -182,7 +185,7 @@ public:
     // Resets the cameras of every view layout (before a study is shown in them).
     void PrepareViewsForStudy(Mivo::Studies::Study* newStudy);
     // Rebuilds the model-set combo box and scene menu from the open study.
-    void UpdateModelSetMenus();
+    void UpdateModelSetMenus() override;
     // The study set aside while a superimposition is shown (null otherwise).
     Mivo::Studies::Study* GetSetAsideStudy() const { return firstComparedStudy; }
     // The semi-professional batch behind the progress dialog: job runs once per file on the
@@ -240,9 +243,9 @@ public:
     void ApplyThemeIcons();
     // The action held by the member of that name (the legacy names of the file actions
     // are accepted too); null for an unknown name or an action not created.
-    QAction* GetAction(const QString& memberName) const;
+    QAction* GetAction(const QString& memberName) const override;
     // The first action driven by the shortcut table's entry index; null when none.
-    QAction* GetShortcutAction(int index) const;
+    QAction* GetShortcutAction(int index) const override;
     // Member names of the table actions that exist, in creation order.
     QStringList GetActionNames() const;
     // Actions whose work is not built yet: created hidden, their keys inert, and left
@@ -378,7 +381,7 @@ public slots:
     void ShowOclussionActionTriggered();
     void UpdateOclussionActionTriggered();
     void ShowCollisionActionTriggered();
-    void DicomViewActionTriggered();
+    void DicomViewActionTriggered() override;
     void PanoramicViewActionTriggered();
     void SuperimpositionViewActionTriggered();
     void OneViewActionTriggered();
@@ -559,7 +562,7 @@ public slots:
     void OnUserAskYesNoQuestion(const QString& question);
     void OnUserAskTextQuestion(const QString& question);
     void SetPerspectiveView(bool perspective, Mivo::History::HistorySet* set);
-    void SetPerspectiveViewWithoutViewReset(bool perspective, Mivo::History::HistorySet* set);
+    void SetPerspectiveViewWithoutViewReset(bool perspective, Mivo::History::HistorySet* set) override;
     void ResetViews(Mivo::History::HistorySet* set);
     void ViewerModelCbChange(int index);
 
@@ -908,39 +911,7 @@ private:
 
     // --- Side panels, dock, toolbars and themes (mainwindowpanels.cpp, mainwindowthemes.cpp) ---
 public:
-    // The side panels, one pointer each; only the panels that exist are created.
-    enum SidePanel
-    {
-        FilterPanel,
-        Objects3DPanel,
-        ArticulatorPanel,
-        OrientationPanel,
-        WaferPanel,
-        DrillGuidePanel,
-        SurgeryPanel,
-        GuidePanel,
-        MeasurementsPanel,
-        PicturesPanel,
-        AnalysisPanel,
-        ContoursPanel,
-        AlignersPanel,
-        NotesPanel,
-        ArchesPanel,
-        GridPanel,
-        BracketsPanel,
-        MotionPanel,
-        CephalometryPanel,
-        ImplantsPanel,
-        RussianCardPanel,
-        InterviewPanel,
-        RoruroPanel,
-        SelectionPanel,
-        WaxUpPanel,
-        ImplantViewPanel,
-        // Registered by no window code: left free for tests of the registration itself.
-        UnusedPanel,
-        SidePanelCount
-    };
+    // The side panels are WindowHost::SidePanel (FilterPanel ... SidePanelCount).
     // The one way a panel joins the window: its pointer, the created-panels list, a page of
     // the side-panel stack and a checkable tab button (title, icon) on the dock's tab bar
     // that switches to it. Returns the tab button.
@@ -954,7 +925,7 @@ public:
                                       std::function<void()> catchUp, const QString& title,
                                       const QString& iconPath);
     // The panel, made now if it was registered with a builder and is not made yet.
-    QWidget* GetSidePanel(SidePanel which) const;
+    QWidget* GetSidePanel(SidePanel which) const override;
     // The panel if it is made, else null; makes nothing (for the refresh, which hands a panel
     // its state when it is made).
     QWidget* GetBuiltSidePanel(SidePanel which) const;
@@ -970,10 +941,10 @@ public:
     // Switches the dock to the panel when it exists: every other created panel is
     // deactivated, the stack shows it, the dock takes the title (empty: unchanged), the
     // panel is activated and its tab button checked.
-    void ShowSidePanel(SidePanel which, const QString& dockTitle);
+    void ShowSidePanel(SidePanel which, const QString& dockTitle) override;
     // Moves a panel's dock one place earlier or later among the docks tabbed with it.
-    void MoveTabUp(QWidget* panel);
-    void MoveTabDown(QWidget* panel);
+    void MoveTabUp(QWidget* panel) override;
+    void MoveTabDown(QWidget* panel) override;
     // The set-up position action, which the panel switch enables for the set-up panel only.
     void SetSetupPositionAction(QAction* action) { setupPositionAction = action; }
     // The three toolbars with the given actions (null entries skipped; the model combo box
@@ -1074,7 +1045,7 @@ public:
     // --- end of which side panel is active ---
     // True when the model file may join the segmentation batch: it loads, its automatic
     // segmentation is possible and not finished; each refusal is reported.
-    bool CheckBatchModelFile(const QString& path);
+    bool CheckBatchModelFile(const QString& path) override;
     // Tells the contour panel, for its lifetime, that the docks are being re-tabified.
     class ContourPanelRearranging
     {
@@ -1112,7 +1083,7 @@ public:
     void RetranslateMenus();
     // The side panels' title texts in the current language.
     void UpdatePanelTitles();
-    QString GetPanelTitle(SidePanel which) const;
+    QString GetPanelTitle(SidePanel which) const override;
     // The file dialogs (import or export) and list dialogs (export or delete) of the
     // cephalometry commands; null until first used.
     QFileDialog* GetCephalometryFileDialog(bool exportDialog) const;
@@ -1195,11 +1166,11 @@ public:
     // Hands the panel the open study at every rebuild of the action states.
     void UpdatePicturesPanel();
     // The size of the shown view layout; 800 x 600 when there is none.
-    int GetViewWidth() const;
-    int GetViewHeight() const;
+    int GetViewWidth() const override;
+    int GetViewHeight() const override;
     // Renders the shown view layout at width x height and saves it to path with the given
     // JPEG quality; false without a layout or when rendering or writing fails.
-    bool SaveScreenShot(int width, int height, int quality, const QString& path);
+    bool SaveScreenShot(int width, int height, int quality, const QString& path) override;
     // --- end of pictures panel ---
 
     // --- Analysis panel (mainwindowanalysispanel.cpp) ---

@@ -55,7 +55,12 @@ MainWindowLab::Windows DefaultWindows()
     windows.ftpManagement = [](QWidget* parent) -> QDialog* {
         if (!LabSettings().labFtpManagement)
             return nullptr;
-        return new Mivo::Components::FTPManagementDialog(parent);
+        auto* dialog = new Mivo::Components::FTPManagementDialog(parent);
+        // The dialog closes with the window.
+        if (auto* window = qobject_cast<MainWindow*>(parent))
+            QObject::connect(window, &MainWindow::CloseClicked, dialog,
+                             &Mivo::Components::FTPManagementDialog::OnMainWindowClosed);
+        return dialog;
     };
     // Without the feedback mailbox and its SMTP host no mail could go out.
     windows.feedback = [](QWidget* parent) -> QDialog* {

@@ -1,7 +1,7 @@
 #include "utils/apiutils.h"
 
-#include "applicationsettings/applicationsettings.h"
 #include "utils/log.h"
+#include "utils/networksettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +24,9 @@ namespace Utils {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+NetworkSettings& Settings()
 {
-    return ApplicationSettings::ApplicationSettings::Instance();
+    return NetworkSettings::Current();
 }
 
 QList<QSslCertificate>& TrustedCertificates()

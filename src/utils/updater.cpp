@@ -1,8 +1,8 @@
 #include "utils/updater.h"
 
-#include "applicationsettings/applicationsettings.h"
 #include "utils/apiutils.h"
 #include "utils/log.h"
+#include "utils/networksettings.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -18,7 +18,7 @@ Updater::Updater(QNetworkAccessManager* manager_, QObject* parent) : QObject(par
 
 QUrl Updater::VersionUrl()
 {
-    const QString host = ApplicationSettings::ApplicationSettings::Instance().updateHost.trimmed();
+    const QString host = NetworkSettings::Current().updateHost.trimmed();
     if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('?')) ||
         host.contains(QLatin1Char('#')) || host.contains(QLatin1Char('@')))
         return QUrl();
@@ -55,7 +55,7 @@ bool Updater::IsServerVersionNewer() const
 
 void Updater::IsNeverVersionOnServer()
 {
-    const int32_t* own = ApplicationSettings::ApplicationSettings::Instance().programVersion;
+    const int32_t* own = NetworkSettings::Current().programVersion;
     for (size_t i = 0; i < 4; ++i)
         programVersion[i] = own[i];
     const QUrl url = VersionUrl();

@@ -12,12 +12,10 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTreeWidget>
@@ -30,87 +28,33 @@
 namespace Mivo {
 namespace Components {
 
-namespace {
-
-// Restores the busy flag and the page area's screen updates however a page switch ends,
-// a page builder or saver that throws included.
-class RedrawScope
-{
-public:
-    RedrawScope(bool& flag, QWidget* area) : busy(flag), pageArea(area)
-    {
-        busy = true;
-        pageArea->setUpdatesEnabled(false);
-    }
-    ~RedrawScope()
-    {
-        pageArea->setUpdatesEnabled(true);
-        busy = false;
-    }
-    RedrawScope(const RedrawScope&) = delete;
-    RedrawScope& operator=(const RedrawScope&) = delete;
-
-private:
-    bool& busy;
-    QWidget* pageArea;
-};
-
-} // namespace
-
 RusianCardWizard::RusianCardWizard(Studies::Study* openStudy, Studies::RusianCardData* givenCard,
                                    const QString& title, QWidget* parent)
-    : QDialog(parent), study(openStudy)
+    : TopicTreeWizard(parent, false), study(openStudy)
 {
     // A card made here is handed to the caller with the dialog; the wizard never deletes it.
     card = givenCard ? givenCard : new Studies::RusianCardData();
 
-    QSize desktop(0, 0);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        desktop = screen->virtualGeometry().size();
-    const QSize size = SizeForDesktop(desktop);
-    setMinimumSize(size);
-    resize(size);
-
+    // The colour options stand below the page where the interview wizards have their accept
+    // and cancel buttons: what the pages write stays in the card however the dialog closes.
+    Frame frame;
+    frame.size = SizeForDesktop(DesktopSize(true));
+    frame.pageMargins = QMargins(5, 5, 5, 5);
+    frame.bottomRow = [this](QWidget* rowParent) {
+        auto* options = new QWidget(rowParent);
+        auto* optionsLayout = new QHBoxLayout(options);
+        showColorsBox = new QCheckBox(QStringLiteral("Показать разделы разным цветом"), options);
+        showOnlyUnfilledBox = new QCheckBox(QStringLiteral("Показать только незаполненные"), options);
+        optionsLayout->addWidget(showColorsBox);
+        optionsLayout->addWidget(showOnlyUnfilledBox);
+        return options;
+    };
+    BuildFrame(frame);
     setWindowTitle(title + QStringLiteral(" - ") + QString::fromStdWString(card->lastName) +
                    QLatin1Char(' ') + QString::fromStdWString(card->firstName) + QLatin1Char(' ') +
                    QString::fromStdWString(card->patronymic));
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setWindowModality(Qt::ApplicationModal);
-
-    centralWidget = new QWidget(this);
-    tree = new QTreeWidget(centralWidget);
     tree->setColumnCount(1);
-    pageArea = new QScrollArea(centralWidget);
-    pageArea->setWidgetResizable(true);
-    pageArea->setContentsMargins(5, 5, 5, 5);
 
-    auto* navigation = new QWidget(centralWidget);
-    const WizardNavigationButtons navigationButtons = WizardNavigationButtons::Create(navigation);
-    prevTopicButton = navigationButtons.prevTopic;
-    prevItemButton = navigationButtons.prevItem;
-    nextItemButton = navigationButtons.nextItem;
-    nextTopicButton = navigationButtons.nextTopic;
-
-    auto* options = new QWidget(centralWidget);
-    auto* optionsLayout = new QHBoxLayout(options);
-    showColorsBox = new QCheckBox(QStringLiteral("Показать разделы разным цветом"), options);
-    showOnlyUnfilledBox = new QCheckBox(QStringLiteral("Показать только незаполненные"), options);
-    optionsLayout->addWidget(showColorsBox);
-    optionsLayout->addWidget(showOnlyUnfilledBox);
-
-    auto* grid = new QGridLayout(centralWidget);
-    grid->addWidget(tree, 0, 0, 9, 2);
-    grid->addWidget(pageArea, 0, 2, 9, 8);
-    grid->addWidget(navigation, 9, 0, 1, 2);
-    grid->addWidget(options, 9, 2, 1, 8);
-    auto* dialogLayout = new QVBoxLayout(this);
-    dialogLayout->addWidget(centralWidget);
-
-    connect(nextItemButton, &QPushButton::clicked, this, &RusianCardWizard::NextItemClickedSlot);
-    connect(nextTopicButton, &QPushButton::clicked, this, &RusianCardWizard::NextTopicClickedSlot);
-    connect(prevItemButton, &QPushButton::clicked, this, &RusianCardWizard::PrevItemClickedSlot);
-    connect(prevTopicButton, &QPushButton::clicked, this, &RusianCardWizard::PrevTopicClickedSlot);
     connect(showColorsBox, &QCheckBox::stateChanged, this, &RusianCardWizard::ShowColorClickedSlot);
     connect(showOnlyUnfilledBox, &QCheckBox::stateChanged, this,
             &RusianCardWizard::ShowOnlyCompletedClickedSlot);
@@ -128,15 +72,15 @@ RusianCardWizard::RusianCardWizard(Studies::Study* openStudy, Studies::RusianCar
         if (entry.toolTip)
             item->setToolTip(0, text);
         byKey[entry.key] = item;
-        itemList.push_back(item);
+        navigationItems.push_back(item);
     }
     tree->setHeaderLabel(QStringLiteral("Pазделы медицинской карты"));
-    tree->setCurrentItem(itemList[0]);
+    tree->setCurrentItem(navigationItems[0]);
     tree->expandAll();
     showColors = true;
     showColorsBox->setChecked(true);
 
-    connect(tree, &QTreeWidget::currentItemChanged, this, &RusianCardWizard::myItemChanged,
+    connect(tree, &QTreeWidget::currentItemChanged, this, &TopicTreeWizard::myItemChanged,
             Qt::DirectConnection);
 
     builders.resize(entries.size());
@@ -156,37 +100,27 @@ RusianCardWizard::RusianCardWizard(Studies::Study* openStudy, Studies::RusianCar
     // Built under the busy flag like every later page: the exclusive-choice slots return while
     // it is set, so loading the stored findings cannot untick one of them.
     {
-        RedrawScope scope(busy, pageArea);
-        currentPage = BuildEntryPage(0, pageArea);
-        pageArea->setWidget(currentPage);
+        UpdateGuard guard(busy, scrollArea);
+        currentPage = BuildEntryPage(0, scrollArea);
+        scrollArea->setWidget(currentPage);
     }
-
-    connect(this, &QDialog::accepted, this, &RusianCardWizard::onCloseDialog);
-    connect(this, &QDialog::rejected, this, &RusianCardWizard::onCloseDialog);
 }
 
 RusianCardWizard::~RusianCardWizard() = default;
 
-QSize RusianCardWizard::SizeForDesktop(const QSize& desktop)
-{
-    if (desktop.width() < 1367 || desktop.height() < 769)
-        return QSize(800, 600);
-    return QSize(1366, 768);
-}
-
 QTreeWidgetItem* RusianCardWizard::EntryItem(int entry) const
 {
-    if (entry < 0 || entry >= static_cast<int>(itemList.size()))
+    if (entry < 0 || entry >= static_cast<int>(navigationItems.size()))
         return nullptr;
-    return itemList[entry];
+    return navigationItems[entry];
 }
 
 int RusianCardWizard::EntryOf(const QTreeWidgetItem* item) const
 {
     if (!item)
         return -1;
-    for (size_t i = 0; i < itemList.size(); ++i)
-        if (itemList[i] == item)
+    for (size_t i = 0; i < navigationItems.size(); ++i)
+        if (navigationItems[i] == item)
             return static_cast<int>(i);
     return -1;
 }
@@ -223,10 +157,10 @@ QWidget* RusianCardWizard::BuildEntryPage(int entry, QWidget* parent)
 
 void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
 {
-    if (busy || !pageArea->widget())
+    if (busy || !scrollArea->widget())
         return;
     try {
-        RedrawScope scope(busy, pageArea);
+        UpdateGuard guard(busy, scrollArea);
         if (currentPage) {
             int left = -1;
             for (size_t i = 0; i < pages.size() && left < 0; ++i)
@@ -243,19 +177,19 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
         currentPage = nullptr;
         const int entry = EntryOf(item);
         if (entry >= 0) {
-            const QObjectList before = pageArea->children();
+            const QObjectList before = scrollArea->children();
             try {
-                QWidget* page = BuildEntryPage(entry, pageArea);
-                pageArea->setWidget(page);
+                QWidget* page = BuildEntryPage(entry, scrollArea);
+                scrollArea->setWidget(page);
                 currentPage = page;
             } catch (...) {
                 // A page that could not be built goes with whatever it had made, and the area
                 // gets an empty page that takes the next one, so the tree goes on working.
-                for (QObject* child : pageArea->children())
-                    if (!before.contains(child) && child->isWidgetType() && child != pageArea->widget())
+                for (QObject* child : scrollArea->children())
+                    if (!before.contains(child) && child->isWidgetType() && child != scrollArea->widget())
                         delete child;
-                if (!pageArea->widget())
-                    pageArea->setWidget(new QWidget(pageArea));
+                if (!scrollArea->widget())
+                    scrollArea->setWidget(new QWidget(scrollArea));
                 throw;
             }
         }
@@ -293,75 +227,7 @@ void RusianCardWizard::RunSavers(int leftEntry)
     }
 }
 
-void RusianCardWizard::myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* /*previous*/)
-{
-    ReDrawItem(current);
-}
-
-void RusianCardWizard::myItemClicked(QTreeWidgetItem* item, int /*column*/)
-{
-    ReDrawItem(item);
-}
-
 void RusianCardWizard::allowchange() {}
-
-void RusianCardWizard::onCloseDialog()
-{
-    ReDrawItem(nullptr);
-}
-
-// --- Navigation. ---
-
-int RusianCardWizard::CurrentEntry() const
-{
-    return EntryOf(tree->currentItem());
-}
-
-void RusianCardWizard::SelectEntry(int entry)
-{
-    if (entry >= 0 && entry < static_cast<int>(itemList.size()))
-        tree->setCurrentItem(itemList[entry]);
-}
-
-void RusianCardWizard::NextItemClickedSlot()
-{
-    const int at = CurrentEntry();
-    if (at >= 0 && at + 1 < static_cast<int>(itemList.size()))
-        SelectEntry(at + 1);
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void RusianCardWizard::PrevItemClickedSlot()
-{
-    const int at = CurrentEntry();
-    if (at >= 1)
-        SelectEntry(at - 1);
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void RusianCardWizard::NextTopicClickedSlot()
-{
-    const int at = CurrentEntry();
-    if (at >= 0)
-        for (int i = at + 1; i < static_cast<int>(itemList.size()); ++i)
-            if (!itemList[i]->parent()) {
-                SelectEntry(i);
-                break;
-            }
-    tree->setFocus(Qt::OtherFocusReason);
-}
-
-void RusianCardWizard::PrevTopicClickedSlot()
-{
-    const int at = CurrentEntry();
-    if (at >= 1)
-        for (int i = at - 1; i >= 0; --i)
-            if (!itemList[i]->parent()) {
-                SelectEntry(i);
-                break;
-            }
-    tree->setFocus(Qt::OtherFocusReason);
-}
 
 // --- Colours. ---
 
@@ -374,13 +240,13 @@ void RusianCardWizard::ShowColorClickedSlot(int /*state*/)
 void RusianCardWizard::UpdateTreeColors()
 {
     if (showColors) {
-        for (size_t i = 1; i < itemList.size(); ++i)
-            itemList[i]->setForeground(0, SectionColor(*card, static_cast<int>(i)));
+        for (size_t i = 1; i < navigationItems.size(); ++i)
+            navigationItems[i]->setForeground(0, SectionColor(*card, static_cast<int>(i)));
         return;
     }
     QTreeWidgetItem plain;
     const QBrush standard = plain.foreground(0);
-    for (QTreeWidgetItem* item : itemList)
+    for (QTreeWidgetItem* item : navigationItems)
         item->setForeground(0, standard);
 }
 
@@ -391,11 +257,11 @@ void RusianCardWizard::ShowOnlyCompletedClickedSlot(int /*state*/)
     if (showOnlyUnfilledBox->isChecked()) {
         const QColor filled = SectionColor(*card, EntryIndex("1"));
         const int frontal = EntryIndex("frontal");
-        for (int i = EntryIndex("2"); i < static_cast<int>(itemList.size()); ++i)
+        for (int i = EntryIndex("2"); i < static_cast<int>(navigationItems.size()); ++i)
             if (i != frontal && SectionColor(*card, i) == filled)
-                itemList[i]->setHidden(true);
+                navigationItems[i]->setHidden(true);
     } else {
-        for (QTreeWidgetItem* item : itemList)
+        for (QTreeWidgetItem* item : navigationItems)
             item->setHidden(false);
     }
 }
@@ -418,7 +284,7 @@ QWidget* RusianCardWizard::CreateSectionPage(int entry, QWidget* parent)
 {
     QWidget* box = nullptr;
     QWidget* page = CreatePageFrame(QString::fromUtf8(Entries()[entry].text), parent, box);
-    const QTreeWidgetItem* item = itemList[entry];
+    const QTreeWidgetItem* item = navigationItems[entry];
     for (int i = 0; i < item->childCount(); ++i) {
         const int child = EntryOf(item->child(i));
         if (QWidget* sub = BuildEntryPage(child, box))

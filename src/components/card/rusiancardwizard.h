@@ -3,10 +3,10 @@
 #include "components/card/rusiancardpageslist.h"
 #include "components/card/rusiancardpageslist21.h"
 #include "components/card/rusiancardpageslistclosing.h"
+#include "components/interview/topictreewizard.h"
 #include "studies/rusiancarddata.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -48,7 +48,8 @@ class RussianToothPicture;
 class ViewPictureWidget;
 
 // The modal dialog in which the doctor fills the Russian orthodontic medical card: the tree of
-// the card's sections on the left, the page of the current section on the right. Only the page
+// the card's sections on the left, the page of the current section on the right, in the frame
+// of the interview wizards with the colour options below the page. Only the page
 // of the current entry exists; it is built from the card record when its entry becomes current
 // and written back into the record when another entry becomes current or the dialog closes, so
 // the record is the one place where two pages showing the same item meet.
@@ -56,7 +57,7 @@ class ViewPictureWidget;
 // The entries, their page builders and their savers come from one table (Entries()); a page
 // builder of the table that is not written yet gives a titled empty group box holding the
 // pages of the entries below it, and an entry without a saver writes nothing back.
-class RusianCardWizard : public QDialog
+class RusianCardWizard : public TopicTreeWizard
 {
     Q_OBJECT
 
@@ -91,9 +92,6 @@ public:
                      QWidget* parent);
     ~RusianCardWizard() override;
 
-    // 1366 x 768 on a desktop wider than 1366 and higher than 768 pixels, else 800 x 600.
-    static QSize SizeForDesktop(const QSize& desktop);
-
     // The fill state and colour of a tree entry as the tree shows it; false (an invalid
     // colour) for the whole-card entry, which has none.
     static bool SectionState(const Studies::RusianCardData& card, int entry, FillState& state);
@@ -101,8 +99,7 @@ public:
 
     Studies::RusianCardData* Card() const { return card; }
     Studies::Study* GetStudy() const { return study; }
-    QTreeWidget* Tree() const { return tree; }
-    QScrollArea* PageArea() const { return pageArea; }
+    QScrollArea* PageArea() const { return scrollArea; }
     QWidget* CurrentPage() const { return currentPage; }
     QTreeWidgetItem* EntryItem(int entry) const;
     // The entry of a tree item; -1 for none.
@@ -127,7 +124,7 @@ public:
     static std::vector<int> PassportPartEntries();
 
     // Switches the page area to the page of item (none: only writes the shown page back).
-    void ReDrawItem(QTreeWidgetItem* item);
+    void ReDrawItem(QTreeWidgetItem* item) override;
     void UpdateTreeColors();
 
     // The page of an entry built from the card record (the entry's builder) and recorded as
@@ -350,16 +347,9 @@ private:
     // --- end of Card pages of items 21.4 to 29 ---
 
 public slots:
-    void NextItemClickedSlot();
-    void NextTopicClickedSlot();
-    void PrevItemClickedSlot();
-    void PrevTopicClickedSlot();
-    void myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
-    void myItemClicked(QTreeWidgetItem* item, int column);
     void allowchange();
     void ShowColorClickedSlot(int state);
     void ShowOnlyCompletedClickedSlot(int state);
-    void onCloseDialog();
     // Writes the tooth editor's codes of the tooth it leaves into the card and loads the codes
     // of the tooth number given (both only for one of the 52 teeth), then repaints.
     void ChangeTooth(int number);
@@ -398,23 +388,13 @@ private:
     QWidget* CreatePageFrame(const QString& title, QWidget* parent, QWidget*& box);
     QWidget* CreateStackedPage(const QString& title, const std::vector<int>& entries, QWidget* parent);
     void RunSavers(int leftEntry);
-    void SelectEntry(int entry);
-    int CurrentEntry() const;
 
     Studies::RusianCardData* card = nullptr;
     bool busy = false;
     QWidget* currentPage = nullptr;
-    QTreeWidget* tree = nullptr;
-    QScrollArea* pageArea = nullptr;
-    QWidget* centralWidget = nullptr;
-    QPushButton* nextItemButton = nullptr;
-    QPushButton* nextTopicButton = nullptr;
-    QPushButton* prevItemButton = nullptr;
-    QPushButton* prevTopicButton = nullptr;
     QCheckBox* showColorsBox = nullptr;
     QCheckBox* showOnlyUnfilledBox = nullptr;
     bool showColors = false;
-    std::vector<QTreeWidgetItem*> itemList;
     Studies::Study* study = nullptr;
 
     std::vector<std::function<QWidget*(QWidget*)>> builders;

@@ -79,14 +79,19 @@ void TopicTreeWizard::BuildFrame(const Frame& frame)
         for (QPushButton* button : {prevTopicButton, prevItemButton, nextItemButton, nextTopicButton})
             button->hide();
 
-    auto* buttons = new QWidget(central);
-    auto* buttonsLayout = new QHBoxLayout(buttons);
-    acceptButton = new QPushButton(frame.acceptText, buttons);
-    cancelButton = new QPushButton(frame.cancelText, buttons);
-    buttonsLayout->addWidget(acceptButton);
-    buttonsLayout->addWidget(cancelButton);
-    connect(acceptButton, &QPushButton::clicked, this, &TopicTreeWizard::ValidateAndAccept);
-    connect(cancelButton, &QPushButton::clicked, this, &TopicTreeWizard::reject);
+    QWidget* buttons = nullptr;
+    if (frame.bottomRow) {
+        buttons = frame.bottomRow(central);
+    } else {
+        buttons = new QWidget(central);
+        auto* buttonsLayout = new QHBoxLayout(buttons);
+        acceptButton = new QPushButton(frame.acceptText, buttons);
+        cancelButton = new QPushButton(frame.cancelText, buttons);
+        buttonsLayout->addWidget(acceptButton);
+        buttonsLayout->addWidget(cancelButton);
+        connect(acceptButton, &QPushButton::clicked, this, &TopicTreeWizard::ValidateAndAccept);
+        connect(cancelButton, &QPushButton::clicked, this, &TopicTreeWizard::reject);
+    }
 
     auto* grid = new QGridLayout(central);
     grid->addWidget(tree, 0, 0, 9, 2);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -59,6 +60,9 @@ protected:
         QString cancelText;
         QMargins pageMargins;
         bool navigationShown = true;
+        // The row below the page in place of the accept and cancel buttons, made as a child of
+        // the given parent (none: the buttons).
+        std::function<QWidget*(QWidget* parent)> bottomRow = nullptr;
     };
 
     // Sets the flag and stops the scroll area's updates while the wizard changes its own

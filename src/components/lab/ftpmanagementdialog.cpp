@@ -6,7 +6,6 @@
 #include "components/lab/downloadprogress.h"
 #include "components/widgets/createicon.h"
 #include "ftp/ftphandler.h"
-#include "mainwindow/mainwindow.h"
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
 
@@ -70,9 +69,6 @@ FTPManagementDialog::FTPManagementDialog(QWidget* parent) : QDialog(parent)
     qRegisterMetaType<QTreeWidgetItem*>("QTreeWidgetItem *");
     qRegisterMetaType<QVector<Platform::UrlInfo>>("QVector<QUrlInfo>");
     qRegisterMetaType<QVector<Platform::UrlInfo>>("QVector<Mivo::Platform::UrlInfo>");
-
-    if (auto* window = qobject_cast<MainWindow*>(parent))
-        connect(window, &MainWindow::CloseClicked, this, &FTPManagementDialog::OnMainWindowClosed);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("FTP Management"));

@@ -3,7 +3,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/dialogs/modalrunner.h"
 #include "components/widgets/lineedit.h"
-#include "mainwindow/mainwindow.h"
+#include "components/windowhost.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +28,7 @@ ApplicationSettings::ApplicationSettings& ShortcutsDialogSettings()
 
 } // namespace
 
-ShortcutsDialog::ShortcutsDialog(MainWindow* parent) : QDialog(parent), mainWindow(parent)
+ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent), mainWindow(WindowHost::Of(parent))
 {
     LoadShortcuts();
     setWindowModality(Qt::WindowModal);

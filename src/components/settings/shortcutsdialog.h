@@ -10,7 +10,6 @@
 
 #include "applicationsettings/shortcutentry.h"
 
-class MainWindow;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -20,13 +19,14 @@ namespace Mivo {
 namespace Components {
 
 class LineEdit;
+class WindowHost;
 
 class ShortcutsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit ShortcutsDialog(MainWindow* parent);
+    explicit ShortcutsDialog(QWidget* parent);
     ~ShortcutsDialog() override;
 
     QString GetActionText(int32_t index) const;
@@ -51,7 +51,7 @@ public slots:
 private:
     void ModifierClicked(QCheckBox* box, const QString& prefix);
 
-    MainWindow* mainWindow = nullptr;
+    WindowHost* mainWindow = nullptr;
     std::map<int32_t, ApplicationSettings::ShortcutEntry> shortcuts;
     std::map<int32_t, int32_t> rows;
     int32_t holder = -1;

@@ -1,6 +1,6 @@
 #include "components/settings/tabvisibility.h"
 
-#include "mainwindow/mainwindow.h"
+#include "components/windowhost.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,7 +9,7 @@ namespace Mivo {
 namespace Components {
 
 TabVisibility::TabVisibility(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), mainWindow(qobject_cast<MainWindow*>(parent)), active(false),
+    : QWidget(parent, flags), mainWindow(WindowHost::Of(parent)), active(false),
       dockArea(Qt::NoDockWidgetArea), moveUpAction(nullptr), moveDownAction(nullptr)
 {
     setAttribute(Qt::WA_TranslucentBackground);

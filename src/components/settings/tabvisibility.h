@@ -3,11 +3,12 @@
 #include <QMargins>
 #include <QWidget>
 
-class MainWindow;
 class QAction;
 
 namespace Mivo {
 namespace Components {
+
+class WindowHost;
 
 // The common base of the main window's side panels: a link to the main window, the
 // active flag the main window sets when it switches panels, and a context menu that
@@ -24,7 +25,7 @@ public:
     // panel it shows; the panel stores the flag and does its own work.
     virtual void SetTabActive(bool value) = 0;
 
-    MainWindow* GetMainWindow() const { return mainWindow; }
+    WindowHost* GetMainWindow() const { return mainWindow; }
     Qt::DockWidgetArea GetDockArea() const { return dockArea; }
     QAction* GetMoveUpAction() const { return moveUpAction; }
     QAction* GetMoveDownAction() const { return moveDownAction; }
@@ -40,7 +41,7 @@ public slots:
     void MoveTabDown();
 
 protected:
-    MainWindow* mainWindow;
+    WindowHost* mainWindow;
     bool active;
     Qt::DockWidgetArea dockArea;
     QAction* moveUpAction;

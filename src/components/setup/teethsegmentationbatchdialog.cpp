@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "applicationsettings/applicationsettings.h"
-#include "mainwindow/mainwindow.h"
+#include "components/windowhost.h"
 
 namespace Mivo {
 namespace Components {
@@ -23,7 +23,7 @@ QString TeethSegmentationBatchDialogPadded(const QString& text)
 } // namespace
 
 TeethSegmentationBatchDialog::TeethSegmentationBatchDialog(QWidget* parent)
-    : QDialog(parent), mainWindow(qobject_cast<MainWindow*>(parent))
+    : QDialog(parent), mainWindow(WindowHost::Of(parent))
 {
     setWindowModality(Qt::WindowModal);
     setMinimumSize(400, 300);

@@ -4,13 +4,14 @@
 
 #include <vector>
 
-class MainWindow;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace Mivo {
 namespace Components {
+
+class WindowHost;
 
 // Collects the model files ("*.mvd") of a segmentation batch; the main window checks each
 // added file and, once the dialog is accepted, runs the batch on the checked ones.
@@ -44,7 +45,7 @@ public slots:
 private:
     void AppendChecked(const QString& path);
 
-    MainWindow* mainWindow = nullptr;
+    WindowHost* mainWindow = nullptr;
     QPushButton* addFilesButton = nullptr;
     QPushButton* removeFilesButton = nullptr;
     QPushButton* selectAllNoneButton = nullptr;

@@ -29,12 +29,12 @@
 #include "components/dialogs/tipdialog.h"
 #include "components/measurements/measurementedit.h"
 #include "components/views/baseviewwidget.h"
+#include "components/windowhost.h"
 #include "contours/segmentationscene.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "mainwindow/mainwindow.h"
 #include "studies/study.h"
 
 namespace Mivo {
@@ -109,7 +109,7 @@ private:
 };
 
 ContourTabWidget::ContourTabWidget(QWidget* parent)
-    : TabVisibility(parent), mainWindowWidget(parent), viewOwner(qobject_cast<MainWindow*>(parent)),
+    : TabVisibility(parent), mainWindowWidget(parent), viewOwner(WindowHost::Of(parent)),
       contourSpinBoxState(new History::Components::ContourTabSelection()), studyTarget(new StudyTarget(this))
 {
     setObjectName(QStringLiteral("ContourTabWidget"));

@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-class MainWindow;
 class QAbstractButton;
 class QAbstractSlider;
 class QAction;
@@ -72,7 +71,7 @@ public:
     int GetContourSpinBoxValue() const;
     void SetDockRearranging(bool value) { dockRearranging = value; }
     void ShowConeTip();
-    void SetViewOwner(MainWindow* owner) { viewOwner = owner; }
+    void SetViewOwner(WindowHost* owner) { viewOwner = owner; }
 
     // --- Page refresh ---
     void UpdateSegmentationPage(Studies::Study* study);
@@ -316,7 +315,7 @@ private:
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
     QWidget* mainWindowWidget = nullptr;
-    MainWindow* viewOwner = nullptr;
+    WindowHost* viewOwner = nullptr;
     Studies::Study* study = nullptr;
     bool updating = false;
     bool segmentationOffered = false;

@@ -18,13 +18,13 @@
 #include <QVBoxLayout>
 
 #include "components/pictures/imagealphamaskchanger.h"
+#include "components/windowhost.h"
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/picturelistcreator.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "mainwindow/mainwindow.h"
 #include "studies/study.h"
 
 #include <new>

@@ -1,9 +1,9 @@
 #include "components/tabwidgets/guidetabwidget.h"
 
 #include "components/views/baseviewwidget.h"
+#include "components/windowhost.h"
 #include "geometry/geometry.h"
 #include "layers/layercontainer.h"
-#include "mainwindow/mainwindow.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -19,13 +19,13 @@ namespace {
 
 // The window's action by its member name, or by its object name for the actions made
 // outside the action table (the series import).
-QAction* WindowAction(MainWindow* window, const char* name)
+QAction* WindowAction(WindowHost* window, const char* name)
 {
     if (!window)
         return nullptr;
     if (QAction* action = window->GetAction(QLatin1String(name)))
         return action;
-    return window->findChild<QAction*>(QLatin1String(name));
+    return window->HostWidget()->findChild<QAction*>(QLatin1String(name));
 }
 
 // A page of the guide: a short explanation and its buttons.
@@ -159,21 +159,21 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         if (scene)
             scene->CancelDrillGuide();
     };
-    const auto raise = [this](MainWindow::SidePanel which) {
+    const auto raise = [this](WindowHost::SidePanel which) {
         mainWindow->ShowSidePanel(which, mainWindow->GetPanelTitle(which));
     };
     switch (page) {
     case 1:
         cancelDrillGuide();
         mainWindow->DicomViewActionTriggered();
-        raise(MainWindow::FilterPanel);
+        raise(WindowHost::FilterPanel);
         SetSwitches(false, false, true);
         mainWindow->UpdateActions();
         break;
     case 2: {
         cancelDrillGuide();
         mainWindow->DicomViewActionTriggered();
-        raise(MainWindow::FilterPanel);
+        raise(WindowHost::FilterPanel);
         // A window that starts below the soft tissue hides the bone: show the bone instead.
         Layers::LayerContainer& layers = study->GetLayers();
         if (layers.GetVolumeWindowLow() < 500)
@@ -184,7 +184,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
     }
     case 3:
         Trigger("OneViewAction");
-        raise(MainWindow::OrientationPanel);
+        raise(WindowHost::OrientationPanel);
         SetSwitches(true, false, false);
         Trigger("FrontViewAction");
         if (scene)
@@ -195,7 +195,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
     case 4:
         cancelDrillGuide();
         Trigger("OneViewAction");
-        raise(MainWindow::Objects3DPanel);
+        raise(WindowHost::Objects3DPanel);
         SetSwitches(false, true, false);
         Trigger("FrontViewAction");
         break;
@@ -203,19 +203,19 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         Trigger("OneViewAction");
         SetSwitches(false, true, false);
         Trigger("FrontViewAction");
-        raise(MainWindow::SurgeryPanel);
+        raise(WindowHost::SurgeryPanel);
         if (scene)
             scene->StartPickingPoints();
         break;
     case 6:
         cancelDrillGuide();
         Trigger("FourViewAction");
-        raise(MainWindow::Objects3DPanel);
+        raise(WindowHost::Objects3DPanel);
         break;
     case 7:
         Trigger("OneViewAction");
         Trigger("FrontViewAction");
-        raise(MainWindow::WaferPanel);
+        raise(WindowHost::WaferPanel);
         if (scene) {
             scene->ShowObjectsOfTypeRange(0, 0x1FF00);
             scene->FinishCuttingLine();
@@ -224,14 +224,14 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
     case 8:
         cancelDrillGuide();
         Trigger("SuperimpositionViewAction");
-        raise(MainWindow::Objects3DPanel);
+        raise(WindowHost::Objects3DPanel);
         break;
     case 9:
         cancelDrillGuide();
         Trigger("OneViewAction");
         SetSwitches(true, true, false);
         Trigger("FrontViewAction");
-        raise(MainWindow::FilterPanel);
+        raise(WindowHost::FilterPanel);
         if (scene)
             // Only the objects without a type code (the ones made here) stay visible.
             scene->ShowObjectsOfTypeRange(0xFFFFFFFFu, 0xFFFFFFFFu);
@@ -259,7 +259,7 @@ void GuideTabWidget::OpenRemoveBasesButtonClickedSlot()
     Geometry::Geometry* scene = study && mainWindow ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    mainWindow->ShowSidePanel(MainWindow::SurgeryPanel, mainWindow->GetPanelTitle(MainWindow::SurgeryPanel));
+    mainWindow->ShowSidePanel(WindowHost::SurgeryPanel, mainWindow->GetPanelTitle(WindowHost::SurgeryPanel));
     Trigger("FrontViewAction");
     scene->StartPickingPoints();
 }

@@ -28,7 +28,7 @@ public:
     void SetTabActive(bool value) override { active = value; }
     // The window whose layouts, panels and actions the pages drive (null: the pages do
     // nothing but open the series).
-    void SetMainWindow(MainWindow* window) { mainWindow = window; }
+    void SetMainWindow(WindowHost* window) { mainWindow = window; }
 
     QTabWidget* GetTabWidget() const { return tabWidget; }
     QPushButton* GetOpenDICOMSButton() const { return openDICOMSButton; }

@@ -7,13 +7,13 @@
 #include "components/pictures/pictureinfodialog.h"
 #include "components/pictures/takepicturedialog.h"
 #include "components/setup/whereaddresources.h"
+#include "components/windowhost.h"
 #include "geometry/geometry.h"
-#include "images/historycommandexternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimage.h"
+#include "images/historycommandexternalimage.h"
 #include "images/internalimage.h"
-#include "mainwindow/mainwindow.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
 
@@ -78,9 +78,8 @@ void PictureTabWidget::TakePictureActionTriggered()
     if (declined)
         return;
 
-    MainWindow* window = GetMainWindow();
-    std::unique_ptr<TakePictureDialog> dialog(
-        new TakePictureDialog(window ? static_cast<QWidget*>(window) : this));
+    WindowHost* window = GetMainWindow();
+    std::unique_ptr<TakePictureDialog> dialog(new TakePictureDialog(window ? window->HostWidget() : this));
     const int viewWidth = window ? window->GetViewWidth() : 800;
     const int viewHeight = window ? window->GetViewHeight() : 600;
     dialog->SetImageSize(static_cast<unsigned>(std::max(viewWidth, 0)),
@@ -169,8 +168,8 @@ void PictureTabWidget::AddPictureActionTriggered()
     if (files.isEmpty())
         return;
 
-    MainWindow* window = GetMainWindow();
-    QWidget* messageParent = window ? static_cast<QWidget*>(window) : this;
+    WindowHost* window = GetMainWindow();
+    QWidget* messageParent = window ? window->HostWidget() : this;
     QString prefix;
     auto* set = new (std::nothrow) History::HistorySet();
     QString lastFile;
@@ -189,7 +188,7 @@ void PictureTabWidget::AddPictureActionTriggered()
             name.truncate(dot);
 
         std::unique_ptr<PictureInfoDialog> dialog(
-            new PictureInfoDialog(window, image, i == files.size() - 1));
+            new PictureInfoDialog(window ? window->HostWidget() : nullptr, image, i == files.size() - 1));
         dialog->SetPrefix(prefix);
         dialog->SetName(name);
         dialog->setModal(true);

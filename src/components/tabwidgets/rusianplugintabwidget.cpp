@@ -7,11 +7,11 @@
 #include "components/pictures/picturelistview.h"
 #include "components/tabwidgets/analisystabwidget.h"
 #include "components/widgets/colorpickwidget.h"
+#include "components/windowhost.h"
 #include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "mainwindow/mainwindow.h"
 #include "reports/anthropometricprotocol.h"
 #include "reports/geometryjobgeneraterusiancard.h"
 #include "studies/personalinformation.h"
@@ -152,12 +152,12 @@ void RusianPluginTabWidget::BeginFillCardClickedSlot()
     }
     if (mainWindow)
         if (auto* analysis =
-                qobject_cast<AnalisysTabWidget*>(mainWindow->GetSidePanel(MainWindow::AnalysisPanel)))
+                qobject_cast<AnalisysTabWidget*>(mainWindow->GetSidePanel(WindowHost::AnalysisPanel)))
             analysis->UpdateRusianValues();
 
     std::unique_ptr<RusianCardWizard> wizard(
         new RusianCardWizard(study, card, QString::fromUtf8(u8"МЕДИЦИНСКАЯ КАРТА"),
-                             mainWindow ? static_cast<QWidget*>(mainWindow) : nullptr));
+                             mainWindow ? mainWindow->HostWidget() : nullptr));
     if (GetDialogs().runWizard)
         GetDialogs().runWizard(wizard.get());
     else
