@@ -1458,7 +1458,10 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     constexpr int kWidenings = 4;
     // The most faces a piece the cut leaves standing alone in the hole may have to be
     // dropped, and the most such pieces: a cut that breaks the mesh up more is taken back.
+    // On a jaw, the gum left between two holes whose fills ran through it can come away
+    // whole, a few hundred faces: a piece under a hundredth of the mesh goes as well.
     constexpr size_t kLargestIsland = 64;
+    constexpr size_t kIslandShare = 100;
     constexpr size_t kMostIslands = 8;
     for (int attempt = 0;; ++attempt) {
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
@@ -1570,6 +1573,7 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
             {
                 std::vector<uint32_t> pieceOf;
                 const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, &pieceOf);
+                const size_t largestIsland = std::max(kLargestIsland, faces.size() / kIslandShare);
                 if (pieces > piecesBefore && pieces <= piecesBefore + kMostIslands) {
                     std::vector<size_t> size(pieces, 0);
                     for (uint32_t piece : pieceOf)
@@ -1583,7 +1587,7 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
                     for (size_t i = 0; i < piecesBefore && i < pieces; ++i)
                         kept[order[i]] = 1;
                     for (size_t i = 0; i < pieces; ++i)
-                        kept[i] = kept[i] || size[i] > kLargestIsland;
+                        kept[i] = kept[i] || size[i] > largestIsland;
                     for (size_t f = 0; f < faces.size(); ++f)
                         if (pieceOf[f] != UINT32_MAX && !kept[pieceOf[f]]) {
                             faces[f].removed = 1;

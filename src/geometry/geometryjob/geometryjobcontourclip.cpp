@@ -476,12 +476,25 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     size_t firstMade = firstFilledFace;
     // On a closed jaw a fold that comes back after a refill lies deeper in the scan: each
     // refill there cuts the scan a ring farther round the crossing than the one before. A
-    // crossing that remains is logged, not a failed cut: on some jaws one fold stays that no
-    // refill clears, and refusing it would refuse cuts whose teeth are all sound.
+    // crossing that remains fails the cut of the teeth whose holes it lies at; only pairs
+    // with a face the cut made count, so a fold the scan had of its own blames no tooth.
     if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, jawBorder == 0 ? 12 : 8,
-                                                  jawBorder == 0 ? 1 : 0, &scanBorder))
-        Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw (%d pairs of faces)",
-                   int(Contours::MeshCheck::CrossingFaces(faces, vertices, firstMade).size()));
+                                                  jawBorder == 0 ? 1 : 0, &scanBorder)) {
+        const std::vector<std::pair<uint32_t, uint32_t>> crossing =
+            Contours::MeshCheck::CrossingFaces(faces, vertices, firstMade);
+        if (!crossing.empty()) {
+            Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw (%d pairs of faces)",
+                       int(crossing.size()));
+            std::vector<Math::Point> where;
+            for (const auto& pair : crossing) {
+                const Contours::WorkFace& made = faces[pair.second];
+                const Math::DoublePoint& p = vertices[made.a].position;
+                where.push_back(Math::Point(float(p.x), float(p.y), float(p.z)));
+            }
+            FailTeeth(job, scene, TeethAtDefects(scene, jaw, where));
+            return false;
+        }
+    }
     StepOf(progress);
 
     for (Contours::WorkFace& f : faces)
