@@ -1053,24 +1053,15 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
     std::vector<uint64_t> edges;
     edges.reserve(corners.size() * 3);
     for (const auto& t : corners)
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t a = t[size_t(k)], b = t[size_t((k + 1) % 3)];
-            edges.push_back(uint64_t(std::min(a, b)) << 32 | std::max(a, b));
-        }
-    std::sort(edges.begin(), edges.end());
+        for (int k = 0; k < 3; ++k)
+            edges.push_back(Detail::EdgeKey(t[size_t(k)], t[size_t((k + 1) % 3)]));
     std::vector<Math::Point> positionOf(ids.size());
     for (uint32_t v = 0; v < vertexCount; ++v)
         positionOf[idOf[v]] = vertices[v].position;
-    for (size_t i = 0; i < edges.size();) {
-        size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i])
-            ++j;
-        if (j - i != 2) {
-            ++(j - i == 1 ? found.borderEdges : found.overusedEdges);
-            note(positionOf[uint32_t(edges[i] >> 32)]);
-        }
-        i = j;
-    }
+    Detail::VisitUnpairedEdges(edges, [&](uint64_t edge, size_t uses) {
+        ++(uses == 1 ? found.borderEdges : found.overusedEdges);
+        note(positionOf[uint32_t(edge >> 32)]);
+    });
     if (!crossings || corners.empty())
         return found;
 
@@ -1175,19 +1166,13 @@ size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::v
             continue;
         }
         for (int k = 0; k < 3; ++k)
-            edges.push_back(uint64_t(std::min(t[k], t[(k + 1) % 3])) << 32 | std::max(t[k], t[(k + 1) % 3]));
+            edges.push_back(Detail::EdgeKey(t[k], t[(k + 1) % 3]));
     }
-    std::sort(edges.begin(), edges.end());
-    for (size_t i = 0; i < edges.size();) {
-        size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i])
-            ++j;
-        if (j - i != 2)
-            ++defects;
-        if (j - i > 2 && overused)
+    Detail::VisitUnpairedEdges(edges, [&](uint64_t, size_t uses) {
+        ++defects;
+        if (uses > 2 && overused)
             ++*overused;
-        i = j;
-    }
+    });
     return defects;
 }
 

@@ -281,18 +281,13 @@ std::vector<uint64_t> ScanBorder(const std::vector<Contours::WorkFace>& faces)
         if (f.removed || f.excluded)
             continue;
         for (const auto& e : {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
-            edges.push_back(uint64_t(std::min(e.first, e.second)) << 32 | std::max(e.first, e.second));
+            edges.push_back(Contours::MeshCheck::Detail::EdgeKey(e.first, e.second));
     }
-    std::sort(edges.begin(), edges.end());
     std::vector<uint64_t> border;
-    for (size_t i = 0; i < edges.size();) {
-        size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i])
-            ++j;
-        if (j - i == 1)
-            border.push_back(edges[i]);
-        i = j;
-    }
+    Contours::MeshCheck::Detail::VisitUnpairedEdges(edges, [&border](uint64_t edge, size_t uses) {
+        if (uses == 1)
+            border.push_back(edge);
+    });
     return border;
 }
 
