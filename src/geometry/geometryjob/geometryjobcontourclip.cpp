@@ -322,6 +322,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     // importer leaves a mirrored scan) is turned for the work and its pieces turned back,
     // so that teeth and remainder keep the jaw's own winding.
     const bool inward = Contours::MeshWinding::Sign(faces, vertices) < 0;
+    job.jawWinding[jaw.jawFlag] = inward ? -1 : 1;
     if (inward)
         Contours::MeshWinding::Reverse(faces, vertices);
     const auto buildPiece = [&](int32_t label, const GeometryObjectParameters& record) {
