@@ -1,7 +1,8 @@
 // Scans without a base, imported as File > Import maxilla / mandible STL imports them and cut
-// into teeth: the scans the sample generator writes open (--base open), a tooth whose
-// contour runs out to the edge of the scan, and a scan whose crowns alone tell how it is
-// wound, so that the closing of the teeth must take the winding the cut found.
+// into teeth: the scans the sample generator writes open (--base open) cut cleanly; a tooth
+// whose contour runs out onto the edge of the scan is refused by its number; and on a scan
+// whose crowns alone tell how it is wound, the closing of the teeth takes the winding the
+// cut found.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -78,7 +79,8 @@ std::vector<Point> StlCorners(const QString& path)
     return corners;
 }
 
-bool WriteStl(const QString& path, const std::vector<Point>& points, const std::vector<ContourTest::Triangle>& faces)
+bool WriteStl(const QString& path, const std::vector<Point>& points,
+              const std::vector<ContourTest::Triangle>& faces)
 {
     QByteArray data(80, '\0');
     const uint32_t count = uint32_t(faces.size());
@@ -168,10 +170,11 @@ TEST(OpenScan, GeneratorsOpenScansImportAndCut)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QProcess process;
-    process.start(CONTOUR_FIXTURES_SCRIPT, {"--jaw", "both", "--base", "open", "--triangles", "30000", "--out",
-                                            dir.filePath("{jaw}.stl"), "--crowns-json", dir.filePath("{jaw}.json"),
-                                            "--crown-volumes", "--quiet"});
-    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    process.start(CONTOUR_FIXTURES_SCRIPT, {"--jaw", "both", "--base", "open", "--triangles", "30000",
+                                            "--out", dir.filePath("{jaw}.stl"), "--crowns-json",
+                                            dir.filePath("{jaw}.json"), "--crown-volumes", "--quiet"});
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         SKIP_OR_FAIL("make-sample-jaws did not run: " + process.readAllStandardError().toStdString());
     }
     const CutGuard guard;
@@ -201,7 +204,8 @@ TEST(OpenScan, GeneratorsOpenScansImportAndCut)
     for (const char* jaw : {"upper", "lower"}) {
         QFile file(dir.filePath(QString::fromLatin1(jaw) + ".json"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).object().value("crowns").toArray()) {
+        for (const QJsonValue& value :
+             QJsonDocument::fromJson(file.readAll()).object().value("crowns").toArray()) {
             const QJsonObject record = value.toObject();
             const int fdi = record.value("fdi").toInt();
             if (fdi != 16 && fdi != 21 && fdi != 31 && fdi != 46)
@@ -318,4 +322,75 @@ TEST(OpenScan, ClosingTakesTheWindingTheCutFoundFromTheWholeScan)
         EXPECT_TRUE(closed);
         EXPECT_LT(volume, -0.9 * crownVolume) << "crown " << crownVolume;
     }
+}
+
+// A tooth whose contour the user draws out to the edge of a scan without base: three of the
+// six clicks round the crown of 14 go onto the scan's open edge, so that the tooth's hole
+// runs into the loop where the scan is open. The rest of the jaw would then be open where
+// the scan was not: the cut is refused naming the tooth, and rolled back, the contour
+// emptied for picking again.
+TEST(OpenScan, ContourOutToTheScansEdgeIsRefusedWithTheToothsNumber)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::WithoutBase();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    const CutGuard guard;
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    ASSERT_NE(study, nullptr);
+    Geometry* g = Panel::Show(*study);
+    ASSERT_NE(g, nullptr);
+    const GeometryObject* jaw = g->GetGeometryObjectOfType(kUpperJaw);
+    ASSERT_NE(jaw, nullptr);
+    const std::vector<EdgeAt> open = OpenEdges(MeshOf(*jaw));
+    ASSERT_FALSE(open.empty());
+    const Crown* crown = jaws.ByTooth(3); // 14
+    ASSERT_NE(crown, nullptr);
+    const auto nearestOpen = [&open](const Point& p) {
+        double best = std::numeric_limits<double>::max();
+        Point at;
+        for (const EdgeAt& e : open) {
+            const Point mid(0.5f * (e[0] + e[3]), 0.5f * (e[1] + e[4]), 0.5f * (e[2] + e[5]));
+            const double d = std::hypot(mid.x - p.x, mid.y - p.y);
+            if (d < best) {
+                best = d;
+                at = mid;
+            }
+        }
+        return at;
+    };
+    // The click nearest to the scan's edge and its two neighbours, each moved onto the
+    // middle of the open edge nearest to it.
+    std::vector<Point> targets = PickTargets(*crown, PickPattern{6, 0.5});
+    double nearestEdge = std::numeric_limits<double>::max();
+    size_t closest = 0;
+    for (size_t k = 0; k < targets.size(); ++k) {
+        const Point at = nearestOpen(targets[k]);
+        const double d = std::hypot(at.x - targets[k].x, at.y - targets[k].y);
+        if (d < nearestEdge) {
+            nearestEdge = d;
+            closest = k;
+        }
+    }
+    for (size_t k :
+         {(closest + targets.size() - 1) % targets.size(), closest, (closest + 1) % targets.size()})
+        targets[k] = nearestOpen(targets[k]);
+
+    Panel::StartManualSegmentation(*g);
+    Panel::FocusTooth(*g, crown->tooth);
+    for (const Point& target : targets)
+        ASSERT_TRUE(Panel::ClickOnJaw(*g, kUpperJaw, crown->occlusal, target.x, target.y))
+            << target.x << " " << target.y;
+    std::wstring failure;
+    bool cut = true;
+    for (int k = 0; k < 7 && cut && g->GetSegmentationStep() < 7; ++k)
+        cut = Panel::Next(*g, &failure);
+    EXPECT_FALSE(cut);
+    EXPECT_NE(QString::fromStdWString(failure).toStdString().find("Tooth: 14"), std::string::npos)
+        << QString::fromStdWString(failure).toStdString();
+    EXPECT_TRUE(ToothObjects(*g).empty());
+    EXPECT_NE(g->GetGeometryObjectOfType(kUpperJaw), nullptr);
+    EXPECT_EQ(g->GetGeometryObjectOfType(kUpperRest), nullptr);
+    ASSERT_NE(g->GetToothContour(crown->tooth), nullptr);
+    EXPECT_TRUE(g->GetToothContour(crown->tooth)->points.empty());
 }

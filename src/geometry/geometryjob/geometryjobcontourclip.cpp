@@ -479,8 +479,9 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         const std::vector<std::pair<uint32_t, uint32_t>> crossing =
             Contours::MeshCheck::CrossingFaces(faces, vertices, firstMade);
         if (!crossing.empty()) {
-            Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw (%d pairs of faces)",
-                       int(crossing.size()));
+            Utils::Log(
+                "GeometryJobContour: the fills of the jaw rest still cross the jaw (%d pairs of faces)",
+                int(crossing.size()));
             std::vector<Math::Point> where;
             for (const auto& pair : crossing) {
                 const Contours::WorkFace& made = faces[pair.second];
