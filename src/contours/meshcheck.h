@@ -2,6 +2,7 @@
 // Checks of a piece the cut made (a closed tooth, the rest of a jaw) before the cut is
 // reported done: a piece that is open, has an edge with three faces or crosses itself is a
 // failed cut, not a tooth.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -55,6 +56,32 @@ double EnclosedArea(const std::vector<Math::Point>& polygon);
 // The least mean height (mm) of a cut crown over the area its contour encloses: below it
 // the cut took a sliver of the crown, not the crown.
 constexpr double kLeastCrownHeight = 1.0;
+
+namespace Detail {
+
+// The key of the undirected edge between two corners: the smaller in the high half.
+inline uint64_t EdgeKey(uint32_t a, uint32_t b)
+{
+    return uint64_t(a < b ? a : b) << 32 | (a < b ? b : a);
+}
+
+// Sorts the edge keys (one per side of a face) and calls visit(key, uses) for every edge
+// that does not have exactly two faces: used once (an open edge) or more than twice, in
+// ascending key order.
+template <typename Visit> void VisitUnpairedEdges(std::vector<uint64_t>& edges, Visit&& visit)
+{
+    std::sort(edges.begin(), edges.end());
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i])
+            ++j;
+        if (j - i != 2)
+            visit(edges[i], j - i);
+        i = j;
+    }
+}
+
+} // namespace Detail
 
 } // namespace MeshCheck
 } // namespace Contours

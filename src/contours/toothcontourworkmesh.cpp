@@ -1053,24 +1053,15 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
     std::vector<uint64_t> edges;
     edges.reserve(corners.size() * 3);
     for (const auto& t : corners)
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t a = t[size_t(k)], b = t[size_t((k + 1) % 3)];
-            edges.push_back(uint64_t(std::min(a, b)) << 32 | std::max(a, b));
-        }
-    std::sort(edges.begin(), edges.end());
+        for (int k = 0; k < 3; ++k)
+            edges.push_back(Detail::EdgeKey(t[size_t(k)], t[size_t((k + 1) % 3)]));
     std::vector<Math::Point> positionOf(ids.size());
     for (uint32_t v = 0; v < vertexCount; ++v)
         positionOf[idOf[v]] = vertices[v].position;
-    for (size_t i = 0; i < edges.size();) {
-        size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i])
-            ++j;
-        if (j - i != 2) {
-            ++(j - i == 1 ? found.borderEdges : found.overusedEdges);
-            note(positionOf[uint32_t(edges[i] >> 32)]);
-        }
-        i = j;
-    }
+    Detail::VisitUnpairedEdges(edges, [&](uint64_t edge, size_t uses) {
+        ++(uses == 1 ? found.borderEdges : found.overusedEdges);
+        note(positionOf[uint32_t(edge >> 32)]);
+    });
     if (!crossings || corners.empty())
         return found;
 
@@ -1175,19 +1166,13 @@ size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::v
             continue;
         }
         for (int k = 0; k < 3; ++k)
-            edges.push_back(uint64_t(std::min(t[k], t[(k + 1) % 3])) << 32 | std::max(t[k], t[(k + 1) % 3]));
+            edges.push_back(Detail::EdgeKey(t[k], t[(k + 1) % 3]));
     }
-    std::sort(edges.begin(), edges.end());
-    for (size_t i = 0; i < edges.size();) {
-        size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i])
-            ++j;
-        if (j - i != 2)
-            ++defects;
-        if (j - i > 2 && overused)
+    Detail::VisitUnpairedEdges(edges, [&](uint64_t, size_t uses) {
+        ++defects;
+        if (uses > 2 && overused)
             ++*overused;
-        i = j;
-    }
+    });
     return defects;
 }
 
@@ -1458,7 +1443,10 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     constexpr int kWidenings = 4;
     // The most faces a piece the cut leaves standing alone in the hole may have to be
     // dropped, and the most such pieces: a cut that breaks the mesh up more is taken back.
+    // On a jaw, the gum left between two holes whose fills ran through it can come away
+    // whole, a few hundred faces: a piece under a hundredth of the mesh goes as well.
     constexpr size_t kLargestIsland = 64;
+    constexpr size_t kIslandShare = 100;
     constexpr size_t kMostIslands = 8;
     for (int attempt = 0;; ++attempt) {
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
@@ -1570,6 +1558,7 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
             {
                 std::vector<uint32_t> pieceOf;
                 const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, &pieceOf);
+                const size_t largestIsland = std::max(kLargestIsland, faces.size() / kIslandShare);
                 if (pieces > piecesBefore && pieces <= piecesBefore + kMostIslands) {
                     std::vector<size_t> size(pieces, 0);
                     for (uint32_t piece : pieceOf)
@@ -1583,7 +1572,7 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
                     for (size_t i = 0; i < piecesBefore && i < pieces; ++i)
                         kept[order[i]] = 1;
                     for (size_t i = 0; i < pieces; ++i)
-                        kept[i] = kept[i] || size[i] > kLargestIsland;
+                        kept[i] = kept[i] || size[i] > largestIsland;
                     for (size_t f = 0; f < faces.size(); ++f)
                         if (pieceOf[f] != UINT32_MAX && !kept[pieceOf[f]]) {
                             faces[f].removed = 1;

@@ -62,6 +62,7 @@ void GeometryJobContour::DoThreadJob()
     errors.clear();
     failedTeeth.clear();
     clippedTeeth.clear();
+    jawWinding[0] = jawWinding[1] = 0;
     if (!owner || (!bUseBrackets && !bCheckBrackets && owner->toothContours.empty())) {
         ok = false;
         return;

@@ -84,6 +84,11 @@ public:
     std::map<int32_t, Contours::GeometryObjectHelperData*> pathData;
     // The tooth objects this run's clipping put into the scene (held by the scene).
     std::vector<GeometryObject*> clippedTeeth;
+    // How each jaw's faces wind, as this run's cut found it from the whole jaw before cutting
+    // it ([0] lower, [1] upper): -1 inwards, +1 outwards, 0 when this run did not cut that
+    // jaw. The closing of the teeth takes it from here; the rest alone, once its crowns are
+    // gone, can be too flat to tell.
+    int jawWinding[2] = {0, 0};
     // The teeth the cones closed in this run, with the volume of each cut crown (closed by
     // a cap over its border), checked before the run counts as done.
     struct ClosedToothRecord

@@ -281,18 +281,13 @@ std::vector<uint64_t> ScanBorder(const std::vector<Contours::WorkFace>& faces)
         if (f.removed || f.excluded)
             continue;
         for (const auto& e : {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
-            edges.push_back(uint64_t(std::min(e.first, e.second)) << 32 | std::max(e.first, e.second));
+            edges.push_back(Contours::MeshCheck::Detail::EdgeKey(e.first, e.second));
     }
-    std::sort(edges.begin(), edges.end());
     std::vector<uint64_t> border;
-    for (size_t i = 0; i < edges.size();) {
-        size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i])
-            ++j;
-        if (j - i == 1)
-            border.push_back(edges[i]);
-        i = j;
-    }
+    Contours::MeshCheck::Detail::VisitUnpairedEdges(edges, [&border](uint64_t edge, size_t uses) {
+        if (uses == 1)
+            border.push_back(edge);
+    });
     return border;
 }
 
@@ -327,6 +322,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     // importer leaves a mirrored scan) is turned for the work and its pieces turned back,
     // so that teeth and remainder keep the jaw's own winding.
     const bool inward = Contours::MeshWinding::Sign(faces, vertices) < 0;
+    job.jawWinding[jaw.jawFlag] = inward ? -1 : 1;
     if (inward)
         Contours::MeshWinding::Reverse(faces, vertices);
     const auto buildPiece = [&](int32_t label, const GeometryObjectParameters& record) {
@@ -476,12 +472,26 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     size_t firstMade = firstFilledFace;
     // On a closed jaw a fold that comes back after a refill lies deeper in the scan: each
     // refill there cuts the scan a ring farther round the crossing than the one before. A
-    // crossing that remains is logged, not a failed cut: on some jaws one fold stays that no
-    // refill clears, and refusing it would refuse cuts whose teeth are all sound.
+    // crossing that remains fails the cut of the teeth whose holes it lies at; only pairs
+    // with a face the cut made count, so a fold the scan had of its own blames no tooth.
     if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, jawBorder == 0 ? 12 : 8,
-                                                  jawBorder == 0 ? 1 : 0, &scanBorder))
-        Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw (%d pairs of faces)",
-                   int(Contours::MeshCheck::CrossingFaces(faces, vertices, firstMade).size()));
+                                                  jawBorder == 0 ? 1 : 0, &scanBorder)) {
+        const std::vector<std::pair<uint32_t, uint32_t>> crossing =
+            Contours::MeshCheck::CrossingFaces(faces, vertices, firstMade);
+        if (!crossing.empty()) {
+            Utils::Log(
+                "GeometryJobContour: the fills of the jaw rest still cross the jaw (%d pairs of faces)",
+                int(crossing.size()));
+            std::vector<Math::Point> where;
+            for (const auto& pair : crossing) {
+                const Contours::WorkFace& made = faces[pair.second];
+                const Math::DoublePoint& p = vertices[made.a].position;
+                where.push_back(Math::Point(float(p.x), float(p.y), float(p.z)));
+            }
+            FailTeeth(job, scene, TeethAtDefects(scene, jaw, where));
+            return false;
+        }
+    }
     StepOf(progress);
 
     for (Contours::WorkFace& f : faces)

@@ -215,9 +215,10 @@ using ClosedTooth = GeometryJobContour::ClosedToothRecord;
 
 // Closes every cut crown of one jaw that has a contour. No step stops the run: a failing
 // one is logged and the tooth goes on with the mesh as the step left it; the teeth are
-// checked once both jaws are done.
-void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils::Progress* progress,
-                   std::vector<ClosedTooth>& closed)
+// checked once both jaws are done. cutWinding is how the jaw wound as the cut in this run
+// found it (-1 inwards, +1 outwards), 0 when no cut of the jaw ran in this run.
+void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, int cutWinding,
+                   Utils::Progress* progress, std::vector<ClosedTooth>& closed)
 {
     const auto Step = [progress] {
         if (progress)
@@ -231,8 +232,10 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
                                    return Contours::MeshCheck::Inspect(*tooth, false).Closed();
                                }),
                 teeth.end());
+    // The cut judged the winding from the whole jaw, crowns and all; without a cut in this
+    // run, the rest of the jaw (closed, or open only where the scan was) tells it.
     const GeometryObject* rest = scene.GetGeometryObjectOfType(upper ? 0x0700 : 0x10700);
-    const bool jawInward = rest && Contours::MeshWinding::Sign(*rest) < 0;
+    const bool jawInward = cutWinding != 0 ? cutWinding < 0 : rest && Contours::MeshWinding::Sign(*rest) < 0;
 
     struct Entry
     {
@@ -260,8 +263,7 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         const int32_t tooth = Geometry::GetToothMapKey(crown->GetType());
         FillWorkingMesh(*crown, faces, vertices);
         // The closing steps work on faces wound outwards, whichever way the jaw was stored;
-        // the small open crown cannot tell, the rest of its jaw can (closed, or open only
-        // where the scan was).
+        // the small open crown cannot tell, its jaw can.
         const bool inward = jawInward;
         if (inward)
             Contours::MeshWinding::Reverse(faces, vertices);
@@ -498,7 +500,7 @@ bool GeometryJobContour::AddConesToUpperTeeth(History::HistorySet* set)
         return true;
     if (!JawTeeth(*owner, true).empty() && !CreateUpperSubObjectCliped(set))
         Utils::Log("GeometryJobContour::CreateUpperSubObjectCliped() failed");
-    CloseJawTeeth(*owner, set, true, progress, closedTeeth);
+    CloseJawTeeth(*owner, set, true, jawWinding[1], progress, closedTeeth);
     return true;
 }
 
@@ -508,7 +510,7 @@ bool GeometryJobContour::AddConesToLowerTeeth(History::HistorySet* set)
         return true;
     if (!JawTeeth(*owner, false).empty() && !CreateLowerSubObjectCliped(set))
         Utils::Log("GeometryJobContour::CreateLowerSubObjectCliped() failed");
-    CloseJawTeeth(*owner, set, false, progress, closedTeeth);
+    CloseJawTeeth(*owner, set, false, jawWinding[0], progress, closedTeeth);
     return true;
 }
 
