@@ -136,6 +136,9 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
         cones.addCones = true;
         cones.set = target;
         cones.commit = true;
+        // The cut judged the winding from the whole jaw; the rest alone can be too flat to.
+        cones.jawWinding[0] = cut.jawWinding[0];
+        cones.jawWinding[1] = cut.jawWinding[1];
         ok = cones.Run(scene);
         if (!ok) {
             errors = cones.errors;

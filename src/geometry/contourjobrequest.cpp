@@ -39,8 +39,12 @@ bool ContourJobRequest::Run(Geometry& scene)
         return false;
     job->SetParams(searchContours, clipTeeth, addCones, manualContour, checkBrackets, useBrackets,
                    contourAllTeeth, set, commit);
+    job->jawWinding[0] = jawWinding[0];
+    job->jawWinding[1] = jawWinding[1];
     job->Run(scene.GetProgress(), title);
     ok = job->IsOk();
+    jawWinding[0] = job->jawWinding[0];
+    jawWinding[1] = job->jawWinding[1];
     errors = job->errors;
     failedTeeth = job->failedTeeth;
     return ok;

@@ -26,6 +26,10 @@ struct ContourJobRequest
     // Null: the job records into a set of its own (pushed after success when commit is set).
     History::HistorySet* set = nullptr;
     bool commit = false;
+    // How each jaw's faces wind ([0] lower, [1] upper: -1 inwards, +1 outwards, 0 unknown).
+    // Going in, a run that closes the teeth takes it from the cut that ran before it; coming
+    // out, a run that cut holds what its cut found from the whole jaw.
+    int jawWinding[2] = {0, 0};
 
     bool ok = false;
     // The names of the teeth whose cut failed, and their indices, in the order of failure.

@@ -22,6 +22,7 @@
 
 #include "contours/meshcheck.h"
 #include "contours/meshwinding.h"
+#include "contours/segmentationscene.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobcontour.h"
@@ -256,8 +257,9 @@ TEST(OpenScan, GeneratorsOpenScansImportAndCut)
 // A flat scan without base with four tall crowns on it, written wound outwards and imported
 // (so stored wound inwards): the whole scan tells its winding by the volume its crowns
 // enclose, while the rest of it, once the crowns are cut away, is a flat sheet that does not.
-// A job that cuts and closes the teeth in one run closes them as the cut found the jaw wound:
-// every tooth closed and wound inwards as its jaw, holding its crown.
+// The closing takes the winding the cut found, whether both run in one job or, as the panel
+// runs them, one after the other: every tooth closed and wound inwards as its jaw, holding
+// its crown.
 TEST(OpenScan, ClosingTakesTheWindingTheCutFoundFromTheWholeScan)
 {
     const CutGuard guard;
@@ -282,13 +284,6 @@ TEST(OpenScan, ClosingTakesTheWindingTheCutFoundFromTheWholeScan)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("upper.stl");
     ASSERT_TRUE(WriteStl(path, points, faces));
-    std::unique_ptr<Study> study = Import(path);
-    ASSERT_NE(study, nullptr);
-    Geometry& g = *study->GetGeometry(0);
-    GeometryObject* jaw = g.GetGeometryObjectOfType(kUpperJaw);
-    ASSERT_NE(jaw, nullptr);
-    ASSERT_EQ(Mivo::Contours::MeshWinding::Sign(*jaw), -1);
-    const Point shift = ImportShift(StlCorners(path), *jaw);
 
     // The crown's volume over the sheet, by the test's own sum over a 0.02 mm grid.
     double crownVolume = 0.0;
@@ -296,31 +291,51 @@ TEST(OpenScan, ClosingTakesTheWindingTheCutFoundFromTheWholeScan)
         for (double y = -5.5; y < 5.5; y += 0.02)
             crownVolume += ContourTest::CrownHeight(x + 0.01, y + 0.01, {Point(0, 0, 0)}) * 0.02 * 0.02;
 
-    const int32_t teeth[] = {1, 0, 8, 9}; // 12, 11, 21, 22 along the sheet
-    for (size_t k = 0; k < 4; ++k) {
-        const Point at(-centres[k].x + shift.x, centres[k].y + shift.y, 0.0f);
-        ContourTest::AddCrownTooth(g, teeth[k], at, shift.z);
-    }
-    Mivo::Geometry::GeometryJobContour job(&g);
-    job.SetParams(false, true, true, false, false, false, false, nullptr, true);
-    job.Run(nullptr, L"Teeth segmentation...");
-    ASSERT_TRUE(job.IsOk()) << (job.errors.empty() ? std::string()
-                                                   : QString::fromStdWString(job.errors[0]).toStdString());
-    EXPECT_EQ(job.jawWinding[1], -1);
-    const GeometryObject* rest = g.GetGeometryObjectOfType(kUpperRest);
-    ASSERT_NE(rest, nullptr);
-    // The rest alone: a flat sheet, which keeps the winding it is stored with.
-    EXPECT_EQ(Mivo::Contours::MeshWinding::Sign(*rest), 1);
+    // Cut and closing in one job, and as the panel's segmentation runs them: the cut and the
+    // closing as two jobs, the winding handed from one to the other.
+    for (const bool panel : {false, true}) {
+        SCOPED_TRACE(panel ? "the panel's two jobs" : "one job");
+        std::unique_ptr<Study> study = Import(path);
+        ASSERT_NE(study, nullptr);
+        Geometry& g = *study->GetGeometry(0);
+        GeometryObject* jaw = g.GetGeometryObjectOfType(kUpperJaw);
+        ASSERT_NE(jaw, nullptr);
+        ASSERT_EQ(Mivo::Contours::MeshWinding::Sign(*jaw), -1);
+        const Point shift = ImportShift(StlCorners(path), *jaw);
 
-    const std::vector<GeometryObject*> cut = ToothObjects(g);
-    ASSERT_EQ(cut.size(), 4u);
-    for (const GeometryObject* tooth : cut) {
-        SCOPED_TRACE(QString::fromStdWString(tooth->GetParameters().name).toStdString());
-        EXPECT_TRUE(Mivo::Contours::MeshCheck::Inspect(*tooth, false).Closed());
-        bool closed = false;
-        const double volume = Mivo::Contours::MeshWinding::EnclosedVolume(*tooth, &closed);
-        EXPECT_TRUE(closed);
-        EXPECT_LT(volume, -0.9 * crownVolume) << "crown " << crownVolume;
+        const int32_t teeth[] = {1, 0, 8, 9}; // 12, 11, 21, 22 along the sheet
+        for (size_t k = 0; k < 4; ++k) {
+            const Point at(-centres[k].x + shift.x, centres[k].y + shift.y, 0.0f);
+            ContourTest::AddCrownTooth(g, teeth[k], at, shift.z);
+        }
+        if (panel) {
+            std::wstring failure;
+            ASSERT_TRUE(Mivo::Contours::ToothSegmentation(g, failure, nullptr))
+                << QString::fromStdWString(failure).toStdString();
+        } else {
+            Mivo::Geometry::GeometryJobContour job(&g);
+            job.SetParams(false, true, true, false, false, false, false, nullptr, true);
+            job.Run(nullptr, L"Teeth segmentation...");
+            ASSERT_TRUE(job.IsOk()) << (job.errors.empty() ? std::string()
+                                                           : QString::fromStdWString(job.errors[0]).toStdString());
+            EXPECT_EQ(job.jawWinding[1], -1);
+        }
+        const GeometryObject* rest = g.GetGeometryObjectOfType(kUpperRest);
+        ASSERT_NE(rest, nullptr);
+        // The rest alone: a flat sheet, which keeps the winding it is stored with.
+        EXPECT_EQ(Mivo::Contours::MeshWinding::Sign(*rest), 1);
+
+        const std::vector<GeometryObject*> cut = ToothObjects(g);
+        ASSERT_EQ(cut.size(), 4u);
+        for (const GeometryObject* tooth : cut) {
+            SCOPED_TRACE(QString::fromStdWString(tooth->GetParameters().name).toStdString());
+            EXPECT_TRUE(Mivo::Contours::MeshCheck::Inspect(*tooth, false).Closed());
+            bool closed = false;
+            const double volume = Mivo::Contours::MeshWinding::EnclosedVolume(*tooth, &closed);
+            EXPECT_TRUE(closed);
+            EXPECT_LT(volume, -0.9 * crownVolume) << "crown " << crownVolume;
+        }
+        HistoryManager::Instance().Clear();
     }
 }
 

@@ -62,7 +62,10 @@ void GeometryJobContour::DoThreadJob()
     errors.clear();
     failedTeeth.clear();
     clippedTeeth.clear();
-    jawWinding[0] = jawWinding[1] = 0;
+    // A run that cuts finds the winding again; one that only closes keeps what its caller
+    // handed in from the cut before it.
+    if (bClipTeeth)
+        jawWinding[0] = jawWinding[1] = 0;
     if (!owner || (!bUseBrackets && !bCheckBrackets && owner->toothContours.empty())) {
         ok = false;
         return;

@@ -85,9 +85,9 @@ public:
     // The tooth objects this run's clipping put into the scene (held by the scene).
     std::vector<GeometryObject*> clippedTeeth;
     // How each jaw's faces wind, as this run's cut found it from the whole jaw before cutting
-    // it ([0] lower, [1] upper): -1 inwards, +1 outwards, 0 when this run did not cut that
-    // jaw. The closing of the teeth takes it from here; the rest alone, once its crowns are
-    // gone, can be too flat to tell.
+    // it ([0] lower, [1] upper): -1 inwards, +1 outwards, 0 when unknown. A run that only
+    // closes the teeth is handed it from the cut's run. The closing of the teeth takes it
+    // from here; the rest alone, once its crowns are gone, can be too flat to tell.
     int jawWinding[2] = {0, 0};
     // The teeth the cones closed in this run, with the volume of each cut crown (closed by
     // a cap over its border), checked before the run counts as done.
