@@ -60,18 +60,44 @@ uint64_t SpreadBits(uint32_t v)
 // Below this many faces one thread does it all: starting threads would cost more.
 constexpr uint32_t kParallelFaces = 1u << 16;
 
-// The number of nodes of the subtree over a run of n faces, remembered for every run length
-// the halving meets (at most two a level).
-uint32_t SubtreeNodes(uint32_t n, std::map<uint32_t, uint32_t>& sizes)
+// The number of inner nodes of the subtree over a run of n faces, remembered for every run
+// length the halving meets (at most two a level).
+uint32_t InnerNodes(uint32_t n, std::map<uint32_t, uint32_t>& sizes)
 {
     if (n <= kLeafFaces)
-        return 1;
+        return 0;
     const auto known = sizes.find(n);
     if (known != sizes.end())
         return known->second;
-    const uint32_t count = 1 + SubtreeNodes(n / 2, sizes) + SubtreeNodes(n - n / 2, sizes);
+    const uint32_t count = 1 + InnerNodes(n / 2, sizes) + InnerNodes(n - n / 2, sizes);
     sizes.emplace(n, count);
     return count;
+}
+
+// A float at or below x.
+float FloatAtOrBelow(double x)
+{
+    const float f = float(x);
+    return double(f) > x ? std::nextafter(f, -INFINITY) : f;
+}
+
+float FloatAtOrAbove(double x)
+{
+    const float f = float(x);
+    return double(f) < x ? std::nextafter(f, INFINITY) : f;
+}
+
+// Widens a box by far more than the rounding of the line's box test (a billionth of its
+// coordinates' size), so that the test needs no margin of its own: a face the line grazes
+// within rounding is still offered, and the exact test of the face decides.
+void Widen(const float low[3], const float high[3], float wideLow[3], float wideHigh[3])
+{
+    for (int k = 0; k < 3; ++k) {
+        const double lo = low[k], hi = high[k];
+        const double margin = 1e-9 * (std::fabs(lo) + std::fabs(hi)) + 1e-30;
+        wideLow[k] = FloatAtOrBelow(lo - margin);
+        wideHigh[k] = FloatAtOrAbove(hi + margin);
+    }
 }
 
 class Builder
@@ -84,49 +110,48 @@ public:
     {
     }
 
-    // Builds the subtree of [begin, end) at index self, in depth-first order: a node, its
-    // left subtree, its right subtree. Boxes are made bottom-up: a leaf from its faces, a
-    // parent from its two children. Where the subtree goes is known from the run lengths,
-    // so the top levels build their right halves on other threads in place.
-    void Build(uint32_t self, uint32_t begin, uint32_t end, int threadLevels)
+    // Builds the subtree of [begin, end) and gives its box (not widened). An inner subtree's
+    // nodes go from index self in depth-first order: a node, its left subtree's, its right
+    // subtree's; each node holds its children's widened boxes. Boxes are made bottom-up: a
+    // leaf's from its faces, a parent's from its two children's. Where a subtree goes is
+    // known from the run lengths, so the top levels build their right halves on other
+    // threads in place.
+    void Build(uint32_t self, uint32_t begin, uint32_t end, int threadLevels, float low[3], float high[3])
     {
-        TriangleBoxTree::Node node;
         if (end - begin <= kLeafFaces) {
             for (int k = 0; k < 3; ++k) {
-                node.low[k] = INFINITY;
-                node.high[k] = -INFINITY;
+                low[k] = INFINITY;
+                high[k] = -INFINITY;
             }
             for (uint32_t i = begin; i < end; ++i) {
                 const uint32_t* c = CornersAt(corners, faceStride, order[i]);
                 for (int corner = 0; corner < 3; ++corner) {
                     const float* p = PositionAt(positions, positionStride, c[corner]);
                     for (int k = 0; k < 3; ++k) {
-                        node.low[k] = std::min(node.low[k], p[k]);
-                        node.high[k] = std::max(node.high[k], p[k]);
+                        low[k] = std::min(low[k], p[k]);
+                        high[k] = std::max(high[k], p[k]);
                     }
                 }
             }
-            node.first = begin;
-            node.count = end - begin;
-            nodes[self] = node;
             return;
         }
         // The faces are in the order of their centres along a space-filling curve, so
         // halving a run splits its region of space.
         const uint32_t middle = begin + (end - begin) / 2;
-        const uint32_t left = middle - begin;
-        const uint32_t right = self + 1 + (left <= kLeafFaces ? 1 : sizes.at(left));
+        const uint32_t from[2] = {begin, middle}, to[2] = {middle, end};
+        const uint32_t at[2] = {self + 1, self + 1 + InnerAt(middle - begin)};
+        float boxes[2][2][3];
         if (threadLevels > 0 && end - begin >= kParallelFaces) {
             std::exception_ptr error;
             std::thread worker([&] {
                 try {
-                    Build(right, middle, end, threadLevels - 1);
+                    Build(at[1], middle, end, threadLevels - 1, boxes[1][0], boxes[1][1]);
                 } catch (...) {
                     error = std::current_exception();
                 }
             });
             try {
-                Build(self + 1, begin, middle, threadLevels - 1);
+                Build(at[0], begin, middle, threadLevels - 1, boxes[0][0], boxes[0][1]);
             } catch (...) {
                 worker.join();
                 throw;
@@ -135,21 +160,31 @@ public:
             if (error)
                 std::rethrow_exception(error);
         } else {
-            Build(self + 1, begin, middle, 0);
-            Build(right, middle, end, 0);
+            Build(at[0], begin, middle, 0, boxes[0][0], boxes[0][1]);
+            Build(at[1], middle, end, 0, boxes[1][0], boxes[1][1]);
         }
-        const TriangleBoxTree::Node& l = nodes[self + 1];
-        const TriangleBoxTree::Node& r = nodes[right];
-        for (int k = 0; k < 3; ++k) {
-            node.low[k] = std::min(l.low[k], r.low[k]);
-            node.high[k] = std::max(l.high[k], r.high[k]);
+        TriangleBoxTree::Node node;
+        for (int c = 0; c < 2; ++c) {
+            float wideLow[3], wideHigh[3];
+            Widen(boxes[c][0], boxes[c][1], wideLow, wideHigh);
+            for (int k = 0; k < 3; ++k) {
+                node.bounds[k][c] = wideLow[k];
+                node.bounds[3 + k][c] = wideHigh[k];
+            }
+            const bool leaf = to[c] - from[c] <= kLeafFaces;
+            node.child[c] = leaf ? from[c] : at[c];
+            node.count[c] = leaf ? to[c] - from[c] : 0;
         }
-        node.first = right;
-        node.count = 0;
         nodes[self] = node;
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(boxes[0][0][k], boxes[1][0][k]);
+            high[k] = std::max(boxes[0][1][k], boxes[1][1][k]);
+        }
     }
 
 private:
+    uint32_t InnerAt(uint32_t n) const { return n <= kLeafFaces ? 0 : sizes.at(n); }
+
     const void* positions;
     size_t positionStride;
     const void* corners;
@@ -183,41 +218,14 @@ void SortKeys(std::unique_ptr<uint64_t[]>& keys, size_t count)
     }
 }
 
-// A float at or below x.
-float FloatAtOrBelow(double x)
-{
-    const float f = float(x);
-    return double(f) > x ? std::nextafter(f, -INFINITY) : f;
-}
-
-float FloatAtOrAbove(double x)
-{
-    const float f = float(x);
-    return double(f) < x ? std::nextafter(f, INFINITY) : f;
-}
-
-// Widens every box by far more than the rounding of the line's box test (a billionth of
-// its coordinates' size), so that the test needs no margin of its own: a face the line
-// grazes within rounding is still offered, and the exact test of the face decides.
-void WidenBoxes(TriangleBoxTree::Node* nodes, uint32_t count)
-{
-    for (uint32_t i = 0; i < count; ++i) {
-        TriangleBoxTree::Node& node = nodes[i];
-        for (int k = 0; k < 3; ++k) {
-            const double lo = node.low[k], hi = node.high[k];
-            const double margin = 1e-9 * (std::fabs(lo) + std::fabs(hi)) + 1e-30;
-            node.low[k] = FloatAtOrBelow(lo - margin);
-            node.high[k] = FloatAtOrAbove(hi + margin);
-        }
-    }
-}
-
 } // namespace
 
 void TriangleBoxTree::Clear()
 {
     nodes.reset();
     nodeCount = 0;
+    for (int k = 0; k < 3; ++k)
+        rootLow[k] = rootHigh[k] = 0.0f;
     faces.reset();
     listedFaces = 0;
     std::vector<uint32_t>().swap(unbounded);
@@ -304,15 +312,17 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
         keys.reset();
         if (boxed > 0) {
             std::map<uint32_t, uint32_t> sizes;
-            const uint32_t count = SubtreeNodes(uint32_t(boxed), sizes);
-            nodes.reset(new Node[count]);
+            const uint32_t count = InnerNodes(uint32_t(boxed), sizes);
+            if (count > 0)
+                nodes.reset(new Node[count]);
             nodeCount = count;
             Builder builder(positions, positionStride, corners, faceStride, faces.get(), nodes.get(), sizes);
             int levels = 0;
             while ((size_t(1) << levels) < parts)
                 ++levels;
-            builder.Build(0, 0, uint32_t(boxed), levels);
-            WidenBoxes(nodes.get(), count);
+            float boxLow[3], boxHigh[3];
+            builder.Build(0, 0, uint32_t(boxed), levels, boxLow, boxHigh);
+            Widen(boxLow, boxHigh, rootLow, rootHigh);
         }
     } catch (const std::bad_alloc&) {
         Clear();
