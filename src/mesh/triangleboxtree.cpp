@@ -60,20 +60,6 @@ uint64_t SpreadBits(uint32_t v)
 // Below this many faces one thread does it all: starting threads would cost more.
 constexpr uint32_t kParallelFaces = 1u << 16;
 
-// The number of inner nodes of the subtree over a run of n faces, remembered for every run
-// length the halving meets (at most two a level).
-uint32_t InnerNodes(uint32_t n, std::map<uint32_t, uint32_t>& sizes)
-{
-    if (n <= kLeafFaces)
-        return 0;
-    const auto known = sizes.find(n);
-    if (known != sizes.end())
-        return known->second;
-    const uint32_t count = 1 + InnerNodes(n / 2, sizes) + InnerNodes(n - n / 2, sizes);
-    sizes.emplace(n, count);
-    return count;
-}
-
 // A float at or below x.
 float FloatAtOrBelow(double x)
 {
@@ -100,23 +86,35 @@ void Widen(const float low[3], const float high[3], float wideLow[3], float wide
     }
 }
 
+// Builds the tree over faces sorted by the Morton codes of their centres (keys: code above
+// face). Each run is split where the highest bit in which its codes differ turns on, so the
+// two halves lie on either side of a cell boundary, their boxes apart; a run of one code
+// is halved. Nodes are written in depth-first order: a node, its left subtree's, its right
+// subtree's.
 class Builder
 {
 public:
     Builder(const void* positions, size_t positionStride, const void* corners, size_t faceStride,
-            const uint32_t* order, TriangleBoxTree::Node* nodes, const std::map<uint32_t, uint32_t>& sizes)
+            const uint64_t* keys, TriangleBoxTree::Node* nodes)
         : positions(positions), positionStride(positionStride), corners(corners), faceStride(faceStride),
-          order(order), nodes(nodes), sizes(sizes)
+          keys(keys), nodes(nodes)
     {
     }
 
-    // Builds the subtree of [begin, end) and gives its box (not widened). An inner subtree's
-    // nodes go from index self in depth-first order: a node, its left subtree's, its right
-    // subtree's; each node holds its children's widened boxes. Boxes are made bottom-up: a
-    // leaf's from its faces, a parent's from its two children's. Where a subtree goes is
-    // known from the run lengths, so the top levels build their right halves on other
-    // threads in place.
-    void Build(uint32_t self, uint32_t begin, uint32_t end, int threadLevels, float low[3], float high[3])
+    // The number of inner nodes the tree over [begin, end) has.
+    uint32_t Count(uint32_t begin, uint32_t end) const
+    {
+        if (end - begin <= kLeafFaces)
+            return 0;
+        const uint32_t middle = Split(begin, end);
+        return 1 + Count(begin, middle) + Count(middle, end);
+    }
+
+    // Builds the subtree of [begin, end) and gives its box (not widened); its inner nodes
+    // (if any) go from index self on, and the index after its last one is returned. Each
+    // node holds its children's widened boxes. The top levels build their right halves on
+    // other threads, in place: the left subtree's node count says where the right one goes.
+    uint32_t Build(uint32_t self, uint32_t begin, uint32_t end, int threadLevels, float low[3], float high[3])
     {
         if (end - begin <= kLeafFaces) {
             for (int k = 0; k < 3; ++k) {
@@ -124,7 +122,7 @@ public:
                 high[k] = -INFINITY;
             }
             for (uint32_t i = begin; i < end; ++i) {
-                const uint32_t* c = CornersAt(corners, faceStride, order[i]);
+                const uint32_t* c = CornersAt(corners, faceStride, uint32_t(keys[i]));
                 for (int corner = 0; corner < 3; ++corner) {
                     const float* p = PositionAt(positions, positionStride, c[corner]);
                     for (int k = 0; k < 3; ++k) {
@@ -133,19 +131,19 @@ public:
                     }
                 }
             }
-            return;
+            return self;
         }
-        // The faces are in the order of their centres along a space-filling curve, so
-        // halving a run splits its region of space.
-        const uint32_t middle = begin + (end - begin) / 2;
+        const uint32_t middle = Split(begin, end);
         const uint32_t from[2] = {begin, middle}, to[2] = {middle, end};
-        const uint32_t at[2] = {self + 1, self + 1 + InnerAt(middle - begin)};
+        uint32_t at[2] = {self + 1, 0};
+        uint32_t after = 0;
         float boxes[2][2][3];
         if (threadLevels > 0 && end - begin >= kParallelFaces) {
+            at[1] = self + 1 + Count(begin, middle);
             std::exception_ptr error;
             std::thread worker([&] {
                 try {
-                    Build(at[1], middle, end, threadLevels - 1, boxes[1][0], boxes[1][1]);
+                    after = Build(at[1], middle, end, threadLevels - 1, boxes[1][0], boxes[1][1]);
                 } catch (...) {
                     error = std::current_exception();
                 }
@@ -160,8 +158,8 @@ public:
             if (error)
                 std::rethrow_exception(error);
         } else {
-            Build(at[0], begin, middle, 0, boxes[0][0], boxes[0][1]);
-            Build(at[1], middle, end, 0, boxes[1][0], boxes[1][1]);
+            at[1] = Build(at[0], begin, middle, 0, boxes[0][0], boxes[0][1]);
+            after = Build(at[1], middle, end, 0, boxes[1][0], boxes[1][1]);
         }
         TriangleBoxTree::Node node;
         for (int c = 0; c < 2; ++c) {
@@ -180,19 +178,39 @@ public:
             low[k] = std::min(boxes[0][0][k], boxes[1][0][k]);
             high[k] = std::max(boxes[0][1][k], boxes[1][1][k]);
         }
+        return after;
     }
 
 private:
-    uint32_t InnerAt(uint32_t n) const { return n <= kLeafFaces ? 0 : sizes.at(n); }
+    // Where the run [begin, end) of more than one face is split: the first key whose code
+    // has the highest bit in which the run's codes differ, or the middle of a run of one
+    // code.
+    uint32_t Split(uint32_t begin, uint32_t end) const
+    {
+        const uint32_t first = uint32_t(keys[begin] >> 32), last = uint32_t(keys[end - 1] >> 32);
+        if (first == last)
+            return begin + (end - begin) / 2;
+        int bit = 31;
+        while (((first ^ last) >> bit) == 0)
+            --bit;
+        // The run shares the bits above; the codes with the bit set come last.
+        uint32_t low = begin + 1, high = end - 1; // the answer lies in [low, high]
+        while (low < high) {
+            const uint32_t mid = low + (high - low) / 2;
+            if ((uint32_t(keys[mid] >> 32) >> bit) & 1u)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    }
 
     const void* positions;
     size_t positionStride;
     const void* corners;
     size_t faceStride;
-    const uint32_t* order;
+    const uint64_t* keys;
     TriangleBoxTree::Node* nodes;
-    // Read only while the threads build.
-    const std::map<uint32_t, uint32_t>& sizes;
 };
 
 // Sorts keys of a 30-bit code above a face index. They come in face order and the sort is
@@ -269,9 +287,10 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
             }
         });
         // Morton order of the face centres (10 bits per axis, cells of one size on every
-        // axis, over their common box): one sort instead of a partition of every level.
-        // Cubic cells keep the halves of a run about as wide as they are deep; cells
-        // stretched to the box's shape would make the long axes' halves long and thin.
+        // axis, over their common box): one sort instead of a partition of every level, and
+        // every split then falls on a cell boundary. Cubic cells keep the halves of a run
+        // about as wide as they are deep; cells stretched to the box's shape would make the
+        // long axes' halves long and thin.
         float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
         std::vector<size_t> offsets(parts + 1, 0);
         for (size_t part = 0; part < parts; ++part) {
@@ -309,14 +328,13 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
         listedFaces = uint32_t(boxed);
         for (size_t i = 0; i < boxed; ++i)
             faces[i] = uint32_t(keys[i]);
-        keys.reset();
         if (boxed > 0) {
-            std::map<uint32_t, uint32_t> sizes;
-            const uint32_t count = InnerNodes(uint32_t(boxed), sizes);
+            Builder counter(positions, positionStride, corners, faceStride, keys.get(), nullptr);
+            const uint32_t count = counter.Count(0, uint32_t(boxed));
             if (count > 0)
                 nodes.reset(new Node[count]);
             nodeCount = count;
-            Builder builder(positions, positionStride, corners, faceStride, faces.get(), nodes.get(), sizes);
+            Builder builder(positions, positionStride, corners, faceStride, keys.get(), nodes.get());
             int levels = 0;
             while ((size_t(1) << levels) < parts)
                 ++levels;

@@ -167,8 +167,9 @@ void TriangleBoxTree::ForFacesAlongLine(const double* origin, const double* dire
             at[0] = enter(&node.bounds[0][0], &node.bounds[3][0], 2);
             at[1] = enter(&node.bounds[0][1], &node.bounds[3][1], 2);
         }
-        // The nearer child is taken first; one the line passes by is dropped. The build
-        // splits at the median, so the depth stays far below the stack size.
+        // The nearer child is taken first; one the line passes by is dropped. A path down
+        // the tree splits at most once per code bit (32) and then halves runs of one code,
+        // so the stack (at most one entry a level) stays far below its size.
         const int near = at[1] < at[0] ? 1 : 0, far = 1 - near;
         if (at[far] <= limit)
             stack[top++] = {node.child[far], node.count[far], at[far]};
