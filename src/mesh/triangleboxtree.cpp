@@ -86,6 +86,33 @@ void Widen(const float low[3], const float high[3], float wideLow[3], float wide
     }
 }
 
+// Runs left here and right on a thread of its own when split is set, else both here.
+template <class Left, class Right> void BothHalves(bool split, Left&& left, Right&& right)
+{
+    if (!split) {
+        left();
+        right();
+        return;
+    }
+    std::exception_ptr error;
+    std::thread worker([&] {
+        try {
+            right();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    });
+    try {
+        left();
+    } catch (...) {
+        worker.join();
+        throw;
+    }
+    worker.join();
+    if (error)
+        std::rethrow_exception(error);
+}
+
 // Builds the tree over faces sorted by the Morton codes of their centres (keys: code above
 // face). Each run is split where the highest bit in which its codes differ turns on, so the
 // two halves lie on either side of a cell boundary, their boxes apart; a run of one code
@@ -95,26 +122,38 @@ class Builder
 {
 public:
     Builder(const void* positions, size_t positionStride, const void* corners, size_t faceStride,
-            const uint64_t* keys, TriangleBoxTree::Node* nodes)
+            const uint64_t* keys)
         : positions(positions), positionStride(positionStride), corners(corners), faceStride(faceStride),
-          keys(keys), nodes(nodes)
+          keys(keys)
     {
     }
 
-    // The number of inner nodes the tree over [begin, end) has.
-    uint32_t Count(uint32_t begin, uint32_t end) const
+    // The number of inner nodes the tree over [begin, end) has. The top levels count their
+    // right halves on other threads; the run at place (1 the root, 2p and 2p + 1 the
+    // halves of p) notes its left half's count in leftCounts when it has such a place.
+    uint32_t Count(uint32_t begin, uint32_t end, int threadLevels, size_t place,
+                   std::vector<uint32_t>& leftCounts) const
     {
         if (end - begin <= kLeafFaces)
             return 0;
         const uint32_t middle = Split(begin, end);
-        return 1 + Count(begin, middle) + Count(middle, end);
+        const bool split = threadLevels > 0 && end - begin >= kParallelFaces;
+        uint32_t left = 0, right = 0;
+        BothHalves(
+            split, [&] { left = Count(begin, middle, split ? threadLevels - 1 : 0, 2 * place, leftCounts); },
+            [&] { right = Count(middle, end, split ? threadLevels - 1 : 0, 2 * place + 1, leftCounts); });
+        if (split)
+            leftCounts[place] = left;
+        return 1 + left + right;
     }
 
     // Builds the subtree of [begin, end) and gives its box (not widened); its inner nodes
     // (if any) go from index self on, and the index after its last one is returned. Each
     // node holds its children's widened boxes. The top levels build their right halves on
-    // other threads, in place: the left subtree's node count says where the right one goes.
-    uint32_t Build(uint32_t self, uint32_t begin, uint32_t end, int threadLevels, float low[3], float high[3])
+    // other threads, in place: the left subtree's node count (leftCounts, as Count noted
+    // it) says where the right one goes.
+    uint32_t Build(uint32_t self, uint32_t begin, uint32_t end, int threadLevels, size_t place, float low[3],
+                   float high[3])
     {
         if (end - begin <= kLeafFaces) {
             for (int k = 0; k < 3; ++k) {
@@ -138,28 +177,21 @@ public:
         uint32_t at[2] = {self + 1, 0};
         uint32_t after = 0;
         float boxes[2][2][3];
-        if (threadLevels > 0 && end - begin >= kParallelFaces) {
-            at[1] = self + 1 + Count(begin, middle);
-            std::exception_ptr error;
-            std::thread worker([&] {
-                try {
-                    after = Build(at[1], middle, end, threadLevels - 1, boxes[1][0], boxes[1][1]);
-                } catch (...) {
-                    error = std::current_exception();
-                }
-            });
-            try {
-                Build(at[0], begin, middle, threadLevels - 1, boxes[0][0], boxes[0][1]);
-            } catch (...) {
-                worker.join();
-                throw;
-            }
-            worker.join();
-            if (error)
-                std::rethrow_exception(error);
+        // The same runs are split as Count split them, so its counts say where the right
+        // half goes before the left one is built.
+        const bool split = threadLevels > 0 && end - begin >= kParallelFaces;
+        if (split) {
+            at[1] = self + 1 + leftCounts[place];
+            BothHalves(
+                true,
+                [&] { Build(at[0], begin, middle, threadLevels - 1, 2 * place, boxes[0][0], boxes[0][1]); },
+                [&] {
+                    after =
+                        Build(at[1], middle, end, threadLevels - 1, 2 * place + 1, boxes[1][0], boxes[1][1]);
+                });
         } else {
-            at[1] = Build(at[0], begin, middle, 0, boxes[0][0], boxes[0][1]);
-            after = Build(at[1], middle, end, 0, boxes[1][0], boxes[1][1]);
+            at[1] = Build(at[0], begin, middle, 0, 0, boxes[0][0], boxes[0][1]);
+            after = Build(at[1], middle, end, 0, 0, boxes[1][0], boxes[1][1]);
         }
         TriangleBoxTree::Node node;
         for (int c = 0; c < 2; ++c) {
@@ -210,7 +242,11 @@ private:
     const void* corners;
     size_t faceStride;
     const uint64_t* keys;
-    TriangleBoxTree::Node* nodes;
+
+public:
+    TriangleBoxTree::Node* nodes = nullptr;
+    // Per place of the top levels, the inner node count of its left half.
+    std::vector<uint32_t> leftCounts;
 };
 
 // Sorts keys of a 30-bit code above a face index. They come in face order and the sort is
@@ -329,17 +365,18 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
         for (size_t i = 0; i < boxed; ++i)
             faces[i] = uint32_t(keys[i]);
         if (boxed > 0) {
-            Builder counter(positions, positionStride, corners, faceStride, keys.get(), nullptr);
-            const uint32_t count = counter.Count(0, uint32_t(boxed));
-            if (count > 0)
-                nodes.reset(new Node[count]);
-            nodeCount = count;
-            Builder builder(positions, positionStride, corners, faceStride, keys.get(), nodes.get());
             int levels = 0;
             while ((size_t(1) << levels) < parts)
                 ++levels;
+            Builder builder(positions, positionStride, corners, faceStride, keys.get());
+            builder.leftCounts.assign(size_t(2) << levels, 0);
+            const uint32_t count = builder.Count(0, uint32_t(boxed), levels, 1, builder.leftCounts);
+            if (count > 0)
+                nodes.reset(new Node[count]);
+            nodeCount = count;
+            builder.nodes = nodes.get();
             float boxLow[3], boxHigh[3];
-            builder.Build(0, 0, uint32_t(boxed), levels, boxLow, boxHigh);
+            builder.Build(0, 0, uint32_t(boxed), levels, 1, boxLow, boxHigh);
             Widen(boxLow, boxHigh, rootLow, rootHigh);
         }
     } catch (const std::bad_alloc&) {

@@ -126,7 +126,8 @@ void TriangleBoxTree::ForFacesAlongLine(const double* origin, const double* dire
     const auto enterBoth = [&](const Node& node, double at[2]) {
         __m128d low = _mm_set1_pd(-INFINITY), high = _mm_set1_pd(INFINITY);
         for (int k = 0; k < 3; ++k) {
-            const __m128d lo = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(node.bounds[k]))));
+            const __m128d lo =
+                _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(node.bounds[k]))));
             const __m128d hi =
                 _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(node.bounds[3 + k]))));
             const __m128d a = _mm_mul_pd(_mm_sub_pd(lo, o[k]), r[k]);

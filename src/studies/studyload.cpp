@@ -285,7 +285,8 @@ void MakeVertices(Geometry::Vertex* vertices, uint32_t vertexCount, uint32_t fir
 #else
     for (uint32_t i = first; i < first + count; ++i) {
         const uint8_t* bytes = RawRecord(raw, 12, i, vertexCount, spare);
-        const Math::Point p(LittleEndianFloat(bytes), LittleEndianFloat(bytes + 4), LittleEndianFloat(bytes + 8));
+        const Math::Point p(LittleEndianFloat(bytes), LittleEndianFloat(bytes + 4),
+                            LittleEndianFloat(bytes + 8));
         new (&vertices[i]) Geometry::Vertex{p};
         if (i == 0)
             box.Start(p);
@@ -416,7 +417,8 @@ private:
 
 // Reads the corners of faces [first, first + count) from their raw records of size bytes at
 // raw, notes their lowest corners for the normals, and gives the highest corner named.
-uint32_t ScanFaces(const uint8_t* raw, uint32_t first, uint32_t count, size_t size, NormalsAsTheyCome* normals)
+uint32_t ScanFaces(const uint8_t* raw, uint32_t first, uint32_t count, size_t size,
+                   NormalsAsTheyCome* normals)
 {
     uint32_t highest = 0;
     uint32_t block = first >> NormalsAsTheyCome::kBlockShift;
@@ -472,12 +474,12 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         chunk.packed.reset();
         return true;
     }
-    uint8_t* faceRaw =
-        faces ? reinterpret_cast<uint8_t*>(faces) + size_t(chunk.faceCount) * (sizeof(Geometry::Face) - faceSize)
-              : nullptr;
-    uint8_t* vertexRaw =
-        vertices ? reinterpret_cast<uint8_t*>(vertices) + size_t(chunk.vertexCount) * (sizeof(Geometry::Vertex) - 12)
-                 : nullptr;
+    uint8_t* faceRaw = faces ? reinterpret_cast<uint8_t*>(faces) +
+                                   size_t(chunk.faceCount) * (sizeof(Geometry::Face) - faceSize)
+                             : nullptr;
+    uint8_t* vertexRaw = vertices ? reinterpret_cast<uint8_t*>(vertices) +
+                                        size_t(chunk.vertexCount) * (sizeof(Geometry::Vertex) - 12)
+                                  : nullptr;
     std::unique_ptr<NormalsAsTheyCome> normals;
     if (makeNormals)
         normals.reset(new NormalsAsTheyCome(faces, chunk.faceCount, faceRaw, faceSize, vertices));
@@ -504,7 +506,8 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         size_t size;
         bool faces;
     };
-    const Run faceRun{faceRaw, chunk.faceCount, faceSize, true}, vertexRun{vertexRaw, chunk.vertexCount, 12, false};
+    const Run faceRun{faceRaw, chunk.faceCount, faceSize, true},
+        vertexRun{vertexRaw, chunk.vertexCount, 12, false};
     const Run runs[2] = {verticesFirst ? vertexRun : faceRun, verticesFirst ? faceRun : vertexRun};
     int run = 0;
     size_t done = 0; // bytes of the current run inflated

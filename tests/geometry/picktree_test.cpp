@@ -214,7 +214,8 @@ TEST_F(PickTreeTest, EqualsTheScanOnSmallAndDegenerateMeshes)
             if (i % 2 == 0)
                 corners.insert(corners.end(), {Point(x, 0, lift), Point(x + 2, 0, lift), Point(x, 3, lift)});
             else
-                corners.insert(corners.end(), {Point(x + 2, 0, lift), Point(x + 2, 3, lift), Point(x, 3, lift)});
+                corners.insert(corners.end(),
+                               {Point(x + 2, 0, lift), Point(x + 2, 3, lift), Point(x, 3, lift)});
         }
         return corners;
     };

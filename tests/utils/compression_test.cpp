@@ -114,8 +114,8 @@ TEST(Compression, Adler32MatchesZlibForEveryLengthAndStart)
     const std::vector<uint8_t> random = RandomVector(3 * 5552 + 100, 7);
     const std::vector<uint8_t> high(3 * 5552 + 100, 0xFF);
     for (const std::vector<uint8_t>* bytes : {&random, &high}) {
-        for (size_t size : {size_t(0), size_t(1), size_t(15), size_t(16), size_t(17), size_t(31), size_t(5551),
-                            size_t(5552), size_t(5553), size_t(347 * 16 + 15), bytes->size()}) {
+        for (size_t size : {size_t(0), size_t(1), size_t(15), size_t(16), size_t(17), size_t(31),
+                            size_t(5551), size_t(5552), size_t(5553), size_t(347 * 16 + 15), bytes->size()}) {
             for (uint32_t start : {1u, 0u, 0x12345678u % 65521u, (65520u << 16) | 65520u}) {
                 const uint32_t expected = uint32_t(adler32(start, bytes->data(), uInt(size)));
                 EXPECT_EQ(Adler32(start, bytes->data(), size), expected) << size << " from " << start;
