@@ -113,8 +113,8 @@ template <class Left, class Right> void BothHalves(bool split, Left&& left, Righ
         std::rethrow_exception(error);
 }
 
-// Builds the tree over faces sorted by the Morton codes of their centres (keys: code above
-// face). Each run is split where the highest bit in which its codes differ turns on, so the
+// Builds the tree over faces sorted by the Morton codes of their centres (face[i] has
+// code[i]). Each run is split where the highest bit in which its codes differ turns on, so the
 // two halves lie on either side of a cell boundary, their boxes apart; a run of one code
 // is halved. Nodes are written in depth-first order: a node, its left subtree's, its right
 // subtree's.
@@ -122,9 +122,9 @@ class Builder
 {
 public:
     Builder(const void* positions, size_t positionStride, const void* corners, size_t faceStride,
-            const uint64_t* keys)
+            const uint32_t* face, const uint32_t* code)
         : positions(positions), positionStride(positionStride), corners(corners), faceStride(faceStride),
-          keys(keys)
+          face(face), code(code)
     {
     }
 
@@ -161,7 +161,7 @@ public:
                 high[k] = -INFINITY;
             }
             for (uint32_t i = begin; i < end; ++i) {
-                const uint32_t* c = CornersAt(corners, faceStride, uint32_t(keys[i]));
+                const uint32_t* c = CornersAt(corners, faceStride, face[i]);
                 for (int corner = 0; corner < 3; ++corner) {
                     const float* p = PositionAt(positions, positionStride, c[corner]);
                     for (int k = 0; k < 3; ++k) {
@@ -214,13 +214,14 @@ public:
     }
 
 private:
-    // Where the run [begin, end) of more than one face is split: the first key whose code
-    // has the highest bit in which the run's codes differ, or the middle of a run of one
-    // code.
+    // Where the run [begin, end) of more than one leaf's faces is split: the first face
+    // whose code has the highest bit in which the run's codes differ, or the middle of a run
+    // of one code or of at most two leaves' faces (close together already; halving it keeps
+    // the leaves full).
     uint32_t Split(uint32_t begin, uint32_t end) const
     {
-        const uint32_t first = uint32_t(keys[begin] >> 32), last = uint32_t(keys[end - 1] >> 32);
-        if (first == last)
+        const uint32_t first = code[begin], last = code[end - 1];
+        if (first == last || end - begin <= 2 * kLeafFaces)
             return begin + (end - begin) / 2;
         int bit = 31;
         while (((first ^ last) >> bit) == 0)
@@ -229,7 +230,7 @@ private:
         uint32_t low = begin + 1, high = end - 1; // the answer lies in [low, high]
         while (low < high) {
             const uint32_t mid = low + (high - low) / 2;
-            if ((uint32_t(keys[mid] >> 32) >> bit) & 1u)
+            if ((code[mid] >> bit) & 1u)
                 high = mid;
             else
                 low = mid + 1;
@@ -241,7 +242,8 @@ private:
     size_t positionStride;
     const void* corners;
     size_t faceStride;
-    const uint64_t* keys;
+    const uint32_t* face;
+    const uint32_t* code;
 
 public:
     TriangleBoxTree::Node* nodes = nullptr;
@@ -362,13 +364,18 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
         SortKeys(keys, boxed);
         faces.reset(new uint32_t[boxed ? boxed : 1]);
         listedFaces = uint32_t(boxed);
-        for (size_t i = 0; i < boxed; ++i)
+        // The codes apart, for the splits; the keys' memory goes before the nodes are made.
+        std::unique_ptr<uint32_t[]> codes(new uint32_t[boxed ? boxed : 1]);
+        for (size_t i = 0; i < boxed; ++i) {
             faces[i] = uint32_t(keys[i]);
+            codes[i] = uint32_t(keys[i] >> 32);
+        }
+        keys.reset();
         if (boxed > 0) {
             int levels = 0;
             while ((size_t(1) << levels) < parts)
                 ++levels;
-            Builder builder(positions, positionStride, corners, faceStride, keys.get());
+            Builder builder(positions, positionStride, corners, faceStride, faces.get(), codes.get());
             builder.leftCounts.assign(size_t(2) << levels, 0);
             const uint32_t count = builder.Count(0, uint32_t(boxed), levels, 1, builder.leftCounts);
             if (count > 0)
