@@ -42,16 +42,19 @@ inline void Normalize4(__m128& x, __m128& y, __m128& z)
     z = _mm_mul_ps(z, factor);
 }
 
-// The four vectors (x, y, z) at unit length, as Normalize gives each.
-inline void Units4(__m128 x, __m128 y, __m128 z, Math::Vector units[4])
+// Adds (x, y, z) of n to the vertex's normal, and the fourth float of n (-0) to the float
+// after it.
+inline void AddToNormal(Vertex& vertex, __m128 n)
 {
-    Normalize4(x, y, z);
-    alignas(16) float unit[3][4];
-    _mm_store_ps(unit[0], x);
-    _mm_store_ps(unit[1], y);
-    _mm_store_ps(unit[2], z);
-    for (int k = 0; k < 4; ++k)
-        units[k] = Math::Vector(unit[0][k], unit[1][k], unit[2][k]);
+    float* sum = &vertex.normal.x;
+    _mm_storeu_ps(sum, _mm_add_ps(_mm_loadu_ps(sum), n));
+}
+
+// Stores the first three floats of v in p, and nothing after them.
+inline void StoreTriple(Math::FloatTriple& p, __m128 v)
+{
+    _mm_storel_pi(reinterpret_cast<__m64*>(&p.x), v);
+    _mm_store_ss(&p.z, _mm_movehl_ps(v, v));
 }
 
 // The corners' positions of four faces, coordinate by coordinate.
@@ -93,24 +96,27 @@ uint32_t AddFaceNormals(Vertex* vertices, Face* faces, uint32_t from, uint32_t t
         __m128 nx = _mm_sub_ps(_mm_mul_ps(uy, vz), _mm_mul_ps(uz, vy));
         __m128 ny = _mm_sub_ps(_mm_mul_ps(uz, vx), _mm_mul_ps(ux, vz));
         __m128 nz = _mm_sub_ps(_mm_mul_ps(ux, vy), _mm_mul_ps(uy, vx));
-        alignas(16) float cross[3][4];
-        _mm_store_ps(cross[0], nx);
-        _mm_store_ps(cross[1], ny);
-        _mm_store_ps(cross[2], nz);
-        // The corners' sums in face order, as one face at a time adds them.
+        // The corners' sums in face order, as one face at a time adds them. A sum is taken
+        // four floats at a time: the fourth is the colour's red after the normal, to which
+        // -0 adds nothing (whatever its sign).
+        __m128 c0 = nx, c1 = ny, c2 = nz, c3 = _mm_set1_ps(-0.0f);
+        _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+        const __m128 cross[4] = {c0, c1, c2, c3};
         for (int k = 0; k < 4; ++k) {
             const Face& face = f[k];
             if (face.flags != Face::SmoothFlag)
                 continue;
-            const Math::Vector n(cross[0][k], cross[1][k], cross[2][k]);
-            vertices[face.a].normal += n;
-            vertices[face.b].normal += n;
-            vertices[face.c].normal += n;
+            AddToNormal(vertices[face.a], cross[k]);
+            AddToNormal(vertices[face.b], cross[k]);
+            AddToNormal(vertices[face.c], cross[k]);
         }
-        Math::Vector units[4];
-        Units4(nx, ny, nz, units);
-        for (int k = 0; k < 4; ++k)
-            f[k].normal = units[k];
+        Normalize4(nx, ny, nz);
+        __m128 u0 = nx, u1 = ny, u2 = nz, u3 = _mm_setzero_ps();
+        _MM_TRANSPOSE4_PS(u0, u1, u2, u3);
+        StoreTriple(f[0].normal, u0);
+        StoreTriple(f[1].normal, u1);
+        StoreTriple(f[2].normal, u2);
+        StoreTriple(f[3].normal, u3);
     }
 #endif
     for (; i < to; ++i) {
@@ -131,10 +137,13 @@ void NormalizeVertexNormals(Vertex* vertices, uint32_t from, uint32_t to)
         __m128 n0 = LoadTriple(v[0].normal), n1 = LoadTriple(v[1].normal);
         __m128 n2 = LoadTriple(v[2].normal), n3 = LoadTriple(v[3].normal);
         _MM_TRANSPOSE4_PS(n0, n1, n2, n3);
-        Math::Vector units[4];
-        Units4(n0, n1, n2, units);
-        for (int k = 0; k < 4; ++k)
-            v[k].normal = units[k];
+        Normalize4(n0, n1, n2);
+        n3 = _mm_setzero_ps();
+        _MM_TRANSPOSE4_PS(n0, n1, n2, n3);
+        StoreTriple(v[0].normal, n0);
+        StoreTriple(v[1].normal, n1);
+        StoreTriple(v[2].normal, n2);
+        StoreTriple(v[3].normal, n3);
     }
 #endif
     for (; i < to; ++i)

@@ -60,104 +60,195 @@ uint64_t SpreadBits(uint32_t v)
 // Below this many faces one thread does it all: starting threads would cost more.
 constexpr uint32_t kParallelFaces = 1u << 16;
 
-// The number of nodes of the subtree over a run of n faces, remembered for every run length
-// the halving meets (at most two a level).
-uint32_t SubtreeNodes(uint32_t n, std::map<uint32_t, uint32_t>& sizes)
+// A float at or below x.
+float FloatAtOrBelow(double x)
 {
-    if (n <= kLeafFaces)
-        return 1;
-    const auto known = sizes.find(n);
-    if (known != sizes.end())
-        return known->second;
-    const uint32_t count = 1 + SubtreeNodes(n / 2, sizes) + SubtreeNodes(n - n / 2, sizes);
-    sizes.emplace(n, count);
-    return count;
+    const float f = float(x);
+    return double(f) > x ? std::nextafter(f, -INFINITY) : f;
 }
 
+float FloatAtOrAbove(double x)
+{
+    const float f = float(x);
+    return double(f) < x ? std::nextafter(f, INFINITY) : f;
+}
+
+// Widens a box by far more than the rounding of the line's box test (a billionth of its
+// coordinates' size), so that the test needs no margin of its own: a face the line grazes
+// within rounding is still offered, and the exact test of the face decides.
+void Widen(const float low[3], const float high[3], float wideLow[3], float wideHigh[3])
+{
+    for (int k = 0; k < 3; ++k) {
+        const double lo = low[k], hi = high[k];
+        const double margin = 1e-9 * (std::fabs(lo) + std::fabs(hi)) + 1e-30;
+        wideLow[k] = FloatAtOrBelow(lo - margin);
+        wideHigh[k] = FloatAtOrAbove(hi + margin);
+    }
+}
+
+// Runs left here and right on a thread of its own when split is set, else both here.
+template <class Left, class Right> void BothHalves(bool split, Left&& left, Right&& right)
+{
+    if (!split) {
+        left();
+        right();
+        return;
+    }
+    std::exception_ptr error;
+    std::thread worker([&] {
+        try {
+            right();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    });
+    try {
+        left();
+    } catch (...) {
+        worker.join();
+        throw;
+    }
+    worker.join();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+// Builds the tree over faces sorted by the Morton codes of their centres (face[i] has
+// code[i]). Each run is split where the highest bit in which its codes differ turns on, so the
+// two halves lie on either side of a cell boundary, their boxes apart; a run of one code
+// is halved. Nodes are written in depth-first order: a node, its left subtree's, its right
+// subtree's.
 class Builder
 {
 public:
     Builder(const void* positions, size_t positionStride, const void* corners, size_t faceStride,
-            const uint32_t* order, TriangleBoxTree::Node* nodes, const std::map<uint32_t, uint32_t>& sizes)
+            const uint32_t* face, const uint32_t* code)
         : positions(positions), positionStride(positionStride), corners(corners), faceStride(faceStride),
-          order(order), nodes(nodes), sizes(sizes)
+          face(face), code(code)
     {
     }
 
-    // Builds the subtree of [begin, end) at index self, in depth-first order: a node, its
-    // left subtree, its right subtree. Boxes are made bottom-up: a leaf from its faces, a
-    // parent from its two children. Where the subtree goes is known from the run lengths,
-    // so the top levels build their right halves on other threads in place.
-    void Build(uint32_t self, uint32_t begin, uint32_t end, int threadLevels)
+    // The number of inner nodes the tree over [begin, end) has. The top levels count their
+    // right halves on other threads; the run at place (1 the root, 2p and 2p + 1 the
+    // halves of p) notes its left half's count in leftCounts when it has such a place.
+    uint32_t Count(uint32_t begin, uint32_t end, int threadLevels, size_t place,
+                   std::vector<uint32_t>& leftCounts) const
     {
-        TriangleBoxTree::Node node;
+        if (end - begin <= kLeafFaces)
+            return 0;
+        const uint32_t middle = Split(begin, end);
+        const bool split = threadLevels > 0 && end - begin >= kParallelFaces;
+        uint32_t left = 0, right = 0;
+        BothHalves(
+            split, [&] { left = Count(begin, middle, split ? threadLevels - 1 : 0, 2 * place, leftCounts); },
+            [&] { right = Count(middle, end, split ? threadLevels - 1 : 0, 2 * place + 1, leftCounts); });
+        if (split)
+            leftCounts[place] = left;
+        return 1 + left + right;
+    }
+
+    // Builds the subtree of [begin, end) and gives its box (not widened); its inner nodes
+    // (if any) go from index self on, and the index after its last one is returned. Each
+    // node holds its children's widened boxes. The top levels build their right halves on
+    // other threads, in place: the left subtree's node count (leftCounts, as Count noted
+    // it) says where the right one goes.
+    uint32_t Build(uint32_t self, uint32_t begin, uint32_t end, int threadLevels, size_t place, float low[3],
+                   float high[3])
+    {
         if (end - begin <= kLeafFaces) {
             for (int k = 0; k < 3; ++k) {
-                node.low[k] = INFINITY;
-                node.high[k] = -INFINITY;
+                low[k] = INFINITY;
+                high[k] = -INFINITY;
             }
             for (uint32_t i = begin; i < end; ++i) {
-                const uint32_t* c = CornersAt(corners, faceStride, order[i]);
+                const uint32_t* c = CornersAt(corners, faceStride, face[i]);
                 for (int corner = 0; corner < 3; ++corner) {
                     const float* p = PositionAt(positions, positionStride, c[corner]);
                     for (int k = 0; k < 3; ++k) {
-                        node.low[k] = std::min(node.low[k], p[k]);
-                        node.high[k] = std::max(node.high[k], p[k]);
+                        low[k] = std::min(low[k], p[k]);
+                        high[k] = std::max(high[k], p[k]);
                     }
                 }
             }
-            node.first = begin;
-            node.count = end - begin;
-            nodes[self] = node;
-            return;
+            return self;
         }
-        // The faces are in the order of their centres along a space-filling curve, so
-        // halving a run splits its region of space.
-        const uint32_t middle = begin + (end - begin) / 2;
-        const uint32_t left = middle - begin;
-        const uint32_t right = self + 1 + (left <= kLeafFaces ? 1 : sizes.at(left));
-        if (threadLevels > 0 && end - begin >= kParallelFaces) {
-            std::exception_ptr error;
-            std::thread worker([&] {
-                try {
-                    Build(right, middle, end, threadLevels - 1);
-                } catch (...) {
-                    error = std::current_exception();
-                }
-            });
-            try {
-                Build(self + 1, begin, middle, threadLevels - 1);
-            } catch (...) {
-                worker.join();
-                throw;
-            }
-            worker.join();
-            if (error)
-                std::rethrow_exception(error);
+        const uint32_t middle = Split(begin, end);
+        const uint32_t from[2] = {begin, middle}, to[2] = {middle, end};
+        uint32_t at[2] = {self + 1, 0};
+        uint32_t after = 0;
+        float boxes[2][2][3];
+        // The same runs are split as Count split them, so its counts say where the right
+        // half goes before the left one is built.
+        const bool split = threadLevels > 0 && end - begin >= kParallelFaces;
+        if (split) {
+            at[1] = self + 1 + leftCounts[place];
+            BothHalves(
+                true,
+                [&] { Build(at[0], begin, middle, threadLevels - 1, 2 * place, boxes[0][0], boxes[0][1]); },
+                [&] {
+                    after =
+                        Build(at[1], middle, end, threadLevels - 1, 2 * place + 1, boxes[1][0], boxes[1][1]);
+                });
         } else {
-            Build(self + 1, begin, middle, 0);
-            Build(right, middle, end, 0);
+            at[1] = Build(at[0], begin, middle, 0, 0, boxes[0][0], boxes[0][1]);
+            after = Build(at[1], middle, end, 0, 0, boxes[1][0], boxes[1][1]);
         }
-        const TriangleBoxTree::Node& l = nodes[self + 1];
-        const TriangleBoxTree::Node& r = nodes[right];
-        for (int k = 0; k < 3; ++k) {
-            node.low[k] = std::min(l.low[k], r.low[k]);
-            node.high[k] = std::max(l.high[k], r.high[k]);
+        TriangleBoxTree::Node node;
+        for (int c = 0; c < 2; ++c) {
+            float wideLow[3], wideHigh[3];
+            Widen(boxes[c][0], boxes[c][1], wideLow, wideHigh);
+            for (int k = 0; k < 3; ++k) {
+                node.bounds[k][c] = wideLow[k];
+                node.bounds[3 + k][c] = wideHigh[k];
+            }
+            const bool leaf = to[c] - from[c] <= kLeafFaces;
+            node.child[c] = leaf ? from[c] : at[c];
+            node.count[c] = leaf ? to[c] - from[c] : 0;
         }
-        node.first = right;
-        node.count = 0;
         nodes[self] = node;
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(boxes[0][0][k], boxes[1][0][k]);
+            high[k] = std::max(boxes[0][1][k], boxes[1][1][k]);
+        }
+        return after;
     }
 
 private:
+    // Where the run [begin, end) of more than one leaf's faces is split: the first face
+    // whose code has the highest bit in which the run's codes differ, or the middle of a run
+    // of one code or of at most two leaves' faces (close together already; halving it keeps
+    // the leaves full).
+    uint32_t Split(uint32_t begin, uint32_t end) const
+    {
+        const uint32_t first = code[begin], last = code[end - 1];
+        if (first == last || end - begin <= 2 * kLeafFaces)
+            return begin + (end - begin) / 2;
+        int bit = 31;
+        while (((first ^ last) >> bit) == 0)
+            --bit;
+        // The run shares the bits above; the codes with the bit set come last.
+        uint32_t low = begin + 1, high = end - 1; // the answer lies in [low, high]
+        while (low < high) {
+            const uint32_t mid = low + (high - low) / 2;
+            if ((code[mid] >> bit) & 1u)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    }
+
     const void* positions;
     size_t positionStride;
     const void* corners;
     size_t faceStride;
-    const uint32_t* order;
-    TriangleBoxTree::Node* nodes;
-    // Read only while the threads build.
-    const std::map<uint32_t, uint32_t>& sizes;
+    const uint32_t* face;
+    const uint32_t* code;
+
+public:
+    TriangleBoxTree::Node* nodes = nullptr;
+    // Per place of the top levels, the inner node count of its left half.
+    std::vector<uint32_t> leftCounts;
 };
 
 // Sorts keys of a 30-bit code above a face index. They come in face order and the sort is
@@ -183,41 +274,14 @@ void SortKeys(std::unique_ptr<uint64_t[]>& keys, size_t count)
     }
 }
 
-// A float at or below x.
-float FloatAtOrBelow(double x)
-{
-    const float f = float(x);
-    return double(f) > x ? std::nextafter(f, -INFINITY) : f;
-}
-
-float FloatAtOrAbove(double x)
-{
-    const float f = float(x);
-    return double(f) < x ? std::nextafter(f, INFINITY) : f;
-}
-
-// Widens every box by far more than the rounding of the line's box test (a billionth of
-// its coordinates' size), so that the test needs no margin of its own: a face the line
-// grazes within rounding is still offered, and the exact test of the face decides.
-void WidenBoxes(TriangleBoxTree::Node* nodes, uint32_t count)
-{
-    for (uint32_t i = 0; i < count; ++i) {
-        TriangleBoxTree::Node& node = nodes[i];
-        for (int k = 0; k < 3; ++k) {
-            const double lo = node.low[k], hi = node.high[k];
-            const double margin = 1e-9 * (std::fabs(lo) + std::fabs(hi)) + 1e-30;
-            node.low[k] = FloatAtOrBelow(lo - margin);
-            node.high[k] = FloatAtOrAbove(hi + margin);
-        }
-    }
-}
-
 } // namespace
 
 void TriangleBoxTree::Clear()
 {
     nodes.reset();
     nodeCount = 0;
+    for (int k = 0; k < 3; ++k)
+        rootLow[k] = rootHigh[k] = 0.0f;
     faces.reset();
     listedFaces = 0;
     std::vector<uint32_t>().swap(unbounded);
@@ -261,9 +325,10 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
             }
         });
         // Morton order of the face centres (10 bits per axis, cells of one size on every
-        // axis, over their common box): one sort instead of a partition of every level.
-        // Cubic cells keep the halves of a run about as wide as they are deep; cells
-        // stretched to the box's shape would make the long axes' halves long and thin.
+        // axis, over their common box): one sort instead of a partition of every level, and
+        // every split then falls on a cell boundary. Cubic cells keep the halves of a run
+        // about as wide as they are deep; cells stretched to the box's shape would make the
+        // long axes' halves long and thin.
         float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
         std::vector<size_t> offsets(parts + 1, 0);
         for (size_t part = 0; part < parts; ++part) {
@@ -299,20 +364,27 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
         SortKeys(keys, boxed);
         faces.reset(new uint32_t[boxed ? boxed : 1]);
         listedFaces = uint32_t(boxed);
-        for (size_t i = 0; i < boxed; ++i)
+        // The codes apart, for the splits; the keys' memory goes before the nodes are made.
+        std::unique_ptr<uint32_t[]> codes(new uint32_t[boxed ? boxed : 1]);
+        for (size_t i = 0; i < boxed; ++i) {
             faces[i] = uint32_t(keys[i]);
+            codes[i] = uint32_t(keys[i] >> 32);
+        }
         keys.reset();
         if (boxed > 0) {
-            std::map<uint32_t, uint32_t> sizes;
-            const uint32_t count = SubtreeNodes(uint32_t(boxed), sizes);
-            nodes.reset(new Node[count]);
-            nodeCount = count;
-            Builder builder(positions, positionStride, corners, faceStride, faces.get(), nodes.get(), sizes);
             int levels = 0;
             while ((size_t(1) << levels) < parts)
                 ++levels;
-            builder.Build(0, 0, uint32_t(boxed), levels);
-            WidenBoxes(nodes.get(), count);
+            Builder builder(positions, positionStride, corners, faceStride, faces.get(), codes.get());
+            builder.leftCounts.assign(size_t(2) << levels, 0);
+            const uint32_t count = builder.Count(0, uint32_t(boxed), levels, 1, builder.leftCounts);
+            if (count > 0)
+                nodes.reset(new Node[count]);
+            nodeCount = count;
+            builder.nodes = nodes.get();
+            float boxLow[3], boxHigh[3];
+            builder.Build(0, 0, uint32_t(boxed), levels, 1, boxLow, boxHigh);
+            Widen(boxLow, boxHigh, rootLow, rootHigh);
         }
     } catch (const std::bad_alloc&) {
         Clear();

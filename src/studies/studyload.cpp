@@ -34,6 +34,7 @@
 #include "studies/studymeasurementchunks.h"
 #include "studies/studynotechunks.h"
 #include "studies/studyvolumechunks.h"
+#include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/parallelparts.h"
 #include "utils/progress.h"
@@ -173,11 +174,13 @@ uint32_t ReadLittleEndian32(const uint8_t* b)
     return value;
 }
 
-// Bytes inflated at a time: the records are made from them while they are still in the
-// cache, and the inflated block as a whole never exists.
-constexpr size_t kInflateWindow = size_t(1) << 18;
-// Bytes after the window: a record is read 16 bytes at a time, past its end.
-constexpr size_t kWindowSlack = 32;
+// The block inflates straight into the tails of the object's two arrays, where each run's
+// raw records stay until the records made from them (four times larger for a vertex, twice
+// for a face) take their place, in order. Made in order, record i ends at or before the
+// raw record i + 1 starts, so no raw byte is overwritten before it is read; the last
+// record also covers its own raw record, which is read whole first. Bytes inflated at a
+// time: what each step gives is made into records while it is still in the cache.
+constexpr size_t kInflateStep = size_t(1) << 16;
 
 // The box of the vertices made so far, as UpdateBoundBox makes it: the first position, grown
 // by each later one where a coordinate is strictly beyond it (a NaN never grows it, and
@@ -188,11 +191,6 @@ struct VertexBox
     __m128 low = _mm_setzero_ps();
     __m128 high = _mm_setzero_ps();
 
-    void Start(__m128 p)
-    {
-        low = p;
-        high = p;
-    }
     void Store(Math::Point& lowOut, Math::Point& highOut) const
     {
         alignas(16) float l[4], h[4];
@@ -230,25 +228,41 @@ static_assert(sizeof(Geometry::Face) == 28 && offsetof(Geometry::Face, normal) =
               "face records are written as corners, zero normal, flags");
 #endif
 
-// Makes vertices [first, first + count) from their 12-byte records (little-endian floats) at
-// bytes, each as Vertex{position} makes it, and grows the box by them.
-void MakeVertices(Geometry::Vertex* vertices, uint32_t first, uint32_t count, const uint8_t* bytes,
-                  VertexBox& box)
+// The raw record of item i of a run of count records of size bytes at raw. Records are
+// read sixteen bytes at a time; the last one ends with the array, so it is copied whole
+// into spare first.
+const uint8_t* RawRecord(const uint8_t* raw, size_t size, uint32_t i, uint32_t count, uint8_t (&spare)[16])
 {
+    const uint8_t* bytes = raw + size * i;
+    if (i + 1 < count)
+        return bytes;
+    std::memset(spare, 0, sizeof spare);
+    std::memcpy(spare, bytes, size);
+    return spare;
+}
+
+// Makes vertices [first, first + count) of the vertexCount from their 12-byte raw records
+// (little-endian floats) at raw, each as Vertex{position} makes it, and grows the box by
+// them.
+void MakeVertices(Geometry::Vertex* vertices, uint32_t vertexCount, uint32_t first, uint32_t count,
+                  const uint8_t* raw, VertexBox& box)
+{
+    if (count == 0)
+        return;
+    uint8_t spare[16];
 #if defined(__SSE2__)
-    // Sixteen bytes read per record; the fourth float is cleared.
+    // The fourth float read with each record is cleared.
     const __m128 xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
     const __m128 zero = _mm_setzero_ps();
     const __m128 normalZAndRgb = _mm_set_ps(1.0f, 1.0f, 1.0f, 0.0f);
-    // The box kept in registers through the run.
-    if (count == 0)
-        return;
+    const auto position = [xyz](const uint8_t* bytes) {
+        return _mm_and_ps(_mm_loadu_ps(reinterpret_cast<const float*>(bytes)), xyz);
+    };
     // The box starts at the first vertex of the mesh; it stays in registers through the run.
     if (first == 0)
-        box.Start(_mm_and_ps(_mm_loadu_ps(reinterpret_cast<const float*>(bytes)), xyz));
+        box.low = box.high = position(RawRecord(raw, 12, 0, vertexCount, spare));
     __m128 low = box.low, high = box.high;
-    for (uint32_t i = first; i < first + count; ++i, bytes += 12) {
-        const __m128 p = _mm_and_ps(_mm_loadu_ps(reinterpret_cast<const float*>(bytes)), xyz);
+    const auto make = [&](uint32_t i, __m128 p) {
         float* out = reinterpret_cast<float*>(&vertices[i]);
         _mm_storeu_ps(out, p);                 // position, offset.x
         _mm_storeu_ps(out + 4, zero);          // offset.y, offset.z, normal.x, normal.y
@@ -257,26 +271,79 @@ void MakeVertices(Geometry::Vertex* vertices, uint32_t first, uint32_t count, co
         // min and max keep their second operand unless the first is strictly beyond it.
         low = _mm_min_ps(p, low);
         high = _mm_max_ps(p, high);
-    }
+    };
+    // Each position is read before its record is written: the last record covers its own
+    // raw bytes, which are read whole.
+    const uint32_t end = first + count, wide = std::min(end, vertexCount - 1);
+    const uint8_t* bytes = raw + size_t(first) * 12;
+    for (uint32_t i = first; i < wide; ++i, bytes += 12)
+        make(i, position(bytes));
+    if (end == vertexCount)
+        make(end - 1, position(RawRecord(raw, 12, end - 1, vertexCount, spare)));
     box.low = low;
     box.high = high;
 #else
-    for (uint32_t i = first; i < first + count; ++i, bytes += 12) {
-        new (&vertices[i]) Geometry::Vertex{Math::Point(
-            LittleEndianFloat(bytes), LittleEndianFloat(bytes + 4), LittleEndianFloat(bytes + 8))};
+    for (uint32_t i = first; i < first + count; ++i) {
+        const uint8_t* bytes = RawRecord(raw, 12, i, vertexCount, spare);
+        const Math::Point p(LittleEndianFloat(bytes), LittleEndianFloat(bytes + 4),
+                            LittleEndianFloat(bytes + 8));
+        new (&vertices[i]) Geometry::Vertex{p};
         if (i == 0)
-            box.Start(vertices[i].position);
+            box.Start(p);
         else
-            box.Grow(vertices[i].position);
+            box.Grow(p);
     }
 #endif
 }
 
-// Makes a mesh's normals while its records are made, as GeometryObject::CalculateNormals
-// makes them afterwards, to the bit: the faces in order, each as soon as its three corners
-// exist, its cross product added to its corners (smooth faces only) and normalised for its
-// own normal. The vertices of a scan come in the order its faces first name them, so the
-// records are still in the cache when their normals are made, and no pass over the whole
+// Makes faces [first, first + count) of the faceCount from their raw records of size bytes
+// (13 or 14) at raw, each as a Face with the record's corners and flags.
+void MakeFaces(Geometry::Face* faces, uint32_t faceCount, uint32_t first, uint32_t count, const uint8_t* raw,
+               size_t size)
+{
+#if defined(__SSE2__)
+    // The fourth word read with each record is cleared.
+    const __m128i abc = _mm_set_epi32(0, -1, -1, -1);
+#endif
+    // Each record is read whole before its face is written: the last face covers its own raw
+    // bytes, which are read apart.
+    const auto make = [&](uint32_t i, const uint8_t* bytes) {
+        const uint8_t flags2 = size == 14 ? bytes[13] : 0;
+#if defined(__SSE2__)
+        const __m128i corners = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), abc);
+        const __m128i flagWord =
+            _mm_slli_si128(_mm_cvtsi32_si128(int(uint32_t(bytes[12]) | (uint32_t(flags2) << 8))), 12);
+        uint8_t* out = reinterpret_cast<uint8_t*>(&faces[i]);
+        // Corners and a zero normal, then the flags in the word after the normal.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), corners);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), flagWord);
+#else
+        Geometry::Face face;
+        face.a = ReadLittleEndian32(bytes);
+        face.b = ReadLittleEndian32(bytes + 4);
+        face.c = ReadLittleEndian32(bytes + 8);
+        face.flags = bytes[12];
+        face.flags2 = flags2;
+        new (&faces[i]) Geometry::Face(face);
+#endif
+    };
+    if (count == 0)
+        return;
+    const uint32_t end = first + count, wide = std::min(end, faceCount - 1);
+    const uint8_t* bytes = raw + size * first;
+    for (uint32_t i = first; i < wide; ++i, bytes += size)
+        make(i, bytes);
+    if (end == faceCount) {
+        uint8_t spare[16];
+        make(end - 1, RawRecord(raw, size, end - 1, faceCount, spare));
+    }
+}
+
+// Makes a mesh's faces and normals while its records come, as GeometryObject::CalculateNormals
+// makes the normals afterwards, to the bit: the faces in order, each as soon as its three
+// corners exist, its cross product added to its corners (smooth faces only) and normalised
+// for its own normal. The vertices of a scan come in the order its faces first name them, so
+// the records are still in the cache when their normals are made, and no pass over the whole
 // arrays follows. A vertex normal is normalised once no face still to come names the
 // vertex; the vertices' normals start at zero as their records are made.
 class NormalsAsTheyCome
@@ -284,27 +351,42 @@ class NormalsAsTheyCome
 public:
     // Faces are grouped in blocks of this many for the lowest corner they still name.
     static constexpr uint32_t kBlockShift = 10;
+    // Face records made at a time, just before their normals.
+    static constexpr uint32_t kFacesAhead = 64;
 
-    NormalsAsTheyCome(Geometry::Face* faceArray, uint32_t faces, Geometry::Vertex* vertexArray)
-        : faces(faceArray), faceCount(faces), vertices(vertexArray)
+    NormalsAsTheyCome(Geometry::Face* faceArray, uint32_t faces, const uint8_t* rawFaces, size_t faceSize,
+                      Geometry::Vertex* vertexArray)
+        : faces(faceArray), faceCount(faces), raw(rawFaces), size(faceSize), vertices(vertexArray)
     {
         lowest.assign((size_t(faces) >> kBlockShift) + 1, UINT32_MAX);
     }
 
-    // Notes the lowest corner named by faces of a block made before the face run is complete.
+    // Notes the lowest corner named by faces of a block whose raw records came before the
+    // face run is complete.
     void NoteLowest(uint32_t block, uint32_t corner)
     {
         uint32_t& low = lowest[block];
         low = std::min(low, corner);
     }
 
-    // The first facesMade faces and verticesMade vertices exist: makes what they allow.
-    void Advance(uint32_t facesMade, uint32_t verticesMade)
+    // The raw records of the first facesIn faces and the first verticesMade vertices exist:
+    // makes what they allow.
+    void Advance(uint32_t facesIn, uint32_t verticesMade)
     {
-        // The run of faces from the next one whose corners all exist.
-        next = Geometry::AddFaceNormals(vertices, faces, next, facesMade, verticesMade);
+        // The run of faces from the next one whose corners all exist, their records made
+        // a few at a time just before.
+        while (next < facesIn) {
+            if (next == made) {
+                const uint32_t to = std::min(facesIn, made + kFacesAhead);
+                MakeFaces(faces, faceCount, made, to - made, raw, size);
+                made = to;
+            }
+            next = Geometry::AddFaceNormals(vertices, faces, next, made, verticesMade);
+            if (next < made)
+                break; // a face names a vertex not made yet
+        }
         // Which vertices no face still to come names is known once every face exists.
-        if (facesMade < faceCount)
+        if (facesIn < faceCount)
             return;
         if (!lowestFromHere) {
             for (size_t i = lowest.size() - 1; i > 0; --i)
@@ -321,49 +403,31 @@ public:
 private:
     Geometry::Face* faces;
     uint32_t faceCount;
+    const uint8_t* raw;
+    size_t size;
     Geometry::Vertex* vertices;
     // Per block of faces, the lowest corner its faces name; once every face exists, the
     // lowest corner of the block's faces and all after them.
     std::vector<uint32_t> lowest;
     bool lowestFromHere = false;
+    uint32_t made = 0;       // the first face whose record is not made
     uint32_t next = 0;       // the first face whose normal is not made
     uint32_t normalised = 0; // the first vertex whose normal is not final
 };
 
-// Makes faces [first, first + count) from their records of size bytes (13 or 14) at bytes,
-// each as a Face with the record's corners and flags, and notes their lowest corners for the
-// normals. Gives the highest corner named.
-uint32_t MakeFaces(Geometry::Face* faces, uint32_t first, uint32_t count, const uint8_t* bytes, size_t size,
+// Reads the corners of faces [first, first + count) from their raw records of size bytes at
+// raw, notes their lowest corners for the normals, and gives the highest corner named.
+uint32_t ScanFaces(const uint8_t* raw, uint32_t first, uint32_t count, size_t size,
                    NormalsAsTheyCome* normals)
 {
     uint32_t highest = 0;
     uint32_t block = first >> NormalsAsTheyCome::kBlockShift;
     uint32_t low = UINT32_MAX;
-#if defined(__SSE2__)
-    // Sixteen bytes read per record; the fourth word is cleared.
-    const __m128i abc = _mm_set_epi32(0, -1, -1, -1);
-#endif
+    const uint8_t* bytes = raw + size * first;
     for (uint32_t i = first; i < first + count; ++i, bytes += size) {
         const uint32_t a = ReadLittleEndian32(bytes);
         const uint32_t b = ReadLittleEndian32(bytes + 4);
         const uint32_t c = ReadLittleEndian32(bytes + 8);
-        const uint8_t flags2 = size == 14 ? bytes[13] : 0;
-#if defined(__SSE2__)
-        uint8_t* out = reinterpret_cast<uint8_t*>(&faces[i]);
-        // Corners and a zero normal, then the flags in the word after the normal.
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                         _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), abc));
-        _mm_storeu_si128(
-            reinterpret_cast<__m128i*>(out + 12),
-            _mm_slli_si128(_mm_cvtsi32_si128(int(uint32_t(bytes[12]) | (uint32_t(flags2) << 8))), 12));
-#else
-        Geometry::Face& face = *new (&faces[i]) Geometry::Face;
-        face.a = a;
-        face.b = b;
-        face.c = c;
-        face.flags = bytes[12];
-        face.flags2 = flags2;
-#endif
         highest = std::max(highest, std::max(a, std::max(b, c)));
         if (normals) {
             if ((i >> NormalsAsTheyCome::kBlockShift) != block) {
@@ -380,9 +444,10 @@ uint32_t MakeFaces(Geometry::Face* faces, uint32_t first, uint32_t count, const 
 }
 
 // Inflates the packed block of a chunk read by ReadMesh and builds the object's face and
-// vertex arrays from it as it comes (with the normals when makeNormals is set); false when the block does not inflate to exactly its
-// stored size or a face names a vertex the block does not hold (no half-built mesh stays).
-// It touches the chunk and the object's arrays only, so it may run on any thread.
+// vertex arrays from it as it comes (with the normals when makeNormals is set); false when
+// the block does not inflate to exactly its stored size or a face names a vertex the block
+// does not hold (no half-built mesh stays). It touches the chunk and the object's arrays
+// only, so it may run on any thread.
 bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t faceSize, bool verticesFirst,
                  bool makeNormals, const char* who)
 {
@@ -409,84 +474,102 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         chunk.packed.reset();
         return true;
     }
+    uint8_t* faceRaw = faces ? reinterpret_cast<uint8_t*>(faces) +
+                                   size_t(chunk.faceCount) * (sizeof(Geometry::Face) - faceSize)
+                             : nullptr;
+    uint8_t* vertexRaw = vertices ? reinterpret_cast<uint8_t*>(vertices) +
+                                        size_t(chunk.vertexCount) * (sizeof(Geometry::Vertex) - 12)
+                                  : nullptr;
     std::unique_ptr<NormalsAsTheyCome> normals;
     if (makeNormals)
-        normals.reset(new NormalsAsTheyCome(faces, chunk.faceCount, vertices));
-    std::unique_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[kInflateWindow + kWindowSlack]);
+        normals.reset(new NormalsAsTheyCome(faces, chunk.faceCount, faceRaw, faceSize, vertices));
+    // The zlib stream is inflated raw: its two-byte header and its checksum are checked
+    // here, the checksum taken over each step's bytes while they are in the cache.
+    const uint8_t* packed = chunk.packed.get();
+    if (chunk.packedSize < 2 || (packed[0] & 0x0F) != 8 || (packed[0] >> 4) > 7 ||
+        (uint32_t(packed[0]) * 256 + packed[1]) % 31 != 0 || (packed[1] & 0x20) != 0)
+        return fail("uncompress error");
     z_stream stream;
     std::memset(&stream, 0, sizeof(stream));
-    if (!window || inflateInit(&stream) != Z_OK)
+    if (inflateInit2(&stream, -15) != Z_OK)
         return fail("memory error");
-    stream.next_in = chunk.packed.get();
-    stream.avail_in = chunk.packedSize;
+    stream.next_in = const_cast<uint8_t*>(packed + 2);
+    stream.avail_in = chunk.packedSize - 2;
+    uint32_t checksum = 1;
 
     // The block is two runs of records, faces then vertices (vertices first in the older
-    // form); a record cut by the end of a window is finished at the start of the next.
-    const bool facesFirst = !verticesFirst;
-    const uint32_t runCount[2] = {facesFirst ? chunk.faceCount : chunk.vertexCount,
-                                  facesFirst ? chunk.vertexCount : chunk.faceCount};
-    const uint32_t runSize[2] = {facesFirst ? faceSize : 12u, facesFirst ? 12u : faceSize};
+    // form). A record cut by the end of a step is finished by the next one, in place.
+    struct Run
+    {
+        uint8_t* raw;
+        uint32_t count;
+        size_t size;
+        bool faces;
+    };
+    const Run faceRun{faceRaw, chunk.faceCount, faceSize, true},
+        vertexRun{vertexRaw, chunk.vertexCount, 12, false};
+    const Run runs[2] = {verticesFirst ? vertexRun : faceRun, verticesFirst ? faceRun : vertexRun};
     int run = 0;
-    uint32_t made = 0;
-    size_t carried = 0;
-    uint64_t inflated = 0;
-    bool badIndex = false;
+    size_t done = 0; // bytes of the current run inflated
+    const auto skipFinishedRuns = [&] {
+        while (run < 2 && done == size_t(runs[run].count) * runs[run].size) {
+            ++run;
+            done = 0;
+        }
+    };
+    skipFinishedRuns();
+    uint32_t facesIn = 0, verticesIn = 0;
     VertexBox box;
+    bool badIndex = false;
     int result = Z_OK;
     while (result != Z_STREAM_END) {
-        stream.next_out = window.get() + carried;
-        stream.avail_out = uInt(kInflateWindow);
+        if (run == 2) {
+            // Every record is there: the stream must end without another byte.
+            uint8_t spare[16];
+            stream.next_out = spare;
+            stream.avail_out = uInt(sizeof spare);
+            result = inflate(&stream, Z_NO_FLUSH);
+            if (result != Z_STREAM_END || stream.avail_out != sizeof spare)
+                result = Z_DATA_ERROR;
+            break;
+        }
+        const Run& r = runs[run];
+        const size_t step = std::min(kInflateStep, size_t(r.count) * r.size - done);
+        stream.next_out = r.raw + done;
+        stream.avail_out = uInt(step);
         result = inflate(&stream, Z_NO_FLUSH);
         if (result != Z_OK && result != Z_STREAM_END)
             break;
-        const size_t produced = kInflateWindow - stream.avail_out;
-        inflated += produced;
-        if (inflated > chunk.meshSize) {
-            result = Z_DATA_ERROR;
-            break;
-        }
-        const uint8_t* bytes = window.get();
-        size_t left = carried + produced;
-        while (run < 2) {
-            if (made == runCount[run]) {
-                ++run;
-                made = 0;
-                continue;
-            }
-            const size_t size = runSize[run];
-            // Whole records of this run in the window.
-            const uint32_t whole = uint32_t(std::min<size_t>(left / size, runCount[run] - made));
-            if (whole == 0)
+        const size_t produced = step - stream.avail_out;
+        checksum = Utils::Adler32(checksum, r.raw + done, produced);
+        done += produced;
+        const uint32_t whole = uint32_t(done / r.size);
+        if (r.faces) {
+            const uint32_t highest = ScanFaces(faceRaw, facesIn, whole - facesIn, faceSize, normals.get());
+            if (whole > facesIn && highest >= chunk.vertexCount) {
+                badIndex = true;
                 break;
-            if (size == 12) {
-                MakeVertices(vertices, made, whole, bytes, box);
-            } else {
-                const uint32_t highest = MakeFaces(faces, made, whole, bytes, size, normals.get());
-                badIndex = badIndex || highest >= chunk.vertexCount;
             }
-            bytes += size_t(whole) * size;
-            made += whole;
-            left -= size_t(whole) * size;
+            if (!normals)
+                MakeFaces(faces, chunk.faceCount, facesIn, whole - facesIn, faceRaw, faceSize);
+            facesIn = whole;
+        } else {
+            MakeVertices(vertices, chunk.vertexCount, verticesIn, whole - verticesIn, vertexRaw, box);
+            verticesIn = whole;
         }
-        if (badIndex)
-            break;
-        if (normals) {
-            // The records made so far of each run.
-            const uint32_t firstRun = run == 0 ? made : runCount[0];
-            const uint32_t secondRun = run == 0 ? 0 : run == 1 ? made : runCount[1];
-            normals->Advance(facesFirst ? firstRun : secondRun, facesFirst ? secondRun : firstRun);
-        }
-        // Less than one record is left over: it moves to the start of the window.
-        std::memmove(window.get(), bytes, left);
-        carried = left;
+        if (normals)
+            normals->Advance(facesIn, verticesIn);
+        skipFinishedRuns();
     }
+    // The checksum follows the deflate data, most significant byte first.
+    const bool checked = result == Z_STREAM_END && stream.avail_in >= 4 &&
+                         ((uint32_t(stream.next_in[0]) << 24) | (uint32_t(stream.next_in[1]) << 16) |
+                          (uint32_t(stream.next_in[2]) << 8) | uint32_t(stream.next_in[3])) == checksum;
     inflateEnd(&stream);
     if (badIndex)
         return fail("face index error");
-    if (result != Z_STREAM_END || inflated != chunk.meshSize || run < 2 || carried != 0)
+    if (!checked || run < 2)
         return fail("uncompress error");
-    if (normals)
-        normals->Advance(chunk.faceCount, chunk.vertexCount);
     if (chunk.vertexCount)
         box.Store(chunk.verticesLow, chunk.verticesHigh);
     chunk.packed.reset();

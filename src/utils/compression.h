@@ -2,6 +2,7 @@
 // The program's only way into zlib: every compressed piece of data it writes or reads
 // passes through these wrappers (always level 1, the fastest). The caller owns both
 // buffers; only the piecewise compressor keeps zlib's working state.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -45,6 +46,11 @@ private:
 // size), on success the number of bytes produced. True exactly on zlib success.
 bool Uncompress(uint8_t* destination, uint32_t& destinationLength, const uint8_t* source,
                 uint32_t sourceLength);
+
+// zlib's adler32: the Adler-32 checksum of size bytes, continuing from adler (1 for a
+// start), sixteen bytes at a time. A reader that inflates a zlib stream raw checks its
+// trailer with it, several times faster than zlib's own.
+uint32_t Adler32(uint32_t adler, const uint8_t* bytes, size_t size);
 
 } // namespace Utils
 } // namespace Mivo

@@ -190,3 +190,56 @@ TEST_F(PickTreeTest, EqualsTheScanAfterMeshEdits)
 }
 
 } // namespace
+
+TEST_F(PickTreeTest, EqualsTheScanOnSmallAndDegenerateMeshes)
+{
+    // Meshes whose tree is a lone leaf or one node, faces whose centres fall in one cell
+    // (stacked copies, so that equal distances go to the lower face index), and a face
+    // with a corner that is not a number among ordinary ones.
+    const auto make = [this](const std::vector<Point>& corners) {
+        const uint32_t faces = uint32_t(corners.size() / 3);
+        ASSERT_TRUE(object->CreateVertices(faces * 3) && object->CreateFaces(faces));
+        for (uint32_t i = 0; i < faces * 3; ++i)
+            object->GetVertices()[i].position = corners[i];
+        for (uint32_t i = 0; i < faces; ++i) {
+            Face& f = object->GetFaces()[i];
+            f.a = 3 * i, f.b = 3 * i + 1, f.c = 3 * i + 2;
+            f.flags = Face::SmoothFlag;
+        }
+    };
+    const auto strip = [](int faces, float z, float step) {
+        std::vector<Point> corners;
+        for (int i = 0; i < faces; ++i) {
+            const float x = float(i / 2) * 2.0f, lift = z + step * float(i);
+            if (i % 2 == 0)
+                corners.insert(corners.end(), {Point(x, 0, lift), Point(x + 2, 0, lift), Point(x, 3, lift)});
+            else
+                corners.insert(corners.end(),
+                               {Point(x + 2, 0, lift), Point(x + 2, 3, lift), Point(x, 3, lift)});
+        }
+        return corners;
+    };
+    Matrix view;
+    view.RotateX(-30.0f);
+    view.RotateY(20.0f);
+    for (int faces : {1, 4, 5, 9, 200}) {
+        SCOPED_TRACE(faces);
+        make(strip(faces, 0.0f, 0.01f));
+        CompareRays(view, 300, uint32_t(faces));
+    }
+    {
+        SCOPED_TRACE("stacked copies");
+        std::vector<Point> corners;
+        for (int copy = 0; copy < 64; ++copy)
+            corners.insert(corners.end(), {Point(0, 0, 1), Point(4, 0, 1), Point(0, 4, 1)});
+        make(corners);
+        CompareRays(view, 300, 3);
+    }
+    {
+        SCOPED_TRACE("a corner that is not a number");
+        std::vector<Point> corners = strip(40, 0.0f, 0.0f);
+        corners[3 * 17 + 1] = Point(NAN, 1.0f, 0.0f);
+        make(corners);
+        CompareRays(view, 300, 4);
+    }
+}

@@ -1,8 +1,9 @@
-// The packed mesh block of an object chunk is inflated a window at a time and its records
-// made as they come: every face and vertex must equal the stored record, whether the mesh
-// is made at once (small) or on a thread of its own (a block of a megabyte or more), with
-// records cut by the window ends; the normals equal a fresh calculation; a block that is
-// damaged, cut short, longer than stored or names a missing vertex fails the load.
+// The packed mesh block of an object chunk is inflated a step at a time into the tails of
+// the mesh's arrays and its records made there as they come: every face and vertex must
+// equal the stored record, whether the mesh is made at once (small, down to one face) or on
+// a thread of its own (a block of a megabyte or more), with records cut by the step ends;
+// the normals equal a fresh calculation; a block that is damaged, cut short, longer than
+// stored, with a bad header or checksum, or names a missing vertex fails the load.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -139,9 +140,10 @@ protected:
 
 TEST_F(StudyLoadMeshBlock, RecordsAndNormalsEqualTheStoredMeshMadeAtOnceOrOnAThread)
 {
-    // 3,000 faces are made at once; 90,000 (1.8 MB) on a thread of their own, twice over so
-    // that two meshes are under way together.
-    for (uint32_t faces : {3000u, 90000u}) {
+    // One to 3,000 faces are made at once (the last records cover their own raw bytes);
+    // 90,000 (1.8 MB) on a thread of their own, twice over so that two meshes are under way
+    // together.
+    for (uint32_t faces : {1u, 2u, 5u, 3000u, 90000u}) {
         SCOPED_TRACE(faces);
         const Mesh m = RandomMesh(faces, faces);
         const std::string chunk = ObjectChunk(StudyloadMeshblockPack(m.block), m.faces, m.vertices, uint32_t(m.block.size()));
@@ -191,6 +193,10 @@ TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
         damaged[damaged.size() / 2] ^= 0x5A;
         std::string cut = StudyloadMeshblockPack(m.block);
         cut.resize(cut.size() - 9);
+        std::string badChecksum = StudyloadMeshblockPack(m.block);
+        badChecksum.back() ^= 0x01;
+        std::string badHeader = StudyloadMeshblockPack(m.block);
+        badHeader[1] ^= 0x01;
         std::string missingVertex = m.block;
         missingVertex[14 * (faces - 1) + 11] = char(0x7F); // the last face's third corner
         const struct
@@ -200,6 +206,9 @@ TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
         } cases[] = {
             {"damaged stream", damaged},
             {"stream cut short", cut},
+            {"checksum wrong", badChecksum},
+            {"header check wrong", badHeader},
+            {"checksum missing", StudyloadMeshblockPack(m.block).substr(0, cut.size() + 5)},
             {"block longer than stored", StudyloadMeshblockPack(m.block + std::string(5, '\0'))},
             {"block shorter than stored", StudyloadMeshblockPack(m.block.substr(0, m.block.size() - 5))},
             {"face names a missing vertex", StudyloadMeshblockPack(missingVertex)},

@@ -5,7 +5,9 @@
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Mivo::Utils;
@@ -103,4 +105,27 @@ TEST(Compression, OutputOpensWithPythonZlib)
                                  QCryptographicHash::Sha256)
             .toHex();
     EXPECT_EQ(python.readAllStandardOutput().trimmed(), expected);
+}
+
+TEST(Compression, Adler32MatchesZlibForEveryLengthAndStart)
+{
+    // Lengths around the sixteen-byte blocks and the long runs, bytes of every value (all
+    // 0xFF is where the sums grow fastest), continued from several checksums.
+    const std::vector<uint8_t> random = RandomVector(3 * 5552 + 100, 7);
+    const std::vector<uint8_t> high(3 * 5552 + 100, 0xFF);
+    for (const std::vector<uint8_t>* bytes : {&random, &high}) {
+        for (size_t size : {size_t(0), size_t(1), size_t(15), size_t(16), size_t(17), size_t(31),
+                            size_t(5551), size_t(5552), size_t(5553), size_t(347 * 16 + 15), bytes->size()}) {
+            for (uint32_t start : {1u, 0u, 0x12345678u % 65521u, (65520u << 16) | 65520u}) {
+                const uint32_t expected = uint32_t(adler32(start, bytes->data(), uInt(size)));
+                EXPECT_EQ(Adler32(start, bytes->data(), size), expected) << size << " from " << start;
+            }
+        }
+    }
+    // A large block cut into uneven pieces gives the checksum of the whole.
+    const std::vector<uint8_t> large = RandomVector(1 << 20, 8);
+    uint32_t pieces = 1;
+    for (size_t at = 0, piece = 1; at < large.size(); at += piece, piece = piece * 3 + 1)
+        pieces = Adler32(pieces, large.data() + at, std::min(piece, large.size() - at));
+    EXPECT_EQ(pieces, uint32_t(adler32(1, large.data(), uInt(large.size()))));
 }
