@@ -66,7 +66,7 @@ int main(int argc, char** argv)
         return loader.ReadDicomFilePrefix(arguments[1].toStdWString(), false) ? 0 : 1;
     }
     if (arguments.isEmpty()) {
-        const QString data = QString::fromUtf8(VELUNDA_SHARED_DATA) + "/dicom-lossless/";
+        const QString data = QString::fromUtf8(VELUNDA_DICOM_DATA) + "/dicom-lossless/";
         arguments
             << data + "pylibjpeg-data/RG2_JPLL.dcm"
             << data +
