@@ -291,8 +291,8 @@ bool GeometryJobBoolean::JoinCornersThatRoundTogether(std::vector<Face>& kept, i
         // the faces that close in on the joined vertex are looked at again.
         auto turns = [this, &rounded](uint32_t a, uint32_t b, uint32_t c) {
             const Math::DoublePoint& pa = vertices[a].position;
-            const Math::DoublePoint exact = Math::DoublePointCrossProduct(vertices[b].position - pa,
-                                                                          vertices[c].position - pa);
+            const Math::DoublePoint exact =
+                Math::DoublePointCrossProduct(vertices[b].position - pa, vertices[c].position - pa);
             const std::array<float, 3> ra = rounded(a), rb = rounded(b), rc = rounded(c);
             const Math::DoublePoint fa(ra[0], ra[1], ra[2]);
             const Math::DoublePoint stored = Math::DoublePointCrossProduct(

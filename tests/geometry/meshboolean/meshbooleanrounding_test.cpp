@@ -30,7 +30,8 @@ TEST(MeshBooleanRounding, NeighbourTeethWithACornerJustOffAFaceStayFreeOfSelfCro
         const char* command;
         int32_t operation;
     };
-    for (const Case& c : {Case{"union", GeometryJobBoolean::Union}, Case{"difference", GeometryJobBoolean::Subtraction}}) {
+    for (const Case& c :
+         {Case{"union", GeometryJobBoolean::Union}, Case{"difference", GeometryJobBoolean::Subtraction}}) {
         SCOPED_TRACE(c.command);
         const Outcome ours = MeshBooleanRun::Run(first, second, c.operation);
         ASSERT_TRUE(ours.ok);
