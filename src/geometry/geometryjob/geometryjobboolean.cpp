@@ -199,8 +199,15 @@ bool GeometryJobBoolean::BuildResult()
             keptFaces.push_back(copy);
         }
     }
+    int32_t turned = 0;
     if (built)
-        built = JoinCornersThatRoundTogether(keptFaces);
+        built = JoinCornersThatRoundTogether(keptFaces, turned);
+    if (built && turned != 0) {
+        Utils::Log("GeometryJobBoolean: %d faces turn over in single precision", int(turned));
+        DestroyGeometryObjectParameters(parameters);
+        Fail("Boolean object rounding error");
+        return false;
+    }
     if (built) {
         for (const Face& face : keptFaces)
             newIndex[face.a] = newIndex[face.b] = newIndex[face.c] = 0;
@@ -251,8 +258,9 @@ bool GeometryJobBoolean::BuildResult()
 // would carry a face with two corners in one place. Such corners become one vertex, and the
 // faces that shrink to a line are left out (their neighbours across the shrunk edge shrink
 // with them, so the mesh stays closed). False only when memory runs out.
-bool GeometryJobBoolean::JoinCornersThatRoundTogether(std::vector<Face>& kept) const
+bool GeometryJobBoolean::JoinCornersThatRoundTogether(std::vector<Face>& kept, int32_t& turned) const
 {
+    turned = 0;
     auto rounded = [this](uint32_t i) {
         const Math::DoublePoint& p = vertices[i].position;
         return std::array<float, 3>{float(p.x), float(p.y), float(p.z)};
@@ -272,6 +280,60 @@ bool GeometryJobBoolean::JoinCornersThatRoundTogether(std::vector<Face>& kept) c
                 if (u != w && rounded(u) == rounded(w))
                     joined[std::max(u, w)] = std::min(u, w);
             }
+        }
+        // A face with a side much shorter than the spacing of single precision values (the
+        // pieces between crossing points a few micrometres apart, where a vertex of one
+        // operand lies just off a face of the other) can turn over when its corners round:
+        // it then cuts through its neighbours, and the stored solid crosses itself although
+        // the result in double precision is sound. Such a face gives up its shortest side,
+        // whose ends become one vertex (a corner of an operand is kept where there is one),
+        // so the face and its neighbour across that side drop out and the mesh stays closed;
+        // the faces that close in on the joined vertex are looked at again.
+        auto turns = [this, &rounded](uint32_t a, uint32_t b, uint32_t c) {
+            const Math::DoublePoint& pa = vertices[a].position;
+            const Math::DoublePoint exact =
+                Math::DoublePointCrossProduct(vertices[b].position - pa, vertices[c].position - pa);
+            const std::array<float, 3> ra = rounded(a), rb = rounded(b), rc = rounded(c);
+            const Math::DoublePoint fa(ra[0], ra[1], ra[2]);
+            const Math::DoublePoint stored = Math::DoublePointCrossProduct(
+                Math::DoublePoint(rb[0], rb[1], rb[2]) - fa, Math::DoublePoint(rc[0], rc[1], rc[2]) - fa);
+            const double lengths = Math::DoublePointLength(exact) * Math::DoublePointLength(stored);
+            return !(Math::DoublePointDotProduct(exact, stored) > kTurnedFaceCosine * lengths);
+        };
+        const uint32_t firstCreated = uint32_t(FirstCreatedVertex());
+        for (int pass = 0; pass < kTurnedFacePasses; ++pass) {
+            bool changed = false;
+            for (const Face& face : kept) {
+                const uint32_t corners[3] = {root(face.a), root(face.b), root(face.c)};
+                if (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2] ||
+                    !turns(corners[0], corners[1], corners[2]))
+                    continue;
+                int shortest = 0;
+                double best = -1.0;
+                for (int k = 0; k < 3; ++k) {
+                    const double length = Math::DoublePointLength(vertices[corners[k]].position -
+                                                                  vertices[corners[(k + 1) % 3]].position);
+                    if (best < 0.0 || length < best) {
+                        best = length;
+                        shortest = k;
+                    }
+                }
+                uint32_t keep = corners[shortest];
+                uint32_t drop = corners[(shortest + 1) % 3];
+                if ((drop < firstCreated) != (keep < firstCreated) ? drop < firstCreated : drop < keep)
+                    std::swap(keep, drop);
+                joined[drop] = keep;
+                changed = true;
+            }
+            if (!changed)
+                break;
+        }
+        // What the passes could not mend is counted: the caller fails the run rather than
+        // hand on a solid that cuts into itself.
+        for (const Face& face : kept) {
+            const uint32_t a = root(face.a), b = root(face.b), c = root(face.c);
+            if (a != b && b != c && a != c && turns(a, b, c))
+                ++turned;
         }
     } catch (const std::bad_alloc&) {
         return false;

@@ -194,7 +194,13 @@ public:
     OperandMeasure measureA;
     OperandMeasure measureB;
     void MeasureOperands();
-    bool JoinCornersThatRoundTogether(std::vector<Face>& kept) const;
+    // turned: the kept faces that still turn over (see below) once the passes are done.
+    bool JoinCornersThatRoundTogether(std::vector<Face>& kept, int32_t& turned) const;
+    // A kept face whose normal, corners rounded to single precision, leaves its exact
+    // normal by more than about 25 degrees has turned over; passes over the kept faces
+    // that join the ends of such faces' shortest sides.
+    static constexpr double kTurnedFaceCosine = 0.9;
+    static constexpr int kTurnedFacePasses = 16;
     // Whether a result enclosing the given volume (nothing kept: 0) can be the operation's
     // result on the operands: a union holds at least the larger operand and at most both,
     // a difference at most the first operand and at least what the second can take from
