@@ -42,8 +42,6 @@ bool IsJawShown(const Geometry::Geometry& scene, bool upper)
 
 } // namespace
 
-ArchScenePart::ArchScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene) {}
-
 ArchScenePart* ScenePartOf(Geometry::Geometry& scene)
 {
     for (const auto& part : scene.GetSceneParts())

@@ -12,12 +12,16 @@ namespace Arches {
 
 // The arches' share of the scene: it draws the arch wires and curves over their jaws, offers the
 // points of the wires and the control points of the arch curves to the handle picks and
-// moves them by their drags. It lays the brackets out along the wires. The scene keeps the
-// arches and curves themselves: they are made with the scene and the study files store them.
+// moves them by their drags. It lays the brackets out along the wires. It makes the arch wires
+// and arch curves with the scene and deletes them with it; the scene holds them for the
+// study files, which store them.
 class ArchScenePart : public Geometry::ScenePart
 {
 public:
+    // Makes the scene's arch wires and arch curves (the mandible's wire the current arch);
+    // the destructor deletes them.
     explicit ArchScenePart(Geometry::Geometry& scene);
+    ~ArchScenePart() override;
 
     void Draw(Geometry::ScenePass pass) override;
     bool HasHandles() const override;

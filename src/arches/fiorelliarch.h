@@ -26,7 +26,7 @@ namespace Arches {
 // computes the two points where the tooth's contact sides fall on the curve. The curves
 // and the measured contact points come from the study file; until they are there the
 // arch is not valid and the scene uses its arch curves instead.
-class FiorelliArch : public Geometry::GeometryObjectTypes
+class FiorelliArch final : public Geometry::GeometryObjectTypes
 {
 public:
     // Indices of the four point lists of m_vToothPoints and m_vArchPoints.

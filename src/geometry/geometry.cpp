@@ -1,11 +1,6 @@
 #include "geometry/geometry.h"
 #include "geometry/scenepart.h"
 
-#include "arches/alignersdata.h"
-#include "arches/archcurve.h"
-#include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
-#include "arches/fiorelliarch.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -52,34 +47,26 @@ template <class K, class T> void DeleteAll(std::map<K, T*>& map)
 } // namespace
 
 Geometry::Geometry(Studies::Study* study)
-    : alignersDataStore(std::make_unique<Arches::AlignersData>()), alignersData(*alignersDataStore), mode(0),
-      archMaxilla(nullptr), archMandible(nullptr), upperArchRecord(nullptr), lowerArchRecord(nullptr),
-      axisRecord(nullptr), fiorelliArchStore(std::make_unique<Arches::FiorelliArch>(this)),
-      fiorelliArch(*fiorelliArchStore), zebrisData(nullptr), upperVisible(1), lowerVisible(1),
-      shiftPressed(0), pickFlags(0), setupStepsFlag(0), initialNamedMatrix(0), finalNamedMatrix(0),
-      study(study), articulatorMatricesDirty(0), progress(nullptr), pickedItem(nullptr), pickedKind(0),
-      pendingOperation(0), measurementsTabVisible(0), measurementsTabVisible2(0), analysisTabVisible(0),
-      ipaTabVisible(0), motionTabVisible(0), setupTabVisible(0), measurementRecord(nullptr),
-      macroRecord(nullptr), xRayShown(0), notesTabVisible(0), archesTabVisible(0), cephalometryTabVisible(0),
-      pickingAllowed(1), activeCephalometry(nullptr), selection(nullptr), setupScene(0), comparisonScene(0)
+    : alignersDataStore(NewAlignersData()), alignersData(*alignersDataStore), mode(0), archMaxilla(nullptr),
+      archMandible(nullptr), upperArchRecord(nullptr), lowerArchRecord(nullptr), axisRecord(nullptr),
+      fiorelliArchStore(NewFiorelliArch(this)), fiorelliArch(*fiorelliArchStore), zebrisData(nullptr),
+      upperVisible(1), lowerVisible(1), shiftPressed(0), pickFlags(0), setupStepsFlag(0),
+      initialNamedMatrix(0), finalNamedMatrix(0), study(study), articulatorMatricesDirty(0),
+      progress(nullptr), pickedItem(nullptr), pickedKind(0), pendingOperation(0), measurementsTabVisible(0),
+      measurementsTabVisible2(0), analysisTabVisible(0), ipaTabVisible(0), motionTabVisible(0),
+      setupTabVisible(0), measurementRecord(nullptr), macroRecord(nullptr), xRayShown(0), notesTabVisible(0),
+      archesTabVisible(0), cephalometryTabVisible(0), pickingAllowed(1), activeCephalometry(nullptr),
+      selection(nullptr), setupScene(0), comparisonScene(0)
 {
-    // The subsystems' parts first: they make their records of the scene as it is made.
+    // The subsystems' parts first: they make their records of the scene as it is made (the
+    // arches' part its arch wires and arch curves).
     RegisterSceneParts(*this);
     // unique_ptr guards keep a failed construction from leaking what was built so far.
-    std::unique_ptr<Arches::ArchMaxilla> maxilla(new Arches::ArchMaxilla(this));
-    std::unique_ptr<Arches::ArchMandible> mandible(new Arches::ArchMandible(this));
     std::unique_ptr<GridSettings> axis(new GridSettings(this));
     std::unique_ptr<Selection> faceSelection(new Selection(this));
-    std::unique_ptr<Arches::ArchCurve> upperCurve(new Arches::ArchCurve(this, 8, 0));
-    std::unique_ptr<Arches::ArchCurve> lowerCurve(new Arches::ArchCurve(this, 16, 24));
 
-    archMaxilla = maxilla.release();
-    archMandible = mandible.release();
-    parameters.currentArch = archMandible;
     axisRecord = axis.release();
     selection = faceSelection.release();
-    upperArchRecord = upperCurve.release();
-    lowerArchRecord = lowerCurve.release();
 
     // The four pictures around the model; none of this is recorded.
     const float distance = parameters.pictureDistance;
@@ -106,11 +93,6 @@ Geometry::~Geometry()
     Clear();
     // The parts delete the records they made, while the rest of the scene still stands.
     sceneParts.clear();
-    delete archMaxilla;
-    archMaxilla = nullptr;
-    delete archMandible;
-    archMandible = nullptr;
-    parameters.currentArch = nullptr;
     delete axisRecord;
     axisRecord = nullptr;
     delete zebrisData;
@@ -124,10 +106,6 @@ Geometry::~Geometry()
     ReleaseObjectList(extraObjects);
     delete selection;
     selection = nullptr;
-    delete upperArchRecord;
-    upperArchRecord = nullptr;
-    delete lowerArchRecord;
-    lowerArchRecord = nullptr;
 }
 
 void Geometry::UpdateVertexBuffers(int full)

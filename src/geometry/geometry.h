@@ -900,8 +900,16 @@ public:
     bool IsSecondPivotPointUsed() const { return useSecondPivotPoint != 0; }
     uint8_t modelSignature[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t useSecondPivotPoint = 0;
-    // Held on the heap so that this header needs no arches header.
-    std::unique_ptr<Arches::AlignersData> alignersDataStore;
+    // The arches' records are made and deleted by the arches' code
+    // (arches/archscenerecordsforwards.cpp), so that the scene's files need no arches header.
+    struct ArchRecordDeleter
+    {
+        void operator()(Arches::AlignersData* data) const;
+        void operator()(Arches::FiorelliArch* arch) const;
+    };
+    static Arches::AlignersData* NewAlignersData();
+    static Arches::FiorelliArch* NewFiorelliArch(Geometry* scene);
+    std::unique_ptr<Arches::AlignersData, ArchRecordDeleter> alignersDataStore;
     Arches::AlignersData& alignersData;
     // --- end of model signature, compared and set-up scenes ---
 
@@ -1417,6 +1425,14 @@ public:
     // Under the device point: kind 1 a contact label (value the first tooth's code), kind 2 an
     // arch point (value its index), kind 0 nothing (value -1).
     void PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value, int* kind);
+    // The arches' share of those labels and values (arches/archscenerecords.h): the tooth
+    // whose stripping label lies under the pointer (no type when none), a tooth's stripping
+    // on one side, the placement of a jaw's arch wire (the identity without one) and the
+    // tooth pairs' penetration depths at each aligner step.
+    int32_t FindStrippingToothAt(float x, float y, const Math::Matrix& view) const;
+    float GetArchStripping(int code, int side) const;
+    Math::Matrix GetArchWirePlacement(bool lower) const;
+    std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> GetAlignerStepDistances() const;
     void CalculateOcclusalPlanePoints();
     void CalculateOcclusalPlaneRectangle();
     // Both arches end at the planes through the first molars' bracket points.
@@ -2005,7 +2021,7 @@ public:
     Arches::ArchCurve* upperArchRecord;
     Arches::ArchCurve* lowerArchRecord;
     GridSettings* axisRecord; // owned, the scene's grid
-    std::unique_ptr<Arches::FiorelliArch> fiorelliArchStore;
+    std::unique_ptr<Arches::FiorelliArch, ArchRecordDeleter> fiorelliArchStore;
     Arches::FiorelliArch& fiorelliArch;
     Zebris::Zebris* zebrisData;
     Studies::RusianCardData* rusianCardData = nullptr; // owned; null until the scene has a card

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "arches/alignersdata.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -219,12 +219,12 @@ void Geometry::OGLRenderDistanceLabels()
 
     // The report of the aligner steps: each jaw's pairs at its shown step, with the
     // deepest penetration of the pair over all steps when that is deeper.
-    const std::vector<Arches::ToothDistanceRow>& rows = alignersData.alignerDistances;
+    const std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> rows = GetAlignerStepDistances();
     if (rows.empty())
         return;
     std::set<std::pair<uint32_t, uint32_t>> keys;
-    for (const Arches::ToothDistanceRow& row : rows)
-        for (const auto& d : row.distances)
+    for (const auto* row : rows)
+        for (const auto& d : *row)
             keys.insert(d.first);
     const int32_t upperIndex = commonAlignerStep >= 0 ? commonAlignerStep : upperAlignerStep;
     const int32_t lowerIndex = commonAlignerStep >= 0 ? commonAlignerStep : lowerAlignerStep;
@@ -242,12 +242,13 @@ void Geometry::OGLRenderDistanceLabels()
                                         : GeometryObjectTypes::IsLowerJawObject(first);
             if (!a || !b || !ofJaw || !GetBracketOfType(first) || !GetBracketOfType(second))
                 continue;
-            const auto at = rows[std::size_t(index)].distances.find(key);
-            const float value = at == rows[std::size_t(index)].distances.end() ? 0.0f : at->second;
+            const auto& shownStep = *rows[std::size_t(index)];
+            const auto at = shownStep.find(key);
+            const float value = at == shownStep.end() ? 0.0f : at->second;
             float deepest = 0.0f;
-            for (const Arches::ToothDistanceRow& row : rows) {
-                const auto found = row.distances.find(key);
-                const float v = found == row.distances.end() ? 0.0f : found->second;
+            for (const auto* row : rows) {
+                const auto found = row->find(key);
+                const float v = found == row->end() ? 0.0f : found->second;
                 deepest = std::min(deepest, v);
             }
             const double t = ShownDepth(value);

@@ -16,7 +16,6 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/jawdrawmatrix.h"
 #include "geometry/stereocolortable.h"
-#include "implants/implant.h"
 #include "math/boundbox.h"
 #include "math/plane.h"
 #include "math/point.h"
@@ -353,23 +352,6 @@ void Geometry::OGLRenderSeeThroughObjects(float alpha)
         // The object draws in its vertex colours: the current colour is left alone.
         object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), parameters.colourMapOn, noteColours,
                           alpha != 0.0f);
-    }
-    glDisable(GL_LIGHTING);
-}
-
-void Geometry::OGLRenderImplants(float alpha)
-{
-    const bool anyPart = parameters.showImplants || parameters.showAbutments || parameters.showInserts ||
-                         parameters.showSleeves;
-    if (!anyPart || !(implantsTabVisible || drillGuideTabVisible))
-        return;
-    glEnable(GL_LIGHTING);
-    const Math::Matrix sceneMatrix = GetSceneMatrix();
-    for (Implants::Implant* implant : implants) {
-        if (!implant || !implant->IsVisible())
-            continue;
-        RecordDraw("implant", implant, {alpha, double(implantViewFlags[0]), double(implantViewFlags[1])});
-        implant->Draw(sceneMatrix, alpha, implantViewFlags[0] != 0, implantViewFlags[1] != 0);
     }
     glDisable(GL_LIGHTING);
 }

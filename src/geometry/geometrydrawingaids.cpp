@@ -18,9 +18,6 @@
 #include "geometry/selection.h"
 #include "geometry/vertex.h"
 #include "history/commandsset.h"
-#include "implants/historycommandimplant.h"
-#include "implants/implant.h"
-#include "implants/implantsettings.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/log.h"
 
@@ -104,30 +101,6 @@ void Geometry::CreateFrontMeasurement()
     measurement->name = L"11-41";
     measurement->SetVisibleFlag(false);
     measurements.push_back(measurement);
-}
-
-bool Geometry::CreateImplant(const Implants::ImplantSettings* type, const Math::Matrix& placement)
-{
-    if (!type)
-        return false;
-    History::CommandsSet set;
-    std::unique_ptr<Implants::Implant> implant(
-        new (std::nothrow) Implants::Implant(type, this, &parameters.sceneMatrix, placement));
-    if (!implant || !implant->settings) {
-        Utils::Log("Geometry::CreateImplant() memory error (0)");
-        return false;
-    }
-    if (!implant->Build())
-        return false;
-    Implants::Implant* added = implant.release();
-    set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(&set, 2, this, added, -1));
-    set.Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(&set, 0, this, nullptr));
-    implants.push_back(added);
-    parameters.selectedImplant = int32_t(implants.size()) - 1;
-    set.NotifyChange5();
-    set.NotifyChange0();
-    Modified();
-    return true;
 }
 
 std::list<GeometryGroup*>& Geometry::CopyGroupChain(std::list<GeometryGroup*>& out, int groupId)

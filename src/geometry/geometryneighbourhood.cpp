@@ -3,8 +3,6 @@
 // the selected item.
 #include "geometry/geometry.h"
 
-#include "arches/archcurve.h"
-#include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometrygroup.h"
@@ -202,13 +200,8 @@ float Geometry::GetToothArchValue(int code, int kind, int value) const
         const auto found = cache.distancesByType.find(code);
         return found == cache.distancesByType.end() ? 0.0f : found->second;
     }
-    if (kind == 2) {
-        if (fiorelliArch.IsValid())
-            return fiorelliArch.GetStripping(code, value);
-        const Arches::ArchCurve* record =
-            GeometryObjectTypes::IsUpperJawObject(code) ? upperArchRecord : lowerArchRecord;
-        return record ? record->GetStripping(code, value) : 0.0f;
-    }
+    if (kind == 2)
+        return GetArchStripping(code, value);
     return 0.0f;
 }
 

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
@@ -53,13 +51,6 @@ bool InRange(int code, uint32_t low, uint32_t high)
 {
     const uint32_t c = uint32_t(code);
     return low <= c && c <= high;
-}
-
-const Arches::Arch* WireOfJaw(const Geometry* scene, bool lower)
-{
-    if (lower)
-        return scene->GetArchMandible();
-    return scene->GetArchMaxilla();
 }
 
 } // namespace
@@ -255,8 +246,7 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
     const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
     // The wire positions of the brackets are already scaled with the form; the placement
     // matrix adds the wire's move and turn only, so the scale is not applied twice.
-    if (const Arches::Arch* wire = WireOfJaw(scene, lower))
-        w = wire->GetPlacementMatrix();
+    w = scene->GetArchWirePlacement(lower);
 
     const Math::Point position = bracket->GetWirePosition();
     w.Translate(position.x, position.y, position.z);

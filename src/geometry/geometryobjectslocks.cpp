@@ -5,10 +5,8 @@
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepart.h"
 #include "geometry/vertex.h"
-#include "implants/implant.h"
-#include "implants/implantlayer.h"
-#include "implants/implantsettings.h"
 #include "math/matrix.h"
 
 #include <cstdint>
@@ -21,9 +19,6 @@ namespace Mivo {
 namespace Geometry {
 
 namespace {
-
-// Layer 11 of an implant's settings holds its scan body.
-constexpr uint32_t kScanBodyLayer = 11;
 
 // One mesh of the upload object and where its vertices go.
 struct UploadPart
@@ -46,24 +41,10 @@ GeometryObject* Geometry::CreateUploadObject(Moveable* item, bool withScanBodies
         return nullptr;
     std::vector<UploadPart> parts;
     if (withScanBodies) {
-        for (Implants::Implant* implant : implants) {
-            if (!implant || !implant->IsVisible() || !implant->GetSettings())
-                continue;
-            Implants::ImplantLayer* layer = implant->GetSettings()->GetLayer(kScanBodyLayer);
-            if (!layer)
-                continue;
-            layer->EnsureStoredMesh();
-            const GeometryObject* mesh = layer->GetStoredMesh();
-            if (!mesh || mesh->GetVertexCount() == 0 || mesh->GetFaceCount() == 0)
-                continue;
-            // The scan body stands on the implant's top: turned up from the implant axis,
-            // lifted by the layer's offset and turned about its own axis.
-            Math::Matrix placement = implant->GetCurrentMatrix();
-            placement.RotateX(-90.0f);
-            placement.Translate(0.0f, static_cast<float>(layer->offset), 0.0f);
-            placement.RotateY(static_cast<float>(layer->rotation));
-            parts.push_back({mesh, placement});
-        }
+        for (const auto& part : sceneParts)
+            part->ForEachScanBody([&parts](const GeometryObject* mesh, const Math::Matrix& placement) {
+                parts.push_back({mesh, placement});
+            });
     }
     std::wstring name;
     if (auto* object = dynamic_cast<GeometryObject*>(item)) {

@@ -7,8 +7,6 @@
 #include "geometry/scenesetterrecords.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/historycommandimplant.h"
-#include "implants/implant.h"
 #include "measurements/customplane.h"
 #include "measurements/historycommandcustomplane.h"
 
@@ -50,29 +48,6 @@ void SetStepLimit(Geometry& scene, int index, float value, bool undoable)
     if (undoable)
         History::HistoryManager::Instance().AddSet(NewSetWithSceneSnapshot(&scene));
     scene.parameters.displayValues2[index] = value;
-    scene.Modified();
-    scene.Changed0();
-    scene.Changed1();
-}
-
-// Makes the selected implant the only one with the switch on; one undo step holding the
-// implants that changed.
-void MakeSelectedImplantTheOnly(Geometry& scene, bool Implants::ImplantParameters::*flag)
-{
-    Implants::Implant* selected = scene.GetSelectedImplant();
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    for (Implants::Implant* implant : scene.implants) {
-        if (!implant)
-            continue;
-        const bool value = implant == selected;
-        if (implant->GetParameters().*flag == value)
-            continue;
-        if (set)
-            set->Add(new (std::nothrow) History::Implants::HistoryCommandImplant(
-                set, 0, &scene, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
-        implant->GetParameters().*flag = value;
-    }
-    History::HistoryManager::Instance().AddSet(set);
     scene.Modified();
     scene.Changed0();
     scene.Changed1();
@@ -159,36 +134,6 @@ void Geometry::SetProjectionPlanes(int first, int second, int third)
     Modified();
     Changed1();
     Changed0();
-}
-
-void Geometry::SetSelectedImplantColor(const ColorRGBA& colour)
-{
-    Implants::Implant* implant = GetSelectedImplant();
-    if (!implant)
-        return;
-    History::HistoryManager::Instance().AddCommand(
-        new (std::nothrow) History::Implants::HistoryCommandImplant(
-            nullptr, 0, this, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
-    implant->GetParameters().color = colour;
-    Changed2();
-    Modified();
-    Changed1();
-}
-
-void Geometry::RenameSelectedImplant(const std::wstring& name)
-{
-    if (Implants::Implant* implant = GetSelectedImplant())
-        implant->GetParameters().name = name;
-}
-
-void Geometry::MakeSelectedAbutmentLeading()
-{
-    MakeSelectedImplantTheOnly(*this, &Implants::ImplantParameters::leadingAbutment);
-}
-
-void Geometry::MakeSelectedImplantLeading()
-{
-    MakeSelectedImplantTheOnly(*this, &Implants::ImplantParameters::leading);
 }
 
 void Geometry::SetDrillGuidePanelVisible(bool visible)

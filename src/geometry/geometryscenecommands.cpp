@@ -14,7 +14,6 @@
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/implant.h"
 #include "math/matrix.h"
 #include "math/plane.h"
 #include "math/planeclipper.h"
@@ -482,14 +481,6 @@ void Geometry::MovePlane(float distance)
 }
 
 // ---------------------------------------------------------------- exports and rebuilds
-
-void Geometry::RebuildImplants()
-{
-    for (Implants::Implant* implant : implants)
-        if (implant)
-            implant->Build();
-    Changed2();
-}
 
 // ---------------------------------------------------------------- consultation notes
 

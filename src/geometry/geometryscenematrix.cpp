@@ -4,12 +4,10 @@
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenepart.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/historycommandimplant.h"
-#include "implants/implant.h"
-#include "implants/implantparameters.h"
 #include "math/point.h"
 #include "math/vector.h"
 
@@ -64,14 +62,8 @@ void Geometry::SetSceneMatrix(Math::Matrix m)
         for (Math::Point& point : object->GetParameters().centerPoints)
             point = point.Transform(old).Transform(q);
     }
-    for (Implants::Implant* implant : implants) {
-        if (!implant)
-            continue;
-        set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(
-            &set, 0, this, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
-        implant->SetMatrix(Product(q, old, implant->GetParameters().transform));
-        implant->SetCurrentPoint(implant->GetCurrentPoint().Transform(old).Transform(q));
-    }
+    for (const auto& part : sceneParts)
+        part->MoveWithScene(q, old, set);
     parameters.toolMode = 0;
     parameters.sceneMatrix = m;
     parameters.toolPoints.clear();

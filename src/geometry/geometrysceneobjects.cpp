@@ -15,7 +15,6 @@
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/implant.h"
 #include "utils/colorcycle.h"
 
 namespace Mivo {
@@ -405,12 +404,6 @@ void Geometry::GetJawPresence(bool& upper, bool& lower) const
         else if (GeometryObjectTypes::IsLowerJawObject(object->GetType()))
             lower = true;
     }
-}
-
-bool Geometry::AreAllImplantsVisible() const
-{
-    return std::all_of(implants.begin(), implants.end(),
-                       [](const Implants::Implant* implant) { return !implant || implant->IsVisible(); });
 }
 
 bool Geometry::HasSplines() const

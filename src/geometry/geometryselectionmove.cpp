@@ -20,7 +20,6 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "history/removalquestion.h"
-#include "implants/implant.h"
 #include "math/point.h"
 #include "math/vector.h"
 
@@ -419,64 +418,7 @@ void Geometry::ManipulateSelection(const Math::Matrix& view, const Math::Point& 
     commands.NotifyChange5();
 }
 
-void Geometry::DragImplantManipulator(const Math::Matrix& view, const Math::Point& a, const Math::Point& c,
-                                      const Math::Vector& step, bool record)
-{
-    // The same conditions as the grab of the handle: a drag started in them may go on.
-    if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
-        IsImplantsLockClosed() || !implantsMoveEnabled || !(implantsTabVisible || drillGuideTabVisible))
-        return;
-    Implants::Implant* implant = GetSelectedImplant();
-    if (!implant || !implant->IsVisible() || implant->IsLocked())
-        return;
-    // A later step goes on only with the implant the first step began to move.
-    if (!record && !implant->IsMovedOrRotated())
-        return;
-    const int handle = implant->activeHandle;
-    if ((handle & (ManipulatorAxisMask | ManipulatorRingMask)) == 0)
-        return;
-    const Math::Matrix m = SceneView(view);
-    HistorySet* set = record ? new (std::nothrow) HistorySet() : nullptr;
-    if (handle & ManipulatorRingMask) {
-        // The first step takes the angle where the ring was grabbed; every step turns to the
-        // pointer.
-        if (record)
-            implant->DragRotate(m, a, 0, step, true, set, false);
-        implant->DragRotate(m, c, 0, step, false, nullptr, false);
-        implant->rotating = true;
-    } else {
-        implant->DragTranslate(m, a, step, record, set, false);
-        implant->translating = true;
-    }
-    if (set) {
-        CommitOrDiscard(set);
-        // The new undo step is offered at once.
-        Changed1();
-    }
-    Changed2();
-    Modified();
-}
-
 // ---------------------------------------------------------------- release
-
-bool Geometry::EndImplantDrag()
-{
-    // The release ends the drag of the selected implant when it was the one moved.
-    if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView)
-        return false;
-    if (IsImplantsLockClosed())
-        return false;
-    const bool shown = parameters.showImplants || parameters.showAbutments || parameters.showInserts ||
-                       parameters.showSleeves;
-    if (!shown || (!implantViewFlags[0] && !implantViewFlags[1]))
-        return false;
-    Implants::Implant* implant = GetSelectedImplant();
-    if (!implant || !implant->IsVisible() || !implant->IsMovedOrRotated())
-        return false;
-    implant->ClearMoveFlags();
-    Changed0();
-    return true;
-}
 
 void Geometry::EndSelectionDrag()
 {

@@ -13,7 +13,6 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "implants/implant.h"
 #include "math/point.h"
 #include "measurements/analyse.h"
 #include "measurements/symetryanalyse.h"
@@ -441,10 +440,7 @@ void Geometry::SetDrillGuideInsertDiameter(float value, bool record)
     if (record)
         RecordSnapshot(this);
     parameters.insertDiameter = value;
-    for (Implants::Implant* implant : implants)
-        if (implant)
-            implant->Build();
-    Changed2();
+    RebuildImplants();
 }
 
 void Geometry::SetDrillGuideInsertHeightToStopper(float value, bool record)
@@ -452,10 +448,7 @@ void Geometry::SetDrillGuideInsertHeightToStopper(float value, bool record)
     if (record)
         RecordSnapshot(this);
     parameters.insertHeightToStopper = value;
-    for (Implants::Implant* implant : implants)
-        if (implant)
-            implant->Build();
-    Changed2();
+    RebuildImplants();
 }
 
 namespace {

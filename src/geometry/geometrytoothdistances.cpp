@@ -1,7 +1,5 @@
 // The tooth-distance labels of the set-up view: what lies under the pointer, and the values
 // behind the view's tooth-distance menu.
-#include "arches/archcurve.h"
-#include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -51,14 +49,7 @@ void Geometry::PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix
                 }
             }
         } else {
-            if (fiorelliArch.IsValid()) {
-                found = fiorelliArch.FindToothAtScreenPoint(x, y, view);
-            } else {
-                for (const Arches::ArchCurve* arch : {upperArchRecord, lowerArchRecord}) {
-                    if (arch && found == GeometryObjectTypes::GetNoType())
-                        found = arch->FindToothAtScreenPoint(x, y, view);
-                }
-            }
+            found = FindStrippingToothAt(x, y, view);
             if (found != GeometryObjectTypes::GetNoType())
                 foundKind = 2;
         }

@@ -5,8 +5,11 @@
 // one subsystem's items itself, asks every part in turn. A part answers for its own items
 // only and leaves everything else to the scene and to the other parts.
 
+#include <functional>
+
 namespace Mivo {
 namespace History {
+class CommandsSet;
 class HistorySet;
 } // namespace History
 namespace Images {
@@ -21,6 +24,10 @@ struct GeometryObjectPoint;
 namespace Geometry {
 
 class Geometry;
+class GeometryObject;
+
+// What a part's scan bodies are handed to: each body's mesh and its placement.
+using SceneScanBodyVisit = std::function<void(const GeometryObject*, const Math::Matrix&)>;
 
 // The draw passes the views ask the scene for; each part draws what it has for a pass.
 enum class ScenePass
@@ -154,6 +161,15 @@ public:
     // Runs the scene's long operation of code operation (on the scene's worker) when the code
     // is the part's; false for another code.
     virtual bool DoSceneJob(int) { return false; }
+
+    // The scene's matrix changes from old to the matrix whose inverse is inverse: the part
+    // moves its items with it so that they keep their place on screen (each placement t
+    // becomes inverse x old x t), recording each item's old placement into set.
+    virtual void MoveWithScene(const Math::Matrix&, const Math::Matrix&, History::CommandsSet&) {}
+
+    // The scan bodies of the part's items that an upload of a model carries with it: visit
+    // gets each body's mesh and its placement.
+    virtual void ForEachScanBody(const SceneScanBodyVisit&) const {}
 
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}

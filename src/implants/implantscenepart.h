@@ -23,6 +23,11 @@ public:
     bool PickGrabItem(float x, float y, const Math::Matrix& view, float* nearest, int* kind,
                       int* index) override;
     void Clear() override;
+    // The implants move with the scene's matrix and carry their scan bodies to an upload
+    // (implantscene.cpp).
+    void MoveWithScene(const Math::Matrix& inverse, const Math::Matrix& old,
+                       History::CommandsSet& set) override;
+    void ForEachScanBody(const Geometry::SceneScanBodyVisit& visit) const override;
 
     // The first implant flagged as the leading one, or as having the leading abutment.
     Implant* LeadingImplant() const;
