@@ -48,20 +48,6 @@ constexpr int32_t kSetupUpperRest = 0x0700;
 constexpr float kExpansion = 0.5f;
 constexpr float kAlignerMaxMove = 0.2f;
 
-struct SetupCutGuard
-{
-    SetupCutGuard()
-    {
-        HistoryManager::Instance().Clear();
-        Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
-    }
-    ~SetupCutGuard()
-    {
-        HistoryManager::Instance().Clear();
-        Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
-    }
-};
-
 // A bracket on the tooth, so that the aligner steps can measure its movement.
 void PlaceSetupBracket(Geometry& scene, int index)
 {
@@ -112,7 +98,7 @@ TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPe
     if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
         SKIP_OR_FAIL("the CGAL check program was not built");
     }
-    const SetupCutGuard guard;
+    const CutGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("cut.qel");

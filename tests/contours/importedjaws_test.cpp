@@ -52,21 +52,6 @@ constexpr int32_t kUpperRest = 0x0700;
 constexpr int32_t kLowerRest = 0x10700;
 constexpr double kVolumeTolerance = 0.2;
 
-// A fresh undo history and a fixed draw for the contour projection's fallback, so that a
-// run repeats exactly; both put back afterwards.
-struct CutGuard
-{
-    CutGuard()
-    {
-        HistoryManager::Instance().Clear();
-        Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
-    }
-    ~CutGuard()
-    {
-        HistoryManager::Instance().Clear();
-        Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
-    }
-};
 
 std::string Fixed(double value, int decimals = 2)
 {

@@ -870,4 +870,16 @@ double DistanceOutside(const std::vector<Point>& outline, const Point& p)
     return best;
 }
 
+CutGuard::CutGuard()
+{
+    Mivo::History::HistoryManager::Instance().Clear();
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
+}
+
+CutGuard::~CutGuard()
+{
+    Mivo::History::HistoryManager::Instance().Clear();
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
+}
+
 } // namespace ImportedJawsTest

@@ -149,6 +149,16 @@ struct SharedCut
 };
 const SharedCut& SharedCutOfAllTeeth(const PickPattern& pattern);
 
+// A fresh undo history and a fixed draw for the contour projection's fallback, so that a
+// cut repeats exactly; both put back afterwards.
+struct CutGuard
+{
+    CutGuard();
+    ~CutGuard();
+    CutGuard(const CutGuard&) = delete;
+    CutGuard& operator=(const CutGuard&) = delete;
+};
+
 // The scene's tooth objects proper (no attachments), in list order.
 std::vector<GeometryObject*> ToothObjects(const Geometry& g);
 

@@ -31,6 +31,7 @@
 #include "history/historymanager.h"
 #include "importedjawsfixture.h"
 #include "studies/study.h"
+#include "support/binarystl.h"
 #include "support/testutil.h"
 
 using namespace ImportedJawsTest;
@@ -43,20 +44,6 @@ constexpr int32_t kLowerJaw = 0x10000;
 constexpr int32_t kUpperRest = 0x0700;
 constexpr int32_t kLowerRest = 0x10700;
 
-struct CutGuard
-{
-    CutGuard()
-    {
-        HistoryManager::Instance().Clear();
-        Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
-    }
-    ~CutGuard()
-    {
-        HistoryManager::Instance().Clear();
-        Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
-    }
-};
-
 // The corners of a binary STL file, three per facet; empty when it cannot be read.
 std::vector<Point> StlCorners(const QString& path)
 {
@@ -64,16 +51,13 @@ std::vector<Point> StlCorners(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = file.readAll();
-    if (data.size() < 84)
-        return {};
     uint32_t count = 0;
-    std::memcpy(&count, data.constData() + 80, 4);
-    if (uint64_t(data.size()) < 84 + uint64_t(count) * 50)
+    if (!TestUtil::StlFaceCount(data, count))
         return {};
     std::vector<Point> corners;
     for (uint32_t i = 0; i < count; ++i) {
         float f[12];
-        std::memcpy(f, data.constData() + 84 + size_t(i) * 50, sizeof f);
+        TestUtil::StlFace(data, i, f);
         for (int k = 1; k <= 3; ++k)
             corners.emplace_back(f[3 * k], f[3 * k + 1], f[3 * k + 2]);
     }
