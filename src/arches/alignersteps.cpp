@@ -201,7 +201,11 @@ bool CalculateSetupSteps(Scene& scene)
     return true;
 }
 
-void NextRequiredStep(Scene& scene)
+namespace {
+
+// The move of the shown set-up position to another required step, as one undo step: the
+// scene record and the shown position recorded, the colour map switched off.
+void RecordRequiredStepMove(Scene& scene)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set) {
@@ -217,8 +221,24 @@ void NextRequiredStep(Scene& scene)
         parameters.colourMapMode = 0;
     }
     History::HistoryManager::Instance().AddSet(set);
+}
 
-    const std::vector<int32_t>& steps = parameters.setupSteps;
+// Shows the required step at both ends of the shown range and tells the views.
+void ShowRequiredStep(Scene& scene, int32_t step)
+{
+    scene.initialNamedMatrix = step;
+    scene.finalNamedMatrix = step;
+    scene.Modified();
+    scene.Changed0();
+    scene.Changed1();
+}
+
+} // namespace
+
+void NextRequiredStep(Scene& scene)
+{
+    RecordRequiredStepMove(scene);
+    const std::vector<int32_t>& steps = scene.GetParameters().setupSteps;
     int32_t next = 0;
     if (!steps.empty()) {
         next = steps.back();
@@ -229,41 +249,19 @@ void NextRequiredStep(Scene& scene)
             }
         }
     }
-    scene.initialNamedMatrix = next;
-    scene.finalNamedMatrix = next;
-    scene.Modified();
-    scene.Changed0();
-    scene.Changed1();
+    ShowRequiredStep(scene, next);
 }
 
 void PreviousRequiredStep(Scene& scene)
 {
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (set) {
-        scene.AddOcclusionRefreshCommand(set);
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
-        // The shown set-up position lies outside the scene record.
-        set->Add(new (std::nothrow)
-                     History::Geometry::HistoryCommandGeometry(set, 3, &scene, nullptr, nullptr));
-    }
-    Geometry::GeometryParameters& parameters = scene.GetParameters();
-    if (parameters.colourMapOn) {
-        parameters.colourMapOn = false;
-        parameters.colourMapMode = 0;
-    }
-    History::HistoryManager::Instance().AddSet(set);
-
+    RecordRequiredStepMove(scene);
     int32_t previous = 0;
-    for (const int32_t step : parameters.setupSteps) {
+    for (const int32_t step : scene.GetParameters().setupSteps) {
         if (step >= scene.initialNamedMatrix)
             break;
         previous = step;
     }
-    scene.initialNamedMatrix = previous;
-    scene.finalNamedMatrix = previous;
-    scene.Modified();
-    scene.Changed0();
-    scene.Changed1();
+    ShowRequiredStep(scene, previous);
 }
 
 bool IsUpperJawMovingInStep(const Scene& scene, int step)
