@@ -12,7 +12,10 @@
 // about its own centre), and how far our filled volume lies from CGAL's. Three rounds unless
 // told otherwise.
 //   bench_fillholes [rim edges] [rounds] [jaw triangles]
-// VELUNDA_FILL_LOG=1 prints the job's log on standard error.
+// VELUNDA_FILL_LOG=1 prints the job's log on standard error, and a digest of each result (its
+// faces and vertex positions) to compare two builds' results. VELUNDA_FILL_CASES=dome,crown
+// (any of dome, crown, cut-crown, jaw-base) runs only those cases; the jaw is generated and
+// cut only for the cut ones.
 #include "contours/toothcontour.h"
 #include "geometry/contourjobrequest.h"
 #include "geometry/face.h"
@@ -42,6 +45,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -206,7 +210,18 @@ struct FillRun
     long openEdges = -1;
     double volume = 0.0; // the filled mesh's, about the open mesh's centre
     bool done = false;
+    uint64_t digest = 0; // of our result's faces and vertex positions
 };
+
+// FNV-1a over the bytes given.
+void Digest(uint64_t& hash, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 1099511628211ull;
+    }
+}
 
 FillRun RunOurs(const FillCase& fill)
 {
@@ -250,6 +265,14 @@ FillRun RunOurs(const FillCase& fill)
             ++directed[{f.b, f.c}];
             ++directed[{f.c, f.a}];
             t.push_back({f.a, f.b, f.c});
+        }
+        run.digest = 14695981039346656037ull;
+        for (const auto& f : t)
+            Digest(run.digest, f.data(), sizeof(uint32_t) * 3);
+        for (uint32_t i = 0; i < result->GetVertexCount(); ++i) {
+            const Point& q = result->GetVertices()[i].position;
+            const float xyz[3] = {q.x, q.y, q.z};
+            Digest(run.digest, xyz, sizeof(xyz));
         }
         run.openEdges = 0;
         for (const auto& entry : directed)
@@ -729,6 +752,8 @@ bool Compare(const FillCase& fill, int rounds, const char* key, bool checkVolume
     const bool sane = !cgal.done || (ours.done && ours.openEdges == 0 && (!checkVolume || difference <= kVolumeTolerance));
     if (cgal.done && ours.done)
         std::printf("  filled volumes differ by %.2f %% of CGAL's\n", difference * 100.0);
+    if (ours.done && qEnvironmentVariableIsSet("VELUNDA_FILL_LOG"))
+        std::printf("  result digest %016llx\n", static_cast<unsigned long long>(ours.digest));
     std::printf("RATIO fill-holes-%s/cgal-refine-fair wall %.2f cpu %.2f goal 2 %s%s\n", key, ow / cw, oc / cc,
                 ow / cw <= 2.0 && oc / cc <= 2.0 ? "met" : "MISSED", sane ? "" : ", RESULT NOT SOUND");
     std::fflush(stdout);
@@ -746,9 +771,15 @@ int main(int argc, char** argv)
     const int rim = argc > 1 ? std::max(16, std::atoi(argv[1])) : 1000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const int jawTriangles = argc > 3 ? std::max(1000, std::atoi(argv[3])) : 60000;
+    const QStringList only = qEnvironmentVariable("VELUNDA_FILL_CASES").split(',', Qt::SkipEmptyParts);
+    const auto wanted = [&only](const char* key) { return only.isEmpty() || only.contains(QString::fromLatin1(key)); };
     bool ok = true;
-    ok = Compare(GeneratedCase(rim, false), rounds, "dome", false) && ok;
-    ok = Compare(GeneratedCase(rim, true), rounds, "generated-crown", false) && ok;
+    if (wanted("dome"))
+        ok = Compare(GeneratedCase(rim, false), rounds, "dome", false) && ok;
+    if (wanted("crown"))
+        ok = Compare(GeneratedCase(rim, true), rounds, "generated-crown", false) && ok;
+    if (!wanted("cut-crown") && !wanted("jaw-base"))
+        return ok ? 0 : 1;
     // The crown from the jaw with a closed base, the jaw base from one scanned with an open
     // base; a tooth the cut refuses is left on the jaw and the cut run again.
     FillCase crown, base, unused;
@@ -780,7 +811,9 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    ok = Compare(crown, rounds, "cut-crown", true) && ok;
-    ok = Compare(base, rounds, base.name == "cut jaw base" ? "cut-jaw-base" : "open-jaw-base", true) && ok;
+    if (wanted("cut-crown"))
+        ok = Compare(crown, rounds, "cut-crown", true) && ok;
+    if (wanted("jaw-base"))
+        ok = Compare(base, rounds, base.name == "cut jaw base" ? "cut-jaw-base" : "open-jaw-base", true) && ok;
     return ok ? 0 : 1;
 }

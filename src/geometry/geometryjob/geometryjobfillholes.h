@@ -26,6 +26,7 @@ namespace Geometry {
 
 class GeometryObject;
 class VertexConnections;
+class FillHolesFrontGrid;
 
 // One boundary edge: start and end vertex, the live face that owns it (for an edge made by
 // the filling steps the face made with it; 0 for outline edges of the middle surface), and
@@ -228,6 +229,9 @@ public:
 
     // ---- Advancing-front state ----
     int64_t frontFaceBudget = 0;
+    // The grid of the faces of the loop the front is running on, while it runs (null
+    // otherwise): CanAddTriangle on that loop looks only at the faces it finds near.
+    FillHolesFrontGrid* frontGrid = nullptr;
     // Vertex index ranges [first, end) of walls and bases, kept out of the smoothing.
     std::vector<std::pair<uint32_t, uint32_t>> fixedVertices;
 };

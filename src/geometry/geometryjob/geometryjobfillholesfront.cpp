@@ -1,6 +1,8 @@
 // Closing a boundary loop by an advancing front of small triangles.
 #include "geometry/geometryjob/geometryjobfillholes.h"
 
+#include "geometry/geometryjob/fillholescornerqueue.h"
+#include "geometry/geometryjob/fillholesfrontgrid.h"
 #include "mesh/vertexconnections.h"
 #include "utils/log.h"
 
@@ -110,47 +112,37 @@ double MeasureCorner(const GeometryJobFillHoles& job, const ShapeEdge& edge, con
     return std::isnan(value) ? kUnmeasuredCorner : value;
 }
 
-void SortCorners(CornerList& corners)
+bool RemoveCorner(FillHolesCornerQueue& corners, ClosedShape::iterator edge)
 {
-    // std::list::sort is a stable merge sort: equal corners keep their loop order.
-    corners.sort([](const CornerEntry& a, const CornerEntry& b) { return a.value > b.value; });
-    for (CornerEntry& entry : corners)
-        entry.moved = false;
-}
-
-// The same order as SortCorners after a change that moved only a few entries: the others
-// are still in order, so only the moved ones are taken out, sorted and merged back. Ties go
-// by position in the list, exactly as the stable sort would keep them.
-void ResortCorners(CornerList& corners)
-{
-    CornerList moved;
-    size_t rank = 0;
-    for (auto entry = corners.begin(); entry != corners.end();) {
-        entry->rank = rank++;
-        auto next = std::next(entry);
-        if (entry->moved) {
-            entry->moved = false;
-            moved.splice(moved.end(), corners, entry);
-        }
-        entry = next;
-    }
-    auto before = [](const CornerEntry& a, const CornerEntry& b) {
-        return a.value > b.value || (a.value == b.value && a.rank < b.rank);
-    };
-    moved.sort(before);
-    corners.merge(moved, before);
-}
-
-bool RemoveCorner(CornerList& corners, ClosedShape::iterator edge)
-{
-    for (auto entry = corners.begin(); entry != corners.end(); ++entry) {
-        if (entry->edge == edge) {
-            corners.erase(entry);
-            return true;
-        }
-    }
+    if (corners.Remove(edge))
+        return true;
     Utils::Log("Edge not found 2");
     return false;
+}
+
+// UpdateCornerValue on the front's own corner order.
+void UpdateCorner(const GeometryJobFillHoles& job, ClosedShape& loop, ClosedShape::iterator edge,
+                  FillHolesCornerQueue& corners)
+{
+    const auto next = NextWrap(loop, edge);
+    if (edge->end != next->start) {
+        Utils::Log("Error in closed shape");
+        return;
+    }
+    corners.Set(edge, MeasureCorner(job, *edge, *next));
+}
+
+// Keeps the grid of the front's faces up with a loop edge whose face changed.
+void Refile(const GeometryJobFillHoles& job, const ShapeEdge& edge)
+{
+    if (job.frontGrid)
+        job.frontGrid->Add(edge);
+}
+
+void Unfile(const GeometryJobFillHoles& job, const ShapeEdge& edge)
+{
+    if (job.frontGrid)
+        job.frontGrid->Remove(edge);
 }
 
 uint32_t AppendVertex(GeometryJobFillHoles& job, const Math::Point& at)
@@ -230,10 +222,14 @@ bool KeepsClearOfFront(const GeometryJobFillHoles& job, const ClosedShape& loop,
         near.push_back(before);
         near.push_back(after);
     }
-    for (auto other = loop.begin(); other != loop.end(); ++other) {
-        if (std::find(near.begin(), near.end(), other) != near.end() || other->face >= job.faces.size())
-            continue;
-        const Face& face = job.faces[other->face].face;
+    // Whether the face of the loop edge comes nearer than the clearance.
+    const auto tooNear = [&](const ShapeEdge& other) {
+        if (other.face >= job.faces.size())
+            return false;
+        for (const auto& n : near)
+            if (&*n == &other)
+                return false;
+        const Face& face = job.faces[other.face].face;
         const Math::Point& a = PositionOf(job, face.a);
         const Math::Point& b = PositionOf(job, face.b);
         const Math::Point& c = PositionOf(job, face.c);
@@ -242,16 +238,35 @@ bool KeepsClearOfFront(const GeometryJobFillHoles& job, const ClosedShape& loop,
                    v > std::max({pa, pb, pc}) + kFrontClearance;
         };
         if (far(x.x, a.x, b.x, c.x) || far(x.y, a.y, b.y, c.y) || far(x.z, a.z, b.z, c.z))
-            continue;
-        if (DistanceToTriangle(x, a, b, c) < kFrontClearance)
             return false;
+        return DistanceToTriangle(x, a, b, c) < kFrontClearance;
+    };
+    if (job.frontGrid && &job.frontGrid->Loop() == &loop) {
+        // Every face the test above can reach meets this box; the margin covers the rounding
+        // of the box's corners.
+        FillHolesFrontGrid::Box box;
+        const float at[3] = {x.x, x.y, x.z};
+        for (int k = 0; k < 3; ++k) {
+            const float reach = kFrontClearance * 1.01f + 1e-6f * std::fabs(at[k]);
+            box.low[k] = at[k] - reach;
+            box.high[k] = at[k] + reach;
+        }
+        bool clear = true;
+        job.frontGrid->ForEachNear(box, [&](const ShapeEdge& other) {
+            if (clear && tooNear(other))
+                clear = false;
+        });
+        return clear;
     }
+    for (const ShapeEdge& other : loop)
+        if (tooNear(other))
+            return false;
     return true;
 }
 
 // A corner wider than about 135 degrees: a new vertex a short step into the hole, along
 // the corner's bisector and lifted towards the pick normal, splits it in two.
-Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners,
+Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, FillHolesCornerQueue& corners,
                      ClosedShape::iterator p, ClosedShape::iterator q, double value)
 {
     Math::Vector inward = job.CalculateInwardDirection(loop, p) + job.CalculateInwardDirection(loop, q);
@@ -316,9 +331,11 @@ Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& c
         p->end = n;
         q->face = AppendFace(job, n, q->end, cornerVertex);
         q->start = n;
-        job.UpdateCornerValue(loop, PrevWrap(loop, p), corners);
-        job.UpdateCornerValue(loop, p, corners);
-        job.UpdateCornerValue(loop, q, corners);
+        Refile(job, *p);
+        Refile(job, *q);
+        UpdateCorner(job, loop, PrevWrap(loop, p), corners);
+        UpdateCorner(job, loop, p, corners);
+        UpdateCorner(job, loop, q, corners);
         return Step::Changed;
     }
     return Step::Unchanged;
@@ -326,7 +343,7 @@ Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& c
 
 // A corner of up to about 135 degrees is cut off: by one triangle when its outer ends are
 // close, else by a fan whose new loop edge runs straight between them in short pieces.
-Step CloseCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners, ClosedShape::iterator p,
+Step CloseCorner(GeometryJobFillHoles& job, ClosedShape& loop, FillHolesCornerQueue& corners, ClosedShape::iterator p,
                  ClosedShape::iterator q)
 {
     const Math::Point from = PositionOf(job, p->start);
@@ -344,6 +361,8 @@ Step CloseCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corne
         const uint32_t first = p->start;
         const uint32_t last = q->end;
         const auto insertAt = std::next(q);
+        Unfile(job, *p);
+        Unfile(job, *q);
         loop.erase(p);
         loop.erase(q);
         uint32_t previous = first;
@@ -356,20 +375,23 @@ Step CloseCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corne
             edge.end = v;
             edge.face = AppendFace(job, v, cornerVertex, previous);
             added = loop.insert(insertAt, edge);
-            job.UpdateCornerValue(loop, PrevWrap(loop, added), corners);
+            Refile(job, *added);
+            UpdateCorner(job, loop, PrevWrap(loop, added), corners);
             previous = v;
         }
-        job.UpdateCornerValue(loop, added, corners);
+        UpdateCorner(job, loop, added, corners);
         return Step::Changed;
     }
     if (job.frontFaceBudget < 1)
         return Step::Stop;
     q->face = AppendFace(job, q->end, cornerVertex, p->start);
     q->start = p->start;
+    Refile(job, *q);
     RemoveCorner(corners, p);
+    Unfile(job, *p);
     loop.erase(p);
-    job.UpdateCornerValue(loop, q, corners);
-    job.UpdateCornerValue(loop, PrevWrap(loop, q), corners);
+    UpdateCorner(job, loop, q, corners);
+    UpdateCorner(job, loop, PrevWrap(loop, q), corners);
     return Step::Changed;
 }
 
@@ -531,27 +553,47 @@ enum class FrontEnd
     Broken  // the loop turned out not to be closed
 };
 
-// Runs the front over the loop until no corner can be changed any more.
-FrontEnd AdvanceFront(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners)
+// While the front runs, the job's checks find the faces near a new triangle through a grid
+// of the loop's faces, which the steps keep up as they change the loop.
+class FrontGridScope
 {
+public:
+    FrontGridScope(GeometryJobFillHoles& owner, const ClosedShape& loop)
+        : job(owner), grid(owner, loop, FillHolesFrontGrid::CellSideFor(owner, loop))
+    {
+        job.frontGrid = &grid;
+    }
+    ~FrontGridScope() { job.frontGrid = nullptr; }
+    FrontGridScope(const FrontGridScope&) = delete;
+    FrontGridScope& operator=(const FrontGridScope&) = delete;
+
+private:
+    GeometryJobFillHoles& job;
+    FillHolesFrontGrid grid;
+};
+
+// Runs the front over the loop until no corner can be changed any more.
+FrontEnd AdvanceFront(GeometryJobFillHoles& job, ClosedShape& loop, FillHolesCornerQueue& corners)
+{
+    const FrontGridScope grid(job, loop);
     int iteration = 0;
     const size_t longest = kFrontLoopGrowth * loop.size() + 64;
-    auto cursor = corners.begin();
-    while (cursor != corners.end()) {
+    auto cursor = corners.Begin();
+    while (cursor != corners.End()) {
         ++iteration;
         if (loop.size() > longest) {
             Utils::Log("FillEdgesClosedShape: the loop grew to %d edges", int(loop.size()));
             return FrontEnd::Open;
         }
         // Two loop edges left are one edge seen from both sides: the loop is closed.
-        if (corners.size() < 3)
+        if (corners.Size() < 3)
             return FrontEnd::Closed;
-        if (corners.size() != loop.size()) {
+        if (corners.Size() != loop.size()) {
             Utils::Log("Error: different sizes of lists");
             return FrontEnd::Broken;
         }
-        const ClosedShape::iterator p = cursor->edge;
-        const double value = cursor->value;
+        const ClosedShape::iterator p = (*cursor)->edge;
+        const double value = (*cursor)->value;
         const ClosedShape::iterator q = NextWrap(loop, p);
         if (p->end != q->start) {
             Utils::Log("FillEdgesClosedShape: Error in closed shape [iter=%d]", iteration);
@@ -569,13 +611,13 @@ FrontEnd AdvanceFront(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& 
         if (step == Step::Stop || job.frontFaceBudget <= 0)
             return FrontEnd::Open;
         if (step == Step::Changed) {
-            ResortCorners(corners);
-            cursor = corners.begin();
+            corners.Resort();
+            cursor = corners.Begin();
         } else {
             ++cursor;
         }
     }
-    return corners.size() < 3 ? FrontEnd::Closed : FrontEnd::Open;
+    return corners.Size() < 3 ? FrontEnd::Closed : FrontEnd::Open;
 }
 
 } // namespace
@@ -598,14 +640,16 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     Math::Plane base;
     base.SetPlaneFromPointAndNormal(Math::Point(0.0f, 0.0f, 0.0f), pickNormal);
     double highest = -std::numeric_limits<double>::infinity();
-    CornerList corners;
+    std::vector<std::pair<ClosedShape::iterator, double>> values;
+    values.reserve(loop.size());
     for (auto edge = loop.begin(); edge != loop.end(); ++edge) {
         highest = std::max(highest, base.GetPlaneSignedDistance(PositionOf(*this, edge->start)));
-        corners.push_back(CornerEntry{edge, MeasureCorner(*this, *edge, *NextWrap(loop, edge))});
+        values.emplace_back(edge, MeasureCorner(*this, *edge, *NextWrap(loop, edge)));
     }
     // New vertices stay below a cap a little above the rim, so the front cannot run off.
     capPlane.SetPlaneFromPointAndNormal(Math::Point(pickNormal * float(highest + 10.0)), pickNormal);
-    SortCorners(corners);
+    FillHolesCornerQueue corners;
+    corners.Start(values);
 
     // The front cannot close a loop whose faces lie inside it seen along the pick normal (the
     // outline of a whole scan with an open base): its steps turn at most a right angle from
@@ -758,31 +802,48 @@ bool GeometryJobFillHoles::CanAddTriangle(const ClosedShape& loop, ClosedShape::
         }
         return false;
     };
-    for (auto other = loop.begin(); other != loop.end(); ++other) {
-        if (other == edge || other->start == edge->start || other->start == edge->end ||
-            other->end == edge->start || other->end == edge->end)
-            continue;
-        if (other->face >= faces.size())
-            continue;
-        const Face& face = faces[other->face].face;
+    // Whether the face of another loop edge cuts the new triangle or is cut by it.
+    const auto cuts = [&](const ShapeEdge& other) {
+        if (&other == &*edge || other.start == edge->start || other.start == edge->end ||
+            other.end == edge->start || other.end == edge->end)
+            return false;
+        if (other.face >= faces.size())
+            return false;
+        const Face& face = faces[other.face].face;
         const Math::Point& a = PositionOf(*this, face.a);
         const Math::Point& b = PositionOf(*this, face.b);
         const Math::Point& c = PositionOf(*this, face.c);
         if (apart(a, b, c))
-            continue;
+            return false;
         if (SegmentHitsTriangle(triangle, triangleSides, a, b) ||
             SegmentHitsTriangle(triangle, triangleSides, b, c) ||
             SegmentHitsTriangle(triangle, triangleSides, c, a))
-            return false;
+            return true;
         Math::Plane facePlane;
         facePlane.SetPlaneFromPoints(a, b, c);
         Math::Plane faceSides[3];
         SetSidePlanes(faceSides, a, b, c, face.normal);
-        if (SegmentHitsTriangle(facePlane, faceSides, s, t) ||
-            SegmentHitsTriangle(facePlane, faceSides, t, point) ||
-            SegmentHitsTriangle(facePlane, faceSides, point, s))
-            return false;
+        return SegmentHitsTriangle(facePlane, faceSides, s, t) ||
+               SegmentHitsTriangle(facePlane, faceSides, t, point) ||
+               SegmentHitsTriangle(facePlane, faceSides, point, s);
+    };
+    if (frontGrid && &frontGrid->Loop() == &loop) {
+        // The faces whose boxes meet the new triangle's, found through the grid.
+        FillHolesFrontGrid::Box box;
+        for (int k = 0; k < 3; ++k) {
+            box.low[k] = low[k];
+            box.high[k] = high[k];
+        }
+        bool free = true;
+        frontGrid->ForEachNear(box, [&](const ShapeEdge& other) {
+            if (free && cuts(other))
+                free = false;
+        });
+        return free;
     }
+    for (const ShapeEdge& other : loop)
+        if (cuts(other))
+            return false;
     return true;
 }
 
