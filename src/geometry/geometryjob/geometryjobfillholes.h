@@ -232,6 +232,18 @@ public:
     // The grid of the faces of the loop the front is running on, while it runs (null
     // otherwise): CanAddTriangle on that loop looks only at the faces it finds near.
     FillHolesFrontGrid* frontGrid = nullptr;
+    // How far across the pick normal the front's new vertices may go: the loop's extent in
+    // the two directions across it, widened by a margin. Unbounded when the pick normal is
+    // not set.
+    struct FrontReach
+    {
+        bool bounded = false;
+        Math::Vector across;
+        Math::Vector up;
+        double low[2] = {0.0, 0.0};
+        double high[2] = {0.0, 0.0};
+    };
+    FrontReach frontReach;
     // Vertex index ranges [first, end) of walls and bases, kept out of the smoothing.
     std::vector<std::pair<uint32_t, uint32_t>> fixedVertices;
 };

@@ -50,6 +50,12 @@ constexpr double kOnCapTolerance = 2.0 * kCapClearance;
 constexpr float kFrontClearance = 0.2f;
 // Loop edges on either side of a corner whose faces a new vertex there may come near.
 constexpr int kFrontNeighbours = 3;
+// How far beyond the loop's extent across the pick normal a new vertex may go: this share of
+// that extent and a little more. A front that closes the hole stays over it; one that runs
+// away from it (along a loop that runs round faces lying beside the hole) would otherwise
+// pile up faces until its budget is spent, and leave the loop open all the same.
+constexpr double kFrontReachShare = 0.1;
+constexpr double kFrontReachMargin = 1.0;
 
 enum class Step
 {
@@ -69,6 +75,18 @@ template <class List, class It> It PrevWrap(List& list, It it)
     if (it == It(list.begin()))
         it = list.end();
     return --it;
+}
+
+// Whether a new vertex lies beyond the reach of the front.
+bool BeyondReach(const GeometryJobFillHoles& job, const Math::Point& x)
+{
+    const GeometryJobFillHoles::FrontReach& reach = job.frontReach;
+    if (!reach.bounded)
+        return false;
+    const Math::Vector at(x);
+    const double across = at.DotProduct(reach.across), up = at.DotProduct(reach.up);
+    // Written so that NaN is beyond too.
+    return !(across >= reach.low[0] && across <= reach.high[0] && up >= reach.low[1] && up <= reach.high[1]);
 }
 
 bool Straddles(const Math::Plane& plane, const Math::Point& a, const Math::Point& b)
@@ -317,7 +335,7 @@ Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, FillHolesCorn
         const double overCap = job.capPlane.GetPlaneSignedDistance(candidate) + kCapClearance;
         if (overCap > 0.0)
             candidate -= pickNormal * float(overCap);
-        if (job.capPlane.IsPointAbovePlane(candidate, Math::kPlaneSideTolerance))
+        if (job.capPlane.IsPointAbovePlane(candidate, Math::kPlaneSideTolerance) || BeyondReach(job, candidate))
             continue;
         if (!job.CanAddTriangle(loop, p, candidate, true) || !job.CanAddTriangle(loop, q, candidate, true))
             continue;
@@ -545,6 +563,42 @@ int64_t FrontFaceBudget(const GeometryJobFillHoles& job, const ClosedShape& loop
     return std::max<int64_t>(int64_t(faces), 1000);
 }
 
+// The front's reach over the loop (see BeyondReach).
+void SetFrontReach(GeometryJobFillHoles& job, const ClosedShape& loop)
+{
+    GeometryJobFillHoles::FrontReach& reach = job.frontReach;
+    reach = GeometryJobFillHoles::FrontReach();
+    Math::Vector normal(job.pickPlane.normal);
+    if (!(normal.Length() > 0.0f) || loop.empty())
+        return;
+    normal.Normalize();
+    reach.across = std::fabs(normal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
+    reach.across -= normal * float(reach.across.DotProduct(normal));
+    reach.across.Normalize();
+    reach.up = normal.CrossProduct(reach.across);
+    for (int k = 0; k < 2; ++k) {
+        reach.low[k] = std::numeric_limits<double>::infinity();
+        reach.high[k] = -std::numeric_limits<double>::infinity();
+    }
+    for (const ShapeEdge& edge : loop) {
+        const Math::Vector at(PositionOf(job, edge.start));
+        const double along[2] = {at.DotProduct(reach.across), at.DotProduct(reach.up)};
+        for (int k = 0; k < 2; ++k) {
+            reach.low[k] = std::min(reach.low[k], along[k]);
+            reach.high[k] = std::max(reach.high[k], along[k]);
+        }
+    }
+    const double size = std::max(reach.high[0] - reach.low[0], reach.high[1] - reach.low[1]);
+    const double margin = kFrontReachShare * size + kFrontReachMargin;
+    if (!std::isfinite(margin))
+        return;
+    for (int k = 0; k < 2; ++k) {
+        reach.low[k] -= margin;
+        reach.high[k] += margin;
+    }
+    reach.bounded = true;
+}
+
 // How a run of the front ended.
 enum class FrontEnd
 {
@@ -648,6 +702,7 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     }
     // New vertices stay below a cap a little above the rim, so the front cannot run off.
     capPlane.SetPlaneFromPointAndNormal(Math::Point(pickNormal * float(highest + 10.0)), pickNormal);
+    SetFrontReach(*this, loop);
     FillHolesCornerQueue corners;
     corners.Start(values);
 
