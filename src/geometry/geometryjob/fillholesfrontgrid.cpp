@@ -88,7 +88,7 @@ void FillHolesFrontGrid::Add(const ShapeEdge& edge)
         return;
     auto record = std::make_unique<Record>();
     record->edge = &edge;
-    Box box;
+    Box& box = record->box;
     for (int k = 0; k < 3; ++k) {
         box.low[k] = std::numeric_limits<float>::infinity();
         box.high[k] = -std::numeric_limits<float>::infinity();
@@ -101,6 +101,7 @@ void FillHolesFrontGrid::Add(const ShapeEdge& edge)
             box.high[k] = std::max(box.high[k], at[k]);
         }
     }
+    ForgetNear(box);
     record->oversize = !CellRange(box, record->low, record->high) ||
                        double(record->high[0] - record->low[0] + 1) * double(record->high[1] - record->low[1] + 1) *
                                double(record->high[2] - record->low[2] + 1) >
@@ -119,11 +120,83 @@ void FillHolesFrontGrid::Add(const ShapeEdge& edge)
 
 void FillHolesFrontGrid::Remove(const ShapeEdge& edge)
 {
+    // The edge goes or changes: what was found at its corner holds no more.
+    Forget(edge);
     const auto found = records.find(&edge);
     if (found == records.end())
         return;
+    ForgetNear(found->second->box);
     Unfile(*found->second);
     records.erase(found);
+}
+
+void FillHolesFrontGrid::StartRecording() const
+{
+    recording = true;
+    recordedAll = false;
+    recordedAny = false;
+}
+
+void FillHolesFrontGrid::RememberFailure(const ShapeEdge& corner)
+{
+    recording = false;
+    Forget(corner);
+    Failure failure;
+    failure.anyBox = recordedAny;
+    failure.box = recorded;
+    int64_t low[3] = {0, 0, 0}, high[3] = {-1, -1, -1};
+    if (recordedAll ||
+        (recordedAny && (!CellRange(recorded, low, high) ||
+                         double(high[0] - low[0] + 1) * double(high[1] - low[1] + 1) * double(high[2] - low[2] + 1) >
+                             kOversizeCells)))
+        return; // too wide a look to keep track of: the corner is tried again
+    failure.serial = ++serial;
+    failures[&corner] = failure;
+    if (!recordedAny)
+        return;
+    for (int64_t x = low[0]; x <= high[0]; ++x)
+        for (int64_t y = low[1]; y <= high[1]; ++y)
+            for (int64_t z = low[2]; z <= high[2]; ++z)
+                failureCells[Key(x, y, z)].emplace_back(&corner, failure.serial);
+}
+
+void FillHolesFrontGrid::ForgetNear(const Box& box)
+{
+    if (failures.empty())
+        return;
+    int64_t low[3], high[3];
+    if (!CellRange(box, low, high) ||
+        double(high[0] - low[0] + 1) * double(high[1] - low[1] + 1) * double(high[2] - low[2] + 1) > kOversizeCells) {
+        failures.clear();
+        failureCells.clear();
+        return;
+    }
+    const auto meet = [&box](const Box& other) {
+        for (int k = 0; k < 3; ++k)
+            if (other.high[k] < box.low[k] || box.high[k] < other.low[k])
+                return false;
+        return true;
+    };
+    for (int64_t x = low[0]; x <= high[0]; ++x)
+        for (int64_t y = low[1]; y <= high[1]; ++y)
+            for (int64_t z = low[2]; z <= high[2]; ++z) {
+                const auto cell = failureCells.find(Key(x, y, z));
+                if (cell == failureCells.end())
+                    continue;
+                auto& list = cell->second;
+                // Entries of failures forgotten or filed again since are dropped on the way.
+                list.erase(std::remove_if(list.begin(), list.end(),
+                                          [&](const std::pair<const ShapeEdge*, uint64_t>& entry) {
+                                              const auto failure = failures.find(entry.first);
+                                              if (failure == failures.end() || failure->second.serial != entry.second)
+                                                  return true;
+                                              if (!meet(failure->second.box))
+                                                  return false;
+                                              failures.erase(failure);
+                                              return true;
+                                          }),
+                           list.end());
+            }
 }
 
 void FillHolesFrontGrid::Unfile(Record& record)

@@ -7,9 +7,11 @@
 #include "geometry/geometryjob/geometryjobfillholes.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Mivo {
@@ -51,10 +53,24 @@ public:
     // not change the grid.
     template <class Visit> void ForEachNear(const Box& box, Visit visit) const;
 
+    // ---- Corners whose try failed ----
+    // A try at a corner that changed nothing fails again as long as nothing it looked at
+    // changed: the loop edges near the corner along the loop (the caller forgets the corners
+    // there when it changes the loop), and the faces in the boxes its checks queried. The
+    // grid keeps those boxes and forgets a failure when a face filed or taken out meets them.
+    // Between the two calls, the union of the boxes queried is kept.
+    void StartRecording() const;
+    // Remembers that the try at the corner at the end of the edge failed, with the boxes
+    // queried since StartRecording; nothing when a query visited every edge or reached far.
+    void RememberFailure(const ShapeEdge& corner);
+    bool Failed(const ShapeEdge& corner) const { return failures.count(&corner) != 0; }
+    void Forget(const ShapeEdge& corner) { failures.erase(&corner); }
+
 private:
     struct Record
     {
         const ShapeEdge* edge = nullptr;
+        Box box;
         int64_t low[3] = {0, 0, 0};
         int64_t high[3] = {0, 0, 0};
         bool oversize = false; // kept in the list visited by every query
@@ -65,6 +81,8 @@ private:
     bool CellRange(const Box& box, int64_t low[3], int64_t high[3]) const;
     static uint64_t Key(int64_t x, int64_t y, int64_t z);
     void Unfile(Record& record);
+    // Forgets the failures whose queried boxes meet the box.
+    void ForgetNear(const Box& box);
 
     const GeometryJobFillHoles& job;
     const ClosedShape& loop;
@@ -73,14 +91,37 @@ private:
     std::unordered_map<uint64_t, std::vector<Record*>> cells;
     std::vector<Record*> oversize;
     mutable uint64_t stamp = 0;
+
+    mutable bool recording = false;
+    mutable bool recordedAll = false; // a query visited every edge
+    mutable bool recordedAny = false;
+    mutable Box recorded;
+    struct Failure
+    {
+        uint64_t serial = 0;
+        Box box;
+        bool anyBox = false;
+    };
+    std::unordered_map<const ShapeEdge*, Failure> failures;
+    // The failures by the cells their boxes touch, with the serial they were filed under.
+    std::unordered_map<uint64_t, std::vector<std::pair<const ShapeEdge*, uint64_t>>> failureCells;
+    uint64_t serial = 0;
 };
 
 template <class Visit> void FillHolesFrontGrid::ForEachNear(const Box& box, Visit visit) const
 {
+    if (recording) {
+        for (int k = 0; k < 3; ++k) {
+            recorded.low[k] = recordedAny ? std::min(recorded.low[k], box.low[k]) : box.low[k];
+            recorded.high[k] = recordedAny ? std::max(recorded.high[k], box.high[k]) : box.high[k];
+        }
+        recordedAny = true;
+    }
     int64_t low[3], high[3];
     if (!CellRange(box, low, high) ||
         double(high[0] - low[0] + 1) * double(high[1] - low[1] + 1) * double(high[2] - low[2] + 1) >
             double(records.size())) {
+        recordedAll = true;
         for (const auto& entry : records)
             visit(*entry.second->edge);
         return;

@@ -50,6 +50,11 @@ constexpr double kOnCapTolerance = 2.0 * kCapClearance;
 constexpr float kFrontClearance = 0.2f;
 // Loop edges on either side of a corner whose faces a new vertex there may come near.
 constexpr int kFrontNeighbours = 3;
+// How far along the loop a try at a corner looks: the inward direction weighs ten edges on
+// either side (on a loop of at least twenty), the clearance passes over three, and the
+// corner's own two edges; a change of the loop farther away cannot change the try.
+constexpr int kFrontReachAlongLoop = 12;
+constexpr size_t kShortestRememberedLoop = 24;
 // How far beyond the loop's extent across the pick normal a new vertex may go: this share of
 // that extent and a little more. A front that closes the hole stays over it; one that runs
 // away from it (along a loop that runs round faces lying beside the hole) would otherwise
@@ -138,10 +143,21 @@ bool RemoveCorner(FillHolesCornerQueue& corners, ClosedShape::iterator edge)
     return false;
 }
 
-// UpdateCornerValue on the front's own corner order.
+// UpdateCornerValue on the front's own corner order. The loop changed at the edge: a try that
+// failed at a corner near it along the loop may go otherwise now.
 void UpdateCorner(const GeometryJobFillHoles& job, ClosedShape& loop, ClosedShape::iterator edge,
                   FillHolesCornerQueue& corners)
 {
+    if (job.frontGrid) {
+        job.frontGrid->Forget(*edge);
+        auto before = edge, after = edge;
+        for (int k = 0; k < kFrontReachAlongLoop; ++k) {
+            before = PrevWrap(loop, before);
+            after = NextWrap(loop, after);
+            job.frontGrid->Forget(*before);
+            job.frontGrid->Forget(*after);
+        }
+    }
     const auto next = NextWrap(loop, edge);
     if (edge->end != next->start) {
         Utils::Log("Error in closed shape");
@@ -660,8 +676,18 @@ FrontEnd AdvanceFront(GeometryJobFillHoles& job, ClosedShape& loop, FillHolesCor
             ++cursor;
             continue;
         }
+        // A corner that failed stays failed until something its try looked at changes:
+        // passed over at once, as trying it again would.
+        const bool remember = loop.size() >= kShortestRememberedLoop;
+        if (remember && job.frontGrid->Failed(*p)) {
+            ++cursor;
+            continue;
+        }
+        job.frontGrid->StartRecording();
         const Step step = value < kWideCornerValue ? SplitWideCorner(job, loop, corners, p, q, value)
                                                    : CloseCorner(job, loop, corners, p, q);
+        if (step == Step::Unchanged && remember)
+            job.frontGrid->RememberFailure(*p);
         if (step == Step::Stop || job.frontFaceBudget <= 0)
             return FrontEnd::Open;
         if (step == Step::Changed) {
