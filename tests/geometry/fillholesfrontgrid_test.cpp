@@ -329,3 +329,52 @@ TEST(FillHolesFrontGrid, FrontRunningAwayFromItsHoleStaysNearTheLoop)
     EXPECT_LT(made, 20000);
     EXPECT_LT(rim.job.faces.size() - rim.firstNewFace, 20000u);
 }
+
+TEST(FillHolesFrontGrid, FailedCornerIsForgottenWhenAFaceComesOrGoesWhereItsTryLooked)
+{
+    // A slot 20 long in edges of one; a try at the first corner queries a box round the
+    // origin.
+    Rim rim;
+    std::vector<Point> slot;
+    for (int i = 0; i <= 20; ++i)
+        slot.emplace_back(float(i), 0.3f, 0.0f);
+    for (int i = 20; i >= 0; --i)
+        slot.emplace_back(float(i), 0.0f, 0.0f);
+    FrontGridTest::MakePolygonHole(rim, slot);
+    FillHolesFrontGrid grid(rim.job, rim.loop, 0.5f);
+    auto first = rim.loop.begin();
+    auto far = std::next(first, 15);
+    FillHolesFrontGrid::Box look;
+    for (int k = 0; k < 3; ++k) {
+        look.low[k] = -0.2f;
+        look.high[k] = 0.2f;
+    }
+    const auto fail = [&] {
+        grid.StartRecording();
+        grid.ForEachNear(look, [](const Mivo::Geometry::ShapeEdge&) {});
+        grid.RememberFailure(*first);
+    };
+    fail();
+    EXPECT_TRUE(grid.Failed(*first));
+    // A face filed far from the box leaves the failure; one filed inside it ends it.
+    const uint32_t a = rim.AddVertex(Point(30.0f, 0.0f, 0.0f)), b = rim.AddVertex(Point(30.5f, 0.0f, 0.0f)),
+                   c = rim.AddVertex(Point(30.0f, 0.5f, 0.0f));
+    far->face = rim.AddFace(a, b, c);
+    grid.Add(*far);
+    EXPECT_TRUE(grid.Failed(*first));
+    const uint32_t d = rim.AddVertex(Point(0.5f, 0.5f, 0.0f));
+    far->face = rim.AddFace(a, b, d);
+    grid.Add(*far);
+    EXPECT_FALSE(grid.Failed(*first));
+    // So does a face taken out of the box, and the corner's own edge changing.
+    fail();
+    grid.Remove(*far);
+    EXPECT_FALSE(grid.Failed(*first));
+    fail();
+    grid.Add(*first);
+    EXPECT_FALSE(grid.Failed(*first));
+    // A try that queried everything (a box that is not finite) is not remembered.
+    look.low[0] = std::numeric_limits<float>::quiet_NaN();
+    fail();
+    EXPECT_FALSE(grid.Failed(*first));
+}
