@@ -102,7 +102,8 @@ Dome MakeDome(int rim, bool crown)
             // roots and falls over them, fading out towards the occlusal surface.
             const double bulge = 1.0 + 0.06 * std::cos(4.0 * a);
             const double rise = 1.5 * std::cos(2.0 * a) * std::sin(polar);
-            const double cusps = 0.8 * std::pow(std::cos(polar), 2.0) * std::cos(4.0 * a) * (1.0 - std::cos(polar));
+            const double cusps =
+                0.8 * std::pow(std::cos(polar), 2.0) * std::cos(4.0 * a) * (1.0 - std::cos(polar));
             dome.points.emplace_back(float(5.0 * bulge * std::sin(polar) * std::cos(a)),
                                      float(4.0 * bulge * std::sin(polar) * std::sin(a)),
                                      float(rise + 7.0 * std::cos(polar) + cusps));
@@ -166,8 +167,8 @@ struct VolumeOrigin
 {
     double x = 0.0, y = 0.0, z = 0.0;
 };
-double SignedVolume(const std::vector<std::array<double, 3>>& p, const std::vector<std::array<uint32_t, 3>>& t,
-                    const VolumeOrigin& o)
+double SignedVolume(const std::vector<std::array<double, 3>>& p,
+                    const std::vector<std::array<uint32_t, 3>>& t, const VolumeOrigin& o)
 {
     double v = 0.0;
     for (const auto& f : t) {
@@ -514,8 +515,9 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
     }
     QTemporaryDir dir;
     QProcess process;
-    process.start(script, {"--jaw", "upper", "--base", openBase ? "open" : "closed", "--triangles", QString::number(triangles), "--out",
-                           dir.filePath("upper.stl"), "--crowns-json", dir.filePath("upper.json"), "--quiet"});
+    process.start(script, {"--jaw", "upper", "--base", openBase ? "open" : "closed", "--triangles",
+                           QString::number(triangles), "--out", dir.filePath("upper.stl"), "--crowns-json",
+                           dir.filePath("upper.json"), "--quiet"});
     if (!process.waitForFinished(600000) || process.exitCode() != 0) {
         why = "make-sample-jaws did not run";
         return false;
@@ -536,7 +538,8 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
         return Point(-float(a[0].toDouble()) + shift.x, float(a[1].toDouble()) + shift.y,
                      float(a[2].toDouble()) + shift.z);
     };
-    for (const QJsonValue& value : QJsonDocument::fromJson(json.readAll()).object().value("crowns").toArray()) {
+    for (const QJsonValue& value :
+         QJsonDocument::fromJson(json.readAll()).object().value("crowns").toArray()) {
         const QJsonObject record = value.toObject();
         CrownRecord crown;
         const int fdi = record.value("fdi").toInt();
@@ -557,7 +560,8 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
     auto scene = std::make_shared<Mivo::Geometry::Geometry>(&study);
     scene->AddObserver(&study);
     study.AddGeometry(scene);
-    study.SetMaxillaImport(dir.filePath("upper.stl").toStdWString(), Mivo::Studies::Study::ImportSettings(), nullptr);
+    study.SetMaxillaImport(dir.filePath("upper.stl").toStdWString(), Mivo::Studies::Study::ImportSettings(),
+                           nullptr);
     if (!study.Load(nullptr, false, false) || !study.importSucceeded) {
         why = "the import failed";
         return false;
@@ -640,7 +644,8 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
             cut = g->ToothSegmentation(failed, nullptr);
             if (!cut) {
                 for (const CrownRecord& crown : crowns)
-                    if (failed.find(L"Tooth: " + std::to_wstring(crown.tooth < 8 ? 11 + crown.tooth : 13 + crown.tooth) +
+                    if (failed.find(L"Tooth: " +
+                                    std::to_wstring(crown.tooth < 8 ? 11 + crown.tooth : 13 + crown.tooth) +
                                     L" ") != std::wstring::npos)
                         refused.push_back(crown.tooth);
                 why = "the cut failed on " + QString::fromStdWString(failed).toStdString();
@@ -680,7 +685,8 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
         }
         if (object->GetType() == 0x0700)
             base = object;
-        if (object->GetType() > 0 && Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()) &&
+        if (object->GetType() > 0 &&
+            Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()) &&
             !object->IsAttachment() && Mivo::Geometry::Geometry::GetToothMapKey(object->GetType()) == 5)
             molar = object;
     }
@@ -738,7 +744,8 @@ bool Compare(const FillCase& fill, int rounds, const char* key, bool checkVolume
     }
     const double open = OpenVolume(fill.mesh);
     const double difference = std::fabs(ours.volume - cgal.volume) / std::max(1e-9, std::fabs(cgal.volume));
-    const double ow = MedianOf(oursWall), oc = MedianOf(oursCpu), cw = MedianOf(cgalWall), cc = MedianOf(cgalCpu);
+    const double ow = MedianOf(oursWall), oc = MedianOf(oursCpu), cw = MedianOf(cgalWall),
+                 cc = MedianOf(cgalCpu);
     std::printf("  fill holes job:       %10.1f ms wall %10.1f ms cpu, %ld faces added, %s, %ld open edges, "
                 "volume %.1f mm3 (patch %.1f)\n",
                 ow, oc, ours.faces, ours.done ? "result" : "NO RESULT", ours.openEdges, ours.volume,
@@ -749,13 +756,15 @@ bool Compare(const FillCase& fill, int rounds, const char* key, bool checkVolume
     // The patches differ in shape (ours spans the rim as smoothly as it can, CGAL's is faired
     // to the curvature round the rim), so the filled volumes may differ by a few per cent;
     // the check is made on the cut cases, where the hole is a small part of the model.
-    const bool sane = !cgal.done || (ours.done && ours.openEdges == 0 && (!checkVolume || difference <= kVolumeTolerance));
+    const bool sane =
+        !cgal.done || (ours.done && ours.openEdges == 0 && (!checkVolume || difference <= kVolumeTolerance));
     if (cgal.done && ours.done)
         std::printf("  filled volumes differ by %.2f %% of CGAL's\n", difference * 100.0);
     if (ours.done && qEnvironmentVariableIsSet("VELUNDA_FILL_LOG"))
         std::printf("  result digest %016llx\n", static_cast<unsigned long long>(ours.digest));
-    std::printf("RATIO fill-holes-%s/cgal-refine-fair wall %.2f cpu %.2f goal 2 %s%s\n", key, ow / cw, oc / cc,
-                ow / cw <= 2.0 && oc / cc <= 2.0 ? "met" : "MISSED", sane ? "" : ", RESULT NOT SOUND");
+    std::printf("RATIO fill-holes-%s/cgal-refine-fair wall %.2f cpu %.2f goal 2 %s%s\n", key, ow / cw,
+                oc / cc, ow / cw <= 2.0 && oc / cc <= 2.0 ? "met" : "MISSED",
+                sane ? "" : ", RESULT NOT SOUND");
     std::fflush(stdout);
     return sane;
 }
@@ -767,12 +776,15 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // VELUNDA_FILL_LOG=1: the job's log lines on standard error, to see where a fill stops.
     if (qEnvironmentVariableIsSet("VELUNDA_FILL_LOG"))
-        Mivo::Utils::SetLogHandler([](const std::string& line) { std::fprintf(stderr, "log: %s\n", line.c_str()); });
+        Mivo::Utils::SetLogHandler(
+            [](const std::string& line) { std::fprintf(stderr, "log: %s\n", line.c_str()); });
     const int rim = argc > 1 ? std::max(16, std::atoi(argv[1])) : 1000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const int jawTriangles = argc > 3 ? std::max(1000, std::atoi(argv[3])) : 60000;
     const QStringList only = qEnvironmentVariable("VELUNDA_FILL_CASES").split(',', Qt::SkipEmptyParts);
-    const auto wanted = [&only](const char* key) { return only.isEmpty() || only.contains(QString::fromLatin1(key)); };
+    const auto wanted = [&only](const char* key) {
+        return only.isEmpty() || only.contains(QString::fromLatin1(key));
+    };
     bool ok = true;
     if (wanted("dome"))
         ok = Compare(GeneratedCase(rim, false), rounds, "dome", false) && ok;
@@ -789,8 +801,8 @@ int main(int argc, char** argv)
         bool cut = false;
         for (int attempt = 0; attempt < 3 && !cut; ++attempt) {
             refused.clear();
-            cut = CutSampleJaw(jawTriangles, openBase, leftOut, openBase ? unused : crown, openBase ? base : unused,
-                               refused, why);
+            cut = CutSampleJaw(jawTriangles, openBase, leftOut, openBase ? unused : crown,
+                               openBase ? base : unused, refused, why);
             if (!cut && !refused.empty()) {
                 leftOut.insert(leftOut.end(), refused.begin(), refused.end());
                 std::printf("the cut of the jaw with %s base refused %zu teeth; they stay on the jaw\n",
@@ -814,6 +826,7 @@ int main(int argc, char** argv)
     if (wanted("cut-crown"))
         ok = Compare(crown, rounds, "cut-crown", true) && ok;
     if (wanted("jaw-base"))
-        ok = Compare(base, rounds, base.name == "cut jaw base" ? "cut-jaw-base" : "open-jaw-base", true) && ok;
+        ok =
+            Compare(base, rounds, base.name == "cut jaw base" ? "cut-jaw-base" : "open-jaw-base", true) && ok;
     return ok ? 0 : 1;
 }

@@ -151,7 +151,8 @@ TEST(FillHolesFrontGrid, CornerOrderIsTheStableSortOfTheWholeListAfterEveryChang
     FillHolesCornerQueue queue;
     queue.Start(list);
     const auto sortList = [&list] {
-        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
     };
     sortList();
     std::uniform_int_distribution<int> action(0, 9);

@@ -102,10 +102,11 @@ void FillHolesFrontGrid::Add(const ShapeEdge& edge)
         }
     }
     ForgetNear(box);
-    record->oversize = !CellRange(box, record->low, record->high) ||
-                       double(record->high[0] - record->low[0] + 1) * double(record->high[1] - record->low[1] + 1) *
-                               double(record->high[2] - record->low[2] + 1) >
-                           kOversizeCells;
+    record->oversize =
+        !CellRange(box, record->low, record->high) || double(record->high[0] - record->low[0] + 1) *
+                                                              double(record->high[1] - record->low[1] + 1) *
+                                                              double(record->high[2] - record->low[2] + 1) >
+                                                          kOversizeCells;
     Record* filed = record.get();
     records.emplace(&edge, std::move(record));
     if (filed->oversize) {
@@ -145,10 +146,10 @@ void FillHolesFrontGrid::RememberFailure(const ShapeEdge& corner)
     failure.anyBox = recordedAny;
     failure.box = recorded;
     int64_t low[3] = {0, 0, 0}, high[3] = {-1, -1, -1};
-    if (recordedAll ||
-        (recordedAny && (!CellRange(recorded, low, high) ||
-                         double(high[0] - low[0] + 1) * double(high[1] - low[1] + 1) * double(high[2] - low[2] + 1) >
-                             kOversizeCells)))
+    if (recordedAll || (recordedAny && (!CellRange(recorded, low, high) ||
+                                        double(high[0] - low[0] + 1) * double(high[1] - low[1] + 1) *
+                                                double(high[2] - low[2] + 1) >
+                                            kOversizeCells)))
         return; // too wide a look to keep track of: the corner is tried again
     failure.serial = ++serial;
     failures[&corner] = failure;
@@ -166,7 +167,8 @@ void FillHolesFrontGrid::ForgetNear(const Box& box)
         return;
     int64_t low[3], high[3];
     if (!CellRange(box, low, high) ||
-        double(high[0] - low[0] + 1) * double(high[1] - low[1] + 1) * double(high[2] - low[2] + 1) > kOversizeCells) {
+        double(high[0] - low[0] + 1) * double(high[1] - low[1] + 1) * double(high[2] - low[2] + 1) >
+            kOversizeCells) {
         failures.clear();
         failureCells.clear();
         return;
@@ -188,7 +190,8 @@ void FillHolesFrontGrid::ForgetNear(const Box& box)
                 list.erase(std::remove_if(list.begin(), list.end(),
                                           [&](const std::pair<const ShapeEdge*, uint64_t>& entry) {
                                               const auto failure = failures.find(entry.first);
-                                              if (failure == failures.end() || failure->second.serial != entry.second)
+                                              if (failure == failures.end() ||
+                                                  failure->second.serial != entry.second)
                                                   return true;
                                               if (!meet(failure->second.box))
                                                   return false;

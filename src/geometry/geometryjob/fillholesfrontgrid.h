@@ -6,8 +6,8 @@
 // change their face.
 #include "geometry/geometryjob/geometryjobfillholes.h"
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -351,7 +351,8 @@ Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, FillHolesCorn
         const double overCap = job.capPlane.GetPlaneSignedDistance(candidate) + kCapClearance;
         if (overCap > 0.0)
             candidate -= pickNormal * float(overCap);
-        if (job.capPlane.IsPointAbovePlane(candidate, Math::kPlaneSideTolerance) || BeyondReach(job, candidate))
+        if (job.capPlane.IsPointAbovePlane(candidate, Math::kPlaneSideTolerance) ||
+            BeyondReach(job, candidate))
             continue;
         if (!job.CanAddTriangle(loop, p, candidate, true) || !job.CanAddTriangle(loop, q, candidate, true))
             continue;
@@ -377,8 +378,8 @@ Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, FillHolesCorn
 
 // A corner of up to about 135 degrees is cut off: by one triangle when its outer ends are
 // close, else by a fan whose new loop edge runs straight between them in short pieces.
-Step CloseCorner(GeometryJobFillHoles& job, ClosedShape& loop, FillHolesCornerQueue& corners, ClosedShape::iterator p,
-                 ClosedShape::iterator q)
+Step CloseCorner(GeometryJobFillHoles& job, ClosedShape& loop, FillHolesCornerQueue& corners,
+                 ClosedShape::iterator p, ClosedShape::iterator q)
 {
     const Math::Point from = PositionOf(job, p->start);
     const Math::Point to = PositionOf(job, q->end);
@@ -573,7 +574,8 @@ int64_t FrontFaceBudget(const GeometryJobFillHoles& job, const ClosedShape& loop
     // Half the length of the summed cross products: the area of the loop's projection on the
     // plane it lies best in.
     const double area = 0.5 * std::sqrt(x * x + y * y + z * z);
-    const double faces = kFrontBudgetMargin * kFrontFacesPerArea * area + double(kFrontFacesPerEdge) * double(loop.size());
+    const double faces =
+        kFrontBudgetMargin * kFrontFacesPerArea * area + double(kFrontFacesPerEdge) * double(loop.size());
     if (!std::isfinite(faces) || faces >= double(kFaceBudget))
         return kFaceBudget;
     return std::max<int64_t>(int64_t(faces), 1000);
@@ -588,7 +590,8 @@ void SetFrontReach(GeometryJobFillHoles& job, const ClosedShape& loop)
     if (!(normal.Length() > 0.0f) || loop.empty())
         return;
     normal.Normalize();
-    reach.across = std::fabs(normal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
+    reach.across =
+        std::fabs(normal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
     reach.across -= normal * float(reach.across.DotProduct(normal));
     reach.across.Normalize();
     reach.up = normal.CrossProduct(reach.across);
