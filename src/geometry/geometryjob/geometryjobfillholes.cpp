@@ -159,16 +159,17 @@ bool GeometryJobFillHoles::PreparePicks()
     return true;
 }
 
-void GeometryJobFillHoles::RunPipeline()
+void GeometryJobFillHoles::CopySource()
 {
     // Working copies sized to the source before copying.
     const uint32_t vertexCount = source->GetVertexCount();
     const uint32_t faceCount = source->GetFaceCount();
+    std::vector<VertexConnections>().swap(connections);
     pool.reset(new Utils::MemoryPool(10000000));
-    vertices.resize(vertexCount);
+    vertices.assign(vertexCount, WorkVertex());
     for (uint32_t i = 0; i < vertexCount; ++i)
         vertices[i].vertex.position = source->GetVertices()[i].position;
-    faces.resize(faceCount);
+    faces.assign(faceCount, WorkFace());
     for (uint32_t i = 0; i < faceCount; ++i) {
         faces[i].face = source->GetFaces()[i];
         faces[i].kind = 10;
@@ -176,15 +177,27 @@ void GeometryJobFillHoles::RunPipeline()
     }
     sourceVertexCount = int32_t(vertexCount);
     connections = std::vector<VertexConnections>(vertexCount);
+    boundaryEdges.clear();
+    rimEdges.clear();
+    shapes.clear();
+    SurfaceGrid().swap(surfaceGrid);
+    fixedVertices.clear();
+}
 
-    if (!PreparePicks())
-        return;
-
-    // Loops in a plane are closed flat first; the passes below see only the loops left.
-    FillPlanarLoops();
+void GeometryJobFillHoles::NewConnections()
+{
+    std::vector<VertexConnections>().swap(connections);
+    pool.reset(new Utils::MemoryPool(10000000));
     connections = std::vector<VertexConnections>(vertices.size());
     for (VertexConnections& record : connections)
         record.pool = pool.get();
+}
+
+void GeometryJobFillHoles::RunFillingPasses()
+{
+    // Loops in a plane are closed flat first; the passes below see only the loops left.
+    FillPlanarLoops();
+    NewConnections();
 
     // First pass: trim the ragged rim, then cut the largest loop and cover one half. The
     // connections come from the work faces: the source's faces and the flat patches.
@@ -205,11 +218,7 @@ void GeometryJobFillHoles::RunPipeline()
         return;
 
     // Second pass over the grown mesh: close what is left with the advancing front.
-    std::vector<VertexConnections>().swap(connections);
-    pool.reset(new Utils::MemoryPool(10000000));
-    connections = std::vector<VertexConnections>(vertices.size());
-    for (VertexConnections& record : connections)
-        record.pool = pool.get();
+    NewConnections();
     RebuildConnections(connections);
     RemoveSmallEdges(connections);
     RemoveSharpFaces(connections);
@@ -219,7 +228,28 @@ void GeometryJobFillHoles::RunPipeline()
     FillLargestShapes(shapes, false);
     if (!ok)
         return;
+    SmoothFilledRegion();
+}
 
+void GeometryJobFillHoles::RunMembranePasses()
+{
+    // Every loop that is a simple polygon seen along some direction is spanned at once; a
+    // patch that would cross the mesh is taken back, and the front (or the base it falls
+    // back on) closes the largest loop left.
+    FillPlanarLoops(true);
+    NewConnections();
+    RebuildConnections(connections);
+    FindSingleEdges(connections, boundaryEdges);
+    rimEdges = boundaryEdges;
+    FindClosedShapes(boundaryEdges, shapes);
+    FillLargestShapes(shapes, false);
+    if (!ok)
+        return;
+    SmoothFilledRegion();
+}
+
+void GeometryJobFillHoles::SmoothFilledRegion()
+{
     // Smooth the new region and a band of the old rim around it.
     const size_t copied = size_t(sourceVertexCount);
     MarkVerticesNearEdges(rimEdges, 1.0, 0, uint32_t(copied));
@@ -229,10 +259,31 @@ void GeometryJobFillHoles::RunPipeline()
         for (uint32_t i = range.first; i < range.second && i < vertices.size(); ++i)
             vertices[i].used = 0;
     SmoothVertices(20);
+}
 
-    // A surface that is open or crosses itself is no filled model: nothing is handed out.
-    if (!CheckResult())
+void GeometryJobFillHoles::RunPipeline()
+{
+    CopySource();
+    if (!PreparePicks())
         return;
+
+    RunFillingPasses();
+    if (!ok)
+        return;
+    // A surface that is open or crosses itself is no filled model: nothing is handed out.
+    if (!CheckResult()) {
+        // The passes fail where a loop defeats one of their steps: a middle surface that
+        // runs off the mesh, a zipper that cuts a spike of the rim, a remaining loop that no
+        // front closes. Start again from the source and span the loops directly; only when
+        // that is not sound either does the job refuse, with the reason of its last try.
+        Utils::Log("GeometryJobFillHoles: the filling passes gave no sound surface; spanning the loops");
+        CopySource();
+        ok = true;
+        failureText.clear();
+        RunMembranePasses();
+        if (!ok || !CheckResult())
+            return;
+    }
 
     GeometryObjectParameters parameters;
     Math::Matrix placement = owner->GetSceneMatrix();

@@ -131,10 +131,15 @@ public:
     // Closes every boundary loop that lies in a plane (within a hundredth of its size) and
     // is a simple polygon there with a flat patch of refined triangles. A patch that would
     // cross the mesh is taken back (its faces removed) and its loop left to the passes.
-    void FillPlanarLoops();
+    // curved: any loop that is a simple polygon seen along its mean normal (or else along
+    // the pick normal) gets a patch, its inner heights relaxed between the rim's.
+    void FillPlanarLoops(bool curved = false);
     // Appends the patch of one loop; false, nothing added, when the loop is not closed,
-    // passes a vertex twice, is not planar or not simple in its plane.
-    bool FillPlanarLoop(const ClosedShape& loop);
+    // passes a vertex twice, is not planar (unless curved) or not simple in its plane.
+    bool FillPlanarLoop(const ClosedShape& loop, bool curved = false);
+    // Whether nine in ten of the mesh's vertices lie inside the loop seen along the pick
+    // normal: the loop runs round its own faces, as the open edge of a scan does.
+    bool LoopEnclosesItsFaces(const ClosedShape& loop) const;
 
     // ---- Checking the result ----
     // A face that goes into the result: kind 10 and not removed.
@@ -203,6 +208,19 @@ public:
     // PreparePicks when the picks give no plane or no middle direction.
     void RunPipeline();
     bool PreparePicks();
+    // ---- Passes of one run ----
+    // The work arrays made afresh from the source, every per-run list emptied.
+    void CopySource();
+    // A fresh pool and one empty connection record per work vertex.
+    void NewConnections();
+    // The pipeline proper: flat loops, the cut with the middle surface and its joining, the
+    // advancing front, the smoothing.
+    void RunFillingPasses();
+    // What the job falls back on when the pipeline leaves no sound surface: every loop
+    // spanned by a patch over its projection, the largest one left handed to the front.
+    void RunMembranePasses();
+    // Marks the new vertices and the rim's band (not the fixed ranges) and smooths them.
+    void SmoothFilledRegion();
     void FreeWorkData();
     GeometryObject* result = nullptr;
     GeometryObject* source = nullptr;
