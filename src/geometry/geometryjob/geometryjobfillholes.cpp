@@ -114,6 +114,7 @@ void GeometryJobFillHoles::FreeWorkData()
     shapes.clear();
     SurfaceGrid().swap(surfaceGrid);
     fixedVertices.clear();
+    wallTops.clear();
 }
 
 bool GeometryJobFillHoles::PreparePicks()
@@ -182,6 +183,7 @@ void GeometryJobFillHoles::CopySource()
     shapes.clear();
     SurfaceGrid().swap(surfaceGrid);
     fixedVertices.clear();
+    wallTops.clear();
 }
 
 void GeometryJobFillHoles::NewConnections()
@@ -236,13 +238,44 @@ void GeometryJobFillHoles::RunMembranePasses()
     // Every loop that is a simple polygon seen along some direction is spanned at once; a
     // patch that would cross the mesh is taken back, and the front (or the base it falls
     // back on) closes the largest loop left.
+    NewConnections();
+    RebuildConnections(connections);
+    FindSingleEdges(connections, boundaryEdges);
+    const ShapeEdgeList rawRim = boundaryEdges;
+    FindClosedShapes(boundaryEdges, shapes);
+    size_t largest = 0;
+    bool enclosing = false;
+    for (const ClosedShape& shape : shapes)
+        largest = std::max(largest, shape.size());
+    for (const ClosedShape& shape : shapes)
+        enclosing = enclosing || (shape.size() == largest && LoopEnclosesItsFaces(shape));
+    shapes.clear();
+    if (enclosing) {
+        // The base hangs its wall from the rim: the rim is trimmed first as the passes trim
+        // it, so that no ragged face at a scan's edge leans over the wall.
+        boundaryEdges = rawRim;
+        RemoveRimFaces(connections, boundaryEdges, 0.5);
+        RebuildConnections(connections);
+        RemoveSmallEdges(connections);
+        RemoveSharpFaces(connections);
+        FindSingleEdges(connections, boundaryEdges);
+        FindClosedShapes(boundaryEdges, shapes);
+        largest = 0;
+        for (const ClosedShape& shape : shapes)
+            largest = std::max(largest, shape.size());
+        shapes.clear();
+    }
     FillPlanarLoops(true);
     NewConnections();
     RebuildConnections(connections);
     FindSingleEdges(connections, boundaryEdges);
     rimEdges = boundaryEdges;
     FindClosedShapes(boundaryEdges, shapes);
-    FillLargestShapes(shapes, false);
+    // Only a largest loop that got no patch goes on to the front; smaller loops stay open,
+    // as the passes leave them.
+    for (ClosedShape& shape : shapes)
+        if (shape.size() == largest)
+            FillEdgesClosedShape(shape);
     if (!ok)
         return;
     SmoothFilledRegion();
@@ -258,6 +291,9 @@ void GeometryJobFillHoles::SmoothFilledRegion()
     for (const auto& range : fixedVertices)
         for (uint32_t i = range.first; i < range.second && i < vertices.size(); ++i)
             vertices[i].used = 0;
+    for (uint32_t v : wallTops)
+        if (v < vertices.size())
+            vertices[v].used = 0;
     SmoothVertices(20);
 }
 

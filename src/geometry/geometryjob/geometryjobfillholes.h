@@ -219,8 +219,11 @@ public:
     // What the job falls back on when the pipeline leaves no sound surface: every loop
     // spanned by a patch over its projection, the largest one left handed to the front.
     void RunMembranePasses();
-    // Marks the new vertices and the rim's band (not the fixed ranges) and smooths them.
+    // Marks the new vertices and the rim's band (not the fixed ranges, not the wall tops)
+    // and smooths them.
     void SmoothFilledRegion();
+    // The loop vertices a base's wall hangs from, kept out of the smoothing like the wall.
+    std::vector<uint32_t> wallTops;
     void FreeWorkData();
     GeometryObject* result = nullptr;
     GeometryObject* source = nullptr;

@@ -361,8 +361,9 @@ bool GeometryJobFillHoles::CloseLoopWithBase(ClosedShape& loop)
     // The wall and the base keep their exact shape: smoothing would pull the base towards the
     // far corners its long triangles reach.
     fixedVertices.emplace_back(firstVertex, uint32_t(vertices.size()));
-    for (uint32_t v : ring)
-        fixedVertices.emplace_back(v, v + 1);
+    // The loop's own vertices stay too: moved by the smoothing while the wall's rows below
+    // them stay, they would turn the wall's top faces over onto the surface beside them.
+    wallTops.insert(wallTops.end(), ring.begin(), ring.end());
     loop.clear();
     return true;
 }
@@ -998,7 +999,8 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop, bool curved)
                                    double(pickPlane.normal.z)};
         const double pickLength = std::sqrt(pick[0] * pick[0] + pick[1] * pick[1] + pick[2] * pick[2]);
         if (pickLength > 0.0) {
-            const double sense = pick[0] * normal[0] + pick[1] * normal[1] + pick[2] * normal[2] < 0.0 ? -1.0 : 1.0;
+            const double sense =
+                pick[0] * normal[0] + pick[1] * normal[1] + pick[2] * normal[2] < 0.0 ? -1.0 : 1.0;
             for (double& c : pick)
                 c *= sense / pickLength;
             simple = project(pick);
@@ -1138,9 +1140,16 @@ void GeometryJobFillHoles::FillPlanarLoops(bool curved)
     ClosedShapeList loops;
     FindClosedShapes(edges, loops);
 
+    // Curved loops are spanned only where the passes would fill: the loops of the largest
+    // size.
+    size_t largest = 0;
+    for (const ClosedShape& loop : loops)
+        largest = std::max(largest, loop.size());
     const uint32_t firstFace = uint32_t(faces.size());
     std::vector<std::pair<uint32_t, uint32_t>> patches;
     for (const ClosedShape& loop : loops) {
+        if (curved && loop.size() != largest)
+            continue;
         const uint32_t before = uint32_t(faces.size());
         // A curved loop round its own mesh (the open base of a scan) is left to the base,
         // which closes it flat beyond the mesh as a model base is made; a membrane across it
