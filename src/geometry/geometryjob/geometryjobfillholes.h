@@ -131,8 +131,9 @@ public:
     // Closes every boundary loop that lies in a plane (within a hundredth of its size) and
     // is a simple polygon there with a flat patch of refined triangles. A patch that would
     // cross the mesh is taken back (its faces removed) and its loop left to the passes.
-    // curved: any loop that is a simple polygon seen along its mean normal (or else along
-    // the pick normal) gets a patch, its inner heights relaxed between the rim's.
+    // curved: a largest loop that is a simple polygon seen along the pick normal (or else
+    // along its mean normal) gets a patch, its inner heights relaxed between the rim's,
+    // unless the patch would cross the mesh.
     void FillPlanarLoops(bool curved = false);
     // Appends the patch of one loop; false, nothing added, when the loop is not closed,
     // passes a vertex twice, is not planar (unless curved) or not simple in its plane.
@@ -140,6 +141,9 @@ public:
     // Whether nine in ten of the mesh's vertices lie inside the loop seen along the pick
     // normal: the loop runs round its own faces, as the open edge of a scan does.
     bool LoopEnclosesItsFaces(const ClosedShape& loop) const;
+    // The patch of one loop seen along its mean normal, or along the pick normal; curved
+    // lets the loop stand out of that plane.
+    bool SpanLoop(const ClosedShape& loop, bool curved, bool alongPick);
 
     // ---- Checking the result ----
     // A face that goes into the result: kind 10 and not removed.

@@ -896,6 +896,32 @@ struct Patch
 
 bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop, bool curved)
 {
+    if (!curved)
+        return SpanLoop(loop, false, false);
+    // A curved loop is spanned seen along the pick normal first, the axis the crowns stand
+    // on, along which their walls rise; then along the loop's mean normal, which a rim cut
+    // along a wavy gum line can tilt until the walls lean across it. A patch that would
+    // cross the mesh is taken back before the next try.
+    for (const bool alongPick : {true, false}) {
+        const size_t firstVertex = vertices.size();
+        const size_t firstFace = faces.size();
+        const size_t fixedRanges = fixedVertices.size();
+        if (!SpanLoop(loop, true, alongPick))
+            continue;
+        std::vector<uint8_t> flagged(faces.size(), 0);
+        std::fill(flagged.begin() + std::ptrdiff_t(firstFace), flagged.end(), uint8_t(1));
+        if (FindCrossingFaces(flagged).empty())
+            return true;
+        Utils::Log("Curved patch of %d faces would cross the mesh", int(faces.size() - firstFace));
+        vertices.resize(firstVertex);
+        faces.resize(firstFace);
+        fixedVertices.resize(fixedRanges);
+    }
+    return false;
+}
+
+bool GeometryJobFillHoles::SpanLoop(const ClosedShape& loop, bool curved, bool alongPick)
+{
     namespace fp = FillHolesPlanar;
     const size_t n = loop.size();
     if (n < 3)
@@ -991,10 +1017,11 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop, bool curved)
         area *= 0.5;
         return area > 0.0 && fp::IsSimple(patch.points);
     };
-    bool simple = project(normal);
-    if (!simple && curved) {
-        // A curved loop that folds over itself seen along its mean normal may still be simple
-        // seen along the pick normal, the way the crowns face; the loop must run left there.
+    bool simple = false;
+    if (!alongPick) {
+        simple = project(normal);
+    } else {
+        // The loop must run left about the direction it is seen along.
         std::array<double, 3> pick{double(pickPlane.normal.x), double(pickPlane.normal.y),
                                    double(pickPlane.normal.z)};
         const double pickLength = std::sqrt(pick[0] * pick[0] + pick[1] * pick[1] + pick[2] * pick[2]);
