@@ -235,9 +235,10 @@ void GeometryJobFillHoles::RunFillingPasses()
 
 void GeometryJobFillHoles::RunMembranePasses()
 {
-    // Every loop that is a simple polygon seen along some direction is spanned at once; a
-    // patch that would cross the mesh is taken back, and the front (or the base it falls
-    // back on) closes the largest loop left.
+    // Each largest loop that is a simple polygon seen along the pick normal or its mean
+    // normal is spanned at once; a patch that would cross the mesh is taken back, and the
+    // front (or the base it falls back on) closes a largest loop left. A loop round its own
+    // mesh goes to the base straight away.
     NewConnections();
     RebuildConnections(connections);
     FindSingleEdges(connections, boundaryEdges);

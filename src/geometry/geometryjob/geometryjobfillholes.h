@@ -138,12 +138,6 @@ public:
     // Appends the patch of one loop; false, nothing added, when the loop is not closed,
     // passes a vertex twice, is not planar (unless curved) or not simple in its plane.
     bool FillPlanarLoop(const ClosedShape& loop, bool curved = false);
-    // Whether nine in ten of the mesh's vertices lie inside the loop seen along the pick
-    // normal: the loop runs round its own faces, as the open edge of a scan does.
-    bool LoopEnclosesItsFaces(const ClosedShape& loop) const;
-    // The patch of one loop seen along its mean normal, or along the pick normal; curved
-    // lets the loop stand out of that plane.
-    bool SpanLoop(const ClosedShape& loop, bool curved, bool alongPick);
 
     // ---- Checking the result ----
     // A face that goes into the result: kind 10 and not removed.
@@ -220,9 +214,17 @@ public:
     // The pipeline proper: flat loops, the cut with the middle surface and its joining, the
     // advancing front, the smoothing.
     void RunFillingPasses();
-    // What the job falls back on when the pipeline leaves no sound surface: every loop
-    // spanned by a patch over its projection, the largest one left handed to the front.
+    // What the job falls back on when the pipeline leaves no sound surface: the largest
+    // loops spanned by patches over a projection where they are simple polygons, a loop
+    // round its own mesh or one whose patch would cross the mesh handed to the front and
+    // the flat base it falls back on.
     void RunMembranePasses();
+    // Whether nine in ten of the mesh's vertices lie inside the loop seen along the pick
+    // normal: the loop runs round its own faces, as the open edge of a scan does.
+    bool LoopEnclosesItsFaces(const ClosedShape& loop) const;
+    // The patch of one loop seen along its mean normal, or along the pick normal; curved
+    // lets the loop stand out of that plane.
+    bool SpanLoop(const ClosedShape& loop, bool curved, bool alongPick);
     // Marks the new vertices and the rim's band (not the fixed ranges, not the wall tops)
     // and smooths them.
     void SmoothFilledRegion();
