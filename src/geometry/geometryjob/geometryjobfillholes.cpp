@@ -114,6 +114,7 @@ void GeometryJobFillHoles::FreeWorkData()
     shapes.clear();
     SurfaceGrid().swap(surfaceGrid);
     fixedVertices.clear();
+    wallTops.clear();
 }
 
 bool GeometryJobFillHoles::PreparePicks()
@@ -159,16 +160,17 @@ bool GeometryJobFillHoles::PreparePicks()
     return true;
 }
 
-void GeometryJobFillHoles::RunPipeline()
+void GeometryJobFillHoles::CopySource()
 {
     // Working copies sized to the source before copying.
     const uint32_t vertexCount = source->GetVertexCount();
     const uint32_t faceCount = source->GetFaceCount();
+    std::vector<VertexConnections>().swap(connections);
     pool.reset(new Utils::MemoryPool(10000000));
-    vertices.resize(vertexCount);
+    vertices.assign(vertexCount, WorkVertex());
     for (uint32_t i = 0; i < vertexCount; ++i)
         vertices[i].vertex.position = source->GetVertices()[i].position;
-    faces.resize(faceCount);
+    faces.assign(faceCount, WorkFace());
     for (uint32_t i = 0; i < faceCount; ++i) {
         faces[i].face = source->GetFaces()[i];
         faces[i].kind = 10;
@@ -176,15 +178,28 @@ void GeometryJobFillHoles::RunPipeline()
     }
     sourceVertexCount = int32_t(vertexCount);
     connections = std::vector<VertexConnections>(vertexCount);
+    boundaryEdges.clear();
+    rimEdges.clear();
+    shapes.clear();
+    SurfaceGrid().swap(surfaceGrid);
+    fixedVertices.clear();
+    wallTops.clear();
+}
 
-    if (!PreparePicks())
-        return;
-
-    // Loops in a plane are closed flat first; the passes below see only the loops left.
-    FillPlanarLoops();
+void GeometryJobFillHoles::NewConnections()
+{
+    std::vector<VertexConnections>().swap(connections);
+    pool.reset(new Utils::MemoryPool(10000000));
     connections = std::vector<VertexConnections>(vertices.size());
     for (VertexConnections& record : connections)
         record.pool = pool.get();
+}
+
+void GeometryJobFillHoles::RunFillingPasses()
+{
+    // Loops in a plane are closed flat first; the passes below see only the loops left.
+    FillPlanarLoops();
+    NewConnections();
 
     // First pass: trim the ragged rim, then cut the largest loop and cover one half. The
     // connections come from the work faces: the source's faces and the flat patches.
@@ -205,11 +220,7 @@ void GeometryJobFillHoles::RunPipeline()
         return;
 
     // Second pass over the grown mesh: close what is left with the advancing front.
-    std::vector<VertexConnections>().swap(connections);
-    pool.reset(new Utils::MemoryPool(10000000));
-    connections = std::vector<VertexConnections>(vertices.size());
-    for (VertexConnections& record : connections)
-        record.pool = pool.get();
+    NewConnections();
     RebuildConnections(connections);
     RemoveSmallEdges(connections);
     RemoveSharpFaces(connections);
@@ -219,7 +230,60 @@ void GeometryJobFillHoles::RunPipeline()
     FillLargestShapes(shapes, false);
     if (!ok)
         return;
+    SmoothFilledRegion();
+}
 
+void GeometryJobFillHoles::RunMembranePasses()
+{
+    // Each largest loop that is a simple polygon seen along the pick normal or its mean
+    // normal is spanned at once; a patch that would cross the mesh is taken back, and the
+    // front (or the base it falls back on) closes a largest loop left. A loop round its own
+    // mesh goes to the base straight away.
+    NewConnections();
+    RebuildConnections(connections);
+    FindSingleEdges(connections, boundaryEdges);
+    const ShapeEdgeList rawRim = boundaryEdges;
+    FindClosedShapes(boundaryEdges, shapes);
+    size_t largest = 0;
+    bool enclosing = false;
+    for (const ClosedShape& shape : shapes)
+        largest = std::max(largest, shape.size());
+    for (const ClosedShape& shape : shapes)
+        enclosing = enclosing || (shape.size() == largest && LoopEnclosesItsFaces(shape));
+    shapes.clear();
+    if (enclosing) {
+        // The base hangs its wall from the rim: the rim is trimmed first as the passes trim
+        // it, so that no ragged face at a scan's edge leans over the wall.
+        boundaryEdges = rawRim;
+        RemoveRimFaces(connections, boundaryEdges, 0.5);
+        RebuildConnections(connections);
+        RemoveSmallEdges(connections);
+        RemoveSharpFaces(connections);
+        FindSingleEdges(connections, boundaryEdges);
+        FindClosedShapes(boundaryEdges, shapes);
+        largest = 0;
+        for (const ClosedShape& shape : shapes)
+            largest = std::max(largest, shape.size());
+        shapes.clear();
+    }
+    FillPlanarLoops(true);
+    NewConnections();
+    RebuildConnections(connections);
+    FindSingleEdges(connections, boundaryEdges);
+    rimEdges = boundaryEdges;
+    FindClosedShapes(boundaryEdges, shapes);
+    // Only a largest loop that got no patch goes on to the front; smaller loops stay open,
+    // as the passes leave them.
+    for (ClosedShape& shape : shapes)
+        if (shape.size() == largest)
+            FillEdgesClosedShape(shape);
+    if (!ok)
+        return;
+    SmoothFilledRegion();
+}
+
+void GeometryJobFillHoles::SmoothFilledRegion()
+{
     // Smooth the new region and a band of the old rim around it.
     const size_t copied = size_t(sourceVertexCount);
     MarkVerticesNearEdges(rimEdges, 1.0, 0, uint32_t(copied));
@@ -228,11 +292,35 @@ void GeometryJobFillHoles::RunPipeline()
     for (const auto& range : fixedVertices)
         for (uint32_t i = range.first; i < range.second && i < vertices.size(); ++i)
             vertices[i].used = 0;
+    for (uint32_t v : wallTops)
+        if (v < vertices.size())
+            vertices[v].used = 0;
     SmoothVertices(20);
+}
 
-    // A surface that is open or crosses itself is no filled model: nothing is handed out.
-    if (!CheckResult())
+void GeometryJobFillHoles::RunPipeline()
+{
+    CopySource();
+    if (!PreparePicks())
         return;
+
+    RunFillingPasses();
+    if (!ok)
+        return;
+    // A surface that is open or crosses itself is no filled model: nothing is handed out.
+    if (!CheckResult()) {
+        // The passes fail where a loop defeats one of their steps: a middle surface that
+        // runs off the mesh, a zipper that cuts a spike of the rim, a remaining loop that no
+        // front closes. Start again from the source and span the loops directly; only when
+        // that is not sound either does the job refuse, with the reason of its last try.
+        Utils::Log("GeometryJobFillHoles: the filling passes gave no sound surface; spanning the loops");
+        CopySource();
+        ok = true;
+        failureText.clear();
+        RunMembranePasses();
+        if (!ok || !CheckResult())
+            return;
+    }
 
     GeometryObjectParameters parameters;
     Math::Matrix placement = owner->GetSceneMatrix();

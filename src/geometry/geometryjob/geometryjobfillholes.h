@@ -132,10 +132,13 @@ public:
     // Closes every boundary loop that lies in a plane (within a hundredth of its size) and
     // is a simple polygon there with a flat patch of refined triangles. A patch that would
     // cross the mesh is taken back (its faces removed) and its loop left to the passes.
-    void FillPlanarLoops();
+    // curved: a largest loop that is a simple polygon seen along the pick normal (or else
+    // along its mean normal) gets a patch, its inner heights relaxed between the rim's,
+    // unless the patch would cross the mesh.
+    void FillPlanarLoops(bool curved = false);
     // Appends the patch of one loop; false, nothing added, when the loop is not closed,
-    // passes a vertex twice, is not planar or not simple in its plane.
-    bool FillPlanarLoop(const ClosedShape& loop);
+    // passes a vertex twice, is not planar (unless curved) or not simple in its plane.
+    bool FillPlanarLoop(const ClosedShape& loop, bool curved = false);
 
     // ---- Checking the result ----
     // A face that goes into the result: kind 10 and not removed.
@@ -204,6 +207,30 @@ public:
     // PreparePicks when the picks give no plane or no middle direction.
     void RunPipeline();
     bool PreparePicks();
+    // ---- Passes of one run ----
+    // The work arrays made afresh from the source, every per-run list emptied.
+    void CopySource();
+    // A fresh pool and one empty connection record per work vertex.
+    void NewConnections();
+    // The pipeline proper: flat loops, the cut with the middle surface and its joining, the
+    // advancing front, the smoothing.
+    void RunFillingPasses();
+    // What the job falls back on when the pipeline leaves no sound surface: the largest
+    // loops spanned by patches over a projection where they are simple polygons, a loop
+    // round its own mesh or one whose patch would cross the mesh handed to the front and
+    // the flat base it falls back on.
+    void RunMembranePasses();
+    // Whether nine in ten of the mesh's vertices lie inside the loop seen along the pick
+    // normal: the loop runs round its own faces, as the open edge of a scan does.
+    bool LoopEnclosesItsFaces(const ClosedShape& loop) const;
+    // The patch of one loop seen along its mean normal, or along the pick normal; curved
+    // lets the loop stand out of that plane.
+    bool SpanLoop(const ClosedShape& loop, bool curved, bool alongPick);
+    // Marks the new vertices and the rim's band (not the fixed ranges, not the wall tops)
+    // and smooths them.
+    void SmoothFilledRegion();
+    // The loop vertices a base's wall hangs from, kept out of the smoothing like the wall.
+    std::vector<uint32_t> wallTops;
     void FreeWorkData();
     GeometryObject* result = nullptr;
     GeometryObject* source = nullptr;

@@ -361,6 +361,9 @@ bool GeometryJobFillHoles::CloseLoopWithBase(ClosedShape& loop)
     // The wall and the base keep their exact shape: smoothing would pull the base towards the
     // far corners its long triangles reach.
     fixedVertices.emplace_back(firstVertex, uint32_t(vertices.size()));
+    // The loop's own vertices stay too: moved by the smoothing while the wall's rows below
+    // them stay, they would turn the wall's top faces over onto the surface beside them.
+    wallTops.insert(wallTops.end(), ring.begin(), ring.end());
     loop.clear();
     return true;
 }
@@ -380,6 +383,9 @@ constexpr double kPlanarShare = 0.01;
 constexpr double kMaximumPatchFaces = 2.0e6;
 // Evening-out passes over the inner points.
 constexpr int kSmoothingPasses = 4;
+// Passes that relax the heights of a curved loop's patch (Gauss-Seidel, so a few hundred
+// carry the rim's heights across a patch of some thousand points).
+constexpr int kHeightRelaxingPasses = 300;
 
 using P2 = std::array<double, 2>;
 
@@ -812,6 +818,32 @@ struct Patch
         return true;
     }
 
+    // Sets each inner point's height to the mean of its neighbours' heights, passes times;
+    // the rim's heights stay.
+    void RelaxHeights(int passes)
+    {
+        if (points.size() <= rimCount)
+            return;
+        std::vector<std::vector<uint32_t>> around(points.size());
+        for (const Triangle& t : triangles)
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t v = t[size_t(k)], w = t[size_t((k + 1) % 3)];
+                if (v >= rimCount)
+                    around[v].push_back(w);
+                if (w >= rimCount)
+                    around[w].push_back(v);
+            }
+        for (int pass = 0; pass < passes; ++pass)
+            for (uint32_t v = uint32_t(rimCount); v < points.size(); ++v) {
+                if (around[v].empty())
+                    continue;
+                double sum = 0.0;
+                for (uint32_t w : around[v])
+                    sum += heights[w];
+                heights[v] = sum / double(around[v].size());
+            }
+    }
+
     // Moves each inner point towards the mean of its neighbours, where no triangle around it
     // would turn over or shrink to a sliver.
     void Smooth(int passes)
@@ -862,7 +894,33 @@ struct Patch
 } // namespace FillHolesPlanar
 } // namespace
 
-bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
+bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop, bool curved)
+{
+    if (!curved)
+        return SpanLoop(loop, false, false);
+    // A curved loop is spanned seen along the pick normal first, the axis the crowns stand
+    // on, along which their walls rise; then along the loop's mean normal, which a rim cut
+    // along a wavy gum line can tilt until the walls lean across it. A patch that would
+    // cross the mesh is taken back before the next try.
+    for (const bool alongPick : {true, false}) {
+        const size_t firstVertex = vertices.size();
+        const size_t firstFace = faces.size();
+        const size_t fixedRanges = fixedVertices.size();
+        if (!SpanLoop(loop, true, alongPick))
+            continue;
+        std::vector<uint8_t> flagged(faces.size(), 0);
+        std::fill(flagged.begin() + std::ptrdiff_t(firstFace), flagged.end(), uint8_t(1));
+        if (FindCrossingFaces(flagged).empty())
+            return true;
+        Utils::Log("Curved patch of %d faces would cross the mesh", int(faces.size() - firstFace));
+        vertices.resize(firstVertex);
+        faces.resize(firstFace);
+        fixedVertices.resize(fixedRanges);
+    }
+    return false;
+}
+
+bool GeometryJobFillHoles::SpanLoop(const ClosedShape& loop, bool curved, bool alongPick)
 {
     namespace fp = FillHolesPlanar;
     const size_t n = loop.size();
@@ -916,43 +974,67 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
         farthest =
             std::max(farthest, std::fabs((p[0] - centre[0]) * normal[0] + (p[1] - centre[1]) * normal[1] +
                                          (p[2] - centre[2]) * normal[2]));
-    if (farthest > fp::kPlanarShare * 2.0 * size)
+    if (!curved && farthest > fp::kPlanarShare * 2.0 * size)
         return false;
 
-    // A frame in the plane: the loop runs left about the normal there.
-    std::array<double, 3> across = std::fabs(normal[0]) < 0.9 ? std::array<double, 3>{1.0, 0.0, 0.0}
-                                                              : std::array<double, 3>{0.0, 1.0, 0.0};
-    const double along = across[0] * normal[0] + across[1] * normal[1] + across[2] * normal[2];
-    for (size_t k = 0; k < 3; ++k)
-        across[k] -= normal[k] * along;
-    const double acrossLength =
-        std::sqrt(across[0] * across[0] + across[1] * across[1] + across[2] * across[2]);
-    for (double& c : across)
-        c /= acrossLength;
-    const std::array<double, 3> up{normal[1] * across[2] - normal[2] * across[1],
-                                   normal[2] * across[0] - normal[0] * across[2],
-                                   normal[0] * across[1] - normal[1] * across[0]};
     fp::Patch patch;
     patch.rimCount = n;
     patch.points.resize(n);
     patch.heights.resize(n);
     std::vector<double> rimLengths(n);
     for (size_t i = 0; i < n; ++i) {
-        const std::array<double, 3> d{at[i][0] - centre[0], at[i][1] - centre[1], at[i][2] - centre[2]};
-        patch.points[i] = {d[0] * across[0] + d[1] * across[1] + d[2] * across[2],
-                           d[0] * up[0] + d[1] * up[1] + d[2] * up[2]};
-        patch.heights[i] = d[0] * normal[0] + d[1] * normal[1] + d[2] * normal[2];
         const auto& q = at[(i + 1) % n];
         rimLengths[i] =
             std::sqrt((q[0] - at[i][0]) * (q[0] - at[i][0]) + (q[1] - at[i][1]) * (q[1] - at[i][1]) +
                       (q[2] - at[i][2]) * (q[2] - at[i][2]));
     }
+    std::array<double, 3> across{0.0, 0.0, 0.0}, up{0.0, 0.0, 0.0};
     double area = 0.0;
-    for (size_t i = 0; i < n; ++i)
-        area += fp::Area2(patch.points[0], patch.points[i], patch.points[(i + 1) % n]);
-    area *= 0.5;
-    if (!(area > 0.0) || !fp::IsSimple(patch.points)) {
-        Utils::Log("Planar loop of %d edges is no simple polygon", int(n));
+    // The loop seen along the normal, in a frame in which it runs left; false when it is no
+    // simple polygon there.
+    const auto project = [&](const std::array<double, 3>& towards) {
+        normal = towards;
+        across = std::fabs(normal[0]) < 0.9 ? std::array<double, 3>{1.0, 0.0, 0.0}
+                                            : std::array<double, 3>{0.0, 1.0, 0.0};
+        const double along = across[0] * normal[0] + across[1] * normal[1] + across[2] * normal[2];
+        for (size_t k = 0; k < 3; ++k)
+            across[k] -= normal[k] * along;
+        const double acrossLength =
+            std::sqrt(across[0] * across[0] + across[1] * across[1] + across[2] * across[2]);
+        for (double& c : across)
+            c /= acrossLength;
+        up = {normal[1] * across[2] - normal[2] * across[1], normal[2] * across[0] - normal[0] * across[2],
+              normal[0] * across[1] - normal[1] * across[0]};
+        for (size_t i = 0; i < n; ++i) {
+            const std::array<double, 3> d{at[i][0] - centre[0], at[i][1] - centre[1], at[i][2] - centre[2]};
+            patch.points[i] = {d[0] * across[0] + d[1] * across[1] + d[2] * across[2],
+                               d[0] * up[0] + d[1] * up[1] + d[2] * up[2]};
+            patch.heights[i] = d[0] * normal[0] + d[1] * normal[1] + d[2] * normal[2];
+        }
+        area = 0.0;
+        for (size_t i = 0; i < n; ++i)
+            area += fp::Area2(patch.points[0], patch.points[i], patch.points[(i + 1) % n]);
+        area *= 0.5;
+        return area > 0.0 && fp::IsSimple(patch.points);
+    };
+    bool simple = false;
+    if (!alongPick) {
+        simple = project(normal);
+    } else {
+        // The loop must run left about the direction it is seen along.
+        std::array<double, 3> pick{double(pickPlane.normal.x), double(pickPlane.normal.y),
+                                   double(pickPlane.normal.z)};
+        const double pickLength = std::sqrt(pick[0] * pick[0] + pick[1] * pick[1] + pick[2] * pick[2]);
+        if (pickLength > 0.0) {
+            const double sense =
+                pick[0] * normal[0] + pick[1] * normal[1] + pick[2] * normal[2] < 0.0 ? -1.0 : 1.0;
+            for (double& c : pick)
+                c *= sense / pickLength;
+            simple = project(pick);
+        }
+    }
+    if (!simple) {
+        Utils::Log("%s loop of %d edges is no simple polygon", curved ? "Curved" : "Planar", int(n));
         return false;
     }
     // Slivers are kept out: a triangle must stand several float roundings of the positions
@@ -983,6 +1065,10 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
     patch.Refine(length * 1.5, size_t(fp::kMaximumPatchFaces / 2));
     patch.Smooth(fp::kSmoothingPasses);
     patch.LegalizeAll();
+    // Over a curved loop the inner points' heights are relaxed to the mean of their
+    // neighbours', so that the patch spans the rim's heights as a taut membrane.
+    if (curved)
+        patch.RelaxHeights(fp::kHeightRelaxingPasses);
 
     // Inner points go in the plane, lifted by their heights; the faces run the rim's edges
     // backwards, as a neighbour of the rim's faces must.
@@ -1016,7 +1102,60 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
     return true;
 }
 
-void GeometryJobFillHoles::FillPlanarLoops()
+bool GeometryJobFillHoles::LoopEnclosesItsFaces(const ClosedShape& loop) const
+{
+    Math::Vector normal(pickPlane.normal);
+    if (!(normal.Length() > 0.0f) || loop.size() < 3)
+        return false;
+    normal.Normalize();
+    Math::Vector across =
+        std::fabs(normal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
+    across -= normal * float(across.DotProduct(normal));
+    across.Normalize();
+    const Math::Vector up = normal.CrossProduct(across);
+    const auto flat = [&](uint32_t v) {
+        const Math::Vector at(vertices[v].vertex.position);
+        return Vec2{double(at.DotProduct(across)), double(at.DotProduct(up))};
+    };
+    std::vector<Vec2> polygon;
+    polygon.reserve(loop.size());
+    for (const ShapeEdge& edge : loop) {
+        if (edge.start >= vertices.size())
+            return false;
+        polygon.push_back(flat(edge.start));
+    }
+    std::vector<uint8_t> used(vertices.size(), 0);
+    std::vector<uint32_t> usedList;
+    for (const WorkFace& work : faces) {
+        if (work.removed || work.kind != 10)
+            continue;
+        for (uint32_t v : {work.face.a, work.face.b, work.face.c})
+            if (v < used.size() && !used[v]) {
+                used[v] = 1;
+                usedList.push_back(v);
+            }
+    }
+    if (usedList.empty())
+        return false;
+    // A sample of the mesh's vertices is enough to tell: nine in ten inside.
+    const size_t stride = std::max<size_t>(1, usedList.size() / 2048);
+    size_t tested = 0, inside = 0;
+    for (size_t k = 0; k < usedList.size(); k += stride) {
+        const Vec2 x = flat(usedList[k]);
+        bool in = false;
+        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            const Vec2& a = polygon[i];
+            const Vec2& b = polygon[j];
+            if ((a[1] > x[1]) != (b[1] > x[1]) && x[0] < a[0] + (b[0] - a[0]) * (x[1] - a[1]) / (b[1] - a[1]))
+                in = !in;
+        }
+        ++tested;
+        inside += in ? 1 : 0;
+    }
+    return inside * 10 >= tested * 9;
+}
+
+void GeometryJobFillHoles::FillPlanarLoops(bool curved)
 {
     std::vector<VertexConnections> lists(vertices.size());
     for (VertexConnections& record : lists)
@@ -1028,11 +1167,23 @@ void GeometryJobFillHoles::FillPlanarLoops()
     ClosedShapeList loops;
     FindClosedShapes(edges, loops);
 
+    // Curved loops are spanned only where the passes would fill: the loops of the largest
+    // size.
+    size_t largest = 0;
+    for (const ClosedShape& loop : loops)
+        largest = std::max(largest, loop.size());
     const uint32_t firstFace = uint32_t(faces.size());
     std::vector<std::pair<uint32_t, uint32_t>> patches;
     for (const ClosedShape& loop : loops) {
+        if (curved && loop.size() != largest)
+            continue;
         const uint32_t before = uint32_t(faces.size());
-        if (FillPlanarLoop(loop))
+        // A curved loop round its own mesh (the open base of a scan) is left to the base,
+        // which closes it flat beyond the mesh as a model base is made; a membrane across it
+        // would cut the model's volume short.
+        if (curved && LoopEnclosesItsFaces(loop))
+            continue;
+        if (FillPlanarLoop(loop, curved))
             patches.emplace_back(before, uint32_t(faces.size()));
     }
     if (patches.empty())
@@ -1051,7 +1202,7 @@ void GeometryJobFillHoles::FillPlanarLoops()
         for (uint32_t f = patch.first; f < patch.second; ++f)
             faces[f].removed = 1;
     }
-    Utils::Log("Closed %d planar loops", int(patches.size()));
+    Utils::Log("Closed %d %s loops", int(patches.size()), curved ? "curved" : "planar");
 }
 
 } // namespace Geometry
