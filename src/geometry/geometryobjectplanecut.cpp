@@ -300,7 +300,8 @@ void GeometryObject::IntersectWithPlane(const Math::Matrix& sceneMatrix, const M
         // The vertex pairs through the new numbers; one whose vertex the part lacks becomes 0.
         part->segmentList = segmentList;
         for (SegmentRecord& record : part->segmentList) {
-            record.first = record.first < total && newIndex[record.first] != kUnused ? newIndex[record.first] : 0;
+            record.first =
+                record.first < total && newIndex[record.first] != kUnused ? newIndex[record.first] : 0;
             record.second =
                 record.second < total && newIndex[record.second] != kUnused ? newIndex[record.second] : 0;
         }
