@@ -1,12 +1,12 @@
 #include "geometry/geometryjob/geometryjobboolean.h"
 
-#include "geometry/doubleworkvertex.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/doubleworkvertex.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjectparameters.h"
-#include "geometry/vertex.h"
 #include "geometry/workface.h"
+#include "geometry/vertex.h"
 #include "math/matrix.h"
 #include "utils/log.h"
 #include "utils/parallelparts.h"
@@ -225,8 +225,7 @@ bool GeometryJobBoolean::BuildResult()
         for (uint32_t& index : newIndex)
             if (index != unused)
                 index = used++;
-        built =
-            !keptFaces.empty() && made->CreateFaces(uint32_t(keptFaces.size())) && made->CreateVertices(used);
+        built = !keptFaces.empty() && made->CreateFaces(uint32_t(keptFaces.size())) && made->CreateVertices(used);
         if (built) {
             Vertex* placed = made->GetVertices();
             for (size_t i = 0; i < vertices.size(); ++i)
