@@ -76,11 +76,14 @@ bool IsStudyObject(int32_t code)
     return uint32_t(code) <= uint32_t(GeometryObjectTypes::GetComparedTypesBegin());
 }
 
-// World positions sorted into cells of the reach over the box they fill: the partners of a
-// point within the reach lie in its own cell and the 26 around it. The cells are numbered z
-// fastest, so the three cells of a column of the neighbourhood are one run of entries.
-// Each entry keeps its point's position beside its number, so that the candidates are
-// measured without reading their vertex records (most lie beyond the reach).
+// World positions sorted into cells of a third of the reach over the box they fill: the
+// partners of a point within the reach lie in the cells up to three away along each axis,
+// and of those only the columns whose square comes within the reach of the point across
+// are looked at (a surface facing the point fills about half as many candidates as in 27
+// cells of the whole reach). The cells are numbered z fastest, so the cells of a column
+// are one run of entries. Each entry keeps its point's position beside its number, so that
+// the candidates are measured without reading their vertex records (most lie beyond the
+// reach).
 class ReachGrid
 {
 public:
@@ -104,10 +107,10 @@ public:
         }
         if (kept.empty())
             return;
-        // Cells of the reach, or of a multiple of it where the box would need far more cells
+        // Cells of a third of the reach, or larger where the box would need far more cells
         // than there are points (larger cells only bring more candidates).
         const double most = 4.0 * double(kept.size()) + 4096.0;
-        for (size = kOcclusionReach;; size *= 2.0) {
+        for (size = kOcclusionReach / 3.0;; size *= 2.0) {
             double low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
             for (uint32_t i : kept) {
                 const ColorRGBA& at = vertices[i].color;
@@ -124,6 +127,7 @@ public:
                     first[k] = low[k];
                     count[k] = int64_t(high[k] - low[k]) + 1;
                 }
+                span = int64_t(std::ceil(double(kOcclusionReach) / size));
                 break;
             }
         }
@@ -143,26 +147,39 @@ public:
     {
         if (entries.empty() || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
             return;
-        // The point's cell relative to the first; beyond the cells and their neighbours,
-        // nothing is near.
+        // The point's cell relative to the first; beyond the cells and the span around
+        // them, nothing is near.
         const double d[3] = {Cell(x) - first[0], Cell(y) - first[1], Cell(z) - first[2]};
         for (int k = 0; k < 3; ++k)
-            if (!(d[k] >= -1.0 && d[k] <= double(count[k])))
+            if (!(d[k] >= -double(span) && d[k] <= double(count[k] - 1 + span)))
                 return;
         const int64_t c[3] = {int64_t(d[0]), int64_t(d[1]), int64_t(d[2])};
-        const int64_t zLow = std::max<int64_t>(c[2] - 1, 0),
-                      zHigh = std::min<int64_t>(c[2] + 1, count[2] - 1);
+        const int64_t zLow = std::max<int64_t>(c[2] - span, 0),
+                      zHigh = std::min<int64_t>(c[2] + span, count[2] - 1);
         if (zLow > zHigh)
             return;
-        for (int64_t ix = std::max<int64_t>(c[0] - 1, 0); ix <= std::min<int64_t>(c[0] + 1, count[0] - 1);
-             ++ix)
-            for (int64_t iy = std::max<int64_t>(c[1] - 1, 0); iy <= std::min<int64_t>(c[1] + 1, count[1] - 1);
-                 ++iy) {
+        // A column is skipped only when its square lies clearly beyond the reach across.
+        const double reach = double(kOcclusionReach) + 1e-6 * size;
+        const auto gap = [this](double v, double cell) {
+            const double low = cell * size, high = low + size;
+            return v < low ? low - v : v > high ? v - high : 0.0;
+        };
+        for (int64_t ix = std::max<int64_t>(c[0] - span, 0);
+             ix <= std::min<int64_t>(c[0] + span, count[0] - 1); ++ix) {
+            const double gx = gap(x, first[0] + double(ix));
+            if (gx > reach)
+                continue;
+            for (int64_t iy = std::max<int64_t>(c[1] - span, 0);
+                 iy <= std::min<int64_t>(c[1] + span, count[1] - 1); ++iy) {
+                const double gy = gap(y, first[1] + double(iy));
+                if (gx * gx + gy * gy > reach * reach)
+                    continue;
                 const Entry* begin = entries.data() + start[Index(ix, iy, zLow)];
                 const Entry* end = entries.data() + start[Index(ix, iy, zHigh) + 1];
                 for (const Entry* entry = begin; entry != end; ++entry)
                     visit(*entry);
             }
+        }
     }
 
 private:
@@ -174,6 +191,7 @@ private:
                      int64_t(Cell(at.blue) - first[2]));
     }
     double size = kOcclusionReach;
+    int64_t span = 1;
     double first[3] = {0.0, 0.0, 0.0};
     int64_t count[3] = {0, 0, 0};
     std::vector<uint32_t> start;
