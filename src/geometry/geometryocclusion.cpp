@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -75,10 +76,14 @@ bool IsStudyObject(int32_t code)
     return uint32_t(code) <= uint32_t(GeometryObjectTypes::GetComparedTypesBegin());
 }
 
-// A hash of world positions in cells of the reach: the partners of a point within the
-// reach lie in its own cell and the 26 around it. Each cell keeps its points' positions
-// beside their numbers, so that the candidates are measured without reading their vertex
-// records (most lie beyond the reach).
+// World positions sorted into cells of a third of the reach over the box they fill: the
+// partners of a point within the reach lie in the cells up to three away along each axis,
+// and of those only the columns whose square comes within the reach of the point across
+// are looked at (a surface facing the point fills about half as many candidates as in 27
+// cells of the whole reach). The cells are numbered z fastest, so the cells of a column
+// are one run of entries. Each entry keeps its point's position beside its number, so that
+// the candidates are measured without reading their vertex records (most lie beyond the
+// reach).
 class ReachGrid
 {
 public:
@@ -90,34 +95,107 @@ public:
 
     void Build(const Vertex* vertices, const std::vector<uint32_t>& indices)
     {
-        cells.clear();
-        cells.reserve(indices.size());
+        entries.clear();
+        start.clear();
+        // A point that is not finite is never within the reach of anything.
+        std::vector<uint32_t> kept;
+        kept.reserve(indices.size());
         for (uint32_t i : indices) {
             const ColorRGBA& at = vertices[i].color;
-            cells[Key(Cell(at.red), Cell(at.green), Cell(at.blue))].push_back(Entry{at.red, at.green, at.blue, i});
+            if (std::isfinite(at.red) && std::isfinite(at.green) && std::isfinite(at.blue))
+                kept.push_back(i);
+        }
+        if (kept.empty())
+            return;
+        // Cells of a third of the reach, or larger where the box would need far more cells
+        // than there are points (larger cells only bring more candidates).
+        const double most = 4.0 * double(kept.size()) + 4096.0;
+        for (size = kOcclusionReach / 3.0;; size *= 2.0) {
+            double low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
+            for (uint32_t i : kept) {
+                const ColorRGBA& at = vertices[i].color;
+                const double c[3] = {Cell(at.red), Cell(at.green), Cell(at.blue)};
+                for (int k = 0; k < 3; ++k) {
+                    low[k] = std::min(low[k], c[k]);
+                    high[k] = std::max(high[k], c[k]);
+                }
+            }
+            const double cells =
+                (high[0] - low[0] + 1.0) * (high[1] - low[1] + 1.0) * (high[2] - low[2] + 1.0);
+            if (cells <= most) {
+                for (int k = 0; k < 3; ++k) {
+                    first[k] = low[k];
+                    count[k] = int64_t(high[k] - low[k]) + 1;
+                }
+                span = int64_t(std::ceil(double(kOcclusionReach) / size));
+                break;
+            }
+        }
+        start.assign(size_t(count[0] * count[1] * count[2]) + 1, 0);
+        for (uint32_t i : kept)
+            ++start[EntryCell(vertices[i].color) + 1];
+        for (size_t c = 1; c < start.size(); ++c)
+            start[c] += start[c - 1];
+        entries.resize(kept.size());
+        std::vector<uint32_t> next(start.begin(), start.end() - 1);
+        for (uint32_t i : kept) {
+            const ColorRGBA& at = vertices[i].color;
+            entries[next[EntryCell(at)]++] = Entry{at.red, at.green, at.blue, i};
         }
     }
     template <class Visit> void ForEachNear(float x, float y, float z, Visit&& visit) const
     {
-        const int64_t cx = Cell(x), cy = Cell(y), cz = Cell(z);
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy)
-                for (int64_t dz = -1; dz <= 1; ++dz) {
-                    auto found = cells.find(Key(cx + dx, cy + dy, cz + dz));
-                    if (found == cells.end())
-                        continue;
-                    for (const Entry& entry : found->second)
-                        visit(entry);
-                }
+        if (entries.empty() || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+            return;
+        // The point's cell relative to the first; beyond the cells and the span around
+        // them, nothing is near.
+        const double d[3] = {Cell(x) - first[0], Cell(y) - first[1], Cell(z) - first[2]};
+        for (int k = 0; k < 3; ++k)
+            if (!(d[k] >= -double(span) && d[k] <= double(count[k] - 1 + span)))
+                return;
+        const int64_t c[3] = {int64_t(d[0]), int64_t(d[1]), int64_t(d[2])};
+        const int64_t zLow = std::max<int64_t>(c[2] - span, 0),
+                      zHigh = std::min<int64_t>(c[2] + span, count[2] - 1);
+        if (zLow > zHigh)
+            return;
+        // A column is skipped only when its square lies clearly beyond the reach across.
+        const double reach = double(kOcclusionReach) + 1e-6 * size;
+        const auto gap = [this](double v, double cell) {
+            const double low = cell * size, high = low + size;
+            return v < low ? low - v : v > high ? v - high : 0.0;
+        };
+        for (int64_t ix = std::max<int64_t>(c[0] - span, 0);
+             ix <= std::min<int64_t>(c[0] + span, count[0] - 1); ++ix) {
+            const double gx = gap(x, first[0] + double(ix));
+            if (gx > reach)
+                continue;
+            for (int64_t iy = std::max<int64_t>(c[1] - span, 0);
+                 iy <= std::min<int64_t>(c[1] + span, count[1] - 1); ++iy) {
+                const double gy = gap(y, first[1] + double(iy));
+                if (gx * gx + gy * gy > reach * reach)
+                    continue;
+                const Entry* begin = entries.data() + start[Index(ix, iy, zLow)];
+                const Entry* end = entries.data() + start[Index(ix, iy, zHigh) + 1];
+                for (const Entry* entry = begin; entry != end; ++entry)
+                    visit(*entry);
+            }
+        }
     }
 
 private:
-    static int64_t Cell(float v) { return int64_t(std::floor(double(v) / double(kOcclusionReach))); }
-    static uint64_t Key(int64_t x, int64_t y, int64_t z)
+    double Cell(float v) const { return std::floor(double(v) / size); }
+    size_t Index(int64_t x, int64_t y, int64_t z) const { return size_t((x * count[1] + y) * count[2] + z); }
+    size_t EntryCell(const ColorRGBA& at) const
     {
-        return (uint64_t(x & 0x1FFFFF) << 42) | (uint64_t(y & 0x1FFFFF) << 21) | uint64_t(z & 0x1FFFFF);
+        return Index(int64_t(Cell(at.red) - first[0]), int64_t(Cell(at.green) - first[1]),
+                     int64_t(Cell(at.blue) - first[2]));
     }
-    std::unordered_map<uint64_t, std::vector<Entry>> cells;
+    double size = kOcclusionReach;
+    int64_t span = 1;
+    double first[3] = {0.0, 0.0, 0.0};
+    int64_t count[3] = {0, 0, 0};
+    std::vector<uint32_t> start;
+    std::vector<Entry> entries;
 };
 
 // World box of the colour slots (positions) of an object's vertices.

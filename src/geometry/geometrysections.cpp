@@ -23,8 +23,8 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -37,24 +37,46 @@ void Discard(GeometryObject* object)
         delete object;
 }
 
-// True when every edge of the mesh has exactly two faces.
+// True when every edge of the mesh has exactly two faces. The edges are bucketed by their
+// lower corner (a counting sort over two flat arrays), and each corner's few edges are
+// compared among themselves: linear, and far less memory than a hash map of the edges.
 bool SectionMeshIsClosed(const GeometryObject& object)
 {
     const uint32_t count = object.GetVertexCount();
-    std::unordered_map<uint64_t, uint32_t> uses;
-    for (uint32_t j = 0; j < object.GetFaceCount(); ++j) {
-        const Face& f = object.GetFaces()[j];
+    const uint32_t faceCount = object.GetFaceCount();
+    const Face* faces = object.GetFaces();
+    std::vector<uint32_t> start(size_t(count) + 1, 0);
+    for (uint32_t j = 0; j < faceCount; ++j) {
+        const Face& f = faces[j];
         if (f.a >= count || f.b >= count || f.c >= count)
             return false;
+        ++start[std::min(f.a, f.b)];
+        ++start[std::min(f.b, f.c)];
+        ++start[std::min(f.c, f.a)];
+    }
+    // Bucket ends first; filling walks each back to its start.
+    for (uint32_t v = 1; v <= count; ++v)
+        start[v] += start[v - 1];
+    std::vector<uint32_t> higher(size_t(faceCount) * 3);
+    for (uint32_t j = faceCount; j-- > 0;) {
+        const Face& f = faces[j];
         const uint32_t edges[3][2] = {{f.a, f.b}, {f.b, f.c}, {f.c, f.a}};
-        for (const auto& e : edges) {
-            const uint32_t p = std::min(e[0], e[1]), q = std::max(e[0], e[1]);
-            ++uses[(uint64_t(p) << 32) | q];
+        for (const auto& e : edges)
+            higher[--start[std::min(e[0], e[1])]] = std::max(e[0], e[1]);
+    }
+    for (uint32_t v = 0; v < count; ++v) {
+        uint32_t* first = higher.data() + start[v];
+        uint32_t* last = higher.data() + start[v + 1];
+        std::sort(first, last);
+        for (uint32_t* run = first; run != last;) {
+            uint32_t* end = run + 1;
+            while (end != last && *end == *run)
+                ++end;
+            if (end - run != 2)
+                return false;
+            run = end;
         }
     }
-    for (const auto& use : uses)
-        if (use.second != 2)
-            return false;
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
-#include "layers/layerfilterdicombuffer.h"
 #include "studies/study.h"
 #include "studies/studychunkpayload.h"
 #include "studies/studyfilechunks.h"
@@ -15,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -298,9 +298,10 @@ bool ReadDicomBitmap(StudyFileReader& in, uint32_t length, LayerContainer& layer
         Utils::Log("Study::LoadChunkDICOMBITMAP Memory error");
         return false;
     }
-    const size_t count = size_t(samplesSize / 2);
-    std::unique_ptr<uint16_t[]> samples(new (std::nothrow) uint16_t[count]);
-    if (!samples) {
+    // The samples inflate into a buffer of their own and go into a new layer only once
+    // whole, so that a damaged slice leaves no layer behind.
+    std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[size_t(samplesSize)]);
+    if (!bytes) {
         Utils::Log("Study::LoadChunkDICOMBITMAP Memory error (2)");
         return false;
     }
@@ -309,8 +310,7 @@ bool ReadDicomBitmap(StudyFileReader& in, uint32_t length, LayerContainer& layer
         return false;
     }
     uint32_t inflated = static_cast<uint32_t>(samplesSize);
-    uint8_t* bytes = reinterpret_cast<uint8_t*>(samples.get());
-    if (!Utils::Uncompress(bytes, inflated, packed.get(), packedSize)) {
+    if (!Utils::Uncompress(bytes.get(), inflated, packed.get(), packedSize)) {
         // A stream that inflates to more than expected also lands here.
         Utils::Log("Study::LoadChunkDICOMBITMAP Uncompress error");
         return false;
@@ -320,21 +320,22 @@ bool ReadDicomBitmap(StudyFileReader& in, uint32_t length, LayerContainer& layer
                    static_cast<int>(samplesSize), static_cast<int>(inflated));
         return false;
     }
+    packed.reset();
     Layers::Layer* layer = layers.AddLayer(static_cast<int32_t>(width), static_cast<int32_t>(height),
                                            static_cast<int32_t>(bits));
     if (!layer) {
         Utils::Log("Study::LoadChunkDICOMBITMAP Create layer data error");
         return false;
     }
-    // The file keeps the values little-endian; each is read before its own two bytes are
-    // overwritten.
-    for (size_t i = 0; i < count; ++i)
-        samples[i] = static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-    Layers::LayerFilterDICOMBuffer filter;
-    filter.SetBuffer(samples.get(), static_cast<int32_t>(count));
-    if (!filter.Apply(layer)) {
-        Utils::Log("Study::LoadChunkDICOMBITMAP Create layer data error");
-        return false;
+    // The file keeps the values little-endian. The layers' value range is taken once the
+    // whole file is read (RestoreWindows), not slice by slice.
+    uint16_t* samples = layer->GetSamples().data();
+    const size_t count = size_t(samplesSize / 2);
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(samples, bytes.get(), size_t(samplesSize));
+    } else {
+        for (size_t i = 0; i < count; ++i)
+            samples[i] = static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     }
     return true;
 }

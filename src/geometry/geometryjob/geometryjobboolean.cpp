@@ -9,6 +9,7 @@
 #include "geometry/vertex.h"
 #include "math/matrix.h"
 #include "utils/log.h"
+#include "utils/parallelparts.h"
 #include "utils/progress.h"
 #include "utils/progressguard.h"
 
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <new>
 #include <unordered_map>
@@ -25,6 +27,14 @@
 
 namespace Mivo {
 namespace Geometry {
+
+namespace {
+
+// Faces of the smaller operand from which its box tree and the other's are built side by
+// side: below it, starting the thread costs about what it saves.
+constexpr size_t kParallelTreeFaces = 2000;
+
+} // namespace
 
 GeometryJobBoolean::GeometryJobBoolean(Geometry* scene, double tolerance)
     : GeometryJob(scene), epsilon(tolerance), threadPool(new QThreadPool)
@@ -568,7 +578,21 @@ bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math
         return false;
     }
     MeasureOperands();
-    if (!BuildBoundBoxTree(operandDataA) || !BuildBoundBoxTree(operandDataB)) {
+    // The two trees share nothing but the positions and faces they read: for operands of
+    // some size the second is built beside the first.
+    BooleanOperand* operands[2] = {&operandDataA, &operandDataB};
+    bool built[2] = {false, false};
+    const size_t smaller = size_t(std::min(operandDataA.faceCount, operandDataB.faceCount));
+    try {
+        Utils::RunInParts(2, std::min<size_t>(2, Utils::PartsFor(smaller, kParallelTreeFaces)),
+                          [&](size_t, size_t from, size_t to) {
+                              for (size_t i = from; i < to; ++i)
+                                  built[i] = BuildBoundBoxTree(*operands[i]);
+                          });
+    } catch (const std::exception&) {
+        built[0] = built[1] = false;
+    }
+    if (!built[0] || !built[1]) {
         Fail("GeometryJobBoolean::DoThreadJob memory error 2");
         return false;
     }
