@@ -13,11 +13,11 @@
 // told otherwise.
 //   bench_fillholes [rim edges] [rounds] [jaw triangles]
 // VELUNDA_FILL_LOG=1 prints the job's log on standard error.
+#include "contours/contourjobrequest.h"
+#include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
-#include "geometry/contourjobrequest.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

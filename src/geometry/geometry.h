@@ -462,7 +462,8 @@ public:
     bool PaintRegionNote(const Math::GeometryObjectPoint& point);
     // Appends a picture of the study (recorded into set, else its own undo step).
     void AddInternalImage(Images::InternalImage* image, History::HistorySet* set, bool notifyPictures);
-    // Cones on the cut teeth by the contour job; on failure the job's errors and teeth.
+    // Cones on the cut teeth by the contour job; on failure the job's errors and teeth
+    // (launched with the contour job's other runs, contours/contourjoblaunchers.cpp).
     bool AddCones(History::HistorySet* set, std::wstring& errorText, std::vector<unsigned>& failedTeeth);
     // Tooth measurements (mode 15) and the Lundstroem segments from the brackets.
     bool AddToothMeasurementPoint(const Math::GeometryObjectPoint& point);
@@ -1830,7 +1831,8 @@ public:
     static void SetOptimizeJobUnavailableForTests(bool value);
     // --- end of optimising an object ---
 
-    // --- Job launchers (geometryjoblaunchers.cpp) ---
+    // --- Job launchers (geometryjoblaunchers.cpp; the contour job's four below in
+    // contours/contourjoblaunchers.cpp) ---
     // Each builds its job, runs it behind the scene's Progress (on this thread without
     // one), then records, inserts and notifies here. Refusals are shown through
     // warningMessageSink.
