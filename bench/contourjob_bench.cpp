@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "contours/geometryjobcontour.h"
 #include "contours/workface.h"
 #include "contours/workvertex.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/segmentrecord.h"
 
 #define CONTOUR_FIXTURES_SCRIPT QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws")

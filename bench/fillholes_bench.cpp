@@ -16,11 +16,11 @@
 // faces and vertex positions) to compare two builds' results. VELUNDA_FILL_CASES=dome,crown
 // (any of dome, crown, cut-crown, jaw-base) runs only those cases; the jaw is generated and
 // cut only for the cut ones.
+#include "contours/contourjobrequest.h"
+#include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
-#include "geometry/contourjobrequest.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

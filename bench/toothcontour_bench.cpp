@@ -10,10 +10,10 @@
 
 #include <cstdio>
 
+#include "contours/geometryjobcontour.h"
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 

@@ -8,10 +8,10 @@
 #include <new>
 
 #include "brackets/bracket.h"
+#include "contours/contourjobrequest.h"
 #include "contours/historycommandtoothcontour.h"
 #include "contours/historycommandtoothcontourpoint.h"
 #include "contours/toothcontour.h"
-#include "geometry/contourjobrequest.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"

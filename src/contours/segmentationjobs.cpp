@@ -7,8 +7,8 @@
 
 #include <new>
 
+#include "contours/contourjobrequest.h"
 #include "contours/toothcontour.h"
-#include "geometry/contourjobrequest.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

@@ -1,7 +1,6 @@
 #include "geometry/geometry.h"
 #include "geometry/scenepart.h"
 
-#include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
@@ -101,8 +100,8 @@ Geometry::~Geometry()
     rusianCardData = nullptr;
     contourTeethOrder.clear();
     occlusionContacts.clear();
-    DeleteAll(jobToothContours);
-    DeleteAll(loadedToothContours);
+    DeleteToothContours(jobToothContours);
+    DeleteToothContours(loadedToothContours);
     ReleaseObjectList(extraObjects);
     delete selection;
     selection = nullptr;
@@ -132,7 +131,7 @@ void Geometry::ReleaseObjectList(std::vector<GeometryObject*>& list)
 
 void Geometry::Clear()
 {
-    DeleteAll(toothContours);
+    DeleteToothContours(toothContours);
     std::vector<uint8_t>().swap(modelBuffer1);
     std::vector<uint8_t>().swap(modelBuffer2);
     // An uncut object of a section is held by no list while its pieces are shown: put it

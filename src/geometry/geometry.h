@@ -462,7 +462,8 @@ public:
     bool PaintRegionNote(const Math::GeometryObjectPoint& point);
     // Appends a picture of the study (recorded into set, else its own undo step).
     void AddInternalImage(Images::InternalImage* image, History::HistorySet* set, bool notifyPictures);
-    // Cones on the cut teeth by the contour job; on failure the job's errors and teeth.
+    // Cones on the cut teeth by the contour job; on failure the job's errors and teeth
+    // (launched with the contour job's other runs, contours/contourjoblaunchers.cpp).
     bool AddCones(History::HistorySet* set, std::wstring& errorText, std::vector<unsigned>& failedTeeth);
     // Tooth measurements (mode 15) and the Lundstroem segments from the brackets.
     bool AddToothMeasurementPoint(const Math::GeometryObjectPoint& point);
@@ -497,8 +498,9 @@ public:
     void OGLRender(int firstType, int lastType);
     void OGLRenderSeeThroughObjects(float alpha);
     void OGLRenderImplants(float alpha);
-    // Appliances, contours, measurements and pictures (geometrysubdraws.cpp). The handles
-    // pass of the parts (the bracket's mid points with Shift held).
+    // Appliances, measurements and pictures (geometrysubdraws.cpp; the contours' three in
+    // contours/toothcontourscene.cpp). The handles pass of the parts (the bracket's mid
+    // points with Shift held).
     void OGLRenderBracketHandles();
     void OGLRenderSelectedObjectPoints();
     void OGLRenderContourPoints();
@@ -1001,7 +1003,8 @@ public:
     // The upper arch's ends at the first molars, from the tooth points of the brackets on
     // 15, 16, 25 and 26; the arch is left as it is when one of them is missing.
     void SetUpperArchReferencePoints();
-    // Copies every jaw model of one jaw (1 upper, else lower) into the working arrays.
+    // Copies every jaw model of one jaw (1 upper, else lower) into the working arrays
+    // (contours/geometryjawworkmesh.cpp).
     void PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
                             std::vector<Contours::WorkVertex>& vertices) const;
     uint8_t placedPicturesShown = 1;
@@ -1656,6 +1659,7 @@ public:
     bool RemoveGuideLine(int index);
     void RemoveInternalImage(int index, Studies::Study* study);
     void RemoveRegionNote(uint8_t id, Studies::Study* study);
+    // Empties the active tooth's contour, one undo step (contours/toothcontourscene.cpp).
     void RemoveToothContour();
     GeometryObject* FindFirstObjectOfType(int code) const;
     // Set when the object list changed under the 3D objects panel, which reads and clears it.
@@ -1830,7 +1834,8 @@ public:
     static void SetOptimizeJobUnavailableForTests(bool value);
     // --- end of optimising an object ---
 
-    // --- Job launchers (geometryjoblaunchers.cpp) ---
+    // --- Job launchers (geometryjoblaunchers.cpp; the contour job's four below in
+    // contours/contourjoblaunchers.cpp) ---
     // Each builds its job, runs it behind the scene's Progress (on this thread without
     // one), then records, inserts and notifies here. Refusals are shown through
     // warningMessageSink.
@@ -2113,6 +2118,13 @@ private:
     template <class Call> void ForEachObserver(Call call);
     static void ReleaseObjectList(std::vector<GeometryObject*>& list);
     void DrawSceneParts(ScenePass pass);
+    // The tooth contours' share of the picks, point drags and clearing above, kept with the
+    // contours (contours/toothcontourscene.cpp): tool mode 23's point, the press on a contour
+    // point (the last of PickEditPoint's tries) and its drag while the set-up panel is open.
+    bool AddToothContourPoint(const Math::GeometryObjectPoint& point);
+    bool PickToothContourPoint(float x, float y, const Math::Matrix& view, bool begin);
+    void MoveToothContourPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType);
+    static void DeleteToothContours(std::map<int32_t, Contours::ToothContour*>& contours);
 
     std::vector<std::unique_ptr<ScenePart>> sceneParts;
 };

@@ -1,6 +1,6 @@
-// The scene's launchers of its long mesh jobs: segmentation and contouring, one tooth's
-// contour and the cut along the picked outline. Each runs its job behind the scene's
-// Progress and then records, inserts and notifies here, on the interface thread.
+// The scene's launcher of the cut along the picked outline: it runs the job behind the
+// scene's Progress and then records, inserts and notifies here, on the interface thread.
+// The contour job's launchers are the contours' (contours/contourjoblaunchers.cpp).
 #include "geometry/geometry.h"
 
 #include <QCoreApplication>
@@ -10,11 +10,8 @@
 #include <memory>
 #include <new>
 
-#include "contours/toothcontour.h"
-#include "geometry/contourjobrequest.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -31,106 +28,7 @@ std::wstring LabelText(const char* text)
     return QCoreApplication::translate("QLabel", text).toStdWString();
 }
 
-void Warn(const char* text)
-{
-    if (Geometry::warningMessageSink)
-        Geometry::warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
-                                     QCoreApplication::translate("QLabel", text));
-}
-
-void DeleteContours(std::map<int32_t, Contours::ToothContour*>& map)
-{
-    for (auto& entry : map)
-        delete entry.second;
-    map.clear();
-}
-
 } // namespace
-
-bool Geometry::SegmentTeeth(History::HistorySet* set, std::wstring& errorText, std::vector<int>& failedTeeth)
-{
-    ContourJobRequest request;
-    request.title = LabelText(QT_TRANSLATE_NOOP("QLabel", "Teeth segmentation..."));
-    request.clipTeeth = true;
-    request.set = set;
-    request.commit = true;
-    if (request.Run(*this))
-        return true;
-    errorText.clear();
-    for (const std::wstring& error : request.errors) {
-        errorText += error;
-        errorText += L' ';
-    }
-    failedTeeth = request.failedTeeth;
-    return false;
-}
-
-bool Geometry::CreateContours(History::HistorySet* set)
-{
-    // The contours as they are now can be brought back after the automatic run.
-    DeleteContours(jobToothContours);
-    for (const auto& entry : toothContours) {
-        if (!entry.second)
-            continue;
-        if (auto* copy = new (std::nothrow) Contours::ToothContour(*entry.second))
-            jobToothContours[entry.first] = copy;
-    }
-
-    ContourJobRequest request;
-    request.title = LabelText(QT_TRANSLATE_NOOP("QLabel", "Conturing..."));
-    request.contourAllTeeth = true;
-    request.set = set;
-    request.commit = true;
-    const bool ok = request.Run(*this);
-    if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.segmentationStage = 2;
-    Changed2();
-    Changed1();
-    Modified();
-    return ok;
-}
-
-void Geometry::FindContours(History::HistorySet* set)
-{
-    ContourJobRequest request;
-    request.title = LabelText(QT_TRANSLATE_NOOP("QLabel", "Searching contours..."));
-    request.searchContours = true;
-    request.set = set;
-    request.commit = false;
-    request.Run(*this);
-    if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.segmentationStage = 2;
-    Changed2();
-    Changed1();
-    Modified();
-}
-
-bool Geometry::CreateToothContour()
-{
-    const Contours::ToothContour* contour = GetToothContourByIndex(parameters.activeTooth);
-    if (!contour)
-        return true;
-    if (contour->IsFinished()) {
-        Warn(QT_TRANSLATE_NOOP("QLabel", "Contour already created"));
-        return true;
-    }
-    if (contour->points.size() < 4) {
-        Warn(QT_TRANSLATE_NOOP("QLabel", "Pick at least 4 points"));
-        return true;
-    }
-    ContourJobRequest request;
-    request.title = LabelText(QT_TRANSLATE_NOOP("QLabel", "Creating tooth contour..."));
-    request.manualContour = true;
-    request.set = nullptr;
-    request.commit = true;
-    const bool ok = request.Run(*this);
-    Changed2();
-    Changed1();
-    Modified();
-    return ok;
-}
 
 bool Geometry::CutObjects()
 {

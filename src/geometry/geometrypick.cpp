@@ -10,8 +10,6 @@
 #include <memory>
 #include <new>
 
-#include "contours/historycommandtoothcontour.h"
-#include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -641,40 +639,6 @@ bool Geometry::AddViewPoint(const Math::Point& volumePoint)
 
 namespace {
 
-// Tool mode 23: a point of the current tooth's contour, on an object of that tooth's jaw.
-bool AddToothContourPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
-{
-    GeometryParameters& parameters = scene.GetParameters();
-    const int tooth = parameters.activeTooth;
-    const bool upper = GeometryParameters::IsUpperToothMeasurement(tooth) && tooth >= 0 && tooth <= 15;
-    const bool lower = tooth >= 16 && tooth <= 31;
-    if (!(upper && GeometryObjectTypes::IsUpperJawObject(point.typeCode)) &&
-        !(lower && GeometryObjectTypes::IsLowerJawObject(point.typeCode)))
-        return false;
-    auto* set = new (std::nothrow) History::HistorySet;
-    if (!set)
-        return false;
-    Contours::ToothContour*& contour = scene.toothContours[tooth];
-    if (!contour) {
-        contour = new (std::nothrow) Contours::ToothContour(&scene);
-        if (!contour) {
-            scene.toothContours.erase(tooth);
-            delete set;
-            return false;
-        }
-        contour->SetNameFromToothIndex(unsigned(tooth));
-        set->Add(new (std::nothrow)
-                     History::Contours::HistoryCommandToothContour(set, 1, &scene, contour, tooth));
-    }
-    if (parameters.segmentationStage == 0) {
-        // Undo brings the stage back with the contour.
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
-        parameters.segmentationStage = 2;
-    }
-    contour->AppendPoint(point, true, set);
-    return true;
-}
-
 // Tool mode 26: the first three picks span the drill-guide plane; later ones are swallowed.
 bool AddDrillGuidePlanePoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
@@ -725,7 +689,7 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
     case 21:
         return PaintRegionNote(point);
     case 23:
-        return AddToothContourPoint(*this, point);
+        return AddToothContourPoint(point);
     case 26:
         return AddDrillGuidePlanePoint(*this, point);
     case 27:

@@ -13,7 +13,6 @@
 #include <iterator>
 #include <new>
 
-#include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -303,55 +302,7 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
             return record(grab.kind, grab.listIndex, grab.mapKey, grab.pointIndex);
     }
     // 8. The points of the tooth contours, while the teeth are not cut yet.
-    if (setupTabVisible && parameters.segmentationStage < 3) {
-        float nearest = kFarthestMeshHit;
-        bool meshHit = false;
-        const GeometryObjectIndirectMatrix indirect(this, 255);
-        for (GeometryObject* object : objects) {
-            if (!object || !object->IsVisible())
-                continue;
-            Math::GeometryObjectPoint hit;
-            meshHit = object->PickPoint(
-                          x, y, &nearest,
-                          Times(Times(view, indirect.GetObjectMatrix(object)), parameters.sceneMatrix), hit,
-                          nullptr) ||
-                      meshHit;
-        }
-        if (!meshHit)
-            return false;
-        const int mode = parameters.toolMode;
-        // Removing and inserting points take the press whole; the drag start is not asked.
-        const bool dragStart = begin && mode != 19 && mode != 20;
-        for (int tooth = 0; tooth < 32; ++tooth) {
-            Contours::ToothContour* contour = GetToothContour(tooth);
-            if (!contour || !(tooth <= 15 ? IsUpperVisible() : IsLowerVisible()))
-                continue;
-            const int point = contour->FindPointUnderCursor(x, y, nearest + 1e-4f, view,
-                                                            static_cast<unsigned>(contourValue), dragStart);
-            s.contourTooth = tooth;
-            s.contourPointIndex = point;
-            s.contourSelecting = 0;
-            if (point < 0)
-                continue;
-            if (begin) {
-                if (mode == 19 || mode == 20) {
-                    // Adding (19) puts a new point beside the one under the pointer.
-                    if (mode == 19)
-                        contour->InsertPoint(point);
-                    else
-                        contour->RemovePoint(point);
-                    s.contourPointIndex = -1;
-                    SetToolMode(0, nullptr);
-                } else {
-                    parameters.activeTooth = tooth;
-                    parameters.pickedTooth = tooth;
-                    pointDragCode = 7;
-                }
-            }
-            return true;
-        }
-    }
-    return false;
+    return PickToothContourPoint(x, y, view, begin);
 }
 
 bool Geometry::PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType,

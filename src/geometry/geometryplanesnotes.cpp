@@ -1,6 +1,5 @@
-// Reference planes, guide lines, region and consultation notes with their painted regions,
-// the study's pictures and the cones on the cut teeth: how the scene creates each and
-// records it for undo.
+// Reference planes, guide lines, region and consultation notes with their painted regions
+// and the study's pictures: how the scene creates each and records it for undo.
 #include "geometry/geometry.h"
 
 #include <QCoreApplication>
@@ -9,7 +8,6 @@
 #include <new>
 
 #include "geometry/face.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
@@ -339,27 +337,6 @@ void Geometry::AddInternalImage(Images::InternalImage* image, History::HistorySe
     if (notifyPictures)
         OnImageContentsChanged();
     Modified();
-}
-
-bool Geometry::AddCones(History::HistorySet* set, std::wstring& errorText, std::vector<unsigned>& failedTeeth)
-{
-    std::unique_ptr<GeometryJobContour> job(new (std::nothrow) GeometryJobContour(this));
-    if (!job)
-        return false;
-    job->SetParams(false, false, true, false, false, false, false, set, true);
-    job->Run(GetProgress(), QCoreApplication::translate("QLabel", "Adding cones...").toStdWString());
-    Changed2();
-    Changed1();
-    Modified();
-    if (job->IsOk())
-        return true;
-    errorText.clear();
-    for (const std::wstring& error : job->errors)
-        errorText += error + L" ";
-    failedTeeth.clear();
-    for (int tooth : job->failedTeeth)
-        failedTeeth.push_back(static_cast<unsigned>(tooth));
-    return false;
 }
 
 } // namespace Geometry

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <new>
 
-#include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -19,7 +18,6 @@
 #include "math/point.h"
 #include "math/vector.h"
 #include "measurements/macro.h"
-#include "utils/log.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -180,21 +178,7 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
         return;
     }
     if (setupTabVisible) {
-        // Inserting and removing contour points take the press; their drag does nothing.
-        if (parameters.toolMode == 19 || parameters.toolMode == 20)
-            return;
-        if (s.contourSelecting) {
-            Utils::Log("m_bIsContourSelecting");
-            parameters.activeTooth = s.contourTooth;
-            parameters.pickedTooth = s.contourTooth;
-            s.contourSelecting = 0;
-            Changed1();
-            return;
-        }
-        Utils::Log("MoveGeometryObjectPoint contour");
-        Contours::ToothContour* contour = GetToothContour(s.contourTooth);
-        if (contour && s.contourPointIndex != -1 && repick())
-            contour->MoveGeometryObjectPoint(s.contourPointIndex, static_cast<unsigned>(contourValue), point);
+        MoveToothContourPoint(x, y, view, firstType, lastType);
         return;
     }
     if (notesTabVisible && parameters.toolMode == 21) {

@@ -1,6 +1,7 @@
-// Taking objects, groups, guide lines, pictures, notes and the active contour out
-// of the scene. Every removal is one undo step: the removed thing goes to a removal command,
-// which keeps it alive until the history forgets the step.
+// Taking objects, groups, guide lines, pictures and notes out of the scene (the active
+// tooth's contour goes with the contours, contours/toothcontourscene.cpp). Every removal
+// is one undo step: the removed thing goes to a removal command, which keeps it alive
+// until the history forgets the step.
 #include "geometry/geometry.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <new>
 
-#include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -270,22 +270,6 @@ void Geometry::RemoveRegionNote(uint8_t id, Studies::Study* owner)
     UpdateVertexBuffers(1);
     Changed2();
     Changed1();
-}
-
-void Geometry::RemoveToothContour()
-{
-    const int tooth = parameters.activeTooth;
-    const auto found = toothContours.find(tooth);
-    if (found != toothContours.end() && found->second) {
-        HistorySet* set = new (std::nothrow) HistorySet();
-        found->second->RemoveAllPoints(set);
-        SetToothContourMode(tooth, set);
-        SetActiveTooth(tooth, set);
-        HistoryManager::Instance().AddSet(set);
-    }
-    Modified();
-    Changed1();
-    Changed0();
 }
 
 } // namespace Geometry

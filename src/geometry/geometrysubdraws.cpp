@@ -1,6 +1,7 @@
-// The scene's sub-draws of appliances, contours, measurements and pictures. Most of them only
-// decide, from the panels and display switches, whether and with which matrix another item
-// draws itself; every decision also goes to the draw recorder.
+// The scene's sub-draws of appliances, measurements and pictures (the contours' are drawn
+// with the contours, contours/toothcontourscene.cpp). Most of them only decide, from the
+// panels and display switches, whether and with which matrix another item draws itself;
+// every decision also goes to the draw recorder.
 #include "geometry/geometry.h"
 #include "geometry/scenepart.h"
 
@@ -20,7 +21,6 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -40,15 +40,6 @@ namespace Mivo {
 namespace Geometry {
 
 namespace {
-
-constexpr int32_t kNoTooth = 99999;
-
-// Tooth indices 0-15 are upper teeth, 16-31 lower ones; a tooth counts as shown with its jaw.
-bool IsToothInShownJaw(const Geometry& scene, int tooth)
-{
-    return (tooth >= 0 && tooth <= 15 && scene.IsUpperVisible()) ||
-           (tooth >= 16 && tooth <= 31 && scene.IsLowerVisible());
-}
 
 Math::Vector Between(const Math::Point& from, const Math::Point& to)
 {
@@ -251,75 +242,6 @@ void Geometry::OGLRenderSelectedObjectPoints()
             glVertex3f(ends[i].x, ends[i].y, ends[i].z);
         }
         glEnd();
-    }
-    glPopAttrib();
-}
-
-// ------------------------------------------------------------------ tooth contours
-
-// Past stage 2, the cone preview and the axis of every contoured tooth of a shown jaw.
-void Geometry::OGLRenderToothContours()
-{
-    if (!setupTabVisible || parameters.segmentationStage <= 2)
-        return;
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
-    for (int tooth = 0; tooth < 32; ++tooth) {
-        if (!IsToothInShownJaw(*this, tooth))
-            continue;
-        const Contours::ToothContour* contour = GetToothContour(tooth);
-        if (!contour)
-            continue;
-        RecordDraw("ContourOutline", contour, {double(tooth)});
-        contour->DrawConePreview(tooth);
-        RecordDraw("ContourAxis", contour, {double(tooth)});
-        contour->DrawToothAxis(tooth);
-    }
-    glPopAttrib();
-}
-
-// At stages 2 and 3, every contour of a shown jaw with points: its points and closed line.
-void Geometry::OGLRenderContourPoints()
-{
-    const int32_t stage = parameters.segmentationStage;
-    if (!setupTabVisible || (stage != 2 && stage != 3))
-        return;
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
-    for (const auto& entry : toothContours) {
-        const int tooth = entry.first;
-        if (!entry.second || !IsToothInShownJaw(*this, tooth) || entry.second->points.empty())
-            continue;
-        RecordDraw("ContourPoints", entry.second, {double(tooth)});
-        entry.second->Draw(tooth);
-    }
-    glPopAttrib();
-}
-
-// At stage 3, the active tooth's axis once more with handles at both ends.
-void Geometry::OGLRenderActiveToothAxis()
-{
-    const int32_t tooth = parameters.activeTooth;
-    if (parameters.segmentationStage != 3 || !setupTabVisible || tooth == kNoTooth)
-        return;
-    const Contours::ToothContour* contour = GetToothContour(tooth);
-    const Brackets::Bracket* bracket = GetToothBracket(tooth);
-    const bool shown = (upperVisible && GeometryParameters::IsUpperToothMeasurement(tooth)) ||
-                       (lowerVisible && GeometryParameters::IsLowerToothMeasurement(tooth));
-    if (!contour || !bracket || !shown)
-        return;
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
-    RecordDraw("ContourAxis", contour, {double(tooth)});
-    contour->DrawToothAxis(tooth);
-    // The handles where the axis is drawn: through the matrix of the contour's object, then
-    // back out of the scene matrix the marker puts on again.
-    Math::Matrix back = GetSceneMatrix();
-    if (!contour->points.empty() && back.Invert()) {
-        const Math::Matrix m = GetGeometryObjectMatrix(contour->points.front().typeCode);
-        const Brackets::BracketSettings& settings = bracket->GetSettings();
-        for (int end = 0; end < 2; ++end) {
-            const Math::Point p = settings.GetAxisLinePoint(end).Transform(m).Transform(back);
-            RecordDraw("AxisHandle", contour, {double(end), p.x, p.y, p.z, 5.0, 0.3, 1.5});
-            OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
-        }
     }
     glPopAttrib();
 }

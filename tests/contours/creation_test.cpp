@@ -8,9 +8,9 @@
 
 #include "brackets/bracket.h"
 #include "contourfixtures.h"
+#include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "history/historymanager.h"
 #include "support/testutil.h"
 #include "utils/log.h"

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "geometry/contourjobrequest.h"
+#include "contours/contourjobrequest.h"
+#include "contours/geometryjobcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanrun.h"

@@ -16,10 +16,10 @@
 
 #include "brackets/bracket.h"
 #include "contourfixtures.h"
+#include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
 #include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/segmentrecord.h"
 #include "history/historyset.h"
 #include "workingmeshfixtures.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "contours/geometryjobcontour.h"
 #include "contours/workface.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "jawclipfixture.h"

@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "contours/geometryjobcontour.h"
 #include "contours/jawclipfixture.h"
 #include "contours/meshcheck.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/geometryobject.h"
 #include "geometry/jobs/cutscenefixture.h"
 #include "history/historymanager.h"

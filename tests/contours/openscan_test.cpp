@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "contours/geometryjobcontour.h"
 #include "contours/meshcheck.h"
 #include "contours/meshwinding.h"
 #include "contours/segmentationscene.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/geometryobject.h"
 #include "geometry/jobs/cutscenefixture.h"
 #include "history/historymanager.h"

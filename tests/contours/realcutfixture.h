@@ -9,9 +9,9 @@
 
 #include "brackets/bracket.h"
 #include "contourfixtures.h"
+#include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/segmentrecord.h"
 #include "workingmeshfixtures.h"
 

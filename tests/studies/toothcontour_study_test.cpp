@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 #include "contours/contourfixtures.h"
+#include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 #include "history/historymanager.h"
 #include "roundtrip/roundtripstudy.h"
 #include "studies/study.h"

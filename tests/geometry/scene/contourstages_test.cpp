@@ -1,7 +1,7 @@
 // The stages of the teeth segmentation: accepting the contours, the two saved contour sets
 // and taking the cut back; each undone to the objects, contours and stage before it.
+#include "contours/contourjobrequest.h"
 #include "contours/toothcontour.h"
-#include "geometry/contourjobrequest.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"

@@ -1,8 +1,8 @@
 // The scene's job launchers: what each hands its job, what comes back into the scene, the
 // undo steps and notifications; the cut along the outline checked by admesh.
 #include "contours/contourfixtures.h"
+#include "contours/contourjobrequest.h"
 #include "contours/toothcontour.h"
-#include "geometry/contourjobrequest.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"

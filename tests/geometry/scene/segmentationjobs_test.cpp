@@ -1,8 +1,8 @@
 // The segmentation operations that run the contour job: the cut of the jaws with its return
 // to contour editing, contours rebuilt from the brackets, the semi-automatic set-up, and
 // the two small steps beside them.
+#include "contours/contourjobrequest.h"
 #include "contours/toothcontour.h"
-#include "geometry/contourjobrequest.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"

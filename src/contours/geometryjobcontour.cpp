@@ -1,4 +1,4 @@
-#include "geometry/geometryjob/geometryjobcontour.h"
+#include "contours/geometryjobcontour.h"
 
 #include <memory>
 #include <new>

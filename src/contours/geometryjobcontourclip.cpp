@@ -1,7 +1,7 @@
 // Cutting both jaws into tooth objects along the tooth contours, and what follows the cut:
 // the jaw models give way to the remainders and teeth, the measurements move onto them,
 // and the new teeth's cut borders are evened out.
-#include "geometry/geometryjob/geometryjobcontour.h"
+#include "contours/geometryjobcontour.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 // Closing the cut teeth: every crown the jaw cut left is cleaned, filled towards its
 // neighbours, given a collar and closed underneath by a cone around its tooth axis. The
 // closed tooth replaces the crown in the scene, recorded into the job's history set.
-#include "geometry/geometryjob/geometryjobcontour.h"
+#include "contours/geometryjobcontour.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
-#include "geometry/contourjobrequest.h"
+#include "contours/contourjobrequest.h"
 
 #include <memory>
 #include <new>
 #include <utility>
 
+#include "contours/geometryjobcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryjob/geometryjobcontour.h"
 
 namespace Mivo {
 namespace Geometry {
