@@ -1,6 +1,5 @@
-// Reference planes, guide lines, region and consultation notes with their painted regions,
-// the study's pictures and the cones on the cut teeth: how the scene creates each and
-// records it for undo.
+// Reference planes, guide lines, the study's pictures and the cones on the cut teeth: how
+// the scene creates each and records it for undo.
 #include "geometry/geometry.h"
 
 #include <QCoreApplication>
@@ -8,13 +7,8 @@
 #include <memory>
 #include <new>
 
-#include "geometry/face.h"
 #include "geometry/geometryjob/geometryjobcontour.h"
-#include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
-#include "geometry/historycommandgeometryobject.h"
-#include "geometry/regionbrush.h"
-#include "geometry/regionnotefaces.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/historycommandinternalimage.h"
@@ -23,10 +17,6 @@
 #include "measurements/guideline.h"
 #include "measurements/historycommandcustomplane.h"
 #include "measurements/historycommandguideline.h"
-#include "studies/historycommandconsultationnote.h"
-#include "studies/historycommandregionnote.h"
-#include "studies/regionnote.h"
-#include "utils/colorcycle.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -43,16 +33,6 @@ std::wstring LabelText(const char* text)
 History::Geometry::HistoryCommandGeometry* PlaneNoteSnapshot(Geometry* scene, History::HistorySet* set)
 {
     return new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr);
-}
-
-// The picking lists are emptied and the drill-guide record reset, as every tool change does.
-void ResetPickingState(GeometryParameters& p)
-{
-    p.planePoints.clear();
-    p.pickedPoints.clear();
-    p.viewLinePoints.clear();
-    p.toolPoints.clear();
-    p.drillGuideSettings = DrillGuideSettings();
 }
 
 Math::GeometryObjectPoint OnUpperJaw(float x, float y, float z)
@@ -173,152 +153,6 @@ bool Geometry::AddGuideLine(const Math::GeometryObjectPoint& point)
     Changed0();
     Modified();
     Changed1();
-    return true;
-}
-
-namespace {
-
-// No free id: the custom layout reads 255 as "no note", while 0 names a note.
-constexpr unsigned char kNoNote = 255;
-
-bool FindFreeId(const std::map<uint8_t, Studies::RegionNote*>& notes, uint8_t* id)
-{
-    for (unsigned candidate = 0; candidate < 255; ++candidate) {
-        if (notes.find(static_cast<uint8_t>(candidate)) == notes.end()) {
-            *id = static_cast<uint8_t>(candidate);
-            return true;
-        }
-    }
-    return false;
-}
-
-// The colour of a note made without one: that of the newest region note (alpha 1), or
-// the next of the colour cycle while there is none.
-ColorRGBA DefaultNoteColour(const std::map<uint8_t, Studies::RegionNote*>& regionNotes)
-{
-    if (!regionNotes.empty() && regionNotes.rbegin()->second) {
-        const ColorRGBA& last = regionNotes.rbegin()->second->colour;
-        return ColorRGBA(last.red, last.green, last.blue, 1.0f);
-    }
-    std::wstring name;
-    const uint32_t packed = Utils::GetNextColor(name);
-    return ColorRGBA(float(packed & 0xFF) / 255.0f, float((packed >> 8) & 0xFF) / 255.0f,
-                     float((packed >> 16) & 0xFF) / 255.0f, 1.0f);
-}
-
-} // namespace
-
-template <class Command>
-static unsigned char AddNoteTo(Geometry* scene, std::map<uint8_t, Studies::RegionNote*>& notes, uint8_t& current,
-                               const std::wstring& text, int year, int month, int day, bool colourGiven, float red,
-                               float green, float blue, float alpha)
-{
-    uint8_t id = 0;
-    if (!FindFreeId(notes, &id))
-        return kNoNote;
-    auto* note = new (std::nothrow) Studies::RegionNote(scene);
-    if (!note)
-        return id;
-    auto* set = new (std::nothrow) History::HistorySet;
-    if (!set) {
-        delete note;
-        return kNoNote;
-    }
-    set->Add(PlaneNoteSnapshot(scene, set));
-    GeometryParameters& p = scene->GetParameters();
-    ResetPickingState(p);
-    p.toolMode = 21;
-    note->colour = colourGiven ? ColorRGBA(red, green, blue, alpha) : DefaultNoteColour(scene->regionNotes);
-    note->text = text;
-    note->year = year;
-    note->month = month;
-    note->day = day;
-    note->id = id;
-    notes[id] = note;
-    current = id;
-    set->Add(new (std::nothrow) Command(set, 2, scene, note, int(id)));
-    History::HistoryManager::Instance().AddSet(set);
-    scene->Modified();
-    scene->Changed2();
-    scene->Changed1();
-    return id;
-}
-
-unsigned char Geometry::AddNote(const std::wstring& text, int year, int month, int day, bool colourGiven, float red,
-                                float green, float blue, float alpha)
-{
-    return AddNoteTo<HM::HistoryCommandRegionNote>(this, regionNotes, currentRegionNoteId, text, year, month, day,
-                                                   colourGiven, red, green, blue, alpha);
-}
-
-unsigned char Geometry::AddConsultationNote(const std::wstring& text, int year, int month, int day,
-                                            bool colourGiven, float red, float green, float blue, float alpha)
-{
-    return AddNoteTo<HM::HistoryCommandConsultationNote>(this, consultationNotes, currentConsultationNoteId, text,
-                                                         year, month, day, colourGiven, red, green, blue, alpha);
-}
-
-void Geometry::SelectRegionNoteForPainting(unsigned char id)
-{
-    auto* set = new (std::nothrow) History::HistorySet;
-    if (set)
-        set->Add(PlaneNoteSnapshot(this, set));
-    ResetPickingState(parameters);
-    parameters.toolMode = 21;
-    currentRegionNoteId = id;
-    if (set)
-        History::HistoryManager::Instance().AddSet(set);
-    Modified();
-    Changed2();
-    Changed1();
-}
-
-bool Geometry::PaintRegionNote(const Math::GeometryObjectPoint& point)
-{
-    const uint8_t id = currentRegionNoteId;
-    const auto found = regionNotes.find(id);
-    if (found != regionNotes.end() && found->second && !found->second->visible)
-        return false;
-    GeometryObject* object = GetGeometryObjectOfType(point.typeCode);
-    if (!object || !object->GetFaces() || !object->GetVertices())
-        return false;
-    if (!regionBrush) {
-        regionBrush = new (std::nothrow) RegionBrush;
-        if (!regionBrush)
-            return false;
-        regionBrush->set = new (std::nothrow) History::HistorySet;
-        pointDragCode = 8;
-    }
-    History::Geometry::HistoryCommandGeometryObject*& command = regionBrush->faces[object];
-    if (!command && regionBrush->set) {
-        command = new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(regionBrush->set, 5, this, object,
-                                                                                    nullptr);
-        if (command)
-            regionBrush->set->Add(command);
-    }
-    const float radius = 1.5f;
-    Face* faces = object->GetFaces();
-    const Vertex* vertices = object->GetVertices();
-    const uint32_t vertexCount = object->GetVertexCount();
-    const uint32_t faceCount = object->GetFaceCount();
-    for (uint32_t i = 0; i < faceCount; ++i) {
-        Face& face = faces[i];
-        if ((face.flags & kRegionNoteFaceBit) && face.flags2 == id)
-            continue;
-        const uint32_t corners[3] = {face.a, face.b, face.c};
-        bool near = false;
-        for (uint32_t corner : corners)
-            if (corner < vertexCount && vertices[corner].position.DistanceTo(point.point) < radius)
-                near = true;
-        if (!near)
-            continue;
-        if (command)
-            command->AddFace(static_cast<int>(i));
-        face.flags = static_cast<uint8_t>(face.flags | kRegionNoteFaceBit);
-        face.flags2 = id;
-    }
-    UpdateVertexBuffers(0);
-    Changed2();
     return true;
 }
 

@@ -24,11 +24,6 @@
 #include "measurements/measurement.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
-#include "studies/customviewlayout.h"
-#include "studies/historycommandconsultationnote.h"
-#include "studies/historycommandcustomviewwidget.h"
-#include "studies/regionnote.h"
-#include "studies/study.h"
 #include "utils/log.h"
 
 #include <QCoreApplication>
@@ -102,25 +97,6 @@ public:
 private:
     GeometryObject* tooth;
     GeometryObject* attachment;
-};
-
-// Undo record of a custom layout that is not the study's own record (a layout held by a
-// panel or a test): the record is exchanged whole.
-class LayoutSnapshotCommand : public History::HistoryCommand
-{
-public:
-    LayoutSnapshotCommand(History::HistorySet* set, Studies::CustomViewLayout& layout)
-        : History::HistoryCommand(set), layout(layout), record(layout)
-    {
-    }
-    void BeforeSwap() override {}
-    void Swap() override { std::swap(layout, record); }
-    void AfterSwap() override {}
-    void Release() override {}
-
-private:
-    Studies::CustomViewLayout& layout;
-    Studies::CustomViewLayout record;
 };
 
 void AddCommand(History::HistorySet* set, History::HistoryCommand* command)
@@ -219,17 +195,6 @@ void Geometry::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* att
         for (int i = 0; i < 4; ++i)
             s.SetPlanePoint(s.GetObjectPoint(unsigned(i)), i);
     }
-}
-
-bool Geometry::IsAttachmentWarningOn() const
-{
-    return study && study->showAttachmentWarning;
-}
-
-void Geometry::TurnAttachmentWarningOff()
-{
-    if (study)
-        study->showAttachmentWarning = 0;
 }
 
 bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
@@ -481,38 +446,6 @@ void Geometry::MovePlane(float distance)
 }
 
 // ---------------------------------------------------------------- exports and rebuilds
-
-// ---------------------------------------------------------------- consultation notes
-
-void Geometry::RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout)
-{
-    const auto found = consultationNotes.find(id);
-    if (found == consultationNotes.end() || !found->second)
-        return;
-    Studies::RegionNote* note = found->second;
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    // The study's own record goes through the study, which refreshes the layout on undo.
-    Studies::Study* owner = GetStudy();
-    if (owner && &owner->GetHistoryCustomViewRecord() == &layout)
-        AddCommand(set, new (std::nothrow)
-                            History::Components::HistoryCommandCustomViewWidget(set, nullptr, owner));
-    else
-        AddCommand(set, new (std::nothrow) LayoutSnapshotCommand(set, layout));
-    layout.RemoveNoteFromCustomViewLayout(id);
-    if (set) {
-        AddCommand(set, new (std::nothrow) History::Measurements::HistoryCommandConsultationNote(
-                            set, 1, this, note, int(id)));
-    }
-    consultationNotes.erase(found);
-    if (set)
-        History::HistoryManager::Instance().AddSet(set);
-    else
-        delete note; // nothing holds it for undo
-    Modified();
-    UpdateVertexBuffers(1);
-    Changed2();
-    Changed1();
-}
 
 // ---------------------------------------------------------------- sections
 
