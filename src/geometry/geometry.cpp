@@ -582,33 +582,6 @@ Measurements::GuideLine* Geometry::GetGuideLine(int index) const
     return guideLines[static_cast<size_t>(index)];
 }
 
-Measurements::CustomPlane* Geometry::GetActiveCustomPlane() const
-{
-    for (Measurements::CustomPlane* plane : planes) {
-        if (plane && plane->measurementsProjectionPlane)
-            return plane;
-    }
-    return nullptr;
-}
-
-Measurements::CustomPlane* Geometry::GetUpperProjectionPlane() const
-{
-    for (Measurements::CustomPlane* plane : planes) {
-        if (plane && plane->maxillaProjectionPlane)
-            return plane;
-    }
-    return nullptr;
-}
-
-Measurements::CustomPlane* Geometry::GetLowerProjectionPlane() const
-{
-    for (Measurements::CustomPlane* plane : planes) {
-        if (plane && plane->mandibleProjectionPlane)
-            return plane;
-    }
-    return nullptr;
-}
-
 Brackets::Bracket* Geometry::GetBracketOfType(int code) const
 {
     const int index = GetToothNumber(code);

@@ -22,7 +22,6 @@
 #include "history/removalquestion.h"
 #include "images/historycommandinternalimage.h"
 #include "images/internalimage.h"
-#include "measurements/measurement.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -91,12 +90,7 @@ void Geometry::RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* giv
             if (!AskObjectRemoval(object))
                 return;
             const int key = GetToothMapKey(code);
-            auto measurement = toothMeasurements.find(key);
-            if (measurement != toothMeasurements.end() && measurement->second) {
-                measurement->second->ClearFlags(target());
-                measurement->second->ResetPoints(target());
-            }
-            // The parts' records of the tooth (its bracket) are cleared with it.
+            // The parts' records of the tooth (its measurement, its bracket) are cleared with it.
             for (const auto& part : sceneParts)
                 if (part->HasToothRecords(key))
                     part->ClearToothRecords(key, target());
