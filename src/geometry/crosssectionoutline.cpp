@@ -5,8 +5,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenestudyforwards.h"
 #include "math/plane.h"
-#include "studies/study.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -24,7 +24,7 @@ void CrossSectionOutline::CollectSegments(std::vector<Segment>& segments) const
     plane.SetPlaneFromPointAndNormal(Math::Point(0.0f, 0.0f, 0.0f), Math::Vector(1.0f, 0.0f, 0.0f));
     if (!study)
         return;
-    const Geometry* scene = study->GetActiveGeometry();
+    const Geometry* scene = ActiveSceneOf(*study);
     if (!scene)
         return;
     ColorRGBA color{1.0f, 1.0f, 1.0f, 1.0f};

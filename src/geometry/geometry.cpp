@@ -6,13 +6,9 @@
 #include "geometry/geometryobserver.h"
 #include "geometry/gridsettings.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenestudyforwards.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
-#include "studies/attachedfile.h"
-#include "studies/geometryattachementfile.h"
-#include "studies/regionnote.h"
-#include "studies/rusiancarddata.h"
-#include "studies/study.h"
 #include "zebris/zebris.h"
 
 #include <memory>
@@ -88,7 +84,7 @@ Geometry::~Geometry()
 {
     // Notes still listed when the scene goes are the scene's: an undo command only owns a
     // note while it holds it outside the map.
-    DeleteAll(consultationNotes);
+    DeleteConsultationNotes(*this);
     Clear();
     // The parts delete the records they made, while the rest of the scene still stands.
     sceneParts.clear();
@@ -96,8 +92,7 @@ Geometry::~Geometry()
     axisRecord = nullptr;
     delete zebrisData;
     zebrisData = nullptr;
-    delete rusianCardData;
-    rusianCardData = nullptr;
+    DeleteRusianCardData(*this);
     contourTeethOrder.clear();
     occlusionContacts.clear();
     DeleteToothContours(jobToothContours);
@@ -151,12 +146,9 @@ void Geometry::Clear()
     for (const auto& part : sceneParts)
         part->Clear();
     DeleteAll(internalImages);
-    DeleteAll(regionNotes);
-    DeleteAll(attachedFiles);
-    DeleteAll(noteAttachments);
-    // The scene owns its consultation notes as it owns its region notes (the study reader
-    // and the notes panel hand them over); deleted, not only unlisted.
-    DeleteAll(consultationNotes);
+    // The study's records: region notes, attached files, note attachments and consultation
+    // notes (the scene owns those as it owns its region notes).
+    DeleteNotesAndFiles(*this);
     activeCephalometry = nullptr;
 }
 
@@ -587,33 +579,6 @@ Measurements::GuideLine* Geometry::GetGuideLine(int index) const
     if (index < 0 || static_cast<size_t>(index) >= guideLines.size())
         return nullptr;
     return guideLines[static_cast<size_t>(index)];
-}
-
-Measurements::CustomPlane* Geometry::GetActiveCustomPlane() const
-{
-    for (Measurements::CustomPlane* plane : planes) {
-        if (plane && plane->measurementsProjectionPlane)
-            return plane;
-    }
-    return nullptr;
-}
-
-Measurements::CustomPlane* Geometry::GetUpperProjectionPlane() const
-{
-    for (Measurements::CustomPlane* plane : planes) {
-        if (plane && plane->maxillaProjectionPlane)
-            return plane;
-    }
-    return nullptr;
-}
-
-Measurements::CustomPlane* Geometry::GetLowerProjectionPlane() const
-{
-    for (Measurements::CustomPlane* plane : planes) {
-        if (plane && plane->mandibleProjectionPlane)
-            return plane;
-    }
-    return nullptr;
 }
 
 Brackets::Bracket* Geometry::GetBracketOfType(int code) const

@@ -428,7 +428,8 @@ public:
 
     // --- Picking collectors, measurements, planes, guides, notes, pictures and tooth
     // measurements (geometrypick.cpp, measurements/measurementscenecreation.cpp,
-    // geometryplanesnotes.cpp, measurements/measurementscenetoothpoints.cpp) ---
+    // measurements/measurementsceneplanes.cpp, studies/notescene.cpp, geometryaddpicture.cpp,
+    // measurements/measurementscenetoothpoints.cpp) ---
     // Orientation tool (mode 2): at most four points kept in object coordinates, none
     // closer than 2 mm to another; a fifth is swallowed (true, nothing stored).
     bool AddOrientationPoint(const Math::GeometryObjectPoint& point);

@@ -11,7 +11,6 @@
 #include "geometry/regionnotefaces.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "studies/study.h"
 #include "utils/colorcycle.h"
 #include "utils/log.h"
 

@@ -6,6 +6,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenemeasurementforwards.h"
 #include "geometry/sceneflagcommand.h"
 #include "geometry/scenepart.h"
 #include "geometry/scenesetterrecords.h"
@@ -13,7 +14,6 @@
 #include "history/historyset.h"
 #include "images/internalimage.h"
 #include "math/point.h"
-#include "measurements/symetry.h"
 #include "utils/log.h"
 
 #include <QString>
@@ -88,7 +88,7 @@ void Geometry::SetSymetryMode(History::HistorySet* set, bool record)
     if (target)
         target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
     StartPointPicking(parameters, 16);
-    const bool upper = !measurementRecord || measurementRecord->parameters.jaw == 0;
+    const bool upper = IsSymetryOnUpperJaw(*this);
     const Math::Point centre(0.0f, 0.0f, 0.0f);
     SetActiveViewCamera(centre, upper ? Math::Point(0.0f, 0.0f, 180.0f) : Math::Point(180.0f, 0.0f, 0.0f),
                         0.6f, target);

@@ -17,11 +17,11 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenestudyforwards.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "studies/regionnote.h"
 #include "utils/modifierkeysstate.h"
 
 namespace Mivo {
@@ -298,17 +298,9 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
     case 2:
         DragArticulatorPoint(*this, difference, recordFirst);
         break;
-    case 3: {
-        if (s.dragIndex < 0 || s.dragIndex >= int(regionNotes.size()))
-            break;
-        auto it = regionNotes.begin();
-        std::advance(it, s.dragIndex);
-        if (Studies::RegionNote* note = it->second)
-            note->SetPosition(Math::Point(note->position.x + current.x - previous.x,
-                                          note->position.y + current.y - previous.y, note->position.z),
-                              recordFirst);
+    case 3:
+        MoveRegionNote(*this, s.dragIndex, previous, current, recordFirst);
         break;
-    }
     case 8: {
         Math::Point point;
         std::vector<Math::Point>& points = parameters.drillGuideSettings.points;

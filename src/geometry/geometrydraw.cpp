@@ -15,11 +15,11 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/jawdrawmatrix.h"
+#include "geometry/scenestudyforwards.h"
 #include "geometry/stereocolortable.h"
 #include "math/boundbox.h"
 #include "math/plane.h"
 #include "math/point.h"
-#include "studies/study.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -365,7 +365,7 @@ void Geometry::SetUpperLowerVisible(bool upper, bool lower)
 bool Geometry::IsSelectionMoveable() const
 {
     // The first model set holds the models as taken; only the later sets move.
-    if (study && study->GetActiveGeometryIndex() == 0)
+    if (study && ActiveSceneIndexOf(*study) == 0)
         return false;
     const bool setupShown = initialNamedMatrix != 1000 || finalNamedMatrix != 1000;
     if (parameters.selectionIsObject) {

@@ -15,34 +15,14 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenemeasurementforwards.h"
 #include "geometry/selection.h"
 #include "geometry/vertex.h"
 #include "history/commandsset.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "utils/log.h"
 
 namespace Mivo {
 namespace Geometry {
-
-namespace {
-
-// A distance measurement between two given points, both marked set.
-Measurements::PointToPointMeasurement* MakeDistance(Geometry* scene, const Math::GeometryObjectPoint& first,
-                                                    const Math::GeometryObjectPoint& second)
-{
-    auto* measurement = new (std::nothrow) Measurements::PointToPointMeasurement(scene, int32_t(0));
-    if (!measurement)
-        return nullptr;
-    // Written directly: a loaded model gets these without undo records or notifications.
-    measurement->data.kind = 0;
-    measurement->data.points[0] = first;
-    measurement->data.points[1] = second;
-    measurement->data.pointSet[0] = true;
-    measurement->data.pointSet[1] = true;
-    return measurement;
-}
-
-} // namespace
 
 bool Geometry::AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex)
 {
@@ -73,10 +53,9 @@ bool Geometry::CreateBracketPointMeasurements()
         const int32_t code = i <= 15 ? (teeth ? 0x700 : 0x0) : (teeth ? 0x10700 : 0x10000);
         first.typeCode = code;
         second.typeCode = code;
-        Measurements::PointToPointMeasurement* measurement = MakeDistance(this, first, second);
+        Measurements::Measurement* measurement = MakeDistanceMeasurement(*this, first, second, nullptr, true);
         if (!measurement)
             continue;
-        measurement->SetVisibleFlag(true);
         Measurements::Measurement*& slot = toothMeasurements[76 + i];
         // The one it replaces may still be named by an undo record.
         if (slot)
@@ -94,12 +73,11 @@ void Geometry::CreateFrontMeasurement()
     const Brackets::Bracket* lower = GetToothBracketByIndex(24);
     if (!upper || !lower || !AreReferencePointsComplete(*upper, 0) || !AreReferencePointsComplete(*lower, 24))
         return;
-    Measurements::PointToPointMeasurement* measurement = MakeDistance(
-        this, upper->GetSettings().GetToothObjectPoint(0), lower->GetSettings().GetToothObjectPoint(0));
+    Measurements::Measurement* measurement =
+        MakeDistanceMeasurement(*this, upper->GetSettings().GetToothObjectPoint(0),
+                                lower->GetSettings().GetToothObjectPoint(0), L"11-41", false);
     if (!measurement)
         return;
-    measurement->name = L"11-41";
-    measurement->SetVisibleFlag(false);
     measurements.push_back(measurement);
 }
 

@@ -8,7 +8,6 @@
 #include "geometry/taborder.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/analyse.h"
 
 #include <algorithm>
 #include <new>

@@ -6,9 +6,9 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/scenestudyforwards.h"
 #include "geometry/stereocolortable.h"
 #include "geometry/vertexbuffer.h"
-#include "studies/regionnote.h"
 #include "utils/parallelparts.h"
 
 namespace Mivo {
@@ -99,11 +99,10 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
     const float fg = table->GetStereoGreenFactor();
     const float fb = table->GetStereoBlueFactor();
     // The region note whose colour a face shows, if any.
-    const auto shownNote = [&](const Face& face) -> const Studies::RegionNote* {
+    const auto shownNote = [&](const Face& face) -> const ColorRGBA* {
         if (!markerColors || !(face.flags & MarkedFaceFlag) || !owner)
             return nullptr;
-        const Studies::RegionNote* note = owner->GetRegionNote(face.flags2);
-        return note && note->visible ? note : nullptr;
+        return ShownRegionNoteColour(*owner, face.flags2);
     };
     // Every triangle shows the base colour unless a colour map is on, a face is selected
     // or a face carries a shown region note: then the colours go into their own array.
@@ -183,8 +182,8 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
                     for (int k = 0; k < 3; ++k)
                         PutColor(colors + k * 4, r * fr, g * fg, b * fb, alpha);
                 }
-                if (const Studies::RegionNote* note = shownNote(face)) {
-                    const ColorRGBA& c = note->colour;
+                if (const ColorRGBA* noteColour = shownNote(face)) {
+                    const ColorRGBA& c = *noteColour;
                     for (int k = 0; k < 3; ++k)
                         PutColor(colors + k * 4, c.red * fr, c.green * fg, c.blue * fb, alpha);
                 }

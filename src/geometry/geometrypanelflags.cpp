@@ -1,5 +1,5 @@
 // Which side panels are open, the articulator's angles, the limits of an aligner step, the
-// projection planes, the soft-tissue switch and the selected implant's own values.
+// soft-tissue switch and the selected implant's own values.
 #include "geometry/geometry.h"
 
 #include "geometry/colorrgba.h"
@@ -7,8 +7,6 @@
 #include "geometry/scenesetterrecords.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/customplane.h"
-#include "measurements/historycommandcustomplane.h"
 
 #include <map>
 #include <new>
@@ -106,34 +104,6 @@ void Geometry::SimulateSoftTissueMovement(bool on)
     History::HistoryManager::Instance().AddSet(set);
     Changed2();
     Changed1();
-}
-
-void Geometry::SetProjectionPlanes(int first, int second, int third)
-{
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    bool changed = false;
-    for (size_t i = 0; i < planes.size(); ++i) {
-        Measurements::CustomPlane* plane = planes[i];
-        if (!plane)
-            continue;
-        const int index = static_cast<int>(i);
-        const bool roles[3] = {index == first, index == second, index == third};
-        if (plane->measurementsProjectionPlane == roles[0] && plane->maxillaProjectionPlane == roles[1] && plane->mandibleProjectionPlane == roles[2])
-            continue;
-        if (set)
-            set->Add(new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(
-                set, 0, this, plane, static_cast<const Measurements::CustomPlaneRecord*>(nullptr)));
-        plane->measurementsProjectionPlane = roles[0];
-        plane->maxillaProjectionPlane = roles[1];
-        plane->mandibleProjectionPlane = roles[2];
-        changed = true;
-    }
-    History::HistoryManager::Instance().AddSet(set);
-    if (!changed)
-        return;
-    Modified();
-    Changed1();
-    Changed0();
 }
 
 void Geometry::SetDrillGuidePanelVisible(bool visible)

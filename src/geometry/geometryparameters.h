@@ -1,11 +1,11 @@
 #pragma once
 
+#include "geometry/customplanerecord.h"
 #include "geometry/drillguidesettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/planeclipper.h"
 #include "math/point.h"
-#include "measurements/customplanerecord.h"
 
 #include <cstdint>
 #include <map>
@@ -155,7 +155,7 @@ public:
     // A copy of a custom plane the models were cut by; inverse shows its other side.
     struct SectionPlane
     {
-        Measurements::CustomPlaneRecord plane;
+        CustomPlaneRecord plane;
         bool inverse = false;
     };
     int32_t activeMotion = 0; // tooth index of the motion appliance being edited

@@ -18,11 +18,11 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenestudyforwards.h"
 #include "history/historymanager.h"
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "studies/regionnote.h"
 #include "utils/modifierkeysstate.h"
 
 namespace Mivo {
@@ -178,10 +178,9 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
     }
     // 3. Region notes, the last drawn (topmost) first.
     if (notesTabVisible) {
-        int position = int(regionNotes.size()) - 1;
-        for (auto it = regionNotes.rbegin(); it != regionNotes.rend(); ++it, --position)
-            if (it->second && it->second->HitTest(x, y, width, height))
-                return found(3, position, 0);
+        const int position = FindRegionNoteAt(*this, x, y, width, height);
+        if (position >= 0)
+            return found(3, position, 0);
     }
     // 4-11. The handles of the parts' items, each part in turn: the control points of the arch
     // curves and the points of the arch wires, then the ends of the contour tooth's axis

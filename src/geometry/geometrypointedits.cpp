@@ -13,11 +13,12 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/regionbrush.h"
+#include "geometry/scenemeasurementforwards.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "measurements/macro.h"
+#include "utils/log.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -174,7 +175,7 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     // A grabbed point of the running macro step follows the pointer on the meshes.
     if (measurementsTabVisible2 && kind == 12) {
         if (macroRecord && repick())
-            macroRecord->MovePoint(s.elementPointIndex, point);
+            MoveMacroPoint(*this, s.elementPointIndex, point);
         return;
     }
     if (setupTabVisible) {

@@ -16,17 +16,12 @@
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometrygroup.h"
 #include "geometry/historycommandgeometryobject.h"
-#include "geometry/regionnotefaces.h"
+#include "geometry/scenestudyforwards.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "history/removalquestion.h"
 #include "images/historycommandinternalimage.h"
 #include "images/internalimage.h"
-#include "measurements/measurement.h"
-#include "studies/historycommandcustomviewwidget.h"
-#include "studies/historycommandregionnote.h"
-#include "studies/regionnote.h"
-#include "studies/study.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -95,12 +90,7 @@ void Geometry::RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* giv
             if (!AskObjectRemoval(object))
                 return;
             const int key = GetToothMapKey(code);
-            auto measurement = toothMeasurements.find(key);
-            if (measurement != toothMeasurements.end() && measurement->second) {
-                measurement->second->ClearFlags(target());
-                measurement->second->ResetPoints(target());
-            }
-            // The parts' records of the tooth (its bracket) are cleared with it.
+            // The parts' records of the tooth (its measurement, its bracket) are cleared with it.
             for (const auto& part : sceneParts)
                 if (part->HasToothRecords(key))
                     part->ClearToothRecords(key, target());
@@ -201,13 +191,8 @@ void Geometry::RemoveInternalImage(int index, Studies::Study* owner)
         return;
     Images::InternalImage* picture = internalImages[size_t(index)];
     HistorySet* set = new (std::nothrow) HistorySet();
-    if (owner) {
-        if (set)
-            set->Add(new (std::nothrow) History::Components::HistoryCommandCustomViewWidget(
-                set, &owner->customViewLayout, owner));
-        // The layout names its pictures by their study-wide numbers.
-        owner->customViewLayout.RemovePictureFromCustomViewLayout(picture->number);
-    }
+    if (owner)
+        RemovePictureFromStudyLayout(*owner, picture->number, set);
     if (set) {
         set->Add(new (std::nothrow)
                      History::Images::HistoryCommandInternalImage(set, 1, this, picture, index));
@@ -241,35 +226,6 @@ void Geometry::RemoveInternalImage(int index, Studies::Study* owner)
     OnImageContentsChanged();
     Changed2();
     Modified();
-}
-
-void Geometry::RemoveRegionNote(uint8_t id, Studies::Study* owner)
-{
-    const auto found = regionNotes.find(id);
-    if (found == regionNotes.end())
-        return;
-    Studies::RegionNote* note = found->second;
-    HistorySet* set = new (std::nothrow) HistorySet();
-    if (owner) {
-        if (set)
-            set->Add(new (std::nothrow) History::Components::HistoryCommandCustomViewWidget(
-                set, &owner->customViewLayout, owner));
-        // The layout's note cells take the 255 of "no note" where they showed this one.
-        owner->customViewLayout.RemoveNoteFromCustomViewLayout(id);
-    }
-    if (set && note)
-        set->Add(new (std::nothrow)
-                     History::Measurements::HistoryCommandRegionNote(set, 1, this, note, int(id)));
-    regionNotes.erase(found);
-    if (!set)
-        delete note;
-
-    UnmarkRegionNoteFaces(this, objects, id, set);
-    HistoryManager::Instance().AddSet(set);
-    Modified();
-    UpdateVertexBuffers(1);
-    Changed2();
-    Changed1();
 }
 
 } // namespace Geometry

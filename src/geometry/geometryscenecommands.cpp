@@ -1,34 +1,20 @@
 // Scene commands the panels and the main window call: attachments created on a tooth from
-// its bracket, per-step tooth movements, the next set-up step, the active plane moved,
-// the bracket set XML, implant rebuilds, consultation
-// note removal, sections through an overbite or overjet measurement and the lower-jaw nudge.
+// its bracket, per-step tooth movements, the next set-up step, the bracket set XML, implant
+// rebuilds and the lower-jaw nudge.
 #include "geometry/geometry.h"
 
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
-#include "geometry/geometrysectionpieces.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"
-#include "math/plane.h"
-#include "math/planeclipper.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "measurements/customplane.h"
-#include "measurements/historycommandcustomplane.h"
-#include "measurements/measurement.h"
-#include "measurements/overbitemeasurement.h"
-#include "measurements/overjetmeasurement.h"
-#include "studies/customviewlayout.h"
-#include "studies/historycommandconsultationnote.h"
-#include "studies/historycommandcustomviewwidget.h"
-#include "studies/regionnote.h"
-#include "studies/study.h"
 #include "utils/log.h"
 
 #include <QCoreApplication>
@@ -104,89 +90,12 @@ private:
     GeometryObject* attachment;
 };
 
-// Undo record of a custom layout that is not the study's own record (a layout held by a
-// panel or a test): the record is exchanged whole.
-class LayoutSnapshotCommand : public History::HistoryCommand
-{
-public:
-    LayoutSnapshotCommand(History::HistorySet* set, Studies::CustomViewLayout& layout)
-        : History::HistoryCommand(set), layout(layout), record(layout)
-    {
-    }
-    void BeforeSwap() override {}
-    void Swap() override { std::swap(layout, record); }
-    void AfterSwap() override {}
-    void Release() override {}
-
-private:
-    Studies::CustomViewLayout& layout;
-    Studies::CustomViewLayout record;
-};
-
 void AddCommand(History::HistorySet* set, History::HistoryCommand* command)
 {
     if (set && command)
         set->Add(command);
     else
         delete command;
-}
-
-// The world position of a measurement's picked point: placed as its object is shown.
-Math::Point WorldPoint(const Geometry& scene, const Math::GeometryObjectPoint& point)
-{
-    return point.point.Transform(scene.GetGeometryObjectMatrix(point.typeCode));
-}
-
-// The three points of an overbite or overjet measurement; false until all three are set.
-bool MeasurementPlane(const Geometry& scene, const Measurements::AngleMeasurement& measurement,
-                      Math::Point (&p)[3])
-{
-    if (!measurement.AreAllPointsSet())
-        return false;
-    for (int i = 0; i < 3; ++i)
-        p[i] = WorldPoint(scene, measurement.data.points[i]);
-    return true;
-}
-
-// The n-th measurement of class T in the measurement list, with its index in the whole list.
-template <class T> T* NthMeasurementOf(const Geometry& scene, int n, int* index)
-{
-    if (n < 0)
-        return nullptr;
-    int seen = 0;
-    for (size_t i = 0; i < scene.measurements.size(); ++i) {
-        T* measurement = dynamic_cast<T*>(scene.measurements[i]);
-        if (!measurement)
-            continue;
-        if (seen++ == n) {
-            *index = static_cast<int>(i);
-            return measurement;
-        }
-    }
-    return nullptr;
-}
-
-// Sections every object of the scene at x = const through the measurement's first point.
-void SectionByMeasurement(Geometry& scene, const Measurements::AngleMeasurement& measurement, int index)
-{
-    Math::Point p[3];
-    if (!MeasurementPlane(scene, measurement, p))
-        return;
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    AddCommand(set, new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
-    scene.sectionMeasurementIndex = index;
-    scene.ReplaceModifiedGeometryObjects(set, set != nullptr);
-    scene.SetViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, -90.0f), 0.6f, 0, set);
-    scene.SetViewJaws(true, true, 0, set);
-    const Math::Point a = p[0];
-    Math::PlaneClipper clipper;
-    clipper.SetPlaneClipperPoints(a, Math::Point(a.x, a.y + 1.0f, a.z), Math::Point(a.x, a.y, a.z + 1.0f));
-    for (size_t i = 0; i < scene.objects.size(); ++i)
-        ReplaceByPieces(scene, i, scene.parameters.sceneMatrix, Math::Matrix(), clipper, set, false);
-    if (set)
-        History::HistoryManager::Instance().AddSet(set);
-    scene.Changed0();
-    scene.Changed1();
 }
 
 } // namespace
@@ -219,17 +128,6 @@ void Geometry::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* att
         for (int i = 0; i < 4; ++i)
             s.SetPlanePoint(s.GetObjectPoint(unsigned(i)), i);
     }
-}
-
-bool Geometry::IsAttachmentWarningOn() const
-{
-    return study && study->showAttachmentWarning;
-}
-
-void Geometry::TurnAttachmentWarningOff()
-{
-    if (study)
-        study->showAttachmentWarning = 0;
 }
 
 bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
@@ -436,110 +334,7 @@ void Geometry::NextSetupStep()
     Changed1();
 }
 
-// ---------------------------------------------------------------- planes
-
-void Geometry::MovePlane(float distance)
-{
-    // The plane at the current-plane index: the one the tools made last or the panel chose,
-    // as the section by the current plane takes it.
-    const int index = parameters.selectedPlane;
-    if (index < 0 || static_cast<size_t>(index) >= planes.size())
-        return;
-    Measurements::CustomPlane* plane = planes[static_cast<size_t>(index)];
-    if (!plane || !plane->IsDefined())
-        return;
-    Math::Point p[3];
-    for (int i = 0; i < 3; ++i)
-        if (!plane->GetPlanePoint(i, p[i]))
-            return;
-    Math::Plane through;
-    through.SetPlaneFromPoints(p[0], p[1], p[2]);
-    Math::Vector n(through.normal.x, through.normal.y, through.normal.z);
-    if (!(n.Length() > 0.0f))
-        return;
-    n.Normalize();
-    if (auto* command = new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(
-            nullptr, 0, this, plane, static_cast<const Measurements::CustomPlaneRecord*>(nullptr)))
-        History::HistoryManager::Instance().AddCommand(command);
-    // The picked points are kept in their objects' frames: each moves in the world and is
-    // taken back into its object's frame. The axis planes follow their first point.
-    const int moved = plane->planeType == 2 ? 3 : 1;
-    for (int i = 0; i < moved; ++i) {
-        if (!plane->pointSet[i])
-            continue;
-        Math::GeometryObjectPoint& point = plane->points[i];
-        Math::Matrix toObject = GetGeometryObjectMatrix(point.typeCode);
-        const Math::Point world = point.point.Transform(toObject);
-        if (!toObject.Invert())
-            continue;
-        point.point =
-            Math::Point(world.x + n.x * distance, world.y + n.y * distance, world.z + n.z * distance)
-                .Transform(toObject);
-    }
-    Modified();
-    Changed0();
-}
-
 // ---------------------------------------------------------------- exports and rebuilds
-
-// ---------------------------------------------------------------- consultation notes
-
-void Geometry::RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout)
-{
-    const auto found = consultationNotes.find(id);
-    if (found == consultationNotes.end() || !found->second)
-        return;
-    Studies::RegionNote* note = found->second;
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    // The study's own record goes through the study, which refreshes the layout on undo.
-    Studies::Study* owner = GetStudy();
-    if (owner && &owner->GetHistoryCustomViewRecord() == &layout)
-        AddCommand(set, new (std::nothrow)
-                            History::Components::HistoryCommandCustomViewWidget(set, nullptr, owner));
-    else
-        AddCommand(set, new (std::nothrow) LayoutSnapshotCommand(set, layout));
-    layout.RemoveNoteFromCustomViewLayout(id);
-    if (set) {
-        AddCommand(set, new (std::nothrow) History::Measurements::HistoryCommandConsultationNote(
-                            set, 1, this, note, int(id)));
-    }
-    consultationNotes.erase(found);
-    if (set)
-        History::HistoryManager::Instance().AddSet(set);
-    else
-        delete note; // nothing holds it for undo
-    Modified();
-    UpdateVertexBuffers(1);
-    Changed2();
-    Changed1();
-}
-
-// ---------------------------------------------------------------- sections
-
-void Geometry::SectionByOverbiteMeasurement(int n)
-{
-    int index = -1;
-    if (const auto* measurement = NthMeasurementOf<Measurements::OverbiteMeasurement>(*this, n, &index))
-        SectionByMeasurement(*this, *measurement, index);
-}
-
-void Geometry::SectionByOverjetMeasurement(int n)
-{
-    int index = -1;
-    if (const auto* measurement = NthMeasurementOf<Measurements::OverjetMeasurement>(*this, n, &index))
-        SectionByMeasurement(*this, *measurement, index);
-}
-
-void Geometry::RefreshOverjetSection()
-{
-    // The index comes from the study file: one outside the list names no measurement.
-    const int index = sectionMeasurementIndex;
-    if (index < 0 || static_cast<size_t>(index) >= measurements.size())
-        return;
-    if (const auto* measurement =
-            dynamic_cast<Measurements::OverjetMeasurement*>(measurements[size_t(index)]))
-        SectionByMeasurement(*this, *measurement, index);
-}
 
 // ---------------------------------------------------------------- lower jaw
 

@@ -9,13 +9,12 @@
 #include "geometry/geometrysectionpieces.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenemeasurementforwards.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
 #include "math/planeclipper.h"
 #include "math/vector.h"
-#include "measurements/customplane.h"
-#include "measurements/customplanerecord.h"
 
 #include <QCoreApplication>
 
@@ -136,16 +135,10 @@ void ReplaceByPieces(Geometry& scene, size_t index, const Math::Matrix& sceneMat
 
 void Geometry::SectionByActivePlane()
 {
-    const int index = parameters.selectedPlane;
-    if (index < 0 || static_cast<size_t>(index) >= planes.size())
-        return;
-    const Measurements::CustomPlane* plane = planes[index];
-    if (!plane || !plane->IsDefined())
-        return;
     Math::Point p[3];
-    for (int i = 0; i < 3; ++i)
-        if (!plane->GetPlanePoint(i, p[i]))
-            return;
+    GeometryParameters::SectionPlane copy;
+    if (!GetCustomPlaneCut(*this, parameters.selectedPlane, p, &copy.plane))
+        return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set)
         set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
@@ -188,8 +181,6 @@ void Geometry::SectionByActivePlane()
         }
     }
     History::HistoryManager::Instance().AddSet(set);
-    GeometryParameters::SectionPlane copy;
-    copy.plane = Measurements::CustomPlaneRecord::Take(*plane);
     parameters.sectionPlanes.push_back(copy);
     Changed0();
     Changed1();

@@ -14,8 +14,6 @@
 #include "history/historyset.h"
 #include "images/internalimage.h"
 #include "math/point.h"
-#include "measurements/analyse.h"
-#include "measurements/symetryanalyse.h"
 
 #include <algorithm>
 #include <cmath>

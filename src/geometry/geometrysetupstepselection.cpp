@@ -4,11 +4,10 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenemeasurementforwards.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
-#include "measurements/customplane.h"
-#include "measurements/customplanerecord.h"
 
 #include <new>
 
@@ -102,11 +101,8 @@ void Geometry::ApplyCuttingPlanes(History::HistorySet* set)
     // The sections the models were cut by, cut again where the objects stand now.
     const std::vector<GeometryParameters::SectionPlane> sections = parameters.sectionPlanes;
     for (const GeometryParameters::SectionPlane& section : sections) {
-        Measurements::CustomPlane plane(this, std::wstring(), Math::Point(0.0f, 0.0f, 0.0f), 0);
-        Measurements::CustomPlaneRecord record = section.plane;
-        record.ExchangeWith(plane);
         Math::Point p[3];
-        if (!plane.GetPlanePoint(0, p[0]) || !plane.GetPlanePoint(1, p[1]) || !plane.GetPlanePoint(2, p[2]))
+        if (!GetRecordPlanePoints(*this, section.plane, p))
             continue;
         if (set)
             CutObjectsByPlane(p[0], p[1], p[2], set);

@@ -33,8 +33,6 @@
 #include "images/internalimage.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "studies/regionnote.h"
-#include "studies/study.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -460,18 +458,6 @@ void Geometry::OGLRenderTransformManipulator(bool a, bool b)
         item->DrawManipulator(Math::Matrix(), GetSceneMatrix(), a, false, false, mirrored, true);
     }
     glPopAttrib();
-}
-
-void Geometry::OGLRenderRegionNotes(int width, int height)
-{
-    if (!notesTabVisible)
-        return;
-    for (const auto& entry : regionNotes) {
-        if (!entry.second)
-            continue;
-        RecordDraw("RegionNote", entry.second, {double(entry.first), double(width), double(height)});
-        entry.second->Draw(width, height);
-    }
 }
 
 } // namespace Geometry

@@ -1,8 +1,8 @@
 #include "geometry/picturelistcreator.h"
 
 #include "geometry/geometry.h"
+#include "geometry/scenestudyforwards.h"
 #include "images/internalimage.h"
-#include "studies/study.h"
 
 #include "utils/log.h"
 
@@ -40,7 +40,7 @@ std::vector<InternalImage*> PictureListCreator::GetInternalImageList(const Studi
     if (!study)
         return list;
     if (currentOnly) {
-        const Geometry::Geometry* active = study->GetActiveGeometry();
+        const Geometry::Geometry* active = Geometry::ActiveSceneOf(*study);
         if (!active)
             return list;
         for (InternalImage* picture : active->internalImages) {
@@ -48,19 +48,19 @@ std::vector<InternalImage*> PictureListCreator::GetInternalImageList(const Studi
                 continue;
             if (filter.isEmpty() ||
                 QString::fromStdWString(picture->GetName()).contains(filter, Qt::CaseSensitive)) {
-                picture->geometryIndex = study->GetActiveGeometryIndex();
+                picture->geometryIndex = Geometry::ActiveSceneIndexOf(*study);
                 list.push_back(picture);
             }
         }
         return list;
     }
-    const int count = study->GetGeometryCount();
+    const int count = Geometry::SceneCountOf(*study);
     for (int i = 0; i < count; ++i) {
-        if (const Geometry::Geometry* geometry = study->GetGeometry(i))
+        if (const Geometry::Geometry* geometry = Geometry::SceneOf(*study, i))
             AppendPictures(*geometry, i, filter, list);
     }
     if (addMain) {
-        if (const Geometry::Geometry* loading = study->GetCurrentGeometry())
+        if (const Geometry::Geometry* loading = Geometry::LoadingSceneOf(*study))
             AppendPictures(*loading, count, filter, list);
     }
     return list;

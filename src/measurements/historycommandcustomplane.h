@@ -17,8 +17,11 @@ struct CustomPlaneCommandTraits
     static constexpr int kDefaultIndex = -1;
     static constexpr bool kHasCollection = true;
     static constexpr bool kExchangeNeedsGeometry = false;
-    static Snapshot Take(const Item& item) { return Snapshot::Take(item); }
-    static void Exchange(Item& item, Snapshot& snapshot) { snapshot.ExchangeWith(item); }
+    static Snapshot Take(const Item& item) { return ::Mivo::Measurements::TakeCustomPlaneRecord(item); }
+    static void Exchange(Item& item, Snapshot& snapshot)
+    {
+        ::Mivo::Measurements::ExchangeCustomPlaneRecord(snapshot, item);
+    }
     static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
     {

@@ -101,6 +101,23 @@ MeasurementScenePart::~MeasurementScenePart()
     scene.macroRecord = nullptr;
 }
 
+// A removed tooth's measurement stays in the map (its slot is the tooth's) with its flags
+// cleared and its points unset.
+bool MeasurementScenePart::HasToothRecords(int tooth) const
+{
+    const auto found = scene.toothMeasurements.find(tooth);
+    return found != scene.toothMeasurements.end() && found->second;
+}
+
+void MeasurementScenePart::ClearToothRecords(int tooth, History::HistorySet* set)
+{
+    const auto found = scene.toothMeasurements.find(tooth);
+    if (found == scene.toothMeasurements.end() || !found->second)
+        return;
+    found->second->ClearFlags(set);
+    found->second->ResetPoints(set);
+}
+
 void MeasurementScenePart::Clear()
 {
     DeleteEvery(scene.toothMeasurements);

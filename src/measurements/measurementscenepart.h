@@ -27,6 +27,8 @@ public:
     bool OwnsElementKind(int kind) const override;
     bool SetElementPoint(const Geometry::SceneElementGrab& element,
                          const Math::GeometryObjectPoint& point) override;
+    bool HasToothRecords(int tooth) const override;
+    void ClearToothRecords(int tooth, History::HistorySet* set) override;
     void Clear() override;
 
     // The measurement tools (measurementscenecreation.cpp): the pick completes a pending

@@ -1,0 +1,122 @@
+// The scene's names for the notes and the other records of the study it holds, and what the
+// scene reads of its study, kept for the panels, tools and the scene's own code that call
+// them: each hands the call to the studies' code.
+#include "geometry/geometry.h"
+#include "geometry/scenestudyforwards.h"
+#include "studies/notescene.h"
+#include "studies/study.h"
+
+namespace Mivo {
+namespace Geometry {
+
+Geometry* ActiveSceneOf(const Studies::Study& study)
+{
+    return study.GetActiveGeometry();
+}
+
+int32_t ActiveSceneIndexOf(const Studies::Study& study)
+{
+    return study.GetActiveGeometryIndex();
+}
+
+int SceneCountOf(const Studies::Study& study)
+{
+    return study.GetGeometryCount();
+}
+
+Geometry* SceneOf(const Studies::Study& study, int index)
+{
+    return study.GetGeometry(index);
+}
+
+Geometry* LoadingSceneOf(const Studies::Study& study)
+{
+    return study.GetCurrentGeometry();
+}
+
+void RemovePictureFromStudyLayout(Studies::Study& owner, int32_t number, History::HistorySet* set)
+{
+    Studies::RemovePictureFromLayout(owner, number, set);
+}
+
+int FindRegionNoteAt(Geometry& scene, float x, float y, int width, int height)
+{
+    return Studies::FindRegionNoteAt(scene, x, y, width, height);
+}
+
+void MoveRegionNote(Geometry& scene, int position, const Math::Point& previous, const Math::Point& current,
+                    bool undoable)
+{
+    Studies::MoveRegionNote(scene, position, previous, current, undoable);
+}
+
+const ColorRGBA* ShownRegionNoteColour(const Geometry& scene, uint8_t id)
+{
+    return Studies::ShownRegionNoteColour(scene, id);
+}
+
+void DeleteNotesAndFiles(Geometry& scene)
+{
+    Studies::DeleteNotesAndFiles(scene);
+}
+
+void DeleteConsultationNotes(Geometry& scene)
+{
+    Studies::DeleteConsultationNotes(scene);
+}
+
+void DeleteRusianCardData(Geometry& scene)
+{
+    Studies::DeleteRusianCardData(scene);
+}
+
+unsigned char Geometry::AddNote(const std::wstring& text, int year, int month, int day, bool colourGiven,
+                                float red, float green, float blue, float alpha)
+{
+    return Studies::AddRegionNote(*this, text, year, month, day, colourGiven, red, green, blue, alpha);
+}
+
+unsigned char Geometry::AddConsultationNote(const std::wstring& text, int year, int month, int day,
+                                            bool colourGiven, float red, float green, float blue, float alpha)
+{
+    return Studies::AddConsultationNote(*this, text, year, month, day, colourGiven, red, green, blue, alpha);
+}
+
+void Geometry::SelectRegionNoteForPainting(unsigned char id)
+{
+    Studies::SelectRegionNoteForPainting(*this, id);
+}
+
+bool Geometry::PaintRegionNote(const Math::GeometryObjectPoint& point)
+{
+    return Studies::PaintRegionNote(*this, point);
+}
+
+void Geometry::RemoveRegionNote(uint8_t id, Studies::Study* owner)
+{
+    Studies::RemoveRegionNote(*this, id, owner);
+}
+
+void Geometry::RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout)
+{
+    Studies::RemoveConsultationNote(*this, id, layout);
+}
+
+void Geometry::OGLRenderRegionNotes(int width, int height)
+{
+    Studies::DrawRegionNotes(*this, width, height);
+}
+
+bool Geometry::IsAttachmentWarningOn() const
+{
+    return study && study->showAttachmentWarning;
+}
+
+void Geometry::TurnAttachmentWarningOff()
+{
+    if (study)
+        study->showAttachmentWarning = 0;
+}
+
+} // namespace Geometry
+} // namespace Mivo
