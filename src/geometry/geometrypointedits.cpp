@@ -25,7 +25,7 @@ namespace Geometry {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPointEditPi = 3.14159265358979323846;
 
 double Dot(const Math::Vector& a, const Math::Vector& b)
 {
@@ -86,7 +86,7 @@ Math::Point Centroid(const std::vector<Math::Point>& points)
 // The point p turned by angle degrees about the axis (8 x, 16 y, 32 z) through c.
 Math::Point Turned(const Math::Point& p, const Math::Point& c, int axis, double angle)
 {
-    const double r = angle * kPi / 180.0;
+    const double r = angle * kPointEditPi / 180.0;
     const double cs = std::cos(r);
     const double sn = std::sin(r);
     const double x = p.x - c.x;
@@ -113,7 +113,7 @@ Math::Point Turned(const Math::Point& p, const Math::Point& c, int axis, double 
 float RingAngle(const Math::Matrix& view, const Math::Point& centre, const Math::Point& pointer)
 {
     const Math::Point c = centre.Transform(view);
-    double angle = std::atan2(double(pointer.y) - c.y, double(pointer.x) - c.x) * 180.0 / kPi;
+    double angle = std::atan2(double(pointer.y) - c.y, double(pointer.x) - c.x) * 180.0 / kPointEditPi;
     if (angle < 0.0)
         angle += 360.0;
     return float(angle);
