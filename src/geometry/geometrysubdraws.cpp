@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracket.h"
 #include "contours/toothcontour.h"
+#include "geometry/bracketreference.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -314,9 +314,9 @@ void Geometry::OGLRenderActiveToothAxis()
     Math::Matrix back = GetSceneMatrix();
     if (!contour->points.empty() && back.Invert()) {
         const Math::Matrix m = GetGeometryObjectMatrix(contour->points.front().typeCode);
-        const Brackets::BracketSettings& settings = bracket->GetSettings();
+        const BracketReference reference = GetBracketReference(*bracket);
         for (int end = 0; end < 2; ++end) {
-            const Math::Point p = settings.GetAxisLinePoint(end).Transform(m).Transform(back);
+            const Math::Point p = reference.axisLinePoints[end].Transform(m).Transform(back);
             RecordDraw("AxisHandle", contour, {double(end), p.x, p.y, p.z, 5.0, 0.3, 1.5});
             OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
         }
