@@ -4,13 +4,13 @@
 #include "geometry/geometry.h"
 
 #include "geometry/bracketreference.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
 #include "math/plane.h"
+#include "utils/colorrgba.h"
 
 #include <algorithm>
 #include <cmath>

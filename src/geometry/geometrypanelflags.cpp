@@ -2,13 +2,13 @@
 // projection planes, the soft-tissue switch and the selected implant's own values.
 #include "geometry/geometry.h"
 
-#include "geometry/colorrgba.h"
 #include "geometry/geometryobject.h"
 #include "geometry/scenesetterrecords.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/customplane.h"
 #include "measurements/historycommandcustomplane.h"
+#include "utils/colorrgba.h"
 
 #include <map>
 #include <new>

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "geometry/colorrgba.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/customplane.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Measurements {
