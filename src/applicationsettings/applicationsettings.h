@@ -3,7 +3,7 @@
 // One process-wide instance, reached through ApplicationSettings::Instance.
 #include "applicationsettings/databaseconnection.h"
 #include "applicationsettings/shortcutentry.h"
-#include "geometry/colorrgba.h"
+#include "utils/colorrgba.h"
 #include "utils/networksettings.h"
 
 #include <QByteArray>

@@ -6,12 +6,12 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archshape.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/stereocolortable.h"
 #include "math/plane.h"
 #include "math/vector.h"
 #include "measurements/measurement.h"
+#include "utils/colorrgba.h"
 #include "utils/stringconversions.h"
 
 #include <QFont>

@@ -1,14 +1,14 @@
 #include "arches/fiorelliarch.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/colorrgba.h"
+#include "arches/historycommandfiorelliarch.h"
 #include "geometry/geometry.h"
 #include "geometry/stereocolortable.h"
-#include "arches/historycommandfiorelliarch.h"
 #include "history/historyset.h"
 #include "math/plane.h"
 #include "math/planecoefficients.h"
 #include "math/vector.h"
+#include "utils/colorrgba.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -15,12 +15,12 @@
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketmath.h"
 #include "brackets/drawplanesquare.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/stereocolortable.h"
 #include "math/plane.h"
 #include "math/vector.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Brackets {

@@ -22,7 +22,6 @@
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
 #include "contours/workvertex.h"
-#include "geometry/colorrgba.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -31,6 +30,7 @@
 #include "geometry/segmentrecord.h"
 #include "geometry/vertex.h"
 #include "history/historyset.h"
+#include "utils/colorrgba.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 

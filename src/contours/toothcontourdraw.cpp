@@ -9,12 +9,12 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/stereocolortable.h"
 #include "math/doubleplane.h"
 #include "math/matrix.h"
 #include "math/planecoefficients.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Contours {

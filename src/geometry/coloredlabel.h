@@ -1,6 +1,6 @@
 #pragma once
 // A colour with a name: the axis descriptors of the views are such labels.
-#include "geometry/colorrgba.h"
+#include "utils/colorrgba.h"
 
 #include <QString>
 

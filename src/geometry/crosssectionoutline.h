@@ -3,8 +3,8 @@
 // the open study's active scene, drawn over the models while the cephalometry panel is open.
 #include <vector>
 
-#include "geometry/colorrgba.h"
 #include "math/point.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Studies {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/colorrgba.h"
 #include "math/geometryobjectpoint.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Geometry {

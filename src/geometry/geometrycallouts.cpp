@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/colorrgba.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/labelanchors.h"
 #include "geometry/scenedrawingswitch.h"
 #include "math/boundbox.h"
 #include "math/point.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Geometry {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -20,6 +19,7 @@
 #include "math/boundbox.h"
 #include "math/plane.h"
 #include "math/point.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Geometry {

@@ -9,7 +9,7 @@
 #include <new>
 
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -24,18 +24,6 @@
 namespace Mivo {
 namespace Geometry {
 
-bool Geometry::AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex)
-{
-    const Brackets::BracketSettings& settings = bracket.GetSettings();
-    // The first three teeth of a quadrant have no fourth point.
-    const bool anterior = toothIndex % 8 <= 2;
-    for (unsigned i = 0; i < (anterior ? 3u : 4u); ++i) {
-        if (!settings.IsToothPointSet(i))
-            return false;
-    }
-    return true;
-}
-
 bool Geometry::CreateBracketPointMeasurements()
 {
     bool teeth = false;
@@ -47,8 +35,9 @@ bool Geometry::CreateBracketPointMeasurements()
         const Brackets::Bracket* bracket = GetToothBracket(i);
         if (!bracket || !AreReferencePointsComplete(*bracket, i))
             continue;
-        Math::GeometryObjectPoint first = bracket->GetSettings().GetToothObjectPoint(0);
-        Math::GeometryObjectPoint second = bracket->GetSettings().GetToothObjectPoint(1);
+        const BracketReference reference = GetBracketReference(*bracket);
+        Math::GeometryObjectPoint first = reference.toothObjectPoints[0];
+        Math::GeometryObjectPoint second = reference.toothObjectPoints[1];
         // The points lie on the gingiva of the cut jaw, or on the uncut jaw model.
         const int32_t code = i <= 15 ? (teeth ? 0x700 : 0x0) : (teeth ? 0x10700 : 0x10000);
         first.typeCode = code;
@@ -74,8 +63,8 @@ void Geometry::CreateFrontMeasurement()
     if (!upper || !lower || !AreReferencePointsComplete(*upper, 0) || !AreReferencePointsComplete(*lower, 24))
         return;
     Measurements::Measurement* measurement =
-        MakeDistanceMeasurement(*this, upper->GetSettings().GetToothObjectPoint(0),
-                                lower->GetSettings().GetToothObjectPoint(0), L"11-41", false);
+        MakeDistanceMeasurement(*this, GetBracketReference(*upper).toothObjectPoints[0],
+                                GetBracketReference(*lower).toothObjectPoints[0], L"11-41", false);
     if (!measurement)
         return;
     measurements.push_back(measurement);

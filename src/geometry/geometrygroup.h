@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "geometry/colorrgba.h"
 #include "geometry/geometrygroupparameters.h"
 #include "geometry/moveable.h"
 #include "history/historyupdatecounter.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Math {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/colorrgba.h"
 #include "geometry/moveableparameters.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Geometry {

@@ -1,7 +1,7 @@
 // The cache of closest contacts between neighbouring teeth.
 #include "geometry/geometryinterproximalcontacts.h"
 
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -136,10 +136,10 @@ GeometryParameters::ContactRecord FindInterproximalContact(Geometry* geometry, G
     Math::Matrix pb = placements.GetObjectMatrix(b);
     pb.Multiply(mb);
 
-    const Vec a0 = Placed(bracketA->GetOrderedToothPoint(0), pa);
-    const Vec a1 = Placed(bracketA->GetOrderedToothPoint(1), pa);
-    const Vec b0 = Placed(bracketB->GetOrderedToothPoint(0), pb);
-    const Vec b1 = Placed(bracketB->GetOrderedToothPoint(1), pb);
+    const Vec a0 = Placed(GetOrderedToothPoint(*bracketA, 0), pa);
+    const Vec a1 = Placed(GetOrderedToothPoint(*bracketA, 1), pa);
+    const Vec b0 = Placed(GetOrderedToothPoint(*bracketB, 0), pb);
+    const Vec b1 = Placed(GetOrderedToothPoint(*bracketB, 1), pb);
     const Vec c = {(a1.x + b0.x) * 0.5, (a1.y + b0.y) * 0.5, (a1.z + b0.z) * 0.5};
     // The mid-plane's normal, along both teeth's side directions, points to A's side.
     Vec n = {(a0.x - a1.x) + (b0.x - b1.x), (a0.y - a1.y) + (b0.y - b1.y), (a0.z - a1.z) + (b0.z - b1.z)};

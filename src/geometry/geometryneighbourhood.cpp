@@ -3,14 +3,14 @@
 // the selected item.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
-#include "geometry/colorrgba.h"
+#include "geometry/bracketreference.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
 #include "math/plane.h"
+#include "utils/colorrgba.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +19,6 @@ namespace Mivo {
 namespace Geometry {
 
 namespace {
-
-constexpr double kPlaneTolerance = 2.220446049250313e-16;
 
 // Placement x scene matrix x the object's current matrix.
 Math::Matrix WorldMatrix(const Geometry* scene, GeometryObject* object)
@@ -172,13 +170,14 @@ void Geometry::GetBracketDeviation(int code, const Math::Matrix& a, const Math::
     const GeometryObject* object = GetGeometryObjectOfType(code);
     const Brackets::Bracket* bracket = object ? GetBracketOfType(code) : nullptr;
     if (bracket && GeometryObjectTypes::IsToothOrAttachment(code)) {
-        const unsigned last = Brackets::Bracket::IsAnterior(bracket->GetBracketNr()) ? 2 : 3;
+        const BracketReference reference = GetBracketReference(*bracket);
+        const unsigned last = reference.anterior ? 2 : 3;
         for (unsigned i = 0; i <= last; ++i) {
-            const Math::Point p = bracket->GetPlanePoint(i);
+            const Math::Point p = reference.planePoints[i];
             largest = std::max(largest, (p.Transform(a) - p.Transform(b)).Length());
-            if (i == 0 && bracket->IsMidPointDefined()) {
-                const Math::Point m0 = bracket->GetMidPoint(0);
-                const Math::Point m1 = bracket->GetMidPoint(1);
+            if (i == 0 && reference.midPointsDefined) {
+                const Math::Point m0 = reference.midPoints[0];
+                const Math::Point m1 = reference.midPoints[1];
                 const Math::Point na = PlaneNormal(m0.Transform(a), m1.Transform(a), p.Transform(a));
                 const Math::Point nb = PlaneNormal(m0.Transform(b), m1.Transform(b), p.Transform(b));
                 dot = na.x * nb.x + na.y * nb.y + na.z * nb.z;
@@ -245,22 +244,6 @@ bool Geometry::TestSelectedItemAtPointer(const Math::Matrix& view, float x, floa
             return result;
     }
     return false;
-}
-
-Math::GeometryObjectPoint Geometry::GetToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
-{
-    Math::Plane plane;
-    plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
-    const bool above = plane.IsPointAbovePlane(bracket.GetToothPoint(0), kPlaneTolerance);
-    return bracket.GetToothObjectPoint(above ? 0 : 1);
-}
-
-Math::GeometryObjectPoint Geometry::GetToothPointBelowBracketPlane(const Brackets::Bracket& bracket)
-{
-    Math::Plane plane;
-    plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
-    const bool above = plane.IsPointAbovePlane(bracket.GetToothPoint(0), kPlaneTolerance);
-    return bracket.GetToothObjectPoint(above ? 1 : 0);
 }
 
 bool Geometry::IsVertexFartherFromOrigin(const GeometryObject* object, uint32_t first, uint32_t second)

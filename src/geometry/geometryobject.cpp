@@ -237,11 +237,6 @@ Math::BoundBox GeometryObject::GetBoundBox() const
     return Math::BoundBox(boundBox.min, boundBox.max, boundBox.level);
 }
 
-bool GeometryObject::IsFreeMovementAllowed() const
-{
-    return parameters.attachmentKind == 0 || parameters.appliance.IsFreeMovementAllowed();
-}
-
 void GeometryObject::GetOcclusionStatistics(int32_t first[9], int32_t second[9]) const
 {
     for (int i = 0; i < 9; ++i) {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/coloredlabel.h"
 #include "geometry/geometry.h"
 #include "geometry/stereocolortable.h"
@@ -157,18 +157,18 @@ void GeometryObject::DrawBracketRotationSector()
     const Math::Point centre = parameters.centerPoints[pivot];
 
     const Brackets::Bracket* bracket = owner ? owner->GetBracketOfType(typeCode) : nullptr;
-    const Brackets::BracketSettings& settings =
-        bracket ? bracket->GetSettings() : parameters.appliance.GetSettings();
-    const Math::Point p0 = settings.GetObjectPoint(0).point;
-    const Math::Point p1 = settings.GetObjectPoint(1).point;
-    const Math::Point p3 = settings.GetObjectPoint(3).point;
+    const Brackets::Bracket* record = bracket ? bracket : &parameters.appliance;
+    const BracketReference reference = GetBracketReference(*record);
+    const Math::Point p0 = reference.objectPoints[0];
+    const Math::Point p1 = reference.objectPoints[1];
+    const Math::Point p3 = reference.objectPoints[3];
     Math::Vector u(p1.x - p3.x, p1.y - p3.y, p1.z - p3.z);
     Math::Vector v(p0.x - p1.x, p0.y - p1.y, p0.z - p1.z);
     u.Normalize();
     v.Normalize();
     u *= 20.0f;
     v *= 20.0f;
-    const Math::Point apex = settings.GetAxisFramePoint(0);
+    const Math::Point apex = reference.axisFramePoint;
 
     const StereoColorTable* table = StereoColorTable::Get();
     // The scene's sagittal axis colour (not the object's own axis of the same name).

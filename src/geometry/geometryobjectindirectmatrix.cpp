@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -12,7 +12,6 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
-#include "utils/log.h"
 #include "zebris/zebris.h"
 
 namespace Mivo {
@@ -205,7 +204,10 @@ Math::Matrix GeometryObjectIndirectMatrix::GetObjectMatrix(GeometryObject* objec
     if (!scene->GetParameters().wirePlacementFlag || !GeometryObjectTypes::IsToothOrAttachment(code))
         return result;
     const Brackets::Bracket* bracket = scene->GetBracketOfType(code);
-    if (!bracket || !bracket->IsGlued() || !bracket->IsOnWire())
+    if (!bracket)
+        return result;
+    const BracketReference reference = GetBracketReference(*bracket);
+    if (!reference.glued || !reference.onWire)
         return result;
 
     // A lower tooth rides on the mandible first.
@@ -227,41 +229,6 @@ Math::Matrix GeometryObjectIndirectMatrix::GetObjectMatrix(GeometryObject* objec
     result.Multiply(Inverse(object->GetCurrentMatrix()));
     result.Multiply(Inverse(scene->GetParameters().sceneMatrix));
     return result;
-}
-
-Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* object) const
-{
-    Math::Matrix w;
-    if (!object || !scene)
-        return w;
-    const int code = object->GetType();
-    if (!GeometryObjectTypes::IsToothOrAttachment(code))
-        return w;
-    const Brackets::Bracket* bracket = scene->GetBracketOfType(code);
-    if (!bracket || !bracket->IsGlued() || !bracket->IsOnWire())
-        return w;
-
-    if (code < 0)
-        Utils::Log("attachment");
-    const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
-    // The wire positions of the brackets are already scaled with the form; the placement
-    // matrix adds the wire's move and turn only, so the scale is not applied twice.
-    w = scene->GetArchWirePlacement(lower);
-
-    const Math::Point position = bracket->GetWirePosition();
-    w.Translate(position.x, position.y, position.z);
-    w.RotateZ(bracket->GetWireAngle());
-    const bool lingual = bracket->IsLingual();
-    w.Translate(lingual ? -0.4f : 0.4f, 0.0f, 0.0f);
-    if (lower)
-        w.RotateX(180.0f);
-    const float angulation = bracket->GetSettings().GetAngulation();
-    if (angulation > 90.0f || angulation < -90.0f)
-        w.RotateX(180.0f);
-    if (lingual)
-        w.RotateZ(180.0f);
-    w.Multiply(Inverse(bracket->GetBaseMatrix()));
-    return w;
 }
 
 } // namespace Geometry

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "brackets/bracket.h"
+#include "geometry/applianceslot.h"
 #include "geometry/moveableparameters.h"
 #include "geometry/offsetcontrol.h"
 #include "math/geometryobjectpoint.h"
@@ -16,8 +16,9 @@ namespace Geometry {
 
 class GeometryObject;
 
-// The undoable state of a mesh object; undo snapshots are whole copies of it.
-struct GeometryObjectParameters : public MoveableParameters
+// The undoable state of a mesh object; undo snapshots are whole copies of it. The
+// appliance record (appliance) comes with ApplianceSlot.
+struct GeometryObjectParameters : public MoveableParameters, public ApplianceSlot
 {
     GeometryObjectParameters();
 
@@ -35,7 +36,6 @@ struct GeometryObjectParameters : public MoveableParameters
     bool cutWithAttachments = false;
     // 0 none; 1..3 the three attachment kinds offered when adding an attachment.
     int32_t attachmentKind = 0;
-    Brackets::Bracket appliance;
     // At most three points picked on the mesh.
     std::vector<Math::GeometryObjectPoint> specialPoints;
     std::map<int32_t, OffsetControl> offsetControls;

@@ -2,11 +2,11 @@
 // soft-tissue switch and the selected implant's own values.
 #include "geometry/geometry.h"
 
-#include "geometry/colorrgba.h"
 #include "geometry/geometryobject.h"
 #include "geometry/scenesetterrecords.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "utils/colorrgba.h"
 
 #include <map>
 #include <new>

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/vertex.h"
@@ -38,22 +38,25 @@ Math::Vector AxisOfLength20(const Math::Vector& v)
     return n * 20.0f;
 }
 
-// The bracket of a tooth with its mid points set, or null.
-const Brackets::Bracket* PlacingBracket(const Geometry* owner, int32_t code)
+// The reference of a tooth's bracket with its mid points set: false without one.
+bool PlacingBracket(const Geometry* owner, int32_t code, BracketReference* reference)
 {
     if (!owner)
-        return nullptr;
+        return false;
     const Brackets::Bracket* bracket = owner->GetBracketOfType(code);
-    return bracket && bracket->IsMidPointDefined() ? bracket : nullptr;
+    if (!bracket)
+        return false;
+    *reference = GetBracketReference(*bracket);
+    return reference->midPointsDefined;
 }
 
 // The movement between the initial matrix and A at separate translation and rotation
 // fractions, turned about the bracket's mid point 0.
-Math::Matrix Interpolate(const Brackets::Bracket& bracket, const Math::Matrix& initial, const Math::Matrix& a,
+Math::Matrix Interpolate(const BracketReference& bracket, const Math::Matrix& initial, const Math::Matrix& a,
                          double translation, double rotation)
 {
-    const Math::Point m0 = bracket.GetMidPoint(0);
-    const Math::Point m1 = bracket.GetMidPoint(1);
+    const Math::Point m0 = bracket.midPoints[0];
+    const Math::Point m1 = bracket.midPoints[1];
     Math::Point d = m1 - m0;
     d.Normalize();
     const Math::Point m2 = m0 + d.CrossProduct(Math::Point(1.0f, 0.0f, 0.0f));
@@ -98,7 +101,8 @@ Math::Matrix GeometryObject::GetCurrentMatrix() const
                 : parameters.attachmentTooth;
         Math::Matrix result = tooth ? tooth->GetCurrentMatrix() : Math::Matrix();
         result.Multiply(p.scaleMatrix);
-        result.Multiply(IsFreeMovementAllowed() ? p.supportMatrix : parameters.appliance.GetBaseMatrix());
+        result.Multiply(IsFreeMovementAllowed() ? p.supportMatrix
+                                                : GetApplianceBaseMatrix(parameters.appliance));
         return result;
     }
     // 2. Objects that are no teeth; the lower jaw's objects move with the lower jaw model.
@@ -112,8 +116,8 @@ Math::Matrix GeometryObject::GetCurrentMatrix() const
         return result;
     }
     // 3. A tooth without a placing bracket.
-    const Brackets::Bracket* bracket = PlacingBracket(owner, typeCode);
-    if (!bracket)
+    BracketReference bracket;
+    if (!PlacingBracket(owner, typeCode, &bracket))
         return p.transform;
     // 4. A tooth placed through its bracket.
     const Math::Matrix jaw = IsLowerJawObject(typeCode) ? owner->GetJawModelMatrix() : Math::Matrix();
@@ -144,7 +148,7 @@ Math::Matrix GeometryObject::GetCurrentMatrix() const
         result.Multiply(p.transform);
     } else {
         const double f = stage / 1000.0;
-        result.Multiply(Interpolate(*bracket, initial, p.transform, f, f));
+        result.Multiply(Interpolate(bracket, initial, p.transform, f, f));
     }
     result.Multiply(p.scaleMatrix);
     return result;
@@ -183,8 +187,8 @@ Math::Matrix GeometryObject::GetToothCoordinateSystem(int translationStage, int 
         result.Multiply(p.scaleMatrix);
         return result;
     }
-    const Brackets::Bracket* bracket = PlacingBracket(owner, typeCode);
-    if (!bracket)
+    BracketReference bracket;
+    if (!PlacingBracket(owner, typeCode, &bracket))
         return p.transform;
     int32_t stage = owner->initialNamedMatrix;
     const GeometryObject* selected = owner->GetSelectedGeometryObject();
@@ -193,7 +197,7 @@ Math::Matrix GeometryObject::GetToothCoordinateSystem(int translationStage, int 
     const double translation = (translationStage != -1 ? translationStage : stage) / 1000.0;
     const double rotation = (rotationStage != -1 ? rotationStage : stage) / 1000.0;
     Math::Matrix result = IsLowerJawObject(typeCode) ? owner->GetJawModelMatrix() : Math::Matrix();
-    result.Multiply(Interpolate(*bracket, GetInitialMatrix(), p.transform, translation, rotation));
+    result.Multiply(Interpolate(bracket, GetInitialMatrix(), p.transform, translation, rotation));
     result.Multiply(p.scaleMatrix);
     return result;
 }
@@ -224,12 +228,13 @@ void GeometryObject::CalculateAxes()
             if (owner->GetToothBracketIndexOfType(typeCode) == key)
                 bracket = owner->GetToothBracket(key);
         }
-        if (bracket && bracket->IsMidPointDefined()) {
+        const BracketReference reference = bracket ? GetBracketReference(*bracket) : BracketReference();
+        if (bracket && reference.midPointsDefined) {
             const Math::Matrix m = GetCurrentMatrix();
-            const Math::Point mid0 = bracket->GetMidPoint(0).Transform(m);
-            const Math::Point mid1 = bracket->GetMidPoint(1).Transform(m);
-            const Math::Point tooth0 = bracket->GetToothPoint(0).Transform(m);
-            const Math::Point tooth1 = bracket->GetToothPoint(1).Transform(m);
+            const Math::Point mid0 = reference.midPoints[0].Transform(m);
+            const Math::Point mid1 = reference.midPoints[1].Transform(m);
+            const Math::Point tooth0 = reference.toothPoints[0].Transform(m);
+            const Math::Point tooth1 = reference.toothPoints[1].Transform(m);
             const Math::Point v = mid0 - mid1;
             p.centerPoints[0] = mid0 - v * 0.35f;
             axialAxis = Math::Vector(mid0 - mid1);
@@ -248,12 +253,13 @@ Math::Point GeometryObject::GetPivotPoint() const
     const Brackets::Bracket* bracket = owner ? owner->GetBracketOfType(typeCode) : nullptr;
     if (!bracket)
         return GetCenter();
-    const Math::Point p0 = bracket->GetPlanePoint(0);
-    const Math::Point p1 = bracket->GetPlanePoint(1);
-    const Math::Point p2 = bracket->GetPlanePoint(2);
+    const BracketReference reference = GetBracketReference(*bracket);
+    const Math::Point p0 = reference.planePoints[0];
+    const Math::Point p1 = reference.planePoints[1];
+    const Math::Point p2 = reference.planePoints[2];
     const float r = 2.0f * (p1 - p0).Length();
     const Math::Point m = IsIncisorOrCanine(typeCode) ? p1 : (p1 + p2) * 0.5f;
-    Math::Point direction = m - bracket->GetMidPoint(1);
+    Math::Point direction = m - reference.midPoints[1];
     if (direction.Length() > 0.0f)
         direction.Normalize();
     return m + direction * r;

@@ -3,8 +3,7 @@
 // rebuilds and the lower-jaw nudge.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
-#include "brackets/bracketsettings.h"
+#include "geometry/bracketreference.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
@@ -32,9 +31,6 @@ namespace Geometry {
 
 namespace {
 
-// The attachment pad library of the bracket catalogue: attachments are bonded like a
-// bracket of it.
-constexpr int32_t kAttachmentBracketLibrary = 38;
 // Attachment kind of a negative attachment (a recess instead of a bump).
 constexpr int32_t kNegativeAttachment = 2;
 // Translucency of a tooth that shows a negative attachment inside it.
@@ -102,32 +98,6 @@ void AddCommand(History::HistorySet* set, History::HistoryCommand* command)
 
 // ---------------------------------------------------------------- attachments
 
-void Geometry::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copyBracket,
-                                      bool flagA, bool flagB)
-{
-    if (!tooth || !attachment)
-        return;
-    Brackets::Bracket& record = attachment->GetParameters().appliance;
-    if (copyBracket) {
-        const Brackets::Bracket* toothBracket = GetBracketOfType(tooth->GetType());
-        if (!toothBracket)
-            return;
-        if (&record != toothBracket)
-            record = *toothBracket;
-    }
-    record.SetGeometry(this);
-    // The attachment sits where its record's base puts it on the tooth.
-    const Math::Matrix base = record.GetBaseMatrix();
-    attachment->SetMatrix(base);
-    // flagA: a freely moved attachment goes back onto its seat as well.
-    if (flagA)
-        attachment->GetParameters().supportMatrix = base;
-    // flagB: the record's object points become its stored reference points.
-    if (flagB) {
-        Brackets::BracketSettings& s = record.GetSettings();
-        for (int i = 0; i < 4; ++i)
-            s.SetPlanePoint(s.GetObjectPoint(unsigned(i)), i);
-    }
 }
 
 bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
@@ -139,31 +109,8 @@ bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachmen
     if (!toothBracket)
         return false;
 
-    // 1. The attachment's own catalogue choice and flags.
-    Brackets::Bracket& record = attachment->GetParameters().appliance;
-    const int32_t library = record.GetLibraryID();
-    const int32_t shape = record.GetBracketNr();
-    const bool lingual = record.GetLingualFlag();
-    const bool freeMovement = record.IsFreeMovementAllowed();
-
-    // 2. Bonded like a pad of the attachment library on this tooth. The library is stored
-    // without becoming the library the bracket chooser offers next.
-    Brackets::Bracket working(*toothBracket);
-    working.SetGeometry(this);
-    working.SetLingual(lingual);
-    working.GetSettings().SetUseBracket(true);
-    working.GetSettings().SetBracketNr(toothBracket->GetBracketNr());
-    working.GetSettings().RestoreLibraryID(kAttachmentBracketLibrary);
-    working.ResetAngulation();
-    working.ResetSectionPosition();
-    working.RepositionAndGlue(tooth, working.GetDistansToEdge(), false, nullptr, false);
-
-    // 3. The bonded placement with the attachment's own choice put back.
-    record = working;
-    record.GetSettings().RestoreLibraryID(library);
-    record.GetSettings().SetBracketNr(shape);
-    record.SetLingual(lingual);
-    record.SetFreeMovementAllowed(freeMovement);
+    // 1. to 3. The attachment's record bonded like a pad on this tooth.
+    BondAttachmentRecord(*this, tooth, attachment, *toothBracket);
 
     // 4. Placed, out of any group, part of this scene.
     PlaceAttachmentOnTooth(tooth, attachment, false, true, false);

@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -22,17 +22,17 @@ namespace {
 
 // The second pivot of a bracketed tooth: twice the bracket's width beyond its base point,
 // on the side away from the bracket's mid point. distance receives twice the width.
-Math::Point GetBracketPivot(const GeometryObject& tooth, const Brackets::Bracket& bracket, double* distance)
+Math::Point GetBracketPivot(const GeometryObject& tooth, const BracketReference& bracket, double* distance)
 {
     const Math::Matrix m = tooth.GetCurrentMatrix();
-    const Math::Point p0 = bracket.GetPlanePoint(0).Transform(m);
-    const Math::Point p1 = bracket.GetPlanePoint(1).Transform(m);
+    const Math::Point p0 = bracket.planePoints[0].Transform(m);
+    const Math::Point p1 = bracket.planePoints[1].Transform(m);
     const float width = p1.DistanceTo(p0);
     *distance = 2.0 * static_cast<double>(width);
     Math::Point base = p1;
     if (!GeometryObjectTypes::IsIncisorOrCanine(tooth.GetType()))
-        base = (bracket.GetPlanePoint(2).Transform(m) + p1) / 2.0f;
-    const Math::Point mid = bracket.GetMidPoint(1).Transform(m);
+        base = (bracket.planePoints[2].Transform(m) + p1) / 2.0f;
+    const Math::Point mid = bracket.midPoints[1].Transform(m);
     Math::Point direction = base - mid;
     direction.Normalize();
     return base + direction * static_cast<float>(*distance);
@@ -65,7 +65,7 @@ void Geometry::SetUseSecondPivotPoint(bool on)
                 fdi -= 256;
             bracketPivotObjects.insert(code);
             double distance = 0.0;
-            const Math::Point pivot = GetBracketPivot(*object, *bracket, &distance);
+            const Math::Point pivot = GetBracketPivot(*object, GetBracketReference(*bracket), &distance);
             ApplicationSettings::ApplicationSettings::Instance().SetToothValue(fdi, distance);
             p.centerPoints[1] = pivot;
             // Objects outside groups gather under the id they carry.

@@ -2,7 +2,7 @@
 // reference points of their bracket records.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/geometryobject.h"
 #include "math/plane.h"
 
@@ -55,19 +55,19 @@ private:
 };
 
 // Plane points 0-2 of an incisor's or canine's bracket, 0-3 of the others.
-unsigned ReferencePointCount(const Brackets::Bracket& bracket)
+unsigned ReferencePointCount(const BracketReference& bracket)
 {
-    return Brackets::Bracket::IsAnterior(bracket.GetBracketNr()) ? 3 : 4;
+    return bracket.anterior ? 3 : 4;
 }
 
 // The cosine between the planes through mid point 0, mid point 1 and plane point 0,
 // placed by the two matrices.
-double RotationCosine(const Brackets::Bracket& bracket, const Math::Matrix& initial,
+double RotationCosine(const BracketReference& bracket, const Math::Matrix& initial,
                       const Math::Matrix& target)
 {
-    const Math::Point m0 = bracket.GetMidPoint(0);
-    const Math::Point m1 = bracket.GetMidPoint(1);
-    const Math::Point p0 = bracket.GetPlanePoint(0);
+    const Math::Point m0 = bracket.midPoints[0];
+    const Math::Point m1 = bracket.midPoints[1];
+    const Math::Point p0 = bracket.planePoints[0];
     Math::Plane a;
     a.SetPlaneFromPoints(m0.Transform(initial), m1.Transform(initial), p0.Transform(initial));
     Math::Plane b;
@@ -117,6 +117,7 @@ void Geometry::GetSetupMovementStatistics(float* selectedMin, float* selectedMax
             const GeometryObject* tooth = GetToothObject(entry.first);
             if (!bracket || !tooth || !GeometryObjectTypes::IsToothOrAttachment(tooth->GetType()))
                 continue;
+            const BracketReference reference = GetBracketReference(*bracket);
             const int32_t code = tooth->GetType();
             const bool upper = GeometryObjectTypes::IsUpperJawObject(code);
             const bool lower = !upper && GeometryObjectTypes::IsLowerJawObject(code);
@@ -125,9 +126,9 @@ void Geometry::GetSetupMovementStatistics(float* selectedMin, float* selectedMax
             const Math::Matrix target = stage.PositionAt(tooth, s);
             float largest = 0.0f;
             float angle = 0.0f;
-            for (unsigned j = 0; j < ReferencePointCount(*bracket); ++j) {
-                if (j == 0 && bracket->IsMidPointDefined()) {
-                    const double c = RotationCosine(*bracket, initial, target);
+            for (unsigned j = 0; j < ReferencePointCount(reference); ++j) {
+                if (j == 0 && reference.midPointsDefined) {
+                    const double c = RotationCosine(reference, initial, target);
                     if (selected)
                         Lower(&selCos, float(c));
                     if (upper)
@@ -136,7 +137,7 @@ void Geometry::GetSetupMovementStatistics(float* selectedMin, float* selectedMax
                         Lower(&lowCos, float(c));
                     Raise(&angle, float(AngleOfCosine(c)));
                 }
-                const float t = Translation(bracket->GetPlanePoint(j), initial, target);
+                const float t = Translation(reference.planePoints[j], initial, target);
                 if (upper) {
                     Lower(&upMin, t);
                     Raise(&upMax, t);
@@ -182,17 +183,18 @@ void Geometry::GetJawMovementStatistics(float* selectedMin, float* selectedMax, 
                 continue;
             if (!GeometryObjectTypes::IsToothOrAttachment(code))
                 continue;
+            const BracketReference reference = GetBracketReference(*bracket);
             const bool selected = parameters.selectionIsObject && code == parameters.selectedObjectType;
             const Math::Matrix initial = stage.PositionAt(tooth, 0);
             const Math::Matrix target = stage.PositionAt(tooth, s);
-            for (unsigned j = 0; j < ReferencePointCount(*bracket); ++j) {
-                if (j == 0 && bracket->IsMidPointDefined()) {
-                    const float c = float(RotationCosine(*bracket, initial, target));
+            for (unsigned j = 0; j < ReferencePointCount(reference); ++j) {
+                if (j == 0 && reference.midPointsDefined) {
+                    const float c = float(RotationCosine(reference, initial, target));
                     if (selected)
                         Lower(&values[4], c);
                     Lower(&values[5], c);
                 }
-                const float t = Translation(bracket->GetPlanePoint(j), initial, target);
+                const float t = Translation(reference.planePoints[j], initial, target);
                 if (selected) {
                     Lower(&values[0], t);
                     Raise(&values[1], t);
@@ -219,16 +221,17 @@ void Geometry::GetToothMovementToStep(int code, int translationStage, int rotati
     const GeometryObject* object = GetGeometryObjectOfType(code);
     const Brackets::Bracket* bracket = object ? GetBracketOfType(code) : nullptr;
     if (bracket && GeometryObjectTypes::IsToothOrAttachment(code)) {
+        const BracketReference reference = GetBracketReference(*bracket);
         Math::Matrix initial;
         {
             ShownStage stage(this);
             initial = stage.PositionAt(object, 0);
         }
         const Math::Matrix target = object->GetToothCoordinateSystem(translationStage, rotationStage);
-        for (unsigned j = 0; j < ReferencePointCount(*bracket); ++j) {
-            if (j == 0 && bracket->IsMidPointDefined())
-                c = float(RotationCosine(*bracket, initial, target));
-            Raise(&largest, Translation(bracket->GetPlanePoint(j), initial, target));
+        for (unsigned j = 0; j < ReferencePointCount(reference); ++j) {
+            if (j == 0 && reference.midPointsDefined)
+                c = float(RotationCosine(reference, initial, target));
+            Raise(&largest, Translation(reference.planePoints[j], initial, target));
         }
     }
     if (translation)

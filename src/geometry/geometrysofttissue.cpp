@@ -1,7 +1,7 @@
 // The gingiva follows the teeth: every bracketed tooth's displacement since its initial
 // placement is spread onto the gum vertices within the tooth's radius of influence.
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -98,8 +98,9 @@ void Geometry::CalculateSoftTissueMovement(bool upper, bool lower, History::Hist
             toothMatrix = GetGeometryObjectMatrix(code);
         }
         OffsetControl centre;
-        centre.value = bracket->GetToothPoint(0).DistanceTo(bracket->GetToothPoint(1)) * multiplier;
-        centre.point = (bracket->GetToothPoint(2) + bracket->GetToothPoint(3)) * 0.5f;
+        const BracketReference points = GetBracketReference(*bracket);
+        centre.value = points.toothPoints[0].DistanceTo(points.toothPoints[1]) * multiplier;
+        centre.point = (points.toothPoints[2] + points.toothPoints[3]) * 0.5f;
         Math::Point reference = centre.point;
         const bool lowerTooth = GeometryObjectTypes::IsLowerJawObject(code);
         if (lowerTooth) {

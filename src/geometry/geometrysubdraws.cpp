@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

@@ -2,7 +2,7 @@
 // each as one undo step of the wafer record.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
+#include "geometry/bracketreference.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
@@ -69,12 +69,14 @@ int CountWaferTeeth(const Geometry& scene)
         if (index == 7 || index == 15 || index == 23 || index == 31 || !bracket)
             continue;
         const GeometryObject* tooth = scene.GetToothObject(index);
-        if (!tooth || !bracket->IsComplete() || !bracket->IsGlued() || !bracket->IsUsed() ||
-            bracket->GetLibraryID() == -1)
+        if (!tooth)
+            continue;
+        const BracketReference reference = GetBracketReference(*bracket);
+        if (!reference.complete || !reference.glued || !reference.used || reference.libraryId == -1)
             continue;
         const bool isUpper = GeometryObjectTypes::IsUpperJawObject(tooth->GetType());
         (isUpper ? upper : lower) += 1;
-        if (bracket->IsAccepted())
+        if (reference.accepted)
             (isUpper ? upperAccepted : lowerAccepted) += 1;
     }
     return (upperAccepted > 0 ? upper : 0) + (lowerAccepted > 0 ? lower : 0);

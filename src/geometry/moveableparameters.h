@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "geometry/colorrgba.h"
 #include "geometry/itemparameters.h"
 #include "math/matrix.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Geometry {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geometry/colorrgba.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Geometry {

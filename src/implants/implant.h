@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "geometry/colorrgba.h"
 #include "geometry/moveable.h"
 #include "implants/implantparameters.h"
 #include "math/boundbox.h"
 #include "math/geometryobjectpoint.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Geometry {

@@ -11,7 +11,6 @@
 #include <new>
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
@@ -27,6 +26,7 @@
 #include "implants/implantsettings.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "utils/colorrgba.h"
 #include "utils/log.h"
 
 namespace Mivo {

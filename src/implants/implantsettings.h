@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "geometry/colorrgba.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Implants {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/colorrgba.h"
 #include "history/historyupdatecounter.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Images {

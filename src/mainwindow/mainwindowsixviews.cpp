@@ -5,7 +5,6 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/views/glframebufferobject.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historyset.h"
@@ -14,6 +13,7 @@
 #include "reports/savefiledialog.h"
 #include "reports/sixviewreport.h"
 #include "studies/study.h"
+#include "utils/colorrgba.h"
 #include "utils/pathfunctions.h"
 
 #include <QDialog>

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "geometry/colorrgba.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/guideline.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Measurements {

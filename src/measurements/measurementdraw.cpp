@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
 #include "geometry/labelanchors.h"
@@ -20,6 +19,7 @@
 #include "measurements/guideline.h"
 #include "measurements/pointpicking.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Measurements {

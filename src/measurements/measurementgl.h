@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/stereocolortable.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Measurements {

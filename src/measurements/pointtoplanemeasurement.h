@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/colorrgba.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/measurement.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Math {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/colorrgba.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/measurement.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Measurements {

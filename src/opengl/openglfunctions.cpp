@@ -10,8 +10,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "geometry/colorrgba.h"
 #include "opengl/opengldriver.h"
+#include "utils/colorrgba.h"
 #include "utils/log.h"
 
 namespace Mivo {

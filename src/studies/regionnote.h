@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/colorrgba.h"
 #include "math/point.h"
+#include "utils/colorrgba.h"
 
 #include <cstdint>
 #include <string>

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "geometry/colorrgba.h"
 #include "math/point.h"
 #include "studies/regionnote.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Studies {

@@ -1,9 +1,9 @@
 #include "studies/studyfilewriter.h"
 
-#include "geometry/colorrgba.h"
 #include "math/floattriple.h"
 #include "math/matrix.h"
 #include "utils/codepoints.h"
+#include "utils/colorrgba.h"
 #include "utils/log.h"
 
 #include <QFile>

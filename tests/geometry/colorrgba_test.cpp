@@ -1,5 +1,5 @@
 #include "geometry/coloredlabel.h"
-#include "geometry/colorrgba.h"
+#include "utils/colorrgba.h"
 
 #include <gtest/gtest.h>
 

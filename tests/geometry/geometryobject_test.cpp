@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "brackets/bracket.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometryobject_recordingobserver.h"

@@ -8,12 +8,12 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/collectingdrawrecorder.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "implants/implant.h"
+#include "utils/colorrgba.h"
 
 using Mivo::Geometry::ColorRGBA;
 using Mivo::Geometry::Geometry;

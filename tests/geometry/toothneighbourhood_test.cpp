@@ -2,11 +2,11 @@
 #include "arches/archcurve.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "utils/colorrgba.h"
 
 #include "placementfixture.h"
 #include "setupfixture.h"

@@ -3,6 +3,7 @@
 // classic one added) in one undo step, and the cutting slot makes one tooth-with-
 // attachments object before each tooth, hiding what it fused.
 #include "applicationsettings/applicationsettings.h"
+#include "brackets/bracket.h"
 #include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

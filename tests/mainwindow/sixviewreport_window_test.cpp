@@ -3,7 +3,6 @@
 // checked with the PDF and image tools.
 #include "applicationsettings/applicationsettings.h"
 #include "filedialogdriver.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"
@@ -11,13 +10,14 @@
 #include "geometry/importers/meshimportsettings.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
-#include "reports/sixviewreport.h"
 #include "menudriver.h"
 #include "modalsequence.h"
 #include "opengl/printrenderflags.h"
+#include "reports/sixviewreport.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "utils/colorrgba.h"
 
 #include <QApplication>
 #include <QDir>

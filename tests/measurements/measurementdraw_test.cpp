@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -28,6 +27,7 @@
 #include "measurements/measurementdrawfixture.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "support/testutil.h"
+#include "utils/colorrgba.h"
 
 namespace {
 

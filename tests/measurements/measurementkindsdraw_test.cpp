@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/latticebox.h"
@@ -31,6 +30,7 @@
 #include "measurements/pointtoplanemeasurement.h"
 #include "measurements/segmentareameasurement.h"
 #include "support/testutil.h"
+#include "utils/colorrgba.h"
 
 namespace {
 

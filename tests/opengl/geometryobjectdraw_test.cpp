@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "brackets/bracket.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/colorrgba.h"
 #include "opengl/opengldriver.h"
+#include "utils/colorrgba.h"
 
 using Mivo::OpenGL::GetOpenGLFunctions;
 using Mivo::OpenGL::OpenGLDriver;

@@ -1,8 +1,8 @@
-#include "geometry/colorrgba.h"
 #include "math/matrix.h"
 #include "math/point.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
+#include "utils/colorrgba.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "geometry/colorrgba.h"
+#include "utils/colorrgba.h"
 
 class QButtonGroup;
 class QCheckBox;

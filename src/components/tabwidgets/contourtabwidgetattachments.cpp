@@ -21,7 +21,6 @@
 #include "brackets/bracket.h"
 #include "components/brackets/attachmentselectiondialog.h"
 #include "contours/segmentationscene.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -29,6 +28,7 @@
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/meshimportsettings.h"
 #include "studies/study.h"
+#include "utils/colorrgba.h"
 
 namespace Mivo {
 namespace Components {

@@ -4,11 +4,11 @@
 #include "components/dicom/rangeselectwidget.h"
 #include "components/widgets/slider.h"
 #include "components/widgets/spinbox.h"
-#include "geometry/colorrgba.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
 #include "layers/layermask.h"
 #include "studies/study.h"
+#include "utils/colorrgba.h"
 #include "utils/progress.h"
 
 #include <QAction>

@@ -27,7 +27,6 @@
 #include "components/measurements/parindexsegmentsumwidget.h"
 #include "components/tabwidgets/analisystabwidget.h"
 #include "components/widgets/labelwidget.h"
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
@@ -42,6 +41,7 @@
 #include "measurements/tonnanalyse.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
+#include "utils/colorrgba.h"
 
 using Mivo::Components::AnalisysTabWidget;
 using Mivo::Components::MeasurementEdit;

@@ -1,6 +1,7 @@
 // A study with a group, a tooth carrying a classic and a recessed attachment, and a fused
 // jaw keeps them through saving and opening, and once opened saves, opens and saves again
 // to the same bytes (apart from the save history and the save counter).
+#include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"

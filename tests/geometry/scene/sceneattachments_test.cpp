@@ -4,6 +4,7 @@
 #include "arches/alignerdataquestion.h"
 #include "brackets/attachmentcatalog.h"
 #include "brackets/attachmentchooser.h"
+#include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"

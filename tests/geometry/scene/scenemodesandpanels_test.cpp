@@ -1,6 +1,5 @@
 // The scene's tool modes, articulator values, step limits, panel flags, visibility
 // switches and display flags: stored value, undo steps, guards and notification order.
-#include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -10,6 +9,7 @@
 #include "history/historyset.h"
 #include "implants/implant.h"
 #include "measurements/customplane.h"
+#include "utils/colorrgba.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // The colour of the 3D side: four floats 0..1 (no range enforced), copied by value (every
 // mesh vertex embeds one), with the two packed forms the settings and study files use:
 // RGB 0x00BBGGRR and RGBA 0xAABBGGRR. Packing truncates and unpacking divides by 255, so
-// a channel survives a round trip only to within 1/255.
+// a channel survives a round trip only to within 1/255. The settings, the meshes and the
+// scene share it, so it sits below all of them.
 #include <cstdint>
 
 namespace Mivo {
@@ -48,7 +49,8 @@ struct ColorRGBA
         if (table)
             table->SetOpenGLColor(red, green, blue, a);
     }
-    // glColor4f with red, green, blue and the given alpha, without stereo factors.
+    // glColor4f with red, green, blue and the given alpha, without stereo factors. Defined
+    // with the scene's drawing (geometry/colorrgbadraw.cpp): this layer has no OpenGL.
     void ApplyColorWithAlphaDirect(float a) const;
 };
 

@@ -1,6 +1,4 @@
-#include "geometry/colorrgba.h"
-
-#include <QtGui/qopengl.h>
+#include "utils/colorrgba.h"
 
 #include <cmath>
 
@@ -86,11 +84,6 @@ void ColorRGBA::SetColorFromRGBA(uint32_t packed)
 {
     SetColorFromRGB(packed);
     alpha = static_cast<uint8_t>((packed >> 24) & 0xFF) / 255.0f;
-}
-
-void ColorRGBA::ApplyColorWithAlphaDirect(float a) const
-{
-    glColor4f(red, green, blue, a);
 }
 
 } // namespace Geometry

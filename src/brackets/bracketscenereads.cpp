@@ -1,0 +1,165 @@
+// Scene and object members that work on a bracket or appliance record itself: defined with
+// the brackets, which own the record's class, and declared where the scene's callers find
+// them.
+#include "brackets/bracket.h"
+#include "brackets/bracketsettings.h"
+#include "geometry/bracketreference.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
+#include "math/matrix.h"
+#include "math/plane.h"
+#include "math/point.h"
+#include "utils/log.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+constexpr double kBracketPlaneTolerance = 2.220446049250313e-16;
+
+// The attachment pad library of the bracket catalogue: attachments are bonded like a
+// bracket of it.
+constexpr int32_t kAttachmentPadLibrary = 38;
+
+Math::Matrix InverseOfBase(const Brackets::Bracket& bracket)
+{
+    Math::Matrix inverse = bracket.GetBaseMatrix();
+    inverse.Invert(); // a singular matrix stays as it is
+    return inverse;
+}
+
+} // namespace
+
+bool GeometryObject::IsFreeMovementAllowed() const
+{
+    return parameters.attachmentKind == 0 || parameters.appliance.IsFreeMovementAllowed();
+}
+
+bool Geometry::AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex)
+{
+    const Brackets::BracketSettings& settings = bracket.GetSettings();
+    // The first three teeth of a quadrant have no fourth point.
+    const bool anterior = toothIndex % 8 <= 2;
+    for (unsigned i = 0; i < (anterior ? 3u : 4u); ++i) {
+        if (!settings.IsToothPointSet(i))
+            return false;
+    }
+    return true;
+}
+
+Math::GeometryObjectPoint Geometry::GetToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
+{
+    Math::Plane plane;
+    plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
+    const bool above = plane.IsPointAbovePlane(bracket.GetToothPoint(0), kBracketPlaneTolerance);
+    return bracket.GetToothObjectPoint(above ? 0 : 1);
+}
+
+Math::GeometryObjectPoint Geometry::GetToothPointBelowBracketPlane(const Brackets::Bracket& bracket)
+{
+    Math::Plane plane;
+    plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
+    const bool above = plane.IsPointAbovePlane(bracket.GetToothPoint(0), kBracketPlaneTolerance);
+    return bracket.GetToothObjectPoint(above ? 1 : 0);
+}
+
+Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* object) const
+{
+    Math::Matrix w;
+    if (!object || !scene)
+        return w;
+    const int code = object->GetType();
+    if (!GeometryObjectTypes::IsToothOrAttachment(code))
+        return w;
+    const Brackets::Bracket* bracket = scene->GetBracketOfType(code);
+    if (!bracket || !bracket->IsGlued() || !bracket->IsOnWire())
+        return w;
+
+    if (code < 0)
+        Utils::Log("attachment");
+    const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
+    // The wire positions of the brackets are already scaled with the form; the placement
+    // matrix adds the wire's move and turn only, so the scale is not applied twice.
+    w = scene->GetArchWirePlacement(lower);
+
+    const Math::Point position = bracket->GetWirePosition();
+    w.Translate(position.x, position.y, position.z);
+    w.RotateZ(bracket->GetWireAngle());
+    const bool lingual = bracket->IsLingual();
+    w.Translate(lingual ? -0.4f : 0.4f, 0.0f, 0.0f);
+    if (lower)
+        w.RotateX(180.0f);
+    const float angulation = bracket->GetSettings().GetAngulation();
+    if (angulation > 90.0f || angulation < -90.0f)
+        w.RotateX(180.0f);
+    if (lingual)
+        w.RotateZ(180.0f);
+    w.Multiply(InverseOfBase(*bracket));
+    return w;
+}
+
+// ---------------------------------------------------------------- attachments
+
+void Geometry::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copyBracket,
+                                      bool flagA, bool flagB)
+{
+    if (!tooth || !attachment)
+        return;
+    Brackets::Bracket& record = attachment->GetParameters().appliance;
+    if (copyBracket) {
+        const Brackets::Bracket* toothBracket = GetBracketOfType(tooth->GetType());
+        if (!toothBracket)
+            return;
+        if (&record != toothBracket)
+            record = *toothBracket;
+    }
+    record.SetGeometry(this);
+    // The attachment sits where its record's base puts it on the tooth.
+    const Math::Matrix base = record.GetBaseMatrix();
+    attachment->SetMatrix(base);
+    // flagA: a freely moved attachment goes back onto its seat as well.
+    if (flagA)
+        attachment->GetParameters().supportMatrix = base;
+    // flagB: the record's object points become its stored reference points.
+    if (flagB) {
+        Brackets::BracketSettings& s = record.GetSettings();
+        for (int i = 0; i < 4; ++i)
+            s.SetPlanePoint(s.GetObjectPoint(unsigned(i)), i);
+    }
+}
+
+void BondAttachmentRecord(Geometry& scene, GeometryObject* tooth, GeometryObject* attachment,
+                          const Brackets::Bracket& toothBracket)
+{
+    // 1. The attachment's own catalogue choice and flags.
+    Brackets::Bracket& record = attachment->GetParameters().appliance;
+    const int32_t library = record.GetLibraryID();
+    const int32_t shape = record.GetBracketNr();
+    const bool lingual = record.GetLingualFlag();
+    const bool freeMovement = record.IsFreeMovementAllowed();
+
+    // 2. Bonded like a pad of the attachment library on this tooth. The library is stored
+    // without becoming the library the bracket chooser offers next.
+    Brackets::Bracket working(toothBracket);
+    working.SetGeometry(&scene);
+    working.SetLingual(lingual);
+    working.GetSettings().SetUseBracket(true);
+    working.GetSettings().SetBracketNr(toothBracket.GetBracketNr());
+    working.GetSettings().RestoreLibraryID(kAttachmentPadLibrary);
+    working.ResetAngulation();
+    working.ResetSectionPosition();
+    working.RepositionAndGlue(tooth, working.GetDistansToEdge(), false, nullptr, false);
+
+    // 3. The bonded placement with the attachment's own choice put back.
+    record = working;
+    record.GetSettings().RestoreLibraryID(library);
+    record.GetSettings().SetBracketNr(shape);
+    record.SetLingual(lingual);
+    record.SetFreeMovementAllowed(freeMovement);
+}
+
+} // namespace Geometry
+} // namespace Mivo
