@@ -98,8 +98,6 @@ void AddCommand(History::HistorySet* set, History::HistoryCommand* command)
 
 // ---------------------------------------------------------------- attachments
 
-}
-
 bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
 {
     if (!tooth || !attachment || tooth == attachment)

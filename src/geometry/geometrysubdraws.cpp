@@ -20,7 +20,6 @@
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/bracketreference.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
