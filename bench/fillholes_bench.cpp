@@ -9,8 +9,11 @@
 // close them. The two fills alternate over three rounds; prints the medians of both (wall and
 // CPU), their ratio, the faces each added, how many edges our result leaves open, the volume
 // of each filled mesh and each patch's share of it (the filled volume less the open mesh's
-// about its own centre), and how far our filled volume lies from CGAL's. Three rounds unless
-// told otherwise.
+// about its own centre), and how far our filled volume lies from CGAL's. Each fill is checked
+// apart from the job (every edge with two faces, no new face crossing another, by CGAL's exact
+// self-intersection test); the verdict rests on that check of ours, and the volume is held
+// against CGAL's only where CGAL's fill passes it too. A table of the times and ratios of all
+// cases closes the output. Three rounds unless told otherwise.
 //   bench_fillholes [rim edges] [rounds] [jaw triangles]
 // VELUNDA_FILL_LOG=1 prints the job's log on standard error, and a digest of each result (its
 // faces and vertex positions) to compare two builds' results. VELUNDA_FILL_CASES=dome,crown
@@ -33,6 +36,7 @@
 #include "utils/log.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_hole.h>
 #include <CGAL/Surface_mesh.h>
 
@@ -58,6 +62,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,7 +217,64 @@ struct FillRun
     double volume = 0.0; // the filled mesh's, about the open mesh's centre
     bool done = false;
     uint64_t digest = 0; // of our result's faces and vertex positions
+    // Checked apart from either fill: whether the filled mesh is a surface whose every edge
+    // has two faces, and how many of the faces the fill made or moved cross another face.
+    bool manifold = false;
+    long crossing = -1;
 };
+
+// A face by the positions of its corners, in ascending order, so that a face of the filled
+// mesh can be told apart from one of the open mesh whatever the vertex numbering.
+using FaceCorners = std::array<std::array<float, 3>, 3>;
+FaceCorners CornersOf(const Point& a, const Point& b, const Point& c)
+{
+    FaceCorners k{{{a.x, a.y, a.z}, {b.x, b.y, b.z}, {c.x, c.y, c.z}}};
+    std::sort(k.begin(), k.end());
+    return k;
+}
+
+// Fills in manifold and crossing for a filled mesh: its faces are put into a CGAL surface
+// mesh (a face that will not go in, an edge of three faces or a face turned against its
+// neighbours, leaves it no manifold), and CGAL's exact self-intersection test counts the
+// faces that cross another where at least one of the pair is new (isNew, by face index).
+void CheckFilledMesh(const std::vector<std::array<double, 3>>& points,
+                     const std::vector<std::array<uint32_t, 3>>& triangles, const std::vector<bool>& isNew,
+                     FillRun& run)
+{
+    Mesh mesh;
+    std::vector<Mesh::Vertex_index> index;
+    for (const auto& p : points)
+        index.push_back(mesh.add_vertex(Kernel::Point_3(p[0], p[1], p[2])));
+    std::vector<bool> newFace;
+    run.manifold = true;
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const auto& t = triangles[i];
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0] || t[0] >= index.size() || t[1] >= index.size() ||
+            t[2] >= index.size()) {
+            run.manifold = false;
+            continue;
+        }
+        const Mesh::Face_index f = mesh.add_face(index[t[0]], index[t[1]], index[t[2]]);
+        if (f == Mesh::null_face()) {
+            run.manifold = false;
+            continue;
+        }
+        if (newFace.size() <= size_t(f))
+            newFace.resize(size_t(f) + 1, false);
+        newFace[size_t(f)] = isNew[i];
+    }
+    std::vector<std::pair<Mesh::Face_index, Mesh::Face_index>> pairs;
+    PMP::self_intersections(mesh, std::back_inserter(pairs));
+    std::set<uint32_t> crossing;
+    for (const auto& pair : pairs) {
+        const size_t a = size_t(pair.first), b = size_t(pair.second);
+        if ((a < newFace.size() && newFace[a]) || (b < newFace.size() && newFace[b])) {
+            crossing.insert(uint32_t(a));
+            crossing.insert(uint32_t(b));
+        }
+    }
+    run.crossing = long(crossing.size());
+}
 
 // FNV-1a over the bytes given.
 void Digest(uint64_t& hash, const void* data, size_t size)
@@ -285,6 +347,17 @@ FillRun RunOurs(const FillCase& fill)
             p.push_back({double(q.x), double(q.y), double(q.z)});
         }
         run.volume = SignedVolume(p, t, CentreOf(dome));
+        // A face the fill made, or one whose corners it moved, is one no face of the open
+        // mesh has the corners of.
+        std::set<FaceCorners> before;
+        for (const auto& f : dome.triangles)
+            before.insert(CornersOf(dome.points[f[0]], dome.points[f[1]], dome.points[f[2]]));
+        std::vector<bool> isNew;
+        for (const auto& f : t)
+            isNew.push_back(
+                before.count(CornersOf(result->GetVertices()[f[0]].position, result->GetVertices()[f[1]].position,
+                                       result->GetVertices()[f[2]].position)) == 0);
+        CheckFilledMesh(p, t, isNew, run);
     }
     return run;
 }
@@ -337,6 +410,10 @@ FillRun RunCgal(const FillCase& fill)
         p[size_t(v)] = {q.x(), q.y(), q.z()};
     }
     std::vector<std::array<uint32_t, 3>> t;
+    std::vector<bool> isNew;
+    std::set<uint32_t> patchFaces;
+    for (Mesh::Face_index f : patch)
+        patchFaces.insert(uint32_t(f));
     for (Mesh::Face_index f : mesh.faces()) {
         std::array<uint32_t, 3> corners{};
         int k = 0;
@@ -344,8 +421,12 @@ FillRun RunCgal(const FillCase& fill)
             if (k < 3)
                 corners[size_t(k++)] = uint32_t(v);
         t.push_back(corners);
+        // The fairing moves only the vertices the refinement added: the patch is all that is new.
+        isNew.push_back(patchFaces.count(uint32_t(f)) != 0);
     }
     run.volume = SignedVolume(p, t, CentreOf(dome));
+    if (run.done)
+        CheckFilledMesh(p, t, isNew, run);
     return run;
 }
 
@@ -717,11 +798,41 @@ FillCase GeneratedCase(int rim, bool crown)
     return fill;
 }
 
-// How far our filled volume may lie from CGAL's, as a share of CGAL's.
+// How far our filled volume may lie from CGAL's, as a share of CGAL's, when CGAL's fill is
+// sound enough to stand as the reference.
 constexpr double kVolumeTolerance = 0.05;
 
-// Runs both fills over the rounds and prints the figures; false when ours gave no result
-// where CGAL gave one, left edges open, or (checkVolume) its filled volume strays from CGAL's.
+// One line of the closing table.
+struct CaseRow
+{
+    std::string key;
+    double oursWall = 0.0, oursCpu = 0.0, cgalWall = 0.0, cgalCpu = 0.0;
+    std::string verdict;
+};
+std::vector<CaseRow> caseRows;
+
+// A fill is sound when it gave a result, left no edge of the filled hole open, made a surface
+// whose every edge has two faces, and no face it made or moved crosses another face.
+bool Sound(const FillRun& run)
+{
+    return run.done && run.openEdges <= 0 && run.manifold && run.crossing == 0;
+}
+
+std::string Soundness(const FillRun& run)
+{
+    if (!run.done)
+        return "no result";
+    std::string text = run.manifold ? "manifold" : "NOT MANIFOLD";
+    if (run.openEdges > 0)
+        text += ", " + std::to_string(run.openEdges) + " open edges";
+    text += run.crossing == 0 ? ", crosses nothing" : ", " + std::to_string(run.crossing) + " faces crossing";
+    return text;
+}
+
+// Runs both fills over the rounds and prints the figures. The verdict rests on our own fill:
+// false when it gave no result where CGAL gave one or is not sound (checked apart from the
+// job), or when (checkVolume) its filled volume strays from CGAL's while CGAL's fill is sound;
+// a CGAL fill that is not sound is said so and no reference.
 bool Compare(const FillCase& fill, int rounds, const char* key, bool checkVolume)
 {
     std::printf("%s: %zu faces, %zu vertices\n", fill.name.c_str(), fill.mesh.triangles.size(),
@@ -753,20 +864,44 @@ bool Compare(const FillCase& fill, int rounds, const char* key, bool checkVolume
     std::printf("  CGAL refine and fair: %10.1f ms wall %10.1f ms cpu, %ld faces added, faired %d, "
                 "volume %.1f mm3 (patch %.1f)\n",
                 cw, cc, cgal.faces, cgal.done ? 1 : 0, cgal.volume, cgal.done ? cgal.volume - open : 0.0);
+    std::printf("  soundness: ours %s; CGAL's %s\n", Soundness(ours).c_str(), Soundness(cgal).c_str());
+    const bool oursSound = Sound(ours);
+    const bool reference = cgal.done && cgal.manifold && cgal.crossing == 0;
     // The patches differ in shape (ours spans the rim as smoothly as it can, CGAL's is faired
     // to the curvature round the rim), so the filled volumes may differ by a few per cent;
     // the check is made on the cut cases, where the hole is a small part of the model.
-    const bool sane =
-        !cgal.done || (ours.done && ours.openEdges == 0 && (!checkVolume || difference <= kVolumeTolerance));
-    if (cgal.done && ours.done)
-        std::printf("  filled volumes differ by %.2f %% of CGAL's\n", difference * 100.0);
+    bool volumeOk = true;
+    if (cgal.done && ours.done) {
+        std::printf("  filled volumes differ by %.2f %% of CGAL's%s\n", difference * 100.0,
+                    reference ? "" : " (CGAL's fill is not sound: no reference)");
+        volumeOk = !checkVolume || !reference || difference <= kVolumeTolerance;
+    }
+    const bool sane = (!cgal.done && !ours.done) || (oursSound && volumeOk);
     if (ours.done && qEnvironmentVariableIsSet("VELUNDA_FILL_LOG"))
         std::printf("  result digest %016llx\n", static_cast<unsigned long long>(ours.digest));
+    std::string verdict = sane ? "sound" : (oursSound ? "VOLUME OFF" : "NOT SOUND");
+    if (!reference && cgal.done)
+        verdict += ", CGAL's fill not sound";
     std::printf("RATIO fill-holes-%s/cgal-refine-fair wall %.2f cpu %.2f goal 2 %s%s\n", key, ow / cw,
                 oc / cc, ow / cw <= 2.0 && oc / cc <= 2.0 ? "met" : "MISSED",
-                sane ? "" : ", RESULT NOT SOUND");
+                sane ? "" : (oursSound ? ", VOLUME OFF CGAL'S" : ", RESULT NOT SOUND"));
     std::fflush(stdout);
+    caseRows.push_back({key, ow, oc, cw, cc, verdict});
     return sane;
+}
+
+// The closing table: each case's times and ratios against CGAL, and its verdict.
+void PrintTable()
+{
+    if (caseRows.empty())
+        return;
+    std::printf("\n%-16s %10s %10s %10s %10s %6s %6s  %s\n", "case", "wall ms", "cpu ms", "CGAL wall",
+                "CGAL cpu", "wall x", "cpu x", "verdict");
+    for (const CaseRow& row : caseRows)
+        std::printf("%-16s %10.1f %10.1f %10.1f %10.1f %6.2f %6.2f  %s\n", row.key.c_str(), row.oursWall,
+                    row.oursCpu, row.cgalWall, row.cgalCpu, row.oursWall / row.cgalWall,
+                    row.oursCpu / row.cgalCpu, row.verdict.c_str());
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -790,8 +925,10 @@ int main(int argc, char** argv)
         ok = Compare(GeneratedCase(rim, false), rounds, "dome", false) && ok;
     if (wanted("crown"))
         ok = Compare(GeneratedCase(rim, true), rounds, "generated-crown", false) && ok;
-    if (!wanted("cut-crown") && !wanted("jaw-base"))
+    if (!wanted("cut-crown") && !wanted("jaw-base")) {
+        PrintTable();
         return ok ? 0 : 1;
+    }
     // The crown from the jaw with a closed base, the jaw base from one scanned with an open
     // base; a tooth the cut refuses is left on the jaw and the cut run again.
     FillCase crown, base, unused;
@@ -828,5 +965,6 @@ int main(int argc, char** argv)
     if (wanted("jaw-base"))
         ok =
             Compare(base, rounds, base.name == "cut jaw base" ? "cut-jaw-base" : "open-jaw-base", true) && ok;
+    PrintTable();
     return ok ? 0 : 1;
 }

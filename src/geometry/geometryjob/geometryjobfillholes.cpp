@@ -216,7 +216,7 @@ void GeometryJobFillHoles::RunFillingPasses()
     const size_t firstJoinedFace = faces.size();
     FillLargestShapes(shapes, true);
     CancelFoldedFaces(firstJoinedFace);
-    if (!ok)
+    if (!ok || leftLoopAroundFaces)
         return;
 
     // Second pass over the grown mesh: close what is left with the advancing front.
@@ -228,7 +228,7 @@ void GeometryJobFillHoles::RunFillingPasses()
     shapes.clear();
     FindClosedShapes(boundaryEdges, shapes);
     FillLargestShapes(shapes, false);
-    if (!ok)
+    if (!ok || leftLoopAroundFaces)
         return;
     SmoothFilledRegion();
 }
@@ -304,11 +304,18 @@ void GeometryJobFillHoles::RunPipeline()
     if (!PreparePicks())
         return;
 
+    // A loop round its own mesh that the passes' front would have to close is left to the
+    // spanning passes below, which trim the rim and hang a base from it.
+    leaveLoopsAroundFaces = true;
+    leftLoopAroundFaces = false;
     RunFillingPasses();
+    leaveLoopsAroundFaces = false;
     if (!ok)
         return;
     // A surface that is open or crosses itself is no filled model: nothing is handed out.
-    if (!CheckResult()) {
+    if (leftLoopAroundFaces)
+        Utils::Log("GeometryJobFillHoles: the filling passes left a loop round the mesh open");
+    if (leftLoopAroundFaces || !CheckResult()) {
         // The passes fail where a loop defeats one of their steps: a middle surface that
         // runs off the mesh, a zipper that cuts a spike of the rim, a remaining loop that no
         // front closes. Start again from the source and span the loops directly; only when

@@ -273,6 +273,11 @@ public:
     FrontReach frontReach;
     // Vertex index ranges [first, end) of walls and bases, kept out of the smoothing.
     std::vector<std::pair<uint32_t, uint32_t>> fixedVertices;
+    // Set while the filling passes run, which the spanning passes stand behind: a loop round
+    // its own faces that no base can close is then left at once, not handed to the front.
+    bool leaveLoopsAroundFaces = false;
+    // Set when such a loop was left: the passes' surface cannot be sound.
+    bool leftLoopAroundFaces = false;
 };
 
 } // namespace Geometry

@@ -742,6 +742,13 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     const bool aroundItsFaces = RunsAroundItsFaces(*this, loop);
     if (aroundItsFaces && CloseLoopWithBase(loop))
         return;
+    if (aroundItsFaces && leaveLoopsAroundFaces) {
+        // The front would spend its whole budget on such a loop and still leave it open;
+        // the caller has a better way to close it.
+        Utils::Log("Front: the loop runs around its faces and takes no base; left open");
+        leftLoopAroundFaces = true;
+        return;
+    }
 
     // Kept to start again from when the front leaves the loop open.
     const ClosedShape original(loop);
