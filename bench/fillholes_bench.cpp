@@ -20,7 +20,6 @@
 // (any of dome, crown, cut-crown, jaw-base) runs only those cases; the jaw is generated and
 // cut only for the cut ones.
 #include "contours/contourjobrequest.h"
-#include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -33,6 +32,7 @@
 #include "math/matrix.h"
 #include "studies/study.h"
 #include "support/binarystl.h"
+#include "support/contourjobwithoutcones.h"
 #include "utils/log.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -687,20 +687,7 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
     }
     // Next through the steps to the cut; the cones that close the crowns are left out, so the
     // crowns stay as the cut made them.
-    Mivo::Geometry::ContourJobRequest::SetRunnerForTests(
-        [](Mivo::Geometry::Geometry& on, Mivo::Geometry::ContourJobRequest& request) {
-            request.ok = true;
-            if (request.addCones)
-                return;
-            Mivo::Geometry::GeometryJobContour job(&on);
-            job.SetParams(request.searchContours, request.clipTeeth, request.addCones, request.manualContour,
-                          request.checkBrackets, request.useBrackets, request.contourAllTeeth, request.set,
-                          request.commit);
-            job.Run(nullptr, request.title);
-            request.ok = job.IsOk();
-            request.errors = job.errors;
-            request.failedTeeth = job.failedTeeth;
-        });
+    Mivo::Geometry::ContourJobRequest::SetRunnerForTests(TestSupport::RunContourJobWithoutCones);
     bool cut = false;
     for (int step = 0; step < 8 && !cut; ++step) {
         set = new Mivo::History::HistorySet();

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "contours/contourjobrequest.h"
-#include "contours/geometryjobcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
@@ -28,6 +27,7 @@
 #include "geometry/meshboolean/meshbooleanrun.h"
 #include "importedjawsfixture.h"
 #include "studies/study.h"
+#include "support/contourjobwithoutcones.h"
 #include "support/testutil.h"
 
 using namespace ImportedJawsTest;
@@ -46,19 +46,7 @@ class CutWithoutCones
 public:
     CutWithoutCones()
     {
-        ContourJobRequest::SetRunnerForTests([](Geometry& on, ContourJobRequest& request) {
-            request.ok = true;
-            if (request.addCones)
-                return;
-            Mivo::Geometry::GeometryJobContour job(&on);
-            job.SetParams(request.searchContours, request.clipTeeth, request.addCones, request.manualContour,
-                          request.checkBrackets, request.useBrackets, request.contourAllTeeth, request.set,
-                          request.commit);
-            job.Run(nullptr, request.title);
-            request.ok = job.IsOk();
-            request.errors = job.errors;
-            request.failedTeeth = job.failedTeeth;
-        });
+        ContourJobRequest::SetRunnerForTests(TestSupport::RunContourJobWithoutCones);
     }
     ~CutWithoutCones() { ContourJobRequest::SetRunnerForTests({}); }
     CutWithoutCones(const CutWithoutCones&) = delete;

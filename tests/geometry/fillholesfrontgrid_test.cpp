@@ -36,24 +36,7 @@ constexpr double kHalfTurn = kPi;
 
 using Rim = FillHolesTest::HandMadeMesh;
 
-// A flat hole bounded by the polygon in z = 0, given clockwise seen from +z; each loop edge
-// gets one face outside the hole, normal +z.
-void MakePolygonHole(Rim& rim, const std::vector<Point>& polygon)
-{
-    std::vector<uint32_t> ids;
-    for (const Point& p : polygon)
-        ids.push_back(rim.AddVertex(p));
-    for (size_t i = 0; i < ids.size(); ++i) {
-        const Point& s = polygon[i];
-        const Point& t = polygon[(i + 1) % polygon.size()];
-        Vector along(t - s);
-        along.Normalize();
-        const Point outside = (s + t) * 0.5f + Vector(-along.y, along.x, 0.0f) * 0.5f;
-        const uint32_t o = rim.AddVertex(outside);
-        rim.AddLoopEdge(ids[i], ids[(i + 1) % ids.size()], rim.AddFace(ids[i], ids[(i + 1) % ids.size()], o));
-    }
-    rim.Seal();
-}
+using FillHolesTest::MakePolygonHole;
 
 // A wavy round rim of n points, clockwise seen from +z, its height rising and falling.
 std::vector<Point> WavyRim(int n, double radius, double wave)

@@ -499,62 +499,6 @@ bool IsSimplePolygon(const std::vector<Point2>& points)
     }
     return true;
 }
-// Whether the loop, seen along the pick normal, runs around the mesh: nine of every ten
-// vertices of the result's faces (a sample of them on a large mesh) lie inside the polygon it
-// makes, as on a scan whose whole base is open.
-bool RunsAroundItsFaces(const GeometryJobFillHoles& job, const ClosedShape& loop)
-{
-    Math::Vector normal(job.pickPlane.normal);
-    if (normal.Length() == 0.0f || loop.size() < 3)
-        return false;
-    normal.Normalize();
-    Math::Vector across =
-        std::fabs(normal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
-    across -= normal * float(across.DotProduct(normal));
-    across.Normalize();
-    const Math::Vector up = normal.CrossProduct(across);
-    auto flat = [&](uint32_t v) {
-        const Math::Vector at(PositionOf(job, v));
-        return Point2{double(at.DotProduct(across)), double(at.DotProduct(up))};
-    };
-    std::vector<Point2> polygon;
-    polygon.reserve(loop.size());
-    for (const ShapeEdge& edge : loop)
-        polygon.push_back(flat(edge.start));
-    std::vector<bool> used(job.vertices.size(), false);
-    size_t usedCount = 0;
-    for (const WorkFace& work : job.faces) {
-        if (work.removed || work.kind != 10)
-            continue;
-        for (uint32_t v : {work.face.a, work.face.b, work.face.c})
-            if (v < used.size() && !used[v]) {
-                used[v] = true;
-                ++usedCount;
-            }
-    }
-    if (usedCount == 0)
-        return false;
-    constexpr size_t kSample = 4096;
-    const size_t stride = std::max<size_t>(1, usedCount / kSample);
-    size_t seen = 0, tested = 0, inside = 0;
-    for (uint32_t v = 0; v < used.size(); ++v) {
-        if (!used[v] || seen++ % stride != 0)
-            continue;
-        ++tested;
-        // Crossings of a ray from the point along +x with the polygon's sides.
-        const Point2 x = flat(v);
-        bool in = false;
-        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            const Point2& a = polygon[i];
-            const Point2& b = polygon[j];
-            if ((a[1] > x[1]) != (b[1] > x[1]) && x[0] < a[0] + (b[0] - a[0]) * (x[1] - a[1]) / (b[1] - a[1]))
-                in = !in;
-        }
-        if (in)
-            ++inside;
-    }
-    return inside * 10 >= tested * 9;
-}
 
 // The faces the front may spend on a loop: enough for any hole it closes, from the area the
 // loop encloses, but not the hundreds of thousands of faces a
@@ -739,7 +683,7 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     // outline of a whole scan with an open base): its steps turn at most a right angle from
     // the faces they start on, and the surface would have to fold back under them. A wall
     // down to a flat base beyond the mesh closes such a loop.
-    const bool aroundItsFaces = RunsAroundItsFaces(*this, loop);
+    const bool aroundItsFaces = LoopEnclosesItsFaces(loop);
     if (aroundItsFaces && CloseLoopWithBase(loop))
         return;
     if (aroundItsFaces && leaveLoopsAroundFaces) {
