@@ -163,9 +163,9 @@ bool GeometryJobFillHoles::PreparePicks()
 void GeometryJobFillHoles::CopySource()
 {
     // Working copies sized to the source before copying.
+    FreeWorkData();
     const uint32_t vertexCount = source->GetVertexCount();
     const uint32_t faceCount = source->GetFaceCount();
-    std::vector<VertexConnections>().swap(connections);
     pool.reset(new Utils::MemoryPool(10000000));
     vertices.assign(vertexCount, WorkVertex());
     for (uint32_t i = 0; i < vertexCount; ++i)
@@ -178,12 +178,6 @@ void GeometryJobFillHoles::CopySource()
     }
     sourceVertexCount = int32_t(vertexCount);
     connections = std::vector<VertexConnections>(vertexCount);
-    boundaryEdges.clear();
-    rimEdges.clear();
-    shapes.clear();
-    SurfaceGrid().swap(surfaceGrid);
-    fixedVertices.clear();
-    wallTops.clear();
 }
 
 void GeometryJobFillHoles::NewConnections()
@@ -244,10 +238,8 @@ void GeometryJobFillHoles::RunMembranePasses()
     FindSingleEdges(connections, boundaryEdges);
     const ShapeEdgeList rawRim = boundaryEdges;
     FindClosedShapes(boundaryEdges, shapes);
-    size_t largest = 0;
+    size_t largest = LargestShapeSize(shapes);
     bool enclosing = false;
-    for (const ClosedShape& shape : shapes)
-        largest = std::max(largest, shape.size());
     for (const ClosedShape& shape : shapes)
         enclosing = enclosing || (shape.size() == largest && LoopEnclosesItsFaces(shape));
     shapes.clear();
@@ -261,9 +253,7 @@ void GeometryJobFillHoles::RunMembranePasses()
         RemoveSharpFaces(connections);
         FindSingleEdges(connections, boundaryEdges);
         FindClosedShapes(boundaryEdges, shapes);
-        largest = 0;
-        for (const ClosedShape& shape : shapes)
-            largest = std::max(largest, shape.size());
+        largest = LargestShapeSize(shapes);
         shapes.clear();
     }
     FillPlanarLoops(true);

@@ -220,6 +220,11 @@ public:
     // round its own mesh or one whose patch would cross the mesh handed to the front and
     // the flat base it falls back on.
     void RunMembranePasses();
+    // The size of the largest loops of the list (0 for none): the loops the passes fill.
+    static size_t LargestShapeSize(const ClosedShapeList& shapeList);
+    // Two unit directions across a unit normal, always the same for the same normal: the
+    // plane a loop is seen in along that normal.
+    static void DirectionsAcross(const Math::Vector& normal, Math::Vector& across, Math::Vector& up);
     // Whether nine in ten of the mesh's vertices lie inside the loop seen along the pick
     // normal: the loop runs round its own faces, as the open edge of a scan does.
     bool LoopEnclosesItsFaces(const ClosedShape& loop) const;

@@ -1108,11 +1108,8 @@ bool GeometryJobFillHoles::LoopEnclosesItsFaces(const ClosedShape& loop) const
     if (!(normal.Length() > 0.0f) || loop.size() < 3)
         return false;
     normal.Normalize();
-    Math::Vector across =
-        std::fabs(normal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
-    across -= normal * float(across.DotProduct(normal));
-    across.Normalize();
-    const Math::Vector up = normal.CrossProduct(across);
+    Math::Vector across, up;
+    DirectionsAcross(normal, across, up);
     const auto flat = [&](uint32_t v) {
         const Math::Vector at(vertices[v].vertex.position);
         return Vec2{double(at.DotProduct(across)), double(at.DotProduct(up))};
@@ -1169,9 +1166,7 @@ void GeometryJobFillHoles::FillPlanarLoops(bool curved)
 
     // Curved loops are spanned only where the passes would fill: the loops of the largest
     // size.
-    size_t largest = 0;
-    for (const ClosedShape& loop : loops)
-        largest = std::max(largest, loop.size());
+    const size_t largest = LargestShapeSize(loops);
     const uint32_t firstFace = uint32_t(faces.size());
     std::vector<std::pair<uint32_t, uint32_t>> patches;
     for (const ClosedShape& loop : loops) {

@@ -49,9 +49,7 @@ bool NearestCrossing(const std::vector<WorkVertex>& vertices, const ClosedShape&
 
 void GeometryJobFillHoles::FillLargestShapes(ClosedShapeList& shapeList, bool split)
 {
-    size_t largest = 0;
-    for (const ClosedShape& shape : shapeList)
-        largest = std::max(largest, shape.size());
+    const size_t largest = LargestShapeSize(shapeList);
     if (largest == 0)
         return;
 

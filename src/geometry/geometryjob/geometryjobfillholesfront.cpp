@@ -534,11 +534,7 @@ void SetFrontReach(GeometryJobFillHoles& job, const ClosedShape& loop)
     if (!(normal.Length() > 0.0f) || loop.empty())
         return;
     normal.Normalize();
-    reach.across =
-        std::fabs(normal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
-    reach.across -= normal * float(reach.across.DotProduct(normal));
-    reach.across.Normalize();
-    reach.up = normal.CrossProduct(reach.across);
+    GeometryJobFillHoles::DirectionsAcross(normal, reach.across, reach.up);
     for (int k = 0; k < 2; ++k) {
         reach.low[k] = std::numeric_limits<double>::infinity();
         reach.high[k] = -std::numeric_limits<double>::infinity();
@@ -735,11 +731,8 @@ bool GeometryJobFillHoles::CloseLoopOnCap(ClosedShape& loop)
     }
     // The loop in the cap plane, turning left about the cap's normal when its area is
     // positive.
-    Math::Vector across =
-        std::fabs(capNormal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
-    across -= capNormal * float(across.DotProduct(capNormal));
-    across.Normalize();
-    const Math::Vector up = capNormal.CrossProduct(across);
+    Math::Vector across, up;
+    DirectionsAcross(capNormal, across, up);
     std::vector<Point2> points;
     points.reserve(ring.size());
     for (uint32_t v : ring) {

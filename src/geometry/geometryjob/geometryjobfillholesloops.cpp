@@ -292,6 +292,22 @@ void GeometryJobFillHoles::RemoveSharpFaces(std::vector<VertexConnections>& list
     Utils::Log("Removed %d sharp faces", removed);
 }
 
+size_t GeometryJobFillHoles::LargestShapeSize(const ClosedShapeList& shapeList)
+{
+    size_t largest = 0;
+    for (const ClosedShape& shape : shapeList)
+        largest = std::max(largest, shape.size());
+    return largest;
+}
+
+void GeometryJobFillHoles::DirectionsAcross(const Math::Vector& normal, Math::Vector& across, Math::Vector& up)
+{
+    across = std::fabs(normal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
+    across -= normal * float(across.DotProduct(normal));
+    across.Normalize();
+    up = normal.CrossProduct(across);
+}
+
 void GeometryJobFillHoles::FindClosedShapes(ShapeEdgeList& edges, ClosedShapeList& shapeList)
 {
     // Edges by start and by end vertex, each bucket in list order, so that "the first
