@@ -110,16 +110,20 @@ public:
         // Cells of a third of the reach, or larger where the box would need far more cells
         // than there are points (larger cells only bring more candidates).
         const double most = 4.0 * double(kept.size()) + 4096.0;
-        for (size = kOcclusionReach / 3.0;; size *= 2.0) {
-            double low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
-            for (uint32_t i : kept) {
-                const ColorRGBA& at = vertices[i].color;
-                const double c[3] = {Cell(at.red), Cell(at.green), Cell(at.blue)};
-                for (int k = 0; k < 3; ++k) {
-                    low[k] = std::min(low[k], c[k]);
-                    high[k] = std::max(high[k], c[k]);
-                }
+        // A point's cell only grows with its coordinate, so the box's corners give the first
+        // and last cells at every size tried.
+        float lowest[3] = {INFINITY, INFINITY, INFINITY}, highest[3] = {-INFINITY, -INFINITY, -INFINITY};
+        for (uint32_t i : kept) {
+            const ColorRGBA& at = vertices[i].color;
+            const float c[3] = {at.red, at.green, at.blue};
+            for (int k = 0; k < 3; ++k) {
+                lowest[k] = std::min(lowest[k], c[k]);
+                highest[k] = std::max(highest[k], c[k]);
             }
+        }
+        for (size = kOcclusionReach / 3.0;; size *= 2.0) {
+            const double low[3] = {Cell(lowest[0]), Cell(lowest[1]), Cell(lowest[2])};
+            const double high[3] = {Cell(highest[0]), Cell(highest[1]), Cell(highest[2])};
             const double cells =
                 (high[0] - low[0] + 1.0) * (high[1] - low[1] + 1.0) * (high[2] - low[2] + 1.0);
             if (cells <= most) {
