@@ -7,44 +7,45 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::GetToothMovement(int code, int translation, int rotation, float* displacement, float* cosine)
+void SceneArchesMembers::GetToothMovement(int code, int translation, int rotation, float* displacement,
+                                          float* cosine)
 {
-    Arches::GetToothMovement(*this, code, translation, rotation, displacement, cosine);
+    Arches::GetToothMovement(Self(), code, translation, rotation, displacement, cosine);
 }
 
-bool Geometry::CalculateSetupSteps()
+bool SceneQueriesMembers::CalculateSetupSteps()
 {
-    return Arches::CalculateSetupSteps(*this);
+    return Arches::CalculateSetupSteps(Self());
 }
 
-void Geometry::NextRequiredStep()
+void SceneArchesMembers::NextRequiredStep()
 {
-    Arches::NextRequiredStep(*this);
+    Arches::NextRequiredStep(Self());
 }
 
-void Geometry::PreviousRequiredStep()
+void SceneArchesMembers::PreviousRequiredStep()
 {
-    Arches::PreviousRequiredStep(*this);
+    Arches::PreviousRequiredStep(Self());
 }
 
-bool Geometry::IsUpperJawMovingInStep(int step) const
+bool SceneArchesMembers::IsUpperJawMovingInStep(int step) const
 {
-    return Arches::IsUpperJawMovingInStep(*this, step);
+    return Arches::IsUpperJawMovingInStep(Self(), step);
 }
 
-bool Geometry::IsLowerJawMovingInStep(int step) const
+bool SceneArchesMembers::IsLowerJawMovingInStep(int step) const
 {
-    return Arches::IsLowerJawMovingInStep(*this, step);
+    return Arches::IsLowerJawMovingInStep(Self(), step);
 }
 
-bool Geometry::ConfirmAttachmentChange()
+bool SceneSettersMembers::ConfirmAttachmentChange()
 {
-    return Arches::ConfirmAttachmentChange(*this);
+    return Arches::ConfirmAttachmentChange(Self());
 }
 
-bool Geometry::ConfirmSetupChange()
+bool ScenePlacementMembers::ConfirmSetupChange()
 {
-    return Arches::ConfirmSetupChange(*this);
+    return Arches::ConfirmSetupChange(Self());
 }
 
 } // namespace Geometry

@@ -24,58 +24,59 @@ void AddArchSelectionSnapshot(Geometry* scene, History::HistorySet* set)
 
 } // namespace
 
-void Geometry::SelectArch(Arches::Arch* arch, History::HistorySet* set)
+void SceneArchesMembers::SelectArch(Arches::Arch* arch, History::HistorySet* set)
 {
-    if (parameters.currentArch == arch)
+    if (Self().parameters.currentArch == arch)
         return;
-    auto* command = new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    auto* command = new History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr);
     if (set)
         set->Add(command);
     else
         History::HistoryManager::Instance().AddCommand(command);
-    parameters.currentArch = arch;
+    Self().parameters.currentArch = arch;
 }
 
-void Geometry::ShowArchesTab(bool shown)
+void SceneArchesMembers::ShowArchesTab(bool shown)
 {
     const uint8_t value = shown ? 1 : 0;
-    if (archesTabVisible == value)
+    if (Self().archesTabVisible == value)
         return;
-    archesTabVisible = value;
-    Changed2();
-    Changed1();
+    Self().archesTabVisible = value;
+    Self().Changed2();
+    Self().Changed1();
 }
 
-bool Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
+bool SceneSettersMembers::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
 {
-    if (!arch || !set || arch == parameters.currentArch)
+    if (!arch || !set || arch == Self().parameters.currentArch)
         return false;
-    AddArchSelectionSnapshot(this, set);
-    parameters.currentArch = arch;
+    AddArchSelectionSnapshot(&Self(), set);
+    Self().parameters.currentArch = arch;
     return true;
 }
 
-void Geometry::SelectMaxillaArch(bool upper)
+void SceneSettersMembers::SelectMaxillaArch(bool upper)
 {
-    Arches::Arch* arch =
-        upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
-    if (arch == parameters.currentArch)
+    Arches::Arch* arch = upper ? static_cast<Arches::Arch*>(Self().archMaxilla)
+                               : static_cast<Arches::Arch*>(Self().archMandible);
+    if (arch == Self().parameters.currentArch)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    AddArchSelectionSnapshot(this, set);
-    parameters.currentArch = arch;
-    SetActiveViewJaws(upper, !upper, set);
-    SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f),
-                        upper ? Math::Point(0.0f, 0.0f, 180.0f) : Math::Point(180.0f, 0.0f, 180.0f), -1.0f,
-                        set);
+    AddArchSelectionSnapshot(&Self(), set);
+    Self().parameters.currentArch = arch;
+    Self().SetActiveViewJaws(upper, !upper, set);
+    Self().SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f),
+                               upper ? Math::Point(0.0f, 0.0f, 180.0f) : Math::Point(180.0f, 0.0f, 180.0f),
+                               -1.0f, set);
     History::HistoryManager::Instance().AddSet(set);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-bool Geometry::IsCurrentArchMaxilla() const
+bool SceneQueriesMembers::IsCurrentArchMaxilla() const
 {
-    return archMaxilla && parameters.currentArch == static_cast<const Arches::Arch*>(archMaxilla);
+    return Self().archMaxilla &&
+           Self().parameters.currentArch == static_cast<const Arches::Arch*>(Self().archMaxilla);
 }
 
 } // namespace Geometry

@@ -115,9 +115,9 @@ bool ArchScenePart::ClipWiresToBrackets()
 
 namespace Geometry {
 
-bool Geometry::CalculateBeginEndShape()
+bool SceneBracketsMembers::CalculateBeginEndShape()
 {
-    Arches::ArchScenePart* part = Arches::ScenePartOf(*this);
+    Arches::ArchScenePart* part = Arches::ScenePartOf(Self());
     return part && part->ClipWiresToBrackets();
 }
 

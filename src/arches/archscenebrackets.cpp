@@ -498,15 +498,16 @@ bool ArchScenePart::DoSceneJob(int operation)
 
 namespace Geometry {
 
-void Geometry::PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings, History::HistorySet* set)
+void SceneArchesMembers::PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings,
+                                             History::HistorySet* set)
 {
-    if (Arches::ArchScenePart* part = Arches::ScenePartOf(*this))
+    if (Arches::ArchScenePart* part = Arches::ScenePartOf(Self()))
         part->PlaceBracketsOnArch(checkCollisions, resetSpacings, set);
 }
 
-void Geometry::ShowBracketsOnWires(bool on, History::HistorySet* set)
+void SceneArchesMembers::ShowBracketsOnWires(bool on, History::HistorySet* set)
 {
-    if (Arches::ArchScenePart* part = Arches::ScenePartOf(*this))
+    if (Arches::ArchScenePart* part = Arches::ScenePartOf(Self()))
         part->ShowBracketsOnWires(on, set);
 }
 

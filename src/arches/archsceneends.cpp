@@ -82,17 +82,17 @@ void FitArchEndsToFirstMolars(Geometry& scene, bool upper)
         SetArchEnds(scene, scene.GetArchMandible(), kLowerEnds);
 }
 
-void Geometry::SetUpperArchReferencePoints()
+void SceneSettersMembers::SetUpperArchReferencePoints()
 {
-    FitArchEndsToFirstMolars(*this, true);
+    FitArchEndsToFirstMolars(Self(), true);
 }
 
-void Geometry::CalculateArchLengthsFromBrackets()
+void SceneArchesMembers::CalculateArchLengthsFromBrackets()
 {
     // Each end setter recomputes its arch and tells the views, so both arches are current
     // once their ends are set.
-    FitArchEndsToFirstMolars(*this, true);
-    FitArchEndsToFirstMolars(*this, false);
+    FitArchEndsToFirstMolars(Self(), true);
+    FitArchEndsToFirstMolars(Self(), false);
 }
 
 } // namespace Geometry

@@ -232,9 +232,9 @@ bool ArchScenePart::EndHandleDrag(int kind)
 
 namespace Geometry {
 
-void Geometry::OGLRenderWireCurves()
+void SceneArchesMembers::OGLRenderWireCurves()
 {
-    DrawSceneParts(ScenePass::Curves);
+    Self().DrawSceneParts(ScenePass::Curves);
 }
 
 } // namespace Geometry

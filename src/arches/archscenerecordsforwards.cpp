@@ -29,24 +29,25 @@ Arches::FiorelliArch* Geometry::NewFiorelliArch(Geometry* scene)
     return new Arches::FiorelliArch(scene);
 }
 
-int32_t Geometry::FindStrippingToothAt(float x, float y, const Math::Matrix& view) const
+int32_t SceneArchesMembers::FindStrippingToothAt(float x, float y, const Math::Matrix& view) const
 {
-    return Arches::FindStrippingToothAt(*this, x, y, view);
+    return Arches::FindStrippingToothAt(Self(), x, y, view);
 }
 
-float Geometry::GetArchStripping(int code, int side) const
+float SceneArchesMembers::GetArchStripping(int code, int side) const
 {
-    return Arches::GetArchStripping(*this, code, side);
+    return Arches::GetArchStripping(Self(), code, side);
 }
 
-Math::Matrix Geometry::GetArchWirePlacement(bool lower) const
+Math::Matrix SceneArchesMembers::GetArchWirePlacement(bool lower) const
 {
-    return Arches::GetWirePlacement(*this, lower);
+    return Arches::GetWirePlacement(Self(), lower);
 }
 
-std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> Geometry::GetAlignerStepDistances() const
+std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>
+SceneArchesMembers::GetAlignerStepDistances() const
 {
-    return Arches::GetAlignerStepDistances(*this);
+    return Arches::GetAlignerStepDistances(Self());
 }
 
 } // namespace Geometry

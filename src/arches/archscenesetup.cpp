@@ -126,68 +126,69 @@ void CalculateToothSetupMatrixFromArch(Math::Matrix& out, const Geometry& scene,
     out = m;
 }
 
-void Geometry::SetSetupFromToothArch()
+void SceneArchesMembers::SetSetupFromToothArch()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
     const Brackets::ToothPrescriptionRoth prescription;
 
     // The arch laid out again from the teeth's measured points, recorded for undo.
-    set->Add(new (std::nothrow) History::Arches::HistoryCommandFiorelliArch(set, 0, &fiorelliArch, nullptr));
-    fiorelliArch.Calculate();
+    set->Add(new (std::nothrow)
+                 History::Arches::HistoryCommandFiorelliArch(set, 0, &Self().fiorelliArch, nullptr));
+    Self().fiorelliArch.Calculate();
 
-    const uint32_t id = CreateNamedMatrix(L"Setup from arch", set);
-    const std::vector<GeometryObject*> list = objects;
+    const uint32_t id = Self().CreateNamedMatrix(L"Setup from arch", set);
+    const std::vector<GeometryObject*> list = Self().objects;
     for (GeometryObject* object : list) {
         if (!object)
             continue;
         const int32_t code = object->GetType();
         if (!GeometryObjectTypes::IsToothOrAttachment(code) || GeometryObjectTypes::IsWisdomTooth(code)) {
-            SetOwnerMatrix(object, id, object->GetMatrix(), set);
+            Self().SetOwnerMatrix(object, id, object->GetMatrix(), set);
             object->CalculateAxes();
             continue;
         }
-        if (!ToothBracket(*this, code))
+        if (!ToothBracket(Self(), code))
             continue;
         ToothSetupRecord record;
         record.tooth = object;
         record.prescription = &prescription;
-        record.arch = &fiorelliArch;
+        record.arch = &Self().fiorelliArch;
         Math::Matrix m;
-        CalculateToothSetupMatrixFromArch(m, *this, record);
-        SetOwnerMatrix(object, id, m, set);
+        CalculateToothSetupMatrixFromArch(m, Self(), record);
+        Self().SetOwnerMatrix(object, id, m, set);
         object->CalculateAxes();
     }
-    NamedMatricesManager::SetActiveId(id, set);
-    CalculateSoftTissueMovement(true, true, set, true);
+    Self().NamedMatricesManager::SetActiveId(id, set);
+    Self().CalculateSoftTissueMovement(true, true, set, true);
     History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(this);
-    Changed0();
-    Changed1();
+    FindInterproximalContacts(&Self());
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::SetSetupFromWireArch()
+void SceneArchesMembers::SetSetupFromWireArch()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
     const Brackets::ToothPrescriptionRoth prescription;
 
-    const uint32_t id = CreateNamedMatrix(L"Setup from arch", set);
-    const WireArchData wire = CaptureWireArchData(*this);
-    const std::vector<GeometryObject*> list = objects;
+    const uint32_t id = Self().CreateNamedMatrix(L"Setup from arch", set);
+    const WireArchData wire = CaptureWireArchData(Self());
+    const std::vector<GeometryObject*> list = Self().objects;
     for (GeometryObject* object : list) {
         if (!object)
             continue;
         const int32_t code = object->GetType();
         if (!GeometryObjectTypes::IsToothOrAttachment(code)) {
-            SetOwnerMatrix(object, id, object->GetMatrix(), set);
+            Self().SetOwnerMatrix(object, id, object->GetMatrix(), set);
             continue;
         }
-        const Brackets::Bracket* bracket = GetBracketOfType(code);
+        const Brackets::Bracket* bracket = Self().GetBracketOfType(code);
         if (!bracket)
             continue;
         WireToothSetupRecord record;
@@ -195,8 +196,8 @@ void Geometry::SetSetupFromWireArch()
         record.prescription = &prescription;
         record.arch = &wire;
         Math::Matrix v;
-        CalculateToothSetupMatrixFrom3DArch(v, *this, record);
-        SetOwnerMatrix(object, id, v, set);
+        CalculateToothSetupMatrixFrom3DArch(v, Self(), record);
+        Self().SetOwnerMatrix(object, id, v, set);
 
         // Attachments stand off the set-up tooth between its bracket's first two plane
         // points, one unit along its coronal axis.
@@ -213,61 +214,62 @@ void Geometry::SetSetupFromWireArch()
             if (!attachment)
                 continue;
             attachment->CalculateAxes();
-            SetOwnerMatrix(attachment, id, attachmentMatrix, nullptr);
+            Self().SetOwnerMatrix(attachment, id, attachmentMatrix, nullptr);
         }
     }
-    NamedMatricesManager::SetActiveId(id, set);
-    CalculateSoftTissueMovement(true, true, set, true);
+    Self().NamedMatricesManager::SetActiveId(id, set);
+    Self().CalculateSoftTissueMovement(true, true, set, true);
     History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(this);
-    Changed0();
-    Changed1();
+    FindInterproximalContacts(&Self());
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::SetSetupFromBrackets()
+void SceneArchesMembers::SetSetupFromBrackets()
 {
     // The collisions are resolved once after segmentation, and only with a front or
     // side tooth bracket in use on the wire.
     bool onWire = false;
     for (int index = 0; index <= 6 && !onWire; ++index) {
-        const Brackets::Bracket* bracket = GetToothBracket(index);
+        const Brackets::Bracket* bracket = Self().GetToothBracket(index);
         onWire = bracket && bracket->IsUsed() && bracket->IsOnWire();
     }
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.wirePlacementFlag = true;
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    Self().parameters.wirePlacementFlag = true;
     if (onWire && IsWireCollisionCheckPending()) {
         SetWireCollisionCheckPending(false);
-        SetTitle(QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
+        Self().SetTitle(
+            QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
         PlaceBracketsOnArch(true, true, set);
-        Changed2();
-        Changed1();
+        Self().Changed2();
+        Self().Changed1();
     }
-    parameters.wirePlacementFlag = false;
+    Self().parameters.wirePlacementFlag = false;
 
-    const uint32_t id = CreateNamedMatrix(L"Setup from brackets", set);
-    const GeometryObjectIndirectMatrix placements(this, 255);
-    const std::vector<GeometryObject*> list = objects;
+    const uint32_t id = Self().CreateNamedMatrix(L"Setup from brackets", set);
+    const GeometryObjectIndirectMatrix placements(&Self(), 255);
+    const std::vector<GeometryObject*> list = Self().objects;
     for (GeometryObject* object : list) {
         if (!object)
             continue;
         if (GeometryObjectTypes::IsToothOrAttachment(object->GetType())) {
-            SetOwnerMatrix(object, id, placements.GetToothOnWire(object), set);
+            Self().SetOwnerMatrix(object, id, placements.GetToothOnWire(object), set);
         } else {
-            SetOwnerMatrix(object, id, object->GetMatrix(), set);
+            Self().SetOwnerMatrix(object, id, object->GetMatrix(), set);
             object->CalculateAxes();
         }
     }
-    NamedMatricesManager::SetActiveId(id, set);
+    Self().NamedMatricesManager::SetActiveId(id, set);
     History::HistoryManager::Instance().AddSet(set);
 
     if (setupDistancesCalculator)
-        setupDistancesCalculator(*this);
-    FindInterproximalContacts(this);
-    Changed0();
-    Changed1();
+        setupDistancesCalculator(Self());
+    FindInterproximalContacts(&Self());
+    Self().Changed0();
+    Self().Changed1();
 }
 
 } // namespace Geometry

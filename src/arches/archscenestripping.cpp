@@ -109,10 +109,10 @@ void OpenGapOnWireArch(Geometry& scene, int a, int b, float x);
 
 } // namespace
 
-void Geometry::SetToothSpaceOnToothArch(int a, int b, float x)
+void SceneArchesMembers::SetToothSpaceOnToothArch(int a, int b, float x)
 {
-    GeometryObject* first = GetToothObject(a);
-    GeometryObject* second = GetToothObject(b);
+    GeometryObject* first = Self().GetToothObject(a);
+    GeometryObject* second = Self().GetToothObject(b);
     if (!first || !second) {
         Utils::Log("Stripping: from or to object not found");
         return;
@@ -129,34 +129,34 @@ void Geometry::SetToothSpaceOnToothArch(int a, int b, float x)
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    Arches::FiorelliArch before(this);
-    before = fiorelliArch;
-    fiorelliArch.SetSpace(number, 0.0f, set);
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    Arches::FiorelliArch before(&Self());
+    before = Self().fiorelliArch;
+    Self().fiorelliArch.SetSpace(number, 0.0f, set);
     for (int pass = 0; pass < kMaximumPasses; ++pass) {
-        const GeometryParameters::ContactRecord contact =
-            FindInterproximalContact(this, first, SetupMovedMatrix(*this, first, before, fiorelliArch),
-                                     second, SetupMovedMatrix(*this, second, before, fiorelliArch));
+        const GeometryParameters::ContactRecord contact = FindInterproximalContact(
+            &Self(), first, SetupMovedMatrix(Self(), first, before, Self().fiorelliArch), second,
+            SetupMovedMatrix(Self(), second, before, Self().fiorelliArch));
         if (contact.distance > x)
             break;
-        fiorelliArch.SetSpace(number, fiorelliArch.GetSpace(number) + kSpaceStep, nullptr);
+        Self().fiorelliArch.SetSpace(number, Self().fiorelliArch.GetSpace(number) + kSpaceStep, nullptr);
     }
 
-    const std::vector<GeometryObject*> list = objects;
+    const std::vector<GeometryObject*> list = Self().objects;
     for (GeometryObject* object : list) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
-            !StrippingToothBracket(*this, object->GetType()))
+            !StrippingToothBracket(Self(), object->GetType()))
             continue;
-        object->SetMatrixWithHistory(SetupMovedMatrix(*this, object, before, fiorelliArch), set);
+        object->SetMatrixWithHistory(SetupMovedMatrix(Self(), object, before, Self().fiorelliArch), set);
         object->CalculateAxes();
     }
     const int32_t code = second->GetType();
-    CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
-                                GeometryObjectTypes::IsLowerJawObject(code), set, true);
+    Self().CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+                                       GeometryObjectTypes::IsLowerJawObject(code), set, true);
     History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(this);
-    Changed0();
-    Changed1();
+    FindInterproximalContacts(&Self());
+    Self().Changed0();
+    Self().Changed1();
 }
 
 namespace {
@@ -310,24 +310,24 @@ void StripOnWireArch(Geometry& scene, int code, int kind, int side, float amount
 
 } // namespace
 
-void Geometry::ChangeToothDistance(int code, int kind, int side, float amount)
+void SceneArchesMembers::ChangeToothDistance(int code, int kind, int side, float amount)
 {
     if (kind == 1) {
         // The minimum distance belongs to a contact; without contacts there is none to set.
-        if (!parameters.interproximalContacts.contacts.empty())
-            ApplyStripping(this, code, amount);
+        if (!Self().parameters.interproximalContacts.contacts.empty())
+            ApplyStripping(&Self(), code, amount);
         return;
     }
-    if (fiorelliArch.IsValid())
-        StripOnFiorelliArch(*this, code, kind, side, amount);
+    if (Self().fiorelliArch.IsValid())
+        StripOnFiorelliArch(Self(), code, kind, side, amount);
     else
-        StripOnWireArch(*this, code, kind, side, amount);
+        StripOnWireArch(Self(), code, kind, side, amount);
 }
 
-void Geometry::SetSetupLabelValue(int code, int kind, float value)
+void SceneArchesMembers::SetSetupLabelValue(int code, int kind, float value)
 {
-    if (kind == 1 && !parameters.interproximalContacts.contacts.empty())
-        ApplyStripping(this, code, value);
+    if (kind == 1 && !Self().parameters.interproximalContacts.contacts.empty())
+        ApplyStripping(&Self(), code, value);
 }
 
 } // namespace Geometry

@@ -72,13 +72,13 @@ void ShowError(const QString& text)
 
 } // namespace
 
-GeometryObject* Geometry::CreateAttachmentObject(const int* libraryId, const int* index)
+GeometryObject* SceneSettersMembers::CreateAttachmentObject(const int* libraryId, const int* index)
 {
     const int library = libraryId ? *libraryId : 0;
     const int number = index ? *index : 0;
     const int vertexCount = std::max(0, Brackets::A_GetNOBP(library, number));
     const int faceCount = std::max(0, Brackets::A_GetNOBF(library, number));
-    auto* object = new (std::nothrow) GeometryObject(this, false);
+    auto* object = new (std::nothrow) GeometryObject(&Self(), false);
     if (!object)
         return nullptr;
     object->CreateVertices(static_cast<uint32_t>(vertexCount));
@@ -111,17 +111,17 @@ GeometryObject* Geometry::CreateAttachmentObject(const int* libraryId, const int
     return object;
 }
 
-void Geometry::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copy, bool store,
-                                    bool noTurn)
+void SceneBracketsMembers::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copy,
+                                                bool store, bool noTurn)
 {
     if (tooth)
-        Brackets::FitAttachmentOnTooth(GetBracketOfType(tooth->GetType()), tooth, attachment, copy, store,
-                                       noTurn);
+        Brackets::FitAttachmentOnTooth(Self().GetBracketOfType(tooth->GetType()), tooth, attachment, copy,
+                                       store, noTurn);
 }
 
-bool Geometry::AddAttachment(GeometryObject* tooth)
+bool SceneSettersMembers::AddAttachment(GeometryObject* tooth)
 {
-    if (!tooth || !setupTabVisible)
+    if (!tooth || !Self().setupTabVisible)
         return false;
     if (tooth->GetAttachments().size() >= static_cast<size_t>(kMaximumAttachments)) {
         ShowError(
@@ -138,18 +138,18 @@ bool Geometry::AddAttachment(GeometryObject* tooth)
         return false;
     StoreChoice(attachment, choice);
     attachment->GetParameters().color = ColourOfKind(attachment->GetParameters().attachmentKind);
-    if (!CreateAttachment(tooth, attachment)) {
+    if (!Self().CreateAttachment(tooth, attachment)) {
         // Not placed: the scene never saw it.
         if (attachment->Release())
             delete attachment;
         return false;
     }
-    Changed1();
-    Changed0();
+    Self().Changed1();
+    Self().Changed0();
     return true;
 }
 
-bool Geometry::EditAttachment(GeometryObject* attachment)
+bool SceneSettersMembers::EditAttachment(GeometryObject* attachment)
 {
     if (!attachment)
         return false;
@@ -187,7 +187,7 @@ bool Geometry::EditAttachment(GeometryObject* attachment)
         if (oldKind == 2 && tooth && tooth->GetParameters().color.alpha == kRecessedToothAlpha)
             tooth->SetTransparencyInSet(1.0f, set);
         takeOffTooth(set);
-        RemoveGeometryObjectOfType(attachment->GetType(), set, true);
+        Self().RemoveGeometryObjectOfType(attachment->GetType(), set, true);
         History::HistoryManager::Instance().AddSet(set);
         ConfirmAttachmentChange();
     } else if (choice.type != initial.type || choice.shape != initial.shape || choice.size != initial.size ||
@@ -199,7 +199,7 @@ bool Geometry::EditAttachment(GeometryObject* attachment)
         const Math::Matrix placement = old.transform;
         const Math::Matrix support = old.supportMatrix;
         takeOffTooth(set);
-        RemoveGeometryObjectOfType(code, set, true);
+        Self().RemoveGeometryObjectOfType(code, set, true);
 
         GeometryObject* rebuilt = CreateAttachmentObject(&choice.shape, &choice.size);
         if (rebuilt) {
@@ -211,9 +211,9 @@ bool Geometry::EditAttachment(GeometryObject* attachment)
             rebuilt->MakeAttachment(code, tooth);
             p.transform = placement;
             p.supportMatrix = support;
-            set->Add(new History::Geometry::HistoryCommandGeometryObject(set, 2, this, rebuilt, nullptr));
-            rebuilt->AddObserver(this);
-            AppendGeometryObject(rebuilt);
+            set->Add(new History::Geometry::HistoryCommandGeometryObject(set, 2, &Self(), rebuilt, nullptr));
+            rebuilt->AddObserver(&Self());
+            Self().AppendGeometryObject(rebuilt);
             rebuilt->MergeDuplicateVertices();
             rebuilt->UpdateBoundBox();
             rebuilt->CalculateNormals();
@@ -226,22 +226,22 @@ bool Geometry::EditAttachment(GeometryObject* attachment)
             else if (tooth && oldKind != 2 && newKind == 2)
                 tooth->SetTransparencyInSet(kRecessedToothAlpha, set);
             if (!choice.freeMovement)
-                GlueAttachment(*this, tooth, rebuilt, false, true, false);
+                GlueAttachment(Self(), tooth, rebuilt, false, true, false);
             // An empty drag seats it again.
-            const bool wasObject = parameters.selectionIsObject;
-            const int wasSelected = parameters.selectedObjectType;
-            parameters.selectionIsObject = true;
-            parameters.selectedObjectType = code;
+            const bool wasObject = Self().parameters.selectionIsObject;
+            const int wasSelected = Self().parameters.selectedObjectType;
+            Self().parameters.selectionIsObject = true;
+            Self().parameters.selectedObjectType = code;
             StartAttachmentMove(Math::Matrix(), Math::Point(0.0f, 0.0f, 0.0f));
             EndAttachmentMove();
-            parameters.selectionIsObject = wasObject;
-            parameters.selectedObjectType = wasSelected;
+            Self().parameters.selectionIsObject = wasObject;
+            Self().parameters.selectedObjectType = wasSelected;
         }
         History::HistoryManager::Instance().AddSet(set);
         ConfirmAttachmentChange();
     }
-    Changed1();
-    Changed2();
+    Self().Changed1();
+    Self().Changed2();
     return true;
 }
 

@@ -268,11 +268,11 @@ bool BracketScenePart::TakeKey(Geometry::SceneKey key)
 
 namespace Geometry {
 
-void Geometry::ShowIPATab(bool shown)
+void SceneBracketsMembers::ShowIPATab(bool shown)
 {
-    ipaTabVisible = shown ? 1 : 0;
-    Changed0();
-    Changed1();
+    Self().ipaTabVisible = shown ? 1 : 0;
+    Self().Changed0();
+    Self().Changed1();
 }
 
 } // namespace Geometry

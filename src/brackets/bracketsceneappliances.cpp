@@ -19,7 +19,7 @@
 namespace Mivo {
 namespace Geometry {
 
-std::function<void(const QString&, const QString&)> Geometry::libraryMessageSink;
+std::function<void(const QString&, const QString&)> SceneBracketsMembers::libraryMessageSink;
 
 } // namespace Geometry
 

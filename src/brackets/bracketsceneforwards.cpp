@@ -18,162 +18,164 @@ Brackets::BracketScenePart* BracketsPartOf(Geometry& scene)
 
 } // namespace
 
-void Geometry::SetActiveBracket(int tooth)
+void SceneBracketsMembers::SetActiveBracket(int tooth)
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->SetActiveBracket(tooth);
 }
 
-void Geometry::ToggleActiveBracket(int tooth)
+void SceneBracketsMembers::ToggleActiveBracket(int tooth)
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->ToggleActiveBracket(tooth);
 }
 
-bool Geometry::SetActiveBracketAngulation(float degrees, bool record)
+bool SceneBracketsMembers::SetActiveBracketAngulation(float degrees, bool record)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->SetActiveBracketAngulation(degrees, record);
 }
 
-bool Geometry::SetActiveBracketDistanceToPrevious(float value, bool record)
+bool SceneBracketsMembers::SetActiveBracketDistanceToPrevious(float value, bool record)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->SetActiveBracketDistanceToPrevious(value, record);
 }
 
-bool Geometry::SetActiveBracketLibrary(int library)
+bool SceneBracketsMembers::SetActiveBracketLibrary(int library)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->SetActiveBracketLibrary(library);
 }
 
-bool Geometry::SetActiveBracketHeight(float value, bool record)
+bool SceneBracketsMembers::SetActiveBracketHeight(float value, bool record)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->SetActiveBracketHeight(value, record);
 }
 
-bool Geometry::SetActiveBracketParam3(float value, bool record)
+bool SceneBracketsMembers::SetActiveBracketParam3(float value, bool record)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->SetActiveBracketParam3(value, record);
 }
 
-bool Geometry::SetActiveBracketOffset(float value, bool keepInvalid)
+bool SceneBracketsMembers::SetActiveBracketOffset(float value, bool keepInvalid)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->SetActiveBracketOffset(value, keepInvalid);
 }
 
-bool Geometry::SetActiveBracketNr(int number)
+bool SceneBracketsMembers::SetActiveBracketNr(int number)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->SetActiveBracketNr(number);
 }
 
-void Geometry::RotateActiveBracketByKey()
+void SceneBracketsMembers::RotateActiveBracketByKey()
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->RotateActiveBracketByKey();
 }
 
-void Geometry::RotateActiveBracketByKeyBack()
+void SceneBracketsMembers::RotateActiveBracketByKeyBack()
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->RotateActiveBracketByKeyBack();
 }
 
-void Geometry::FillBracketTabOrder()
+void SceneMeasurementsMembers::FillBracketTabOrder()
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->FillBracketTabOrder();
 }
 
-bool Geometry::ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
-                                             History::HistorySet* set)
+bool SceneBracketsMembers::ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw,
+                                                         bool option, History::HistorySet* set)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->ApplyBracketLibraryToAllTeeth(library, upperJaw, lowerJaw, option, set);
 }
 
-bool Geometry::ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
-                                            History::HistorySet* set)
+bool SceneBracketsMembers::ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw,
+                                                        bool option, History::HistorySet* set)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->ApplyMotionLibraryToAllTeeth(library, upperJaw, lowerJaw, option, set);
 }
 
-void Geometry::RepositionBracket(int tooth, double value, int option)
+void SceneBracketsMembers::RepositionBracket(int tooth, double value, int option)
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->RepositionBracket(tooth, value, option);
 }
 
-void Geometry::RepositionMotion(int tooth, double value, int option)
+void SceneBracketsMembers::RepositionMotion(int tooth, double value, int option)
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->RepositionMotion(tooth, value, option);
 }
 
-void Geometry::ShowMotionTab(bool shown)
+void SceneBracketsMembers::ShowMotionTab(bool shown)
 {
-    motionTabVisible = shown ? 1 : 0;
+    Self().motionTabVisible = shown ? 1 : 0;
 }
 
-void Geometry::SetActiveMotionAngulation(float degrees, bool record)
+void SceneBracketsMembers::SetActiveMotionAngulation(float degrees, bool record)
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->SetActiveMotionAngulation(degrees, record);
 }
 
-void Geometry::SetActiveMotionNr(int number)
+void SceneBracketsMembers::SetActiveMotionNr(int number)
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->SetActiveMotionNr(number);
 }
 
-void Geometry::AdoptToothBracket(int index, Brackets::Bracket* bracket)
+void SceneBracketsMembers::AdoptToothBracket(int index, Brackets::Bracket* bracket)
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->AdoptToothBracket(index, bracket);
 }
 
-bool Geometry::PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
-                                   const Math::GeometryObjectPoint&)
+bool ScenePickingMembers::PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
+                                              const Math::GeometryObjectPoint&)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->PlaceCurrentBracket(x, y, view);
 }
 
-bool Geometry::PickBracketAt(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out)
+bool ScenePickingMembers::PickBracketAt(float x, float y, const Math::Matrix& view,
+                                        Math::GeometryObjectPoint* out)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->PickBracketAt(x, y, view, out);
 }
 
-bool Geometry::PickWireAt(const Math::Matrix& view, float x, float y, const Math::GeometryObjectPoint&)
+bool ScenePickingMembers::PickWireAt(const Math::Matrix& view, float x, float y,
+                                     const Math::GeometryObjectPoint&)
 {
-    auto* part = BracketsPartOf(*this);
+    auto* part = BracketsPartOf(Self());
     return part && part->PickWireAt(view, x, y);
 }
 
-void Geometry::StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse)
+void SceneSettersMembers::StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse)
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->StartAttachmentMove(view, mouse);
 }
 
-void Geometry::MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart,
-                              const Math::Point& rayEnd)
+void SceneSettersMembers::MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart,
+                                         const Math::Point& rayEnd)
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->MoveAttachment(view, rayStart, rayEnd);
 }
 
-void Geometry::EndAttachmentMove()
+void SceneSettersMembers::EndAttachmentMove()
 {
-    if (auto* part = BracketsPartOf(*this))
+    if (auto* part = BracketsPartOf(Self()))
         part->EndAttachmentMove();
 }
 

@@ -393,15 +393,15 @@ BracketScenePart::~BracketScenePart()
 
 namespace Geometry {
 
-void Geometry::OGLRenderBrackets()
+void SceneBracketsMembers::OGLRenderBrackets()
 {
-    if (Brackets::BracketScenePart* part = Brackets::ScenePartOf(*this))
+    if (Brackets::BracketScenePart* part = Brackets::ScenePartOf(Self()))
         part->DrawBrackets();
 }
 
-void Geometry::OGLRenderBracketHandles()
+void SceneDrawingMembers::OGLRenderBracketHandles()
 {
-    DrawSceneParts(ScenePass::ApplianceHandles);
+    Self().DrawSceneParts(ScenePass::ApplianceHandles);
 }
 
 } // namespace Geometry

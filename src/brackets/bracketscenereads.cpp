@@ -38,7 +38,7 @@ bool GeometryObject::IsFreeMovementAllowed() const
     return parameters.attachmentKind == 0 || parameters.appliance.IsFreeMovementAllowed();
 }
 
-bool Geometry::AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex)
+bool SceneMeasurementsMembers::AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex)
 {
     const Brackets::BracketSettings& settings = bracket.GetSettings();
     // The first three teeth of a quadrant have no fourth point.
@@ -50,7 +50,8 @@ bool Geometry::AreReferencePointsComplete(const Brackets::Bracket& bracket, int 
     return true;
 }
 
-Math::GeometryObjectPoint Geometry::GetToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
+Math::GeometryObjectPoint
+SceneQueriesMembers::GetToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
 {
     Math::Plane plane;
     plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
@@ -58,7 +59,8 @@ Math::GeometryObjectPoint Geometry::GetToothPointAboveBracketPlane(const Bracket
     return bracket.GetToothObjectPoint(above ? 0 : 1);
 }
 
-Math::GeometryObjectPoint Geometry::GetToothPointBelowBracketPlane(const Brackets::Bracket& bracket)
+Math::GeometryObjectPoint
+SceneQueriesMembers::GetToothPointBelowBracketPlane(const Brackets::Bracket& bracket)
 {
     Math::Plane plane;
     plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
@@ -103,20 +105,20 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
 
 // ---------------------------------------------------------------- attachments
 
-void Geometry::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copyBracket,
-                                      bool flagA, bool flagB)
+void SceneJobsMembers::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment,
+                                              bool copyBracket, bool flagA, bool flagB)
 {
     if (!tooth || !attachment)
         return;
     Brackets::Bracket& record = attachment->GetParameters().appliance;
     if (copyBracket) {
-        const Brackets::Bracket* toothBracket = GetBracketOfType(tooth->GetType());
+        const Brackets::Bracket* toothBracket = Self().GetBracketOfType(tooth->GetType());
         if (!toothBracket)
             return;
         if (&record != toothBracket)
             record = *toothBracket;
     }
-    record.SetGeometry(this);
+    record.SetGeometry(&Self());
     // The attachment sits where its record's base puts it on the tooth.
     const Math::Matrix base = record.GetBaseMatrix();
     attachment->SetMatrix(base);

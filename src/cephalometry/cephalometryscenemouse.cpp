@@ -42,19 +42,19 @@ Cephalometry::Cephalometry* CurrentTracing(const Geometry& scene)
 
 } // namespace
 
-bool Geometry::GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection,
-                               Math::Point* out) const
+bool ScenePickingMembers::GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection,
+                                          Math::Point* out) const
 {
-    if (!CurrentPicture(*this))
+    if (!CurrentPicture(Self()))
         return false;
     // The picture lies in the plane of its kept corners turned by 90 degrees about z, in
     // the scene's own frame; the ray comes in world coordinates.
     Math::Matrix turn;
     turn.RotateZ(90.0f);
-    const Math::Point a = xRayPictureCorners[0].Transform(turn);
-    const Math::Point b = xRayPictureCorners[1].Transform(turn);
-    const Math::Point c = xRayPictureCorners[2].Transform(turn);
-    Math::Matrix back = parameters.sceneMatrix;
+    const Math::Point a = Self().xRayPictureCorners[0].Transform(turn);
+    const Math::Point b = Self().xRayPictureCorners[1].Transform(turn);
+    const Math::Point c = Self().xRayPictureCorners[2].Transform(turn);
+    Math::Matrix back = Self().parameters.sceneMatrix;
     if (!back.Invert())
         return false;
     const Math::Point start = rayStart.Transform(back);
@@ -76,38 +76,42 @@ bool Geometry::GetPicturePoint(const Math::Point& rayStart, const Math::Vector& 
     return true;
 }
 
-void Geometry::CephalometryMouseMove(const Math::Point& point, const Math::Point& second, bool flag)
+void ScenePickingMembers::CephalometryMouseMove(const Math::Point& point, const Math::Point& second,
+                                                bool flag)
 {
-    if (Cephalometry::Cephalometry* tracing = CurrentTracing(*this))
+    if (Cephalometry::Cephalometry* tracing = CurrentTracing(Self()))
         tracing->MoveCurrentContour(Math::Vector(second - point), flag);
 }
 
-void Geometry::CephalometryMouseMoveCurrent(const Math::Point& point, const Math::Point& second, bool flag)
+void ScenePickingMembers::CephalometryMouseMoveCurrent(const Math::Point& point, const Math::Point& second,
+                                                       bool flag)
 {
-    if (Cephalometry::Cephalometry* tracing = CurrentTracing(*this))
+    if (Cephalometry::Cephalometry* tracing = CurrentTracing(Self()))
         tracing->MoveCurrentContourCentre(Math::Vector(second - point), flag);
 }
 
-void Geometry::CephalometryMouseMoveOnPicture(const Math::Point& rayStart, const Math::Vector& rayDirection,
-                                              const Math::Point&, bool flag)
+void ScenePickingMembers::CephalometryMouseMoveOnPicture(const Math::Point& rayStart,
+                                                         const Math::Vector& rayDirection, const Math::Point&,
+                                                         bool flag)
 {
-    Cephalometry::Cephalometry* tracing = CurrentTracing(*this);
+    Cephalometry::Cephalometry* tracing = CurrentTracing(Self());
     Math::Point hit;
     if (tracing && GetPicturePoint(rayStart, rayDirection, &hit))
         tracing->MoveActiveContourPoint(hit, flag);
 }
 
-void Geometry::CephalometryMouseRelease()
+void ScenePickingMembers::CephalometryMouseRelease()
 {
-    if (Cephalometry::Cephalometry* tracing = CurrentTracing(*this))
+    if (Cephalometry::Cephalometry* tracing = CurrentTracing(Self()))
         tracing->ClearActiveContourPoint();
 }
 
-int Geometry::CephalometryMousePress(const Math::Point& rayStart, const Math::Vector& rayDirection, bool move)
+int ScenePickingMembers::CephalometryMousePress(const Math::Point& rayStart, const Math::Vector& rayDirection,
+                                                bool move)
 {
-    if (parameters.toolMode != kTracingToolMode)
+    if (Self().parameters.toolMode != kTracingToolMode)
         return 0;
-    Cephalometry::Cephalometry* tracing = CurrentTracing(*this);
+    Cephalometry::Cephalometry* tracing = CurrentTracing(Self());
     Math::Point hit;
     if (!tracing || !GetPicturePoint(rayStart, rayDirection, &hit))
         return 0;
@@ -129,28 +133,28 @@ int Geometry::CephalometryMousePress(const Math::Point& rayStart, const Math::Ve
     return 1;
 }
 
-void Geometry::ChangeCephalometryAnalysis(const std::wstring& name)
+void ScenePickingMembers::ChangeCephalometryAnalysis(const std::wstring& name)
 {
     // Without a current picture there is nothing to trace on (and nothing to own a new
     // tracing).
-    Images::InternalImage* picture = CurrentPicture(*this);
+    Images::InternalImage* picture = CurrentPicture(Self());
     if (!picture)
         return;
     Cephalometry::Cephalometry* tracing = picture->GetCephalometry();
     if (!tracing) {
-        tracing = new (std::nothrow) Cephalometry::Cephalometry(this);
+        tracing = new (std::nothrow) Cephalometry::Cephalometry(&Self());
         if (!tracing)
             return;
         picture->SetCephalometry(tracing);
     }
     auto* set = new (std::nothrow) History::HistorySet();
     tracing->LoadAnalysis(name);
-    cephalometryTabVisible = 1;
+    Self().cephalometryTabVisible = 1;
     // The tracing is shown alone: both jaws leave every view.
     for (int view = 0; view < 6; ++view)
-        SetViewJaws(false, false, view, set);
-    Changed2();
-    Changed1();
+        Self().SetViewJaws(false, false, view, set);
+    Self().Changed2();
+    Self().Changed1();
     if (set) {
         if (set->IsEmpty())
             delete set;

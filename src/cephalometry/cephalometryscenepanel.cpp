@@ -19,75 +19,75 @@ namespace Mivo {
 namespace Geometry {
 
 // The adjustments are kept as (gamma, brightness, contrast, landmark size, label size).
-int32_t Geometry::GetBrightness() const
+int32_t SceneCephalometryMembers::GetBrightness() const
 {
-    return parameters.pictureDisplayValues[1];
+    return Self().parameters.pictureDisplayValues[1];
 }
 
-int32_t Geometry::GetContrast() const
+int32_t SceneCephalometryMembers::GetContrast() const
 {
-    return parameters.pictureDisplayValues[2];
+    return Self().parameters.pictureDisplayValues[2];
 }
 
-int32_t Geometry::GetGamma() const
+int32_t SceneCephalometryMembers::GetGamma() const
 {
-    return parameters.pictureDisplayValues[0];
+    return Self().parameters.pictureDisplayValues[0];
 }
 
-void Geometry::SetCephalometryAdjustments(int brightness, int contrast, int gamma, int pointSize,
-                                          int labelSize, bool record)
+void SceneCephalometryMembers::SetCephalometryAdjustments(int brightness, int contrast, int gamma,
+                                                          int pointSize, int labelSize, bool record)
 {
-    SetXRayAdjustments(brightness, contrast, gamma, pointSize, labelSize, record);
+    Self().SetXRayAdjustments(brightness, contrast, gamma, pointSize, labelSize, record);
 }
 
-void Geometry::SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry)
+void SceneCephalometryMembers::SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry)
 {
     // The compared tracing's own step and the actions notification.
-    SetCephalometry(cephalometry);
+    Self().SetCephalometry(cephalometry);
 }
 
-void Geometry::AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry)
+void SceneSettersMembers::AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry)
 {
     const std::vector<Images::InternalImage*> pictures =
-        Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
-    const int index = parameters.xRayIndex;
+        Images::PictureListCreator::GetInternalImageList(Self().study, false, QString(), false);
+    const int index = Self().parameters.xRayIndex;
     if (index < 0 || static_cast<size_t>(index) >= pictures.size() || !pictures[index])
         return;
     pictures[index]->SetCephalometry(cephalometry);
 }
 
-void Geometry::SetCephalometry(Cephalometry::Cephalometry* cephalometry)
+void SceneSettersMembers::SetCephalometry(Cephalometry::Cephalometry* cephalometry)
 {
-    History::HistoryManager::Instance().AddCommand(
-        new (std::nothrow) History::Cephalometry::HistoryCommandCephalometry(nullptr, 9, cephalometry, this));
-    activeCephalometry = cephalometry;
-    Changed1();
+    History::HistoryManager::Instance().AddCommand(new (
+        std::nothrow) History::Cephalometry::HistoryCommandCephalometry(nullptr, 9, cephalometry, &Self()));
+    Self().activeCephalometry = cephalometry;
+    Self().Changed1();
 }
 
-void Geometry::SetViewJawsVisible(bool upper, bool lower, int view, History::HistorySet* set)
+void SceneCephalometryMembers::SetViewJawsVisible(bool upper, bool lower, int view, History::HistorySet* set)
 {
-    SetViewJaws(upper, lower, view, set);
+    Self().SetViewJaws(upper, lower, view, set);
 }
 
-void Geometry::ResetCephalometry(const std::wstring&)
+void SceneCephalometryMembers::ResetCephalometry(const std::wstring&)
 {
-    Images::InternalImage* picture = GetXRayPicture(*this);
+    Images::InternalImage* picture = GetXRayPicture(Self());
     if (!picture)
         return;
-    Cephalometry::Cephalometry* tracing = GetCephalometry();
+    Cephalometry::Cephalometry* tracing = Self().GetCephalometry();
     if (!tracing) {
-        tracing = new (std::nothrow) Cephalometry::Cephalometry(this);
+        tracing = new (std::nothrow) Cephalometry::Cephalometry(&Self());
         if (!tracing)
             return;
         picture->SetCephalometry(tracing);
     }
     auto* set = new (std::nothrow) History::HistorySet();
     tracing->StartTracing(set);
-    ShowCephalometryTab(true, true, set);
+    Self().ShowCephalometryTab(true, true, set);
     if (set)
         History::HistoryManager::Instance().AddSet(set);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
 } // namespace Geometry

@@ -42,14 +42,15 @@ void DeleteContourCopies(std::map<int32_t, Contours::ToothContour*>& map)
 
 } // namespace
 
-bool Geometry::SegmentTeeth(History::HistorySet* set, std::wstring& errorText, std::vector<int>& failedTeeth)
+bool SceneJobsMembers::SegmentTeeth(History::HistorySet* set, std::wstring& errorText,
+                                    std::vector<int>& failedTeeth)
 {
     ContourJobRequest request;
     request.title = ContourJobTitle(QT_TRANSLATE_NOOP("QLabel", "Teeth segmentation..."));
     request.clipTeeth = true;
     request.set = set;
     request.commit = true;
-    if (request.Run(*this))
+    if (request.Run(Self()))
         return true;
     errorText.clear();
     for (const std::wstring& error : request.errors) {
@@ -60,15 +61,15 @@ bool Geometry::SegmentTeeth(History::HistorySet* set, std::wstring& errorText, s
     return false;
 }
 
-bool Geometry::CreateContours(History::HistorySet* set)
+bool SceneJobsMembers::CreateContours(History::HistorySet* set)
 {
     // The contours as they are now can be brought back after the automatic run.
-    DeleteContourCopies(jobToothContours);
-    for (const auto& entry : toothContours) {
+    DeleteContourCopies(Self().jobToothContours);
+    for (const auto& entry : Self().toothContours) {
         if (!entry.second)
             continue;
         if (auto* copy = new (std::nothrow) Contours::ToothContour(*entry.second))
-            jobToothContours[entry.first] = copy;
+            Self().jobToothContours[entry.first] = copy;
     }
 
     ContourJobRequest request;
@@ -76,35 +77,35 @@ bool Geometry::CreateContours(History::HistorySet* set)
     request.contourAllTeeth = true;
     request.set = set;
     request.commit = true;
-    const bool ok = request.Run(*this);
+    const bool ok = request.Run(Self());
     if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.segmentationStage = 2;
-    Changed2();
-    Changed1();
-    Modified();
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    Self().parameters.segmentationStage = 2;
+    Self().Changed2();
+    Self().Changed1();
+    Self().Modified();
     return ok;
 }
 
-void Geometry::FindContours(History::HistorySet* set)
+void SceneJobsMembers::FindContours(History::HistorySet* set)
 {
     ContourJobRequest request;
     request.title = ContourJobTitle(QT_TRANSLATE_NOOP("QLabel", "Searching contours..."));
     request.searchContours = true;
     request.set = set;
     request.commit = false;
-    request.Run(*this);
+    request.Run(Self());
     if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.segmentationStage = 2;
-    Changed2();
-    Changed1();
-    Modified();
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    Self().parameters.segmentationStage = 2;
+    Self().Changed2();
+    Self().Changed1();
+    Self().Modified();
 }
 
-bool Geometry::CreateToothContour()
+bool SceneJobsMembers::CreateToothContour()
 {
-    const Contours::ToothContour* contour = GetToothContourByIndex(parameters.activeTooth);
+    const Contours::ToothContour* contour = Self().GetToothContourByIndex(Self().parameters.activeTooth);
     if (!contour)
         return true;
     if (contour->IsFinished()) {
@@ -120,23 +121,24 @@ bool Geometry::CreateToothContour()
     request.manualContour = true;
     request.set = nullptr;
     request.commit = true;
-    const bool ok = request.Run(*this);
-    Changed2();
-    Changed1();
-    Modified();
+    const bool ok = request.Run(Self());
+    Self().Changed2();
+    Self().Changed1();
+    Self().Modified();
     return ok;
 }
 
-bool Geometry::AddCones(History::HistorySet* set, std::wstring& errorText, std::vector<unsigned>& failedTeeth)
+bool SceneMeasurementsMembers::AddCones(History::HistorySet* set, std::wstring& errorText,
+                                        std::vector<unsigned>& failedTeeth)
 {
-    std::unique_ptr<GeometryJobContour> job(new (std::nothrow) GeometryJobContour(this));
+    std::unique_ptr<GeometryJobContour> job(new (std::nothrow) GeometryJobContour(&Self()));
     if (!job)
         return false;
     job->SetParams(false, false, true, false, false, false, false, set, true);
-    job->Run(GetProgress(), QCoreApplication::translate("QLabel", "Adding cones...").toStdWString());
-    Changed2();
-    Changed1();
-    Modified();
+    job->Run(Self().GetProgress(), QCoreApplication::translate("QLabel", "Adding cones...").toStdWString());
+    Self().Changed2();
+    Self().Changed1();
+    Self().Modified();
     if (job->IsOk())
         return true;
     errorText.clear();

@@ -19,13 +19,13 @@ bool IsJawModelOf(int jaw, int32_t code)
 
 } // namespace
 
-void Geometry::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
-                                  std::vector<Contours::WorkVertex>& vertices) const
+void SceneSettersMembers::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
+                                             std::vector<Contours::WorkVertex>& vertices) const
 {
     faces.clear();
     vertices.clear();
     size_t faceTotal = 0, vertexTotal = 0;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (object && IsJawModelOf(jaw, object->GetType()) && object->GetFaces() && object->GetVertices()) {
             faceTotal += object->GetFaceCount();
             vertexTotal += object->GetVertexCount();
@@ -38,7 +38,7 @@ void Geometry::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& face
     // before it, so its face indices move up by their number.
     size_t nextFace = 0;
     uint32_t offset = 0;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object || !IsJawModelOf(jaw, object->GetType()) || !object->GetFaces() || !object->GetVertices())
             continue;
         for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {

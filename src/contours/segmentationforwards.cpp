@@ -7,99 +7,99 @@
 namespace Mivo {
 namespace Geometry {
 
-int Geometry::SetSegmentationStage(int stage, History::HistorySet* set)
+int SceneContoursMembers::SetSegmentationStage(int stage, History::HistorySet* set)
 {
-    return Contours::SetSegmentationStage(*this, stage, set);
+    return Contours::SetSegmentationStage(Self(), stage, set);
 }
 
-void Geometry::PrepareContourTeethOrder()
+void SceneContoursMembers::PrepareContourTeethOrder()
 {
-    Contours::PrepareContourTeethOrder(*this);
+    Contours::PrepareContourTeethOrder(Self());
 }
 
-void Geometry::SetToothContourMode(int tooth, History::HistorySet* set)
+void SceneContoursMembers::SetToothContourMode(int tooth, History::HistorySet* set)
 {
-    Contours::SetToothContourMode(*this, tooth, set);
+    Contours::SetToothContourMode(Self(), tooth, set);
 }
 
-void Geometry::SetSegmentationStep(int step, History::HistorySet* set)
+void SceneContoursMembers::SetSegmentationStep(int step, History::HistorySet* set)
 {
-    Contours::SetSegmentationStep(*this, step, set);
+    Contours::SetSegmentationStep(Self(), step, set);
 }
 
-void Geometry::SetActiveTooth(int index, History::HistorySet* set)
+void SceneContoursMembers::SetActiveTooth(int index, History::HistorySet* set)
 {
-    Contours::SetActiveTooth(*this, index, set);
+    Contours::SetActiveTooth(Self(), index, set);
 }
 
-void Geometry::SetOrientation(int kind)
+void SceneContoursMembers::SetOrientation(int kind)
 {
-    Contours::SetOrientation(*this, kind);
+    Contours::SetOrientation(Self(), kind);
 }
 
-bool Geometry::RecreateToothContours(History::HistorySet* set, bool commit)
+bool SceneContoursMembers::RecreateToothContours(History::HistorySet* set, bool commit)
 {
-    return Contours::RecreateToothContours(*this, set, commit);
+    return Contours::RecreateToothContours(Self(), set, commit);
 }
 
-bool Geometry::ToothSegmentation(std::wstring& errorText, History::HistorySet* set)
+bool SceneContoursMembers::ToothSegmentation(std::wstring& errorText, History::HistorySet* set)
 {
-    return Contours::ToothSegmentation(*this, errorText, set);
+    return Contours::ToothSegmentation(Self(), errorText, set);
 }
 
-void Geometry::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
+void SceneContoursMembers::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
 {
-    Contours::StartSemiAutomaticSetup(*this, upperLibrary, lowerLibrary);
+    Contours::StartSemiAutomaticSetup(Self(), upperLibrary, lowerLibrary);
 }
 
-void Geometry::StartAddingContourPoints()
+void SceneContoursMembers::StartAddingContourPoints()
 {
-    Contours::StartAddingContourPoints(*this);
+    Contours::StartAddingContourPoints(Self());
 }
 
-void Geometry::StartRemovingContourPoints()
+void SceneContoursMembers::StartRemovingContourPoints()
 {
-    Contours::StartRemovingContourPoints(*this);
+    Contours::StartRemovingContourPoints(Self());
 }
 
-bool Geometry::CancelContourPointMode()
+bool SceneContoursMembers::CancelContourPointMode()
 {
-    return Contours::CancelContourPointMode(*this);
+    return Contours::CancelContourPointMode(Self());
 }
 
-bool Geometry::AnalyseModel()
+bool SceneContoursMembers::AnalyseModel()
 {
-    return Contours::AnalyseModel(*this);
+    return Contours::AnalyseModel(Self());
 }
 
-void Geometry::AcceptContours(History::HistorySet* set)
+void SceneContoursMembers::AcceptContours(History::HistorySet* set)
 {
-    Contours::AcceptContours(*this, set);
+    Contours::AcceptContours(Self(), set);
 }
 
-void Geometry::ReturnToContourEditing(History::HistorySet* set)
+void SceneContoursMembers::ReturnToContourEditing(History::HistorySet* set)
 {
-    Contours::ReturnToContourEditing(*this, set);
+    Contours::ReturnToContourEditing(Self(), set);
 }
 
-void Geometry::CancelTeethCutting(History::HistorySet* set)
+void SceneContoursMembers::CancelTeethCutting(History::HistorySet* set)
 {
-    Contours::CancelTeethCutting(*this, set);
+    Contours::CancelTeethCutting(Self(), set);
 }
 
-void Geometry::RestoreContoursBeforeContouring(History::HistorySet* set)
+void SceneContoursMembers::RestoreContoursBeforeContouring(History::HistorySet* set)
 {
-    Contours::RestoreContoursBeforeContouring(*this, set);
+    Contours::RestoreContoursBeforeContouring(Self(), set);
 }
 
-void Geometry::RestoreAcceptedContours(History::HistorySet* set)
+void SceneContoursMembers::RestoreAcceptedContours(History::HistorySet* set)
 {
-    Contours::RestoreAcceptedContours(*this, set);
+    Contours::RestoreAcceptedContours(Self(), set);
 }
 
-void Geometry::SavePreCutObjects()
+void SceneContoursMembers::SavePreCutObjects()
 {
-    Contours::SavePreCutObjects(*this);
+    Contours::SavePreCutObjects(Self());
 }
 
 } // namespace Geometry

@@ -160,34 +160,34 @@ void Geometry::MoveToothContourPoint(float x, float y, const Math::Matrix& view,
 
 // ------------------------------------------------------------------ removal
 
-void Geometry::RemoveToothContour()
+void ScenePlacementMembers::RemoveToothContour()
 {
-    const int tooth = parameters.activeTooth;
-    const auto found = toothContours.find(tooth);
-    if (found != toothContours.end() && found->second) {
+    const int tooth = Self().parameters.activeTooth;
+    const auto found = Self().toothContours.find(tooth);
+    if (found != Self().toothContours.end() && found->second) {
         History::HistorySet* set = new (std::nothrow) History::HistorySet();
         found->second->RemoveAllPoints(set);
-        SetToothContourMode(tooth, set);
-        SetActiveTooth(tooth, set);
+        Self().SetToothContourMode(tooth, set);
+        Self().SetActiveTooth(tooth, set);
         History::HistoryManager::Instance().AddSet(set);
     }
-    Modified();
-    Changed1();
-    Changed0();
+    Self().Modified();
+    Self().Changed1();
+    Self().Changed0();
 }
 
 // ------------------------------------------------------------------ drawing
 
 // Past stage 2, the cone preview and the axis of every contoured tooth of a shown jaw.
-void Geometry::OGLRenderToothContours()
+void SceneDrawingMembers::OGLRenderToothContours()
 {
-    if (!setupTabVisible || parameters.segmentationStage <= 2)
+    if (!Self().setupTabVisible || Self().parameters.segmentationStage <= 2)
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     for (int tooth = 0; tooth < 32; ++tooth) {
-        if (!IsContourToothInShownJaw(*this, tooth))
+        if (!IsContourToothInShownJaw(Self(), tooth))
             continue;
-        const Contours::ToothContour* contour = GetToothContour(tooth);
+        const Contours::ToothContour* contour = Self().GetToothContour(tooth);
         if (!contour)
             continue;
         RecordDraw("ContourOutline", contour, {double(tooth)});
@@ -199,15 +199,15 @@ void Geometry::OGLRenderToothContours()
 }
 
 // At stages 2 and 3, every contour of a shown jaw with points: its points and closed line.
-void Geometry::OGLRenderContourPoints()
+void SceneDrawingMembers::OGLRenderContourPoints()
 {
-    const int32_t stage = parameters.segmentationStage;
-    if (!setupTabVisible || (stage != 2 && stage != 3))
+    const int32_t stage = Self().parameters.segmentationStage;
+    if (!Self().setupTabVisible || (stage != 2 && stage != 3))
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
-    for (const auto& entry : toothContours) {
+    for (const auto& entry : Self().toothContours) {
         const int tooth = entry.first;
-        if (!entry.second || !IsContourToothInShownJaw(*this, tooth) || entry.second->points.empty())
+        if (!entry.second || !IsContourToothInShownJaw(Self(), tooth) || entry.second->points.empty())
             continue;
         RecordDraw("ContourPoints", entry.second, {double(tooth)});
         entry.second->Draw(tooth);
@@ -216,15 +216,15 @@ void Geometry::OGLRenderContourPoints()
 }
 
 // At stage 3, the active tooth's axis once more with handles at both ends.
-void Geometry::OGLRenderActiveToothAxis()
+void SceneDrawingMembers::OGLRenderActiveToothAxis()
 {
-    const int32_t tooth = parameters.activeTooth;
-    if (parameters.segmentationStage != 3 || !setupTabVisible || tooth == kNoContourTooth)
+    const int32_t tooth = Self().parameters.activeTooth;
+    if (Self().parameters.segmentationStage != 3 || !Self().setupTabVisible || tooth == kNoContourTooth)
         return;
-    const Contours::ToothContour* contour = GetToothContour(tooth);
-    const Brackets::Bracket* bracket = GetToothBracket(tooth);
-    const bool shown = (upperVisible && GeometryParameters::IsUpperToothMeasurement(tooth)) ||
-                       (lowerVisible && GeometryParameters::IsLowerToothMeasurement(tooth));
+    const Contours::ToothContour* contour = Self().GetToothContour(tooth);
+    const Brackets::Bracket* bracket = Self().GetToothBracket(tooth);
+    const bool shown = (Self().upperVisible && GeometryParameters::IsUpperToothMeasurement(tooth)) ||
+                       (Self().lowerVisible && GeometryParameters::IsLowerToothMeasurement(tooth));
     if (!contour || !bracket || !shown)
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
@@ -232,14 +232,14 @@ void Geometry::OGLRenderActiveToothAxis()
     contour->DrawToothAxis(tooth);
     // The handles where the axis is drawn: through the matrix of the contour's object, then
     // back out of the scene matrix the marker puts on again.
-    Math::Matrix back = GetSceneMatrix();
+    Math::Matrix back = Self().GetSceneMatrix();
     if (!contour->points.empty() && back.Invert()) {
-        const Math::Matrix m = GetGeometryObjectMatrix(contour->points.front().typeCode);
+        const Math::Matrix m = Self().GetGeometryObjectMatrix(contour->points.front().typeCode);
         const Brackets::BracketSettings& settings = bracket->GetSettings();
         for (int end = 0; end < 2; ++end) {
             const Math::Point p = settings.GetAxisLinePoint(end).Transform(m).Transform(back);
             RecordDraw("AxisHandle", contour, {double(end), p.x, p.y, p.z, 5.0, 0.3, 1.5});
-            OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
+            Self().OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
         }
     }
     glPopAttrib();

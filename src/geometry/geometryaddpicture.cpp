@@ -11,24 +11,25 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::AddInternalImage(Images::InternalImage* image, History::HistorySet* set, bool notifyPictures)
+void SceneMeasurementsMembers::AddInternalImage(Images::InternalImage* image, History::HistorySet* set,
+                                                bool notifyPictures)
 {
     if (!image)
         return;
-    const int index = static_cast<int>(internalImages.size());
+    const int index = static_cast<int>(Self().internalImages.size());
     auto* command =
-        new (std::nothrow) History::Images::HistoryCommandInternalImage(set, 2, this, image, index);
+        new (std::nothrow) History::Images::HistoryCommandInternalImage(set, 2, &Self(), image, index);
     if (set)
         set->Add(command);
     else
         History::HistoryManager::Instance().AddCommand(command);
     image->ClearObservers();
-    image->AddObserver(this);
-    internalImages.push_back(image);
-    Changed1();
+    image->AddObserver(&Self());
+    Self().internalImages.push_back(image);
+    Self().Changed1();
     if (notifyPictures)
-        OnImageContentsChanged();
-    Modified();
+        Self().OnImageContentsChanged();
+    Self().Modified();
 }
 
 } // namespace Geometry

@@ -61,15 +61,15 @@ void MarkerPass(GLUquadric* quadric, float x, float y, float z, float length, fl
 
 } // namespace
 
-void Geometry::OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
-                                   float coneHeight) const
+void SceneSettersMembers::OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
+                                              float coneHeight) const
 {
     GLUquadric* quadric = gluNewQuadric();
     if (!quadric)
         return;
     glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
     glPushMatrix();
-    glMultMatrixd(GetSceneMatrix().Data());
+    glMultMatrixd(Self().GetSceneMatrix().Data());
     glDepthFunc(GL_GREATER);
     MarkerPass(quadric, x, y, z, length, coneRadius, coneHeight, 0.5f);
     glDepthFunc(GL_LESS);

@@ -257,7 +257,7 @@ void MovingAgainstFixed(GeometryObject* object, const Math::Matrix& m, std::vect
 
 std::function<void(const QString&, const QString&)> bestOcclusionWarningSink;
 
-void Geometry::FindBestOcclusion(const FindBestOcclusionParameters& searchParameters)
+void SceneQueriesMembers::FindBestOcclusion(const FindBestOcclusionParameters& searchParameters)
 {
     // A grid this large would keep every core busy for hours: the user is asked for a
     // coarser one before any progress is shown, and nothing runs or is recorded.
@@ -274,36 +274,37 @@ void Geometry::FindBestOcclusion(const FindBestOcclusionParameters& searchParame
             bestOcclusionWarningSink(QCoreApplication::translate("Geometry", "Warning"), text);
         return;
     }
-    findBestOcclusionParameters = searchParameters;
-    pendingOperation = 2;
-    SetTitle(QCoreApplication::translate("Geometry", "Finding the best occlusion...").toStdWString());
-    RunSceneJob();
-    UpdateOcclusion();
-    Modified();
-    Changed0();
-    Changed1();
+    Self().findBestOcclusionParameters = searchParameters;
+    Self().pendingOperation = 2;
+    Self().SetTitle(QCoreApplication::translate("Geometry", "Finding the best occlusion...").toStdWString());
+    Self().RunSceneJob();
+    Self().UpdateOcclusion();
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
 }
 
 // The fixed objects' cells, built before the workers start and only read by them.
-struct Geometry::TrialCache
+struct SceneJobsMembers::TrialCache
 {
     std::unordered_map<const GeometryObject*, std::unique_ptr<PointCells>> fixed;
 };
 
-void Geometry::SetBestOcclusionWorkerCountForTests(int count)
+void SceneJobsMembers::SetBestOcclusionWorkerCountForTests(int count)
 {
     workerCountForTests = std::max(0, count);
 }
 
-void Geometry::SetBestOcclusionTrialObserverForTests(
+void SceneJobsMembers::SetBestOcclusionTrialObserverForTests(
     std::function<void(const BestOcclusionCandidate&)> observer)
 {
     trialObserverForTests = std::move(observer);
 }
 
-void Geometry::CalculateTrialDistances(GeometryObject* a, const Math::Matrix& matrixA,
-                                       std::vector<BestOcclusionVertex>& listA, GeometryObject* b,
-                                       const Math::Matrix& matrixB, std::vector<BestOcclusionVertex>& listB)
+void SceneJobsMembers::CalculateTrialDistances(GeometryObject* a, const Math::Matrix& matrixA,
+                                               std::vector<BestOcclusionVertex>& listA, GeometryObject* b,
+                                               const Math::Matrix& matrixB,
+                                               std::vector<BestOcclusionVertex>& listB)
 {
     if (!a || !b || !a->GetVertices() || !b->GetVertices())
         return;
@@ -341,8 +342,9 @@ void Geometry::CalculateTrialDistances(GeometryObject* a, const Math::Matrix& ma
     }
 }
 
-void Geometry::CalculateTrialDistancesOfFirst(GeometryObject* a, const Math::Matrix& matrixA,
-                                              std::vector<BestOcclusionVertex>& listA, GeometryObject* b)
+void SceneJobsMembers::CalculateTrialDistancesOfFirst(GeometryObject* a, const Math::Matrix& matrixA,
+                                                      std::vector<BestOcclusionVertex>& listA,
+                                                      GeometryObject* b)
 {
     if (!a || !b)
         return;
@@ -359,22 +361,22 @@ void Geometry::CalculateTrialDistancesOfFirst(GeometryObject* a, const Math::Mat
     MovingAgainstFixed(a, matrixA, listA, cells);
 }
 
-void Geometry::CalculateTrialDistancesOfSecond(GeometryObject* a, GeometryObject* b,
-                                               const Math::Matrix& matrixB,
-                                               std::vector<BestOcclusionVertex>& listB)
+void SceneJobsMembers::CalculateTrialDistancesOfSecond(GeometryObject* a, GeometryObject* b,
+                                                       const Math::Matrix& matrixB,
+                                                       std::vector<BestOcclusionVertex>& listB)
 {
     // The pair rule does not depend on which vertex comes first.
     CalculateTrialDistancesOfFirst(b, matrixB, listB, a);
 }
 
-void Geometry::SingleStepFindBestOcclusion(BestOcclusionCandidate* record)
+void SceneJobsMembers::SingleStepFindBestOcclusion(BestOcclusionCandidate* record)
 {
     if (!record)
         return;
     // Placement of a moving object under the trial.
     auto placement = [&](GeometryObject* o) {
-        Math::Matrix m = GeometryObjectIndirectMatrix(this, 255).GetObjectMatrix(o);
-        m.Multiply(parameters.sceneMatrix);
+        Math::Matrix m = GeometryObjectIndirectMatrix(&Self(), 255).GetObjectMatrix(o);
+        m.Multiply(Self().parameters.sceneMatrix);
         m.Multiply(record->trialMatrix);
         m.Multiply(o->GetCurrentMatrix());
         return m;
@@ -387,7 +389,7 @@ void Geometry::SingleStepFindBestOcclusion(BestOcclusionCandidate* record)
         return &record->vertexLists[size_t(found->second)];
     };
     std::unordered_map<const GeometryObject*, Math::Matrix> placed;
-    for (GeometryObject* o : objects) {
+    for (GeometryObject* o : Self().objects) {
         if (!o || !IsStudyObject(o->GetType()))
             continue;
         std::vector<BestOcclusionVertex>* list = listOf(o);
@@ -402,11 +404,11 @@ void Geometry::SingleStepFindBestOcclusion(BestOcclusionCandidate* record)
             (*list)[i] = BestOcclusionVertex{p.x, p.y, p.z, kNoPartnerDistance};
         }
     }
-    for (GeometryObject* u : objects) {
+    for (GeometryObject* u : Self().objects) {
         if (!u || !IsUpperCode(u->GetType()))
             continue;
         std::vector<BestOcclusionVertex>* listU = listOf(u);
-        for (GeometryObject* l : objects) {
+        for (GeometryObject* l : Self().objects) {
             if (!l || !IsLowerCode(l->GetType()))
                 continue;
             std::vector<BestOcclusionVertex>* listL = listOf(l);
@@ -432,7 +434,7 @@ void Geometry::SingleStepFindBestOcclusion(BestOcclusionCandidate* record)
     record->valid = true;
 }
 
-void Geometry::ThreadFindBestOcclusion()
+void SceneJobsMembers::ThreadFindBestOcclusion()
 {
     bestOcclusionWorkersStarted = 0;
     const FindBestOcclusionParameters search = findBestOcclusionParameters;
@@ -445,8 +447,8 @@ void Geometry::ThreadFindBestOcclusion()
         Utils::Log("Geometry::ThreadFindBestOcclusion refused %lld trials", static_cast<long long>(trials));
         return;
     }
-    if (progress)
-        progress->SetRange(0, int32_t(trials) + 1);
+    if (Self().progress)
+        Self().progress->SetRange(0, int32_t(trials) + 1);
     QElapsedTimer timer;
     timer.start();
 
@@ -454,16 +456,16 @@ void Geometry::ThreadFindBestOcclusion()
     Moveable* targetItem = nullptr;
     std::vector<GeometryObject*> moving;
     if (!search.targetIsGroup) {
-        GeometryObject* object = GetGeometryObjectOfType(search.targetId);
+        GeometryObject* object = Self().GetGeometryObjectOfType(search.targetId);
         targetItem = object;
         if (object && object->IsOfThisStudy())
             moving.push_back(object);
     } else {
-        GeometryGroup* group = FindGeometryGroup(search.targetId);
+        GeometryGroup* group = Self().FindGeometryGroup(search.targetId);
         targetItem = group;
         if (group)
-            for (GeometryObject* o : objects)
-                if (o && o->IsOfThisStudy() && GetRootGroupId(o) == search.targetId)
+            for (GeometryObject* o : Self().objects)
+                if (o && o->IsOfThisStudy() && Self().GetRootGroupId(o) == search.targetId)
                     moving.push_back(o);
     }
     if (!targetItem) {
@@ -491,7 +493,7 @@ void Geometry::ThreadFindBestOcclusion()
     // World positions of every study object in its colour slots, and the cells of the fixed
     // objects the trials measure against; nothing is built once the workers run.
     TrialCache cache;
-    for (GeometryObject* o : objects) {
+    for (GeometryObject* o : Self().objects) {
         if (!o || !IsStudyObject(o->GetType()))
             continue;
         const Math::Matrix m = GetFullObjectMatrix(o);
@@ -519,7 +521,7 @@ void Geometry::ThreadFindBestOcclusion()
     trialCache = &cache;
 
     // Rotation centre: the selected item's active pivot, else the target's own.
-    Moveable* pivotItem = GetSelectedItem();
+    Moveable* pivotItem = Self().GetSelectedItem();
     if (!pivotItem)
         pivotItem = targetItem;
     const MoveableParameters& pivotRecord = pivotItem->GetParameters();
@@ -550,7 +552,7 @@ void Geometry::ThreadFindBestOcclusion()
             started[w] = true;
             ++bestOcclusionWorkersStarted;
         }
-        workers[w]->Init(this, &records[w]);
+        workers[w]->Init(&Self(), &records[w]);
         // InheritPriority: the priority of the starting thread.
         workers[w]->start();
     };
@@ -597,8 +599,8 @@ void Geometry::ThreadFindBestOcclusion()
                             std::copy(o + 3, o + 6, record.rotation);
                             std::copy(o, o + 3, record.translation);
                             start(w);
-                            if (progress)
-                                progress->SetValue(handedOut);
+                            if (Self().progress)
+                                Self().progress->SetValue(handedOut);
                             ++handedOut;
                         }
     for (size_t w = 0; w < workers.size(); ++w) {
@@ -621,19 +623,19 @@ void Geometry::ThreadFindBestOcclusion()
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 1, this, nullptr));
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 1, &Self(), nullptr));
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
     for (GeometryObject* o : moving) {
         set->Add(new (std::nothrow)
-                     History::Geometry::HistoryCommandGeometryObject(set, 0, this, o, nullptr));
+                     History::Geometry::HistoryCommandGeometryObject(set, 0, &Self(), o, nullptr));
         Math::Matrix m = best.trialMatrix;
         m.Multiply(o->GetCurrentMatrix());
         o->SetMatrix(m);
     }
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 1, this, nullptr));
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 1, &Self(), nullptr));
     History::HistoryManager::Instance().AddSet(set);
-    parameters.colourMapOn = true;
-    parameters.colourMapMode = 1;
+    Self().parameters.colourMapOn = true;
+    Self().parameters.colourMapMode = 1;
 }
 
 } // namespace Geometry

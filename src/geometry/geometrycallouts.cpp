@@ -95,14 +95,14 @@ constexpr int kWhite = 0xFFFFFF;
 
 } // namespace
 
-void Geometry::OGLRenderDistanceLabels()
+void SceneDrawingMembers::OGLRenderDistanceLabels()
 {
-    GeometryObject* selected = GetSelectedGeometryObject();
+    GeometryObject* selected = Self().GetSelectedGeometryObject();
     if (selected && selected->IsMovedOrRotated())
         return;
-    const bool collisions = parameters.detectCollisions;
-    const bool penetration = parameters.calculatePenetration;
-    const bool report = IsSetupReportShown(*this);
+    const bool collisions = Self().parameters.detectCollisions;
+    const bool penetration = Self().parameters.calculatePenetration;
+    const bool report = IsSetupReportShown(Self());
     if (!collisions && !penetration && !report)
         return;
 
@@ -110,31 +110,31 @@ void Geometry::OGLRenderDistanceLabels()
     bool upperView = false;
     bool lowerView = false;
     Math::Matrix active;
-    if (GetActiveViewRotation(*this, &active)) {
+    if (GetActiveViewRotation(Self(), &active)) {
         Math::Matrix upper;
         if (IsSceneDrawingEnabled()) {
             upper.RotateZ(-180.0f);
             Math::Point angles;
-            GetSceneMatrix().GetRotationAngles(angles);
+            Self().GetSceneMatrix().GetRotationAngles(angles);
             upper.RotateX(-angles.x);
             upper.RotateY(-angles.y);
             upper.RotateZ(-angles.z);
         }
         upperView = SameRotation(active, upper);
-        lowerView = SameRotation(active, GetInverseSceneRotation(4));
+        lowerView = SameRotation(active, Self().GetInverseSceneRotation(4));
     }
     RecordDraw("distance view", nullptr, {double(upperView), double(lowerView)});
 
     if (!report) {
         // Warnings and penetrations belong to the full set-up only.
-        if (finalNamedMatrix != 1000)
+        if (Self().finalNamedMatrix != 1000)
             return;
 
         // Teeth moved beyond their limits, marked by a coloured box beside them.
         if (upperView || lowerView || selected) {
-            for (const auto& entry : toothMovements) {
+            for (const auto& entry : Self().toothMovements) {
                 const int code = entry.first;
-                GeometryObject* tooth = GetGeometryObjectOfType(code);
+                GeometryObject* tooth = Self().GetGeometryObjectOfType(code);
                 if (!tooth)
                     continue;
                 const bool upper = GeometryObjectTypes::IsUpperJawObject(code);
@@ -149,8 +149,9 @@ void Geometry::OGLRenderDistanceLabels()
                     asSelected = !lowerView && taken;
                 }
                 ColorRGBA warning;
-                if (!taken || !GetToothCheckColor(tooth, entry.second.first, entry.second.second, &warning) ||
-                    !GetBracketOfType(code))
+                if (!taken ||
+                    !Self().GetToothCheckColor(tooth, entry.second.first, entry.second.second, &warning) ||
+                    !Self().GetBracketOfType(code))
                     continue;
                 const Math::Point c = PlacedCentre(tooth);
                 const Math::Point box =
@@ -158,14 +159,14 @@ void Geometry::OGLRenderDistanceLabels()
                 const int colour = int(warning.PackColorRGB());
                 const std::vector<std::wstring> lines{L""};
                 RecordDraw("movement warning", tooth, {warning.red, warning.green, warning.blue});
-                DrawTwoPointLabel(c, box, &lines, colour, this, 10, colour);
+                DrawTwoPointLabel(c, box, &lines, colour, &Self(), 10, colour);
             }
         }
 
         // Penetration depths between neighbouring teeth at the shown set-up step.
-        const int32_t step = int32_t(GetActiveId());
+        const int32_t step = int32_t(Self().GetActiveId());
         const PenetrationDepthMap* depths = nullptr;
-        for (const PenetrationDepthEntry& e : penetrationDepths)
+        for (const PenetrationDepthEntry& e : Self().penetrationDepths)
             if (e.step == step) {
                 depths = &e.depths;
                 break;
@@ -186,7 +187,7 @@ void Geometry::OGLRenderDistanceLabels()
                 if (d.first.first != code && d.first.second != code)
                     continue;
                 const int32_t other = d.first.first == code ? d.first.second : d.first.first;
-                if (!GetGeometryObjectOfType(other))
+                if (!Self().GetGeometryObjectOfType(other))
                     continue;
                 const auto key = std::make_pair(std::min(code, other), std::max(code, other));
                 const auto found = depths->find(key);
@@ -195,8 +196,8 @@ void Geometry::OGLRenderDistanceLabels()
             }
         }
         for (const auto& pair : pairs) {
-            GeometryObject* a = GetGeometryObjectOfType(pair.first.first);
-            GeometryObject* b = GetGeometryObjectOfType(pair.first.second);
+            GeometryObject* a = Self().GetGeometryObjectOfType(pair.first.first);
+            GeometryObject* b = Self().GetGeometryObjectOfType(pair.first.second);
             if (!a || !b || !GeometryObjectTypes::IsToothOrAttachment(a->GetType()) ||
                 !GeometryObjectTypes::IsToothOrAttachment(b->GetType()) || a->IsAttachment() ||
                 b->IsAttachment())
@@ -212,22 +213,25 @@ void Geometry::OGLRenderDistanceLabels()
             if (!(shown > 0.0))
                 continue;
             const std::vector<std::wstring> lines{Millimetres(shown)};
-            DrawTwoPointLabel(m, box, &lines, kWhite, this, 15, 0);
+            DrawTwoPointLabel(m, box, &lines, kWhite, &Self(), 15, 0);
         }
         return;
     }
 
     // The report of the aligner steps: each jaw's pairs at its shown step, with the
     // deepest penetration of the pair over all steps when that is deeper.
-    const std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> rows = GetAlignerStepDistances();
+    const std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> rows =
+        Self().GetAlignerStepDistances();
     if (rows.empty())
         return;
     std::set<std::pair<uint32_t, uint32_t>> keys;
     for (const auto* row : rows)
         for (const auto& d : *row)
             keys.insert(d.first);
-    const int32_t upperIndex = commonAlignerStep >= 0 ? commonAlignerStep : upperAlignerStep;
-    const int32_t lowerIndex = commonAlignerStep >= 0 ? commonAlignerStep : lowerAlignerStep;
+    const int32_t upperIndex =
+        Self().commonAlignerStep >= 0 ? Self().commonAlignerStep : Self().upperAlignerStep;
+    const int32_t lowerIndex =
+        Self().commonAlignerStep >= 0 ? Self().commonAlignerStep : Self().lowerAlignerStep;
     const int32_t count = int32_t(rows.size());
     for (int jaw = 0; jaw < 2; ++jaw) {
         const int32_t index = jaw == 0 ? upperIndex : lowerIndex;
@@ -236,11 +240,11 @@ void Geometry::OGLRenderDistanceLabels()
         for (const auto& key : keys) {
             const int32_t first = int32_t(key.first);
             const int32_t second = int32_t(key.second);
-            GeometryObject* a = GetGeometryObjectOfType(first);
-            GeometryObject* b = GetGeometryObjectOfType(second);
+            GeometryObject* a = Self().GetGeometryObjectOfType(first);
+            GeometryObject* b = Self().GetGeometryObjectOfType(second);
             const bool ofJaw = jaw == 0 ? GeometryObjectTypes::IsUpperJawObject(first)
                                         : GeometryObjectTypes::IsLowerJawObject(first);
-            if (!a || !b || !ofJaw || !GetBracketOfType(first) || !GetBracketOfType(second))
+            if (!a || !b || !ofJaw || !Self().GetBracketOfType(first) || !Self().GetBracketOfType(second))
                 continue;
             const auto& shownStep = *rows[std::size_t(index)];
             const auto at = shownStep.find(key);
@@ -259,7 +263,7 @@ void Geometry::OGLRenderDistanceLabels()
             if (u > t)
                 lines.push_back(Millimetres(u));
             const Math::Point m = (PlacedCentre(a) + PlacedCentre(b)) * 0.5f;
-            DrawTwoPointLabel(m, Outwards(m, 10.0f), &lines, kWhite, this, 15, 0);
+            DrawTwoPointLabel(m, Outwards(m, 10.0f), &lines, kWhite, &Self(), 15, 0);
         }
     }
 }

@@ -27,24 +27,24 @@ void CommitSnapshot(Geometry* scene)
 
 } // namespace
 
-void Geometry::CalculateTeethDistances()
+void SceneQueriesMembers::CalculateTeethDistances()
 {
-    CommitSnapshot(this);
-    FindInterproximalContacts(this);
-    Changed0();
+    CommitSnapshot(&Self());
+    FindInterproximalContacts(&Self());
+    Self().Changed0();
 }
 
-bool Geometry::HasAlternativeGeometryObjects() const
+bool SceneQueriesMembers::HasAlternativeGeometryObjects() const
 {
-    for (const GeometryObject* o : objects)
+    for (const GeometryObject* o : Self().objects)
         if (o && o->GetAlternativeObject())
             return true;
     return false;
 }
 
-void Geometry::CalculateAllObjectsAxes()
+void SceneQueriesMembers::CalculateAllObjectsAxes()
 {
-    for (GeometryObject* o : objects)
+    for (GeometryObject* o : Self().objects)
         if (o)
             o->CalculateAxes();
 }

@@ -47,33 +47,33 @@ std::wstring ExportFileName(const std::wstring& name)
 
 } // namespace
 
-void Geometry::ClearToolMode()
+void SceneStudyMembers::ClearToolMode()
 {
-    SetToolMode(0, nullptr);
+    Self().SetToolMode(0, nullptr);
 }
 
-void Geometry::ClearNoteRegion(uint8_t id)
+void SceneStudyMembers::ClearNoteRegion(uint8_t id)
 {
-    if (regionNotes.find(id) == regionNotes.end())
+    if (Self().regionNotes.find(id) == Self().regionNotes.end())
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    const bool changed = UnmarkRegionNoteFaces(this, objects, id, set);
+    const bool changed = UnmarkRegionNoteFaces(&Self(), Self().objects, id, set);
     if (!changed) {
         delete set;
         return;
     }
     History::HistoryManager::Instance().AddSet(set);
-    Modified();
-    UpdateVertexBuffers(0);
-    Changed2();
-    Changed1();
+    Self().Modified();
+    Self().UpdateVertexBuffers(0);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-int Geometry::GetTypeCodeForCopy(int sourceCode) const
+int SceneStudyMembers::GetTypeCodeForCopy(int sourceCode) const
 {
     // The study's own codes leave room for copies in the sub-index byte; compared models,
     // attachments and codes whose block is full take a code above every other.
-    return GetFreeGeometryObjectType(sourceCode);
+    return Self().GetFreeGeometryObjectType(sourceCode);
 }
 
 namespace {
@@ -89,18 +89,18 @@ void GiveCopiesTheirCodes(Geometry& scene, std::vector<GeometryObject*>& objects
 
 } // namespace
 
-void Geometry::DuplicateSelectedObject(bool mirrored)
+void SceneStudyMembers::DuplicateSelectedObject(bool mirrored)
 {
-    if (!parameters.selectionIsObject)
+    if (!Self().parameters.selectionIsObject)
         return;
     // Without a set (no memory) the copy is still made, only without undo.
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    GeometryObject* source = GetGeometryObjectOfType(parameters.selectedObjectType);
+    GeometryObject* source = Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType);
     if (!source) {
         delete set;
         return;
     }
-    auto* copy = new (std::nothrow) GeometryObject(this, false);
+    auto* copy = new (std::nothrow) GeometryObject(&Self(), false);
     if (!copy) {
         delete set;
         return;
@@ -124,31 +124,31 @@ void Geometry::DuplicateSelectedObject(bool mirrored)
     // The bounds come from the copied vertices: a mirrored copy's lie on the other side.
     copy->UpdateBoundBox();
     if (set)
-        set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 2, this, copy, nullptr));
+        set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 2, &Self(), copy, nullptr));
 
-    objects.push_back(copy);
-    copy->AddObserver(this);
-    GiveCopiesTheirCodes(*this, objects);
-    OrderObjectsByTypeCode();
+    Self().objects.push_back(copy);
+    copy->AddObserver(&Self());
+    GiveCopiesTheirCodes(Self(), Self().objects);
+    Self().OrderObjectsByTypeCode();
 
     // The snapshot keeps the selection before the copy, so undo selects the source again.
     if (set)
-        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.selectionIsObject = true;
-    parameters.selectedObjectType = copy->GetType();
+        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    Self().parameters.selectionIsObject = true;
+    Self().parameters.selectedObjectType = copy->GetType();
     History::HistoryManager::Instance().AddSet(set);
     // The copy is new content of the study.
-    Modified();
-    Changed2();
-    Changed1();
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::DuplicateSelectedGroup(bool mirrored)
+void SceneStudyMembers::DuplicateSelectedGroup(bool mirrored)
 {
-    if (parameters.selectionIsObject)
+    if (Self().parameters.selectionIsObject)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    GeometryGroup* source = FindGeometryGroup(parameters.selectedGroupId);
+    GeometryGroup* source = Self().FindGeometryGroup(Self().parameters.selectedGroupId);
     if (!source) {
         delete set;
         return;
@@ -156,7 +156,7 @@ void Geometry::DuplicateSelectedGroup(bool mirrored)
     DuplicateContext context;
     // The copy sits where the source sits: in the source's parent group, if any.
     context.groupId = source->GetGroupId();
-    context.nextGroupId = GetNewGeometryGroupId();
+    context.nextGroupId = Self().GetNewGeometryGroupId();
     context.mirror = mirrored ? 1 : 0;
     context.set = set;
     Moveable* top = source->Duplicate(context);
@@ -177,34 +177,34 @@ void Geometry::DuplicateSelectedGroup(bool mirrored)
             continue;
         object->UpdateBoundBox();
         object->ClearObservers();
-        object->AddObserver(this);
-        objects.push_back(object);
+        object->AddObserver(&Self());
+        Self().objects.push_back(object);
     }
     for (Item3D* item : context.groups) {
         auto* group = dynamic_cast<GeometryGroup*>(item);
         if (!group)
             continue;
         group->ClearObservers();
-        group->AddObserver(this);
-        groups.push_back(group);
+        group->AddObserver(&Self());
+        Self().groups.push_back(group);
     }
-    GiveCopiesTheirCodes(*this, objects);
-    OrderObjectsByTypeCode();
+    GiveCopiesTheirCodes(Self(), Self().objects);
+    Self().OrderObjectsByTypeCode();
 
     if (set)
-        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.selectionIsObject = false;
-    parameters.selectedGroupId = topGroup->GetId();
+        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    Self().parameters.selectionIsObject = false;
+    Self().parameters.selectedGroupId = topGroup->GetId();
     History::HistoryManager::Instance().AddSet(set);
-    Modified();
-    Changed2();
-    Changed1();
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ExportVisibleObjectsSeperately(const std::wstring& prefix)
+void SceneStudyMembers::ExportVisibleObjectsSeperately(const std::wstring& prefix)
 {
     // A file's progress runs a modal loop; the walk keeps the list it started with.
-    const std::vector<GeometryObject*> list = objects;
+    const std::vector<GeometryObject*> list = Self().objects;
     std::set<std::wstring> written;
     for (GeometryObject* object : list) {
         if (!object || !object->IsVisible())

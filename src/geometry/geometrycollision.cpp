@@ -20,17 +20,17 @@ Math::Matrix PlacedMatrix(Geometry* scene, GeometryObject* object, const Math::M
 
 } // namespace
 
-bool Geometry::IsCollisionBetween(GeometryObject* a, GeometryObject* b) const
+bool SceneQueriesMembers::IsCollisionBetween(GeometryObject* a, GeometryObject* b) const
 {
     if (!a || !b)
         return false;
-    Geometry* scene = const_cast<Geometry*>(this);
-    const Math::Matrix ma = PlacedMatrix(scene, a, parameters.sceneMatrix);
-    const Math::Matrix mb = PlacedMatrix(scene, b, parameters.sceneMatrix);
+    Geometry* scene = const_cast<Geometry*>(&Self());
+    const Math::Matrix ma = PlacedMatrix(scene, a, Self().parameters.sceneMatrix);
+    const Math::Matrix mb = PlacedMatrix(scene, b, Self().parameters.sceneMatrix);
     // Built once per object and kept; an emptied grid counts as not built.
     a->UpdateBoundBoxGrid();
     b->UpdateBoundBoxGrid();
-    return IsGridCollision(a, a->GetBoundBoxGrid(), ma, b, b->GetBoundBoxGrid(), mb);
+    return Self().IsGridCollision(a, a->GetBoundBoxGrid(), ma, b, b->GetBoundBoxGrid(), mb);
 }
 
 } // namespace Geometry

@@ -133,8 +133,9 @@ bool IsCollisionTooth(const GeometryObject* o)
 
 } // namespace
 
-void Geometry::CalculateCollision(GeometryObject* a, const Math::BoundBox& gridA, const Math::Matrix& matrixA,
-                                  GeometryObject* b, const Math::BoundBox& gridB, const Math::Matrix& matrixB)
+void SceneJobsMembers::CalculateCollision(GeometryObject* a, const Math::BoundBox& gridA,
+                                          const Math::Matrix& matrixA, GeometryObject* b,
+                                          const Math::BoundBox& gridB, const Math::Matrix& matrixB)
 {
     if (!a || !b || !a->GetFaces() || !b->GetFaces() || !a->GetVertices() || !b->GetVertices())
         return;
@@ -145,7 +146,7 @@ void Geometry::CalculateCollision(GeometryObject* a, const Math::BoundBox& gridA
     for (uint64_t key : walk.pairs) {
         const Face& fa = a->GetFaces()[key >> 32];
         const Face& fb = b->GetFaces()[key & 0xFFFFFFFFu];
-        collisionCount += 2;
+        Self().collisionCount += 2;
         for (uint32_t i : {fa.a, fa.b, fa.c})
             va[i].color.alpha = 0.0f;
         for (uint32_t i : {fb.a, fb.b, fb.c})
@@ -153,24 +154,24 @@ void Geometry::CalculateCollision(GeometryObject* a, const Math::BoundBox& gridA
     }
 }
 
-void Geometry::ThreadCalculateCollisions()
+void SceneJobsMembers::ThreadCalculateCollisions()
 {
     QElapsedTimer timer;
     timer.start();
-    collisionCount = 0;
+    Self().collisionCount = 0;
 
     std::vector<GeometryObject*> teeth;
-    for (GeometryObject* o : objects)
+    for (GeometryObject* o : Self().objects)
         if (IsCollisionTooth(o))
             teeth.push_back(o);
     // Teeth that move together in one top-most group are never tested against each other.
     auto sameRoot = [&](GeometryObject* p, GeometryObject* q) {
-        return p->IsInGroup() && q->IsInGroup() && GetRootGroupId(p) == GetRootGroupId(q);
+        return p->IsInGroup() && q->IsInGroup() && Self().GetRootGroupId(p) == Self().GetRootGroupId(q);
     };
     auto shown = [&](GeometryObject* o) {
         if (!o->IsVisible())
             return false;
-        Item3D* root = GetRootGeometryGroup(o);
+        Item3D* root = Self().GetRootGeometryGroup(o);
         Moveable* group = dynamic_cast<Moveable*>(root);
         return !group || root == o || group->IsVisible();
     };
@@ -180,14 +181,14 @@ void Geometry::ThreadCalculateCollisions()
             if (!sameRoot(teeth[i], teeth[j]))
                 pairs.emplace_back(i, j);
     const int32_t steps = int32_t(teeth.size() + pairs.size());
-    if (progress)
-        progress->SetRange(0, steps);
-    Utils::ProgressGuard guard(progress, steps);
+    if (Self().progress)
+        Self().progress->SetRange(0, steps);
+    Utils::ProgressGuard guard(Self().progress, steps);
     int32_t done = 0;
     auto step = [&] {
         ++done;
-        if (progress)
-            progress->SetValue(done);
+        if (Self().progress)
+            Self().progress->SetValue(done);
     };
 
     std::vector<Math::Matrix> matrices(teeth.size());
@@ -215,7 +216,7 @@ void Geometry::ThreadCalculateCollisions()
         }
         step();
     }
-    for (GeometryObject* o : objects) {
+    for (GeometryObject* o : Self().objects) {
         if (!o)
             continue;
         o->buffersOutOfDate = true;
@@ -231,7 +232,7 @@ void Geometry::ThreadCalculateCollisions()
         }
     }
     Utils::Log("Collision calculated in %d ms. Collision triangles: %d", int(timer.elapsed()),
-               collisionCount);
+               Self().collisionCount);
 }
 
 } // namespace Geometry

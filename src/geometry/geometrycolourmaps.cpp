@@ -11,106 +11,106 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::AddOcclusionRefreshCommand(History::HistorySet* set)
+void SceneSettersMembers::AddOcclusionRefreshCommand(History::HistorySet* set)
 {
     // Undo and redo must show the map of the state they bring back: kind 1 recomputes the
     // occlusion, kind 2 redraws the collisions.
-    if (!set || !parameters.colourMapOn)
+    if (!set || !Self().parameters.colourMapOn)
         return;
-    if (parameters.colourMapMode != 1 && parameters.colourMapMode != 2)
+    if (Self().parameters.colourMapMode != 1 && Self().parameters.colourMapMode != 2)
         return;
     set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(
-        set, parameters.colourMapMode == 1 ? 1 : 2, this, nullptr));
+        set, Self().parameters.colourMapMode == 1 ? 1 : 2, &Self(), nullptr));
 }
 
-void Geometry::CalculateOcclusion(bool on, History::HistorySet* set)
+void SceneJobsMembers::CalculateOcclusion(bool on, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     if (on) {
-        UpdateOcclusion();
+        Self().UpdateOcclusion();
         // The snapshot holds the state before the switch: undo turns the map off.
         if (target)
             target->Add(new (std::nothrow)
-                            History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+                            History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
         if (own)
             History::HistoryManager::Instance().AddSet(own);
-        parameters.colourMapOn = true;
-        parameters.colourMapMode = 1;
-        UpdateVertexBuffers(1);
+        Self().parameters.colourMapOn = true;
+        Self().parameters.colourMapMode = 1;
+        Self().UpdateVertexBuffers(1);
         if (set)
             return;
     } else {
-        AddOcclusionRefreshCommand(target);
+        Self().AddOcclusionRefreshCommand(target);
         if (target)
             target->Add(new (std::nothrow)
-                            History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
-        if (parameters.colourMapOn) {
-            parameters.colourMapOn = false;
-            parameters.colourMapMode = 0;
+                            History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
+        if (Self().parameters.colourMapOn) {
+            Self().parameters.colourMapOn = false;
+            Self().parameters.colourMapMode = 0;
         }
-        UpdateVertexBuffers(1);
+        Self().UpdateVertexBuffers(1);
         if (set)
             return;
         if (own)
             History::HistoryManager::Instance().AddSet(own);
     }
     // Views repaint first, then the menus and actions follow the switch.
-    Changed0();
-    Changed1();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::AutomaticallyUpdateOcclusion(bool on)
+void SceneJobsMembers::AutomaticallyUpdateOcclusion(bool on)
 {
-    if (parameters.autoUpdateOcclusion == on)
+    if (Self().parameters.autoUpdateOcclusion == on)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
     CalculateOcclusion(on, set);
-    parameters.autoUpdateOcclusion = on;
+    Self().parameters.autoUpdateOcclusion = on;
     if (set)
         History::HistoryManager::Instance().AddSet(set);
-    Changed1();
-    Changed2();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::CalculateCollisions(bool on)
+void SceneJobsMembers::CalculateCollisions(bool on)
 {
     History::HistorySet* own = new (std::nothrow) History::HistorySet();
     if (on) {
-        UpdateCollisions();
+        Self().UpdateCollisions();
         if (own) {
-            own->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(own, 2, this, nullptr));
-            own->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(own, 0, this, nullptr));
+            own->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(own, 2, &Self(), nullptr));
+            own->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(own, 0, &Self(), nullptr));
             History::HistoryManager::Instance().AddSet(own);
         }
-        parameters.colourMapOn = true;
-        parameters.colourMapMode = 2;
+        Self().parameters.colourMapOn = true;
+        Self().parameters.colourMapMode = 2;
     } else {
-        AddOcclusionRefreshCommand(own);
+        Self().AddOcclusionRefreshCommand(own);
         if (own)
-            own->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(own, 0, this, nullptr));
-        if (parameters.colourMapOn) {
-            parameters.colourMapOn = false;
-            parameters.colourMapMode = 0;
+            own->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(own, 0, &Self(), nullptr));
+        if (Self().parameters.colourMapOn) {
+            Self().parameters.colourMapOn = false;
+            Self().parameters.colourMapMode = 0;
         }
         if (own)
             History::HistoryManager::Instance().AddSet(own);
     }
-    UpdateVertexBuffers(1);
+    Self().UpdateVertexBuffers(1);
     // Views repaint first, then the menus and actions follow the switch.
-    Changed0();
-    Changed1();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::ScaleViewValue(int32_t a, int32_t b, float* value)
+void SceneJobsMembers::ScaleViewValue(int32_t a, int32_t b, float* value)
 {
-    if (IsUpdating())
+    if (Self().IsUpdating())
         return;
     // An observer may register further observers while being called; index, don't iterate.
-    for (size_t i = 0; i < observers.size(); ++i)
-        observers[i]->OnScaleViewValue(a, b, value);
+    for (size_t i = 0; i < Self().observers.size(); ++i)
+        Self().observers[i]->OnScaleViewValue(a, b, value);
 }
 
 } // namespace Geometry

@@ -32,10 +32,10 @@ Math::Vector TurningNormal(const std::vector<Math::Point>& p)
 
 } // namespace
 
-Math::Matrix Geometry::GetComparisonMatrix() const
+Math::Matrix SceneDrawingMembers::GetComparisonMatrix() const
 {
-    const std::vector<Math::GeometryObjectPoint>& picked = parameters.registrationPoints;
-    const std::vector<Math::Point>& targets = parameters.registrationCounterparts;
+    const std::vector<Math::GeometryObjectPoint>& picked = Self().parameters.registrationPoints;
+    const std::vector<Math::Point>& targets = Self().parameters.registrationCounterparts;
     const size_t n = picked.size() < targets.size() ? picked.size() : targets.size();
     if (n == 0)
         return Math::Matrix();
@@ -45,10 +45,10 @@ Math::Matrix Geometry::GetComparisonMatrix() const
     std::vector<Math::Point> p;
     std::vector<Math::Point> q;
     for (size_t i = 0; i < n; ++i) {
-        const GeometryObject* object = GetGeometryObjectOfType(picked[i].typeCode);
+        const GeometryObject* object = Self().GetGeometryObjectOfType(picked[i].typeCode);
         if (!object)
             continue;
-        Math::Matrix placement = parameters.sceneMatrix;
+        Math::Matrix placement = Self().parameters.sceneMatrix;
         placement.Multiply(object->GetCurrentMatrix());
         p.push_back(picked[i].point.Transform(placement));
         q.push_back(targets[i]);

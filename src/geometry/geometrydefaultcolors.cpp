@@ -23,16 +23,16 @@ bool IsJawOrBase(int32_t code)
 
 } // namespace
 
-void Geometry::SetDefaultColors()
+void SceneStudyMembers::SetDefaultColors()
 {
     const ApplicationSettings::ApplicationSettings& settings =
         ApplicationSettings::ApplicationSettings::Instance();
     bool teeth = false;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
             teeth = true;
     }
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object || object->IsAttachment())
             continue;
         const int32_t code = object->GetType();

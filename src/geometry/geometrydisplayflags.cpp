@@ -81,53 +81,55 @@ bool GetToothMeasurementView(int a, float* elevation, float* azimuth, int* jaw)
 
 } // namespace
 
-void Geometry::SetSymetryMode(History::HistorySet* set, bool record)
+void SceneSettersMembers::SetSymetryMode(History::HistorySet* set, bool record)
 {
     History::HistorySet* own = !set && record ? new (std::nothrow) History::HistorySet() : nullptr;
     History::HistorySet* target = set ? set : own;
     if (target)
-        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
-    StartPointPicking(parameters, 16);
-    const bool upper = IsSymetryOnUpperJaw(*this);
+        target->Add(new (std::nothrow)
+                        History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
+    StartPointPicking(Self().parameters, 16);
+    const bool upper = IsSymetryOnUpperJaw(Self());
     const Math::Point centre(0.0f, 0.0f, 0.0f);
-    SetActiveViewCamera(centre, upper ? Math::Point(0.0f, 0.0f, 180.0f) : Math::Point(180.0f, 0.0f, 0.0f),
-                        0.6f, target);
-    SetActiveViewJaws(upper, !upper, target);
+    Self().SetActiveViewCamera(
+        centre, upper ? Math::Point(0.0f, 0.0f, 180.0f) : Math::Point(180.0f, 0.0f, 0.0f), 0.6f, target);
+    Self().SetActiveViewJaws(upper, !upper, target);
     if (!own)
         return;
     History::HistoryManager::Instance().AddSet(own);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetToothMeasurementMode(int id, History::HistorySet* set)
+void SceneSettersMembers::SetToothMeasurementMode(int id, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     if (target)
-        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
-    mode = 2;
-    StartPointPicking(parameters, 15);
-    parameters.currentToothMeasurement = id;
+        target->Add(new (std::nothrow)
+                        History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
+    Self().mode = 2;
+    StartPointPicking(Self().parameters, 15);
+    Self().parameters.currentToothMeasurement = id;
     float elevation = 0.0f;
     float azimuth = 0.0f;
     int jaw = 0;
     if (GetToothMeasurementView(id, &elevation, &azimuth, &jaw)) {
-        SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(elevation, 0.0f, azimuth), 0.6f,
-                            target);
-        SetActiveViewJaws(jaw == 1, jaw == 2, target);
+        Self().SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(elevation, 0.0f, azimuth), 0.6f,
+                                   target);
+        Self().SetActiveViewJaws(jaw == 1, jaw == 2, target);
     }
     if (!own)
         return;
     History::HistoryManager::Instance().AddSet(own);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetGingivaTransparency(float alpha, History::HistorySet* set)
+void ScenePickingMembers::SetGingivaTransparency(float alpha, History::HistorySet* set)
 {
     for (int32_t code : {0x10700, 0x0700}) {
-        GeometryObject* gingiva = GetGeometryObjectOfType(code);
+        GeometryObject* gingiva = Self().GetGeometryObjectOfType(code);
         if (!gingiva || !gingiva->IsVisible() || gingiva->GetParameters().color.alpha == alpha)
             continue;
         if (!set) {
@@ -141,24 +143,24 @@ void Geometry::SetGingivaTransparency(float alpha, History::HistorySet* set)
     }
 }
 
-void Geometry::SetShowBrackets(bool show, bool undoable, History::HistorySet* set)
+void SceneSettersMembers::SetShowBrackets(bool show, bool undoable, History::HistorySet* set)
 {
     // Brackets are shown on the closed teeth only, and not while the segmentation steps
     // run.
-    const int32_t step = parameters.segmentationStep;
-    if (parameters.segmentationStage != 5 || (step >= 1 && step <= 7))
+    const int32_t step = Self().parameters.segmentationStep;
+    if (Self().parameters.segmentationStage != 5 || (step >= 1 && step <= 7))
         return;
     History::HistorySet* own = undoable && !set ? new (std::nothrow) History::HistorySet() : nullptr;
     History::HistorySet* target = set ? set : own;
     if (undoable) {
-        AddSceneSnapshot(this, target);
+        AddSceneSnapshot(&Self(), target);
         if (target)
-            target->Add(new (std::nothrow) SceneFlagCommand(target, this, &bracketsShown));
+            target->Add(new (std::nothrow) SceneFlagCommand(target, &Self(), &Self().bracketsShown));
         ShowOnlySelectedObject(false, true, target);
     }
-    bracketsShown = show ? 1 : 0;
-    parameters.selectionIsObject = true;
-    parameters.selectedObjectType = -1;
+    Self().bracketsShown = show ? 1 : 0;
+    Self().parameters.selectionIsObject = true;
+    Self().parameters.selectedObjectType = -1;
     if (own)
         History::HistoryManager::Instance().AddSet(own);
 }
@@ -177,158 +179,159 @@ void SetSceneFlagWithUndo(Geometry& scene, uint8_t* flag, bool value)
 
 } // namespace
 
-void Geometry::SetShowCurves(bool value)
+void SceneSettersMembers::SetShowCurves(bool value)
 {
     // Recorded even when unchanged: the panel's switch makes one undo step per click.
-    SetSceneFlagWithUndo(*this, &curvesShown, value);
-    Changed2();
-    Changed1();
+    SetSceneFlagWithUndo(Self(), &Self().curvesShown, value);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetShowCurvesInGlobalScope(bool value)
+void SceneSettersMembers::SetShowCurvesInGlobalScope(bool value)
 {
-    SetSceneFlagWithUndo(*this, &curvesGlobalScope, value);
-    Changed2();
-    Changed1();
+    SetSceneFlagWithUndo(Self(), &Self().curvesGlobalScope, value);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetSuperimpositionMode(bool value)
+void SceneSettersMembers::SetSuperimpositionMode(bool value)
 {
-    if ((comparisonFlag != 0) == value)
+    if ((Self().comparisonFlag != 0) == value)
         return;
-    SetSceneFlagWithUndo(*this, &comparisonFlag, value);
-    Changed1();
-    Changed2();
+    SetSceneFlagWithUndo(Self(), &Self().comparisonFlag, value);
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::EnableTransformTool(bool value)
+void SceneSettersMembers::EnableTransformTool(bool value)
 {
     transformToolOn = value ? 1 : 0;
-    Changed0();
-    Changed2();
+    Self().Changed0();
+    Self().Changed2();
 }
 
-void Geometry::SetShowImplantsSafetyZones(bool show, History::HistorySet* set)
+void SceneSettersMembers::SetShowImplantsSafetyZones(bool show, History::HistorySet* set)
 {
-    bool& shown = parameters.implantDisplayFlags[6];
+    bool& shown = Self().parameters.implantDisplayFlags[6];
     if (shown == show)
         return;
     if (set)
-        AddSceneSnapshot(this, set);
+        AddSceneSnapshot(&Self(), set);
     else
         History::HistoryManager::Instance().AddCommand(
-            new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+            new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
     shown = show;
-    Modified();
+    Self().Modified();
     if (set)
         return;
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetContactPalette(bool value)
+void SceneSettersMembers::SetContactPalette(bool value)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     // Undo and redo recompute a shown map, so that its colours follow the palette.
     AddOcclusionRefreshCommand(set);
-    AddSceneSnapshot(this, set);
+    AddSceneSnapshot(&Self(), set);
     History::HistoryManager::Instance().AddSet(set);
-    parameters.contactPalette = value;
+    Self().parameters.contactPalette = value;
     // Only a shown occlusion map is recomputed (on this thread, without progress).
-    UpdateOcclusionNow();
+    Self().UpdateOcclusionNow();
 }
 
-void Geometry::SetSetupPictureControl(bool value, History::HistorySet*)
+void SceneSettersMembers::SetSetupPictureControl(bool value, History::HistorySet*)
 {
-    parameters.tiltFlag = value;
+    Self().parameters.tiltFlag = value;
 }
 
-void Geometry::SetVirtualArticulatorMode(int value, History::HistorySet* set, bool undoable)
+void SceneSettersMembers::SetVirtualArticulatorMode(int value, History::HistorySet* set, bool undoable)
 {
-    if (parameters.virtualArticulatorMode == value)
+    if (Self().parameters.virtualArticulatorMode == value)
         return;
     History::HistorySet* own = !set && undoable ? new (std::nothrow) History::HistorySet() : nullptr;
-    AddSceneSnapshot(this, set ? set : own);
-    parameters.virtualArticulatorMode = value;
+    AddSceneSnapshot(&Self(), set ? set : own);
+    Self().parameters.virtualArticulatorMode = value;
     if (!own)
         return;
     History::HistoryManager::Instance().AddSet(own);
-    Changed1();
-    Changed2();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::SetSectionDistances(float front, float back)
+void SceneSettersMembers::SetSectionDistances(float front, float back)
 {
     // The slab around the cutting plane: the front distance along the plane's normal, the
     // back one against it.
-    History::HistorySet* set = NewSetWithSceneSnapshot(this);
-    parameters.planeValue1 = front;
-    parameters.planeValue2 = back;
+    History::HistorySet* set = NewSetWithSceneSnapshot(&Self());
+    Self().parameters.planeValue1 = front;
+    Self().parameters.planeValue2 = back;
     History::HistoryManager::Instance().AddSet(set);
-    Changed0();
+    Self().Changed0();
 }
 
-void Geometry::SetXRayIndex(int index, bool undoable, bool texturesChanged, History::HistorySet* set)
+void SceneSettersMembers::SetXRayIndex(int index, bool undoable, bool texturesChanged,
+                                       History::HistorySet* set)
 {
     Utils::Log("Set Xray: %d", index);
     const uint8_t mark = texturesChanged ? 1 : 0;
-    if (index == parameters.xRayIndex) {
-        pictureTexturesDirty[0] = mark;
-        pictureTexturesDirty[1] = mark;
+    if (index == Self().parameters.xRayIndex) {
+        Self().pictureTexturesDirty[0] = mark;
+        Self().pictureTexturesDirty[1] = mark;
         return;
     }
     History::HistorySet* own = nullptr;
     if (undoable) {
         own = set ? nullptr : new (std::nothrow) History::HistorySet();
         // The tracing of the picture shown so far redraws with it.
-        const int current = parameters.xRayIndex;
-        if (study && current >= 0) {
+        const int current = Self().parameters.xRayIndex;
+        if (Self().study && current >= 0) {
             const std::vector<Images::InternalImage*> pictures =
-                Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
+                Images::PictureListCreator::GetInternalImageList(Self().study, false, QString(), false);
             if (static_cast<size_t>(current) < pictures.size() && pictures[current])
-                NotifyXRayPictureLeft(*this, pictures[current]);
+                NotifyXRayPictureLeft(Self(), pictures[current]);
         }
-        AddSceneSnapshot(this, set ? set : own);
+        AddSceneSnapshot(&Self(), set ? set : own);
         if (own)
             History::HistoryManager::Instance().AddSet(own);
     }
-    pictureTexturesDirty[0] = mark;
-    pictureTexturesDirty[1] = mark;
-    parameters.xRayIndex = index;
-    Modified();
-    Changed1();
-    Changed2();
+    Self().pictureTexturesDirty[0] = mark;
+    Self().pictureTexturesDirty[1] = mark;
+    Self().parameters.xRayIndex = index;
+    Self().Modified();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set)
+void SceneSettersMembers::ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set)
 {
-    cephalometryTabVisible = visible ? 1 : 0;
+    Self().cephalometryTabVisible = visible ? 1 : 0;
     if (setViews) {
         // The tracing panel shows the X-ray alone: no jaw in any view while it is open.
         History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
         History::HistorySet* target = set ? set : own;
         for (int view = 0; view < 6; ++view)
-            SetViewJaws(!visible, !visible, view, target);
+            Self().SetViewJaws(!visible, !visible, view, target);
         if (own)
             History::HistoryManager::Instance().AddSet(own);
     }
-    Changed0();
-    Changed1();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::MarkPictureTexturesChanged()
+void SceneSettersMembers::MarkPictureTexturesChanged()
 {
-    pictureTexturesDirty[0] = 1;
-    pictureTexturesDirty[1] = 1;
+    Self().pictureTexturesDirty[0] = 1;
+    Self().pictureTexturesDirty[1] = 1;
 }
 
-bool Geometry::HasUpperTeethMovementInStep(const int* step) const
+bool SceneSettersMembers::HasUpperTeethMovementInStep(const int* step) const
 {
     if (!step || *step < 0)
         return false;
     // The smallest float step: anything above it is a real movement.
     constexpr float kNoMovement = 1.1920929e-07f;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         const int code = object->GetType();
         if (!GeometryObjectTypes::IsUpperJawObject(code) || !GeometryObjectTypes::IsToothOrAttachment(code) ||
             object->IsAttachment())

@@ -278,39 +278,41 @@ void SceneDragHooks::Install()
 
 // ---------------------------------------------------------------- moves
 
-void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previous,
-                             const Math::Point& current, const Math::Vector& difference, bool recordFirst)
+void ScenePickingMembers::DragAppliance(const Math::Matrix& view, const Math::Point& previous,
+                                        const Math::Point& current, const Math::Vector& difference,
+                                        bool recordFirst)
 {
-    SceneMouseState& s = mouseState;
+    SceneMouseState& s = Self().mouseState;
     bool repaint = true;
     switch (s.dragKind) {
     case 1: {
-        if (s.dragIndex < 0 || s.dragIndex > 2 || parameters.planePoints.size() < 3 || !IsAxis(s.dragAxis))
+        if (s.dragIndex < 0 || s.dragIndex > 2 || Self().parameters.planePoints.size() < 3 ||
+            !IsAxis(s.dragAxis))
             break;
         if (recordFirst)
-            AddSceneCommand(this);
-        Math::Point& p = parameters.planePoints[std::size_t(s.dragIndex)];
+            AddSceneCommand(&Self());
+        Math::Point& p = Self().parameters.planePoints[std::size_t(s.dragIndex)];
         AddToComponent(p, s.dragAxis,
                        Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
-        Modified();
+        Self().Modified();
         break;
     }
     case 2:
-        DragArticulatorPoint(*this, difference, recordFirst);
+        DragArticulatorPoint(Self(), difference, recordFirst);
         break;
     case 3:
-        MoveRegionNote(*this, s.dragIndex, previous, current, recordFirst);
+        MoveRegionNote(Self(), s.dragIndex, previous, current, recordFirst);
         break;
     case 8: {
         Math::Point point;
-        std::vector<Math::Point>& points = parameters.drillGuideSettings.points;
+        std::vector<Math::Point>& points = Self().parameters.drillGuideSettings.points;
         if (s.dragIndex < 0 || s.dragIndex >= int(points.size()) ||
             !PickAdditionalPoint(current.x, current.y, view, &point))
             break;
         if (recordFirst) {
-            AddSceneCommand(this);
-            Changed2();
-            Changed1();
+            AddSceneCommand(&Self());
+            Self().Changed2();
+            Self().Changed1();
         }
         points[std::size_t(s.dragIndex)] = point;
         break;
@@ -320,33 +322,34 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
         // The point under the cursor on the picture placed in the scene; a miss holds the
         // landmark where it is.
         Math::GeometryObjectPoint picked;
-        if (!PickXRayPicturePoint(current.x, current.y, view, &picked, true))
+        if (!Self().PickXRayPicturePoint(current.x, current.y, view, &picked, true))
             break;
-        const int mode = parameters.toolMode;
+        const int mode = Self().parameters.toolMode;
         if (s.dragKind == 9 && mode != 33 && mode != 34) {
             if (picked.point.DistanceTo(Math::Point(0, 0, 0)) <= 0.001f)
                 break;
-            for (const auto& part : sceneParts)
+            for (const auto& part : Self().sceneParts)
                 part->MoveXRayLandmark(s.dragIndex, picked.point, recordFirst);
             break;
         }
         // Elements of the tracing (contours, help lines) are moved by the tracing itself.
         if (SceneDragHooks::dragCephalometry)
-            SceneDragHooks::dragCephalometry(*this, s.dragKind, s.dragIndex, s.cephalometryElements, picked,
+            SceneDragHooks::dragCephalometry(Self(), s.dragKind, s.dragIndex, s.cephalometryElements, picked,
                                              recordFirst);
         break;
     }
     case 10:
-        repaint = DragToothObject(*this, view, previous, current, recordFirst);
+        repaint = DragToothObject(Self(), view, previous, current, recordFirst);
         break;
     case 13: {
-        if (s.dragIndex < 0 || s.dragIndex >= int(implants.size()) || !implants[std::size_t(s.dragIndex)])
+        if (s.dragIndex < 0 || s.dragIndex >= int(Self().implants.size()) ||
+            !Self().implants[std::size_t(s.dragIndex)])
             break;
         const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
         if (s.transformKind == 0)
             s.transformKind = keys.control ? 1 : keys.shift ? 2 : 0;
         if (s.transformKind != 0 && SceneDragHooks::dragImplant)
-            SceneDragHooks::dragImplant(*this, s.dragIndex, s.transformKind == 1, view, previous, current,
+            SceneDragHooks::dragImplant(Self(), s.dragIndex, s.transformKind == 1, view, previous, current,
                                         recordFirst);
         break;
     }
@@ -356,39 +359,39 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
         Math::Point t(0.0f, 0.0f, 0.0f);
         AddToComponent(t, s.dragAxis,
                        Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
-        placedPictures[s.dragIndex].Translate(t.x, t.y, t.z, recordFirst, nullptr);
-        Modified();
+        Self().placedPictures[s.dragIndex].Translate(t.x, t.y, t.z, recordFirst, nullptr);
+        Self().Modified();
         break;
     }
     default:
         // The handles of the parts' items: the part whose kind it is moves them.
         repaint = false;
-        for (const auto& part : sceneParts)
+        for (const auto& part : Self().sceneParts)
             if (part->DragHandle(view, previous, current, difference, recordFirst, &repaint))
                 break;
         break;
     }
     if (repaint)
-        Changed0();
+        Self().Changed0();
 }
 
 // ---------------------------------------------------------------- release
 
-void Geometry::FinishToolDrag()
+void ScenePickingMembers::FinishToolDrag()
 {
     toolDragActive = false;
-    SceneMouseState& s = mouseState;
+    SceneMouseState& s = Self().mouseState;
     s.articulatorAccumulating = 0;
     switch (s.dragKind) {
     case 8:
-        Changed1();
+        Self().Changed1();
         break;
     case 10: {
-        GeometryObject* object = GetGeometryObjectOfType(s.dragIndex);
+        GeometryObject* object = Self().GetGeometryObjectOfType(s.dragIndex);
         if (!object)
-            object = GetGeometryObjectOfType(kLowerGingivaType);
+            object = Self().GetGeometryObjectOfType(kLowerGingivaType);
         if (object) {
-            Item3D* root = GetRootGeometryGroup(object);
+            Item3D* root = Self().GetRootGeometryGroup(object);
             if (auto* item = dynamic_cast<Moveable*>(root ? root : object)) {
                 item->ClearMoveFlags();
                 item->referenceRotation = Math::Point(0.0f, 0.0f, 0.0f);
@@ -397,17 +400,17 @@ void Geometry::FinishToolDrag()
         }
         if (s.objectMoved) {
             s.objectMoved = 0;
-            if (IsOcclusionShown() && parameters.autoUpdateOcclusion)
-                UpdateOcclusionOfChangedObjects();
+            if (Self().IsOcclusionShown() && Self().parameters.autoUpdateOcclusion)
+                Self().UpdateOcclusionOfChangedObjects();
         }
         break;
     }
     case 13:
         if (SceneDragHooks::endImplantDrag)
-            SceneDragHooks::endImplantDrag(*this, s.dragIndex);
+            SceneDragHooks::endImplantDrag(Self(), s.dragIndex);
         break;
     default:
-        for (const auto& part : sceneParts)
+        for (const auto& part : Self().sceneParts)
             if (part->EndHandleDrag(s.dragKind))
                 break;
         break;

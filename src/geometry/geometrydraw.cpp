@@ -171,27 +171,27 @@ void ResetClipPlanes(const Geometry& scene)
 
 } // namespace
 
-void Geometry::SetClipPlanes()
+void SceneMeasurementsMembers::SetClipPlanes()
 {
-    ApplyClipPlanes(*this);
+    ApplyClipPlanes(Self());
 }
 
-void Geometry::OGLRender(int firstType, int lastType)
+void SceneDrawingMembers::OGLRender(int firstType, int lastType)
 {
     // 1. Lit, white until an object sets its colour.
     glEnable(GL_LIGHTING);
     const StereoColorTable* table = StereoColorTable::Get();
     table->SetOpenGLColor(1.0f, 1.0f, 1.0f, 1.0f);
     // 2. Section planes.
-    SetClipPlanes();
+    Self().SetClipPlanes();
 
     // The vertex buffers hold the colour map and the note marks only while those are
     // shown; undo and redo switch them without touching the buffers.
-    const bool colourMap = parameters.colourMapOn;
-    const bool noteColours = notesTabVisible != 0;
-    if (colourMap != colourMapDrawn || noteColours != drawState.noteColoursDrawn) {
-        UpdateVertexBuffers(1);
-        colourMapDrawn = colourMap;
+    const bool colourMap = Self().parameters.colourMapOn;
+    const bool noteColours = Self().notesTabVisible != 0;
+    if (colourMap != Self().colourMapDrawn || noteColours != drawState.noteColoursDrawn) {
+        Self().UpdateVertexBuffers(1);
+        Self().colourMapDrawn = colourMap;
         drawState.noteColoursDrawn = noteColours;
     }
 
@@ -202,7 +202,7 @@ void Geometry::OGLRender(int firstType, int lastType)
     std::vector<DrawEntry> opaque;
     std::vector<DrawEntry> translucent;
     std::vector<DrawEntry> translucentTeeth;
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object || !object->IsVisible())
             continue;
         const int32_t code = object->GetType();
@@ -210,15 +210,15 @@ void Geometry::OGLRender(int firstType, int lastType)
         const uint32_t unsignedCode = static_cast<uint32_t>(code);
         if (!attachment && (unsignedCode < first || unsignedCode > last))
             continue;
-        if (attachment && (ipaTabVisible || IsAttachmentKindHidden(parameters, object))) {
+        if (attachment && (Self().ipaTabVisible || IsAttachmentKindHidden(Self().parameters, object))) {
             RecordDraw("attachmentHidden", object, {double(object->GetParameters().attachmentKind)});
             continue;
         }
         ColorRGBA colour = object->GetParameters().color;
         if (object->IsInGroup()) {
-            GeometryGroup* group = DrawingGroup(*this, object);
+            GeometryGroup* group = DrawingGroup(Self(), object);
             if (!group || !group->IsVisible()) {
-                RecordDraw("groupHidden", object, {double(GetRootGroupId(object))});
+                RecordDraw("groupHidden", object, {double(Self().GetRootGroupId(object))});
                 continue;
             }
             colour = group->GetParameters().color;
@@ -234,16 +234,16 @@ void Geometry::OGLRender(int firstType, int lastType)
     //    inside the gingiva and the jaws, which must blend over them.
     translucent.insert(translucent.end(), translucentTeeth.begin(), translucentTeeth.end());
 
-    const Math::Matrix sceneMatrix = GetSceneMatrix();
+    const Math::Matrix sceneMatrix = Self().GetSceneMatrix();
     // One placement record for the paint: the scene does not change while it is drawn.
-    const GeometryObjectIndirectMatrix indirect(this, 255);
-    const bool faceSelection = parameters.toolMode == 31;
+    const GeometryObjectIndirectMatrix indirect(&Self(), 255);
+    const bool faceSelection = Self().parameters.toolMode == 31;
     auto drawPass = [&](const std::vector<DrawEntry>& entries, double pass) {
         for (const DrawEntry& entry : entries) {
             // The clip planes, culling and section light each object switches on stay
             // with that object.
             glPushAttrib(GL_ENABLE_BIT);
-            if (SetClipPlanesForObject(entry.object->GetType())) {
+            if (Self().SetClipPlanesForObject(entry.object->GetType())) {
                 const ColorRGBA& c = entry.colour;
                 // A texture brings its own colours; the entry gives only the alpha.
                 if (IsTextured(entry.object))
@@ -270,9 +270,9 @@ void Geometry::OGLRender(int firstType, int lastType)
 
     // 8. Colours that a collision display gave the teeth and groups go back, except while
     //    the contour panel shows its own tooth colours. Seen from the next paint on.
-    if (!contourTabVisible) {
+    if (!Self().contourTabVisible) {
         const ColorRGBA toothColour = ApplicationSettings::ApplicationSettings::Instance().GetColor(33);
-        for (GeometryObject* object : objects) {
+        for (GeometryObject* object : Self().objects) {
             if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
                 object->IsAttachment())
                 continue;
@@ -287,7 +287,7 @@ void Geometry::OGLRender(int firstType, int lastType)
                            {toothColour.red, toothColour.green, toothColour.blue});
             }
         }
-        for (GeometryGroup* group : groups) {
+        for (GeometryGroup* group : Self().groups) {
             if (!group)
                 continue;
             const ColorRGBA& own = group->GetParameters().secondColor;
@@ -297,7 +297,7 @@ void Geometry::OGLRender(int firstType, int lastType)
             group->SetColor(own);
             if (group->GetParameters().color.PackColorRGB() != before) {
                 // A group's colour shows on the objects under it.
-                for (GeometryObject* object : objects)
+                for (GeometryObject* object : Self().objects)
                     if (object && object->IsInGroup())
                         object->buffersOutOfDate = true;
                 RecordDraw("groupColourReset", group, {own.red, own.green, own.blue});
@@ -312,68 +312,68 @@ void Geometry::OGLRender(int firstType, int lastType)
     // 9. Cutting plane, appliances, bracket handles, bone curves and arches, callouts.
     RecordDraw("subDraws");
     OGLRenderCuttingPlane();
-    OGLRenderAppliances();
+    Self().OGLRenderAppliances();
     OGLRenderBracketHandles();
-    OGLRenderBoneCurvesAndArches();
+    Self().OGLRenderBoneCurvesAndArches();
     OGLRenderDistanceLabels();
     // 10. Wire curves.
-    OGLRenderWireCurves();
+    Self().OGLRenderWireCurves();
     // 11. The drill guide being marked, over the models as they will be replaced.
-    if (drillGuideTabVisible) {
-        const Math::BoundBox box = GetBoundBoxOfPendingObjects();
+    if (Self().drillGuideTabVisible) {
+        const Math::BoundBox box = Self().GetBoundBoxOfPendingObjects();
         const Math::Matrix model = sceneMatrix;
-        RecordDraw("drillGuidePreview", &parameters.drillGuideSettings,
-                   {double(parameters.drillGuideSettings.points.size())});
-        parameters.drillGuideSettings.OGLRender(box, model);
+        RecordDraw("drillGuidePreview", &Self().parameters.drillGuideSettings,
+                   {double(Self().parameters.drillGuideSettings.points.size())});
+        Self().parameters.drillGuideSettings.OGLRender(box, model);
     }
     // 12. Picked points of the selection and the set-up picture.
     OGLRenderSelectedObjectPoints();
     OGLRenderSetupPicture();
     glPopAttrib();
     // 13. Clip planes off.
-    ResetClipPlanes(*this);
+    ResetClipPlanes(Self());
 }
 
-void Geometry::OGLRenderSeeThroughObjects(float alpha)
+void SceneDrawingMembers::OGLRenderSeeThroughObjects(float alpha)
 {
     glEnable(GL_LIGHTING);
-    const Math::Matrix sceneMatrix = GetSceneMatrix();
-    const GeometryObjectIndirectMatrix indirect(this, 255);
-    const bool noteColours = notesTabVisible != 0;
-    for (GeometryObject* object : objects) {
+    const Math::Matrix sceneMatrix = Self().GetSceneMatrix();
+    const GeometryObjectIndirectMatrix indirect(&Self(), 255);
+    const bool noteColours = Self().notesTabVisible != 0;
+    for (GeometryObject* object : Self().objects) {
         if (!object || !object->IsCurveObject() || !object->IsVisible())
             continue;
         if (object->IsInGroup()) {
-            GeometryGroup* group = DrawingGroup(*this, object);
+            GeometryGroup* group = DrawingGroup(Self(), object);
             if (!group || !group->IsVisible())
                 continue;
         }
         RecordDraw("seeThrough", object, {alpha});
         // The object draws in its vertex colours: the current colour is left alone.
-        object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), parameters.colourMapOn, noteColours,
-                          alpha != 0.0f);
+        object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), Self().parameters.colourMapOn,
+                          noteColours, alpha != 0.0f);
     }
     glDisable(GL_LIGHTING);
 }
 
-void Geometry::SetUpperLowerVisible(bool upper, bool lower)
+void SceneDrawingMembers::SetUpperLowerVisible(bool upper, bool lower)
 {
-    upperVisible = upper ? 1 : 0;
-    lowerVisible = lower ? 1 : 0;
+    Self().upperVisible = upper ? 1 : 0;
+    Self().lowerVisible = lower ? 1 : 0;
 }
 
-bool Geometry::IsSelectionMoveable() const
+bool SceneDrawingMembers::IsSelectionMoveable() const
 {
     // The first model set holds the models as taken; only the later sets move.
-    if (study && ActiveSceneIndexOf(*study) == 0)
+    if (Self().study && ActiveSceneIndexOf(*Self().study) == 0)
         return false;
-    const bool setupShown = initialNamedMatrix != 1000 || finalNamedMatrix != 1000;
-    if (parameters.selectionIsObject) {
-        const int32_t code = parameters.selectedObjectType;
-        const GeometryObject* object = GetGeometryObjectOfType(code);
+    const bool setupShown = Self().initialNamedMatrix != 1000 || Self().finalNamedMatrix != 1000;
+    if (Self().parameters.selectionIsObject) {
+        const int32_t code = Self().parameters.selectedObjectType;
+        const GeometryObject* object = Self().GetGeometryObjectOfType(code);
         if (GeometryObjectTypes::IsToothOrAttachment(code)) {
-            const bool bothFirst = GetInitialId() == 1 && GetActiveId() == 1;
-            return !bothFirst && !parameters.wirePlacementFlag && !setupShown;
+            const bool bothFirst = Self().GetInitialId() == 1 && Self().GetActiveId() == 1;
+            return !bothFirst && !Self().parameters.wirePlacementFlag && !setupShown;
         }
         return GeometryObjectTypes::IsMandible(code) || GeometryObjectTypes::IsMandibleBase(code) ||
                (GeometryObjectTypes::IsLowerJawObject(code) && GeometryObjectTypes::IsClipedTeeth(code)) ||
@@ -381,8 +381,8 @@ bool Geometry::IsSelectionMoveable() const
                GeometryObjectTypes::IsComparedMaxilla(code) || (object && object->IsAttachment());
     }
     const GeometryObject* member = nullptr;
-    for (GeometryObject* object : objects) {
-        if (object && GetRootGroupId(object) == parameters.selectedGroupId) {
+    for (GeometryObject* object : Self().objects) {
+        if (object && Self().GetRootGroupId(object) == Self().parameters.selectedGroupId) {
             member = object;
             break;
         }
@@ -391,7 +391,7 @@ bool Geometry::IsSelectionMoveable() const
         return false;
     const int32_t code = member->GetType();
     if (GeometryObjectTypes::IsToothOrAttachment(code) || member->IsAttachment())
-        return !parameters.wirePlacementFlag && initialNamedMatrix == 1000;
+        return !Self().parameters.wirePlacementFlag && Self().initialNamedMatrix == 1000;
     return GeometryObjectTypes::IsMandible(code) || GeometryObjectTypes::IsMandibleBase(code) ||
            GeometryObjectTypes::IsComparedMandible(code) || GeometryObjectTypes::IsComparedMaxilla(code);
 }

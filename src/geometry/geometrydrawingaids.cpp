@@ -24,15 +24,15 @@
 namespace Mivo {
 namespace Geometry {
 
-bool Geometry::CreateBracketPointMeasurements()
+bool SceneMeasurementsMembers::CreateBracketPointMeasurements()
 {
     bool teeth = false;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
             teeth = true;
     }
     for (int i = 0; i < 32; ++i) {
-        const Brackets::Bracket* bracket = GetToothBracket(i);
+        const Brackets::Bracket* bracket = Self().GetToothBracket(i);
         if (!bracket || !AreReferencePointsComplete(*bracket, i))
             continue;
         const BracketReference reference = GetBracketReference(*bracket);
@@ -42,10 +42,11 @@ bool Geometry::CreateBracketPointMeasurements()
         const int32_t code = i <= 15 ? (teeth ? 0x700 : 0x0) : (teeth ? 0x10700 : 0x10000);
         first.typeCode = code;
         second.typeCode = code;
-        Measurements::Measurement* measurement = MakeDistanceMeasurement(*this, first, second, nullptr, true);
+        Measurements::Measurement* measurement =
+            MakeDistanceMeasurement(Self(), first, second, nullptr, true);
         if (!measurement)
             continue;
-        Measurements::Measurement*& slot = toothMeasurements[76 + i];
+        Measurements::Measurement*& slot = Self().toothMeasurements[76 + i];
         // The one it replaces may still be named by an undo record.
         if (slot)
             replacedToothMeasurements.push_back(slot);
@@ -54,34 +55,35 @@ bool Geometry::CreateBracketPointMeasurements()
     return true;
 }
 
-void Geometry::CreateFrontMeasurement()
+void SceneMeasurementsMembers::CreateFrontMeasurement()
 {
     if (!ApplicationSettings::ApplicationSettings::Instance().doFrontMeasurement)
         return;
-    const Brackets::Bracket* upper = GetToothBracketByIndex(0);
-    const Brackets::Bracket* lower = GetToothBracketByIndex(24);
+    const Brackets::Bracket* upper = Self().GetToothBracketByIndex(0);
+    const Brackets::Bracket* lower = Self().GetToothBracketByIndex(24);
     if (!upper || !lower || !AreReferencePointsComplete(*upper, 0) || !AreReferencePointsComplete(*lower, 24))
         return;
     Measurements::Measurement* measurement =
-        MakeDistanceMeasurement(*this, GetBracketReference(*upper).toothObjectPoints[0],
+        MakeDistanceMeasurement(Self(), GetBracketReference(*upper).toothObjectPoints[0],
                                 GetBracketReference(*lower).toothObjectPoints[0], L"11-41", false);
     if (!measurement)
         return;
-    measurements.push_back(measurement);
+    Self().measurements.push_back(measurement);
 }
 
-std::list<GeometryGroup*>& Geometry::CopyGroupChain(std::list<GeometryGroup*>& out, int groupId)
+std::list<GeometryGroup*>& SceneMeasurementsMembers::CopyGroupChain(std::list<GeometryGroup*>& out,
+                                                                    int groupId)
 {
     out.clear();
     int32_t nextId = 0;
-    for (const GeometryGroup* group : groups) {
+    for (const GeometryGroup* group : Self().groups) {
         if (group)
             nextId = std::max(nextId, group->GetId() + 1);
     }
     std::map<int32_t, GeometryGroup*> copied;
-    const GeometryGroup* source = FindGeometryGroup(groupId);
+    const GeometryGroup* source = Self().FindGeometryGroup(groupId);
     while (source && copied.find(source->GetId()) == copied.end()) {
-        auto* copy = new (std::nothrow) GeometryGroup(this);
+        auto* copy = new (std::nothrow) GeometryGroup(&Self());
         if (!copy)
             break;
         copy->GetParameters() = source->GetParameters();
@@ -92,12 +94,13 @@ std::list<GeometryGroup*>& Geometry::CopyGroupChain(std::list<GeometryGroup*>& o
         const int32_t parent = source->GetGroupId();
         if (parent == -1)
             break;
-        source = FindGeometryGroup(parent);
+        source = Self().FindGeometryGroup(parent);
     }
     return out;
 }
 
-GeometryObject* Geometry::CreateTransformedMeshCopy(const GeometryObject& mesh, const Math::Matrix& m)
+GeometryObject* SceneMeasurementsMembers::CreateTransformedMeshCopy(const GeometryObject& mesh,
+                                                                    const Math::Matrix& m)
 {
     std::unique_ptr<GeometryObject> copy(new (std::nothrow) GeometryObject(nullptr, false));
     if (!copy || !copy->CreateFaces(mesh.GetFaceCount()) || !copy->CreateVertices(mesh.GetVertexCount()))
@@ -115,29 +118,31 @@ GeometryObject* Geometry::CreateTransformedMeshCopy(const GeometryObject& mesh, 
     return copy.release();
 }
 
-void Geometry::ClearBrushSelection()
+void SceneMeasurementsMembers::ClearBrushSelection()
 {
-    if (parameters.toolMode != 31 || !selection)
+    if (Self().parameters.toolMode != 31 || !Self().selection)
         return;
-    selection->ClearSelection(nullptr);
-    Changed2();
-    Changed1();
+    Self().selection->ClearSelection(nullptr);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize)
+void SceneMeasurementsMembers::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour,
+                                               float pointSize)
 {
-    NotifyPixelLabel(x, y, text, colour, pointSize);
+    Self().NotifyPixelLabel(x, y, text, colour, pointSize);
 }
 
-void Geometry::DrawTextAt(float x, float y, const std::wstring& text, int colour, float pointSize)
+void SceneMeasurementsMembers::DrawTextAt(float x, float y, const std::wstring& text, int colour,
+                                          float pointSize)
 {
-    NotifyLabel(x, y, text, colour, pointSize);
+    Self().NotifyLabel(x, y, text, colour, pointSize);
 }
 
-void Geometry::DrawLabelBox(double x1, double y1, double x2, double y2, const std::vector<std::wstring>& lines,
-                            int colour, int a, int b)
+void SceneMeasurementsMembers::DrawLabelBox(double x1, double y1, double x2, double y2,
+                                            const std::vector<std::wstring>& lines, int colour, int a, int b)
 {
-    NotifyTwoPointLabel(x1, y1, x2, y2, lines, colour, a, b);
+    Self().NotifyTwoPointLabel(x1, y1, x2, y2, lines, colour, a, b);
 }
 
 } // namespace Geometry

@@ -16,9 +16,9 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::FillHoles()
+void SceneMeasurementsMembers::FillHoles()
 {
-    GeometryObject* object = GetSelectedGeometryObject();
+    GeometryObject* object = Self().GetSelectedGeometryObject();
     if (!object)
         return;
     const std::vector<Math::GeometryObjectPoint>& picks = object->GetParameters().specialPoints;
@@ -27,9 +27,9 @@ void Geometry::FillHoles()
 
     // A face index past 32 bits' positive range cannot name a face: it counts as unset.
     const auto face = [](uint32_t index) { return index > 0x7FFFFFFFu ? -1 : int32_t(index); };
-    GeometryJobFillHoles job(this);
+    GeometryJobFillHoles job(&Self());
     job.SetParams(object, face(picks[0].faceIndex), face(picks[1].faceIndex), face(picks[2].faceIndex));
-    job.Run(progress, QCoreApplication::translate("QLabel", "filling holes...").toStdWString());
+    job.Run(Self().progress, QCoreApplication::translate("QLabel", "filling holes...").toStdWString());
     GeometryObject* filled = job.TakeResult();
     if (!job.IsOk()) {
         // A result that failed the job's checks never reaches the scene; the user is told.
@@ -37,8 +37,8 @@ void Geometry::FillHoles()
         QString text = QString::fromStdWString(job.GetFailureText());
         if (text.isEmpty())
             text = QCoreApplication::translate("GeometryJobFillHoles", "The holes could not be filled.");
-        if (warningMessageSink)
-            warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"), text);
+        if (Self().warningMessageSink)
+            Self().warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"), text);
         return;
     }
     if (!filled)
@@ -48,7 +48,7 @@ void Geometry::FillHoles()
     if (set) {
         // Undo takes the new object out of the scene again.
         if (auto* command = new (std::nothrow)
-                History::Geometry::HistoryCommandGeometryObject(set, 2, this, filled, nullptr))
+                History::Geometry::HistoryCommandGeometryObject(set, 2, &Self(), filled, nullptr))
             set->Add(command);
         History::HistoryManager::Instance().AddSet(set);
     }
@@ -56,15 +56,15 @@ void Geometry::FillHoles()
     // name, so that the two stay apart in the lists.
     filled->GetParameters() = object->GetParameters();
     filled->GetParameters().specialPoints.clear();
-    filled->SetTypeCode(GetNewGeometryObjectType());
+    filled->SetTypeCode(Self().GetNewGeometryObjectType());
     std::wstring colorName;
     filled->GetParameters().color.SetColorFromRGB(Utils::GetNextColor(colorName));
     filled->GetParameters().name = colorName;
-    filled->AddObserver(this);
-    AppendGeometryObject(filled);
-    NotifyModified();
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    filled->AddObserver(&Self());
+    Self().AppendGeometryObject(filled);
+    Self().NotifyModified();
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
 }
 
 } // namespace Geometry

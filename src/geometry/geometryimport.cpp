@@ -244,11 +244,12 @@ std::wstring BaseName(const std::wstring& file)
 
 } // namespace
 
-bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::MeshImportSettings& options,
-                                    Utils::Progress* sink, int32_t tooth, const std::wstring& name,
-                                    History::HistorySet* set, bool phantom, bool centre)
+bool SceneStudyMembers::ImportGeometryObject(const std::wstring& file,
+                                             const Importers::MeshImportSettings& options,
+                                             Utils::Progress* sink, int32_t tooth, const std::wstring& name,
+                                             History::HistorySet* set, bool phantom, bool centre)
 {
-    std::vector<GeometryObject*> list = ReadMeshFile(this, file, options, sink);
+    std::vector<GeometryObject*> list = ReadMeshFile(&Self(), file, options, sink);
     if (list.empty())
         return false;
     if (centre) {
@@ -258,8 +259,8 @@ bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::M
 
     // Every object asks for its code before any of them joins the list, so the codes of
     // one file are taken one after the other above the highest code in use.
-    int32_t nextFreeType = GetNewGeometryObjectType();
-    Math::Matrix placement = parameters.sceneMatrix;
+    int32_t nextFreeType = Self().GetNewGeometryObjectType();
+    Math::Matrix placement = Self().parameters.sceneMatrix;
     if (!placement.Invert())
         placement = Math::Matrix();
     for (GeometryObject* object : list) {
@@ -286,35 +287,35 @@ bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::M
         object->UpdateBoundBox();
         object->SetMatrix(placement);
         object->ClearGroupId();
-        object->AddObserver(this);
+        object->AddObserver(&Self());
         object->MergeDuplicateVertices();
         object->CalculateNormals();
         object->CalculateAxes();
         if (set)
-            set->Add(new HistoryCommandGeometryObject(set, 2, this, object, nullptr));
+            set->Add(new HistoryCommandGeometryObject(set, 2, &Self(), object, nullptr));
     }
     for (GeometryObject* object : list)
-        AppendGeometryObject(object);
+        Self().AppendGeometryObject(object);
     // A phantom tooth arrives with its measurement points; they fit the phantom meshes only.
     if (tooth != -1 && phantom)
         for (GeometryObject* object : list)
-            SetPhantomMeasuremenst(object->GetType(), set);
-    CreateInitialMatrices(set);
+            Self().SetPhantomMeasuremenst(object->GetType(), set);
+    Self().CreateInitialMatrices(set);
     return true;
 }
 
-bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
-                              Utils::Progress* sink, bool upper, bool centre)
+bool SceneStudyMembers::ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
+                                       Utils::Progress* sink, bool upper, bool centre)
 {
     // The merge below gives the same mesh whether or not the reader shared the corners that
     // are equal to the bit, so the reader may do so while reading.
     bool readerMerged = false;
-    std::vector<GeometryObject*> list = ReadMeshFile(this, file, options, sink, &readerMerged);
+    std::vector<GeometryObject*> list = ReadMeshFile(&Self(), file, options, sink, &readerMerged);
     if (list.empty())
         return false;
     GeometryObject* model = list.front();
     if (list.size() > 1) {
-        model = JoinMeshes(this, list);
+        model = JoinMeshes(&Self(), list);
         DestroyAll(list);
         if (!model) {
             Utils::Log("Geometry::ImportJawModel memory error");
@@ -332,7 +333,7 @@ bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImp
         // instead of being centred on its own, which would pull the jaws apart or into each
         // other.
         Math::Point shift = jawCentringShift;
-        if (!jawCentringShiftSet || !GetGeometryObjectOfType(otherCode)) {
+        if (!jawCentringShiftSet || !Self().GetGeometryObjectOfType(otherCode)) {
             const Math::Point c = CommonCentre({model});
             shift = Math::Point(-c.x, -c.y, -c.z);
         }
@@ -348,7 +349,7 @@ bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImp
     std::wstring colourName;
     model->GetParameters().color.SetColorFromRGB(Utils::GetNextColor(colourName));
     model->UpdateBoundBox();
-    Math::Matrix placement = parameters.sceneMatrix;
+    Math::Matrix placement = Self().parameters.sceneMatrix;
     if (!placement.Invert())
         placement = Math::Matrix();
     model->SetMatrix(placement);
@@ -372,18 +373,18 @@ bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImp
     // One undo step: the previous model of this jaw leaves the scene (its command holds it
     // from then on) and the new one enters it.
     History::HistorySet* set = new History::HistorySet();
-    const auto previous = std::find_if(objects.begin(), objects.end(), [code](const GeometryObject* object) {
-        return object && object->GetType() == code;
-    });
-    if (previous != objects.end()) {
+    const auto previous =
+        std::find_if(Self().objects.begin(), Self().objects.end(),
+                     [code](const GeometryObject* object) { return object && object->GetType() == code; });
+    if (previous != Self().objects.end()) {
         GeometryObject* old = *previous;
-        objects.erase(previous);
-        set->Add(new HistoryCommandGeometryObject(set, 1, this, old, nullptr));
+        Self().objects.erase(previous);
+        set->Add(new HistoryCommandGeometryObject(set, 1, &Self(), old, nullptr));
     }
-    model->AddObserver(this);
-    set->Add(new HistoryCommandGeometryObject(set, 2, this, model, nullptr));
-    AppendGeometryObject(model);
-    CreateInitialMatrices(set);
+    model->AddObserver(&Self());
+    set->Add(new HistoryCommandGeometryObject(set, 2, &Self(), model, nullptr));
+    Self().AppendGeometryObject(model);
+    Self().CreateInitialMatrices(set);
     History::HistoryManager::Instance().AddSet(set);
     return true;
 }

@@ -117,34 +117,34 @@ void XRayOverlayMoved(Geometry& g)
 
 } // namespace
 
-Math::Matrix Geometry::SceneView(const Math::Matrix& view) const
+Math::Matrix ScenePickingMembers::SceneView(const Math::Matrix& view) const
 {
     Math::Matrix m = view;
-    m.Multiply(parameters.sceneMatrix);
+    m.Multiply(Self().parameters.sceneMatrix);
     return m;
 }
 
 // ---------------------------------------------------------------- gingiva alphas
 
-void Geometry::GetGingivaAlphas(float* lower, float* upper) const
+void ScenePickingMembers::GetGingivaAlphas(float* lower, float* upper) const
 {
     if (lower) {
-        if (const GeometryObject* object = GetGeometryObjectOfType(kInteractionLowerGingivaType))
+        if (const GeometryObject* object = Self().GetGeometryObjectOfType(kInteractionLowerGingivaType))
             *lower = object->GetParameters().color.alpha;
     }
     if (upper) {
-        if (const GeometryObject* object = GetGeometryObjectOfType(kUpperGingivaType))
+        if (const GeometryObject* object = Self().GetGeometryObjectOfType(kUpperGingivaType))
             *upper = object->GetParameters().color.alpha;
     }
 }
 
-void Geometry::SetGingivaAlphas(float lower, float upper, bool history)
+void ScenePickingMembers::SetGingivaAlphas(float lower, float upper, bool history)
 {
     History::HistorySet* set = nullptr;
     bool changed = false;
     const std::pair<int, float> targets[2] = {{kInteractionLowerGingivaType, lower}, {kUpperGingivaType, upper}};
     for (const auto& target : targets) {
-        GeometryObject* object = GetGeometryObjectOfType(target.first);
+        GeometryObject* object = Self().GetGeometryObjectOfType(target.first);
         if (!object || object->GetParameters().color.alpha == target.second)
             continue;
         if (history) {
@@ -158,7 +158,7 @@ void Geometry::SetGingivaAlphas(float lower, float upper, bool history)
     if (set)
         History::HistoryManager::Instance().AddSet(set);
     if (changed)
-        NotifyViewsChanged();
+        Self().NotifyViewsChanged();
 }
 
 // ---------------------------------------------------------------- press tests
@@ -172,9 +172,9 @@ Moveable* Geometry::GetManipulatorItem() const
     return item;
 }
 
-bool Geometry::HitRotationHandle(const Math::Matrix& view, float x, float y)
+bool ScenePickingMembers::HitRotationHandle(const Math::Matrix& view, float x, float y)
 {
-    Moveable* item = GetManipulatorItem();
+    Moveable* item = Self().GetManipulatorItem();
     if (!item)
         return false;
     const int code = item->HitTestManipulator(SceneView(view), Math::Point(x, y, 0.0f), true);
@@ -185,45 +185,45 @@ bool Geometry::HitRotationHandle(const Math::Matrix& view, float x, float y)
     return true;
 }
 
-int Geometry::BeginXRayOverlayDrag(const Math::Matrix& view, float x, float y, bool rotate)
+int ScenePickingMembers::BeginXRayOverlayDrag(const Math::Matrix& view, float x, float y, bool rotate)
 {
-    if (!IsXRayOverlayShown(*this) || !XRayOverlayUnderPointer(*this, view, x, y))
+    if (!IsXRayOverlayShown(Self()) || !XRayOverlayUnderPointer(Self(), view, x, y))
         return 0;
     return rotate ? kOverlayTurnHandle : kOverlayMoveHandle;
 }
 
 // ---------------------------------------------------------------- click selection
 
-void Geometry::SelectObject(int code)
+void ScenePickingMembers::SelectObject(int code)
 {
     auto* set = new History::HistorySet;
-    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    if (parameters.selectionIsObject && parameters.selectedObjectType == code) {
-        parameters.selectedObjectType = -1;
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    if (Self().parameters.selectionIsObject && Self().parameters.selectedObjectType == code) {
+        Self().parameters.selectedObjectType = -1;
     } else {
-        parameters.selectionIsObject = true;
-        parameters.selectedObjectType = code;
+        Self().parameters.selectionIsObject = true;
+        Self().parameters.selectedObjectType = code;
     }
     History::HistoryManager::Instance().AddSet(set);
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
 }
 
-GeometryGroup* Geometry::GetTemporarySelectionGroup() const
+GeometryGroup* ScenePickingMembers::GetTemporarySelectionGroup() const
 {
-    return FindGeometryGroup(Item3D::GetTemporaryGroupId());
+    return Self().FindGeometryGroup(Item3D::GetTemporaryGroupId());
 }
 
-void Geometry::RecordSelectionState(int id)
+void ScenePickingMembers::RecordSelectionState(int id)
 {
     auto* set = new History::HistorySet;
-    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    if (GeometryGroup* group = FindGeometryGroup(id)) {
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    if (GeometryGroup* group = Self().FindGeometryGroup(id)) {
         group->CreateHistoryCommand(set);
-        for (GeometryObject* object : objects)
+        for (GeometryObject* object : Self().objects)
             if (object && object->GetGroupId() == id)
                 object->CreateHistoryCommand(set);
-    } else if (GeometryObject* object = GetGeometryObjectOfType(id)) {
+    } else if (GeometryObject* object = Self().GetGeometryObjectOfType(id)) {
         object->CreateHistoryCommand(set);
     }
     History::HistoryManager::Instance().AddSet(set);
@@ -231,17 +231,17 @@ void Geometry::RecordSelectionState(int id)
 
 // ---------------------------------------------------------------- drag steps
 
-void Geometry::RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& drag,
-                                 bool recordFirst)
+void ScenePickingMembers::RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous,
+                                            const Math::Vector& drag, bool recordFirst)
 {
-    if (!IsXRayOverlayShown(*this))
+    if (!IsXRayOverlayShown(Self()))
         return;
     Math::Matrix inverse = view;
     if (!inverse.Invert())
         return;
     // The picture turns about its normal (the scene's Y axis) by the angle that the pointer
     // sweeps around the picture's middle, both seen in the picture's plane.
-    const Math::Point centre = Math::Point(0.0f, 0.0f, 0.0f).Transform(XRayOverlayFrame(parameters));
+    const Math::Point centre = Math::Point(0.0f, 0.0f, 0.0f).Transform(XRayOverlayFrame(Self().parameters));
     const Math::Point from = previous.Transform(inverse);
     const Math::Point to = from + OrientedDrag(referenceOrientation, drag);
     const float ax = from.x - centre.x;
@@ -253,42 +253,45 @@ void Geometry::RotateXRayOverlay(const Math::Matrix& view, const Math::Point& pr
     const double turn = std::atan2(double(az) * bx - double(ax) * bz, double(ax) * bx + double(az) * bz);
     if (!std::isfinite(turn) || turn == 0.0)
         return;
-    double angle = double(parameters.frontXRayImageRotation) + turn * 180.0 / M_PI;
+    double angle = double(Self().parameters.frontXRayImageRotation) + turn * 180.0 / M_PI;
     // Kept within the range the articulator panel edits.
     while (angle > 180.0)
         angle -= 360.0;
     while (angle <= -180.0)
         angle += 360.0;
-    RecordXRayOverlayDrag(*this, recordFirst);
-    parameters.frontXRayImageRotation = float(angle);
-    XRayOverlayMoved(*this);
+    RecordXRayOverlayDrag(Self(), recordFirst);
+    Self().parameters.frontXRayImageRotation = float(angle);
+    XRayOverlayMoved(Self());
 }
 
-void Geometry::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector& drag,
-                                    bool recordFirst)
+void ScenePickingMembers::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&,
+                                               const Math::Vector& drag, bool recordFirst)
 {
-    if (!IsXRayOverlayShown(*this))
+    if (!IsXRayOverlayShown(Self()))
         return;
     // The picture slides in its own plane; its distance from the models (along its normal)
     // stays as the articulator panel set it.
     const Math::Vector move = OrientedDrag(referenceOrientation, drag);
     if (!std::isfinite(move.x) || !std::isfinite(move.z) || (move.x == 0.0f && move.z == 0.0f))
         return;
-    RecordXRayOverlayDrag(*this, recordFirst);
-    parameters.frontXRayImagePositionY -= move.x;
-    parameters.frontXRayImagePositionX += move.z;
-    XRayOverlayMoved(*this);
+    RecordXRayOverlayDrag(Self(), recordFirst);
+    Self().parameters.frontXRayImagePositionY -= move.x;
+    Self().parameters.frontXRayImagePositionX += move.z;
+    XRayOverlayMoved(Self());
 }
 
 // The overlay turns about its own middle; it has no pivot of its own to move.
-void Geometry::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
+void ScenePickingMembers::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&,
+                                               bool)
+{
+}
 
 // ---------------------------------------------------------------- release
 
-void Geometry::FinishXRayOverlayRotation()
+void ScenePickingMembers::FinishXRayOverlayRotation()
 {
-    if (IsXRayOverlayShown(*this))
-        NotifyViewsChanged();
+    if (IsXRayOverlayShown(Self()))
+        Self().NotifyViewsChanged();
 }
 
 } // namespace Geometry

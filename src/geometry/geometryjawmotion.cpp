@@ -15,7 +15,7 @@
 namespace Mivo {
 namespace Geometry {
 
-bool Geometry::ImportZebrisFile(const std::wstring& path, Utils::Progress* progress)
+bool SceneStudyMembers::ImportZebrisFile(const std::wstring& path, Utils::Progress* progress)
 {
     if (progress) {
         progress->SetRange(0, 100);
@@ -27,23 +27,24 @@ bool Geometry::ImportZebrisFile(const std::wstring& path, Utils::Progress* progr
 
     // The set takes the previous recording, which the scene gets back on undo.
     auto* set = new (std::nothrow) History::HistorySet();
-    auto* command = set ? new (std::nothrow)
-                              History::Geometry::HistoryCommandGeometryObject(set, 9, this, zebrisData)
-                        : nullptr;
+    auto* command =
+        set ? new (std::nothrow)
+                  History::Geometry::HistoryCommandGeometryObject(set, 9, &Self(), Self().zebrisData)
+            : nullptr;
     if (set && command) {
-        AddSceneSnapshot(this, set);
+        AddSceneSnapshot(&Self(), set);
         set->Add(command);
         History::HistoryManager::Instance().AddSet(set);
     } else {
         // No undo step could be made: the change stands without one.
         delete set;
-        delete zebrisData;
+        delete Self().zebrisData;
     }
-    zebrisData = recording.release();
-    parameters.zebrisRecordIndex = 0;
-    parameters.zebrisFrameIndex = 0;
-    articulatorMatricesDirty = 1;
-    Modified();
+    Self().zebrisData = recording.release();
+    Self().parameters.zebrisRecordIndex = 0;
+    Self().parameters.zebrisFrameIndex = 0;
+    Self().articulatorMatricesDirty = 1;
+    Self().Modified();
     if (progress)
         progress->SetValue(100);
     return true;
@@ -74,64 +75,64 @@ int32_t FloatToBits(float value)
 
 } // namespace
 
-void Geometry::StartPickingCondylePoints()
+void SceneStudyMembers::StartPickingCondylePoints()
 {
-    if (History::HistorySet* set = NewSetWithSceneSnapshot(this))
+    if (History::HistorySet* set = NewSetWithSceneSnapshot(&Self()))
         History::HistoryManager::Instance().AddSet(set);
-    EmptyPickedPointLists(parameters);
-    parameters.toolMode = 3;
-    pickingAllowed = 1;
-    Modified();
-    Changed0();
-    Changed2();
-    Changed1();
+    EmptyPickedPointLists(Self().parameters);
+    Self().parameters.toolMode = 3;
+    Self().pickingAllowed = 1;
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::CancelPickingCondylePoints()
+void SceneStudyMembers::CancelPickingCondylePoints()
 {
-    if (History::HistorySet* set = NewSetWithSceneSnapshot(this))
+    if (History::HistorySet* set = NewSetWithSceneSnapshot(&Self()))
         History::HistoryManager::Instance().AddSet(set);
-    parameters.toolMode = 0;
-    Modified();
-    Changed0();
-    Changed2();
-    Changed1();
+    Self().parameters.toolMode = 0;
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetFrontalPictureIndex(int index, bool record)
+void SceneStudyMembers::SetFrontalPictureIndex(int index, bool record)
 {
-    if (parameters.secondPictureIndex == index)
+    if (Self().parameters.secondPictureIndex == index)
         return;
     if (record)
-        if (History::HistorySet* set = NewSetWithSceneSnapshot(this))
+        if (History::HistorySet* set = NewSetWithSceneSnapshot(&Self()))
             History::HistoryManager::Instance().AddSet(set);
-    parameters.secondPictureIndex = index;
-    MarkPictureTexturesChanged();
-    Modified();
-    Changed0();
-    Changed1();
+    Self().parameters.secondPictureIndex = index;
+    Self().MarkPictureTexturesChanged();
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-float Geometry::GetFrontalPicturePlacement(int component) const
+float SceneStudyMembers::GetFrontalPicturePlacement(int component) const
 {
     if (component < 0 || component > 3)
         return 0.0f;
-    return BitsToFloat(parameters.pictureValues1[component]);
+    return BitsToFloat(Self().parameters.pictureValues1[component]);
 }
 
-void Geometry::SetFrontalPicturePlacement(int component, float value, bool record)
+void SceneStudyMembers::SetFrontalPicturePlacement(int component, float value, bool record)
 {
     if (component < 0 || component > 3)
         return;
     if (!(std::fabs(value - GetFrontalPicturePlacement(component)) > 0.001f))
         return;
     if (record)
-        if (History::HistorySet* set = NewSetWithSceneSnapshot(this))
+        if (History::HistorySet* set = NewSetWithSceneSnapshot(&Self()))
             History::HistoryManager::Instance().AddSet(set);
-    parameters.pictureValues1[component] = FloatToBits(value);
-    Modified();
-    Changed0();
-    Changed1();
+    Self().parameters.pictureValues1[component] = FloatToBits(value);
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
 }
 
 } // namespace Geometry

@@ -19,7 +19,7 @@
 namespace Mivo {
 namespace Geometry {
 
-std::function<void(const QString&, const QString&)> Geometry::warningMessageSink;
+std::function<void(const QString&, const QString&)> SceneJobsMembers::warningMessageSink;
 
 namespace {
 
@@ -30,20 +30,20 @@ std::wstring LabelText(const char* text)
 
 } // namespace
 
-bool Geometry::CutObjects()
+bool SceneJobsMembers::CutObjects()
 {
     // An outline that cannot enclose anything, or nothing to cut: no job, nothing changed.
     const std::vector<Math::Point>& outline =
-        surgeryCutOutline.empty() ? parameters.viewLinePoints : surgeryCutOutline;
+        surgeryCutOutline.empty() ? Self().parameters.viewLinePoints : surgeryCutOutline;
     if (outline.size() < 3)
         return false;
-    if (!GetSelectedGeometryObject() && !GetSelectedGeometryGroup())
+    if (!Self().GetSelectedGeometryObject() && !Self().GetSelectedGeometryGroup())
         return false;
 
     cuttingResult = false;
-    pendingOperation = 1;
-    SetTitle(LabelText(QT_TRANSLATE_NOOP("QLabel", "Cutting objects...")));
-    RunSceneJob();
+    Self().pendingOperation = 1;
+    Self().SetTitle(LabelText(QT_TRANSLATE_NOOP("QLabel", "Cutting objects...")));
+    Self().RunSceneJob();
 
     std::vector<std::pair<GeometryObject*, GeometryObject*>> results;
     results.swap(outlineCutResults);
@@ -59,23 +59,25 @@ bool Geometry::CutObjects()
         GeometryObject* old = entry.first;
         GeometryObject* fresh = entry.second;
         if (set) {
-            set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 1, this, old, nullptr));
             set->Add(new (std::nothrow)
-                         History::Geometry::HistoryCommandGeometryObject(set, 2, this, fresh, nullptr));
+                         History::Geometry::HistoryCommandGeometryObject(set, 1, &Self(), old, nullptr));
+            set->Add(new (std::nothrow)
+                         History::Geometry::HistoryCommandGeometryObject(set, 2, &Self(), fresh, nullptr));
         }
         old->ClearObservers();
-        fresh->AddObserver(this);
-        objects.erase(std::remove(objects.begin(), objects.end(), old), objects.end());
-        objects.push_back(fresh);
+        fresh->AddObserver(&Self());
+        Self().objects.erase(std::remove(Self().objects.begin(), Self().objects.end(), old),
+                             Self().objects.end());
+        Self().objects.push_back(fresh);
         if (!set && old->Release())
             delete old;
     }
     if (set)
         History::HistoryManager::Instance().AddSet(set);
-    OrderObjectsByTypeCode();
-    Modified();
-    Changed0();
-    Changed1();
+    Self().OrderObjectsByTypeCode();
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
     return cuttingResult;
 }
 

@@ -15,7 +15,7 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::FillToothMeasurementTabOrder()
+void SceneMeasurementsMembers::FillToothMeasurementTabOrder()
 {
     std::vector<int32_t>& order = keyState.toothMeasurementTabOrder;
     // Filled anew: filling twice must not walk every measurement twice.
@@ -41,7 +41,7 @@ void Geometry::FillToothMeasurementTabOrder()
     up(54, 74);
 }
 
-void Geometry::SwapPictureOrder(int first, int second)
+void SceneMeasurementsMembers::SwapPictureOrder(int first, int second)
 {
     // A position outside the order names no entry: nothing is exchanged.
     std::vector<int32_t>& order = keyState.pictureOrder;
@@ -51,49 +51,49 @@ void Geometry::SwapPictureOrder(int first, int second)
     std::swap(order[size_t(first)], order[size_t(second)]);
 }
 
-void Geometry::SwapInternalImages(int first, int second)
+void ScenePickingMembers::SwapInternalImages(int first, int second)
 {
-    const int count = int(internalImages.size());
+    const int count = int(Self().internalImages.size());
     if (first < 0 || second < 0 || first >= count || second >= count)
         return;
-    std::swap(internalImages[size_t(first)], internalImages[size_t(second)]);
+    std::swap(Self().internalImages[size_t(first)], Self().internalImages[size_t(second)]);
 }
 
-bool Geometry::OfferKeyToParts(SceneKey key)
+bool ScenePickingMembers::OfferKeyToParts(SceneKey key)
 {
-    for (const auto& part : sceneParts)
+    for (const auto& part : Self().sceneParts)
         if (part->TakeKey(key))
             return true;
     return false;
 }
 
-void Geometry::TurnBracketUp()
+void ScenePickingMembers::TurnBracketUp()
 {
     OfferKeyToParts(SceneKey::Up);
 }
 
-void Geometry::TurnBracketDown()
+void ScenePickingMembers::TurnBracketDown()
 {
     OfferKeyToParts(SceneKey::Down);
 }
 
-void Geometry::OnKeyLeft()
+void ScenePickingMembers::OnKeyLeft()
 {
     OfferKeyToParts(SceneKey::Left);
 }
 
-void Geometry::OnKeyRight()
+void ScenePickingMembers::OnKeyRight()
 {
     OfferKeyToParts(SceneKey::Right);
 }
 
-void Geometry::OnKeyTab()
+void ScenePickingMembers::OnKeyTab()
 {
     if (OfferKeyToParts(SceneKey::Tab))
         return;
-    switch (mode) {
+    switch (Self().mode) {
     case 2:
-        SelectNextAnalyseMeasurement();
+        Self().SelectNextAnalyseMeasurement();
         return;
     case 3:
         break;
@@ -101,30 +101,30 @@ void Geometry::OnKeyTab()
         return;
     }
 
-    const int stage = parameters.segmentationStage;
+    const int stage = Self().parameters.segmentationStage;
     if (stage != 0 && stage != 2 && stage != 3 && stage != 4)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (contourTeethOrder.empty())
-        PrepareContourTeethOrder();
-    const std::vector<int32_t>& order = contourTeethOrder;
+    if (Self().contourTeethOrder.empty())
+        Self().PrepareContourTeethOrder();
+    const std::vector<int32_t>& order = Self().contourTeethOrder;
     if (!order.empty()) {
         int32_t next = 0;
         // The current contour tooth is the one the contour panel last focused.
         if (stage == 0 || stage == 2) {
-            if (!NextInTabOrder(order, focusedTooth, &next)) {
+            if (!NextInTabOrder(order, Self().focusedTooth, &next)) {
                 next = order.front();
-                SetToothContourMode(next, set);
+                Self().SetToothContourMode(next, set);
             } else {
-                SetToothContourMode(next, set);
-                SetActiveTooth(next, set);
+                Self().SetToothContourMode(next, set);
+                Self().SetActiveTooth(next, set);
             }
-            focusedTooth = next;
-        } else if (NextInTabOrder(order, parameters.activeTooth, &next)) {
+            Self().focusedTooth = next;
+        } else if (NextInTabOrder(order, Self().parameters.activeTooth, &next)) {
             // Editing the contours: the tooth left behind stays the contour tooth.
-            const int32_t previous = parameters.activeTooth;
-            SetActiveTooth(next, set);
-            focusedTooth = previous;
+            const int32_t previous = Self().parameters.activeTooth;
+            Self().SetActiveTooth(next, set);
+            Self().focusedTooth = previous;
         }
     }
     if (set) {
@@ -133,8 +133,8 @@ void Geometry::OnKeyTab()
         else
             History::HistoryManager::Instance().AddSet(set);
     }
-    NotifyActionsChanged();
-    NotifyViewsChanged();
+    Self().NotifyActionsChanged();
+    Self().NotifyViewsChanged();
 }
 
 } // namespace Geometry

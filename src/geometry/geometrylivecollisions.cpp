@@ -192,28 +192,29 @@ void ForgetPenetrationDepths(const Geometry* scene)
     GetPenetrationDepths(scene).clear();
 }
 
-void Geometry::DetectCollisionsOfSelectedObject()
+void SceneQueriesMembers::DetectCollisionsOfSelectedObject()
 {
-    GeometryObject* object =
-        parameters.selectionIsObject ? GetGeometryObjectOfType(parameters.selectedObjectType) : nullptr;
-    DetectCollisionsOfObject(object);
-    CalculatePenetrationDepth(object);
+    GeometryObject* object = Self().parameters.selectionIsObject
+                                 ? Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType)
+                                 : nullptr;
+    Self().DetectCollisionsOfObject(object);
+    Self().CalculatePenetrationDepth(object);
 }
 
-void Geometry::DetectCollisionsOfObject(GeometryObject* p)
+void ScenePickingMembers::DetectCollisionsOfObject(GeometryObject* p)
 {
-    if (!parameters.detectCollisions) {
-        ResetLiveColours(*this);
+    if (!Self().parameters.detectCollisions) {
+        ResetLiveColours(Self());
         return;
     }
     if (!IsLiveTooth(p))
         return;
-    const Math::Matrix mp = GetFullObjectMatrix(p);
+    const Math::Matrix mp = Self().GetFullObjectMatrix(p);
     std::set<GeometryGroup*> touched;
-    for (GeometryObject* v : objects) {
+    for (GeometryObject* v : Self().objects) {
         if (v == p || !IsLiveTooth(v))
             continue;
-        const Math::Matrix mv = GetFullObjectMatrix(v);
+        const Math::Matrix mv = Self().GetFullObjectMatrix(v);
         Contact contact;
         switch (CheckPair(p, mp, v, mv, &contact)) {
         case PairState::Apart:
@@ -224,17 +225,17 @@ void Geometry::DetectCollisionsOfObject(GeometryObject* p)
                 Tint(v, kWhite);
             break;
         case PairState::Colliding:
-            TintTooth(*this, v, contact.Colour(), touched);
+            TintTooth(Self(), v, contact.Colour(), touched);
             break;
         }
     }
-    RestoreGroupColours(*this, touched);
+    RestoreGroupColours(Self(), touched);
 }
 
-void Geometry::DetectCollisionsOfGroup(GeometryGroup* group)
+void ScenePickingMembers::DetectCollisionsOfGroup(GeometryGroup* group)
 {
-    if (!parameters.detectCollisions) {
-        ResetLiveColours(*this);
+    if (!Self().parameters.detectCollisions) {
+        ResetLiveColours(Self());
         return;
     }
     if (!group)
@@ -242,26 +243,26 @@ void Geometry::DetectCollisionsOfGroup(GeometryGroup* group)
     // The group's own objects, then those of the groups directly inside it.
     const int32_t g = group->GetId();
     std::vector<GeometryObject*> members;
-    for (GeometryObject* o : objects)
+    for (GeometryObject* o : Self().objects)
         if (o && o->GetGroupId() == g)
             members.push_back(o);
-    for (GeometryGroup* inner : groups) {
+    for (GeometryGroup* inner : Self().groups) {
         if (!inner || inner == group || inner->GetGroupId() != g)
             continue;
-        for (GeometryObject* o : objects)
+        for (GeometryObject* o : Self().objects)
             if (o && o->GetGroupId() == inner->GetId())
                 members.push_back(o);
     }
     std::vector<Math::Matrix> memberMatrices;
     memberMatrices.reserve(members.size());
     for (GeometryObject* m : members)
-        memberMatrices.push_back(GetFullObjectMatrix(m));
+        memberMatrices.push_back(Self().GetFullObjectMatrix(m));
 
     std::set<GeometryGroup*> touched;
-    for (GeometryObject* v : objects) {
+    for (GeometryObject* v : Self().objects) {
         if (!IsLiveTooth(v) || std::find(members.begin(), members.end(), v) != members.end())
             continue;
-        const Math::Matrix mv = GetFullObjectMatrix(v);
+        const Math::Matrix mv = Self().GetFullObjectMatrix(v);
         bool colliding = false;
         Contact kept;
         for (size_t i = 0; i < members.size(); ++i) {
@@ -275,25 +276,25 @@ void Geometry::DetectCollisionsOfGroup(GeometryGroup* group)
             colliding = true;
         }
         if (colliding) {
-            TintTooth(*this, v, kept.Colour(), touched);
+            TintTooth(Self(), v, kept.Colour(), touched);
         } else if (!v->IsInGroup()) {
             Tint(v, kWhite);
-        } else if (GeometryGroup* own = FindGeometryGroup(v->GetGroupId())) {
+        } else if (GeometryGroup* own = Self().FindGeometryGroup(v->GetGroupId())) {
             if (!touched.count(own))
-                TintGroup(*this, own, own->GetParameters().secondColor);
+                TintGroup(Self(), own, own->GetParameters().secondColor);
         }
     }
-    RestoreGroupColours(*this, touched);
+    RestoreGroupColours(Self(), touched);
 }
 
-void Geometry::CalculatePenetrationDepth(GeometryObject* p)
+void ScenePickingMembers::CalculatePenetrationDepth(GeometryObject* p)
 {
     if (!IsLiveTooth(p))
         return;
     const int32_t code = p->GetType();
-    const std::vector<int32_t> neighbours = GetAdjacentTeeth(code);
-    std::vector<PenetrationDepthEntry>& list = GetPenetrationDepths(this);
-    const int32_t step = int32_t(GetActiveId());
+    const std::vector<int32_t> neighbours = Self().GetAdjacentTeeth(code);
+    std::vector<PenetrationDepthEntry>& list = GetPenetrationDepths(&Self());
+    const int32_t step = int32_t(Self().GetActiveId());
     auto entry = std::find_if(list.begin(), list.end(),
                               [step](const PenetrationDepthEntry& e) { return e.step == step; });
     if (entry == list.end()) {
@@ -308,7 +309,7 @@ void Geometry::CalculatePenetrationDepth(GeometryObject* p)
             ++it;
     }
     for (int32_t n : neighbours) {
-        GeometryObject* neighbour = GetGeometryObjectOfType(n);
+        GeometryObject* neighbour = Self().GetGeometryObjectOfType(n);
         if (!neighbour || neighbour == p)
             continue;
         // NaN (no OpenGL context) and gaps are not stored.

@@ -31,49 +31,49 @@ void Unblock(Geometry& scene, int lock, const char* text)
 
 } // namespace
 
-void Geometry::BlockImplants(const std::string& password, const std::string& session)
+void SceneStudyMembers::BlockImplants(const std::string& password, const std::string& session)
 {
-    Block(*this, kImplantsLock, password, session);
+    Block(Self(), Self().kImplantsLock, password, session);
 }
 
-void Geometry::BlockObjectMovements(const std::string& password, const std::string& session)
+void SceneStudyMembers::BlockObjectMovements(const std::string& password, const std::string& session)
 {
-    Block(*this, kObjectMovementsLock, password, session);
+    Block(Self(), Self().kObjectMovementsLock, password, session);
 }
 
-void Geometry::BlockObjectGrouping(const std::string& password, const std::string& session)
+void SceneStudyMembers::BlockObjectGrouping(const std::string& password, const std::string& session)
 {
-    Block(*this, kObjectGroupingLock, password, session);
+    Block(Self(), Self().kObjectGroupingLock, password, session);
 }
 
-void Geometry::UnblockImplants(const char* text)
+void SceneStudyMembers::UnblockImplants(const char* text)
 {
-    Unblock(*this, kImplantsLock, text);
+    Unblock(Self(), Self().kImplantsLock, text);
 }
 
-void Geometry::UnblockObjectMovements(const char* text)
+void SceneStudyMembers::UnblockObjectMovements(const char* text)
 {
-    Unblock(*this, kObjectMovementsLock, text);
+    Unblock(Self(), Self().kObjectMovementsLock, text);
 }
 
-void Geometry::UnblockObjectGrouping(const char* text)
+void SceneStudyMembers::UnblockObjectGrouping(const char* text)
 {
-    Unblock(*this, kObjectGroupingLock, text);
+    Unblock(Self(), Self().kObjectGroupingLock, text);
 }
 
-bool Geometry::IsImplantsLockOpen() const
+bool SceneStudyMembers::IsImplantsLockOpen() const
 {
-    return IsLockClosed(kImplantsLock);
+    return Self().IsLockClosed(Self().kImplantsLock);
 }
 
-bool Geometry::IsObjectMovementsLockOpen() const
+bool SceneStudyMembers::IsObjectMovementsLockOpen() const
 {
-    return IsLockClosed(kObjectMovementsLock);
+    return Self().IsLockClosed(Self().kObjectMovementsLock);
 }
 
-bool Geometry::IsObjectGroupingLockOpen() const
+bool SceneStudyMembers::IsObjectGroupingLockOpen() const
 {
-    return IsLockClosed(kObjectGroupingLock);
+    return Self().IsLockClosed(Self().kObjectGroupingLock);
 }
 
 } // namespace Geometry

@@ -5,19 +5,19 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::SetMacroMeasurementMode(History::HistorySet* set)
+void SceneMeasurementsMembers::SetMacroMeasurementMode(History::HistorySet* set)
 {
-    StartToolMode24(set);
+    Self().StartToolMode24(set);
 }
 
-void Geometry::ToggleLastSectionSide(History::HistorySet* set)
+void SceneMeasurementsMembers::ToggleLastSectionSide(History::HistorySet* set)
 {
-    InverseSection(set);
+    Self().InverseSection(set);
 }
 
-void Geometry::GetViewCamera(Math::Point* translation, Math::Point* rotation, float* scale)
+void SceneMeasurementsMembers::GetViewCamera(Math::Point* translation, Math::Point* rotation, float* scale)
 {
-    GetActiveViewCamera(translation, rotation, scale);
+    Self().GetActiveViewCamera(translation, rotation, scale);
 }
 
 } // namespace Geometry

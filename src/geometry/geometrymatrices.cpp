@@ -84,35 +84,35 @@ void ReadRotationAndTranslation(const Math::Matrix& m, float angles[3], float tr
 
 } // namespace
 
-Math::Matrix Geometry::GetGeometryObjectMatrixAndVisibility(int code, uint8_t* visible) const
+Math::Matrix ScenePlacementMembers::GetGeometryObjectMatrixAndVisibility(int code, uint8_t* visible) const
 {
     if (code == GeometryObjectTypes::GetNoType()) {
         if (visible)
             *visible = 1;
         return Math::Matrix();
     }
-    const GeometryObject* object = GetGeometryObjectOfType(code);
+    const GeometryObject* object = Self().GetGeometryObjectOfType(code);
     if (visible)
         *visible = object && object->IsVisible() ? 1 : 0;
-    return object ? GetGeometryObjectMatrix(code) : Math::Matrix();
+    return object ? Self().GetGeometryObjectMatrix(code) : Math::Matrix();
 }
 
-Math::Matrix Geometry::GetGeometryObjectSceneMatrix(int code) const
+Math::Matrix ScenePlacementMembers::GetGeometryObjectSceneMatrix(int code) const
 {
     Math::Matrix m;
     if (code == GeometryObjectTypes::GetNoType())
         return m;
-    const GeometryObject* object = GetGeometryObjectOfType(code);
+    const GeometryObject* object = Self().GetGeometryObjectOfType(code);
     if (!object)
         return m;
-    m.Multiply(parameters.sceneMatrix);
+    m.Multiply(Self().parameters.sceneMatrix);
     m.Multiply(object->GetCurrentMatrix());
     return m;
 }
 
-Math::Matrix Geometry::GetJawModelMatrix() const
+Math::Matrix ScenePlacementMembers::GetJawModelMatrix() const
 {
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         const uint32_t code = static_cast<uint32_t>(object->GetType());
@@ -122,10 +122,10 @@ Math::Matrix Geometry::GetJawModelMatrix() const
     return Math::Matrix();
 }
 
-Math::Matrix Geometry::GetMandibleBaseRotation() const
+Math::Matrix ScenePlacementMembers::GetMandibleBaseRotation() const
 {
     Math::Matrix result;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         const uint32_t code = static_cast<uint32_t>(object->GetType());
@@ -140,29 +140,29 @@ Math::Matrix Geometry::GetMandibleBaseRotation() const
     return result;
 }
 
-bool Geometry::GetItemRotationAndTranslation(const Moveable* item, float angles[3],
-                                             float translation[3]) const
+bool ScenePlacementMembers::GetItemRotationAndTranslation(const Moveable* item, float angles[3],
+                                                          float translation[3]) const
 {
     if (!item)
         return false;
     Math::Matrix m = item->GetCurrentMatrix();
-    m.Multiply(parameters.sceneMatrix);
+    m.Multiply(Self().parameters.sceneMatrix);
     ReadRotationAndTranslation(m, angles, translation);
     return true;
 }
 
-bool Geometry::GetGeometryGroupTransform(const GeometryGroup* group, float angles[3],
-                                         float translation[3]) const
+bool ScenePlacementMembers::GetGeometryGroupTransform(const GeometryGroup* group, float angles[3],
+                                                      float translation[3]) const
 {
     if (!group)
         return false;
     const int id = group->GetId();
     bool first = true;
-    for (GeometryObject* object : objects) {
-        if (!object || GetRootGroupId(object) != id)
+    for (GeometryObject* object : Self().objects) {
+        if (!object || Self().GetRootGroupId(object) != id)
             continue;
         Math::Matrix m = object->GetCurrentMatrix();
-        m.Multiply(parameters.sceneMatrix);
+        m.Multiply(Self().parameters.sceneMatrix);
         if (first) {
             ReadRotationAndTranslation(m, angles, translation);
             first = false;
@@ -178,15 +178,15 @@ bool Geometry::GetGeometryGroupTransform(const GeometryGroup* group, float angle
     return !first;
 }
 
-Math::BoundBox Geometry::GetBoundBoxOfTypeRange(int first, int last, int* count) const
+Math::BoundBox ScenePlacementMembers::GetBoundBoxOfTypeRange(int first, int last, int* count) const
 {
     BoxBuilder builder;
     int n = 0;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object || !InUnsignedRange(object->GetType(), first, last))
             continue;
         ++n;
-        const Math::Matrix m = GetGeometryObjectMatrix(object->GetType());
+        const Math::Matrix m = Self().GetGeometryObjectMatrix(object->GetType());
         builder.AddCorners(object->GetBoundBox(), &m);
     }
     if (count)
@@ -194,11 +194,11 @@ Math::BoundBox Geometry::GetBoundBoxOfTypeRange(int first, int last, int* count)
     return builder.box;
 }
 
-Math::BoundBox Geometry::GetBoundBoxOfPendingObjects() const
+Math::BoundBox ScenePlacementMembers::GetBoundBoxOfPendingObjects() const
 {
     BoxBuilder builder;
     int pending = 0;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         const GeometryObject* source = object;
@@ -206,7 +206,7 @@ Math::BoundBox Geometry::GetBoundBoxOfPendingObjects() const
             source = object->pendingReplacement;
             ++pending;
         }
-        const Math::Matrix m = GetGeometryObjectMatrix(object->GetType());
+        const Math::Matrix m = Self().GetGeometryObjectMatrix(object->GetType());
         builder.AddCorners(source->GetBoundBox(), &m);
     }
     if (pending > 0)
@@ -214,10 +214,10 @@ Math::BoundBox Geometry::GetBoundBoxOfPendingObjects() const
     return GetBoundBoxOfTypeRange(0, static_cast<int>(0xFFFFFFFEu), nullptr);
 }
 
-Math::BoundBox Geometry::GetLocalBoundBox() const
+Math::BoundBox ScenePlacementMembers::GetLocalBoundBox() const
 {
     BoxBuilder builder;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         const GeometryObject* source = object->pendingReplacement ? object->pendingReplacement : object;
@@ -239,18 +239,18 @@ bool IsHiddenByItsGroup(const Geometry& scene, GeometryObject* object)
 
 } // namespace
 
-Math::BoundBox Geometry::GetViewBoundBoxOfTypeRange(int first, int last, int* count,
-                                                    const Math::Matrix& view) const
+Math::BoundBox ScenePlacementMembers::GetViewBoundBoxOfTypeRange(int first, int last, int* count,
+                                                                 const Math::Matrix& view) const
 {
     BoxBuilder builder;
     int n = 0;
-    for (GeometryObject* object : objects) {
-        if (!object || IsHiddenByItsGroup(*this, object) || !object->IsVisible() ||
+    for (GeometryObject* object : Self().objects) {
+        if (!object || IsHiddenByItsGroup(Self(), object) || !object->IsVisible() ||
             !InUnsignedRange(object->GetType(), first, last))
             continue;
         ++n;
         Math::Matrix m = view;
-        m.Multiply(GetGeometryObjectMatrix(object->GetType()));
+        m.Multiply(Self().GetGeometryObjectMatrix(object->GetType()));
         AddTransformedVertices(*object, m, builder);
         builder.AddCorners(object->GetBoundBox(), &m);
     }
@@ -259,18 +259,18 @@ Math::BoundBox Geometry::GetViewBoundBoxOfTypeRange(int first, int last, int* co
     return builder.box;
 }
 
-Math::BoundBox Geometry::GetExactViewBoundBoxOfTypeRange(int first, int last, int* count,
-                                                         const Math::Matrix& view) const
+Math::BoundBox ScenePlacementMembers::GetExactViewBoundBoxOfTypeRange(int first, int last, int* count,
+                                                                      const Math::Matrix& view) const
 {
     BoxBuilder builder;
     int n = 0;
-    for (GeometryObject* object : objects) {
-        if (!object || IsHiddenByItsGroup(*this, object) || !object->IsVisible() ||
+    for (GeometryObject* object : Self().objects) {
+        if (!object || IsHiddenByItsGroup(Self(), object) || !object->IsVisible() ||
             !InUnsignedRange(object->GetType(), first, last))
             continue;
         ++n;
         Math::Matrix m = view;
-        m.Multiply(GetGeometryObjectMatrix(object->GetType()));
+        m.Multiply(Self().GetGeometryObjectMatrix(object->GetType()));
         AddTransformedVertices(*object, m, builder);
     }
     if (count)
@@ -280,7 +280,7 @@ Math::BoundBox Geometry::GetExactViewBoundBoxOfTypeRange(int first, int last, in
 
 // ---------------------------------------------------------------- tooth maps
 
-int Geometry::GetToothMapKey(int code)
+int ScenePlacementMembers::GetToothMapKey(int code)
 {
     // Taken as the code comes: some codes that are no tooth codes also give keys 0-31.
     int n = static_cast<int>(static_cast<uint32_t>(code) >> 8);
@@ -293,21 +293,21 @@ int Geometry::GetToothMapKey(int code)
     return n < 256 ? n - 11 : n - 267;
 }
 
-int Geometry::GetToothBracketIndexOfType(int code) const
+int ScenePlacementMembers::GetToothBracketIndexOfType(int code) const
 {
     const int key = GetToothMapKey(code);
-    return brackets.count(key) ? key : 0;
+    return Self().brackets.count(key) ? key : 0;
 }
 
-Contours::ToothContour* Geometry::GetToothContourOfType(int code) const
+Contours::ToothContour* ScenePlacementMembers::GetToothContourOfType(int code) const
 {
-    return GetToothContour(GetToothMapKey(code));
+    return Self().GetToothContour(GetToothMapKey(code));
 }
 
-int Geometry::GetToothContourIndexOfType(int code) const
+int ScenePlacementMembers::GetToothContourIndexOfType(int code) const
 {
     const int key = GetToothMapKey(code);
-    return toothContours.count(key) ? key : 0;
+    return Self().toothContours.count(key) ? key : 0;
 }
 
 } // namespace Geometry

@@ -10,9 +10,9 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::CalculateMD5(Math::MD5& md5) const
+void ScenePlacementMembers::CalculateMD5(Math::MD5& md5) const
 {
-    const GeometryParameters& p = parameters;
+    const GeometryParameters& p = Self().parameters;
     // The articulator: the two condyle points, then the three rotations, the two
     // eminence angles and the protrusion, then the mode.
     const float first[6] = {p.rightCondylePoint.x, p.rightCondylePoint.y, p.rightCondylePoint.z,
@@ -27,17 +27,17 @@ void Geometry::CalculateMD5(Math::MD5& md5) const
     md5.UpdateInt(p.virtualArticulatorMode);
     for (int i = 0; i < 16; ++i)
         md5.UpdateFloat(static_cast<float>(p.sceneMatrix[i]));
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (object)
             object->AddToDigest(md5);
     }
-    for (const GeometryGroup* group : groups) {
+    for (const GeometryGroup* group : Self().groups) {
         if (group)
             group->AddToDigest(md5);
     }
 }
 
-bool Geometry::IsModelSignatureValid() const
+bool ScenePlacementMembers::IsModelSignatureValid() const
 {
     Math::MD5 md5;
     CalculateMD5(md5);

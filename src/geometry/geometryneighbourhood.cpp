@@ -63,17 +63,17 @@ Math::Point PlaneNormal(const Math::Point& a, const Math::Point& b, const Math::
 
 } // namespace
 
-std::vector<int32_t> Geometry::GetAdjacentTeeth(int code) const
+std::vector<int32_t> SceneQueriesMembers::GetAdjacentTeeth(int code) const
 {
     std::vector<int32_t> result;
-    const GeometryObject* tooth = GetGeometryObjectOfType(code);
+    const GeometryObject* tooth = Self().GetGeometryObjectOfType(code);
     if (!tooth || !GeometryObjectTypes::IsToothOrAttachment(code) || tooth->IsInGroup() ||
         tooth->IsAttachment())
         return result;
     const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
     const Math::BoundBox box = tooth->GetBoundBox();
     const Math::Matrix matrix = tooth->GetCurrentMatrix();
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         const int32_t other = object->GetType();
@@ -86,24 +86,24 @@ std::vector<int32_t> Geometry::GetAdjacentTeeth(int code) const
     return result;
 }
 
-std::set<int32_t> Geometry::GetContactingObjects(int code) const
+std::set<int32_t> SceneQueriesMembers::GetContactingObjects(int code) const
 {
     std::set<int32_t> result;
     result.insert(code);
-    const int32_t stage = parameters.segmentationStage;
-    for (GeometryObject* upper : objects) {
-        if (!upper || !IsTypeInRange(upper->GetType(), 0, GeometryObjectTypes::GetUpperJawEndType()))
+    const int32_t stage = Self().parameters.segmentationStage;
+    for (GeometryObject* upper : Self().objects) {
+        if (!upper || !Self().IsTypeInRange(upper->GetType(), 0, GeometryObjectTypes::GetUpperJawEndType()))
             continue;
-        for (GeometryObject* lower : objects) {
-            if (!lower || !IsTypeInRange(lower->GetType(), GeometryObjectTypes::GetMandibleType(),
-                                         GeometryObjectTypes::GetLowerJawEndType()))
+        for (GeometryObject* lower : Self().objects) {
+            if (!lower || !Self().IsTypeInRange(lower->GetType(), GeometryObjectTypes::GetMandibleType(),
+                                                GeometryObjectTypes::GetLowerJawEndType()))
                 continue;
             if (upper->GetType() != code && lower->GetType() != code)
                 continue;
             if (IsLeftOutOfContacts(upper, stage) || IsLeftOutOfContacts(lower, stage))
                 continue;
-            if (Math::BoundBoxesIntersect(upper->GetBoundBox(), WorldMatrix(this, upper),
-                                          lower->GetBoundBox(), WorldMatrix(this, lower))) {
+            if (Math::BoundBoxesIntersect(upper->GetBoundBox(), WorldMatrix(&Self(), upper),
+                                          lower->GetBoundBox(), WorldMatrix(&Self(), lower))) {
                 result.insert(upper->GetType());
                 result.insert(lower->GetType());
             }
@@ -112,8 +112,8 @@ std::set<int32_t> Geometry::GetContactingObjects(int code) const
     return result;
 }
 
-bool Geometry::GetToothCheckColor(const GeometryObject* tooth, float first, float second,
-                                  ColorRGBA* colour) const
+bool SceneQueriesMembers::GetToothCheckColor(const GeometryObject* tooth, float first, float second,
+                                             ColorRGBA* colour) const
 {
     if (!tooth)
         return false;
@@ -162,13 +162,13 @@ bool Geometry::GetToothCheckColor(const GeometryObject* tooth, float first, floa
     return true;
 }
 
-void Geometry::GetBracketDeviation(int code, const Math::Matrix& a, const Math::Matrix& b, float* distance,
-                                   float* cosine) const
+void SceneQueriesMembers::GetBracketDeviation(int code, const Math::Matrix& a, const Math::Matrix& b,
+                                              float* distance, float* cosine) const
 {
     float largest = 0.0f;
     float dot = 0.0f;
-    const GeometryObject* object = GetGeometryObjectOfType(code);
-    const Brackets::Bracket* bracket = object ? GetBracketOfType(code) : nullptr;
+    const GeometryObject* object = Self().GetGeometryObjectOfType(code);
+    const Brackets::Bracket* bracket = object ? Self().GetBracketOfType(code) : nullptr;
     if (bracket && GeometryObjectTypes::IsToothOrAttachment(code)) {
         const BracketReference reference = GetBracketReference(*bracket);
         const unsigned last = reference.anterior ? 2 : 3;
@@ -190,21 +190,21 @@ void Geometry::GetBracketDeviation(int code, const Math::Matrix& a, const Math::
         *cosine = dot;
 }
 
-float Geometry::GetToothArchValue(int code, int kind, int value) const
+float SceneQueriesMembers::GetToothArchValue(int code, int kind, int value) const
 {
     if (kind == 1) {
-        const GeometryParameters::InterproximalContacts& cache = parameters.interproximalContacts;
+        const GeometryParameters::InterproximalContacts& cache = Self().parameters.interproximalContacts;
         if (cache.contacts.size() < 2)
             return 0.0f;
         const auto found = cache.distancesByType.find(code);
         return found == cache.distancesByType.end() ? 0.0f : found->second;
     }
     if (kind == 2)
-        return GetArchStripping(code, value);
+        return Self().GetArchStripping(code, value);
     return 0.0f;
 }
 
-bool Geometry::TestSelectedItemAtPointer(const Math::Matrix& view, float x, float y) const
+bool SceneQueriesMembers::TestSelectedItemAtPointer(const Math::Matrix& view, float x, float y) const
 {
     const Math::Point pointer(x, y, 0.0f);
     // Rings decide yes, the arrows and empty space decide no; other answers ask on.
@@ -226,9 +226,9 @@ bool Geometry::TestSelectedItemAtPointer(const Math::Matrix& view, float x, floa
         }
     };
     bool result = false;
-    if (parameters.selectionIsObject) {
-        for (GeometryObject* object : objects) {
-            if (!object || object->GetType() != parameters.selectedObjectType)
+    if (Self().parameters.selectionIsObject) {
+        for (GeometryObject* object : Self().objects) {
+            if (!object || object->GetType() != Self().parameters.selectedObjectType)
                 continue;
             const int answer = object->IsAttachment() && !object->IsFreeMovementAllowed()
                                    ? object->HitTestPlanarManipulator(view, pointer, true)
@@ -237,8 +237,8 @@ bool Geometry::TestSelectedItemAtPointer(const Math::Matrix& view, float x, floa
                 return result;
         }
     }
-    for (GeometryGroup* group : groups) {
-        if (!group || group->GetId() != parameters.selectedGroupId)
+    for (GeometryGroup* group : Self().groups) {
+        if (!group || group->GetId() != Self().parameters.selectedGroupId)
             continue;
         if (decide(group->HitTestManipulator(view, pointer, true), &result))
             return result;
@@ -246,7 +246,8 @@ bool Geometry::TestSelectedItemAtPointer(const Math::Matrix& view, float x, floa
     return false;
 }
 
-bool Geometry::IsVertexFartherFromOrigin(const GeometryObject* object, uint32_t first, uint32_t second)
+bool SceneQueriesMembers::IsVertexFartherFromOrigin(const GeometryObject* object, uint32_t first,
+                                                    uint32_t second)
 {
     if (!object || !object->GetVertices() || first >= object->GetVertexCount() ||
         second >= object->GetVertexCount())

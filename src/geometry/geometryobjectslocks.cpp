@@ -35,13 +35,13 @@ void GeometryObject::SetToothIdentity(const std::wstring& name, int32_t toothVal
     typeCode = toothValue * 256;
 }
 
-GeometryObject* Geometry::CreateUploadObject(Moveable* item, bool withScanBodies) const
+GeometryObject* SceneStudyMembers::CreateUploadObject(Moveable* item, bool withScanBodies) const
 {
     if (!item)
         return nullptr;
     std::vector<UploadPart> parts;
     if (withScanBodies) {
-        for (const auto& part : sceneParts)
+        for (const auto& part : Self().sceneParts)
             part->ForEachScanBody([&parts](const GeometryObject* mesh, const Math::Matrix& placement) {
                 parts.push_back({mesh, placement});
             });
@@ -70,7 +70,7 @@ GeometryObject* Geometry::CreateUploadObject(Moveable* item, bool withScanBodies
         faceCount > std::numeric_limits<uint32_t>::max())
         return nullptr;
 
-    auto* result = new (std::nothrow) GeometryObject(const_cast<Geometry*>(this), false);
+    auto* result = new (std::nothrow) GeometryObject(const_cast<Geometry*>(&Self()), false);
     if (!result)
         return nullptr;
     if ((vertexCount > 0 && !result->CreateVertices(static_cast<uint32_t>(vertexCount))) ||

@@ -121,9 +121,9 @@ template <class Visit> void ForEachWorldVertex(const CountedObject& entry, const
 
 } // namespace
 
-void Geometry::CalculateOcclusalPlanePoints()
+void SceneArchesMembers::CalculateOcclusalPlanePoints()
 {
-    const std::vector<CountedObject> counted = CountedObjects(*this);
+    const std::vector<CountedObject> counted = CountedObjects(Self());
     BlockAverage upperCentres, lowerCentres;
     for (const CountedObject& entry : counted) {
         BlockAverage centre;
@@ -133,7 +133,7 @@ void Geometry::CalculateOcclusalPlanePoints()
         (entry.upper ? upperCentres : lowerCentres).Add(centre.Get());
     }
 
-    std::vector<Math::Point>& points = parameters.planePoints;
+    std::vector<Math::Point>& points = Self().parameters.planePoints;
     points.clear();
     if (upperCentres.IsEmpty() || lowerCentres.IsEmpty())
         return;
@@ -169,9 +169,9 @@ void Geometry::CalculateOcclusalPlanePoints()
     }
 }
 
-void Geometry::CalculateOcclusalPlaneRectangle()
+void SceneArchesMembers::CalculateOcclusalPlaneRectangle()
 {
-    std::vector<Math::Point>& points = parameters.planePoints;
+    std::vector<Math::Point>& points = Self().parameters.planePoints;
     if (points.size() < 3)
         return;
     points.resize(3);
@@ -191,8 +191,8 @@ void Geometry::CalculateOcclusalPlaneRectangle()
 
     bool any = false;
     double minE = 0.0, maxE = 0.0, minG = 0.0, maxG = 0.0;
-    for (const CountedObject& entry : CountedObjects(*this)) {
-        const float limit = entry.upper ? parameters.planeValue1 : parameters.planeValue2;
+    for (const CountedObject& entry : CountedObjects(Self())) {
+        const float limit = entry.upper ? Self().parameters.planeValue1 : Self().parameters.planeValue2;
         ForEachWorldVertex(entry, [&](const Math::Point& p) {
             if (plane.GetPlanePointDistance(p) > limit)
                 return;

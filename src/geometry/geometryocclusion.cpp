@@ -249,10 +249,10 @@ Math::Vector WorldNormal(const Vertex& v, const Math::Matrix& m)
 
 } // namespace
 
-Math::Matrix Geometry::GetFullObjectMatrix(GeometryObject* object)
+Math::Matrix SceneJobsMembers::GetFullObjectMatrix(GeometryObject* object)
 {
-    Math::Matrix m = GeometryObjectIndirectMatrix(this, 255).GetObjectMatrix(object);
-    m.Multiply(parameters.sceneMatrix);
+    Math::Matrix m = GeometryObjectIndirectMatrix(&Self(), 255).GetObjectMatrix(object);
+    m.Multiply(Self().parameters.sceneMatrix);
     m.Multiply(object->GetCurrentMatrix());
     return m;
 }
@@ -263,11 +263,11 @@ void Geometry::UpdateOcclusion()
     UpdateOcclusionOfChangedObjects();
 }
 
-void Geometry::UpdateOcclusionOfChangedObjects()
+void SceneJobsMembers::UpdateOcclusionOfChangedObjects()
 {
-    SetTitle(QCoreApplication::translate("Geometry", "Calculating occlusion...").toStdWString());
-    pendingOperation = 3;
-    RunSceneJob();
+    Self().SetTitle(QCoreApplication::translate("Geometry", "Calculating occlusion...").toStdWString());
+    Self().pendingOperation = 3;
+    Self().RunSceneJob();
 }
 
 void Geometry::UpdateOcclusionNow()
@@ -290,10 +290,10 @@ void Geometry::UpdateCollisions()
     RunSceneJob();
 }
 
-void Geometry::CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& /*gridA*/,
-                                         const Math::Matrix& matrixA, bool updateA, GeometryObject* b,
-                                         const Math::BoundBox& /*gridB*/, const Math::Matrix& matrixB,
-                                         bool updateB)
+void SceneJobsMembers::CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& /*gridA*/,
+                                                 const Math::Matrix& matrixA, bool updateA, GeometryObject* b,
+                                                 const Math::BoundBox& /*gridB*/, const Math::Matrix& matrixB,
+                                                 bool updateB)
 {
     if ((!updateA && !updateB) || !a || !b || !a->GetVertices() || !b->GetVertices())
         return;
@@ -352,14 +352,14 @@ void Geometry::CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox
     }
 }
 
-void Geometry::ThreadCalculateOcclusion()
+void SceneJobsMembers::ThreadCalculateOcclusion()
 {
     QElapsedTimer timer;
     timer.start();
     Rgb scale[256];
-    FillColourScale(parameters.contactPalette, scale);
+    FillColourScale(Self().parameters.contactPalette, scale);
 
-    const bool segmented = IsSegmentationFinished();
+    const bool segmented = Self().IsSegmentationFinished();
     auto takesPart = [&](const GeometryObject* o) {
         const int32_t code = o->GetType();
         if (!o->GetVisibleFlag() &&
@@ -371,7 +371,7 @@ void Geometry::ThreadCalculateOcclusion()
         return true;
     };
     std::vector<GeometryObject*> study, upper, lower;
-    for (GeometryObject* o : objects) {
+    for (GeometryObject* o : Self().objects) {
         if (!o || !IsStudyObject(o->GetType()))
             continue;
         study.push_back(o);
@@ -385,14 +385,14 @@ void Geometry::ThreadCalculateOcclusion()
             lower.push_back(o);
     }
     const int32_t steps = int32_t(study.size() + upper.size() * lower.size());
-    if (progress)
-        progress->SetRange(0, steps);
-    Utils::ProgressGuard guard(progress, steps);
+    if (Self().progress)
+        Self().progress->SetRange(0, steps);
+    Utils::ProgressGuard guard(Self().progress, steps);
     int32_t done = 0;
     auto step = [&] {
         ++done;
-        if (progress)
-            progress->SetValue(done);
+        if (Self().progress)
+            Self().progress->SetValue(done);
     };
 
     auto changed = [&](const GeometryObject* o) {
@@ -429,7 +429,7 @@ void Geometry::ThreadCalculateOcclusion()
 
     std::fill(std::begin(occlusionHistogram), std::end(occlusionHistogram), 0);
     double total = 0.0;
-    for (GeometryObject* o : objects) {
+    for (GeometryObject* o : Self().objects) {
         if (!o)
             continue;
         o->buffersOutOfDate = true;

@@ -21,24 +21,24 @@ std::atomic<bool> optimizeJobUnavailable{false};
 
 } // namespace
 
-void Geometry::SetOptimizeJobUnavailableForTests(bool value)
+void SceneJobsMembers::SetOptimizeJobUnavailableForTests(bool value)
 {
     optimizeJobUnavailable = value;
 }
 
-bool Geometry::OptimizeObject(int faceThreshold, double minAngle, double minEdge)
+bool SceneJobsMembers::OptimizeObject(int faceThreshold, double minAngle, double minEdge)
 {
     // A job that cannot be made did no work: that is a failure, not a success.
     std::unique_ptr<GeometryJobRemoveSmallObjects> job(
-        optimizeJobUnavailable ? nullptr : new (std::nothrow) GeometryJobRemoveSmallObjects(this));
+        optimizeJobUnavailable ? nullptr : new (std::nothrow) GeometryJobRemoveSmallObjects(&Self()));
     if (!job)
         return false;
     bool isObject = false;
     int selected = 0;
-    GetSelection(&isObject, &selected);
-    GeometryObject* source = isObject ? FindFirstObjectOfType(selected) : nullptr;
+    Self().GetSelection(&isObject, &selected);
+    GeometryObject* source = isObject ? Self().FindFirstObjectOfType(selected) : nullptr;
     job->SetParams(source, uint32_t(std::max(faceThreshold, 0)), minAngle, minEdge);
-    job->Run(progress, QCoreApplication::translate("QLabel", "Optimizing...").toStdWString());
+    job->Run(Self().progress, QCoreApplication::translate("QLabel", "Optimizing...").toStdWString());
     GeometryObject* fresh = job->TakeResult();
     if (!fresh)
         return false;
@@ -46,7 +46,7 @@ bool Geometry::OptimizeObject(int faceThreshold, double minAngle, double minEdge
         fresh->SetNameWithoutHistory(source->GetName());
         fresh->GetParameters().color = source->GetParameters().color;
     }
-    return ReplaceObjectRecorded(*this, source, fresh);
+    return ReplaceObjectRecorded(Self(), source, fresh);
 }
 
 } // namespace Geometry

@@ -56,44 +56,44 @@ void OrientByFrankfurtPlane(Geometry& scene, size_t pairFirst)
 
 } // namespace
 
-void Geometry::OrientByFrankfurtPlaneFirstMethod()
+void SceneStudyMembers::OrientByFrankfurtPlaneFirstMethod()
 {
-    OrientByFrankfurtPlane(*this, 1);
+    OrientByFrankfurtPlane(Self(), 1);
 }
 
-void Geometry::OrientByFrankfurtPlaneSecondMethod()
+void SceneStudyMembers::OrientByFrankfurtPlaneSecondMethod()
 {
-    OrientByFrankfurtPlane(*this, 0);
+    OrientByFrankfurtPlane(Self(), 0);
 }
 
-void Geometry::SetOrientationFromFrame(const Math::Point& origin, const Math::Vector& m,
-                                       const Math::Vector& n)
+void SceneStudyMembers::SetOrientationFromFrame(const Math::Point& origin, const Math::Vector& m,
+                                                const Math::Vector& n)
 {
-    SetSceneOrientation(origin, m, n);
+    Self().SetSceneOrientation(origin, m, n);
 }
 
-void Geometry::CancelPickingFrankfurtPoints()
+void SceneStudyMembers::CancelPickingFrankfurtPoints()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set) {
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
         History::HistoryManager::Instance().AddSet(set);
     }
-    parameters.pickedPoints.clear();
-    parameters.toolMode = 0;
-    Modified();
-    Changed2();
-    Changed1();
+    Self().parameters.pickedPoints.clear();
+    Self().parameters.toolMode = 0;
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetSurgicalGuideSets(const std::vector<uint32_t>& lowerJaw,
-                                    const std::vector<uint32_t>& beforeTreatment,
-                                    const std::vector<uint32_t>& afterTreatment)
+void SceneStudyMembers::SetSurgicalGuideSets(const std::vector<uint32_t>& lowerJaw,
+                                             const std::vector<uint32_t>& beforeTreatment,
+                                             const std::vector<uint32_t>& afterTreatment)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    for (GeometryGroup* group : groups) {
+    for (GeometryGroup* group : Self().groups) {
         if (!group)
             continue;
         const uint32_t id = uint32_t(group->GetId());
@@ -101,7 +101,7 @@ void Geometry::SetSurgicalGuideSets(const std::vector<uint32_t>& lowerJaw,
         group->SetBeforeTreatment(Contains(beforeTreatment, id), set);
         group->SetAfterTreatment(Contains(afterTreatment, id), set);
     }
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object || object->IsInGroup())
             continue;
         const uint32_t id = uint32_t(object->GetType());
@@ -114,9 +114,9 @@ void Geometry::SetSurgicalGuideSets(const std::vector<uint32_t>& lowerJaw,
         return;
     }
     History::HistoryManager::Instance().AddSet(set);
-    Modified();
-    Changed1();
-    Changed2();
+    Self().Modified();
+    Self().Changed1();
+    Self().Changed2();
 }
 
 } // namespace Geometry

@@ -325,40 +325,40 @@ std::vector<GeometryObject*> CutTargets(const Geometry& scene)
 
 } // namespace
 
-bool Geometry::ThreadCutObjects()
+bool SceneJobsMembers::ThreadCutObjects()
 {
     outlineCutResults.clear();
     // A plane cut brings its own outline; the cut that keeps the inside of the outline takes
     // away what lies around it.
     const std::vector<Math::Point> outline =
-        surgeryCutOutline.empty() ? parameters.viewLinePoints : surgeryCutOutline;
+        surgeryCutOutline.empty() ? Self().parameters.viewLinePoints : surgeryCutOutline;
     const bool keepInside = surgeryCutKeepInside;
     if (outline.size() < 3)
         return false;
-    const std::vector<GeometryObject*> targets = CutTargets(*this);
+    const std::vector<GeometryObject*> targets = CutTargets(Self());
     if (targets.empty())
         return false;
 
     bool ok = true;
-    const GeometryObjectIndirectMatrix indirect(this, 255);
+    const GeometryObjectIndirectMatrix indirect(&Self(), 255);
     for (GeometryObject* object : targets) {
         // The outline was drawn over the objects as the views place them.
         Math::Matrix placement = indirect.GetObjectMatrix(object);
-        placement.Multiply(GetSceneMatrix());
+        placement.Multiply(Self().GetSceneMatrix());
         placement.Multiply(object->GetCurrentMatrix());
         Math::Matrix toObject = placement;
         if (!toObject.Invert()) {
             ok = false;
             break;
         }
-        std::unique_ptr<GeometryObject> copy(new (std::nothrow) GeometryObject(this, false));
+        std::unique_ptr<GeometryObject> copy(new (std::nothrow) GeometryObject(&Self(), false));
         if (!copy || !copy->CopyMesh(object, 0)) {
             ok = false;
             break;
         }
         // Nothing would be left of it: that is no cut. Kept whole by the outline, it has
         // nothing around the outline to lose.
-        if (LiesInsidePrism(*object, placement, outline, parameters.viewLinePoint)) {
+        if (LiesInsidePrism(*object, placement, outline, Self().parameters.viewLinePoint)) {
             if (keepInside)
                 continue;
             ok = false;
@@ -373,9 +373,9 @@ bool Geometry::ThreadCutObjects()
             TurnOver(*copy);
         const double volumeBefore = StoredVolume(*copy);
         std::unique_ptr<GeometryObject> prism(
-            keepInside
-                ? MakeOutsideShell(this, *object, placement, outline, parameters.viewLinePoint, toObject)
-                : MakeOutlinePrism(this, outline, parameters.viewLinePoint, toObject));
+            keepInside ? MakeOutsideShell(&Self(), *object, placement, outline,
+                                          Self().parameters.viewLinePoint, toObject)
+                       : MakeOutlinePrism(&Self(), outline, Self().parameters.viewLinePoint, toObject));
         if (!prism) {
             ok = false;
             break;
@@ -383,7 +383,7 @@ bool Geometry::ThreadCutObjects()
         // The mirrored frame of a mirrored object turns the prism inside out: turn it back.
         if (!keepInside && StoredVolume(*prism) > 0.0)
             TurnOver(*prism);
-        GeometryJobBoolean boolean(this, 1.1920928955078125e-07);
+        GeometryJobBoolean boolean(&Self(), 1.1920928955078125e-07);
         boolean.placeOperands = false;
         boolean.SetOperands(copy.get(), prism.get(), GeometryJobBoolean::Subtraction);
         boolean.Run(nullptr, std::wstring());

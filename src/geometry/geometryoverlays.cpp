@@ -135,7 +135,8 @@ void AxisColour(int axis, float alpha)
 
 } // namespace
 
-void Geometry::OGLRenderLabel(const Math::Point* p, const wchar_t* text, int colour, int mode, float scale)
+void SceneDrawingMembers::OGLRenderLabel(const Math::Point* p, const wchar_t* text, int colour, int mode,
+                                         float scale)
 {
     if (!p)
         return;
@@ -167,24 +168,24 @@ void Geometry::OGLRenderLabel(const Math::Point* p, const wchar_t* text, int col
         float size = float(QGuiApplication::font().pointSizeF());
         if (scale > 2.220446e-16f)
             size *= scale;
-        NotifyLabel(float(device.x), float(device.y), std::wstring(text ? text : L""), colour, size);
+        Self().NotifyLabel(float(device.x), float(device.y), std::wstring(text ? text : L""), colour, size);
     }
     glPopMatrix();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Geometry::OGLRenderToolPoints(const Math::Matrix&)
+void SceneDrawingMembers::OGLRenderToolPoints(const Math::Matrix&)
 {
     // The orientation points are kept on their objects: each is drawn where its object
     // stands now (a point off every object keeps its scene position).
-    const std::vector<Math::GeometryObjectPoint>& points = parameters.pickedPoints;
+    const std::vector<Math::GeometryObjectPoint>& points = Self().parameters.pickedPoints;
     if (points.empty())
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
     int k = 0;
     for (const Math::GeometryObjectPoint& picked : points) {
         ++k;
-        const Math::Point p = picked.point.Transform(GetGeometryObjectMatrix(picked.typeCode));
+        const Math::Point p = picked.point.Transform(Self().GetGeometryObjectMatrix(picked.typeCode));
         glDisable(GL_LIGHTING);
         glLineWidth(2.0f);
         Cross(p, 5.0f);
@@ -262,38 +263,38 @@ void DrawRegistrationPoints(Geometry& scene, const std::vector<std::pair<bool, M
 
 } // namespace
 
-void Geometry::OGLRenderRegistrationModelPoints()
+void SceneDrawingMembers::OGLRenderRegistrationModelPoints()
 {
     std::vector<std::pair<bool, Math::Point>> points;
-    for (const Math::GeometryObjectPoint& picked : parameters.registrationPoints) {
+    for (const Math::GeometryObjectPoint& picked : Self().parameters.registrationPoints) {
         Math::Point p;
-        const bool exists = TransformGeometryObjectPoint(picked, &p);
+        const bool exists = Self().TransformGeometryObjectPoint(picked, &p);
         points.emplace_back(exists, p);
     }
     if (points.empty())
         return;
     const float red[3] = {1.0f, 0.0f, 0.0f};
-    DrawRegistrationPoints(*this, points, red, 0xFF0000, "registration model point");
+    DrawRegistrationPoints(Self(), points, red, 0xFF0000, "registration model point");
 }
 
-void Geometry::OGLRenderRegistrationVolumePoints()
+void SceneDrawingMembers::OGLRenderRegistrationVolumePoints()
 {
     std::vector<std::pair<bool, Math::Point>> points;
-    for (const Math::Point& p : parameters.registrationCounterparts)
+    for (const Math::Point& p : Self().parameters.registrationCounterparts)
         points.emplace_back(true, p);
     if (points.empty())
         return;
     const float green[3] = {0.0f, 1.0f, 0.0f};
-    DrawRegistrationPoints(*this, points, green, 0x00FF00, "registration volume point");
+    DrawRegistrationPoints(Self(), points, green, 0x00FF00, "registration volume point");
 }
 
-void Geometry::OGLRenderCurve()
+void SceneDrawingMembers::OGLRenderCurve()
 {
-    const std::vector<Math::Point>& P = parameters.viewLinePoints;
+    const std::vector<Math::Point>& P = Self().parameters.viewLinePoints;
     const std::size_t n = P.size();
     if (n == 0)
         return;
-    const Math::Point V = parameters.viewLinePoint;
+    const Math::Point V = Self().parameters.viewLinePoint;
     const float curve[4] = {1.0f, 0.59f, 0.31f, 1.0f};
     const int labelColour = 0xFF9048;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
@@ -324,7 +325,7 @@ void Geometry::OGLRenderCurve()
         glLineWidth(1.0f);
         RecordDraw("curve centre", nullptr, {C.x, C.y, C.z});
 
-        const SceneMouseState& s = mouseState;
+        const SceneMouseState& s = Self().mouseState;
         const int axis = s.curveRotationAxis;
         if (s.curveRotating && (axis == 8 || axis == 16 || axis == 32)) {
             const double start = s.curveStartAngle;
@@ -411,7 +412,7 @@ void Geometry::OGLRenderCurve()
             M = (P[0] + P[1]) * 0.5f;
             u = Math::Vector(P[0].x - P[1].x, P[0].y - P[1].y, P[0].z - P[1].z);
         } else {
-            const Math::Matrix& scene = GetSceneMatrix();
+            const Math::Matrix& scene = Self().GetSceneMatrix();
             Math::Point z = Math::Point(0.0f, 0.0f, 1.0f).Transform(scene) -
                             Math::Point(0.0f, 0.0f, 0.0f).Transform(scene);
             z.Normalize();
@@ -447,17 +448,17 @@ void Geometry::OGLRenderCurve()
     glPopAttrib();
 }
 
-void Geometry::OGLRenderArticulator(const Math::Matrix&)
+void SceneDrawingMembers::OGLRenderArticulator(const Math::Matrix&)
 {
-    if (!articulatorShown)
+    if (!Self().articulatorShown)
         return;
-    Math::Matrix inverse = GetSceneMatrix();
+    Math::Matrix inverse = Self().GetSceneMatrix();
     if (!inverse.Invert())
         return;
-    const bool recording = GetZebrisData() != nullptr;
+    const bool recording = Self().GetZebrisData() != nullptr;
     const int count = recording ? 3 : 2;
-    const Math::Point stored[3] = {parameters.rightCondylePoint, parameters.leftCondylePoint,
-                                   parameters.incisalPoint};
+    const Math::Point stored[3] = {Self().parameters.rightCondylePoint, Self().parameters.leftCondylePoint,
+                                   Self().parameters.incisalPoint};
     Math::Point points[3];
     for (int i = 0; i < count; ++i)
         points[i] = stored[i].Transform(inverse);
@@ -466,10 +467,10 @@ void Geometry::OGLRenderArticulator(const Math::Matrix&)
     glDisable(GL_LIGHTING);
     glPushMatrix();
     for (int i = 0; i < count; ++i) {
-        OGLRenderAxesMarker(points[i].x, points[i].y, points[i].z, 20.0f, 0.5f, 1.5f);
+        Self().OGLRenderAxesMarker(points[i].x, points[i].y, points[i].z, 20.0f, 0.5f, 1.5f);
         RecordDraw("articulator marker", nullptr, {double(i), points[i].x, points[i].y, points[i].z});
     }
-    glMultMatrixd(GetSceneMatrix().Data());
+    glMultMatrixd(Self().GetSceneMatrix().Data());
     Colour(0.0f, 1.0f, 1.0f, 1.0f);
     for (int i = 0; i < count; ++i)
         Cross(points[i], 5.0f);
@@ -496,7 +497,8 @@ void Geometry::OGLRenderArticulator(const Math::Matrix&)
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
     Colour(0.0f, 1.0f, 1.0f, 1.0f);
-    const float angles[2] = {parameters.rightCondyleEminenceAngle, parameters.leftCondyleEminenceAngle};
+    const float angles[2] = {Self().parameters.rightCondyleEminenceAngle,
+                             Self().parameters.leftCondyleEminenceAngle};
     glBegin(GL_LINES);
     for (int i = 0; i < 2; ++i) {
         const double theta = double(angles[i]) * kOverlayPi / 180.0;
@@ -511,7 +513,7 @@ void Geometry::OGLRenderArticulator(const Math::Matrix&)
     const char* names[3] = {QT_TRANSLATE_NOOP("Geometry", "Right Condyle"),
                             QT_TRANSLATE_NOOP("Geometry", "Left Condyle"),
                             QT_TRANSLATE_NOOP("Geometry", "Incisal Point")};
-    const SceneMouseState& s = mouseState;
+    const SceneMouseState& s = Self().mouseState;
     for (int i = 0; i < count; ++i) {
         std::wstring label = Translated(names[i]);
         if (s.articulatorAccumulating && s.dragIndex == i) {
@@ -525,19 +527,19 @@ void Geometry::OGLRenderArticulator(const Math::Matrix&)
     glPopAttrib();
 }
 
-void Geometry::OGLRenderCuttingPlane()
+void SceneDrawingMembers::OGLRenderCuttingPlane()
 {
-    const std::vector<Math::Point>& points = parameters.planePoints;
+    const std::vector<Math::Point>& points = Self().parameters.planePoints;
     if (points.size() < 3)
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
     glPointSize(3.0f);
     glDisable(GL_LIGHTING);
-    Math::Matrix inverse = GetSceneMatrix();
+    Math::Matrix inverse = Self().GetSceneMatrix();
     if (inverse.Invert()) {
         for (int i = 0; i < 3; ++i) {
             const Math::Point p = points[std::size_t(i)].Transform(inverse);
-            OGLRenderAxesMarker(p.x, p.y, p.z, 20.0f, 0.5f, 1.5f);
+            Self().OGLRenderAxesMarker(p.x, p.y, p.z, 20.0f, 0.5f, 1.5f);
         }
     }
     Colour(0.0f, 1.0f, 1.0f, 1.0f);
@@ -554,8 +556,8 @@ void Geometry::OGLRenderCuttingPlane()
     if (points.size() >= 7) {
         glEnable(GL_LIGHTING);
         const Math::Vector n = PlaneNormal(points[0], points[1], points[2]);
-        const float front = parameters.planeValue1;
-        const float back = parameters.planeValue2;
+        const float front = Self().parameters.planeValue1;
+        const float back = Self().parameters.planeValue2;
         Math::Point f[4];
         Math::Point b[4];
         for (int i = 0; i < 4; ++i) {
@@ -593,23 +595,23 @@ void Geometry::OGLRenderCuttingPlane()
     glPopAttrib();
 }
 
-void Geometry::OGLRenderPairValueLabels()
+void SceneDrawingMembers::OGLRenderPairValueLabels()
 {
-    if (!curvesShown || !(setupCurvesShown || curvesGlobalScope))
+    if (!Self().curvesShown || !(Self().setupCurvesShown || Self().curvesGlobalScope))
         return;
-    const GeometryParameters::InterproximalContacts& contacts = parameters.interproximalContacts;
+    const GeometryParameters::InterproximalContacts& contacts = Self().parameters.interproximalContacts;
     // An object is shown only with its whole group chain shown.
     auto shown = [this](GeometryObject* object) {
         if (!object || !object->IsVisible())
             return false;
         if (!object->IsInGroup())
             return true;
-        const GeometryGroup* group = FindGeometryGroup(GetRootGroupId(object));
+        const GeometryGroup* group = Self().FindGeometryGroup(Self().GetRootGroupId(object));
         return group && group->IsVisible();
     };
     for (const auto& entry : contacts.contactsByPair) {
-        if (!shown(GetGeometryObjectOfType(entry.first.first)) ||
-            !shown(GetGeometryObjectOfType(entry.first.second)))
+        if (!shown(Self().GetGeometryObjectOfType(entry.first.first)) ||
+            !shown(Self().GetGeometryObjectOfType(entry.first.second)))
             continue;
         const int index = entry.second;
         if (index < 0 || std::size_t(index) >= contacts.contacts.size())
@@ -622,7 +624,7 @@ void Geometry::OGLRenderPairValueLabels()
     }
 }
 
-void Geometry::OGLRenderOcclusionLegend(int x, int y)
+void SceneDrawingMembers::OGLRenderOcclusionLegend(int x, int y)
 {
     // The distribution of the contact distances, coloured like the occlusion map, from
     // -0.5 mm in steps of 0.01 mm.
@@ -643,8 +645,8 @@ void Geometry::OGLRenderOcclusionLegend(int x, int y)
         while (i > band->last)
             ++band;
         Colour(band->r / 255.0f, band->g / 255.0f, band->b / 255.0f, 1.0f);
-        glVertex2i(x + i, y + occlusionHistogram[i] / 2);
-        glVertex2i(x + i + 1, y + occlusionHistogram[i + 1] / 2);
+        glVertex2i(x + i, y + Self().occlusionHistogram[i] / 2);
+        glVertex2i(x + i + 1, y + Self().occlusionHistogram[i + 1] / 2);
     }
     glEnd();
 
@@ -676,10 +678,10 @@ void Geometry::OGLRenderOcclusionLegend(int x, int y)
     RecordDraw("occlusion legend", nullptr, {double(x), double(y)});
 
     const float size = float(QGuiApplication::font().pointSizeF());
-    NotifyPixelLabel(x - 12, y - 13, L"-0,5 mm", 0xFFFFFF, size);
-    NotifyPixelLabel(x + 191, y - 13, L"1,5 mm", 0xFFFFFF, size);
-    NotifyPixelLabel(x + 25, y + 96, L"100", 0xFFFFFF, size);
-    NotifyPixelLabel(x + 30, y + 46, L"50", 0xFFFFFF, size);
+    Self().NotifyPixelLabel(x - 12, y - 13, L"-0,5 mm", 0xFFFFFF, size);
+    Self().NotifyPixelLabel(x + 191, y - 13, L"1,5 mm", 0xFFFFFF, size);
+    Self().NotifyPixelLabel(x + 25, y + 96, L"100", 0xFFFFFF, size);
+    Self().NotifyPixelLabel(x + 30, y + 46, L"50", 0xFFFFFF, size);
 }
 
 } // namespace Geometry

@@ -53,148 +53,148 @@ void SetStepLimit(Geometry& scene, int index, float value, bool undoable)
 
 } // namespace
 
-void Geometry::SetRotationAroundCondyles(float degrees, bool undoable)
+void SceneSettersMembers::SetRotationAroundCondyles(float degrees, bool undoable)
 {
-    SetArticulatorValue(*this, &GeometryParameters::rotationAroundCondyles, degrees, undoable);
+    SetArticulatorValue(Self(), &GeometryParameters::rotationAroundCondyles, degrees, undoable);
 }
 
-void Geometry::SetRotationAroundLeftCondyle(float degrees, bool undoable)
+void SceneSettersMembers::SetRotationAroundLeftCondyle(float degrees, bool undoable)
 {
-    SetArticulatorValue(*this, &GeometryParameters::rotationAroundLeftCondyle, degrees, undoable);
+    SetArticulatorValue(Self(), &GeometryParameters::rotationAroundLeftCondyle, degrees, undoable);
 }
 
-void Geometry::SetRotationAroundRightCondyle(float degrees, bool undoable)
+void SceneSettersMembers::SetRotationAroundRightCondyle(float degrees, bool undoable)
 {
-    SetArticulatorValue(*this, &GeometryParameters::rotationAroundRightCondyle, degrees, undoable);
+    SetArticulatorValue(Self(), &GeometryParameters::rotationAroundRightCondyle, degrees, undoable);
 }
 
-void Geometry::SetRightCondyleEminenceAngle(float degrees, bool undoable)
+void SceneSettersMembers::SetRightCondyleEminenceAngle(float degrees, bool undoable)
 {
-    SetArticulatorValue(*this, &GeometryParameters::rightCondyleEminenceAngle, degrees, undoable);
+    SetArticulatorValue(Self(), &GeometryParameters::rightCondyleEminenceAngle, degrees, undoable);
 }
 
-void Geometry::SetMaxStepDeviation(float millimetres, bool undoable)
+void SceneSettersMembers::SetMaxStepDeviation(float millimetres, bool undoable)
 {
-    SetStepLimit(*this, 0, millimetres, undoable);
+    SetStepLimit(Self(), 0, millimetres, undoable);
 }
 
-void Geometry::SetMaxStepRotation(float degrees, bool undoable)
+void SceneSettersMembers::SetMaxStepRotation(float degrees, bool undoable)
 {
-    SetStepLimit(*this, 1, degrees, undoable);
+    SetStepLimit(Self(), 1, degrees, undoable);
 }
 
-void Geometry::SimulateSoftTissueMovement(bool on)
+void SceneSettersMembers::SimulateSoftTissueMovement(bool on)
 {
-    if (parameters.simulateSoftTissueMovement == on)
+    if (Self().parameters.simulateSoftTissueMovement == on)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     // The snapshot goes in before the switch changes, so that undo brings back the switch
     // together with the meshes.
-    AddSceneSnapshot(this, set);
-    parameters.simulateSoftTissueMovement = on;
+    AddSceneSnapshot(&Self(), set);
+    Self().parameters.simulateSoftTissueMovement = on;
     if (on) {
-        CalculateSoftTissueMovement(true, true, set, true);
+        Self().CalculateSoftTissueMovement(true, true, set, true);
     } else {
         // Without offsets the gingiva meshes are their own shape again.
         const std::map<int32_t, OffsetControl> none;
         for (int32_t code : {kUpperGingivaType, kLowerGingivaType})
-            if (GeometryObject* gingiva = GetGeometryObjectOfType(code))
+            if (GeometryObject* gingiva = Self().GetGeometryObjectOfType(code))
                 gingiva->SetVertexOffsets(none, set, set != nullptr);
     }
     History::HistoryManager::Instance().AddSet(set);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetDrillGuidePanelVisible(bool visible)
+void SceneSettersMembers::SetDrillGuidePanelVisible(bool visible)
 {
     drillGuideTabVisible = visible ? 1 : 0;
     // The drill guide's points are picked only while its panel is shown: the panel's flag
     // is the point-picking flag that admits the plane points and then the outline points.
-    pointPickingFlag = drillGuideTabVisible;
-    Changed2();
-    Changed1();
+    Self().pointPickingFlag = drillGuideTabVisible;
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetObjectsMoveEnabled(bool on)
+void SceneSettersMembers::SetObjectsMoveEnabled(bool on)
 {
     const uint8_t value = on ? 1 : 0;
-    if (objectsMoveEnabled == value)
+    if (Self().objectsMoveEnabled == value)
         return;
-    objectsMoveEnabled = value;
+    Self().objectsMoveEnabled = value;
     // The manipulator's arrows are drawn exactly while they can be grabbed.
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetImplantsPanelShown(bool shown)
+void SceneSettersMembers::SetImplantsPanelShown(bool shown)
 {
     // Once the study has shown its implants panel the implants stay drawn.
     implantsTabVisible = 1;
     // Showing the panel is what lets the selected implant be dragged in the views (the
     // settings' switch still decides whether implants move there at all).
     if (shown)
-        implantsMoveEnabled = 1;
-    Changed2();
-    Changed1();
+        Self().implantsMoveEnabled = 1;
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ShowMeasurementsTab(bool measurements, bool analyses)
+void SceneSettersMembers::ShowMeasurementsTab(bool measurements, bool analyses)
 {
     const uint8_t first = measurements ? 1 : 0;
     const uint8_t second = analyses ? 1 : 0;
     // The views prompt for measurement and macro points by these.
-    measurementPicking = measurements;
-    macroMeasurementPicking = analyses;
-    if (measurementsTabVisible == first && measurementsTabVisible2 == second)
+    Self().measurementPicking = measurements;
+    Self().macroMeasurementPicking = analyses;
+    if (Self().measurementsTabVisible == first && Self().measurementsTabVisible2 == second)
         return;
-    measurementsTabVisible = first;
-    measurementsTabVisible2 = second;
-    Changed2();
-    Changed1();
+    Self().measurementsTabVisible = first;
+    Self().measurementsTabVisible2 = second;
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ShowNotesTab(bool shown)
+void SceneSettersMembers::ShowNotesTab(bool shown)
 {
     const uint8_t value = shown ? 1 : 0;
-    if (notesTabVisible == value)
+    if (Self().notesTabVisible == value)
         return;
-    notesTabVisible = value;
+    Self().notesTabVisible = value;
     // The painted note regions colour the meshes only while the panel is open.
-    UpdateVertexBuffers(1);
-    Changed2();
-    Changed1();
+    Self().UpdateVertexBuffers(1);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ShowSetupTab(bool shown)
+void SceneSettersMembers::ShowSetupTab(bool shown)
 {
     const uint8_t value = shown ? 1 : 0;
-    if (setupTabVisible == value)
+    if (Self().setupTabVisible == value)
         return;
-    setupTabVisible = value;
-    Changed0();
-    Changed1();
+    Self().setupTabVisible = value;
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::ShowAnalysisTab(bool shown)
+void SceneSettersMembers::ShowAnalysisTab(bool shown)
 {
     const uint8_t value = shown ? 1 : 0;
-    if (analysisTabVisible == value)
+    if (Self().analysisTabVisible == value)
         return;
-    analysisTabVisible = value;
-    Changed0();
-    Changed1();
+    Self().analysisTabVisible = value;
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::ShowArticulatorTab(bool shown)
+void SceneSettersMembers::ShowArticulatorTab(bool shown)
 {
     const uint8_t value = shown ? 1 : 0;
     if (articulatorShown == value)
         return;
     articulatorShown = value;
-    articulatorMatricesDirty = 1;
-    Changed0();
-    Changed1();
+    Self().articulatorMatricesDirty = 1;
+    Self().Changed0();
+    Self().Changed1();
 }
 
 } // namespace Geometry

@@ -229,29 +229,29 @@ void RecordSceneStep(Geometry* scene)
 
 } // namespace
 
-bool Geometry::IsTypeInRange(int code, int first, int last)
+bool ScenePickingMembers::IsTypeInRange(int code, int first, int last)
 {
     if (last == GeometryObjectTypes::GetMaxType())
         return code >= first || (first <= 0 && code < 0);
     return code >= first && code <= last;
 }
 
-bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
-                                       Math::GeometryObjectPoint* out, int firstType, int lastType)
+bool ScenePickingMembers::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
+                                                  Math::GeometryObjectPoint* out, int firstType, int lastType)
 {
-    if (!out || !pickingAllowed)
+    if (!out || !Self().pickingAllowed)
         return false;
     // While these panels are open the clicks belong to their own items.
-    if (motionTabVisible || ipaTabVisible || archesTabVisible)
+    if (Self().motionTabVisible || Self().ipaTabVisible || Self().archesTabVisible)
         return false;
-    if (bracketsShown && contourTabVisible)
+    if (Self().bracketsShown && Self().contourTabVisible)
         return false;
 
     float best = kFarthestPick;
     Math::GeometryObjectPoint hit;
-    bool found = PickNearestMeshPoint(*this, x, y, view, firstType, lastType, &best, &hit);
+    bool found = PickNearestMeshPoint(Self(), x, y, view, firstType, lastType, &best, &hit);
     // A point of the parts' items (the analyses' points) nearer than every mesh wins.
-    for (const auto& part : sceneParts)
+    for (const auto& part : Self().sceneParts)
         if (part->PickNearerPoint(x, y, view, &best, &hit))
             found = true;
     if (!found)
@@ -260,69 +260,71 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     return true;
 }
 
-bool Geometry::IsPointPickable(const Math::Point& point, const Math::Matrix& view) const
+bool ScenePickingMembers::IsPointPickable(const Math::Point& point, const Math::Matrix& view) const
 {
-    return SectionFilter(*this, view).Accepts(point);
+    return SectionFilter(Self(), view).Accepts(point);
 }
 
-bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out)
+bool ScenePickingMembers::PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out)
 {
     if (!IsPointPickingActive())
         return false;
-    const int mode = parameters.toolMode;
+    const int mode = Self().parameters.toolMode;
 
     // A part that places its own points on the models (the tracing's tooth landmarks).
-    for (const auto& part : sceneParts)
+    for (const auto& part : Self().sceneParts)
         if (part->OwnsAdditionalPoint(mode))
             return part->PickAdditionalPoint(x, y, view, out);
 
     // The drill-guide outline lies on the plane of the first three points.
-    const DrillGuideSettings& guide = parameters.drillGuideSettings;
-    if (pointPickingFlag && mode == 26 && guide.points.size() >= 3) {
+    const DrillGuideSettings& guide = Self().parameters.drillGuideSettings;
+    if (Self().pointPickingFlag && mode == 26 && guide.points.size() >= 3) {
         if (PickOnGuidePlane(guide, x, y, view, out))
             return true;
     }
 
-    if (mode == 33 || mode == 34 || IsXRayPictureShown(*this)) {
+    if (mode == 33 || mode == 34 || IsXRayPictureShown(Self())) {
         // The picture's cephalometric action is done inside; no point comes back.
         Math::GeometryObjectPoint onPicture;
-        PickXRayPoint(x, y, view, &onPicture, false, false);
+        Self().PickXRayPoint(x, y, view, &onPicture, false, false);
     }
     return false;
 }
 
-std::function<bool(const Math::Point&)> Geometry::GetSectionPickFilter(const Math::Matrix& view) const
+std::function<bool(const Math::Point&)>
+ScenePickingMembers::GetSectionPickFilter(const Math::Matrix& view) const
 {
-    auto section = std::make_shared<SectionFilter>(*this, view);
+    auto section = std::make_shared<SectionFilter>(Self(), view);
     if (!section->AsCallable())
         return nullptr;
     return [section](const Math::Point& p) { return section->Accepts(p); };
 }
 
-bool Geometry::PickNearestMesh(float x, float y, const Math::Matrix& view, float* best,
-                               Math::GeometryObjectPoint* out) const
+bool ScenePickingMembers::PickNearestMesh(float x, float y, const Math::Matrix& view, float* best,
+                                          Math::GeometryObjectPoint* out) const
 {
-    return PickNearestMeshPoint(*this, x, y, view, 0, GeometryObjectTypes::GetMaxType(), best, out);
+    return PickNearestMeshPoint(Self(), x, y, view, 0, GeometryObjectTypes::GetMaxType(), best, out);
 }
 
-Math::Matrix Geometry::GetGeometryObjectMatrix(int code) const
+Math::Matrix ScenePickingMembers::GetGeometryObjectMatrix(int code) const
 {
     Math::Matrix m;
     if (code == GeometryObjectTypes::GetNoType())
         return m;
-    const GeometryObject* object = GetGeometryObjectOfType(code);
+    const GeometryObject* object = Self().GetGeometryObjectOfType(code);
     if (!object)
         return m;
-    m = GeometryObjectIndirectMatrix(const_cast<Geometry*>(this), 255)
+    m = GeometryObjectIndirectMatrix(const_cast<Geometry*>(&Self()), 255)
             .GetObjectMatrix(const_cast<GeometryObject*>(object));
-    m.Multiply(parameters.sceneMatrix);
+    m.Multiply(Self().parameters.sceneMatrix);
     m.Multiply(object->GetCurrentMatrix());
     return m;
 }
 
-bool Geometry::TransformGeometryObjectPoint(const Math::GeometryObjectPoint& point, Math::Point* out) const
+bool ScenePickingMembers::TransformGeometryObjectPoint(const Math::GeometryObjectPoint& point,
+                                                       Math::Point* out) const
 {
-    if (!out || !GetGeometryObjectOfType(point.typeCode))
+    if (!out || !Self().GetGeometryObjectOfType(point.typeCode))
         return false;
     *out = point.point.Transform(GetGeometryObjectMatrix(point.typeCode));
     return true;
@@ -330,22 +332,23 @@ bool Geometry::TransformGeometryObjectPoint(const Math::GeometryObjectPoint& poi
 
 // ---------------------------------------------------------------- X-ray picture
 
-bool Geometry::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
-                                    Math::GeometryObjectPoint* out, bool boundsCheck)
+bool SceneCephalometryMembers::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
+                                                    Math::GeometryObjectPoint* out, bool boundsCheck)
 {
-    if (!IsXRayPictureShown(*this))
+    if (!IsXRayPictureShown(Self()))
         return false;
     // The picture is kept in its own plane and drawn turned by 90 degrees about z.
     Math::Matrix sceneView = view;
-    sceneView.Multiply(parameters.sceneMatrix);
+    sceneView.Multiply(Self().parameters.sceneMatrix);
     Math::Matrix toDevice = sceneView;
     toDevice.RotateZ(90.0f);
     Math::Matrix back = sceneView;
     if (!back.Invert())
         return false;
     // A rectangle: the fourth corner completes the three kept ones.
-    const Math::Point corners[4] = {xRayPictureCorners[0], xRayPictureCorners[1], xRayPictureCorners[2],
-                                    xRayPictureCorners[1] + xRayPictureCorners[2] - xRayPictureCorners[0]};
+    const Math::Point corners[4] = {
+        Self().xRayPictureCorners[0], Self().xRayPictureCorners[1], Self().xRayPictureCorners[2],
+        Self().xRayPictureCorners[1] + Self().xRayPictureCorners[2] - Self().xRayPictureCorners[0]};
     Math::Point device[4];
     for (int i = 0; i < 4; ++i)
         device[i] = corners[i].Transform(toDevice);
@@ -406,8 +409,8 @@ bool Geometry::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
     return true;
 }
 
-bool Geometry::PickXRayPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
-                             bool elementTest, bool drag)
+bool SceneCephalometryMembers::PickXRayPoint(float x, float y, const Math::Matrix& view,
+                                             Math::GeometryObjectPoint* out, bool elementTest, bool drag)
 {
     Math::GeometryObjectPoint hit;
     if (!PickXRayPicturePoint(x, y, view, &hit, true))
@@ -418,26 +421,26 @@ bool Geometry::PickXRayPoint(float x, float y, const Math::Matrix& view, Math::G
     if (drag)
         return true;
     // The tracing on the picture does the tool mode's action.
-    for (const auto& part : sceneParts)
+    for (const auto& part : Self().sceneParts)
         part->TakeXRayPoint(hit, elementTest);
     return true;
 }
 
 // ---------------------------------------------------------------- mode tests
 
-bool Geometry::IsCurrentModeComplete() const
+bool ScenePickingMembers::IsCurrentModeComplete() const
 {
-    const int mode = parameters.toolMode;
+    const int mode = Self().parameters.toolMode;
     // A started wafer outline takes the picks while no tool runs.
-    if (mode == 0 && waferPicking && !HasWafer())
+    if (mode == 0 && Self().waferPicking && !Self().HasWafer())
         return true;
     // The modes of the parts' tools: ready while the part's panel is open.
-    for (const auto& part : sceneParts)
+    for (const auto& part : Self().sceneParts)
         if (part->OwnsToolMode(mode))
             return part->IsToolModeReady(mode);
     switch (mode) {
     case 1:
-        return !parameters.viewLinePoints.empty();
+        return !Self().parameters.viewLinePoints.empty();
     case 2:
     case 3:
     case 4:
@@ -446,13 +449,13 @@ bool Geometry::IsCurrentModeComplete() const
         return true;
     case 19:
     case 23:
-        return setupTabVisible != 0;
+        return Self().setupTabVisible != 0;
     case 21:
-        return notesTabVisible != 0;
+        return Self().notesTabVisible != 0;
     case 26:
         // The drill-guide plane points; the outline points go through the additional
         // surface once the plane is there.
-        return drillGuideTabVisible != 0 && parameters.drillGuideSettings.points.size() < 3;
+        return Self().drillGuideTabVisible != 0 && Self().parameters.drillGuideSettings.points.size() < 3;
     case 27:
     case 30:
         // The objects panel's nerve and intraoral points: only its buttons enter and leave
@@ -463,32 +466,33 @@ bool Geometry::IsCurrentModeComplete() const
     }
 }
 
-bool Geometry::AcceptsVolumePoints() const
+bool ScenePickingMembers::AcceptsVolumePoints() const
 {
-    const int mode = parameters.toolMode;
+    const int mode = Self().parameters.toolMode;
     return (mode >= 2 && mode <= 4) || (mode >= 7 && mode <= 10);
 }
 
-bool Geometry::IsPointPickingActive() const
+bool ScenePickingMembers::IsPointPickingActive() const
 {
-    const int mode = parameters.toolMode;
-    if (pointPickingFlag != 0 && mode == 26 && parameters.drillGuideSettings.points.size() > 2)
+    const int mode = Self().parameters.toolMode;
+    if (Self().pointPickingFlag != 0 && mode == 26 && Self().parameters.drillGuideSettings.points.size() > 2)
         return true;
     if (mode >= 33 && mode <= 35)
         return true;
-    return cephalometryTabVisible != 0 || bracketToothMeasurementFlag != 0;
+    return Self().cephalometryTabVisible != 0 || Self().bracketToothMeasurementFlag != 0;
 }
 
-bool Geometry::IsPointEditingActive() const
+bool ScenePickingMembers::IsPointEditingActive() const
 {
     // The brush of the face selection, or a point edit a press has started.
-    return parameters.toolMode == 31 || pointDragCode != 0;
+    return Self().parameters.toolMode == 31 || pointDragCode != 0;
 }
 
-bool Geometry::AreObjectMovementsLocked() const
+bool ScenePickingMembers::AreObjectMovementsLocked() const
 {
     // The contour panel's restriction switch, with its option or the override.
-    return parameters.movementLock[0] && (parameters.movementLock[1] || movementRestrictionOverride != 0);
+    return Self().parameters.movementLock[0] &&
+           (Self().parameters.movementLock[1] || Self().movementRestrictionOverride != 0);
 }
 
 // ---------------------------------------------------------------- picked points handed in
@@ -570,13 +574,13 @@ bool FirstOutlinePoint(const Geometry& scene, const Math::Point& origin, const M
 
 } // namespace
 
-bool Geometry::AddViewLine(const Math::Point& origin, const Math::Vector& direction)
+bool ScenePickingMembers::AddViewLine(const Math::Point& origin, const Math::Vector& direction)
 {
-    if (parameters.toolMode != 1 || parameters.toolPoints.size() >= 3)
+    if (Self().parameters.toolMode != 1 || Self().parameters.toolPoints.size() >= 3)
         return false;
-    std::vector<Math::Point>& outline = parameters.viewLinePoints;
+    std::vector<Math::Point>& outline = Self().parameters.viewLinePoints;
     Math::Point p;
-    Math::Vector depth = AsVector(parameters.viewLinePoint);
+    Math::Vector depth = AsVector(Self().parameters.viewLinePoint);
     if (!outline.empty()) {
         Math::Plane plane;
         plane.SetPlaneFromPointAndNormal(outline.front(), depth);
@@ -587,7 +591,7 @@ bool Geometry::AddViewLine(const Math::Point& origin, const Math::Vector& direct
         if (std::fabs(along) < 1e-12)
             return false;
         p = plane.IntersectPlaneWithLine(origin, end);
-    } else if (!FirstOutlinePoint(*this, origin, direction, &p, &depth)) {
+    } else if (!FirstOutlinePoint(Self(), origin, direction, &p, &depth)) {
         return false;
     }
     const std::size_t n = outline.size();
@@ -603,35 +607,35 @@ bool Geometry::AddViewLine(const Math::Point& origin, const Math::Vector& direct
             if (CrossesBetween(first, p, depth, outline[k], outline[k + 1]))
                 return false;
     }
-    RecordSceneCommand(this);
+    RecordSceneCommand(&Self());
     if (outline.empty())
-        parameters.viewLinePoint = Math::Point(float(depth.x), float(depth.y), float(depth.z));
+        Self().parameters.viewLinePoint = Math::Point(float(depth.x), float(depth.y), float(depth.z));
     outline.push_back(p);
-    Changed0();
-    Changed1();
+    Self().Changed0();
+    Self().Changed1();
     return true;
 }
 
-bool Geometry::AddViewPoint(const Math::Point& volumePoint)
+bool ScenePickingMembers::AddViewPoint(const Math::Point& volumePoint)
 {
     Math::GeometryObjectPoint point;
     point.point = volumePoint;
     point.typeCode = GeometryObjectTypes::GetNoType();
     point.faceIndex = 0;
-    switch (parameters.toolMode) {
+    switch (Self().parameters.toolMode) {
     case 2:
-        return AddOrientationPoint(point);
+        return Self().AddOrientationPoint(point);
     case 3:
     case 4:
-        return AddCondylePoint(volumePoint);
+        return Self().AddCondylePoint(volumePoint);
     case 7:
-        return AddPointToPointMeasurement(point);
+        return Self().AddPointToPointMeasurement(point);
     case 8:
-        return AddSegmentMeasurement(point);
+        return Self().AddSegmentMeasurement(point);
     case 9:
-        return AddSegmentAreaMeasurement(point);
+        return Self().AddSegmentAreaMeasurement(point);
     case 10:
-        return AddAngleMeasurement(point);
+        return Self().AddAngleMeasurement(point);
     default:
         return false;
     }
@@ -657,48 +661,48 @@ bool AddDrillGuidePlanePoint(Geometry& scene, const Math::GeometryObjectPoint& p
 
 } // namespace
 
-bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
+bool ScenePickingMembers::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
 {
     if (!IsCurrentModeComplete())
         return false;
-    for (const auto& part : sceneParts)
-        if (part->OwnsToolMode(parameters.toolMode))
-            return part->AddToolPoint(parameters.toolMode, point);
-    switch (parameters.toolMode) {
+    for (const auto& part : Self().sceneParts)
+        if (part->OwnsToolMode(Self().parameters.toolMode))
+            return part->AddToolPoint(Self().parameters.toolMode, point);
+    switch (Self().parameters.toolMode) {
     case 0:
-        return AddWaferOutlinePoint(point);
+        return Self().AddWaferOutlinePoint(point);
     case 1: {
         Math::Point p;
         if (!TransformGeometryObjectPoint(point, &p))
             return false;
-        return AddViewLine(p, AsVector(parameters.viewLinePoint));
+        return AddViewLine(p, AsVector(Self().parameters.viewLinePoint));
     }
     case 2:
-        return AddOrientationPoint(point);
+        return Self().AddOrientationPoint(point);
     case 3:
     case 4: {
         Math::Point p;
         if (!TransformGeometryObjectPoint(point, &p))
             return false;
-        return AddCondylePoint(p);
+        return Self().AddCondylePoint(p);
     }
     case 6:
         // The split tool: the clicked shell becomes an object of its own.
-        SplitObject(point);
+        Self().SplitObject(point);
         return true;
     case 21:
-        return PaintRegionNote(point);
+        return Self().PaintRegionNote(point);
     case 23:
-        return AddToothContourPoint(point);
+        return Self().AddToothContourPoint(point);
     case 26:
-        return AddDrillGuidePlanePoint(*this, point);
+        return AddDrillGuidePlanePoint(Self(), point);
     case 27:
     case 30:
-        return AddObjectsPanelPoint(*this, point);
+        return AddObjectsPanelPoint(Self(), point);
     case 31:
         // A brush stroke of the face selection: its first point; the drag that follows
         // reaches MoveGeometryObjectPoint.
-        if (!selection || !selection->SelectAround(point, false))
+        if (!Self().selection || !Self().selection->SelectAround(point, false))
             return false;
         pointDragCode = 31;
         return true;
@@ -707,73 +711,73 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
     }
 }
 
-bool Geometry::AddAdditionalPoint(const Math::Point& point)
+bool ScenePickingMembers::AddAdditionalPoint(const Math::Point& point)
 {
-    if (!IsPointPickingActive() || !drillGuideTabVisible || parameters.toolMode != 26)
+    if (!IsPointPickingActive() || !Self().drillGuideTabVisible || Self().parameters.toolMode != 26)
         return false;
-    const GeometryParameters before = parameters;
-    if (parameters.drillGuideSettings.AddOutlinePoint(point))
+    const GeometryParameters before = Self().parameters;
+    if (Self().parameters.drillGuideSettings.AddOutlinePoint(point))
         History::HistoryManager::Instance().AddCommand(
-            new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, &before));
-    Changed1();
-    Changed0();
+            new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), &before));
+    Self().Changed1();
+    Self().Changed0();
     return false;
 }
 
-bool Geometry::AddOrientationPoint(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddOrientationPoint(const Math::GeometryObjectPoint& point)
 {
-    std::vector<Math::GeometryObjectPoint>& stored = parameters.pickedPoints;
-    const Math::Point p = point.point.Transform(GetGeometryObjectMatrix(point.typeCode));
+    std::vector<Math::GeometryObjectPoint>& stored = Self().parameters.pickedPoints;
+    const Math::Point p = point.point.Transform(Self().GetGeometryObjectMatrix(point.typeCode));
     for (const Math::GeometryObjectPoint& q : stored) {
-        if (p.DistanceTo(q.point.Transform(GetGeometryObjectMatrix(q.typeCode))) < 2.0f)
+        if (p.DistanceTo(q.point.Transform(Self().GetGeometryObjectMatrix(q.typeCode))) < 2.0f)
             return false;
     }
     if (stored.size() >= 4)
         return true;
-    RecordSceneCommand(this);
+    RecordSceneCommand(&Self());
     stored.push_back(point);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
     return true;
 }
 
-bool Geometry::AddCondylePoint(const Math::Point& point)
+bool SceneMeasurementsMembers::AddCondylePoint(const Math::Point& point)
 {
-    const int mode = parameters.toolMode;
+    const int mode = Self().parameters.toolMode;
     if (mode != 3 && mode != 4)
         return false;
     auto* set = new (std::nothrow) History::HistorySet;
     if (set) {
-        AddOcclusionRefreshCommand(set);
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        Self().AddOcclusionRefreshCommand(set);
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
         History::HistoryManager::Instance().AddSet(set);
     }
     // The tool alternates: right condyle, then left, then right again.
     if (mode == 3) {
-        parameters.rightCondylePoint = point;
-        parameters.toolMode = 4;
+        Self().parameters.rightCondylePoint = point;
+        Self().parameters.toolMode = 4;
     } else {
-        parameters.leftCondylePoint = point;
-        parameters.toolMode = 3;
+        Self().parameters.leftCondylePoint = point;
+        Self().parameters.toolMode = 3;
     }
-    articulatorShown = 1;
-    Modified();
-    Changed2();
-    Changed1();
+    Self().articulatorShown = 1;
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
     return true;
 }
 
-void Geometry::FinishGeometryObjectPointPicking()
+void ScenePickingMembers::FinishGeometryObjectPointPicking()
 {
     // The end of a brush stroke makes the faces it painted one undo step.
-    if (parameters.toolMode == 31 && selection) {
+    if (Self().parameters.toolMode == 31 && Self().selection) {
         pointDragCode = 0;
-        selection->CommitSelection();
+        Self().selection->CommitSelection();
     }
     // So does the end of a note painting drag.
-    if (regionBrush) {
-        RegionBrush* brush = regionBrush;
-        regionBrush = nullptr;
+    if (Self().regionBrush) {
+        Geometry::RegionBrush* brush = Self().regionBrush;
+        Self().regionBrush = nullptr;
         if (pointDragCode == 8)
             pointDragCode = 0;
         if (brush->set)
@@ -782,19 +786,19 @@ void Geometry::FinishGeometryObjectPointPicking()
     }
 }
 
-void Geometry::FinishPointTool()
+void ScenePickingMembers::FinishPointTool()
 {
-    if (parameters.toolPoints.empty() && parameters.pickedPoints.empty() &&
-        parameters.viewLinePoints.empty() && parameters.toolMode == 0)
+    if (Self().parameters.toolPoints.empty() && Self().parameters.pickedPoints.empty() &&
+        Self().parameters.viewLinePoints.empty() && Self().parameters.toolMode == 0)
         return;
-    RecordSceneStep(this);
-    parameters.toolPoints.clear();
-    parameters.pickedPoints.clear();
-    parameters.drillGuideSettings.points.clear();
-    parameters.viewLinePoints.clear();
-    parameters.toolMode = 0;
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    RecordSceneStep(&Self());
+    Self().parameters.toolPoints.clear();
+    Self().parameters.pickedPoints.clear();
+    Self().parameters.drillGuideSettings.points.clear();
+    Self().parameters.viewLinePoints.clear();
+    Self().parameters.toolMode = 0;
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
 }
 
 } // namespace Geometry

@@ -119,32 +119,33 @@ Math::Matrix SceneHandles::LowerJawMatrix(const Geometry& scene)
 
 // ---------------------------------------------------------------- PickHandle
 
-bool Geometry::IsApplianceDragPossible() const
+bool ScenePickingMembers::IsApplianceDragPossible() const
 {
     // True as soon as one family of handles can be tried; PickHandle decides the rest.
-    if (parameters.planePoints.size() >= 3 || articulatorShown || notesTabVisible)
+    if (Self().parameters.planePoints.size() >= 3 || Self().articulatorShown || Self().notesTabVisible)
         return true;
-    for (const auto& part : sceneParts)
+    for (const auto& part : Self().sceneParts)
         if (part->HasHandles())
             return true;
-    if (drillGuideTabVisible || XRayTried(*this) || ObjectGrabTried(*this))
+    if (Self().drillGuideTabVisible || XRayTried(Self()) || ObjectGrabTried(Self()))
         return true;
     for (int i = 0; i < 4; ++i)
-        if (PlacedPictureShown(*this, i))
+        if (PlacedPictureShown(Self(), i))
             return true;
     return false;
 }
 
-bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly)
+bool ScenePickingMembers::PickHandle(float x, float y, const Math::Matrix& view, int width, int height,
+                                     bool testOnly)
 {
-    SceneMouseState& s = mouseState;
+    SceneMouseState& s = Self().mouseState;
     applianceHandleBits = 0;
     if (!testOnly) {
         s.dragKind = 0;
         s.transformKind = 0;
     }
     const Math::Matrix sceneView = SceneView(view);
-    const Math::Matrix& sceneMatrix = parameters.sceneMatrix;
+    const Math::Matrix& sceneMatrix = Self().parameters.sceneMatrix;
 
     // Records the hit; on hover only the kinds whose drags the cursor follows.
     auto found = [&](int kind, int index, int hover) {
@@ -158,18 +159,18 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
     };
 
     // 1. The first three plane points.
-    if (parameters.planePoints.size() >= 3) {
+    if (Self().parameters.planePoints.size() >= 3) {
         for (int i = 0; i < 3; ++i) {
-            const Math::Point p = Unplaced(parameters.planePoints[size_t(i)], sceneMatrix);
+            const Math::Point p = Unplaced(Self().parameters.planePoints[size_t(i)], sceneMatrix);
             if (const int arm = HitAxisHandle(sceneView, p, kLongArm, x, y))
                 return found(1, i, arm);
         }
     }
     // 2. The condyle points (and the incisal point while a jaw-motion recording is held).
-    if (articulatorShown) {
-        const Math::Point* points[3] = {&parameters.rightCondylePoint, &parameters.leftCondylePoint,
-                                        &parameters.incisalPoint};
-        const int count = zebrisData ? 3 : 2;
+    if (Self().articulatorShown) {
+        const Math::Point* points[3] = {&Self().parameters.rightCondylePoint,
+                                        &Self().parameters.leftCondylePoint, &Self().parameters.incisalPoint};
+        const int count = Self().zebrisData ? 3 : 2;
         for (int i = 0; i < count; ++i) {
             const Math::Point p = Unplaced(*points[i], sceneMatrix);
             if (const int arm = HitAxisHandle(sceneView, p, kLongArm, x, y))
@@ -177,8 +178,8 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
         }
     }
     // 3. Region notes, the last drawn (topmost) first.
-    if (notesTabVisible) {
-        const int position = FindRegionNoteAt(*this, x, y, width, height);
+    if (Self().notesTabVisible) {
+        const int position = FindRegionNoteAt(Self(), x, y, width, height);
         if (position >= 0)
             return found(3, position, 0);
     }
@@ -186,23 +187,23 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
     // curves and the points of the arch wires, then the ends of the contour tooth's axis
     // line, the bracket's mid points and the handles of the bracket or motion appliance
     // being edited.
-    for (const auto& part : sceneParts) {
+    for (const auto& part : Self().sceneParts) {
         SceneHandleHit hit;
         if (part->PickHandle(x, y, view, &hit))
             return found(hit.kind, hit.index, hit.axis);
     }
     // 12. The drill-guide points.
-    if (drillGuideTabVisible) {
-        const std::vector<Math::Point>& points = parameters.drillGuideSettings.points;
+    if (Self().drillGuideTabVisible) {
+        const std::vector<Math::Point>& points = Self().parameters.drillGuideSettings.points;
         for (size_t i = 0; i < points.size(); ++i)
             if (HitsPoint(view, points[i], x, y))
                 return found(8, int(i), 0);
     }
     // 13. The tracing on the X-ray picture placed in the view.
-    if (XRayTried(*this)) {
+    if (XRayTried(Self())) {
         Math::GeometryObjectPoint hit;
-        if (PickXRayPicturePoint(x, y, view, &hit, true)) {
-            for (const auto& part : sceneParts) {
+        if (Self().PickXRayPicturePoint(x, y, view, &hit, true)) {
+            for (const auto& part : Self().sceneParts) {
                 int kind = 0;
                 int index = 0;
                 if (part->PickXRayHandle(hit.point, &kind, &index, s.cephalometryElements))
@@ -212,20 +213,21 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
     }
     // 14. A selected tooth or attachment, or a scene part's item (the selected implant),
     // with one of Shift and Control: the nearest mesh under the pointer decides.
-    if (ObjectGrabTried(*this)) {
+    if (ObjectGrabTried(Self())) {
         int kind = 0;
         int index = 0;
         float nearest = kFarthestMeshHit;
-        for (const auto& part : sceneParts)
+        for (const auto& part : Self().sceneParts)
             part->PickGrabItem(x, y, view, &nearest, &kind, &index);
-        if (IsPickingPlanePoints()) {
-            const GeometryObjectIndirectMatrix indirect(this, 255);
-            const Item3D* selectedRoot =
-                parameters.selectionIsObject ? nullptr : FindGeometryGroup(parameters.selectedGroupId);
-            for (GeometryObject* object : objects) {
+        if (Self().IsPickingPlanePoints()) {
+            const GeometryObjectIndirectMatrix indirect(&Self(), 255);
+            const Item3D* selectedRoot = Self().parameters.selectionIsObject
+                                             ? nullptr
+                                             : Self().FindGeometryGroup(Self().parameters.selectedGroupId);
+            for (GeometryObject* object : Self().objects) {
                 if (!object || !object->IsVisible() || object->IsLocked())
                     continue;
-                Item3D* root = GetRootGeometryGroup(object);
+                Item3D* root = Self().GetRootGeometryGroup(object);
                 if (auto* group = dynamic_cast<GeometryGroup*>(root))
                     if (!group->IsVisible() || group->IsLocked())
                         continue;
@@ -235,8 +237,9 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
                                        nullptr))
                     continue;
                 const int code = object->GetType();
-                const bool selected = parameters.selectionIsObject ? code == parameters.selectedObjectType
-                                                                   : (selectedRoot && root == selectedRoot);
+                const bool selected = Self().parameters.selectionIsObject
+                                          ? code == Self().parameters.selectedObjectType
+                                          : (selectedRoot && root == selectedRoot);
                 const bool tooth = GeometryObjectTypes::IsToothOrAttachment(code) || object->IsAttachment();
                 kind = selected && tooth ? 10 : 0;
                 index = code;
@@ -246,16 +249,16 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
             const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
             found(kind, index, keys.shift ? 1 : 2);
             if (!testOnly)
-                shiftPressed = keys.shift ? 1 : 0;
-            Changed0();
+                Self().shiftPressed = keys.shift ? 1 : 0;
+            Self().Changed0();
             return true;
         }
     }
     // 15. The axes of the pictures placed around the models.
     for (int i = 0; i < 4; ++i) {
-        if (!PlacedPictureShown(*this, i))
+        if (!PlacedPictureShown(Self(), i))
             continue;
-        const int answer = placedPictures[i].axes.HitTest(sceneView, QPointF(x, y));
+        const int answer = Self().placedPictures[i].axes.HitTest(sceneView, QPointF(x, y));
         if (answer >= 1 && answer <= 3)
             return found(17, i, answer == 3 ? 4 : answer);
     }
@@ -264,9 +267,9 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
 
 // ---------------------------------------------------------------- point edits
 
-bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool begin)
+bool ScenePickingMembers::PickEditPoint(float x, float y, const Math::Matrix& view, bool begin)
 {
-    SceneMouseState& s = mouseState;
+    SceneMouseState& s = Self().mouseState;
     if (begin)
         pointDragCode = 0;
     auto record = [&](int kind, int listIndex, int key, int point) {
@@ -280,64 +283,64 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
     };
 
     // 1. The drill-guide points.
-    if (drillGuideTabVisible) {
-        const std::vector<Math::Point>& points = parameters.drillGuideSettings.points;
+    if (Self().drillGuideTabVisible) {
+        const std::vector<Math::Point>& points = Self().parameters.drillGuideSettings.points;
         for (size_t i = 0; i < points.size(); ++i) {
             if (!HitsPoint(view, points[i], x, y))
                 continue;
             if (begin) {
-                AddSceneSnapshot(this);
-                NotifyViewsChanged();
-                NotifyActionsChanged();
+                AddSceneSnapshot(&Self());
+                Self().NotifyViewsChanged();
+                Self().NotifyActionsChanged();
             }
             return record(9, 0, 0, int(i));
         }
     }
     // 2-7. The points of the scene parts' items (measurements, planes, analyses, guide
     // lines, macro steps), in the order the parts were added.
-    for (const auto& part : sceneParts) {
+    for (const auto& part : Self().sceneParts) {
         SceneElementGrab grab;
         if (part->PickEditPoint(x, y, view, begin, &grab))
             return record(grab.kind, grab.listIndex, grab.mapKey, grab.pointIndex);
     }
     // 8. The points of the tooth contours, while the teeth are not cut yet.
-    return PickToothContourPoint(x, y, view, begin);
+    return Self().PickToothContourPoint(x, y, view, begin);
 }
 
-bool Geometry::PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType,
-                                    bool begin)
+bool ScenePickingMembers::PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                               int lastType, bool begin)
 {
     objectPointDrag = false;
-    const std::vector<Math::GeometryObjectPoint>& points = parameters.pickedPoints;
+    const std::vector<Math::GeometryObjectPoint>& points = Self().parameters.pickedPoints;
     for (size_t i = 0; i < points.size(); ++i) {
         const Math::GeometryObjectPoint& p = points[i];
         if (!IsTypeInRange(p.typeCode, firstType, lastType) ||
             !HitsPoint(Times(view, GetGeometryObjectMatrix(p.typeCode)), p.point, x, y))
             continue;
         if (begin) {
-            AddSceneSnapshot(this);
-            mouseState.toolPointIndex = int(i);
+            AddSceneSnapshot(&Self());
+            Self().mouseState.toolPointIndex = int(i);
             objectPointDrag = true;
-            NotifyActionsChanged();
+            Self().NotifyActionsChanged();
         }
         return true;
     }
     return false;
 }
 
-bool Geometry::PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
-                                        int lastType, bool begin)
+bool ScenePickingMembers::PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                                   int lastType, bool begin)
 {
     superimpositionPointDrag = false;
     auto grab = [&](int index) {
         if (begin) {
-            AddSceneSnapshot(this);
-            mouseState.registrationIndex = index;
+            AddSceneSnapshot(&Self());
+            Self().mouseState.registrationIndex = index;
             superimpositionPointDrag = true;
         }
         return true;
     };
-    const std::vector<Math::GeometryObjectPoint>& models = parameters.registrationPoints;
+    const std::vector<Math::GeometryObjectPoint>& models = Self().parameters.registrationPoints;
     for (size_t i = 0; i < models.size(); ++i) {
         const Math::GeometryObjectPoint& p = models[i];
         if (IsTypeInRange(p.typeCode, firstType, lastType) &&
@@ -345,9 +348,9 @@ bool Geometry::PickSuperimpositionPoint(float x, float y, const Math::Matrix& vi
             return grab(int(i));
     }
     // A view of the second compared study moves the pairs' second points.
-    if (IsComparedStudiesMode() && firstType <= 0x20201 &&
+    if (Self().IsComparedStudiesMode() && firstType <= 0x20201 &&
         (lastType == -2 || unsigned(lastType) >= 0x20400u)) {
-        const std::vector<Math::Point>& targets = parameters.registrationCounterparts;
+        const std::vector<Math::Point>& targets = Self().parameters.registrationCounterparts;
         for (size_t i = 0; i < targets.size(); ++i)
             if (HitsPoint(view, targets[i], x, y))
                 return grab(int(i));
@@ -355,16 +358,17 @@ bool Geometry::PickSuperimpositionPoint(float x, float y, const Math::Matrix& vi
     return false;
 }
 
-bool Geometry::PickSuperimpositionTargetPoint(float x, float y, const Math::Matrix& view, bool begin)
+bool ScenePickingMembers::PickSuperimpositionTargetPoint(float x, float y, const Math::Matrix& view,
+                                                         bool begin)
 {
     superimpositionVolumePointDrag = false;
-    const std::vector<Math::Point>& targets = parameters.registrationCounterparts;
+    const std::vector<Math::Point>& targets = Self().parameters.registrationCounterparts;
     for (size_t i = 0; i < targets.size(); ++i) {
         if (!HitsPoint(view, targets[i], x, y))
             continue;
         if (begin) {
-            AddSceneSnapshot(this);
-            mouseState.registrationIndex = int(i);
+            AddSceneSnapshot(&Self());
+            Self().mouseState.registrationIndex = int(i);
             superimpositionVolumePointDrag = true;
         }
         return true;
@@ -372,13 +376,13 @@ bool Geometry::PickSuperimpositionTargetPoint(float x, float y, const Math::Matr
     return false;
 }
 
-bool Geometry::PickOutlineHandle(const Math::Matrix& view, const Math::Point& rayStart,
-                                 const Math::Vector& rayDirection, bool begin)
+bool ScenePickingMembers::PickOutlineHandle(const Math::Matrix& view, const Math::Point& rayStart,
+                                            const Math::Vector& rayDirection, bool begin)
 {
-    SceneMouseState& s = mouseState;
+    SceneMouseState& s = Self().mouseState;
     viewLineHandleBits = 0;
-    const std::vector<Math::Point>& points = parameters.viewLinePoints;
-    const Math::Point& depth = parameters.viewLinePoint;
+    const std::vector<Math::Point>& points = Self().parameters.viewLinePoints;
+    const Math::Point& depth = Self().parameters.viewLinePoint;
     int index = -1;
     int ring = 0;
     float startAngle = 0.0f;
@@ -447,7 +451,7 @@ bool Geometry::PickOutlineHandle(const Math::Matrix& view, const Math::Point& ra
         viewLineDrag = false;
         return false;
     }
-    AddSceneSnapshot(this);
+    AddSceneSnapshot(&Self());
     viewLineDrag = true;
     s.curveIndex = index;
     s.curveRotationAxis = ring;
@@ -461,14 +465,14 @@ bool Geometry::PickOutlineHandle(const Math::Matrix& view, const Math::Point& ra
 
 // ---------------------------------------------------------------- manipulators
 
-int Geometry::PickObjectManipulator(const Math::Matrix& view, float x, float y, bool rotate, bool)
+int ScenePickingMembers::PickObjectManipulator(const Math::Matrix& view, float x, float y, bool rotate, bool)
 {
     // A locked study, the wafer plane being picked, picking switched off or a panel that
     // owns the clicks: no manipulator is there to grab.
-    if (IsObjectMovementsLockClosed() || parameters.planePoints.size() >= 3 || !pickingAllowed ||
-        archesTabVisible || ipaTabVisible)
+    if (Self().IsObjectMovementsLockClosed() || Self().parameters.planePoints.size() >= 3 ||
+        !Self().pickingAllowed || Self().archesTabVisible || Self().ipaTabVisible)
         return 0;
-    Moveable* item = GetManipulatorItem();
+    Moveable* item = Self().GetManipulatorItem();
     if (!item)
         return 0;
     const Math::Point pointer(x, y, 0.0f);
@@ -485,7 +489,7 @@ int Geometry::PickObjectManipulator(const Math::Matrix& view, float x, float y, 
 
 // ---------------------------------------------------------------- keys and views
 
-void Geometry::UpdateModifierKeys(bool, bool)
+void ScenePickingMembers::UpdateModifierKeys(bool, bool)
 {
     const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
     const bool both = keys.shift && keys.control;
@@ -495,7 +499,7 @@ void Geometry::UpdateModifierKeys(bool, bool)
     // Only a change of the hints changes what the manipulators draw.
     controlShiftHint = both;
     controlShiftHint2 = none;
-    NotifyViewsChanged();
+    Self().NotifyViewsChanged();
 }
 
 } // namespace Geometry

@@ -9,10 +9,10 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::MoveSelectionPivot(const Math::Matrix&, const Math::Point&, const Math::Vector& modelDrag,
-                                  bool recordFirst)
+void ScenePickingMembers::MoveSelectionPivot(const Math::Matrix&, const Math::Point&,
+                                             const Math::Vector& modelDrag, bool recordFirst)
 {
-    Moveable* item = GetManipulatorItem();
+    Moveable* item = Self().GetManipulatorItem();
     if (!item)
         return;
     if (recordFirst) {
@@ -20,7 +20,7 @@ void Geometry::MoveSelectionPivot(const Math::Matrix&, const Math::Point&, const
         auto* set = new History::HistorySet();
         item->CreateHistoryCommand(set);
         History::HistoryManager::Instance().AddSet(set);
-        Modified();
+        Self().Modified();
     }
     Math::Vector step = modelDrag;
     const int axis = item->activeHandle & ManipulatorAxisMask;
@@ -36,14 +36,14 @@ void Geometry::MoveSelectionPivot(const Math::Matrix&, const Math::Point&, const
     Math::Point& pivot = parameters.centerPoints[parameters.pivotIndex == 1 ? 1 : 0];
     pivot += step;
     item->translating = true;
-    Changed2();
+    Self().Changed2();
 }
 
-void Geometry::FinishPivotMove()
+void ScenePickingMembers::FinishPivotMove()
 {
-    if (Moveable* item = GetSelectedItem())
+    if (Moveable* item = Self().GetSelectedItem())
         item->translating = false;
-    Changed0();
+    Self().Changed0();
 }
 
 } // namespace Geometry

@@ -123,24 +123,24 @@ float RingAngle(const Math::Matrix& view, const Math::Point& centre, const Math:
 
 // ---------------------------------------------------------------- moves
 
-bool Geometry::SetElementPoint(int kind, int listIndex, int mapKey, int pointIndex,
-                               const Math::GeometryObjectPoint& point)
+bool ScenePickingMembers::SetElementPoint(int kind, int listIndex, int mapKey, int pointIndex,
+                                          const Math::GeometryObjectPoint& point)
 {
     if (SceneDragHooks::setElementPoint)
-        return SceneDragHooks::setElementPoint(*this, kind, listIndex, mapKey, pointIndex, point);
+        return SceneDragHooks::setElementPoint(Self(), kind, listIndex, mapKey, pointIndex, point);
     if (pointIndex < 0)
         return false;
     // The part whose items use the drag kind moves the point.
-    for (const auto& part : sceneParts)
+    for (const auto& part : Self().sceneParts)
         if (part->OwnsElementKind(kind))
             return part->SetElementPoint(SceneElementGrab{kind, listIndex, mapKey, pointIndex}, point);
     return false;
 }
 
-void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
-                                       int lastType)
+void ScenePickingMembers::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                                  int lastType)
 {
-    SceneMouseState& s = mouseState;
+    SceneMouseState& s = Self().mouseState;
     const int kind = pointDragCode;
     Math::GeometryObjectPoint point;
     auto repick = [&]() { return PickGeometryObjectPoint(x, y, view, &point, firstType, lastType); };
@@ -149,60 +149,60 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
             SetElementPoint(kind, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
     };
 
-    if ((measurementsTabVisible || analysisTabVisible) && (kind == 1 || kind == 2)) {
+    if ((Self().measurementsTabVisible || Self().analysisTabVisible) && (kind == 1 || kind == 2)) {
         setElement();
         return;
     }
-    if (pointPickingFlag && kind == 9) {
-        std::vector<Math::Point>& points = parameters.drillGuideSettings.points;
+    if (Self().pointPickingFlag && kind == 9) {
+        std::vector<Math::Point>& points = Self().parameters.drillGuideSettings.points;
         Math::Point p;
         if (s.elementPointIndex >= 0 && s.elementPointIndex < int(points.size()) && repick() &&
             TransformGeometryObjectPoint(point, &p)) {
             points[std::size_t(s.elementPointIndex)] = p;
-            Changed0();
+            Self().Changed0();
         }
         return;
     }
-    if ((measurementsTabVisible || measurementsTabVisible2) &&
-        (kind == 5 || (kind == 6 && measurementsTabVisible2 && parameters.currentAnalysis))) {
+    if ((Self().measurementsTabVisible || Self().measurementsTabVisible2) &&
+        (kind == 5 || (kind == 6 && Self().measurementsTabVisible2 && Self().parameters.currentAnalysis))) {
         setElement();
         return;
     }
-    if (analysisTabVisible && (kind == 3 || kind == 4)) {
+    if (Self().analysisTabVisible && (kind == 3 || kind == 4)) {
         setElement();
         return;
     }
     // A grabbed point of the running macro step follows the pointer on the meshes.
-    if (measurementsTabVisible2 && kind == 12) {
-        if (macroRecord && repick())
-            MoveMacroPoint(*this, s.elementPointIndex, point);
+    if (Self().measurementsTabVisible2 && kind == 12) {
+        if (Self().macroRecord && repick())
+            MoveMacroPoint(Self(), s.elementPointIndex, point);
         return;
     }
-    if (setupTabVisible) {
-        MoveToothContourPoint(x, y, view, firstType, lastType);
+    if (Self().setupTabVisible) {
+        Self().MoveToothContourPoint(x, y, view, firstType, lastType);
         return;
     }
-    if (notesTabVisible && parameters.toolMode == 21) {
+    if (Self().notesTabVisible && Self().parameters.toolMode == 21) {
         if (!repick() || !SceneDragHooks::addNoteStrokePoint)
             return;
         // The stroke collects every point of one press, drag and release in one step.
         if (!s.pendingNoteSet)
             s.pendingNoteSet = new (std::nothrow) History::HistorySet();
-        SceneDragHooks::addNoteStrokePoint(*this, s.pendingNoteId, point, s.pendingNoteSet);
+        SceneDragHooks::addNoteStrokePoint(Self(), s.pendingNoteId, point, s.pendingNoteSet);
         return;
     }
     // The brush of the face selection paints where the stroke passes.
-    if (parameters.toolMode == 31 && selection) {
+    if (Self().parameters.toolMode == 31 && Self().selection) {
         pointDragCode = 10;
         if (repick())
-            selection->SelectAround(point, false);
+            Self().selection->SelectAround(point, false);
     }
 }
 
-void Geometry::MovePointToVolumePoint(const Math::Point& volumePoint)
+void ScenePickingMembers::MovePointToVolumePoint(const Math::Point& volumePoint)
 {
-    const SceneMouseState& s = mouseState;
-    if (pointDragCode != 1 || s.elementListIndex < 0 || s.elementListIndex >= int(measurements.size()))
+    const SceneMouseState& s = Self().mouseState;
+    if (pointDragCode != 1 || s.elementListIndex < 0 || s.elementListIndex >= int(Self().measurements.size()))
         return;
     // A point in the volume belongs to no object.
     Math::GeometryObjectPoint point;
@@ -212,34 +212,35 @@ void Geometry::MovePointToVolumePoint(const Math::Point& volumePoint)
     SetElementPoint(1, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
 }
 
-void Geometry::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
+void ScenePickingMembers::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                          int lastType)
 {
-    const SceneMouseState& s = mouseState;
+    const SceneMouseState& s = Self().mouseState;
     // The grabbed orientation point moves onto the surface under the pointer, keeping
     // object coordinates and the type code of the object it now lies on.
-    std::vector<Math::GeometryObjectPoint>& points = parameters.pickedPoints;
+    std::vector<Math::GeometryObjectPoint>& points = Self().parameters.pickedPoints;
     if (!objectPointDrag || s.toolPointIndex < 0 || s.toolPointIndex >= int(points.size()))
         return;
     Math::GeometryObjectPoint point;
     if (!PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
         return;
     points[std::size_t(s.toolPointIndex)] = point;
-    Changed0();
+    Self().Changed0();
 }
 
-void Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
-                                        int lastType)
+void ScenePickingMembers::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                                   int lastType)
 {
-    const SceneMouseState& s = mouseState;
+    const SceneMouseState& s = Self().mouseState;
     if (!superimpositionPointDrag)
         return;
-    std::vector<Math::GeometryObjectPoint>& models = parameters.registrationPoints;
-    std::vector<Math::Point>& targets = parameters.registrationCounterparts;
+    std::vector<Math::GeometryObjectPoint>& models = Self().parameters.registrationPoints;
+    std::vector<Math::Point>& targets = Self().parameters.registrationCounterparts;
     const int i = s.registrationIndex;
     Math::GeometryObjectPoint point;
     // Compared studies: a view that shows the second study's models moves the pair's
     // second point, kept in scene coordinates.
-    if (IsComparedStudiesMode() && firstType <= 0x20201 &&
+    if (Self().IsComparedStudiesMode() && firstType <= 0x20201 &&
         (lastType == -2 || unsigned(lastType) >= 0x20400u)) {
         Math::Point p;
         if (i < 0 || i >= int(targets.size()) ||
@@ -247,20 +248,20 @@ void Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& vi
             !TransformGeometryObjectPoint(point, &p))
             return;
         targets[std::size_t(i)] = p;
-        Changed0();
+        Self().Changed0();
         return;
     }
     if (i < 0 || i >= int(models.size()) || !PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
         return;
     if (s.keepOnObject) {
         const Math::GeometryObjectPoint& old = models[std::size_t(i)];
-        GeometryObject* before = GetGeometryObjectOfType(old.typeCode);
-        GeometryObject* after = GetGeometryObjectOfType(point.typeCode);
+        GeometryObject* before = Self().GetGeometryObjectOfType(old.typeCode);
+        GeometryObject* after = Self().GetGeometryObjectOfType(point.typeCode);
         if (!before || !after)
             return;
         bool same;
         if (before->IsInGroup())
-            same = GetRootGeometryGroup(before) == GetRootGeometryGroup(after);
+            same = Self().GetRootGeometryGroup(before) == Self().GetRootGeometryGroup(after);
         else if (GeometryObjectTypes::IsUpperJawObject(old.typeCode) ||
                  GeometryObjectTypes::IsLowerJawObject(old.typeCode))
             same = GeometryObjectTypes::IsUpperJawObject(old.typeCode) ==
@@ -273,28 +274,30 @@ void Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& vi
             return;
     }
     models[std::size_t(i)] = point;
-    Changed0();
+    Self().Changed0();
 }
 
-void Geometry::MoveSuperimpositionVolumePoint(void*, float, const Math::Matrix&, const Math::Point& point)
+void ScenePickingMembers::MoveSuperimpositionVolumePoint(void*, float, const Math::Matrix&,
+                                                         const Math::Point& point)
 {
-    const int i = mouseState.registrationIndex;
-    std::vector<Math::Point>& targets = parameters.registrationCounterparts;
+    const int i = Self().mouseState.registrationIndex;
+    std::vector<Math::Point>& targets = Self().parameters.registrationCounterparts;
     if (!superimpositionVolumePointDrag || i < 0 || i >= int(targets.size()))
         return;
     targets[std::size_t(i)] = point;
-    Changed2();
+    Self().Changed2();
 }
 
-void Geometry::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& rayStart,
-                                 const Math::Vector& rayDirection)
+void ScenePickingMembers::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& rayStart,
+                                            const Math::Vector& rayDirection)
 {
-    SceneMouseState& s = mouseState;
-    std::vector<Math::Point>& curve = parameters.viewLinePoints;
+    SceneMouseState& s = Self().mouseState;
+    std::vector<Math::Point>& curve = Self().parameters.viewLinePoints;
     if (!viewLineDrag || curve.empty())
         return;
     const int count = int(curve.size());
-    Math::Vector cut(parameters.viewLinePoint.x, parameters.viewLinePoint.y, parameters.viewLinePoint.z);
+    Math::Vector cut(Self().parameters.viewLinePoint.x, Self().parameters.viewLinePoint.y,
+                     Self().parameters.viewLinePoint.z);
     if (s.curveIndex >= 0 && s.curveIndex < count) {
         // The pointer's ray meets the plane of the curve (through its first point, normal
         // along the cutting vector).
@@ -344,7 +347,7 @@ void Geometry::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& ra
             // The tip follows the pointer; the points stay.
             cut = Math::Vector(cut.x + shift.x, cut.y + shift.y, cut.z + shift.z);
         }
-        parameters.viewLinePoint = Math::Point(cut.x, cut.y, cut.z);
+        Self().parameters.viewLinePoint = Math::Point(cut.x, cut.y, cut.z);
     } else if (s.curveIndex == count + 2 && s.curveRotationAxis != 0) {
         const Math::Point c = Centroid(curve);
         float angle = RingAngle(view, c, rayStart.Transform(view));
@@ -360,22 +363,22 @@ void Geometry::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& ra
         for (Math::Point& p : curve)
             p = Turned(p, c, s.curveRotationAxis, step);
         const Math::Point turnedCentre = Centroid(curve);
-        parameters.viewLinePoint =
+        Self().parameters.viewLinePoint =
             Math::Point(tip.x - turnedCentre.x, tip.y - turnedCentre.y, tip.z - turnedCentre.z);
         s.curveRotating = 1;
     } else {
         return;
     }
     viewLineDragNotify = true;
-    Changed0();
-    Modified();
+    Self().Changed0();
+    Self().Modified();
 }
 
 // ---------------------------------------------------------------- release
 
-void Geometry::CommitDragHistory()
+void ScenePickingMembers::CommitDragHistory()
 {
-    SceneMouseState& s = mouseState;
+    SceneMouseState& s = Self().mouseState;
     const bool wasDragging = pointDragCode != 0;
     pointDragCode = 0;
     if (s.pendingNoteSet) {
@@ -385,43 +388,43 @@ void Geometry::CommitDragHistory()
             delete set;
         else
             History::HistoryManager::Instance().AddSet(set);
-        Changed1();
+        Self().Changed1();
     }
     // A note's painting drag ends with the release in every layout, also where the view's
     // end of picking does not reach the scene: left open, its faces would never become an
     // undo step and the next press would paint on into the same brush without a drag.
-    if (regionBrush) {
-        RegionBrush* brush = regionBrush;
-        regionBrush = nullptr;
+    if (Self().regionBrush) {
+        Geometry::RegionBrush* brush = Self().regionBrush;
+        Self().regionBrush = nullptr;
         if (brush->set)
             History::HistoryManager::Instance().AddSet(brush->set);
         delete brush;
-        Changed1();
+        Self().Changed1();
     }
     if (wasDragging)
-        Changed2();
+        Self().Changed2();
 }
 
-void Geometry::ClearObjectPointDrag()
+void ScenePickingMembers::ClearObjectPointDrag()
 {
     objectPointDrag = false;
 }
 
-void Geometry::ClearSuperimpositionPointDrags()
+void ScenePickingMembers::ClearSuperimpositionPointDrags()
 {
     superimpositionPointDrag = false;
     superimpositionVolumePointDrag = false;
 }
 
-void Geometry::ClearViewLineDrag()
+void ScenePickingMembers::ClearViewLineDrag()
 {
-    const bool notify = viewLineDragNotify || mouseState.curveRotating;
+    const bool notify = viewLineDragNotify || Self().mouseState.curveRotating;
     viewLineDrag = false;
     viewLineDragNotify = false;
-    mouseState.curveRotating = 0;
+    Self().mouseState.curveRotating = 0;
     // The rotation sector drawn while turning disappears.
     if (notify)
-        Changed0();
+        Self().Changed0();
 }
 
 } // namespace Geometry

@@ -5,22 +5,22 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::BeforePrintOcclusion()
+void SceneStudyMembers::BeforePrintOcclusion()
 {
     // Only a map that is shown is current: an occlusion map switched off (after a drag
     // moved a jaw) keeps stale colours, so it is computed again as any other mode is.
-    if (!IsOcclusionShown())
-        UpdateOcclusion();
-    printOcclusionSavedColourMapOn = parameters.colourMapOn;
-    parameters.colourMapOn = true;
+    if (!Self().IsOcclusionShown())
+        Self().UpdateOcclusion();
+    printOcclusionSavedColourMapOn = Self().parameters.colourMapOn;
+    Self().parameters.colourMapOn = true;
 }
 
-void Geometry::AfterPrintOcclusion()
+void SceneStudyMembers::AfterPrintOcclusion()
 {
     // The contacts overwrote the vertex colours that the collision map was drawn in.
-    if (parameters.colourMapMode == 2)
-        UpdateCollisions();
-    parameters.colourMapOn = printOcclusionSavedColourMapOn;
+    if (Self().parameters.colourMapMode == 2)
+        Self().UpdateCollisions();
+    Self().parameters.colourMapOn = printOcclusionSavedColourMapOn;
 }
 
 } // namespace Geometry

@@ -43,9 +43,9 @@ void DestroyObject(GeometryObject* object)
 
 } // namespace
 
-GeometryObject* Geometry::FindFirstObjectOfType(int code) const
+GeometryObject* ScenePlacementMembers::FindFirstObjectOfType(int code) const
 {
-    for (GeometryObject* object : objects)
+    for (GeometryObject* object : Self().objects)
         if (object && object->GetType() == code)
             return object;
     return nullptr;
@@ -59,14 +59,15 @@ bool Geometry::AskObjectRemoval(const GeometryObject* object) const
     return History::RemovalQuestion::Ask(title, text);
 }
 
-void Geometry::RemoveGeometryObjectOfType(int code, History::HistorySet* set, bool silent)
+void ScenePlacementMembers::RemoveGeometryObjectOfType(int code, History::HistorySet* set, bool silent)
 {
-    RemoveGeometryObjectOfTypeWith(code, set, silent, true);
+    Self().RemoveGeometryObjectOfTypeWith(code, set, silent, true);
 }
 
-void Geometry::RemoveGeometryObjectOfTypeWithoutAttachmets(int code, History::HistorySet* set, bool silent)
+void ScenePlacementMembers::RemoveGeometryObjectOfTypeWithoutAttachmets(int code, History::HistorySet* set,
+                                                                        bool silent)
 {
-    RemoveGeometryObjectOfTypeWith(code, set, silent, false);
+    Self().RemoveGeometryObjectOfTypeWith(code, set, silent, false);
 }
 
 void Geometry::RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* given, bool silent,
@@ -130,10 +131,10 @@ void Geometry::RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* giv
     Changed1();
 }
 
-void Geometry::RemoveSelectedGeometryObject()
+void ScenePlacementMembers::RemoveSelectedGeometryObject()
 {
-    if (parameters.selectionIsObject)
-        RemoveGeometryObjectOfType(parameters.selectedObjectType, nullptr, false);
+    if (Self().parameters.selectionIsObject)
+        RemoveGeometryObjectOfType(Self().parameters.selectedObjectType, nullptr, false);
 }
 
 bool Geometry::DissolveGroup(GeometryGroup* group, bool refreshObjectList)
@@ -170,33 +171,34 @@ bool Geometry::DissolveGroup(GeometryGroup* group, bool refreshObjectList)
     return true;
 }
 
-void Geometry::RemoveSelectedGeometryGroup()
+void ScenePlacementMembers::RemoveSelectedGeometryGroup()
 {
-    if (parameters.selectionIsObject)
+    if (Self().parameters.selectionIsObject)
         return;
-    if (GeometryGroup* group = FindGeometryGroup(parameters.selectedGroupId))
-        DissolveGroup(group, false);
+    if (GeometryGroup* group = Self().FindGeometryGroup(Self().parameters.selectedGroupId))
+        Self().DissolveGroup(group, false);
 }
 
-void Geometry::RemoveSelectionGroups()
+void ScenePlacementMembers::RemoveSelectionGroups()
 {
     // Only the first temporary group: there is never more than one.
-    if (GeometryGroup* group = FindGeometryGroup(Item3D::GetTemporaryGroupId()))
-        DissolveGroup(group, true);
+    if (GeometryGroup* group = Self().FindGeometryGroup(Item3D::GetTemporaryGroupId()))
+        Self().DissolveGroup(group, true);
 }
 
-void Geometry::RemoveInternalImage(int index, Studies::Study* owner)
+void ScenePlacementMembers::RemoveInternalImage(int index, Studies::Study* owner)
 {
-    if (index < 0 || static_cast<size_t>(index) >= internalImages.size() || !internalImages[size_t(index)])
+    if (index < 0 || static_cast<size_t>(index) >= Self().internalImages.size() ||
+        !Self().internalImages[size_t(index)])
         return;
-    Images::InternalImage* picture = internalImages[size_t(index)];
+    Images::InternalImage* picture = Self().internalImages[size_t(index)];
     HistorySet* set = new (std::nothrow) HistorySet();
     if (owner)
         RemovePictureFromStudyLayout(*owner, picture->number, set);
     if (set) {
         set->Add(new (std::nothrow)
-                     History::Images::HistoryCommandInternalImage(set, 1, this, picture, index));
-        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, this, nullptr));
+                     History::Images::HistoryCommandInternalImage(set, 1, &Self(), picture, index));
+        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, &Self(), nullptr));
     }
     HistoryManager::Instance().AddSet(set);
 
@@ -209,23 +211,23 @@ void Geometry::RemoveInternalImage(int index, Studies::Study* owner)
             --value;
         return true;
     };
-    bool xRayChanged = renumber(parameters.xRayIndex);
-    xRayChanged = renumber(parameters.secondPictureIndex) || xRayChanged;
+    bool xRayChanged = renumber(Self().parameters.xRayIndex);
+    xRayChanged = renumber(Self().parameters.secondPictureIndex) || xRayChanged;
     if (xRayChanged)
-        xRayShown = 1;
+        Self().xRayShown = 1;
     bool placedChanged = false;
-    for (int32_t& placed : parameters.pictureIndices)
+    for (int32_t& placed : Self().parameters.pictureIndices)
         placedChanged = renumber(placed) || placedChanged;
     if (placedChanged)
-        placedPicturesShown = 1;
+        Self().placedPicturesShown = 1;
 
-    internalImages.erase(internalImages.begin() + index);
+    Self().internalImages.erase(Self().internalImages.begin() + index);
     if (!set)
         delete picture;
-    Changed1();
-    OnImageContentsChanged();
-    Changed2();
-    Modified();
+    Self().Changed1();
+    Self().OnImageContentsChanged();
+    Self().Changed2();
+    Self().Modified();
 }
 
 } // namespace Geometry

@@ -14,20 +14,21 @@
 namespace Mivo {
 namespace Geometry {
 
-bool Geometry::RemoveSmallObjects(uint32_t faceThreshold)
+bool SceneJobsMembers::RemoveSmallObjects(uint32_t faceThreshold)
 {
     // A job that cannot be made did no work: that is a failure, not a success.
     std::unique_ptr<GeometryJobRemoveSmallObjects> job(new (std::nothrow)
-                                                           GeometryJobRemoveSmallObjects(this));
+                                                           GeometryJobRemoveSmallObjects(&Self()));
     if (!job)
         return false;
-    GeometryObject* old = GetSelectedGeometryObject();
+    GeometryObject* old = Self().GetSelectedGeometryObject();
     job->SetParams(old, faceThreshold);
-    job->Run(progress, QCoreApplication::translate("QLabel", "Removing small objects...").toStdWString());
+    job->Run(Self().progress,
+             QCoreApplication::translate("QLabel", "Removing small objects...").toStdWString());
     GeometryObject* fresh = job->TakeResult();
     if (!fresh)
         return false;
-    return ReplaceObjectRecorded(*this, old, fresh);
+    return ReplaceObjectRecorded(Self(), old, fresh);
 }
 
 } // namespace Geometry

@@ -11,7 +11,7 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::ReplaceGeometryObjects(Geometry* other)
+void SceneStudyMembers::ReplaceGeometryObjects(Geometry* other)
 {
     if (!other || other == this)
         return;
@@ -19,17 +19,17 @@ void Geometry::ReplaceGeometryObjects(Geometry* other)
     History::HistorySet* set = new History::HistorySet();
     // The study's own models leave the scene; their commands hold them from now on. The
     // compared models (codes from 0x20000) keep their place.
-    for (auto it = objects.begin(); it != objects.end();) {
+    for (auto it = Self().objects.begin(); it != Self().objects.end();) {
         GeometryObject* object = *it;
         if (!object || !object->IsOfThisStudy()) {
             ++it;
             continue;
         }
-        it = objects.erase(it);
+        it = Self().objects.erase(it);
         object->ClearObservers();
-        set->Add(new HistoryCommandGeometryObject(set, 1, this, object, nullptr));
+        set->Add(new HistoryCommandGeometryObject(set, 1, &Self(), object, nullptr));
     }
-    Math::Matrix placement = parameters.sceneMatrix;
+    Math::Matrix placement = Self().parameters.sceneMatrix;
     if (!placement.Invert())
         placement = Math::Matrix();
     for (auto it = other->objects.begin(); it != other->objects.end();) {
@@ -41,22 +41,23 @@ void Geometry::ReplaceGeometryObjects(Geometry* other)
         // The list's reference moves with the object.
         it = other->objects.erase(it);
         object->ClearObservers();
-        object->AddObserver(this);
-        object->SetGeometry(this);
+        object->AddObserver(&Self());
+        object->SetGeometry(&Self());
         object->SetMatrix(placement);
-        objects.push_back(object);
-        set->Add(new HistoryCommandGeometryObject(set, 2, this, object, nullptr));
+        Self().objects.push_back(object);
+        set->Add(new HistoryCommandGeometryObject(set, 2, &Self(), object, nullptr));
     }
     CheckSelectedItem(set);
     if (set->IsEmpty())
         delete set;
     else
         History::HistoryManager::Instance().AddSet(set);
-    std::stable_sort(objects.begin(), objects.end(), [](const GeometryObject* a, const GeometryObject* b) {
-        if (!a || !b)
-            return a != nullptr && b == nullptr;
-        return a->GetType() < b->GetType();
-    });
+    std::stable_sort(Self().objects.begin(), Self().objects.end(),
+                     [](const GeometryObject* a, const GeometryObject* b) {
+                         if (!a || !b)
+                             return a != nullptr && b == nullptr;
+                         return a->GetType() < b->GetType();
+                     });
 }
 
 } // namespace Geometry

@@ -30,22 +30,22 @@ void AddSnapshot(Geometry* scene, HistorySet* set)
 
 } // namespace
 
-void Geometry::ReplaceModifiedGeometryObjects(History::HistorySet* set, bool record)
+void SceneSettersMembers::ReplaceModifiedGeometryObjects(History::HistorySet* set, bool record)
 {
     HistorySet* own = record && !set ? new (std::nothrow) HistorySet() : nullptr;
     HistorySet* target = record ? (set ? set : own) : nullptr;
-    for (GeometryObject*& slot : objects) {
+    for (GeometryObject*& slot : Self().objects) {
         GeometryObject* piece = slot;
         GeometryObject* uncut = piece ? piece->GetUncutObject() : nullptr;
         if (!uncut)
             continue;
         if (target) {
-            target->Add(new (std::nothrow) HistoryCommandGeometryObject(target, 7, this, uncut, nullptr));
-            target->Add(new (std::nothrow) HistoryCommandGeometryObject(target, 1, this, piece, nullptr));
+            target->Add(new (std::nothrow) HistoryCommandGeometryObject(target, 7, &Self(), uncut, nullptr));
+            target->Add(new (std::nothrow) HistoryCommandGeometryObject(target, 1, &Self(), piece, nullptr));
         }
         slot = uncut;
         uncut->ClearObservers();
-        uncut->AddObserver(this);
+        uncut->AddObserver(&Self());
         if (!target) {
             // Nothing holds the piece for an undo: the list's reference goes with it (and
             // with it the other side it keeps as its alternative).
@@ -61,15 +61,15 @@ void Geometry::ReplaceModifiedGeometryObjects(History::HistorySet* set, bool rec
         return;
     }
     HistoryManager::Instance().AddSet(own);
-    Changed0();
-    Changed1();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::SwapAlternativeGeometryObjects(History::HistorySet* set)
+void SceneSettersMembers::SwapAlternativeGeometryObjects(History::HistorySet* set)
 {
     HistorySet* own = set ? nullptr : new (std::nothrow) HistorySet();
     HistorySet* target = set ? set : own;
-    for (GeometryObject*& slot : objects) {
+    for (GeometryObject*& slot : Self().objects) {
         GeometryObject* object = slot;
         GeometryObject* alternative = object ? object->GetAlternativeObject() : nullptr;
         if (!alternative)
@@ -79,57 +79,57 @@ void Geometry::SwapAlternativeGeometryObjects(History::HistorySet* set)
         object->SetAlternativeObject(nullptr, object->GetAlternativeBackReference());
         if (target)
             target->Add(new (std::nothrow)
-                            HistoryCommandGeometryObject(target, 4, this, alternative, nullptr));
+                            HistoryCommandGeometryObject(target, 4, &Self(), alternative, nullptr));
     }
     if (!own)
         return;
     HistoryManager::Instance().AddSet(own);
-    Changed0();
-    Changed1();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::InverseSection(History::HistorySet* set)
+void SceneSettersMembers::InverseSection(History::HistorySet* set)
 {
     HistorySet* own = set ? nullptr : new (std::nothrow) HistorySet();
-    AddSnapshot(this, set ? set : own);
-    if (!parameters.sectionPlanes.empty())
-        parameters.sectionPlanes.back().inverse = !parameters.sectionPlanes.back().inverse;
+    AddSnapshot(&Self(), set ? set : own);
+    if (!Self().parameters.sectionPlanes.empty())
+        Self().parameters.sectionPlanes.back().inverse = !Self().parameters.sectionPlanes.back().inverse;
     if (own)
         HistoryManager::Instance().AddSet(own);
 }
 
-void Geometry::ResetPlanes(History::HistorySet* set, bool record)
+void SceneSettersMembers::ResetPlanes(History::HistorySet* set, bool record)
 {
     HistorySet* own = record && !set ? new (std::nothrow) HistorySet() : nullptr;
     if (record)
-        AddSnapshot(this, set ? set : own);
-    parameters.sectionPlanes.clear();
-    parameters.sectionClippers.clear();
+        AddSnapshot(&Self(), set ? set : own);
+    Self().parameters.sectionPlanes.clear();
+    Self().parameters.sectionClippers.clear();
     if (own)
         HistoryManager::Instance().AddSet(own);
 }
 
-bool Geometry::ResetGeometryGroupPosition(GeometryGroup* group)
+bool SceneSettersMembers::ResetGeometryGroupPosition(GeometryGroup* group)
 {
     if (!group)
         return false;
     HistorySet* set = new (std::nothrow) HistorySet();
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object)
             continue;
-        Item3D* root = GetRootGeometryGroup(object);
+        Item3D* root = Self().GetRootGeometryGroup(object);
         const GeometryGroup* top = dynamic_cast<GeometryGroup*>(root);
         const int id = top ? top->GetId() : object->GetGroupId();
         if (id == group->GetId())
             object->ResetTransformation(set);
     }
     HistoryManager::Instance().AddSet(set);
-    Changed1();
-    Changed2();
+    Self().Changed1();
+    Self().Changed2();
     return true;
 }
 
-bool Geometry::ResetGeometryObjectPosition(GeometryObject* object)
+bool SceneSettersMembers::ResetGeometryObjectPosition(GeometryObject* object)
 {
     if (!object)
         return false;
@@ -137,7 +137,7 @@ bool Geometry::ResetGeometryObjectPosition(GeometryObject* object)
     Math::Matrix r = object->GetMatrix();
     if (!r.Invert())
         r.SetIdentity();
-    Math::Matrix s = parameters.sceneMatrix;
+    Math::Matrix s = Self().parameters.sceneMatrix;
     if (!s.Invert())
         s.SetIdentity();
     const int code = object->GetType();
@@ -147,7 +147,7 @@ bool Geometry::ResetGeometryObjectPosition(GeometryObject* object)
         // A lower-jaw object goes back to its place relative to the lower jaw.
         Math::Matrix m = s;
         if (GeometryObjectTypes::IsLowerJawObject(code)) {
-            for (const GeometryObject* other : objects) {
+            for (const GeometryObject* other : Self().objects) {
                 if (other && (GeometryObjectTypes::IsMandible(other->GetType()) ||
                               GeometryObjectTypes::IsMandibleBase(other->GetType()))) {
                     m = other->GetMatrix();
@@ -159,81 +159,81 @@ bool Geometry::ResetGeometryObjectPosition(GeometryObject* object)
         object->ApplyMatrix(m, set);
     }
     HistoryManager::Instance().AddSet(set);
-    Changed1();
-    Changed2();
+    Self().Changed1();
+    Self().Changed2();
     return true;
 }
 
-void Geometry::ResetPlacedPictures(bool record, bool flag, History::HistorySet* set)
+void SceneSettersMembers::ResetPlacedPictures(bool record, bool flag, History::HistorySet* set)
 {
-    int32_t* indices = parameters.pictureIndices;
+    int32_t* indices = Self().parameters.pictureIndices;
     if (indices[0] == -1 && indices[1] == -1 && indices[2] == -1 && indices[3] == -1) {
         placedPicturesShown = flag ? 1 : 0;
         return;
     }
     if (record) {
         if (set) {
-            AddSnapshot(this, set);
+            AddSnapshot(&Self(), set);
         } else {
             HistorySet* own = new (std::nothrow) HistorySet();
-            AddSnapshot(this, own);
+            AddSnapshot(&Self(), own);
             HistoryManager::Instance().AddSet(own);
         }
     }
     for (int i = 0; i < 4; ++i)
         indices[i] = -1;
     placedPicturesShown = flag ? 1 : 0;
-    Modified();
-    Changed1();
-    Changed2();
+    Self().Modified();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::ReverseSelectedGeometryObject()
+void SceneSettersMembers::ReverseSelectedGeometryObject()
 {
-    if (!parameters.selectionIsObject)
+    if (!Self().parameters.selectionIsObject)
         return;
-    if (GeometryObject* object = GetGeometryObjectOfType(parameters.selectedObjectType))
+    if (GeometryObject* object = Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType))
         object->Reverse();
 }
 
-void Geometry::SetHiddenSide(int side)
+void SceneSettersMembers::SetHiddenSide(int side)
 {
-    if (parameters.hiddenSide == side)
+    if (Self().parameters.hiddenSide == side)
         return;
     HistoryManager::Instance().AddCommand(new (std::nothrow)
-                                              HistoryCommandGeometry(nullptr, 0, this, nullptr));
-    parameters.hiddenSide = side;
-    Changed1();
-    Changed2();
+                                              HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
+    Self().parameters.hiddenSide = side;
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::SetHideBases(bool value)
+void SceneSettersMembers::SetHideBases(bool value)
 {
-    if (parameters.hideBases == value)
+    if (Self().parameters.hideBases == value)
         return;
     HistoryManager::Instance().AddCommand(new (std::nothrow)
-                                              HistoryCommandGeometry(nullptr, 0, this, nullptr));
-    parameters.hideBases = value;
-    Changed1();
-    Changed2();
+                                              HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
+    Self().parameters.hideBases = value;
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::HideAll()
+void SceneSettersMembers::HideAll()
 {
     HistorySet* set = new (std::nothrow) HistorySet();
     if (!set)
         return;
-    for (GeometryGroup* group : groups) {
+    for (GeometryGroup* group : Self().groups) {
         if (!group)
             continue;
         set->Add(new (std::nothrow)
-                     History::Geometry::HistoryCommandGeometryGroup(set, 0, this, group, nullptr));
+                     History::Geometry::HistoryCommandGeometryGroup(set, 0, &Self(), group, nullptr));
         group->GetParameters().visible = false;
     }
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object || object->IsInGroup())
             continue;
-        set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 0, this, object, nullptr));
+        set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 0, &Self(), object, nullptr));
         object->GetParameters().visible = false;
     }
     if (set->IsEmpty()) {
@@ -241,9 +241,9 @@ void Geometry::HideAll()
         return;
     }
     HistoryManager::Instance().AddSet(set);
-    Modified();
-    Changed1();
-    Changed2();
+    Self().Modified();
+    Self().Changed1();
+    Self().Changed2();
 }
 
 } // namespace Geometry

@@ -98,23 +98,23 @@ void AddCommand(History::HistorySet* set, History::HistoryCommand* command)
 
 // ---------------------------------------------------------------- attachments
 
-bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
+bool SceneJobsMembers::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
 {
     if (!tooth || !attachment || tooth == attachment)
         return false;
     // The tooth's bracket is the template; without one there is nowhere to bond.
-    const Brackets::Bracket* toothBracket = GetBracketOfType(tooth->GetType());
+    const Brackets::Bracket* toothBracket = Self().GetBracketOfType(tooth->GetType());
     if (!toothBracket)
         return false;
 
     // 1. to 3. The attachment's record bonded like a pad on this tooth.
-    BondAttachmentRecord(*this, tooth, attachment, *toothBracket);
+    BondAttachmentRecord(Self(), tooth, attachment, *toothBracket);
 
     // 4. Placed, out of any group, part of this scene.
     PlaceAttachmentOnTooth(tooth, attachment, false, true, false);
     attachment->ClearGroupId();
-    attachment->SetGeometry(this);
-    attachment->AddObserver(this);
+    attachment->SetGeometry(&Self());
+    attachment->AddObserver(&Self());
 
     // 5. and 6. Code and name from the tooth's attachments so far.
     std::vector<GeometryObject*>& list = tooth->GetAttachments();
@@ -147,21 +147,21 @@ bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachmen
 
     // 8. One undo step adds it to the scene and to the tooth.
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    AddCommand(set, new (std::nothrow)
-                        History::Geometry::HistoryCommandGeometryObject(set, 2, this, attachment, nullptr));
+    AddCommand(set, new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 2, &Self(),
+                                                                                       attachment, nullptr));
     AddCommand(set, new (std::nothrow) AttachmentLinkCommand(set, tooth, attachment));
-    AppendGeometryObject(attachment);
+    Self().AppendGeometryObject(attachment);
     if (std::find(list.begin(), list.end(), attachment) == list.end())
         list.push_back(attachment);
 
     // 9. A negative attachment is seen through its tooth.
-    GeometryObject* selected = GetSelectedGeometryObject();
+    GeometryObject* selected = Self().GetSelectedGeometryObject();
     if (selected && selected != attachment && selected->IsAttachment() &&
         selected->GetParameters().attachmentKind == kNegativeAttachment) {
         if (GeometryObject* selectedTooth = selected->GetAttachmentTooth())
             selectedTooth->SetTransparencyInSet(1.0f, set);
     }
-    if (p.attachmentKind == kNegativeAttachment && !parameters.negativeAttachmentsDisabled)
+    if (p.attachmentKind == kNegativeAttachment && !Self().parameters.negativeAttachmentsDisabled)
         tooth->SetTransparencyInSet(kNegativeAttachmentToothAlpha, set);
 
     // 10. Placed again with its final frame; the selected attachment re-seated.
@@ -173,18 +173,18 @@ bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachmen
         // its own placement.
         if (GeometryObject* selectedTooth = selected->GetAttachmentTooth())
             PlaceAttachmentOnTooth(selectedTooth, selected, false, false, false);
-        ConfirmAttachmentChange();
+        Self().ConfirmAttachmentChange();
     }
-    Modified();
-    Changed2();
-    Changed1();
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
     return true;
 }
 
 // ---------------------------------------------------------------- set-up steps
 
-void Geometry::GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep, float& distance,
-                               float& cosine)
+void SceneJobsMembers::GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep,
+                                       float& distance, float& cosine)
 {
     distance = 0.0f;
     cosine = 1.0f;
@@ -204,11 +204,11 @@ void Geometry::GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t
     cosine = float((trace - 1.0) / 2.0);
 }
 
-void Geometry::CalculateStepMovements(GeometryObject* object)
+void SceneJobsMembers::CalculateStepMovements(GeometryObject* object)
 {
     if (!object)
         return;
-    const int32_t position = initialNamedMatrix;
+    const int32_t position = Self().initialNamedMatrix;
     object->stepDistances.clear();
     object->stepAngles.clear();
     std::vector<int32_t> steps;
@@ -226,15 +226,15 @@ void Geometry::CalculateStepMovements(GeometryObject* object)
             object->stepAngles[int32_t(b)] = StepTableValue(angle);
         }
     }
-    initialNamedMatrix = position;
-    finalNamedMatrix = position;
+    Self().initialNamedMatrix = position;
+    Self().finalNamedMatrix = position;
 }
 
-bool Geometry::HasLowerTeethMovementInStep(const int& step) const
+bool SceneJobsMembers::HasLowerTeethMovementInStep(const int& step) const
 {
     if (step < 0)
         return false;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         const int code = object->GetType();
@@ -252,44 +252,44 @@ bool Geometry::HasLowerTeethMovementInStep(const int& step) const
     return false;
 }
 
-void Geometry::NextSetupStep()
+void SceneJobsMembers::NextSetupStep()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     // The occlusion map goes off with its own undo records; the step shown is recorded
     // too, so that undo brings back the step as well.
     CalculateOcclusion(false, set);
-    AddCommand(set,
-               new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 3, this, nullptr, nullptr));
+    AddCommand(set, new (std::nothrow)
+                        History::Geometry::HistoryCommandGeometry(set, 3, &Self(), nullptr, nullptr));
     if (set)
         History::HistoryManager::Instance().AddSet(set);
-    const std::vector<int32_t>& steps = parameters.setupSteps;
+    const std::vector<int32_t>& steps = Self().parameters.setupSteps;
     int32_t next = 0;
     if (!steps.empty()) {
         next = steps.back();
         for (int32_t position : steps) {
-            if (position > initialNamedMatrix) {
+            if (position > Self().initialNamedMatrix) {
                 next = position;
                 break;
             }
         }
     }
-    initialNamedMatrix = next;
-    Modified();
-    Changed0();
-    Changed1();
+    Self().initialNamedMatrix = next;
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
 }
 
 // ---------------------------------------------------------------- exports and rebuilds
 
 // ---------------------------------------------------------------- lower jaw
 
-void Geometry::NudgeLowerJaw()
+void SceneJobsMembers::NudgeLowerJaw()
 {
-    GeometryObject* upper = GetGeometryObjectOfType(0x0000);
-    GeometryObject* lower = GetGeometryObjectOfType(0x10000);
+    GeometryObject* upper = Self().GetGeometryObjectOfType(0x0000);
+    GeometryObject* lower = Self().GetGeometryObjectOfType(0x10000);
     if (!upper || !lower || upper == lower)
         return;
-    if (IsCollisionBetween(upper, lower))
+    if (Self().IsCollisionBetween(upper, lower))
         return;
     lower->Translate(Math::Vector(1.0f, 0.0f, 0.0f), false, nullptr, false);
 }

@@ -30,8 +30,8 @@ float Distance2D(const Math::Point& a, const Math::Point& b)
 
 } // namespace
 
-float Geometry::GetManipulatorAngle(const Math::Matrix& view, const Math::Point& pointer,
-                                    const Math::Point& centre) const
+float ScenePlacementMembers::GetManipulatorAngle(const Math::Matrix& view, const Math::Point& pointer,
+                                                 const Math::Point& centre) const
 {
     Math::Point axis;
     Math::Point zero;
@@ -68,8 +68,8 @@ float Geometry::GetManipulatorAngle(const Math::Matrix& view, const Math::Point&
     return angle;
 }
 
-int Geometry::HitTestManipulatorAxis(const Math::Point& centre, const Math::Matrix& view,
-                                     const Math::Point& pointer, float length) const
+int ScenePlacementMembers::HitTestManipulatorAxis(const Math::Point& centre, const Math::Matrix& view,
+                                                  const Math::Point& pointer, float length) const
 {
     const Math::Point ends[3] = {centre - Math::Point(length, 0, 0), centre - Math::Point(0, length, 0),
                                  centre + Math::Point(0, 0, length)};
@@ -93,20 +93,20 @@ int Geometry::HitTestManipulatorAxis(const Math::Point& centre, const Math::Matr
     return 0;
 }
 
-Math::Matrix Geometry::GetMandibleMatrix(const Math::Matrix& m) const
+Math::Matrix ScenePlacementMembers::GetMandibleMatrix(const Math::Matrix& m) const
 {
-    GeometryObject* jaw = GetGeometryObjectOfType(0x10000);
+    GeometryObject* jaw = Self().GetGeometryObjectOfType(0x10000);
     if (!jaw)
-        jaw = GetGeometryObjectOfType(0x10700);
+        jaw = Self().GetGeometryObjectOfType(0x10700);
     if (!jaw)
         return m;
     Math::Matrix result = m;
-    result.Multiply(GeometryObjectIndirectMatrix(const_cast<Geometry*>(this), 255).GetObjectMatrix(jaw));
+    result.Multiply(GeometryObjectIndirectMatrix(const_cast<Geometry*>(&Self()), 255).GetObjectMatrix(jaw));
     result.Multiply(jaw->GetCurrentMatrix());
     return result;
 }
 
-Math::Matrix Geometry::GetInverseSceneRotation(int viewKind) const
+Math::Matrix ScenePlacementMembers::GetInverseSceneRotation(int viewKind) const
 {
     Math::Matrix m;
     if (!IsSceneDrawingEnabled())
@@ -118,21 +118,21 @@ Math::Matrix Geometry::GetInverseSceneRotation(int viewKind) const
         m.RotateZ(-180.0f);
     }
     Math::Point angles;
-    parameters.sceneMatrix.GetRotationAngles(angles);
+    Self().parameters.sceneMatrix.GetRotationAngles(angles);
     m.RotateX(-angles.x);
     m.RotateY(-angles.y);
     m.RotateZ(-angles.z);
     return m;
 }
 
-Math::Vector Geometry::GetXRayImagePlaneNormal() const
+Math::Vector ScenePlacementMembers::GetXRayImagePlaneNormal() const
 {
     Math::Plane plane;
     plane.SetPlaneFromPoints(xRayPictureCorners[0], xRayPictureCorners[1], xRayPictureCorners[2]);
     return Math::Vector(plane.normal);
 }
 
-bool Geometry::SetClipPlanesForObject(int code) const
+bool ScenePlacementMembers::SetClipPlanesForObject(int code) const
 {
     auto chooseJawPlane = [code]() {
         if (GeometryObjectTypes::IsLowerJawObject(code)) {
@@ -143,18 +143,18 @@ bool Geometry::SetClipPlanesForObject(int code) const
             glEnable(GL_CLIP_PLANE1);
         }
     };
-    if (parameters.planePoints.size() >= 3) {
+    if (Self().parameters.planePoints.size() >= 3) {
         if (code >= 0x20000)
             return false;
-        if (parameters.segmentationStage == 5 && !GeometryObjectTypes::IsToothOrAttachment(code))
+        if (Self().parameters.segmentationStage == 5 && !GeometryObjectTypes::IsToothOrAttachment(code))
             return false;
         glDisable(GL_CULL_FACE);
         glEnable(GL_LIGHT1);
         chooseJawPlane();
-    } else if (parameters.hideBases) {
+    } else if (Self().parameters.hideBases) {
         chooseJawPlane();
     }
-    if (parameters.hiddenSide != 0)
+    if (Self().parameters.hiddenSide != 0)
         glEnable(GL_CLIP_PLANE2);
     return true;
 }

@@ -29,8 +29,8 @@ Math::Matrix Product(const Math::Matrix& a, const Math::Matrix& b, const Math::M
 
 } // namespace
 
-void Geometry::SetSceneOrientation(const Math::Point& translation, const Math::Vector& a,
-                                   const Math::Vector& b)
+void SceneSettersMembers::SetSceneOrientation(const Math::Point& translation, const Math::Vector& a,
+                                              const Math::Vector& b)
 {
     Math::Matrix rotation;
     rotation.SetFromAxes(a, b);
@@ -41,89 +41,91 @@ void Geometry::SetSceneOrientation(const Math::Point& translation, const Math::V
     SetSceneMatrix(m);
 }
 
-void Geometry::SetSceneMatrix(Math::Matrix m)
+void SceneSettersMembers::SetSceneMatrix(Math::Matrix m)
 {
     // A matrix without inverse (picked axes along one line give one) would move every
     // object and leave a scene that cannot be turned back: refused, nothing recorded.
     Math::Matrix q = m;
     if (!q.Invert())
         return;
-    const Math::Matrix old = parameters.sceneMatrix;
+    const Math::Matrix old = Self().parameters.sceneMatrix;
     History::CommandsSet set(true);
-    set.Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(&set, 0, this, nullptr));
+    set.Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(&set, 0, &Self(), nullptr));
     // Each object keeps its place on screen: m x n equals the old scene matrix times the
     // old transform.
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         set.Add(new (std::nothrow)
-                    History::Geometry::HistoryCommandGeometryObject(&set, 0, this, object, nullptr));
+                    History::Geometry::HistoryCommandGeometryObject(&set, 0, &Self(), object, nullptr));
         object->SetMatrix(Product(q, old, object->GetMatrix()));
         for (Math::Point& point : object->GetParameters().centerPoints)
             point = point.Transform(old).Transform(q);
     }
-    for (const auto& part : sceneParts)
+    for (const auto& part : Self().sceneParts)
         part->MoveWithScene(q, old, set);
-    parameters.toolMode = 0;
-    parameters.sceneMatrix = m;
-    parameters.toolPoints.clear();
-    Modified();
+    Self().parameters.toolMode = 0;
+    Self().parameters.sceneMatrix = m;
+    Self().parameters.toolPoints.clear();
+    Self().Modified();
     set.NotifyChange5();
     set.NotifyChange0();
 }
 
-void Geometry::SetFinalNamedMatrixIndex(int index, History::HistorySet* set)
+void SceneSettersMembers::SetFinalNamedMatrixIndex(int index, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     if (target)
-        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
-    ClearInterproximalContacts(this);
+        target->Add(new (std::nothrow)
+                        History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
+    ClearInterproximalContacts(&Self());
     // The manager's own step with the set, so that it records and does not notify.
     History::HistorySet discarded;
-    NamedMatricesManager::SetInitialId(static_cast<uint32_t>(index), target ? target : &discarded);
+    Self().NamedMatricesManager::SetInitialId(static_cast<uint32_t>(index), target ? target : &discarded);
     if (set)
         return;
     History::HistoryManager::Instance().AddSet(own);
-    Modified();
-    Changed2();
-    Changed1();
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SelectNamedMatrix(int index, History::HistorySet* set)
+void SceneSettersMembers::SelectNamedMatrix(int index, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     if (target)
-        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
-    ClearInterproximalContacts(this);
+        target->Add(new (std::nothrow)
+                        History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
+    ClearInterproximalContacts(&Self());
     History::HistorySet discarded;
-    NamedMatricesManager::SetActiveId(static_cast<uint32_t>(index), target ? target : &discarded);
+    Self().NamedMatricesManager::SetActiveId(static_cast<uint32_t>(index), target ? target : &discarded);
     if (set)
         return;
     History::HistoryManager::Instance().AddSet(own);
-    Modified();
-    Changed2();
-    Changed1();
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ApplyNamedMatrixToTeeth(int index)
+void SceneSettersMembers::ApplyNamedMatrixToTeeth(int index)
 {
     const uint32_t id = static_cast<uint32_t>(index);
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
             continue;
         object->SetMatrixCopy(object->HasNamedMatrix(id) ? object->GetNamedMatrix(id) : Math::Matrix());
     }
 }
 
-void Geometry::StoreObjectMatrixAsNamed1(GeometryObject* object)
+void SceneSettersMembers::StoreObjectMatrixAsNamed1(GeometryObject* object)
 {
     if (!object)
         return;
     Math::Matrix live;
     object->GetCurrentMatrix(live);
-    SetOwnerMatrix(object, 1, live, nullptr);
+    Self().SetOwnerMatrix(object, 1, live, nullptr);
 }
 
 } // namespace Geometry

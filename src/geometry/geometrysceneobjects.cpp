@@ -103,34 +103,34 @@ bool PassesJawFilter(const Geometry& scene, const GeometryObject* object, bool u
 
 // ---------------------------------------------------------------- plain insertion
 
-GeometryObject* Geometry::AddSavedGeometryObject(int32_t typeCode, const std::wstring& name)
+GeometryObject* SceneSettersMembers::AddSavedGeometryObject(int32_t typeCode, const std::wstring& name)
 {
-    GeometryObject* object = new (std::nothrow) GeometryObject(this, false);
+    GeometryObject* object = new (std::nothrow) GeometryObject(&Self(), false);
     if (!object)
         return nullptr;
     object->SetTypeCode(typeCode);
     object->GetParameters().name = name;
-    object->AddObserver(this);
+    object->AddObserver(&Self());
     // The list keeps the object's first reference.
-    extraObjects.push_back(object);
+    Self().extraObjects.push_back(object);
     return object;
 }
 
-GeometryGroup* Geometry::AddGeometryGroup()
+GeometryGroup* SceneSettersMembers::AddGeometryGroup()
 {
-    GeometryGroup* group = new (std::nothrow) GeometryGroup(this);
+    GeometryGroup* group = new (std::nothrow) GeometryGroup(&Self());
     if (!group)
         return nullptr;
-    group->AddObserver(this);
-    groups.push_back(group);
+    group->AddObserver(&Self());
+    Self().groups.push_back(group);
     return group;
 }
 
-void Geometry::AddObjectSnapshot(GeometryObject* object, HistorySet* set)
+void SceneSettersMembers::AddObjectSnapshot(GeometryObject* object, HistorySet* set)
 {
     if (!object)
         return;
-    auto* command = new (std::nothrow) HistoryCommandGeometryObject(set, 0, this, object, nullptr);
+    auto* command = new (std::nothrow) HistoryCommandGeometryObject(set, 0, &Self(), object, nullptr);
     if (!command)
         return;
     if (set)
@@ -141,69 +141,70 @@ void Geometry::AddObjectSnapshot(GeometryObject* object, HistorySet* set)
 
 // ---------------------------------------------------------------- curve objects
 
-GeometryObject* Geometry::AddSpline(const std::wstring& name)
+GeometryObject* SceneSettersMembers::AddSpline(const std::wstring& name)
 {
-    GeometryObject* object = new (std::nothrow) GeometryObject(this, true);
+    GeometryObject* object = new (std::nothrow) GeometryObject(&Self(), true);
     if (!object)
         return nullptr;
-    object->SetTypeCode(GetNewGeometryObjectType());
+    object->SetTypeCode(Self().GetNewGeometryObjectType());
     object->GetParameters().name = name;
     std::wstring colourName;
     object->GetParameters().color.SetColorFromRGB(Utils::GetNextColor(colourName));
-    Math::Matrix inverse = parameters.sceneMatrix;
+    Math::Matrix inverse = Self().parameters.sceneMatrix;
     inverse.Invert();
     object->SetMatrix(inverse);
-    object->AddObserver(this);
-    AppendGeometryObject(object);
+    object->AddObserver(&Self());
+    Self().AppendGeometryObject(object);
 
     // The snapshot comes before the selection changes, so undo gives the old tool back.
     auto* set = new HistorySet;
-    set->Add(new HistoryCommandGeometryObject(set, 2, this, object, nullptr));
-    set->Add(new HistoryCommandGeometry(set, 0, this, nullptr));
+    set->Add(new HistoryCommandGeometryObject(set, 2, &Self(), object, nullptr));
+    set->Add(new HistoryCommandGeometry(set, 0, &Self(), nullptr));
     History::HistoryManager::Instance().AddSet(set);
 
-    parameters.selectionIsObject = true;
-    parameters.selectedObjectType = object->GetType();
-    parameters.toolTargetType = object->GetType();
-    parameters.planePoints.clear();
-    parameters.pickedPoints.clear();
-    parameters.viewLinePoints.clear();
-    parameters.toolPoints.clear();
-    parameters.drillGuideSettings.ResetDrillGuideSettings();
-    parameters.toolMode = 27;
-    Changed2();
-    Changed1();
+    Self().parameters.selectionIsObject = true;
+    Self().parameters.selectedObjectType = object->GetType();
+    Self().parameters.toolTargetType = object->GetType();
+    Self().parameters.planePoints.clear();
+    Self().parameters.pickedPoints.clear();
+    Self().parameters.viewLinePoints.clear();
+    Self().parameters.toolPoints.clear();
+    Self().parameters.drillGuideSettings.ResetDrillGuideSettings();
+    Self().parameters.toolMode = 27;
+    Self().Changed2();
+    Self().Changed1();
     return object;
 }
 
 // ---------------------------------------------------------------- grouping
 
-void Geometry::AddGroupOfVisibleObjects(bool bake, bool upper, bool lower)
+void SceneSettersMembers::AddGroupOfVisibleObjects(bool bake, bool upper, bool lower)
 {
     History::CommandsSet set(true);
     // Undo gives the previous selection back.
-    set.Add(new HistoryCommandGeometry(&set, 0, this, nullptr));
-    DissolveTemporaryGroup(*this, &set);
+    set.Add(new HistoryCommandGeometry(&set, 0, &Self(), nullptr));
+    DissolveTemporaryGroup(Self(), &set);
 
     const int temporary = Item3D::GetTemporaryGroupId();
     std::vector<GeometryObject*> members;
-    for (GeometryObject* object : objects)
-        if (object && object->IsVisible() && !object->IsInGroup() && PassesJawFilter(*this, object, upper, lower))
+    for (GeometryObject* object : Self().objects)
+        if (object && object->IsVisible() && !object->IsInGroup() &&
+            PassesJawFilter(Self(), object, upper, lower))
             members.push_back(object);
     std::vector<GeometryGroup*> subgroups;
-    for (GeometryGroup* group : groups)
+    for (GeometryGroup* group : Self().groups)
         if (group && group->IsVisible() && !group->IsInGroup() && group->GetId() != temporary)
             subgroups.push_back(group);
     // Nothing that passes the jaw filter: no group (an empty one could not be placed).
     if (members.empty() && subgroups.empty()) {
-        CheckSelectedItem(&set);
-        Changed2();
-        Changed1();
+        Self().CheckSelectedItem(&set);
+        Self().Changed2();
+        Self().Changed1();
         return;
     }
 
-    GeometryGroup* group = new GeometryGroup(this);
-    const int id = GetNewGeometryGroupId();
+    GeometryGroup* group = new GeometryGroup(&Self());
+    const int id = Self().GetNewGeometryGroupId();
     group->SetId(id);
     Math::Point sums[2] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
     int count = 0;
@@ -211,7 +212,7 @@ void Geometry::AddGroupOfVisibleObjects(bool bake, bool upper, bool lower)
     bool anyLocked = false;
     for (GeometryObject* object : members) {
         if (bake)
-            BakeObject(*this, object, &set);
+            BakeObject(Self(), object, &set);
         object->CreateHistoryCommand(&set);
         object->AccessParameters().groupId = id;
         ++count;
@@ -223,8 +224,8 @@ void Geometry::AddGroupOfVisibleObjects(bool bake, bool upper, bool lower)
     for (GeometryGroup* member : subgroups) {
         if (bake) {
             member->CreateHistoryCommand(&set);
-            for (GeometryObject* object : GetGeometryObjectsOfGroup(member->GetId()))
-                BakeObject(*this, object, &set);
+            for (GeometryObject* object : Self().GetGeometryObjectsOfGroup(member->GetId()))
+                BakeObject(Self(), object, &set);
         }
         member->CreateHistoryCommand(&set);
         member->AccessParameters().groupId = id;
@@ -236,30 +237,30 @@ void Geometry::AddGroupOfVisibleObjects(bool bake, bool upper, bool lower)
         group->GetParameters().centerPoints[i] = sums[i] * (1.0f / static_cast<float>(count));
     SetCycleColour(group);
     group->GetParameters().manipulable = allMovable;
-    group->AddObserver(this);
-    groups.push_back(group);
+    group->AddObserver(&Self());
+    Self().groups.push_back(group);
     // Passes the value on to every member.
     group->SetLocked(anyLocked);
 
-    parameters.selectedGroupId = id;
-    parameters.selectionIsObject = false;
-    set.Add(new HistoryCommandGeometryGroup(&set, 2, this, group, nullptr));
-    objectListRefresh = 1;
-    CheckSelectedItem(&set);
-    NotifyModified();
+    Self().parameters.selectedGroupId = id;
+    Self().parameters.selectionIsObject = false;
+    set.Add(new HistoryCommandGeometryGroup(&set, 2, &Self(), group, nullptr));
+    Self().objectListRefresh = 1;
+    Self().CheckSelectedItem(&set);
+    Self().NotifyModified();
     set.NotifyChange0();
     set.NotifyChange5();
 }
 
-void Geometry::AddToTemporaryGroup(GeometryObject* clicked, GeometryObject* other)
+void ScenePickingMembers::AddToTemporaryGroup(GeometryObject* clicked, GeometryObject* other)
 {
     if (!clicked || !other || clicked == other)
         return;
     History::CommandsSet set(true);
     // Undo gives the previous selection back.
-    set.Add(new HistoryCommandGeometry(&set, 0, this, nullptr));
+    set.Add(new HistoryCommandGeometry(&set, 0, &Self(), nullptr));
     const int temporary = Item3D::GetTemporaryGroupId();
-    auto* group = new GeometryGroup(this);
+    auto* group = new GeometryGroup(&Self());
     std::vector<HistoryCommandGeometryObject*> joined;
     Math::Point sums[2] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
     int count = 0;
@@ -268,7 +269,7 @@ void Geometry::AddToTemporaryGroup(GeometryObject* clicked, GeometryObject* othe
         if (!object->IsInGroup()) {
             // Recorded after the group (below), so that undo restores the id after the group
             // has cleared it and redo puts the object back into the group.
-            joined.push_back(new HistoryCommandGeometryObject(&set, 0, this, object, nullptr));
+            joined.push_back(new HistoryCommandGeometryObject(&set, 0, &Self(), object, nullptr));
             object->AccessParameters().groupId = temporary;
             for (int i = 0; i < 2; ++i)
                 sums[i] += object->GetParameters().centerPoints[i];
@@ -277,7 +278,7 @@ void Geometry::AddToTemporaryGroup(GeometryObject* clicked, GeometryObject* othe
             continue;
         }
         // A grouped object brings its top-level group along.
-        for (GeometryGroup* member : groups) {
+        for (GeometryGroup* member : Self().groups) {
             if (!member || member == group || !member->IsVisible() || member->IsInGroup() ||
                 member->GetId() != object->GetGroupId())
                 continue;
@@ -295,24 +296,24 @@ void Geometry::AddToTemporaryGroup(GeometryObject* clicked, GeometryObject* othe
     group->AccessParameters().groupId = -1;
     group->GetParameters().manipulable = movable;
     group->SetId(temporary);
-    group->AddObserver(this);
-    groups.push_back(group);
+    group->AddObserver(&Self());
+    Self().groups.push_back(group);
 
-    parameters.selectedGroupId = temporary;
-    parameters.selectionIsObject = false;
+    Self().parameters.selectedGroupId = temporary;
+    Self().parameters.selectionIsObject = false;
     // Undo takes the group out and its direct members back out of it.
-    set.Add(new HistoryCommandGeometryGroup(&set, 3, this, group, nullptr));
+    set.Add(new HistoryCommandGeometryGroup(&set, 3, &Self(), group, nullptr));
     for (HistoryCommandGeometryObject* command : joined)
         set.Add(command);
-    CheckSelectedItem(&set);
-    NotifyModified();
+    Self().CheckSelectedItem(&set);
+    Self().NotifyModified();
     set.NotifyChange0();
     set.NotifyChange5();
 }
 
 // ---------------------------------------------------------------- other scenes
 
-void Geometry::AppendGeometryObjects(Geometry* other)
+void SceneSettersMembers::AppendGeometryObjects(Geometry* other)
 {
     if (!other || other == this)
         return;
@@ -323,16 +324,16 @@ void Geometry::AppendGeometryObjects(Geometry* other)
         if (!object)
             continue;
         object->ClearObservers();
-        object->AddObserver(this);
-        object->SetGeometry(this);
-        objects.push_back(object);
-        set->Add(new HistoryCommandGeometryObject(set, 2, this, object, nullptr));
+        object->AddObserver(&Self());
+        object->SetGeometry(&Self());
+        Self().objects.push_back(object);
+        set->Add(new HistoryCommandGeometryObject(set, 2, &Self(), object, nullptr));
     }
     if (set->IsEmpty())
         delete set;
     else
         History::HistoryManager::Instance().AddSet(set);
-    OrderObjectsByTypeCode();
+    Self().OrderObjectsByTypeCode();
 }
 
 // ---------------------------------------------------------------- baking
@@ -362,41 +363,41 @@ void BakeTransformations(Geometry& scene, const std::vector<GeometryObject*>& ch
 
 } // namespace
 
-void Geometry::ApplySelectionTransformation()
+void SceneSettersMembers::ApplySelectionTransformation()
 {
     std::vector<GeometryObject*> chosen;
-    if (parameters.selectionIsObject) {
-        if (GeometryObject* object = GetGeometryObjectOfType(parameters.selectedObjectType))
+    if (Self().parameters.selectionIsObject) {
+        if (GeometryObject* object = Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType))
             chosen.push_back(object);
     } else {
-        const int id = parameters.selectedGroupId;
-        for (GeometryObject* object : objects) {
+        const int id = Self().parameters.selectedGroupId;
+        for (GeometryObject* object : Self().objects) {
             if (!object)
                 continue;
-            auto* root = dynamic_cast<GeometryGroup*>(GetRootGeometryGroup(object));
+            auto* root = dynamic_cast<GeometryGroup*>(Self().GetRootGeometryGroup(object));
             if (root ? root->GetId() == id : object->GetGroupId() == id)
                 chosen.push_back(object);
         }
     }
-    BakeTransformations(*this, chosen);
+    BakeTransformations(Self(), chosen);
 }
 
-void Geometry::ApplyAllTransformations()
+void SceneSettersMembers::ApplyAllTransformations()
 {
     std::vector<GeometryObject*> chosen;
-    for (GeometryObject* object : objects)
+    for (GeometryObject* object : Self().objects)
         if (object)
             chosen.push_back(object);
-    BakeTransformations(*this, chosen);
+    BakeTransformations(Self(), chosen);
 }
 
 // ---------------------------------------------------------------- queries
 
-void Geometry::GetJawPresence(bool& upper, bool& lower) const
+void SceneSettersMembers::GetJawPresence(bool& upper, bool& lower) const
 {
     upper = false;
     lower = false;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         if (GeometryObjectTypes::IsUpperJawObject(object->GetType()))
@@ -406,15 +407,15 @@ void Geometry::GetJawPresence(bool& upper, bool& lower) const
     }
 }
 
-bool Geometry::HasSplines() const
+bool SceneSettersMembers::HasSplines() const
 {
-    return std::any_of(objects.begin(), objects.end(),
+    return std::any_of(Self().objects.begin(), Self().objects.end(),
                        [](const GeometryObject* object) { return object && object->IsCurveObject(); });
 }
 
-bool Geometry::AreAllSplinesVisible() const
+bool SceneSettersMembers::AreAllSplinesVisible() const
 {
-    return std::all_of(objects.begin(), objects.end(), [](const GeometryObject* object) {
+    return std::all_of(Self().objects.begin(), Self().objects.end(), [](const GeometryObject* object) {
         return !object || !object->IsCurveObject() || object->IsVisible();
     });
 }

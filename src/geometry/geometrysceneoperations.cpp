@@ -10,25 +10,26 @@
 namespace Mivo {
 namespace Geometry {
 
-GeometryObject* Geometry::AddGeometryObject(int32_t typeCode, const std::wstring& name)
+GeometryObject* ScenePlacementMembers::AddGeometryObject(int32_t typeCode, const std::wstring& name)
 {
-    GeometryObject* object = new (std::nothrow) GeometryObject(this, false);
+    GeometryObject* object = new (std::nothrow) GeometryObject(&Self(), false);
     if (!object)
         return nullptr;
     object->SetTypeCode(typeCode);
     object->GetParameters().name = name;
-    object->AddObserver(this);
-    AppendGeometryObject(object);
+    object->AddObserver(&Self());
+    Self().AppendGeometryObject(object);
     return object;
 }
 
-void Geometry::OrderObjectsByTypeCode()
+void ScenePlacementMembers::OrderObjectsByTypeCode()
 {
-    std::stable_sort(objects.begin(), objects.end(), [](const GeometryObject* a, const GeometryObject* b) {
-        if (!a || !b)
-            return a != nullptr && b == nullptr;
-        return a->GetType() < b->GetType();
-    });
+    std::stable_sort(Self().objects.begin(), Self().objects.end(),
+                     [](const GeometryObject* a, const GeometryObject* b) {
+                         if (!a || !b)
+                             return a != nullptr && b == nullptr;
+                         return a->GetType() < b->GetType();
+                     });
 }
 
 } // namespace Geometry

@@ -40,12 +40,12 @@ Math::Point GetBracketPivot(const GeometryObject& tooth, const BracketReference&
 
 } // namespace
 
-void Geometry::SetUseSecondPivotPoint(bool on)
+void ScenePlacementMembers::SetUseSecondPivotPoint(bool on)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     std::map<int, Math::Point> sums;
     std::map<int, int> counts;
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         if (set)
@@ -58,18 +58,18 @@ void Geometry::SetUseSecondPivotPoint(bool on)
         }
         const int32_t code = object->GetType();
         Brackets::Bracket* bracket =
-            GeometryObjectTypes::IsToothOrAttachment(code) ? GetBracketOfType(code) : nullptr;
+            GeometryObjectTypes::IsToothOrAttachment(code) ? Self().GetBracketOfType(code) : nullptr;
         if (bracket) {
             int fdi = code / 256;
             if (GeometryObjectTypes::IsLowerJawObject(code))
                 fdi -= 256;
-            bracketPivotObjects.insert(code);
+            Self().bracketPivotObjects.insert(code);
             double distance = 0.0;
             const Math::Point pivot = GetBracketPivot(*object, GetBracketReference(*bracket), &distance);
             ApplicationSettings::ApplicationSettings::Instance().SetToothValue(fdi, distance);
             p.centerPoints[1] = pivot;
             // Objects outside groups gather under the id they carry.
-            const int id = GetRootGroupId(object);
+            const int id = Self().GetRootGroupId(object);
             auto found = sums.find(id);
             if (found == sums.end())
                 found = sums.emplace(id, Math::Point(0.0f, 0.0f, 0.0f)).first;
@@ -79,7 +79,7 @@ void Geometry::SetUseSecondPivotPoint(bool on)
         p.pivotIndex = 1;
     }
     const int index = on ? 1 : 0;
-    for (GeometryGroup* group : groups) {
+    for (GeometryGroup* group : Self().groups) {
         if (!group)
             continue;
         // Recorded with the objects, so that one undo brings both back.
@@ -96,8 +96,8 @@ void Geometry::SetUseSecondPivotPoint(bool on)
     }
     useSecondPivotPoint = on ? 1 : 0;
     History::HistoryManager::Instance().AddSet(set);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
 } // namespace Geometry

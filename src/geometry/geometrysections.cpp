@@ -133,15 +133,15 @@ void ReplaceByPieces(Geometry& scene, size_t index, const Math::Matrix& sceneMat
     scene.objects[index] = first;
 }
 
-void Geometry::SectionByActivePlane()
+void SceneSettersMembers::SectionByActivePlane()
 {
     Math::Point p[3];
     GeometryParameters::SectionPlane copy;
-    if (!GetCustomPlaneCut(*this, parameters.selectedPlane, p, &copy.plane))
+    if (!GetCustomPlaneCut(Self(), Self().parameters.selectedPlane, p, &copy.plane))
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
     // The cut lies a hair off the plane, so that points picked on the plane stay
     // whole.
     Math::Plane through;
@@ -157,50 +157,53 @@ void Geometry::SectionByActivePlane()
         exchange = exchange && ground.IsPointAbovePlane(point, tolerance);
     Math::PlaneClipper clipper;
     clipper.SetPlaneClipperPoints(p[0], p[1], p[2]);
-    for (const Math::PlaneClipper& used : parameters.sectionClippers) {
+    for (const Math::PlaneClipper& used : Self().parameters.sectionClippers) {
         if (used.HasSamePlaneClipperPoints(clipper)) {
             delete set;
             return;
         }
     }
-    parameters.sectionClippers.push_back(clipper);
-    const Math::Matrix sceneMatrix = parameters.sceneMatrix;
+    Self().parameters.sectionClippers.push_back(clipper);
+    const Math::Matrix sceneMatrix = Self().parameters.sceneMatrix;
     bool leftOpen = false;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        GeometryObject* object = objects[i];
+    for (size_t i = 0; i < Self().objects.size(); ++i) {
+        GeometryObject* object = Self().objects[i];
         // Without a set, an object that was itself a piece goes with the cut.
         const bool stays = object && (set || !object->GetUncutObject());
-        ReplaceByPieces(*this, i, sceneMatrix, Math::Matrix(), clipper, set, exchange);
+        ReplaceByPieces(Self(), i, sceneMatrix, Math::Matrix(), clipper, set, exchange);
         // A closed model must come back as two closed pieces; the user hears when the cut
         // surface could not be filled rather than finding the hole later. A model open
         // before (a scan without base) cannot be closed by a cut.
-        if (stays && objects[i] != object) {
-            const GeometryObject* other = objects[i]->GetAlternativeObject();
-            const bool open = !SectionMeshIsClosed(*objects[i]) || !other || !SectionMeshIsClosed(*other);
+        if (stays && Self().objects[i] != object) {
+            const GeometryObject* other = Self().objects[i]->GetAlternativeObject();
+            const bool open =
+                !SectionMeshIsClosed(*Self().objects[i]) || !other || !SectionMeshIsClosed(*other);
             leftOpen = leftOpen || (open && SectionMeshIsClosed(*object));
         }
     }
     History::HistoryManager::Instance().AddSet(set);
-    parameters.sectionPlanes.push_back(copy);
-    Changed0();
-    Changed1();
-    if (leftOpen && warningMessageSink)
-        warningMessageSink(QCoreApplication::translate("Geometry", "Warning"),
-                           QCoreApplication::translate(
-                               "Geometry", "The section could not close the cut surface of every model: "
-                                           "some pieces are left open."));
+    Self().parameters.sectionPlanes.push_back(copy);
+    Self().Changed0();
+    Self().Changed1();
+    if (leftOpen && Self().warningMessageSink)
+        Self().warningMessageSink(
+            QCoreApplication::translate("Geometry", "Warning"),
+            QCoreApplication::translate("Geometry",
+                                        "The section could not close the cut surface of every model: "
+                                        "some pieces are left open."));
 }
 
-void Geometry::CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3, History::HistorySet* set)
+void SceneSettersMembers::CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3,
+                                            History::HistorySet* set)
 {
     if (!set)
         return;
-    const GeometryObjectIndirectMatrix placements(this, 255);
-    for (size_t i = 0; i < objects.size(); ++i) {
+    const GeometryObjectIndirectMatrix placements(&Self(), 255);
+    for (size_t i = 0; i < Self().objects.size(); ++i) {
         Math::PlaneClipper clipper;
         clipper.SetPlaneClipperPoints(p1, p2, p3);
-        ReplaceByPieces(*this, i, parameters.sceneMatrix, placements.GetObjectMatrix(objects[i]), clipper,
-                        set, false);
+        ReplaceByPieces(Self(), i, Self().parameters.sceneMatrix,
+                        placements.GetObjectMatrix(Self().objects[i]), clipper, set, false);
     }
 }
 

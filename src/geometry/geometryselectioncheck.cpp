@@ -9,33 +9,33 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::CheckSelectedItem(History::HistorySet* set)
+void SceneStudyMembers::CheckSelectedItem(History::HistorySet* set)
 {
-    GeometryParameters& p = parameters;
+    GeometryParameters& p = Self().parameters;
     const auto record = [this, set]() {
         if (set)
-            set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+            set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
     };
-    if (objects.empty() && groups.empty()) {
+    if (Self().objects.empty() && Self().groups.empty()) {
         record();
         p.selectionIsObject = true;
         p.selectedObjectType = -1;
         return;
     }
     if (p.selectionIsObject) {
-        for (const GeometryObject* object : objects) {
+        for (const GeometryObject* object : Self().objects) {
             if (object && object->GetType() == p.selectedObjectType && !object->IsInGroup())
                 return;
         }
     } else {
-        for (const GeometryGroup* group : groups) {
+        for (const GeometryGroup* group : Self().groups) {
             if (group && group->GetId() == p.selectedGroupId)
                 return;
         }
     }
     record();
-    if (!groups.empty()) {
-        for (const GeometryGroup* group : groups) {
+    if (!Self().groups.empty()) {
+        for (const GeometryGroup* group : Self().groups) {
             if (group && !group->IsInGroup() && group->GetParameters().visible) {
                 p.selectionIsObject = false;
                 p.selectedGroupId = group->GetId();
@@ -44,7 +44,7 @@ void Geometry::CheckSelectedItem(History::HistorySet* set)
         }
         return;
     }
-    const GeometryObject* first = objects.front();
+    const GeometryObject* first = Self().objects.front();
     p.selectionIsObject = true;
     p.selectedObjectType = first ? first->GetType() : -1;
 }

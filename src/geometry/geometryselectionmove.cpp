@@ -116,16 +116,16 @@ GeometryObject* Geometry::FindSelectedObjectForMove() const
     return parameters.selectionIsObject ? FindFirstObjectOfType(parameters.selectedObjectType) : nullptr;
 }
 
-std::set<int32_t> Geometry::GetTouchingTypeCodes(int code) const
+std::set<int32_t> ScenePlacementMembers::GetTouchingTypeCodes(int code) const
 {
-    return GetContactingObjects(code);
+    return Self().GetContactingObjects(code);
 }
 
-void Geometry::GetJawsOfObjects(bool* upper, bool* lower) const
+void ScenePlacementMembers::GetJawsOfObjects(bool* upper, bool* lower) const
 {
     bool u = false;
     bool l = false;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         u = u || GeometryObjectTypes::IsUpperJawObject(object->GetType());
@@ -137,10 +137,10 @@ void Geometry::GetJawsOfObjects(bool* upper, bool* lower) const
         *lower = l;
 }
 
-void Geometry::UpdateOcclusionOfContacts()
+void ScenePlacementMembers::UpdateOcclusionOfContacts()
 {
     // The occlusion job limits its work to the codes in occlusionContacts.
-    UpdateOcclusion();
+    Self().UpdateOcclusion();
 }
 
 void Geometry::ApplyContactMapRuleAfterObjectStep()
@@ -161,18 +161,18 @@ void Geometry::SwitchContactMapOff()
 
 // ---------------------------------------------------------------- press
 
-void Geometry::RecordItemPositions(int id)
+void ScenePlacementMembers::RecordItemPositions(int id)
 {
     const int temporary = Item3D::GetTemporaryGroupId();
     HistorySet* set = new (std::nothrow) HistorySet();
     if (!set)
         return;
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (object &&
             (object->GetType() == id || object->GetGroupId() == id || object->GetGroupId() == temporary))
             object->CreateHistoryCommand(set);
     }
-    for (GeometryGroup* group : groups) {
+    for (GeometryGroup* group : Self().groups) {
         if (group &&
             (group->GetId() == id || group->GetId() == temporary || group->GetGroupId() == temporary))
             group->CreateHistoryCommand(set);
@@ -182,19 +182,19 @@ void Geometry::RecordItemPositions(int id)
 
 // ---------------------------------------------------------------- drags
 
-void Geometry::MoveSelectionWithMouse(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
-                                      bool record)
+void ScenePlacementMembers::MoveSelectionWithMouse(const Math::Matrix& view, const Math::Point& a,
+                                                   const Math::Point& b, bool record)
 {
-    if (!IsSelectionMoveGuardOpen(true))
+    if (!Self().IsSelectionMoveGuardOpen(true))
         return;
-    const Math::Matrix m = SceneView(view);
+    const Math::Matrix m = Self().SceneView(view);
     const Math::Vector step = PointAsVector(b);
-    if (parameters.selectionIsObject) {
-        GeometryObject* object = FindSelectedObjectForMove();
+    if (Self().parameters.selectionIsObject) {
+        GeometryObject* object = Self().FindSelectedObjectForMove();
         if (!object || !object->IsVisible())
             return;
         HistorySet* set = nullptr;
-        if (!BeginObjectDrag(*this, object, m, a, false, record, &set))
+        if (!BeginObjectDrag(Self(), object, m, a, false, record, &set))
             return;
         const int code = object->GetType();
         if (IsJawAsWhole(code)) {
@@ -209,42 +209,42 @@ void Geometry::MoveSelectionWithMouse(const Math::Matrix& view, const Math::Poin
             } else {
                 const bool upper = GeometryObjectTypes::IsUpperJawObject(code);
                 const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
-                if (MayMoveWithinBone(*object, step, upper, lower)) {
+                if (Self().MayMoveWithinBone(*object, step, upper, lower)) {
                     object->DragTranslate(m, a, step, record, set, false);
-                    DetectCollisionsOfObject(object);
+                    Self().DetectCollisionsOfObject(object);
                 }
                 CalculateSoftTissueMovement(upper, lower, set, record);
             }
         }
-        AddSceneSnapshot(this, set);
-        ApplyContactMapRuleAfterObjectStep();
+        AddSceneSnapshot(&Self(), set);
+        Self().ApplyContactMapRuleAfterObjectStep();
         if (set)
             HistoryManager::Instance().AddSet(set);
-        ClearInterproximalContacts(this);
-        Changed1();
-        Changed2();
+        ClearInterproximalContacts(&Self());
+        Self().Changed1();
+        Self().Changed2();
     } else {
         HistorySet* set = record ? new (std::nothrow) HistorySet() : nullptr;
-        GeometryGroup* group = FindSelectedGroupForMove();
+        GeometryGroup* group = Self().FindSelectedGroupForMove();
         if (!group || !group->IsVisible()) {
             delete set;
             return;
         }
         group->DragTranslate(m, a, step, record, set, false);
-        DetectCollisionsOfGroup(group);
+        Self().DetectCollisionsOfGroup(group);
         bool upper = false;
         bool lower = false;
         GetJawsOfObjects(&upper, &lower);
         CalculateSoftTissueMovement(upper, lower, set, record);
         if (set)
-            AddSceneSnapshot(this, set);
-        SwitchContactMapOff();
+            AddSceneSnapshot(&Self(), set);
+        Self().SwitchContactMapOff();
         CommitOrDiscard(set);
-        ClearInterproximalContacts(this);
-        Changed2();
-        Changed1();
+        ClearInterproximalContacts(&Self());
+        Self().Changed2();
+        Self().Changed1();
     }
-    Modified();
+    Self().Modified();
 }
 
 bool Geometry::MayMoveWithinBone(const GeometryObject& object, const Math::Vector& step, bool upper,
@@ -270,12 +270,12 @@ bool Geometry::MayMoveWithinBone(const GeometryObject& object, const Math::Vecto
     return thickness > nearest;
 }
 
-void Geometry::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Point& a, const Math::Point& c,
-                                        const Math::Point& d, bool record)
+void ScenePlacementMembers::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Point& a,
+                                                     const Math::Point& c, const Math::Point& d, bool record)
 {
-    if (!IsSelectionMoveGuardOpen(false))
+    if (!Self().IsSelectionMoveGuardOpen(false))
         return;
-    const Math::Matrix m = SceneView(view);
+    const Math::Matrix m = Self().SceneView(view);
     const Math::Vector step = PointAsVector(d);
     // The first step takes the start angle where the ring was grabbed (a); every step then
     // turns to the pointer (c).
@@ -285,12 +285,12 @@ void Geometry::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Po
         item->DragRotate(m, c, 0, step, false, nullptr, attached);
         item->rotating = true;
     };
-    if (parameters.selectionIsObject) {
-        GeometryObject* object = FindSelectedObjectForMove();
+    if (Self().parameters.selectionIsObject) {
+        GeometryObject* object = Self().FindSelectedObjectForMove();
         if (!object || !object->IsVisible())
             return;
         HistorySet* set = nullptr;
-        if (!BeginObjectDrag(*this, object, m, a, true, record, &set))
+        if (!BeginObjectDrag(Self(), object, m, a, true, record, &set))
             return;
         const int code = object->GetType();
         if (IsJawAsWhole(code)) {
@@ -303,51 +303,51 @@ void Geometry::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Po
             ClearSoftTissueWeights();
         } else {
             turn(object, set, object->IsAttachment());
-            DetectCollisionsOfObject(object);
+            Self().DetectCollisionsOfObject(object);
             if (!object->IsAttachment())
                 CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
                                             GeometryObjectTypes::IsLowerJawObject(code), set, record);
         }
-        AddSceneSnapshot(this, set);
-        ApplyContactMapRuleAfterObjectStep();
+        AddSceneSnapshot(&Self(), set);
+        Self().ApplyContactMapRuleAfterObjectStep();
         if (set)
             HistoryManager::Instance().AddSet(set);
-        ClearInterproximalContacts(this);
-        Changed1();
-        Changed2();
+        ClearInterproximalContacts(&Self());
+        Self().Changed1();
+        Self().Changed2();
     } else {
         HistorySet* set = record ? new (std::nothrow) HistorySet() : nullptr;
-        GeometryGroup* group = FindSelectedGroupForMove();
+        GeometryGroup* group = Self().FindSelectedGroupForMove();
         if (!group || !group->IsVisible()) {
             delete set;
             return;
         }
         turn(group, set, false);
-        DetectCollisionsOfGroup(group);
+        Self().DetectCollisionsOfGroup(group);
         bool upper = false;
         bool lower = false;
         GetJawsOfObjects(&upper, &lower);
         CalculateSoftTissueMovement(upper, lower, set, record);
         if (set)
-            AddSceneSnapshot(this, set);
-        SwitchContactMapOff();
+            AddSceneSnapshot(&Self(), set);
+        Self().SwitchContactMapOff();
         CommitOrDiscard(set);
-        ClearInterproximalContacts(this);
-        Changed2();
-        Changed1();
+        ClearInterproximalContacts(&Self());
+        Self().Changed2();
+        Self().Changed1();
     }
-    Modified();
+    Self().Modified();
 }
 
-void Geometry::MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
-                                      bool record)
+void ScenePlacementMembers::MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Point& a,
+                                                   const Math::Point& b, bool record)
 {
-    if (!IsSelectionMoveGuardOpen(false))
+    if (!Self().IsSelectionMoveGuardOpen(false))
         return;
-    const Math::Matrix m = SceneView(view);
+    const Math::Matrix m = Self().SceneView(view);
     const Math::Vector step = PointAsVector(b);
-    if (parameters.selectionIsObject) {
-        GeometryObject* object = FindSelectedObjectForMove();
+    if (Self().parameters.selectionIsObject) {
+        GeometryObject* object = Self().FindSelectedObjectForMove();
         if (!object)
             return;
         // The first step records the object and picks the axis under the pointer; the drag
@@ -357,7 +357,7 @@ void Geometry::MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Poin
         object->DragTranslate(m, a, step, record, nullptr, object->IsAttachment());
         return;
     }
-    GeometryGroup* group = FindSelectedGroupForMove();
+    GeometryGroup* group = Self().FindSelectedGroupForMove();
     if (!group)
         return;
     HistorySet* set = nullptr;
@@ -382,100 +382,102 @@ void Geometry::MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Poin
         group->dragDistance += b.z;
     }
     CommitOrDiscard(set);
-    Changed2();
-    Modified();
+    Self().Changed2();
+    Self().Modified();
 }
 
-void Geometry::ManipulateSelection(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
-                                   bool record)
+void ScenePlacementMembers::ManipulateSelection(const Math::Matrix& view, const Math::Point& a,
+                                                const Math::Point& b, bool record)
 {
-    if (!IsSelectionMoveGuardOpen(true))
+    if (!Self().IsSelectionMoveGuardOpen(true))
         return;
     History::CommandsSet commands(record);
-    Moveable* item = GetSelectedItem();
+    Moveable* item = Self().GetSelectedItem();
     if (!item || !item->IsVisible() || !item->IsManipulable())
         return;
     dragStarted = 1;
     if (record) {
-        AddOcclusionRefreshCommand(&commands);
-        occlusionContacts = GetTouchingTypeCodes(parameters.selectedObjectType);
+        Self().AddOcclusionRefreshCommand(&commands);
+        Self().occlusionContacts = GetTouchingTypeCodes(Self().parameters.selectedObjectType);
     }
-    const Math::Matrix m = SceneView(view);
+    const Math::Matrix m = Self().SceneView(view);
     const bool goesOn = record ? item->Move(m, a, false) != 0 : item->IsMovedOrRotated();
     if (!goesOn)
         return;
-    GeometryObject* object = parameters.selectionIsObject ? dynamic_cast<GeometryObject*>(item) : nullptr;
+    GeometryObject* object =
+        Self().parameters.selectionIsObject ? dynamic_cast<GeometryObject*>(item) : nullptr;
     const bool attachment = object && object->IsAttachment();
     item->DragScale(m, a, PointAsVector(b), record, &commands, attachment);
     item->translating = true;
     if (object)
-        DetectCollisionsOfObject(object);
+        Self().DetectCollisionsOfObject(object);
     else
-        DetectCollisionsOfGroup(dynamic_cast<GeometryGroup*>(item));
-    if (IsOcclusionShown() && !parameters.autoUpdateOcclusion)
-        SwitchContactMapOff();
-    ClearInterproximalContacts(this);
+        Self().DetectCollisionsOfGroup(dynamic_cast<GeometryGroup*>(item));
+    if (Self().IsOcclusionShown() && !Self().parameters.autoUpdateOcclusion)
+        Self().SwitchContactMapOff();
+    ClearInterproximalContacts(&Self());
     commands.NotifyChange5();
 }
 
 // ---------------------------------------------------------------- release
 
-void Geometry::EndSelectionDrag()
+void ScenePlacementMembers::EndSelectionDrag()
 {
-    if (!IsSelectionMoveGuardOpen(false))
+    if (!Self().IsSelectionMoveGuardOpen(false))
         return;
-    if (EndImplantDrag())
+    if (Self().EndImplantDrag())
         return;
-    if (!parameters.selectionIsObject) {
-        if (GeometryGroup* group = FindSelectedGroupForMove())
+    if (!Self().parameters.selectionIsObject) {
+        if (GeometryGroup* group = Self().FindSelectedGroupForMove())
             group->ClearMoveFlags();
-        Changed0();
+        Self().Changed0();
     } else {
-        GeometryObject* object = FindSelectedObjectForMove();
+        GeometryObject* object = Self().FindSelectedObjectForMove();
         if (!object || !object->IsVisible())
             return;
         if (object->IsMovedOrRotated()) {
             object->ClearMoveFlags();
             if (IsTooth(object) && ConfirmSetupChange())
-                CalculatePenetrationDepth(object);
+                Self().CalculatePenetrationDepth(object);
         }
     }
     if (dragStarted) {
         dragStarted = 0;
-        if (parameters.colourMapOn && parameters.colourMapMode == 1 && parameters.autoUpdateOcclusion) {
-            const std::set<int32_t> touching = GetTouchingTypeCodes(parameters.selectedObjectType);
-            occlusionContacts.insert(touching.begin(), touching.end());
+        if (Self().parameters.colourMapOn && Self().parameters.colourMapMode == 1 &&
+            Self().parameters.autoUpdateOcclusion) {
+            const std::set<int32_t> touching = GetTouchingTypeCodes(Self().parameters.selectedObjectType);
+            Self().occlusionContacts.insert(touching.begin(), touching.end());
             UpdateOcclusionOfContacts();
             return;
         }
     }
-    Changed0();
+    Self().Changed0();
 }
 
-void Geometry::EndSelectionAxisDrag()
+void ScenePlacementMembers::EndSelectionAxisDrag()
 {
-    if (!IsSelectionMoveGuardOpen(false))
+    if (!Self().IsSelectionMoveGuardOpen(false))
         return;
-    if (EndImplantDrag())
+    if (Self().EndImplantDrag())
         return;
-    if (parameters.selectionIsObject) {
-        GeometryObject* object = FindSelectedObjectForMove();
+    if (Self().parameters.selectionIsObject) {
+        GeometryObject* object = Self().FindSelectedObjectForMove();
         if (!object || !object->IsVisible())
             return;
         object->ClearMoveFlags();
     } else {
-        for (GeometryGroup* group : groups)
-            if (group && group->GetId() == parameters.selectedGroupId)
+        for (GeometryGroup* group : Self().groups)
+            if (group && group->GetId() == Self().parameters.selectedGroupId)
                 group->ClearMoveFlags();
     }
-    Changed0();
+    Self().Changed0();
 }
 
 // ---------------------------------------------------------------- wheel
 
-void Geometry::MoveSelectionByWheel(int axis, int amount)
+void ScenePlacementMembers::MoveSelectionByWheel(int axis, int amount)
 {
-    if (!IsSelectionMoveGuardOpen(true))
+    if (!Self().IsSelectionMoveGuardOpen(true))
         return;
     auto stepOf = [&](const Moveable& item) {
         Math::Vector v = item.GetAxis(axis);
@@ -485,20 +487,20 @@ void Geometry::MoveSelectionByWheel(int axis, int amount)
         const float scale = static_cast<float>(amount * -0.02 / length);
         return Math::Vector(v.x * scale, v.y * scale, v.z * scale);
     };
-    if (GeometryObject* object = FindSelectedObjectForMove()) {
+    if (GeometryObject* object = Self().FindSelectedObjectForMove()) {
         object->Translate(stepOf(*object), false, nullptr, object->IsAttachment());
-        DetectCollisionsOfObject(object);
+        Self().DetectCollisionsOfObject(object);
         object->ClearMoveFlags();
-        CalculatePenetrationDepth(object);
-    } else if (GeometryGroup* group = FindSelectedGroupForMove()) {
+        Self().CalculatePenetrationDepth(object);
+    } else if (GeometryGroup* group = Self().FindSelectedGroupForMove()) {
         group->Translate(stepOf(*group), false, nullptr, false);
-        DetectCollisionsOfGroup(group);
+        Self().DetectCollisionsOfGroup(group);
     }
 }
 
-void Geometry::RotateSelectionByWheel(int axis, int amount)
+void ScenePlacementMembers::RotateSelectionByWheel(int axis, int amount)
 {
-    if (!IsSelectionMoveGuardOpen(true) || (axis & ManipulatorRingMask) == 0)
+    if (!Self().IsSelectionMoveGuardOpen(true) || (axis & ManipulatorRingMask) == 0)
         return;
     const float angle = static_cast<float>(amount) * 0.05f;
     // The item's turn records into a set that is thrown away: nothing goes on the list.
@@ -507,14 +509,14 @@ void Geometry::RotateSelectionByWheel(int axis, int amount)
         item->activeHandle = axis;
         item->RotateByHandle(angle, &scratch, attached);
     };
-    if (GeometryObject* object = FindSelectedObjectForMove()) {
+    if (GeometryObject* object = Self().FindSelectedObjectForMove()) {
         turn(object, object->IsAttachment());
-        DetectCollisionsOfObject(object);
+        Self().DetectCollisionsOfObject(object);
         object->ClearMoveFlags();
-        CalculatePenetrationDepth(object);
-    } else if (GeometryGroup* group = FindSelectedGroupForMove()) {
+        Self().CalculatePenetrationDepth(object);
+    } else if (GeometryGroup* group = Self().FindSelectedGroupForMove()) {
         turn(group, false);
-        DetectCollisionsOfGroup(group);
+        Self().DetectCollisionsOfGroup(group);
     }
 }
 
@@ -539,26 +541,26 @@ std::vector<GeometryObject*> Geometry::GetObjectsUnderGroup(const GeometryGroup*
     return members;
 }
 
-void Geometry::MoveSelectionByKey(const Math::Matrix& t, bool record)
+void ScenePlacementMembers::MoveSelectionByKey(const Math::Matrix& t, bool record)
 {
-    GeometryObject* object = FindSelectedObjectForMove();
-    GeometryGroup* group = FindSelectedGroupForMove();
+    GeometryObject* object = Self().FindSelectedObjectForMove();
+    GeometryGroup* group = Self().FindSelectedGroupForMove();
     Moveable* item = object ? static_cast<Moveable*>(object) : static_cast<Moveable*>(group);
-    if (item && !item->IsLocked() && parameters.planePoints.size() < 3 && pickingAllowed) {
-        Math::Matrix inverse = parameters.sceneMatrix;
+    if (item && !item->IsLocked() && Self().parameters.planePoints.size() < 3 && Self().pickingAllowed) {
+        Math::Matrix inverse = Self().parameters.sceneMatrix;
         if (!inverse.Invert())
             inverse.SetIdentity();
         Math::Matrix m = inverse;
         m.Multiply(t);
-        m.Multiply(parameters.sceneMatrix);
+        m.Multiply(Self().parameters.sceneMatrix);
         HistorySet* set = new (std::nothrow) HistorySet();
         if (object) {
             if (IsJawAsWhole(object->GetType()))
-                ApplyToLowerJaw(m, set);
+                Self().ApplyToLowerJaw(m, set);
             else
                 object->ApplyMatrix(m, set);
         } else {
-            for (GeometryObject* member : GetObjectsUnderGroup(group))
+            for (GeometryObject* member : Self().GetObjectsUnderGroup(group))
                 member->ApplyMatrix(m, set);
             if (set)
                 group->CreateHistoryCommand(set);
@@ -567,20 +569,20 @@ void Geometry::MoveSelectionByKey(const Math::Matrix& t, bool record)
             reference = reference.Transform(m);
         }
         if (record) {
-            AddSceneSnapshot(this, set);
+            AddSceneSnapshot(&Self(), set);
             if (set)
                 HistoryManager::Instance().AddSet(set);
         } else {
             delete set;
         }
     }
-    ClearInterproximalContacts(this);
-    Changed1();
-    Changed2();
+    ClearInterproximalContacts(&Self());
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::TransformSelection(const Math::Vector& angles, const Math::Vector& t, bool aroundPivot,
-                                  bool record)
+void ScenePlacementMembers::TransformSelection(const Math::Vector& angles, const Math::Vector& t,
+                                               bool aroundPivot, bool record)
 {
     HistorySet* set = new (std::nothrow) HistorySet();
     auto rotation = [&]() {
@@ -595,7 +597,7 @@ void Geometry::TransformSelection(const Math::Vector& angles, const Math::Vector
         Math::Matrix m;
         m.Translate(t.x, t.y, t.z);
         m.Multiply(rotation());
-        Math::Matrix scene = parameters.sceneMatrix;
+        Math::Matrix scene = Self().parameters.sceneMatrix;
         if (scene.Invert())
             m.Multiply(scene);
         Math::Matrix own = object.GetMatrix();
@@ -603,7 +605,7 @@ void Geometry::TransformSelection(const Math::Vector& angles, const Math::Vector
             m.Multiply(own);
         return m;
     };
-    if (GeometryObject* object = FindSelectedObjectForMove()) {
+    if (GeometryObject* object = Self().FindSelectedObjectForMove()) {
         Math::Matrix m;
         if (aroundPivot) {
             Math::Matrix f;
@@ -623,13 +625,13 @@ void Geometry::TransformSelection(const Math::Vector& angles, const Math::Vector
         }
         const int code = object->GetType();
         if (IsJawAsWhole(code))
-            ApplyToLowerJaw(m, set);
+            Self().ApplyToLowerJaw(m, set);
         else
             object->ApplyMatrix(m, set);
         CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
                                     GeometryObjectTypes::IsLowerJawObject(code), set, record);
-    } else if (GeometryGroup* group = FindSelectedGroupForMove()) {
-        const std::vector<GeometryObject*> members = GetObjectsUnderGroup(group);
+    } else if (GeometryGroup* group = Self().FindSelectedGroupForMove()) {
+        const std::vector<GeometryObject*> members = Self().GetObjectsUnderGroup(group);
         if (aroundPivot) {
             const Math::Point p = ReferencePoint(*group);
             Math::Matrix m;
@@ -649,15 +651,15 @@ void Geometry::TransformSelection(const Math::Vector& angles, const Math::Vector
         CalculateSoftTissueMovement(upper, lower, set, record);
     }
     if (record) {
-        AddSceneSnapshot(this, set);
+        AddSceneSnapshot(&Self(), set);
         if (set)
             HistoryManager::Instance().AddSet(set);
     } else {
         delete set;
     }
-    ClearInterproximalContacts(this);
-    Changed1();
-    Changed2();
+    ClearInterproximalContacts(&Self());
+    Self().Changed1();
+    Self().Changed2();
 }
 
 } // namespace Geometry

@@ -90,84 +90,85 @@ void ToggleToolMode(Geometry* scene, int mode)
 
 } // namespace
 
-void Geometry::SelectImplant(int index, History::HistorySet* set)
+void SceneSettersMembers::SelectImplant(int index, History::HistorySet* set)
 {
-    if (index < 0 || static_cast<size_t>(index) >= implants.size() || index == parameters.selectedImplant)
+    if (index < 0 || static_cast<size_t>(index) >= Self().implants.size() ||
+        index == Self().parameters.selectedImplant)
         return;
     HistorySet* own = set ? nullptr : new (std::nothrow) HistorySet();
-    AddSnapshotToSet(this, set ? set : own);
-    parameters.selectedImplant = index;
+    AddSnapshotToSet(&Self(), set ? set : own);
+    Self().parameters.selectedImplant = index;
     // The implants panel follows the selection.
-    for (GeometryObserver* observer : observers)
+    for (GeometryObserver* observer : Self().observers)
         if (observer)
             observer->OnSpare(index);
     if (set)
         return;
     HistoryManager::Instance().AddSet(own);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SelectImplantObject(Implants::Implant* implant, History::HistorySet* set)
+void SceneSettersMembers::SelectImplantObject(Implants::Implant* implant, History::HistorySet* set)
 {
-    const auto it = std::find(implants.begin(), implants.end(), implant);
-    if (!implant || it == implants.end())
+    const auto it = std::find(Self().implants.begin(), Self().implants.end(), implant);
+    if (!implant || it == Self().implants.end())
         return;
-    SelectImplant(static_cast<int>(it - implants.begin()), set);
+    SelectImplant(static_cast<int>(it - Self().implants.begin()), set);
 }
 
-void Geometry::SelectMeasurement(int index)
+void SceneSettersMembers::SelectMeasurement(int index)
 {
-    if (index == parameters.selectedMeasurement)
+    if (index == Self().parameters.selectedMeasurement)
         return;
-    RecordSnapshot(this);
-    parameters.selectedMeasurement = index;
-    Changed2();
-    Modified();
-    Changed1();
+    RecordSnapshot(&Self());
+    Self().parameters.selectedMeasurement = index;
+    Self().Changed2();
+    Self().Modified();
+    Self().Changed1();
 }
 
-void Geometry::SelectPlane(int index)
+void SceneSettersMembers::SelectPlane(int index)
 {
-    if (index == parameters.selectedPlane)
+    if (index == Self().parameters.selectedPlane)
         return;
-    RecordSnapshot(this);
-    parameters.selectedPlane = index;
-    Changed2();
-    Modified();
-    Changed1();
+    RecordSnapshot(&Self());
+    Self().parameters.selectedPlane = index;
+    Self().Changed2();
+    Self().Modified();
+    Self().Changed1();
 }
 
-int Geometry::SelectAnalysis(int index)
+int SceneSettersMembers::SelectAnalysis(int index)
 {
-    const int count = static_cast<int>(analyses.size());
+    const int count = static_cast<int>(Self().analyses.size());
     if (index < 0 || index >= count)
         return count;
-    SetCurrentAnalyse(index);
+    Self().SetCurrentAnalyse(index);
     return index;
 }
 
-void Geometry::ToggleAngleMeasurementMode()
+void SceneSettersMembers::ToggleAngleMeasurementMode()
 {
-    ToggleToolMode(this, 10);
-    Changed2();
-    Changed1();
+    ToggleToolMode(&Self(), 10);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ToggleFrontalPlaneMode()
+void SceneSettersMembers::ToggleFrontalPlaneMode()
 {
-    ToggleToolMode(this, 13);
-    Modified();
-    Changed2();
-    Changed1();
+    ToggleToolMode(&Self(), 13);
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ToggleHorizontalPlaneMode()
+void SceneSettersMembers::ToggleHorizontalPlaneMode()
 {
-    ToggleToolMode(this, 14);
-    Modified();
-    Changed2();
-    Changed1();
+    ToggleToolMode(&Self(), 14);
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
 namespace {
@@ -188,177 +189,178 @@ void ToggleBiteMode(Geometry* scene, int mode)
 
 } // namespace
 
-void Geometry::ToggleOverbiteMode()
+void SceneSettersMembers::ToggleOverbiteMode()
 {
-    ToggleBiteMode(this, 17);
-    Changed2();
-    Changed1();
+    ToggleBiteMode(&Self(), 17);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ToggleOverjetMode()
+void SceneSettersMembers::ToggleOverjetMode()
 {
-    ToggleBiteMode(this, 18);
-    Changed2();
-    Changed1();
+    ToggleBiteMode(&Self(), 18);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ClearPickedPoints()
+void SceneSettersMembers::ClearPickedPoints()
 {
-    BeginToolModeChange(this);
-    ClearPickedPointLists(parameters);
-    parameters.toolMode = 2;
-    Modified();
-    Changed2();
-    Changed1();
+    BeginToolModeChange(&Self());
+    ClearPickedPointLists(Self().parameters);
+    Self().parameters.toolMode = 2;
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::StartToolMode24(History::HistorySet* set)
+void SceneSettersMembers::StartToolMode24(History::HistorySet* set)
 {
     HistorySet* own = set ? nullptr : new (std::nothrow) HistorySet();
-    AddSnapshotToSet(this, set ? set : own);
-    ClearPickedPointLists(parameters);
-    parameters.toolMode = 24;
+    AddSnapshotToSet(&Self(), set ? set : own);
+    ClearPickedPointLists(Self().parameters);
+    Self().parameters.toolMode = 24;
     if (set)
         return;
     HistoryManager::Instance().AddSet(own);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::StartToolMode27()
+void SceneSettersMembers::StartToolMode27()
 {
-    BeginToolModeChange(this);
-    parameters.toolTargetType = parameters.selectionIsObject ? parameters.selectedObjectType : -1;
-    ClearPickedPointLists(parameters);
-    parameters.toolMode = 27;
-    Modified();
-    Changed2();
-    Changed1();
+    BeginToolModeChange(&Self());
+    Self().parameters.toolTargetType =
+        Self().parameters.selectionIsObject ? Self().parameters.selectedObjectType : -1;
+    ClearPickedPointLists(Self().parameters);
+    Self().parameters.toolMode = 27;
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::StartToolMode30()
+void SceneSettersMembers::StartToolMode30()
 {
-    BeginToolModeChange(this);
-    ClearPickedPointLists(parameters);
-    parameters.toolMode = 30;
-    articulatorMatricesDirty = 0;
-    Modified();
-    Changed2();
-    Changed1();
+    BeginToolModeChange(&Self());
+    ClearPickedPointLists(Self().parameters);
+    Self().parameters.toolMode = 30;
+    Self().articulatorMatricesDirty = 0;
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetZebrisFrameIndex(int index, bool record)
-{
-    if (record)
-        RecordWithContactMap(this);
-    parameters.zebrisFrameIndex = index;
-    Modified();
-    Changed0();
-    Changed1();
-}
-
-bool Geometry::SetZebrisRecordIndex(int index, bool record)
+void SceneSettersMembers::SetZebrisFrameIndex(int index, bool record)
 {
     if (record)
-        RecordWithContactMap(this);
-    parameters.zebrisRecordIndex = index;
-    Modified();
-    Changed0();
-    Changed1();
+        RecordWithContactMap(&Self());
+    Self().parameters.zebrisFrameIndex = index;
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
+}
+
+bool SceneSettersMembers::SetZebrisRecordIndex(int index, bool record)
+{
+    if (record)
+        RecordWithContactMap(&Self());
+    Self().parameters.zebrisRecordIndex = index;
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
     return true;
 }
 
-void Geometry::SetProtrusion(float millimetres, bool record)
+void SceneSettersMembers::SetProtrusion(float millimetres, bool record)
 {
     if (record)
-        RecordWithContactMap(this);
-    parameters.protrusion = millimetres;
-    articulatorMatricesDirty = 1;
-    Modified();
-    Changed0();
-    Changed1();
+        RecordWithContactMap(&Self());
+    Self().parameters.protrusion = millimetres;
+    Self().articulatorMatricesDirty = 1;
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::SetLeftCondyleEminenceAngle(float degrees, bool record)
+void SceneSettersMembers::SetLeftCondyleEminenceAngle(float degrees, bool record)
 {
     if (record)
-        RecordWithContactMap(this);
-    parameters.leftCondyleEminenceAngle = degrees;
-    articulatorMatricesDirty = 1;
-    Modified();
-    Changed0();
-    Changed1();
+        RecordWithContactMap(&Self());
+    Self().parameters.leftCondyleEminenceAngle = degrees;
+    Self().articulatorMatricesDirty = 1;
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::SetConeSize(int size, bool commit)
+void SceneSettersMembers::SetConeSize(int size, bool commit)
 {
     HistorySet* set = new (std::nothrow) HistorySet();
-    AddSnapshotToSet(this, set);
-    parameters.coneSize = std::min(10, std::max(0, size));
+    AddSnapshotToSet(&Self(), set);
+    Self().parameters.coneSize = std::min(10, std::max(0, size));
     if (commit)
         HistoryManager::Instance().AddSet(set);
     else
         delete set;
     // The preference keeps what the user typed.
     ApplicationSettings::ApplicationSettings::Instance().SetConeSize(static_cast<uint32_t>(size));
-    Modified();
-    Changed0();
-    Changed1();
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::SetFlag(bool* flag, bool value)
+void SceneSettersMembers::SetFlag(bool* flag, bool value)
 {
     // Only switches of the scene's own record can be set, so that the snapshot covers them.
-    const char* begin = reinterpret_cast<const char*>(&parameters);
+    const char* begin = reinterpret_cast<const char*>(&Self().parameters);
     const char* address = reinterpret_cast<const char*>(flag);
-    if (!flag || address < begin || address >= begin + sizeof(parameters) || *flag == value)
+    if (!flag || address < begin || address >= begin + sizeof(Self().parameters) || *flag == value)
         return;
-    RecordSnapshot(this);
+    RecordSnapshot(&Self());
     *flag = value;
-    Modified();
-    Changed2();
-    Changed1();
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetToothPositionFromFlag(bool value)
+void SceneSettersMembers::SetToothPositionFromFlag(bool value)
 {
-    if (parameters.toothPositionFrom == value)
+    if (Self().parameters.toothPositionFrom == value)
         return;
-    RecordSnapshot(this);
-    parameters.toothPositionFrom = value;
-    Changed1();
+    RecordSnapshot(&Self());
+    Self().parameters.toothPositionFrom = value;
+    Self().Changed1();
 }
 
-void Geometry::SetTeethFlag(bool value)
+void SceneSettersMembers::SetTeethFlag(bool value)
 {
-    const bool changed = parameters.detectCollisions != value;
+    const bool changed = Self().parameters.detectCollisions != value;
     if (changed) {
-        RecordSnapshot(this);
-        parameters.detectCollisions = value;
+        RecordSnapshot(&Self());
+        Self().parameters.detectCollisions = value;
     }
     if (!value) {
         ResetTeethColors();
-    } else if (parameters.selectionIsObject) {
-        GeometryObject* object = GetGeometryObjectOfType(parameters.selectedObjectType);
+    } else if (Self().parameters.selectionIsObject) {
+        GeometryObject* object = Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType);
         if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType())) {
-            DetectCollisionsOfObject(object);
-            CalculatePenetrationDepth(object);
+            Self().DetectCollisionsOfObject(object);
+            Self().CalculatePenetrationDepth(object);
         }
     }
     if (!changed)
         return;
-    Changed1();
-    Changed2();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::SetCalculatePenetration(bool value)
+void SceneSettersMembers::SetCalculatePenetration(bool value)
 {
-    if (parameters.calculatePenetration == value)
+    if (Self().parameters.calculatePenetration == value)
         return;
-    RecordSnapshot(this);
-    parameters.calculatePenetration = value;
-    Changed1();
-    Changed2();
+    RecordSnapshot(&Self());
+    Self().parameters.calculatePenetration = value;
+    Self().Changed1();
+    Self().Changed2();
 }
 
 namespace {
@@ -383,70 +385,70 @@ void ClearSelection(GeometryParameters& p)
 
 } // namespace
 
-void Geometry::SetAttachmentsDisabled(bool value)
+void SceneSettersMembers::SetAttachmentsDisabled(bool value)
 {
-    if (parameters.attachmentsDisabled == value)
+    if (Self().parameters.attachmentsDisabled == value)
         return;
-    RecordSnapshot(this);
-    parameters.attachmentsDisabled = value;
-    parameters.objectListDirty = true;
-    if (SelectedAttachmentOfKind(this, 1))
-        ClearSelection(parameters);
-    Changed1();
-    Changed2();
+    RecordSnapshot(&Self());
+    Self().parameters.attachmentsDisabled = value;
+    Self().parameters.objectListDirty = true;
+    if (SelectedAttachmentOfKind(&Self(), 1))
+        ClearSelection(Self().parameters);
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::SetOtherAttachmentsDisabled(bool value)
+void SceneSettersMembers::SetOtherAttachmentsDisabled(bool value)
 {
-    if (parameters.otherAttachmentsDisabled == value)
+    if (Self().parameters.otherAttachmentsDisabled == value)
         return;
-    RecordSnapshot(this);
-    parameters.otherAttachmentsDisabled = value;
-    parameters.objectListDirty = true;
-    if (SelectedAttachmentOfKind(this, 3))
-        ClearSelection(parameters);
-    Changed1();
-    Changed2();
+    RecordSnapshot(&Self());
+    Self().parameters.otherAttachmentsDisabled = value;
+    Self().parameters.objectListDirty = true;
+    if (SelectedAttachmentOfKind(&Self(), 3))
+        ClearSelection(Self().parameters);
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::SetDrillGuideHeight(float value, bool record)
+void SceneSettersMembers::SetDrillGuideHeight(float value, bool record)
 {
     if (record)
-        RecordSnapshot(this);
-    parameters.drillGuideHeight = value;
-    Changed0();
+        RecordSnapshot(&Self());
+    Self().parameters.drillGuideHeight = value;
+    Self().Changed0();
 }
 
-void Geometry::SetDrillGuideAdditionalHeight(float value, bool record)
+void SceneSettersMembers::SetDrillGuideAdditionalHeight(float value, bool record)
 {
     if (record)
-        RecordSnapshot(this);
-    parameters.drillGuideAdditionalHeight = value;
-    Changed0();
+        RecordSnapshot(&Self());
+    Self().parameters.drillGuideAdditionalHeight = value;
+    Self().Changed0();
 }
 
-void Geometry::SetDrillGuideThickness(float value, bool record)
+void SceneSettersMembers::SetDrillGuideThickness(float value, bool record)
 {
     if (record)
-        RecordSnapshot(this);
-    parameters.drillGuideThickness = value;
-    Changed0();
+        RecordSnapshot(&Self());
+    Self().parameters.drillGuideThickness = value;
+    Self().Changed0();
 }
 
-void Geometry::SetDrillGuideInsertDiameter(float value, bool record)
+void SceneSettersMembers::SetDrillGuideInsertDiameter(float value, bool record)
 {
     if (record)
-        RecordSnapshot(this);
-    parameters.insertDiameter = value;
-    RebuildImplants();
+        RecordSnapshot(&Self());
+    Self().parameters.insertDiameter = value;
+    Self().RebuildImplants();
 }
 
-void Geometry::SetDrillGuideInsertHeightToStopper(float value, bool record)
+void SceneSettersMembers::SetDrillGuideInsertHeightToStopper(float value, bool record)
 {
     if (record)
-        RecordSnapshot(this);
-    parameters.insertHeightToStopper = value;
-    RebuildImplants();
+        RecordSnapshot(&Self());
+    Self().parameters.insertHeightToStopper = value;
+    Self().RebuildImplants();
 }
 
 namespace {
@@ -467,113 +469,114 @@ void SetPicturePlacementValue(Geometry* scene, float GeometryParameters::*field,
 
 } // namespace
 
-void Geometry::SetFrontXRayImagePositionX(float value, bool record)
+void SceneSettersMembers::SetFrontXRayImagePositionX(float value, bool record)
 {
-    SetPicturePlacementValue(this, &GeometryParameters::frontXRayImagePositionX, value, record);
+    SetPicturePlacementValue(&Self(), &GeometryParameters::frontXRayImagePositionX, value, record);
 }
 
-void Geometry::SetFrontXRayImagePositionY(float value, bool record)
+void SceneSettersMembers::SetFrontXRayImagePositionY(float value, bool record)
 {
-    SetPicturePlacementValue(this, &GeometryParameters::frontXRayImagePositionY, value, record);
+    SetPicturePlacementValue(&Self(), &GeometryParameters::frontXRayImagePositionY, value, record);
 }
 
-void Geometry::SetFrontXRayImagePositionZ(float value, bool record)
+void SceneSettersMembers::SetFrontXRayImagePositionZ(float value, bool record)
 {
-    SetPicturePlacementValue(this, &GeometryParameters::frontXRayImagePositionZ, value, record);
+    SetPicturePlacementValue(&Self(), &GeometryParameters::frontXRayImagePositionZ, value, record);
 }
 
-void Geometry::SetFrontXRayImageRotation(float value, bool record)
+void SceneSettersMembers::SetFrontXRayImageRotation(float value, bool record)
 {
-    SetPicturePlacementValue(this, &GeometryParameters::frontXRayImageRotation, value, record);
+    SetPicturePlacementValue(&Self(), &GeometryParameters::frontXRayImageRotation, value, record);
 }
 
-void Geometry::SetXRayAdjustments(int a, int b, int c, int d, int e, bool record)
+void SceneSettersMembers::SetXRayAdjustments(int a, int b, int c, int d, int e, bool record)
 {
     if (record) {
         HistorySet* set = new (std::nothrow) HistorySet();
         if (set)
             ReplaceModifiedGeometryObjects(set, true);
-        AddSnapshotToSet(this, set);
+        AddSnapshotToSet(&Self(), set);
         HistoryManager::Instance().AddSet(set);
     }
     // Stored as (c, a, b, d, e), so that the reset call (0, 100, 100, 100, 100) gives back
     // the values of a new scene (100, 0, 100, 100, 100).
-    int32_t* values = parameters.pictureDisplayValues;
+    int32_t* values = Self().parameters.pictureDisplayValues;
     values[0] = c;
     values[1] = a;
     values[2] = b;
     values[3] = d;
     values[4] = e;
-    pictureTexturesDirty[0] = 1;
-    pictureTexturesDirty[1] = 1;
+    Self().pictureTexturesDirty[0] = 1;
+    Self().pictureTexturesDirty[1] = 1;
 }
 
-void Geometry::SetPlacedPicture(int position, int id, bool record, History::HistorySet* set, bool shown)
+void SceneSettersMembers::SetPlacedPicture(int position, int id, bool record, History::HistorySet* set,
+                                           bool shown)
 {
     if (position < 0 || position > 3)
         return;
-    if (parameters.pictureIndices[position] == id) {
+    if (Self().parameters.pictureIndices[position] == id) {
         placedPicturesShown = shown ? 1 : 0;
         return;
     }
     if (record) {
         if (set) {
-            AddSnapshotToSet(this, set);
+            AddSnapshotToSet(&Self(), set);
         } else {
             HistorySet* own = new (std::nothrow) HistorySet();
-            AddSnapshotToSet(this, own);
+            AddSnapshotToSet(&Self(), own);
             HistoryManager::Instance().AddSet(own);
         }
     }
-    parameters.pictureIndices[position] = id;
+    Self().parameters.pictureIndices[position] = id;
     placedPicturesShown = shown ? 1 : 0;
-    Modified();
-    Changed1();
-    Changed2();
+    Self().Modified();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::SetSegmentationStepFlag(bool value, History::HistorySet* set)
+void SceneSettersMembers::SetSegmentationStepFlag(bool value, History::HistorySet* set)
 {
     if (set)
-        AddSnapshotToSet(this, set);
+        AddSnapshotToSet(&Self(), set);
     else
-        RecordSnapshot(this);
-    parameters.segmentationStepFlag = value;
-    Modified();
+        RecordSnapshot(&Self());
+    Self().parameters.segmentationStepFlag = value;
+    Self().Modified();
 }
 
-void Geometry::SetContourTabVisible(bool value)
+void SceneSettersMembers::SetContourTabVisible(bool value)
 {
     if ((contourTabVisible != 0) == value)
         return;
     contourTabVisible = value ? 1 : 0;
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetNegativeAttachmentsDisabled(bool value)
+void SceneSettersMembers::SetNegativeAttachmentsDisabled(bool value)
 {
-    if (parameters.negativeAttachmentsDisabled == value)
+    if (Self().parameters.negativeAttachmentsDisabled == value)
         return;
     HistorySet* set = new (std::nothrow) HistorySet();
-    AddSnapshotToSet(this, set);
-    parameters.negativeAttachmentsDisabled = value;
-    parameters.objectListDirty = true;
-    if (GeometryObject* attachment = SelectedAttachmentOfKind(this, 2)) {
-        ClearSelection(parameters);
+    AddSnapshotToSet(&Self(), set);
+    Self().parameters.negativeAttachmentsDisabled = value;
+    Self().parameters.objectListDirty = true;
+    if (GeometryObject* attachment = SelectedAttachmentOfKind(&Self(), 2)) {
+        ClearSelection(Self().parameters);
         // The tooth was shown see-through while its attachment was worked on.
         if (GeometryObject* tooth = attachment->GetAttachmentTooth())
             tooth->SetTransparencyInSet(1.0f, set);
     }
     HistoryManager::Instance().AddSet(set);
-    Changed1();
-    Changed2();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::ResetTeethColors()
+void SceneSettersMembers::ResetTeethColors()
 {
     const ColorRGBA white{1.0f, 1.0f, 1.0f, 1.0f};
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
             continue;
         if (object->GetParameters().color.ColorDiffers(white)) {

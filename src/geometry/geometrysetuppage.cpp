@@ -52,51 +52,52 @@ private:
 
 } // namespace
 
-void Geometry::SetSetupPicture(int index, bool record, bool reload, History::HistorySet* set)
+void SceneContoursMembers::SetSetupPicture(int index, bool record, bool reload, History::HistorySet* set)
 {
     History::HistorySet* own = record && !set ? new (std::nothrow) History::HistorySet() : nullptr;
     History::HistorySet* target = set ? set : own;
     if (record && target)
-        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
-    parameters.secondPictureIndex = index;
+        target->Add(new (std::nothrow)
+                        History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
+    Self().parameters.secondPictureIndex = index;
     if (reload)
-        subDrawState.setupPictureChanged = 1;
+        Self().subDrawState.setupPictureChanged = 1;
     if (own)
         History::HistoryManager::Instance().AddSet(own);
-    Modified();
-    Changed2();
+    Self().Modified();
+    Self().Changed2();
 }
 
-float Geometry::GetSetupPictureOffset(int axis) const
+float SceneContoursMembers::GetSetupPictureOffset(int axis) const
 {
-    return axis >= 0 && axis < 3 ? FloatOfBits(parameters.pictureValues1[axis]) : 0.0f;
+    return axis >= 0 && axis < 3 ? FloatOfBits(Self().parameters.pictureValues1[axis]) : 0.0f;
 }
 
-void Geometry::SetSetupPictureOffset(int axis, float value)
+void SceneContoursMembers::SetSetupPictureOffset(int axis, float value)
 {
     if (axis >= 0 && axis < 3)
-        parameters.pictureValues1[axis] = BitsOfFloat(value);
+        Self().parameters.pictureValues1[axis] = BitsOfFloat(value);
 }
 
-float Geometry::GetSetupPictureRotation() const
+float SceneContoursMembers::GetSetupPictureRotation() const
 {
-    return FloatOfBits(parameters.pictureValues1[3]);
+    return FloatOfBits(Self().parameters.pictureValues1[3]);
 }
 
-void Geometry::SetSetupPictureRotation(float degrees)
+void SceneContoursMembers::SetSetupPictureRotation(float degrees)
 {
-    parameters.pictureValues1[3] = BitsOfFloat(degrees);
+    Self().parameters.pictureValues1[3] = BitsOfFloat(degrees);
 }
 
-void Geometry::RecordPenetrationDepths(History::HistorySet* set)
+void SceneContoursMembers::RecordPenetrationDepths(History::HistorySet* set)
 {
     if (set)
-        set->Add(new (std::nothrow) HistoryCommandPenetrationDepths(set, this));
+        set->Add(new (std::nothrow) HistoryCommandPenetrationDepths(set, &Self()));
 }
 
-PenetrationDepthEntry* Geometry::FindPenetrationDepths(int32_t positionId)
+PenetrationDepthEntry* SceneContoursMembers::FindPenetrationDepths(int32_t positionId)
 {
-    for (PenetrationDepthEntry& entry : penetrationDepths)
+    for (PenetrationDepthEntry& entry : Self().penetrationDepths)
         if (entry.step == positionId)
             return &entry;
     return nullptr;

@@ -95,9 +95,10 @@ void Raise(float* value, float candidate)
 
 } // namespace
 
-void Geometry::GetSetupMovementStatistics(float* selectedMin, float* selectedMax, float* lowerMin,
-                                          float* upperMin, float* lowerMax, float* upperMax,
-                                          float* selectedCosine, float* lowerCosine, float* upperCosine)
+void SceneQueriesMembers::GetSetupMovementStatistics(float* selectedMin, float* selectedMax, float* lowerMin,
+                                                     float* upperMin, float* lowerMax, float* upperMax,
+                                                     float* selectedCosine, float* lowerCosine,
+                                                     float* upperCosine)
 {
     float values[9] = {100000.0f, 0.0f, 100000.0f, 100000.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
     float& selMin = values[0];
@@ -110,18 +111,19 @@ void Geometry::GetSetupMovementStatistics(float* selectedMin, float* selectedMax
     float& lowCos = values[7];
     float& upCos = values[8];
     {
-        ShownStage stage(this);
+        ShownStage stage(&Self());
         const int32_t s = stage.SavedInitial();
-        for (const auto& entry : brackets) {
+        for (const auto& entry : Self().brackets) {
             const Brackets::Bracket* bracket = entry.second;
-            const GeometryObject* tooth = GetToothObject(entry.first);
+            const GeometryObject* tooth = Self().GetToothObject(entry.first);
             if (!bracket || !tooth || !GeometryObjectTypes::IsToothOrAttachment(tooth->GetType()))
                 continue;
             const BracketReference reference = GetBracketReference(*bracket);
             const int32_t code = tooth->GetType();
             const bool upper = GeometryObjectTypes::IsUpperJawObject(code);
             const bool lower = !upper && GeometryObjectTypes::IsLowerJawObject(code);
-            const bool selected = parameters.selectionIsObject && code == parameters.selectedObjectType;
+            const bool selected =
+                Self().parameters.selectionIsObject && code == Self().parameters.selectedObjectType;
             const Math::Matrix initial = stage.PositionAt(tooth, 0);
             const Math::Matrix target = stage.PositionAt(tooth, s);
             float largest = 0.0f;
@@ -165,16 +167,17 @@ void Geometry::GetSetupMovementStatistics(float* selectedMin, float* selectedMax
             *outputs[i] = values[i];
 }
 
-void Geometry::GetJawMovementStatistics(float* selectedMin, float* selectedMax, float* allMin, float* allMax,
-                                        float* selectedCosine, float* allCosine, int jaw)
+void SceneQueriesMembers::GetJawMovementStatistics(float* selectedMin, float* selectedMax, float* allMin,
+                                                   float* allMax, float* selectedCosine, float* allCosine,
+                                                   int jaw)
 {
     float values[6] = {100000.0f, 0.0f, 100000.0f, 0.0f, 1.0f, 1.0f};
     {
-        ShownStage stage(this);
+        ShownStage stage(&Self());
         const int32_t s = stage.SavedInitial();
-        for (const auto& entry : brackets) {
+        for (const auto& entry : Self().brackets) {
             const Brackets::Bracket* bracket = entry.second;
-            const GeometryObject* tooth = GetToothObject(entry.first);
+            const GeometryObject* tooth = Self().GetToothObject(entry.first);
             if (!bracket || !tooth)
                 continue;
             const int32_t code = tooth->GetType();
@@ -184,7 +187,8 @@ void Geometry::GetJawMovementStatistics(float* selectedMin, float* selectedMax, 
             if (!GeometryObjectTypes::IsToothOrAttachment(code))
                 continue;
             const BracketReference reference = GetBracketReference(*bracket);
-            const bool selected = parameters.selectionIsObject && code == parameters.selectedObjectType;
+            const bool selected =
+                Self().parameters.selectionIsObject && code == Self().parameters.selectedObjectType;
             const Math::Matrix initial = stage.PositionAt(tooth, 0);
             const Math::Matrix target = stage.PositionAt(tooth, s);
             for (unsigned j = 0; j < ReferencePointCount(reference); ++j) {
@@ -213,18 +217,18 @@ void Geometry::GetJawMovementStatistics(float* selectedMin, float* selectedMax, 
             *outputs[i] = values[i];
 }
 
-void Geometry::GetToothMovementToStep(int code, int translationStage, int rotationStage, float* translation,
-                                      float* cosine)
+void SceneQueriesMembers::GetToothMovementToStep(int code, int translationStage, int rotationStage,
+                                                 float* translation, float* cosine)
 {
     float largest = 0.0f;
     float c = 0.0f;
-    const GeometryObject* object = GetGeometryObjectOfType(code);
-    const Brackets::Bracket* bracket = object ? GetBracketOfType(code) : nullptr;
+    const GeometryObject* object = Self().GetGeometryObjectOfType(code);
+    const Brackets::Bracket* bracket = object ? Self().GetBracketOfType(code) : nullptr;
     if (bracket && GeometryObjectTypes::IsToothOrAttachment(code)) {
         const BracketReference reference = GetBracketReference(*bracket);
         Math::Matrix initial;
         {
-            ShownStage stage(this);
+            ShownStage stage(&Self());
             initial = stage.PositionAt(object, 0);
         }
         const Math::Matrix target = object->GetToothCoordinateSystem(translationStage, rotationStage);

@@ -38,41 +38,41 @@ History::HistorySet* StartPositionChange(Geometry& scene)
 
 } // namespace
 
-std::function<void(Geometry& scene)> Geometry::setupDistancesCalculator;
+std::function<void(Geometry& scene)> SceneArchesMembers::setupDistancesCalculator;
 
-void Geometry::SetInitialNamedMatrix(int position, bool undoable)
+void SceneArchesMembers::SetInitialNamedMatrix(int position, bool undoable)
 {
-    History::HistorySet* set = undoable ? StartPositionChange(*this) : nullptr;
-    parameters.autoUpdateOcclusion = false;
-    initialNamedMatrix = position;
-    finalNamedMatrix = position;
-    CalculateSoftTissueMovement(true, true, set, undoable);
+    History::HistorySet* set = undoable ? StartPositionChange(Self()) : nullptr;
+    Self().parameters.autoUpdateOcclusion = false;
+    Self().initialNamedMatrix = position;
+    Self().finalNamedMatrix = position;
+    Self().CalculateSoftTissueMovement(true, true, set, undoable);
     if (set)
         History::HistoryManager::Instance().AddSet(set);
-    ClearInterproximalContacts(this);
-    Changed0();
-    Changed2();
-    Changed1();
+    ClearInterproximalContacts(&Self());
+    Self().Changed0();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetFinalNamedMatrix(int position, bool undoable)
+void SceneArchesMembers::SetFinalNamedMatrix(int position, bool undoable)
 {
-    History::HistorySet* set = undoable ? StartPositionChange(*this) : nullptr;
-    parameters.autoUpdateOcclusion = false;
-    finalNamedMatrix = position;
-    CalculateSoftTissueMovement(true, true, set, undoable);
+    History::HistorySet* set = undoable ? StartPositionChange(Self()) : nullptr;
+    Self().parameters.autoUpdateOcclusion = false;
+    Self().finalNamedMatrix = position;
+    Self().CalculateSoftTissueMovement(true, true, set, undoable);
     if (set)
         History::HistoryManager::Instance().AddSet(set);
-    ClearInterproximalContacts(this);
-    Changed0();
-    Changed2();
-    Changed1();
+    ClearInterproximalContacts(&Self());
+    Self().Changed0();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetCurrentNamedMatrix(int index, bool undoable, int dirty, History::HistorySet* set)
+void SceneArchesMembers::SetCurrentNamedMatrix(int index, bool undoable, int dirty, History::HistorySet* set)
 {
-    if (static_cast<uint32_t>(index) == GetActiveId()) {
-        parameters.placementDirty = dirty;
+    if (static_cast<uint32_t>(index) == Self().GetActiveId()) {
+        Self().parameters.placementDirty = dirty;
         return;
     }
     History::HistorySet* own = nullptr;
@@ -82,50 +82,50 @@ void Geometry::SetCurrentNamedMatrix(int index, bool undoable, int dirty, Histor
         target = set ? set : own;
         if (target)
             target->Add(new (std::nothrow)
-                            History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+                            History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
     }
-    parameters.placementDirty = dirty;
+    Self().parameters.placementDirty = dirty;
     // The manager's own step with a set, so that it does not commit or notify by itself.
     History::HistorySet discarded;
-    NamedMatricesManager::SetActiveId(static_cast<uint32_t>(index), target ? target : &discarded);
+    Self().NamedMatricesManager::SetActiveId(static_cast<uint32_t>(index), target ? target : &discarded);
     if (own)
         History::HistoryManager::Instance().AddSet(own);
-    Modified();
-    Changed1();
-    Changed2();
+    Self().Modified();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::ApplyCuttingPlanes(History::HistorySet* set)
+void SceneArchesMembers::ApplyCuttingPlanes(History::HistorySet* set)
 {
-    ReplaceModifiedGeometryObjects(set, set != nullptr);
+    Self().ReplaceModifiedGeometryObjects(set, set != nullptr);
     // The sections the models were cut by, cut again where the objects stand now.
-    const std::vector<GeometryParameters::SectionPlane> sections = parameters.sectionPlanes;
+    const std::vector<GeometryParameters::SectionPlane> sections = Self().parameters.sectionPlanes;
     for (const GeometryParameters::SectionPlane& section : sections) {
         Math::Point p[3];
-        if (!GetRecordPlanePoints(*this, section.plane, p))
+        if (!GetRecordPlanePoints(Self(), section.plane, p))
             continue;
         if (set)
-            CutObjectsByPlane(p[0], p[1], p[2], set);
+            Self().CutObjectsByPlane(p[0], p[1], p[2], set);
         if (section.inverse)
-            SwapAlternativeGeometryObjects(set);
+            Self().SwapAlternativeGeometryObjects(set);
     }
-    Changed1();
-    Changed2();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::SetSetupOptionFlag(bool value)
+void SceneArchesMembers::SetSetupOptionFlag(bool value)
 {
-    if (parameters.setupOptionFlag == value)
+    if (Self().parameters.setupOptionFlag == value)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.setupOptionFlag = value;
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    Self().parameters.setupOptionFlag = value;
     if (set)
         History::HistoryManager::Instance().AddSet(set);
-    Modified();
-    Changed1();
-    Changed2();
+    Self().Modified();
+    Self().Changed1();
+    Self().Changed2();
 }
 
 } // namespace Geometry

@@ -13,46 +13,46 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::SetMoveFlag(bool value)
+void SceneStudyMembers::SetMoveFlag(bool value)
 {
-    parameters.moveEnabled = value;
-    Changed0();
+    Self().parameters.moveEnabled = value;
+    Self().Changed0();
 }
 
-void Geometry::UpdateStoredVisibility()
+void SceneSettersMembers::UpdateStoredVisibility()
 {
     // The object keeps the visibility to return to in the first flag of its record.
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (object)
             object->GetParameters().spareFlag = object->GetVisibleFlag();
     }
 }
 
-void Geometry::ShowAllObjects()
+void SceneStudyMembers::ShowAllObjects()
 {
     auto* set = new History::HistorySet();
-    for (GeometryGroup* group : groups)
+    for (GeometryGroup* group : Self().groups)
         if (group && !group->GetParameters().visible)
             group->SetVisible(true, set);
-    for (GeometryObject* object : objects)
+    for (GeometryObject* object : Self().objects)
         if (object && !object->IsInGroup() && !object->GetVisibleFlag())
             object->SetVisible(true, set);
     if (set->IsEmpty()) {
         delete set;
     } else {
         History::HistoryManager::Instance().AddSet(set);
-        Modified();
-        Changed3();
+        Self().Modified();
+        Self().Changed3();
     }
-    Changed1();
-    Changed0();
+    Self().Changed1();
+    Self().Changed0();
 }
 
-bool Geometry::ExportVisibleObjects(const std::wstring& file)
+bool SceneStudyMembers::ExportVisibleObjects(const std::wstring& file)
 {
-    GeometryJobExport job(this);
+    GeometryJobExport job(&Self());
     job.SetParams(file);
-    job.Run(progress, QCoreApplication::translate("QLabel", "Exporting model...").toStdWString());
+    job.Run(Self().progress, QCoreApplication::translate("QLabel", "Exporting model...").toStdWString());
     return job.IsOk();
 }
 

@@ -49,19 +49,20 @@ void MoveGum(GeometryObject* gum, const ControlMap& centres, const ControlMap& m
 
 } // namespace
 
-void Geometry::ClearSoftTissueWeights()
+void ScenePlacementMembers::ClearSoftTissueWeights()
 {
     // Only the gum that moves with the teeth carries weights: per jaw the jaw without its
     // teeth, else the jaw model.
     for (const auto* codes : {&kLowerGums, &kUpperGums}) {
-        if (GeometryObject* gum = FindGum(*this, *codes))
+        if (GeometryObject* gum = FindGum(Self(), *codes))
             gum->ClearSoftTissueWeights();
     }
 }
 
-void Geometry::CalculateSoftTissueMovement(bool upper, bool lower, History::HistorySet* set, bool record)
+void ScenePlacementMembers::CalculateSoftTissueMovement(bool upper, bool lower, History::HistorySet* set,
+                                                        bool record)
 {
-    if (!parameters.simulateSoftTissueMovement)
+    if (!Self().parameters.simulateSoftTissueMovement)
         return;
 
     ControlMap upperMovements, lowerMovements, upperCentres, lowerCentres;
@@ -70,32 +71,33 @@ void Geometry::CalculateSoftTissueMovement(bool upper, bool lower, History::Hist
     // Lower teeth are measured against the lower jaw as a whole, so that moving the jaw
     // (articulator, jaw placement) moves no gum relative to it.
     const GeometryObject* lowerJaw = nullptr;
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (object &&
             (GeometryObjectTypes::IsMandibleBase(object->GetType()) || GeometryObjectTypes::IsMandible(object->GetType()))) {
             lowerJaw = object;
             break;
         }
     }
-    const Math::Matrix lowerJawMatrix = lowerJaw ? GetGeometryObjectMatrix(lowerJaw->GetType()) : Math::Matrix();
+    const Math::Matrix lowerJawMatrix =
+        lowerJaw ? Self().GetGeometryObjectMatrix(lowerJaw->GetType()) : Math::Matrix();
 
-    for (const GeometryObject* object : objects) {
+    for (const GeometryObject* object : Self().objects) {
         if (!object)
             continue;
         const int32_t code = object->GetType();
         if (!GeometryObjectTypes::IsToothOrAttachment(code))
             continue;
-        const Brackets::Bracket* bracket = GetBracketOfType(code);
+        const Brackets::Bracket* bracket = Self().GetBracketOfType(code);
         if (!bracket)
             continue;
         // With direct transforms the placement records are bypassed: the tooth counts where
         // its own transform puts it in the scene.
         Math::Matrix toothMatrix;
-        if (directTransforms) {
-            toothMatrix = GetSceneMatrix();
+        if (Self().directTransforms) {
+            toothMatrix = Self().GetSceneMatrix();
             toothMatrix.Multiply(object->GetCurrentMatrix());
         } else {
-            toothMatrix = GetGeometryObjectMatrix(code);
+            toothMatrix = Self().GetGeometryObjectMatrix(code);
         }
         OffsetControl centre;
         const BracketReference points = GetBracketReference(*bracket);
@@ -119,9 +121,9 @@ void Geometry::CalculateSoftTissueMovement(bool upper, bool lower, History::Hist
     }
 
     if (lower)
-        MoveGum(FindGum(*this, kLowerGums), lowerCentres, lowerMovements, set, record);
+        MoveGum(FindGum(Self(), kLowerGums), lowerCentres, lowerMovements, set, record);
     if (upper)
-        MoveGum(FindGum(*this, kUpperGums), upperCentres, upperMovements, set, record);
+        MoveGum(FindGum(Self(), kUpperGums), upperCentres, upperMovements, set, record);
 }
 
 } // namespace Geometry

@@ -35,7 +35,7 @@ void Record(History::HistorySet* set, History::HistoryCommand* command)
 
 } // namespace
 
-void Geometry::SplitObject(const Math::GeometryObjectPoint& point)
+void SceneMeasurementsMembers::SplitObject(const Math::GeometryObjectPoint& point)
 {
     // Without a set the split still happens, only without undo.
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
@@ -43,17 +43,17 @@ void Geometry::SplitObject(const Math::GeometryObjectPoint& point)
     std::vector<GeometryObject*> made;
     std::list<GeometryGroup*> madeGroups;
     const std::wstring title = QCoreApplication::translate("Geometry", "Splitting object...").toStdWString();
-    for (size_t i = 0; i < objects.size(); ++i) {
-        GeometryObject* object = objects[i];
+    for (size_t i = 0; i < Self().objects.size(); ++i) {
+        GeometryObject* object = Self().objects[i];
         if (!object || object->GetType() != point.typeCode)
             continue;
-        object->SetProgress(title, progress);
+        object->SetProgress(title, Self().progress);
         if (!object->Split(point.faceIndex, made, madeGroups))
             continue;
-        objects.erase(objects.begin() + std::ptrdiff_t(i));
+        Self().objects.erase(Self().objects.begin() + std::ptrdiff_t(i));
         if (set) {
             // The removal command keeps the object (and the list's reference) for undo.
-            set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 1, this, object, nullptr));
+            set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 1, &Self(), object, nullptr));
         } else {
             object->ClearObservers();
             if (object->Release())
@@ -64,17 +64,18 @@ void Geometry::SplitObject(const Math::GeometryObjectPoint& point)
 
     if (!made.empty()) {
         // Everything that was shown is hidden; the new pieces alone are left to look at.
-        for (GeometryObject* object : objects) {
+        for (GeometryObject* object : Self().objects) {
             if (!object || object->IsInGroup())
                 continue;
-            Record(set, set ? new (std::nothrow) HistoryCommandGeometryObject(set, 0, this, object, nullptr)
+            Record(set, set ? new (std::nothrow)
+                                  HistoryCommandGeometryObject(set, 0, &Self(), object, nullptr)
                             : nullptr);
             object->GetParameters().visible = false;
         }
-        for (GeometryGroup* group : groups) {
+        for (GeometryGroup* group : Self().groups) {
             if (!group)
                 continue;
-            Record(set, set ? new (std::nothrow) HistoryCommandGeometryGroup(set, 0, this, group, nullptr)
+            Record(set, set ? new (std::nothrow) HistoryCommandGeometryGroup(set, 0, &Self(), group, nullptr)
                             : nullptr);
             group->GetParameters().visible = false;
         }
@@ -82,38 +83,39 @@ void Geometry::SplitObject(const Math::GeometryObjectPoint& point)
             if (!group)
                 continue;
             group->ClearObservers();
-            group->AddObserver(this);
-            groups.push_back(group);
-            Record(set, set ? new (std::nothrow) HistoryCommandGeometryGroup(set, 2, this, group, nullptr)
+            group->AddObserver(&Self());
+            Self().groups.push_back(group);
+            Record(set, set ? new (std::nothrow) HistoryCommandGeometryGroup(set, 2, &Self(), group, nullptr)
                             : nullptr);
         }
         for (GeometryObject* object : made) {
             if (!object)
                 continue;
             object->ClearObservers();
-            object->AddObserver(this);
-            AppendGeometryObject(object);
-            Record(set, set ? new (std::nothrow) HistoryCommandGeometryObject(set, 2, this, object, nullptr)
+            object->AddObserver(&Self());
+            Self().AppendGeometryObject(object);
+            Record(set, set ? new (std::nothrow)
+                                  HistoryCommandGeometryObject(set, 2, &Self(), object, nullptr)
                             : nullptr);
         }
-        if (Item3D* shown = GetRootGeometryGroup(made.front()))
+        if (Item3D* shown = Self().GetRootGeometryGroup(made.front()))
             if (Moveable* item = dynamic_cast<Moveable*>(shown))
                 item->SetVisible(true, set);
         // The pieces were made without a code: each takes a free one near its source's.
-        for (GeometryObject* object : objects)
+        for (GeometryObject* object : Self().objects)
             if (object && object->GetType() == GeometryObjectTypes::GetNoType())
-                object->SetTypeCode(GetFreeGeometryObjectType(object->GetSourceType()));
-        OrderObjectsByTypeCode();
+                object->SetTypeCode(Self().GetFreeGeometryObjectType(object->GetSourceType()));
+        Self().OrderObjectsByTypeCode();
     }
 
     if (set) {
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
         History::HistoryManager::Instance().AddSet(set);
     }
-    parameters.toolMode = 0;
-    NotifyModified();
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    Self().parameters.toolMode = 0;
+    Self().NotifyModified();
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
 }
 
 } // namespace Geometry

@@ -10,14 +10,14 @@
 namespace Mivo {
 namespace Geometry {
 
-bool Geometry::IsPickingPlanePoints() const
+bool SceneDrawingMembers::IsPickingPlanePoints() const
 {
-    return parameters.planePoints.size() < 3 && pickingAllowed != 0;
+    return Self().parameters.planePoints.size() < 3 && Self().pickingAllowed != 0;
 }
 
-bool Geometry::IsToolModeInSecondSet() const
+bool SceneQueriesMembers::IsToolModeInSecondSet() const
 {
-    switch (parameters.toolMode) {
+    switch (Self().parameters.toolMode) {
     case 2:
     case 3:
     case 4:
@@ -31,40 +31,41 @@ bool Geometry::IsToolModeInSecondSet() const
     }
 }
 
-bool Geometry::IsAnyPickingPanelShown() const
+bool SceneQueriesMembers::IsAnyPickingPanelShown() const
 {
-    return measurementsTabVisible != 0 || analysisTabVisible != 0 || measurementsTabVisible2 != 0 ||
-           setupTabVisible != 0 || notesTabVisible != 0 || pointPickingFlag != 0 || parameters.toolMode == 31;
+    return Self().measurementsTabVisible != 0 || Self().analysisTabVisible != 0 ||
+           Self().measurementsTabVisible2 != 0 || Self().setupTabVisible != 0 ||
+           Self().notesTabVisible != 0 || pointPickingFlag != 0 || Self().parameters.toolMode == 31;
 }
 
-bool Geometry::IsObjectDraggingBlocked() const
+bool SceneQueriesMembers::IsObjectDraggingBlocked() const
 {
-    if (parameters.planePoints.size() >= 3 || articulatorChanged != 0)
+    if (Self().parameters.planePoints.size() >= 3 || articulatorChanged != 0)
         return true;
-    if (notesTabVisible != 0 || archesTabVisible != 0)
+    if (Self().notesTabVisible != 0 || Self().archesTabVisible != 0)
         return true;
     // Contour editing of the picked tooth owns the drags.
-    if (setupTabVisible != 0 && toothContours.count(parameters.pickedTooth) != 0 &&
-        parameters.segmentationStage == 3)
+    if (Self().setupTabVisible != 0 && Self().toothContours.count(Self().parameters.pickedTooth) != 0 &&
+        Self().parameters.segmentationStage == 3)
         return true;
-    if (ipaTabVisible != 0 || cephalometryTabVisible != 0 || pointPickingFlag != 0)
+    if (Self().ipaTabVisible != 0 || Self().cephalometryTabVisible != 0 || pointPickingFlag != 0)
         return true;
-    if (parameters.segmentationStage == 5 || AreObjectMovementsLocked())
+    if (Self().parameters.segmentationStage == 5 || Self().AreObjectMovementsLocked())
         return true;
-    return motionTabVisible != 0;
+    return Self().motionTabVisible != 0;
 }
 
-bool Geometry::IsSelectedItemVisible() const
+bool SceneQueriesMembers::IsSelectedItemVisible() const
 {
-    if (parameters.selectionIsObject) {
-        const GeometryObject* object = GetGeometryObjectOfType(parameters.selectedObjectType);
+    if (Self().parameters.selectionIsObject) {
+        const GeometryObject* object = Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType);
         return object && !object->IsInGroup() && object->IsVisible();
     }
-    const GeometryGroup* group = FindGeometryGroup(parameters.selectedGroupId);
+    const GeometryGroup* group = Self().FindGeometryGroup(Self().parameters.selectedGroupId);
     return group && group->IsVisible();
 }
 
-bool Geometry::IsAttachmentVisible(const GeometryObject* object) const
+bool SceneQueriesMembers::IsAttachmentVisible(const GeometryObject* object) const
 {
     if (!object || !object->IsAttachment())
         return false;
@@ -72,45 +73,46 @@ bool Geometry::IsAttachmentVisible(const GeometryObject* object) const
     return kind >= 1 && kind <= 3 && attachmentDisplayFlags[kind - 1] != 0;
 }
 
-bool Geometry::IsFirstObjectIndexOne() const
+bool SceneQueriesMembers::IsFirstObjectIndexOne() const
 {
-    return !objects.empty() && objects.front() && objects.front()->GetParameters().pivotIndex == 1;
+    return !Self().objects.empty() && Self().objects.front() &&
+           Self().objects.front()->GetParameters().pivotIndex == 1;
 }
 
-bool Geometry::IsPickedCurveValid() const
+bool SceneQueriesMembers::IsPickedCurveValid() const
 {
     // At least six points, and the closing segment crosses none of the outline.
-    return parameters.drillGuideSettings.CanCloseOutline();
+    return Self().parameters.drillGuideSettings.CanCloseOutline();
 }
 
-bool Geometry::IsCustomPlaneInScene(const Measurements::CustomPlane* plane) const
+bool SceneQueriesMembers::IsCustomPlaneInScene(const Measurements::CustomPlane* plane) const
 {
-    return std::find(planes.begin(), planes.end(), plane) != planes.end();
+    return std::find(Self().planes.begin(), Self().planes.end(), plane) != Self().planes.end();
 }
 
-bool Geometry::FindCustomPlaneIndex(const Measurements::CustomPlane* plane, int* index) const
+bool SceneQueriesMembers::FindCustomPlaneIndex(const Measurements::CustomPlane* plane, int* index) const
 {
-    const auto found = std::find(planes.begin(), planes.end(), plane);
-    const bool inScene = found != planes.end();
+    const auto found = std::find(Self().planes.begin(), Self().planes.end(), plane);
+    const bool inScene = found != Self().planes.end();
     if (index)
-        *index = inScene ? static_cast<int>(found - planes.begin()) : -1;
+        *index = inScene ? static_cast<int>(found - Self().planes.begin()) : -1;
     return inScene;
 }
 
-void Geometry::GetBasesTransparency(float* lower, float* upper) const
+void SceneQueriesMembers::GetBasesTransparency(float* lower, float* upper) const
 {
     // The jaws without teeth are the gingiva objects (0x10700 and 0x0700).
-    GetGingivaAlphas(lower, upper);
+    Self().GetGingivaAlphas(lower, upper);
 }
 
-bool Geometry::IsLockClosed(int lock) const
+bool SceneQueriesMembers::IsLockClosed(int lock) const
 {
     if (lock < 0 || lock > 2)
         return false;
-    const std::string& stored = lockTexts[lock];
+    const std::string& stored = Self().lockTexts[lock];
     // Texts compare by length and bytes; the digests are compared, never passwords.
-    return !stored.empty() && stored != lockTexts[kLockEnteredDigests + lock] &&
-           lockTexts[kSharedUnlockDigest] != lockTexts[kLockRunDigests + lock];
+    return !stored.empty() && stored != Self().lockTexts[kLockEnteredDigests + lock] &&
+           Self().lockTexts[kSharedUnlockDigest] != Self().lockTexts[kLockRunDigests + lock];
 }
 
 } // namespace Geometry

@@ -114,37 +114,38 @@ uint64_t SetupPictureSignature(const GeometryParameters& p, const Images::Intern
 
 // ------------------------------------------------------------------ appliances
 
-void Geometry::OGLRenderAppliances()
+void SceneBracketsMembers::OGLRenderAppliances()
 {
-    DrawSceneParts(ScenePass::Appliances);
-    OGLRenderBoneCurvesAndArches();
+    Self().DrawSceneParts(ScenePass::Appliances);
+    Self().OGLRenderBoneCurvesAndArches();
     // The drill guide being planned, over the objects as they will be replaced.
-    if (drillGuideTabVisible) {
-        const Math::BoundBox box = GetBoundBoxOfPendingObjects();
-        const Math::Matrix sceneMatrix = GetSceneMatrix();
-        RecordDraw("DrillGuidePreview", &parameters.drillGuideSettings);
-        parameters.drillGuideSettings.OGLRender(box, sceneMatrix);
+    if (Self().drillGuideTabVisible) {
+        const Math::BoundBox box = Self().GetBoundBoxOfPendingObjects();
+        const Math::Matrix sceneMatrix = Self().GetSceneMatrix();
+        Self().RecordDraw("DrillGuidePreview", &Self().parameters.drillGuideSettings);
+        Self().parameters.drillGuideSettings.OGLRender(box, sceneMatrix);
     }
-    OGLRenderSelectedObjectPoints();
+    Self().OGLRenderSelectedObjectPoints();
 }
 
 // ------------------------------------------------------------------ bone curves and arches
 
-void Geometry::OGLRenderBoneCurvesAndArches()
+void SceneArchesMembers::OGLRenderBoneCurvesAndArches()
 {
-    GeometryObject* selected = parameters.selectionIsObject ? GetSelectedGeometryObject() : nullptr;
-    if (selected && contourTabVisible && movementRestriction) {
+    GeometryObject* selected =
+        Self().parameters.selectionIsObject ? Self().GetSelectedGeometryObject() : nullptr;
+    if (selected && Self().contourTabVisible && Self().movementRestriction) {
         const int32_t code = selected->GetType();
         const std::vector<Math::Point>* curve = nullptr;
         float radius = 2.5f;
         float alpha = 0.75f;
         if (GeometryObjectTypes::IsUpperJawObject(code)) {
-            curve = &upperBonePoints;
+            curve = &Self().upperBonePoints;
             const float thickness = ApplicationSettings::ApplicationSettings::Instance().GetBoneThickness();
             radius = thickness > 0.0f ? thickness : 2.5f;
             alpha = 0.35f;
         } else if (GeometryObjectTypes::IsLowerJawObject(code)) {
-            curve = &lowerBonePoints;
+            curve = &Self().lowerBonePoints;
         }
         if (curve && !curve->empty()) {
             // Plain colour: the bone keeps its red in the stereo view. The spheres show where
@@ -156,7 +157,7 @@ void Geometry::OGLRenderBoneCurvesAndArches()
             if (quadric)
                 gluQuadricOrientation(quadric, GLU_INSIDE);
             for (const Math::Point& p : *curve) {
-                RecordDraw("BoneSphere", curve, {p.x, p.y, p.z, radius, 1.0, 0.0, 0.0, alpha});
+                Self().RecordDraw("BoneSphere", curve, {p.x, p.y, p.z, radius, 1.0, 0.0, 0.0, alpha});
                 if (!quadric)
                     continue;
                 glPushMatrix();
@@ -169,23 +170,23 @@ void Geometry::OGLRenderBoneCurvesAndArches()
         }
     }
 
-    DrawSceneParts(ScenePass::Wires);
+    Self().DrawSceneParts(ScenePass::Wires);
 }
 
 // ------------------------------------------------------------------ picked points
 
-void Geometry::OGLRenderSelectedObjectPoints()
+void SceneDrawingMembers::OGLRenderSelectedObjectPoints()
 {
-    if (!parameters.selectionIsObject)
+    if (!Self().parameters.selectionIsObject)
         return;
-    GeometryObject* object = GetSelectedGeometryObject();
+    GeometryObject* object = Self().GetSelectedGeometryObject();
     if (!object)
         return;
     const std::vector<Math::GeometryObjectPoint>& picked = object->GetParameters().specialPoints;
     if (picked.empty())
         return;
     // The points sit at the middle of their faces, shown where the object is drawn.
-    const Math::Matrix placement = GetGeometryObjectMatrix(object->GetType());
+    const Math::Matrix placement = Self().GetGeometryObjectMatrix(object->GetType());
     const Vertex* vertices = object->GetVertices();
     const Face* faces = object->GetFaces();
     std::vector<Math::Point> points;
@@ -246,75 +247,75 @@ void Geometry::OGLRenderSelectedObjectPoints()
 // ------------------------------------------------------------------ measurements and analyses
 
 // The measuring panels' items and the current analysis are drawn by their scene parts.
-void Geometry::OGLRenderMeasurements()
+void SceneDrawingMembers::OGLRenderMeasurements()
 {
-    DrawSceneParts(ScenePass::Measurements);
+    Self().DrawSceneParts(ScenePass::Measurements);
 }
 
-void Geometry::OGLRenderAnalysis()
+void SceneDrawingMembers::OGLRenderAnalysis()
 {
-    DrawSceneParts(ScenePass::Analysis);
+    Self().DrawSceneParts(ScenePass::Analysis);
 }
 
 // ------------------------------------------------------------------ pictures
 
-void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool a, bool b)
+void SceneDrawingMembers::OGLRenderCephalometry(Studies::Study* picturesStudy, bool a, bool b)
 {
-    if (cephalometryTabVisible) {
+    if (Self().cephalometryTabVisible) {
         const std::vector<Images::InternalImage*> pictures = ScenePictures(picturesStudy);
-        Images::InternalImage* xRay = PictureAt(pictures, parameters.xRayIndex);
+        Images::InternalImage* xRay = PictureAt(pictures, Self().parameters.xRayIndex);
         // The picture's corners as its object keeps them: the tracing's plane normal and the
         // lines run on to the picture's edges are taken from them.
         const OpenGL::BigImage& xRayTexture = subDrawState.xRayTexture;
         if (xRayTexture.GetFirstTexture() >= 0) {
             Math::Point corners[4];
             xRayTexture.GetFlatCorners(corners);
-            std::copy(corners, corners + 3, xRayPictureCorners);
+            std::copy(corners, corners + 3, Self().xRayPictureCorners);
         }
         // The tracings on the picture draw themselves.
-        for (const auto& part : sceneParts)
+        for (const auto& part : Self().sceneParts)
             part->DrawOnXRayPicture(xRay, a, b);
     }
     // The pictures placed around the models come with the same paint steps.
-    DrawPlacedPictures(*this, picturesStudy);
+    DrawPlacedPictures(Self(), picturesStudy);
 }
 
-void Geometry::OGLRenderScenePictures()
+void SceneDrawingMembers::OGLRenderScenePictures()
 {
-    if (!articulatorShown && !cephalometryTabVisible)
+    if (!Self().articulatorShown && !Self().cephalometryTabVisible)
         return;
-    if (parameters.planePoints.size() > 2)
+    if (Self().parameters.planePoints.size() > 2)
         return;
-    const std::vector<Images::InternalImage*> pictures = ScenePictures(study);
+    const std::vector<Images::InternalImage*> pictures = ScenePictures(Self().study);
     if (pictures.empty())
         return;
     SceneSubDrawState& s = subDrawState;
-    const int32_t xRayIndex = parameters.xRayIndex;
-    const int32_t secondIndex = parameters.secondPictureIndex;
+    const int32_t xRayIndex = Self().parameters.xRayIndex;
+    const int32_t secondIndex = Self().parameters.secondPictureIndex;
     // Loaded when marked changed, and when another picture is chosen than the one loaded.
     const auto load = [&](OpenGL::BigImage& texture, int32_t& loadedIndex, int32_t index, int which) {
         texture.Unload();
         loadedIndex = index;
-        std::unique_ptr<QImage> image = AdjustedPicture(PictureAt(pictures, index), parameters);
+        std::unique_ptr<QImage> image = AdjustedPicture(PictureAt(pictures, index), Self().parameters);
         if (image && texture.Load(image.get()))
             RecordDraw("ScenePictureLoad", &texture,
                        {double(which), double(image->width()), double(image->height())});
     };
-    const bool changed = pictureTexturesDirty[0] != 0;
+    const bool changed = Self().pictureTexturesDirty[0] != 0;
     if (changed || s.xRayTextureIndex != xRayIndex)
         load(s.xRayTexture, s.xRayTextureIndex, xRayIndex, 0);
     if (changed || s.secondPictureTextureIndex != secondIndex)
         load(s.secondPictureTexture, s.secondPictureTextureIndex, secondIndex, 1);
-    pictureTexturesDirty[0] = 0;
+    Self().pictureTexturesDirty[0] = 0;
 
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     StereoColorTable::Get()->SetOpenGLColor(1.0f, 1.0f, 1.0f, 0.9f);
     if (xRayIndex != -1 && s.xRayTexture.GetFirstTexture() >= 0) {
         // The tracing is made on the picture where it lies unmoved.
-        const bool tracing = cephalometryTabVisible != 0;
-        const float x = tracing ? 0.0f : parameters.frontXRayImagePositionX;
-        const float y = tracing ? 0.0f : parameters.frontXRayImagePositionY;
-        const float z = tracing ? 0.0f : parameters.frontXRayImagePositionZ;
+        const bool tracing = Self().cephalometryTabVisible != 0;
+        const float x = tracing ? 0.0f : Self().parameters.frontXRayImagePositionX;
+        const float y = tracing ? 0.0f : Self().parameters.frontXRayImagePositionY;
+        const float z = tracing ? 0.0f : Self().parameters.frontXRayImagePositionZ;
         RecordDraw("ScenePicture", &s.xRayTexture, {0.0, x, y, z, 0.9});
         // The tracing, its picks and the picture's corners lie in the picture's own plane
         // (x = 0), so the traced picture is drawn there; placed beside the models for the
@@ -322,38 +323,39 @@ void Geometry::OGLRenderScenePictures()
         if (tracing)
             s.xRayTexture.DrawFlat(0.0f, 0.0f, 0.0f, true);
         else
-            s.xRayTexture.Draw(x, y, z, parameters.frontXRayImageRotation, true);
+            s.xRayTexture.Draw(x, y, z, Self().parameters.frontXRayImageRotation, true);
     }
-    if (secondIndex != -1 && !cephalometryTabVisible && s.secondPictureTexture.GetFirstTexture() >= 0) {
-        const float x = StoredFloat(parameters.pictureValues1[0]);
-        const float y = StoredFloat(parameters.pictureValues1[1]);
-        const float z = StoredFloat(parameters.pictureValues1[2]) - 50.0f;
+    if (secondIndex != -1 && !Self().cephalometryTabVisible &&
+        s.secondPictureTexture.GetFirstTexture() >= 0) {
+        const float x = StoredFloat(Self().parameters.pictureValues1[0]);
+        const float y = StoredFloat(Self().parameters.pictureValues1[1]);
+        const float z = StoredFloat(Self().parameters.pictureValues1[2]) - 50.0f;
         RecordDraw("ScenePicture", &s.secondPictureTexture, {1.0, x, y, z, 0.9});
         s.secondPictureTexture.Draw(x, y, z, 0.0f, true);
     }
     glPopAttrib();
 }
 
-void Geometry::OGLRenderSetupPicture()
+void SceneDrawingMembers::OGLRenderSetupPicture()
 {
-    if (!contourTabVisible)
+    if (!Self().contourTabVisible)
         return;
-    const std::vector<Images::InternalImage*> pictures = ScenePictures(study);
+    const std::vector<Images::InternalImage*> pictures = ScenePictures(Self().study);
     if (pictures.empty())
         return;
     SceneSubDrawState& s = subDrawState;
-    const int32_t index = parameters.secondPictureIndex;
-    const int32_t alpha = parameters.pictureCount;
+    const int32_t index = Self().parameters.secondPictureIndex;
+    const int32_t alpha = Self().parameters.pictureCount;
     StereoColorTable::Get()->SetOpenGLColor(1.0f, 1.0f, 1.0f, 0.9f);
 
     Images::InternalImage* picture = PictureAt(pictures, index);
-    const uint64_t signature = SetupPictureSignature(parameters, picture);
-    if (s.setupPictureChanged || pictureTexturesDirty[1] || signature != s.setupPictureSignature) {
+    const uint64_t signature = SetupPictureSignature(Self().parameters, picture);
+    if (s.setupPictureChanged || Self().pictureTexturesDirty[1] || signature != s.setupPictureSignature) {
         s.setupPictureTexture.Unload();
-        if (std::unique_ptr<QImage> adjusted = AdjustedPicture(picture, parameters)) {
+        if (std::unique_ptr<QImage> adjusted = AdjustedPicture(picture, Self().parameters)) {
             const int originalWidth = adjusted->width();
             QImage image = adjusted->convertToFormat(QImage::Format_ARGB32);
-            const float scale = parameters.pictureScale1;
+            const float scale = Self().parameters.pictureScale1;
             if (std::isfinite(scale) && scale > 0.0f && scale != 1.0f)
                 image = image.scaled(std::max(1, int(image.width() * scale)),
                                      std::max(1, int(image.height() * scale)), Qt::IgnoreAspectRatio,
@@ -393,7 +395,7 @@ void Geometry::OGLRenderSetupPicture()
         }
         s.setupPictureSignature = signature;
         s.setupPictureChanged = 0;
-        pictureTexturesDirty[1] = 0;
+        Self().pictureTexturesDirty[1] = 0;
     }
     if (index == -1 || s.setupPictureTexture.GetFirstTexture() < 0)
         return;
@@ -406,11 +408,11 @@ void Geometry::OGLRenderSetupPicture()
     // number, which OpenGL clamps to 1 from 1 up.
     const float colourAlpha = static_cast<float>(alpha);
     StereoColorTable::Get()->SetOpenGLColor(1.0f, 1.0f, 1.0f, colourAlpha);
-    const float first = StoredFloat(parameters.pictureValues1[0]);
-    const float second = StoredFloat(parameters.pictureValues1[1]);
-    const float third = StoredFloat(parameters.pictureValues1[2]) + 30.0f;
-    const float rotation = StoredFloat(parameters.pictureValues1[3]);
-    const float tilt = parameters.tiltFlag ? static_cast<float>(tiltAngle) : 0.0f;
+    const float first = StoredFloat(Self().parameters.pictureValues1[0]);
+    const float second = StoredFloat(Self().parameters.pictureValues1[1]);
+    const float third = StoredFloat(Self().parameters.pictureValues1[2]) + 30.0f;
+    const float rotation = StoredFloat(Self().parameters.pictureValues1[3]);
+    const float tilt = Self().parameters.tiltFlag ? static_cast<float>(Self().tiltAngle) : 0.0f;
     RecordDraw(
         "SetupPicture", &s.setupPictureTexture,
         {first, second, third, rotation, tilt, colourAlpha, std::max(0.0f, std::min(1.0f, colourAlpha))});
@@ -423,38 +425,41 @@ void Geometry::OGLRenderSetupPicture()
 
 // ------------------------------------------------------------------ manipulator and notes
 
-void Geometry::OGLRenderTransformManipulator(bool a, bool b)
+void SceneDrawingMembers::OGLRenderTransformManipulator(bool a, bool b)
 {
-    if (ipaTabVisible || archesTabVisible)
+    if (Self().ipaTabVisible || Self().archesTabVisible)
         return;
     // The switches that allow dragging by the arrows decide the item's own manipulator; the
     // scene's manipulator is drawn exactly when the hit tests can grab its handles.
-    const bool switchesOn = implantsMoveEnabled || objectsMoveEnabled || setupMoveEnabled;
+    const bool switchesOn =
+        Self().implantsMoveEnabled || Self().objectsMoveEnabled || Self().setupMoveEnabled;
     // A locked study keeps its objects where they are: no handles to grab.
-    if (!IsPickingPlanePoints() || IsObjectMovementsLockOpen() || !IsSelectionMoveable())
+    if (!IsPickingPlanePoints() || Self().IsObjectMovementsLockOpen() || !IsSelectionMoveable())
         return;
-    GeometryObject* object = parameters.selectionIsObject ? GetSelectedGeometryObject() : nullptr;
-    GeometryGroup* group = parameters.selectionIsObject ? nullptr : GetSelectedGeometryGroup();
+    GeometryObject* object =
+        Self().parameters.selectionIsObject ? Self().GetSelectedGeometryObject() : nullptr;
+    GeometryGroup* group = Self().parameters.selectionIsObject ? nullptr : Self().GetSelectedGeometryGroup();
     if (!object && !group)
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);
-    const bool ownManipulator = switchesOn && transformToolOn && (group || object->IsFreeMovementAllowed());
+    const bool ownManipulator =
+        switchesOn && Self().transformToolOn && (group || object->IsFreeMovementAllowed());
     if (ownManipulator) {
         // The item's own manipulator where the item is drawn.
-        const GeometryObjectIndirectMatrix indirect(this, 255);
+        const GeometryObjectIndirectMatrix indirect(&Self(), 255);
         Moveable* item = object ? static_cast<Moveable*>(object) : static_cast<Moveable*>(group);
         const Math::Matrix placement =
             object ? indirect.GetObjectMatrix(object) : indirect.GetBaseMatrix(group);
         const bool attachment = object && object->IsAttachment();
         RecordDraw("Manipulator", item, {0.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0, attachment ? 1.0 : 0.0});
-        item->DrawManipulator(placement, GetSceneMatrix(), a, b, false, attachment, true);
-    } else if (Moveable* item = GetManipulatorItem()) {
+        item->DrawManipulator(placement, Self().GetSceneMatrix(), a, b, false, attachment, true);
+    } else if (Moveable* item = Self().GetManipulatorItem()) {
         // The scene's manipulator: exactly the item whose handles the hit tests answer for,
         // where they look for them, through the scene matrix at the item's pivot.
         const bool mirrored = object && object == item && object->IsAttachment();
         RecordDraw("Manipulator", item, {1.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0, mirrored ? 1.0 : 0.0});
-        item->DrawManipulator(Math::Matrix(), GetSceneMatrix(), a, false, false, mirrored, true);
+        item->DrawManipulator(Math::Matrix(), Self().GetSceneMatrix(), a, false, false, mirrored, true);
     }
     glPopAttrib();
 }

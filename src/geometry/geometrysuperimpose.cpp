@@ -20,7 +20,7 @@
 namespace Mivo {
 namespace Geometry {
 
-std::function<void(const QString&, const QString&)> Geometry::superimpositionMessageSink;
+std::function<void(const QString&, const QString&)> ScenePlacementMembers::superimpositionMessageSink;
 
 namespace {
 
@@ -57,35 +57,35 @@ QString Tr(const char* text)
 
 } // namespace
 
-bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
+bool ScenePlacementMembers::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
 {
     History::HistoryManager& history = History::HistoryManager::Instance();
-    if (IsComparedStudiesMode()) {
+    if (Self().IsComparedStudiesMode()) {
         if (IsFirstComparedModel(point.typeCode)) {
             history.AddCommand(new (std::nothrow)
-                                   History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
-            parameters.registrationPoints.push_back(point);
+                                   History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
+            Self().parameters.registrationPoints.push_back(point);
             lastSuperimpositionPickWasModel = true;
         } else {
             // A point on the second compared study's models is a target, in scene coordinates.
             Math::Point target;
-            if (!TransformGeometryObjectPoint(point, &target))
+            if (!Self().TransformGeometryObjectPoint(point, &target))
                 return false;
             history.AddCommand(new (std::nothrow)
-                                   History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
-            parameters.registrationCounterparts.push_back(target);
+                                   History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
+            Self().parameters.registrationCounterparts.push_back(target);
             lastSuperimpositionPickWasModel = false;
         }
     } else {
-        const std::vector<Math::GeometryObjectPoint>& picked = parameters.registrationPoints;
-        if (!picked.empty() && parameters.registrationFlag) {
+        const std::vector<Math::GeometryObjectPoint>& picked = Self().parameters.registrationPoints;
+        if (!picked.empty() && Self().parameters.registrationFlag) {
             // Single mode: every point must lie on the part that carries the first one.
             const int firstCode = picked.front().typeCode;
-            GeometryObject* first = GetGeometryObjectOfType(firstCode);
-            GeometryObject* object = GetGeometryObjectOfType(point.typeCode);
+            GeometryObject* first = Self().GetGeometryObjectOfType(firstCode);
+            GeometryObject* object = Self().GetGeometryObjectOfType(point.typeCode);
             bool belongs;
             if (first && object && first->IsInGroup())
-                belongs = GetRootGroupId(first) == GetRootGroupId(object);
+                belongs = Self().GetRootGroupId(first) == Self().GetRootGroupId(object);
             else if (GeometryObjectTypes::IsLowerJawObject(firstCode))
                 belongs = GeometryObjectTypes::IsLowerJawObject(point.typeCode);
             else if (GeometryObjectTypes::IsUpperJawObject(firstCode))
@@ -96,43 +96,43 @@ bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
                 return false;
         }
         history.AddCommand(new (std::nothrow)
-                               History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
-        parameters.registrationPoints.push_back(point);
+                               History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
+        Self().parameters.registrationPoints.push_back(point);
         lastSuperimpositionPickWasModel = true;
     }
-    NotifyModelViewsChanged();
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    Self().NotifyModelViewsChanged();
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
     return true;
 }
 
-bool Geometry::AddSuperimpositionTargetPoint(const Math::Point& point)
+bool ScenePlacementMembers::AddSuperimpositionTargetPoint(const Math::Point& point)
 {
     History::HistoryManager::Instance().AddCommand(
-        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
-    parameters.registrationCounterparts.push_back(point);
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
+    Self().parameters.registrationCounterparts.push_back(point);
     lastSuperimpositionPickWasModel = false;
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
     return true;
 }
 
-bool Geometry::CheckSuperimpositionPoints()
+bool ScenePlacementMembers::CheckSuperimpositionPoints()
 {
-    UpdateSuperimposition(!IsComparedStudiesMode() || lastSuperimpositionPickWasModel);
+    UpdateSuperimposition(!Self().IsComparedStudiesMode() || lastSuperimpositionPickWasModel);
     return true;
 }
 
-bool Geometry::CheckSuperimpositionPointsSecond()
+bool ScenePlacementMembers::CheckSuperimpositionPointsSecond()
 {
     UpdateSuperimposition(false);
     return true;
 }
 
-void Geometry::UpdateSuperimposition(bool modelListGrew)
+void ScenePlacementMembers::UpdateSuperimposition(bool modelListGrew)
 {
-    const std::vector<Math::GeometryObjectPoint>& model = parameters.registrationPoints;
-    const std::vector<Math::Point>& reference = parameters.registrationCounterparts;
+    const std::vector<Math::GeometryObjectPoint>& model = Self().parameters.registrationPoints;
+    const std::vector<Math::Point>& reference = Self().parameters.registrationCounterparts;
     const size_t nM = model.size();
     const size_t nR = reference.size();
     if (nM < 2 || nR < 2)
@@ -144,7 +144,7 @@ void Geometry::UpdateSuperimposition(bool modelListGrew)
     const size_t k = grown - 1;
     auto modelPoint = [&](size_t i) {
         Math::Point p = model[i].point;
-        TransformGeometryObjectPoint(model[i], &p);
+        Self().TransformGeometryObjectPoint(model[i], &p);
         return p;
     };
     const double dM = Distance(modelPoint(k), modelPoint(k - 1));
@@ -154,7 +154,7 @@ void Geometry::UpdateSuperimposition(bool modelListGrew)
     if (std::fabs(dM - dR) <= kSuspiciousDistance + kDistanceNoise)
         return;
     const char* text =
-        IsComparedStudiesMode()
+        Self().IsComparedStudiesMode()
             ? QT_TRANSLATE_NOOP(
                   "Geometry",
                   "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm "
@@ -172,11 +172,11 @@ void Geometry::UpdateSuperimposition(bool modelListGrew)
         superimpositionMessageSink(QCoreApplication::translate("Geometry", "Suspicious points"), message);
 }
 
-void Geometry::Superimpose()
+void ScenePlacementMembers::Superimpose()
 {
     // Products in double precision on the CPU, in the order S x C x O.
-    const Math::Matrix s = GetComparisonMatrix();
-    const Math::Matrix c = parameters.sceneMatrix;
+    const Math::Matrix s = Self().GetComparisonMatrix();
+    const Math::Matrix c = Self().parameters.sceneMatrix;
     Math::Matrix cInverse = c;
     if (!cInverse.Invert())
         cInverse = c;
@@ -188,15 +188,15 @@ void Geometry::Superimpose()
     int groupId = 0;
     bool exactCode = false;
     int code = 0;
-    if (IsComparedStudiesMode()) {
+    if (Self().IsComparedStudiesMode()) {
         low = GeometryObjectTypes::GetFirstMaxillaType();
         high = GeometryObjectTypes::GetFirstComparedEndType();
-    } else if (parameters.registrationFlag && !parameters.registrationPoints.empty()) {
-        code = parameters.registrationPoints.front().typeCode;
-        GeometryObject* first = GetGeometryObjectOfType(code);
+    } else if (Self().parameters.registrationFlag && !Self().parameters.registrationPoints.empty()) {
+        code = Self().parameters.registrationPoints.front().typeCode;
+        GeometryObject* first = Self().GetGeometryObjectOfType(code);
         if (first && first->IsInGroup()) {
             groupMode = true;
-            groupId = GetRootGroupId(first);
+            groupId = Self().GetRootGroupId(first);
         } else if (GeometryObjectTypes::IsLowerJawObject(code)) {
             low = GeometryObjectTypes::GetMandibleType();
             high = GeometryObjectTypes::GetLowerJawEndType();
@@ -209,7 +209,7 @@ void Geometry::Superimpose()
     }
     auto chosen = [&](GeometryObject* object) {
         if (groupMode)
-            return GetRootGroupId(object) == groupId;
+            return Self().GetRootGroupId(object) == groupId;
         if (exactCode)
             return object->GetType() == code;
         return InUnsignedRange(object->GetType(), low, high);
@@ -218,8 +218,8 @@ void Geometry::Superimpose()
     // Without a set the models still move, only without undo.
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set)
-        AddOcclusionRefreshCommand(set);
-    for (GeometryObject* object : objects) {
+        Self().AddOcclusionRefreshCommand(set);
+    for (GeometryObject* object : Self().objects) {
         if (!object || !chosen(object))
             continue;
         Math::Matrix t = s;
@@ -227,7 +227,7 @@ void Geometry::Superimpose()
         t.Multiply(object->GetCurrentMatrix());
         if (set) {
             auto* command = new (std::nothrow)
-                History::Geometry::HistoryCommandGeometryObject(set, this, object, nullptr, t);
+                History::Geometry::HistoryCommandGeometryObject(set, &Self(), object, nullptr, t);
             if (command) {
                 command->KeepVertexPositions();
                 set->Add(command);
@@ -243,68 +243,68 @@ void Geometry::Superimpose()
         object->RefreshMesh();
     }
     if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    if (parameters.colourMapOn) {
-        parameters.colourMapOn = false;
-        parameters.colourMapMode = 0;
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    if (Self().parameters.colourMapOn) {
+        Self().parameters.colourMapOn = false;
+        Self().parameters.colourMapMode = 0;
     }
     if (set && !set->IsEmpty()) {
         History::HistoryManager::Instance().AddSet(set);
-        NotifyModified();
+        Self().NotifyModified();
     } else {
         delete set;
     }
-    parameters.registrationPoints.clear();
-    parameters.registrationCounterparts.clear();
-    NotifyViewsChanged();
-    NotifyModelViewsChanged();
-    NotifyActionsChanged();
+    Self().parameters.registrationPoints.clear();
+    Self().parameters.registrationCounterparts.clear();
+    Self().NotifyViewsChanged();
+    Self().NotifyModelViewsChanged();
+    Self().NotifyActionsChanged();
 }
 
-void Geometry::ClearSuperimpositionPoints()
+void ScenePlacementMembers::ClearSuperimpositionPoints()
 {
     History::HistoryManager::Instance().AddCommand(
-        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
-    parameters.registrationPoints.clear();
-    parameters.registrationCounterparts.clear();
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
+    Self().parameters.registrationPoints.clear();
+    Self().parameters.registrationCounterparts.clear();
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
 }
 
-void Geometry::RemoveLastSuperimpositionModelPoint()
+void ScenePlacementMembers::RemoveLastSuperimpositionModelPoint()
 {
-    if (parameters.registrationPoints.empty())
+    if (Self().parameters.registrationPoints.empty())
         return;
     History::HistoryManager::Instance().AddCommand(
-        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
-    parameters.registrationPoints.pop_back();
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
+    Self().parameters.registrationPoints.pop_back();
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
 }
 
-void Geometry::RemoveLastSuperimpositionVolumePoint()
+void ScenePlacementMembers::RemoveLastSuperimpositionVolumePoint()
 {
-    if (parameters.registrationCounterparts.empty())
+    if (Self().parameters.registrationCounterparts.empty())
         return;
     History::HistoryManager::Instance().AddCommand(
-        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
-    parameters.registrationCounterparts.pop_back();
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
+    Self().parameters.registrationCounterparts.pop_back();
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
 }
 
-void Geometry::SetSuperimpositionSingleMode(bool value)
+void ScenePlacementMembers::SetSuperimpositionSingleMode(bool value)
 {
-    if (parameters.registrationFlag == value)
+    if (Self().parameters.registrationFlag == value)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    parameters.registrationFlag = value;
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    Self().parameters.registrationFlag = value;
     History::HistoryManager::Instance().AddSet(set);
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    Self().NotifyViewsChanged();
+    Self().NotifyActionsChanged();
 }
 
 } // namespace Geometry

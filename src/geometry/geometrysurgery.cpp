@@ -169,59 +169,59 @@ std::vector<Math::Point> HalfPlaneOutline(const std::vector<Math::Point>& line,
 
 } // namespace
 
-void Geometry::StartPickingPoints()
+void SceneJobsMembers::StartPickingPoints()
 {
-    RecordToolStep(this);
-    EmptyPickedPointLists(parameters);
-    parameters.toolMode = 1;
-    NotifyToolChange(this);
+    RecordToolStep(&Self());
+    EmptyPickedPointLists(Self().parameters);
+    Self().parameters.toolMode = 1;
+    NotifyToolChange(&Self());
 }
 
-void Geometry::CancelPickingPoints()
+void SceneJobsMembers::CancelPickingPoints()
 {
-    RecordToolStep(this);
-    parameters.viewLinePoints.clear();
-    parameters.toolMode = 0;
-    NotifyToolChange(this);
+    RecordToolStep(&Self());
+    Self().parameters.viewLinePoints.clear();
+    Self().parameters.toolMode = 0;
+    NotifyToolChange(&Self());
 }
 
-void Geometry::CancelDrillGuide()
+void SceneJobsMembers::CancelDrillGuide()
 {
-    GeometryParameters& p = parameters;
+    GeometryParameters& p = Self().parameters;
     if (p.pickedPoints.empty() && p.viewLinePoints.empty() && p.toolPoints.empty() && p.planePoints.empty() &&
         p.drillGuideSettings.points.empty() && p.toolMode == 0)
         return;
-    RecordToolStep(this);
+    RecordToolStep(&Self());
     EmptyPickedPointLists(p);
     p.toolMode = 0;
-    NotifyToolChange(this);
+    NotifyToolChange(&Self());
 }
 
-void Geometry::StartSplitObject()
+void SceneJobsMembers::StartSplitObject()
 {
-    RecordToolStep(this);
-    EmptyPickedPointLists(parameters);
-    parameters.toolMode = 6;
-    NotifyToolChange(this);
+    RecordToolStep(&Self());
+    EmptyPickedPointLists(Self().parameters);
+    Self().parameters.toolMode = 6;
+    NotifyToolChange(&Self());
 }
 
-bool Geometry::CutBySurgeryPoints(bool outside)
+bool SceneJobsMembers::CutBySurgeryPoints(bool outside)
 {
     surgeryCutOutside = outside;
-    const std::vector<Math::Point>& points = parameters.viewLinePoints;
+    const std::vector<Math::Point>& points = Self().parameters.viewLinePoints;
     if (points.empty())
         return false;
     std::vector<Math::Point> outline;
     bool keepInside = false;
     if (points.size() >= 3) {
         // An outline: cut away what lies inside it, or with outside what lies around it.
-        if (LineFoldsBackOverChord(points, parameters.viewLinePoint))
+        if (LineFoldsBackOverChord(points, Self().parameters.viewLinePoint))
             return false;
         keepInside = outside;
     } else {
         // A line of one or two points cuts along its plane: the half-plane on the asked side
         // is the outline, and the picked line stays as it was.
-        outline = HalfPlaneOutline(points, parameters.viewLinePoint, outside, SceneReach(*this));
+        outline = HalfPlaneOutline(points, Self().parameters.viewLinePoint, outside, SceneReach(Self()));
         if (outline.empty())
             return false;
     }
@@ -233,45 +233,46 @@ bool Geometry::CutBySurgeryPoints(bool outside)
     return cut;
 }
 
-void Geometry::FinishCuttingLine()
+void SceneJobsMembers::FinishCuttingLine()
 {
-    if (parameters.viewLinePoints.size() > 2)
+    if (Self().parameters.viewLinePoints.size() > 2)
         return;
-    RecordToolStep(this);
-    parameters.toolMode = 0;
-    parameters.viewLinePoints.clear();
-    parameters.drillGuideSettings.points.clear();
-    Changed0();
-    NotifyToolChange(this);
+    RecordToolStep(&Self());
+    Self().parameters.toolMode = 0;
+    Self().parameters.viewLinePoints.clear();
+    Self().parameters.drillGuideSettings.points.clear();
+    Self().Changed0();
+    NotifyToolChange(&Self());
 }
 
-void Geometry::RemoveHiddenObjects()
+void SceneJobsMembers::RemoveHiddenObjects()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     std::vector<GeometryObject*> hidden;
-    for (GeometryObject* object : objects)
+    for (GeometryObject* object : Self().objects)
         if (object && !object->IsVisible() && object->GetGroupId() == -1)
             hidden.push_back(object);
     for (GeometryObject* object : hidden) {
-        objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+        Self().objects.erase(std::remove(Self().objects.begin(), Self().objects.end(), object),
+                             Self().objects.end());
         object->ClearObservers();
         // The removal command keeps the object for undo; without a history it goes now.
         if (set)
             set->Add(new (std::nothrow)
-                         History::Geometry::HistoryCommandGeometryObject(set, 1, this, object, nullptr));
+                         History::Geometry::HistoryCommandGeometryObject(set, 1, &Self(), object, nullptr));
         else if (object->Release())
             delete object;
     }
-    CheckSelectedItem(set);
+    Self().CheckSelectedItem(set);
     // An empty set is dropped by the history.
     History::HistoryManager::Instance().AddSet(set);
     if (!hidden.empty()) {
-        objectListRefresh = 1;
-        Modified();
+        Self().objectListRefresh = 1;
+        Self().Modified();
     }
-    Changed0();
-    Changed2();
-    Changed1();
+    Self().Changed0();
+    Self().Changed2();
+    Self().Changed1();
 }
 
 } // namespace Geometry

@@ -36,18 +36,18 @@ void Geometry::DoThreadJob()
     }
 }
 
-void Geometry::SetProgressAndTitle(Utils::Progress* value, const std::wstring& text)
+void SceneArchesMembers::SetProgressAndTitle(Utils::Progress* value, const std::wstring& text)
 {
-    progress = value;
-    SetTitle(text);
+    Self().progress = value;
+    Self().SetTitle(text);
 }
 
-void Geometry::RunSceneJob()
+void SceneArchesMembers::RunSceneJob()
 {
-    if (progress)
-        progress->ExecuteJob(this);
+    if (Self().progress)
+        Self().progress->ExecuteJob(&Self());
     else
-        DoThreadJob();
+        Self().DoThreadJob();
 }
 
 } // namespace Geometry

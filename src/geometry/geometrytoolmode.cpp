@@ -41,86 +41,86 @@ void StartToolMode(Geometry& scene, int mode)
 
 } // namespace
 
-void Geometry::SetToolMode(int value, History::HistorySet* set)
+void SceneSettersMembers::SetToolMode(int value, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
-    AddSceneSnapshot(this, set ? set : own);
-    EmptyPickedPointLists(parameters);
-    parameters.toolMode = value;
+    AddSceneSnapshot(&Self(), set ? set : own);
+    EmptyPickedPointLists(Self().parameters);
+    Self().parameters.toolMode = value;
     // The articulator display is no part of the record: undo does not show it again.
     if (value != kArticulatorPickingMode)
         articulatorShown = 0;
     if (own)
         History::HistoryManager::Instance().AddSet(own);
-    Modified();
-    Changed2();
-    Changed1();
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::TogglePointToPlaneMode()
+void SceneSettersMembers::TogglePointToPlaneMode()
 {
-    ToggleToolMode(*this, 11);
-    Changed2();
-    Changed1();
+    ToggleToolMode(Self(), 11);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::TogglePointToPointMode()
+void SceneSettersMembers::TogglePointToPointMode()
 {
-    ToggleToolMode(*this, 7);
-    Changed2();
-    Changed1();
+    ToggleToolMode(Self(), 7);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ToggleSegmentAreaMode()
+void SceneSettersMembers::ToggleSegmentAreaMode()
 {
-    ToggleToolMode(*this, 9);
-    Changed2();
-    Changed1();
+    ToggleToolMode(Self(), 9);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ToggleReferencePointMode()
+void SceneSettersMembers::ToggleReferencePointMode()
 {
-    ToggleToolMode(*this, 25);
-    Changed2();
-    Changed1();
+    ToggleToolMode(Self(), 25);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ToggleSagittalPlaneMode()
+void SceneSettersMembers::ToggleSagittalPlaneMode()
 {
-    ToggleToolMode(*this, 12);
-    Modified();
-    Changed2();
-    Changed1();
+    ToggleToolMode(Self(), 12);
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::ToggleSegmentMode()
+void SceneSettersMembers::ToggleSegmentMode()
 {
-    ToggleToolMode(*this, 8);
-    Changed2();
-    Changed1();
+    ToggleToolMode(Self(), 8);
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetSetupToolMode()
+void SceneSettersMembers::SetSetupToolMode()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     // The set-up works on whole objects: pending replacements go in first, in the same step.
     if (set)
         ReplaceModifiedGeometryObjects(set, true);
-    AddSceneSnapshot(this, set);
-    EmptyPickedPointLists(parameters);
-    parameters.toolMode = 20;
+    AddSceneSnapshot(&Self(), set);
+    EmptyPickedPointLists(Self().parameters);
+    Self().parameters.toolMode = 20;
     History::HistoryManager::Instance().AddSet(set);
-    Changed1();
-    Changed2();
+    Self().Changed1();
+    Self().Changed2();
 }
 
-void Geometry::CancelPointPicking()
+void SceneSettersMembers::CancelPointPicking()
 {
-    GeometryParameters& p = parameters;
+    GeometryParameters& p = Self().parameters;
     if (p.pickedPoints.empty() && p.viewLinePoints.empty() && p.toolPoints.empty() && p.planePoints.empty() &&
         p.drillGuideSettings.points.empty() && p.toolMode == 0)
         return;
-    History::HistoryManager::Instance().AddSet(NewSetWithSceneSnapshot(this));
+    History::HistoryManager::Instance().AddSet(NewSetWithSceneSnapshot(&Self()));
     p.pickedPoints.clear();
     p.viewLinePoints.clear();
     p.toolPoints.clear();
@@ -129,19 +129,19 @@ void Geometry::CancelPointPicking()
     // The next picks belong to the object selected now.
     p.toolTargetType = p.selectionIsObject ? p.selectedObjectType : -1;
     p.toolMode = 0;
-    Modified();
-    Changed2();
-    Changed1();
+    Self().Modified();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetSplitObjectMode()
+void SceneSettersMembers::SetSplitObjectMode()
 {
-    StartToolMode(*this, 6);
+    StartToolMode(Self(), 6);
 }
 
-void Geometry::SetSurgeryMode()
+void SceneSettersMembers::SetSurgeryMode()
 {
-    StartToolMode(*this, 1);
+    StartToolMode(Self(), 1);
 }
 
 } // namespace Geometry

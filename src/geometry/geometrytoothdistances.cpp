@@ -19,13 +19,14 @@ constexpr float kLabelPickDistance = 0.02f;
 
 } // namespace
 
-void Geometry::PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value, int* kind)
+void SceneArchesMembers::PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value,
+                                                      int* kind)
 {
     int32_t found = GeometryObjectTypes::GetNoType();
     int foundKind = 0;
     // The labels are drawn only with the curves, in the set-up or in global scope.
     if (curvesShown && (setupCurvesShown || curvesGlobalScope)) {
-        const GeometryParameters::InterproximalContacts& cache = parameters.interproximalContacts;
+        const GeometryParameters::InterproximalContacts& cache = Self().parameters.interproximalContacts;
         if (!cache.contacts.empty()) {
             // The cache's own order decides between overlapping labels.
             std::vector<const std::pair<int32_t, int32_t>*> pairs(cache.contacts.size(), nullptr);
@@ -37,8 +38,8 @@ void Geometry::PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix
             for (size_t i = 0; i < pairs.size() && foundKind == 0; ++i) {
                 if (!pairs[i])
                     continue;
-                const GeometryObject* first = GetGeometryObjectOfType(pairs[i]->first);
-                const GeometryObject* second = GetGeometryObjectOfType(pairs[i]->second);
+                const GeometryObject* first = Self().GetGeometryObjectOfType(pairs[i]->first);
+                const GeometryObject* second = Self().GetGeometryObjectOfType(pairs[i]->second);
                 if (!first || !second || !first->IsVisible() || !second->IsVisible())
                     continue;
                 Math::Point device = cache.contacts[i].point.Transform(view);
@@ -60,9 +61,9 @@ void Geometry::PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix
         *kind = foundKind;
 }
 
-float Geometry::GetToothDistanceValue(int code, int kind, int side) const
+float ScenePickingMembers::GetToothDistanceValue(int code, int kind, int side) const
 {
-    return GetToothArchValue(code, kind, side);
+    return Self().GetToothArchValue(code, kind, side);
 }
 
 } // namespace Geometry

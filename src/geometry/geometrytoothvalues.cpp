@@ -4,7 +4,7 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::ToothValueChanged(int32_t tooth, double value)
+void SceneStudyMembers::ToothValueChanged(int32_t tooth, double value)
 {
     // No object, measurement or drawing of the scene depends on these values yet: nothing
     // is recomputed, recorded for undo or notified. The value is kept so that whatever comes

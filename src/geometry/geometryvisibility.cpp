@@ -30,36 +30,36 @@ bool IsJawModelOrBase(int32_t code)
 
 } // namespace
 
-void Geometry::ShowObjectsOfTypeRange(uint32_t from, uint32_t to)
+void SceneSettersMembers::ShowObjectsOfTypeRange(uint32_t from, uint32_t to)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     bool recorded = false;
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object || object->IsInGroup())
             continue;
         // Compared as unsigned codes: the attachments' negative codes lie above all others.
         const uint32_t code = static_cast<uint32_t>(object->GetType());
-        RecordObject(*this, object, set);
+        RecordObject(Self(), object, set);
         recorded = true;
         object->GetParameters().visible = code >= from && code <= to;
     }
     History::HistoryManager::Instance().AddSet(set);
     if (!recorded)
         return;
-    Modified();
-    Changed0();
-    Changed1();
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-void Geometry::ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set)
+void SceneSettersMembers::ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set)
 {
     History::HistorySet* own = undoable && !set ? new (std::nothrow) History::HistorySet() : nullptr;
     History::HistorySet* target = undoable ? (set ? set : own) : nullptr;
-    const GeometryObject* selected = GetSelectedGeometryObject();
-    for (GeometryObject* object : objects) {
+    const GeometryObject* selected = Self().GetSelectedGeometryObject();
+    for (GeometryObject* object : Self().objects) {
         if (!object)
             continue;
-        RecordObject(*this, object, target);
+        RecordObject(Self(), object, target);
         GeometryObjectParameters& p = object->GetParameters();
         if (show) {
             // The first switch of the record keeps the visibility to return to.
@@ -73,17 +73,17 @@ void Geometry::ShowOnlySelectedObject(bool show, bool undoable, History::History
     if (!own)
         return;
     History::HistoryManager::Instance().AddSet(own);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::HideAllObjects(bool hide)
+void SceneSettersMembers::HideAllObjects(bool hide)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object)
             continue;
-        RecordObject(*this, object, set);
+        RecordObject(Self(), object, set);
         GeometryObjectParameters& p = object->GetParameters();
         if (hide) {
             p.spareFlag = p.visible;
@@ -93,17 +93,17 @@ void Geometry::HideAllObjects(bool hide)
         }
     }
     History::HistoryManager::Instance().AddSet(set);
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
 }
 
-void Geometry::SetShowGingiva(bool visible, bool undoable)
+void SceneSettersMembers::SetShowGingiva(bool visible, bool undoable)
 {
     History::HistorySet* set = undoable ? new (std::nothrow) History::HistorySet() : nullptr;
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object || !IsJawModelOrBase(object->GetType()) || object->GetVisibleFlag() == visible)
             continue;
-        RecordObject(*this, object, set);
+        RecordObject(Self(), object, set);
         object->GetParameters().visible = visible;
     }
     if (!set)
@@ -113,9 +113,9 @@ void Geometry::SetShowGingiva(bool visible, bool undoable)
         return;
     }
     History::HistoryManager::Instance().AddSet(set);
-    Modified();
-    Changed0();
-    Changed1();
+    Self().Modified();
+    Self().Changed0();
+    Self().Changed1();
 }
 
 } // namespace Geometry

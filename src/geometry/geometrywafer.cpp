@@ -84,96 +84,96 @@ int CountWaferTeeth(const Geometry& scene)
 
 } // namespace
 
-void Geometry::BeginWafer()
+void SceneBracketsMembers::BeginWafer()
 {
     if (waferOutline.size() > 2)
         return;
-    RecordWaferStep(this);
+    RecordWaferStep(&Self());
     waferOutline.clear();
-    parameters.pickedPoints.clear();
+    Self().parameters.pickedPoints.clear();
     waferPicking = 1;
-    Changed0();
-    Changed1();
+    Self().Changed0();
+    Self().Changed1();
 }
 
-bool Geometry::AddWaferOutlinePoint(const Math::GeometryObjectPoint& point)
+bool SceneBracketsMembers::AddWaferOutlinePoint(const Math::GeometryObjectPoint& point)
 {
     if (!waferPicking || HasWafer())
         return false;
     Math::Point p;
-    if (!TransformGeometryObjectPoint(point, &p))
+    if (!Self().TransformGeometryObjectPoint(point, &p))
         p = point.point;
-    RecordWaferStep(this);
+    RecordWaferStep(&Self());
     waferOutline.push_back(p);
-    Changed2();
-    Changed1();
-    Modified();
+    Self().Changed2();
+    Self().Changed1();
+    Self().Modified();
     return true;
 }
 
-bool Geometry::ThreadCreateWafer()
+bool SceneJobsMembers::ThreadCreateWafer()
 {
-    if (waferOutline.size() < 3)
+    if (Self().waferOutline.size() < 3)
         return false;
-    const int steps = CountWaferTeeth(*this) + 68;
-    if (progress) {
-        progress->SetRange(0, steps);
-        progress->SetValue(steps);
+    const int steps = CountWaferTeeth(Self()) + 68;
+    if (Self().progress) {
+        Self().progress->SetRange(0, steps);
+        Self().progress->SetValue(steps);
     }
     return true;
 }
 
-bool Geometry::CreateWafer(int32_t flags, const std::wstring& name)
+bool SceneJobsMembers::CreateWafer(int32_t flags, const std::wstring& name)
 {
-    if (waferOutline.size() < 3)
+    if (Self().waferOutline.size() < 3)
         return false;
     waferFlags = flags;
     waferName = name;
     waferResult = false;
-    pendingOperation = 0;
-    RunSceneJob();
+    Self().pendingOperation = 0;
+    Self().RunSceneJob();
     if (!waferResult)
         return false;
     // What the job settled is applied here, on the thread that owns the history: the
     // outline is taken and the objects put in order, one undo step.
     auto* set = new (std::nothrow) History::HistorySet();
     if (set) {
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-        set->Add(new (std::nothrow) WaferRecordCommand(set, this));
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+        set->Add(new (std::nothrow) WaferRecordCommand(set, &Self()));
     }
-    waferOutline.clear();
-    waferPicking = 0;
-    OrderObjectsByTypeCode();
-    Modified();
+    Self().waferOutline.clear();
+    Self().waferPicking = 0;
+    Self().OrderObjectsByTypeCode();
+    Self().Modified();
     if (set && !set->IsEmpty())
         History::HistoryManager::Instance().AddSet(set);
     else
         delete set;
-    Changed2();
-    Changed1();
+    Self().Changed2();
+    Self().Changed1();
     return true;
 }
 
-void Geometry::CancelWafer()
+void SceneBracketsMembers::CancelWafer()
 {
     if (waferOutline.size() < 3)
         return;
-    RecordWaferStep(this);
+    RecordWaferStep(&Self());
     waferOutline.clear();
     waferPicking = 0;
-    Changed0();
-    Changed1();
-    Modified();
+    Self().Changed0();
+    Self().Changed1();
+    Self().Modified();
 }
 
-void Geometry::SetWaferHeights(float maxilla, float mandible)
+void SceneBracketsMembers::SetWaferHeights(float maxilla, float mandible)
 {
-    RecordWaferStep(this);
+    RecordWaferStep(&Self());
     waferMaxillaHeight = maxilla;
     waferMandibleHeight = mandible;
-    Changed0();
-    Changed1();
-    Modified();
+    Self().Changed0();
+    Self().Changed1();
+    Self().Modified();
 }
 
 } // namespace Geometry

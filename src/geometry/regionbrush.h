@@ -16,7 +16,7 @@ namespace Geometry {
 
 // The painting drag of a note region: the undo set that collects it and, per painted
 // object, the record of the faces it marked.
-struct Geometry::RegionBrush
+struct SceneMeasurementsMembers::RegionBrush
 {
     History::HistorySet* set = nullptr;
     std::map<GeometryObject*, History::Geometry::HistoryCommandGeometryObject*> faces;

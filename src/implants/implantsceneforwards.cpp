@@ -7,14 +7,15 @@
 namespace Mivo {
 namespace Geometry {
 
-bool Geometry::AreAllImplantsVisible() const
+bool SceneSettersMembers::AreAllImplantsVisible() const
 {
-    return Implants::AreAllImplantsVisible(*this);
+    return Implants::AreAllImplantsVisible(Self());
 }
 
-bool Geometry::CreateImplant(const Implants::ImplantSettings* type, const Math::Matrix& placement)
+bool SceneMeasurementsMembers::CreateImplant(const Implants::ImplantSettings* type,
+                                             const Math::Matrix& placement)
 {
-    return Implants::CreateImplant(*this, type, placement);
+    return Implants::CreateImplant(Self(), type, placement);
 }
 
 Math::Matrix Geometry::GetViewMatrix(const Implants::Implant* implant) const
@@ -22,40 +23,41 @@ Math::Matrix Geometry::GetViewMatrix(const Implants::Implant* implant) const
     return Implants::ImplantViewMatrix(*this, implant);
 }
 
-void Geometry::SetSelectedImplantColor(const ColorRGBA& colour)
+void SceneSettersMembers::SetSelectedImplantColor(const ColorRGBA& colour)
 {
-    Implants::SetSelectedImplantColour(*this, colour);
+    Implants::SetSelectedImplantColour(Self(), colour);
 }
 
-void Geometry::RenameSelectedImplant(const std::wstring& name)
+void SceneSettersMembers::RenameSelectedImplant(const std::wstring& name)
 {
-    Implants::RenameSelectedImplant(*this, name);
+    Implants::RenameSelectedImplant(Self(), name);
 }
 
-void Geometry::MakeSelectedAbutmentLeading()
+void SceneSettersMembers::MakeSelectedAbutmentLeading()
 {
-    Implants::MakeSelectedAbutmentLeading(*this);
+    Implants::MakeSelectedAbutmentLeading(Self());
 }
 
-void Geometry::MakeSelectedImplantLeading()
+void SceneSettersMembers::MakeSelectedImplantLeading()
 {
-    Implants::MakeSelectedImplantLeading(*this);
+    Implants::MakeSelectedImplantLeading(Self());
 }
 
-void Geometry::OGLRenderImplants(float alpha)
+void SceneDrawingMembers::OGLRenderImplants(float alpha)
 {
-    Implants::DrawImplants(*this, alpha);
+    Implants::DrawImplants(Self(), alpha);
 }
 
-void Geometry::RebuildImplants()
+void SceneJobsMembers::RebuildImplants()
 {
-    Implants::RebuildImplants(*this);
+    Implants::RebuildImplants(Self());
 }
 
-void Geometry::DragImplantManipulator(const Math::Matrix& view, const Math::Point& a, const Math::Point& c,
-                                      const Math::Vector& step, bool record)
+void ScenePlacementMembers::DragImplantManipulator(const Math::Matrix& view, const Math::Point& a,
+                                                   const Math::Point& c, const Math::Vector& step,
+                                                   bool record)
 {
-    Implants::DragSelectedImplantManipulator(*this, view, a, c, step, record);
+    Implants::DragSelectedImplantManipulator(Self(), view, a, c, step, record);
 }
 
 bool Geometry::EndImplantDrag()

@@ -164,34 +164,34 @@ void MergeAndExportImplantLayers(Geometry::Geometry& scene, bool inserts, const 
 
 namespace Geometry {
 
-bool Geometry::CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanFailed)
+bool SceneJobsMembers::CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanFailed)
 {
-    return Implants::CreateDrillGuideInScene(*this, withSleeves, solidBase, booleanFailed);
+    return Implants::CreateDrillGuideInScene(Self(), withSleeves, solidBase, booleanFailed);
 }
 
-bool Geometry::CutHolesForImplants()
+bool SceneJobsMembers::CutHolesForImplants()
 {
-    return Implants::CutHolesForImplantsInScene(*this);
+    return Implants::CutHolesForImplantsInScene(Self());
 }
 
-bool Geometry::CutOrAddInserts(bool cut, bool inserts)
+bool SceneJobsMembers::CutOrAddInserts(bool cut, bool inserts)
 {
-    return Implants::CutOrAddInsertsInScene(*this, cut, inserts);
+    return Implants::CutOrAddInsertsInScene(Self(), cut, inserts);
 }
 
-bool Geometry::CheckImplantsSafetyZones(std::wstring* first, std::wstring* second)
+bool SceneQueriesMembers::CheckImplantsSafetyZones(std::wstring* first, std::wstring* second)
 {
-    return Implants::CheckSafetyZonesInScene(*this, first, second);
+    return Implants::CheckSafetyZonesInScene(Self(), first, second);
 }
 
-void Geometry::MergeAndExportInserts(const std::wstring& fileName)
+void SceneJobsMembers::MergeAndExportInserts(const std::wstring& fileName)
 {
-    Implants::MergeAndExportImplantLayers(*this, true, fileName);
+    Implants::MergeAndExportImplantLayers(Self(), true, fileName);
 }
 
-void Geometry::MergeAndExportSleeves(const std::wstring& fileName)
+void SceneJobsMembers::MergeAndExportSleeves(const std::wstring& fileName)
 {
-    Implants::MergeAndExportImplantLayers(*this, false, fileName);
+    Implants::MergeAndExportImplantLayers(Self(), false, fileName);
 }
 
 } // namespace Geometry

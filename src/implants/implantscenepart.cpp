@@ -263,63 +263,63 @@ const ImplantScenePart* ScenePartOf(const Geometry::Geometry& scene)
 
 namespace Geometry {
 
-Implants::Implant* Geometry::GetImplantWithFlag1() const
+Implants::Implant* SceneImplantsMembers::GetImplantWithFlag1() const
 {
-    const Implants::ImplantScenePart* part = Implants::ScenePartOf(*this);
+    const Implants::ImplantScenePart* part = Implants::ScenePartOf(Self());
     return part ? part->LeadingImplant() : nullptr;
 }
 
-Implants::Implant* Geometry::GetImplantWithFlag3() const
+Implants::Implant* SceneImplantsMembers::GetImplantWithFlag3() const
 {
-    const Implants::ImplantScenePart* part = Implants::ScenePartOf(*this);
+    const Implants::ImplantScenePart* part = Implants::ScenePartOf(Self());
     return part ? part->LeadingAbutmentImplant() : nullptr;
 }
 
-void Geometry::ReplaceSelectedImplant(const Implants::ImplantSettings* type)
+void SceneImplantsMembers::ReplaceSelectedImplant(const Implants::ImplantSettings* type)
 {
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(*this))
+    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
         part->ReplaceSelected(type);
 }
 
-void Geometry::UniteFirstTwoImplants()
+void SceneImplantsMembers::UniteFirstTwoImplants()
 {
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(*this))
+    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
         part->UniteFirstTwo();
 }
 
-void Geometry::SetSelectedAbutmentLeading()
+void SceneImplantsMembers::SetSelectedAbutmentLeading()
 {
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(*this))
+    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
         part->SetSelectedAbutmentLeading();
 }
 
-void Geometry::AlignSelectedAbutment()
+void SceneImplantsMembers::AlignSelectedAbutment()
 {
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(*this))
+    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
         part->AlignSelectedAbutment();
 }
 
-int Geometry::PickImplantAt(float x, float y, const Math::Matrix& view) const
+int SceneImplantsMembers::PickImplantAt(float x, float y, const Math::Matrix& view) const
 {
-    const Implants::ImplantScenePart* part = Implants::ScenePartOf(*this);
+    const Implants::ImplantScenePart* part = Implants::ScenePartOf(Self());
     return part ? part->PickAt(x, y, view) : -1;
 }
 
-int Geometry::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings)
+int SceneImplantsMembers::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings)
 {
-    Implants::ImplantScenePart* part = Implants::ScenePartOf(*this);
+    Implants::ImplantScenePart* part = Implants::ScenePartOf(Self());
     return part ? part->PickManipulator(view, x, y, rings) : 0;
 }
 
-void Geometry::RemoveImplant(Implants::Implant* implant)
+void SceneImplantsMembers::RemoveImplant(Implants::Implant* implant)
 {
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(*this))
+    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
         part->Remove(implant);
 }
 
-void Geometry::RemoveSelectedImplant()
+void SceneImplantsMembers::RemoveSelectedImplant()
 {
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(*this))
+    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
         part->RemoveSelected();
 }
 

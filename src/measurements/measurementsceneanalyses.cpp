@@ -13,39 +13,40 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::SetCurrentAnalyse(int index)
+void SceneMeasurementsMembers::SetCurrentAnalyse(int index)
 {
-    if (index < 0 || index >= static_cast<int>(analyses.size()))
+    if (index < 0 || index >= static_cast<int>(Self().analyses.size()))
         return;
-    Measurements::Analyse* analysis = analyses[static_cast<std::size_t>(index)];
+    Measurements::Analyse* analysis = Self().analyses[static_cast<std::size_t>(index)];
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     // The choice and the picking it starts are one undo step: undo brings back the
     // previous analysis with its picking and its view.
     if (dynamic_cast<Measurements::SymetryAnalyse*>(analysis))
-        SetSymetryMode(set, false);
+        Self().SetSymetryMode(set, false);
     else if (analysis)
-        SetToothMeasurementMode(analysis->GetFirstToothMeasurement(), set);
-    parameters.currentAnalysis = analysis;
+        Self().SetToothMeasurementMode(analysis->GetFirstToothMeasurement(), set);
+    Self().parameters.currentAnalysis = analysis;
     History::HistoryManager::Instance().AddSet(set);
-    Changed1();
-    Changed0();
+    Self().Changed1();
+    Self().Changed0();
 }
 
-int Geometry::GetCurrentAnalyseIndex() const
+int SceneMeasurementsMembers::GetCurrentAnalyseIndex() const
 {
-    const auto found = std::find(analyses.begin(), analyses.end(), parameters.currentAnalysis);
-    return found == analyses.end() ? -1 : static_cast<int>(found - analyses.begin());
+    const auto found =
+        std::find(Self().analyses.begin(), Self().analyses.end(), Self().parameters.currentAnalysis);
+    return found == Self().analyses.end() ? -1 : static_cast<int>(found - Self().analyses.begin());
 }
 
-void Geometry::SelectNextAnalyseMeasurement()
+void SceneMeasurementsMembers::SelectNextAnalyseMeasurement()
 {
     std::vector<int32_t>& order = keyState.toothMeasurementTabOrder;
     if (order.empty())
         FillToothMeasurementTabOrder();
-    const Measurements::Analyse* analysis = parameters.currentAnalysis;
+    const Measurements::Analyse* analysis = Self().parameters.currentAnalysis;
     if (!analysis || order.empty())
         return;
-    const auto found = std::find(order.begin(), order.end(), parameters.currentToothMeasurement);
+    const auto found = std::find(order.begin(), order.end(), Self().parameters.currentToothMeasurement);
     if (found == order.end())
         return;
     const std::size_t n = order.size();
@@ -54,7 +55,7 @@ void Geometry::SelectNextAnalyseMeasurement()
     for (std::size_t step = 1; step <= 2 * n + 1; ++step) {
         const int32_t id = order[(at + step) % n];
         if (analysis->UsesToothMeasurement(id)) {
-            SetToothMeasurementMode(id, nullptr);
+            Self().SetToothMeasurementMode(id, nullptr);
             return;
         }
     }

@@ -47,14 +47,14 @@ void ShowSectionAt(Geometry& scene, const Measurements::Measurement* measurement
 
 } // namespace
 
-void Geometry::ShowOverbiteSection(int index)
+void SceneMeasurementsMembers::ShowOverbiteSection(int index)
 {
-    ShowSectionAt(*this, NthOfKind<Measurements::OverbiteMeasurement>(*this, index));
+    ShowSectionAt(Self(), NthOfKind<Measurements::OverbiteMeasurement>(Self(), index));
 }
 
-void Geometry::ShowOverjetSection(int index)
+void SceneMeasurementsMembers::ShowOverjetSection(int index)
 {
-    ShowSectionAt(*this, NthOfKind<Measurements::OverjetMeasurement>(*this, index));
+    ShowSectionAt(Self(), NthOfKind<Measurements::OverjetMeasurement>(Self(), index));
 }
 
 } // namespace Geometry

@@ -258,64 +258,64 @@ bool MeasurementScenePart::AddPlaneToPlaneMeasurement(unsigned first, unsigned s
 
 namespace Geometry {
 
-bool Geometry::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->AddAngleMeasurement(point);
 }
 
-bool Geometry::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->AddPointToPointMeasurement(point);
 }
 
-bool Geometry::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->AddSegmentMeasurement(point);
 }
 
-bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->AddSegmentAreaMeasurement(point);
 }
 
-bool Geometry::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->AddReferencePointMeasurement(point);
 }
 
-bool Geometry::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->AddPointToPlaneMeasurement(point);
 }
 
-bool Geometry::AddOverbiteMeasurement(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddOverbiteMeasurement(const Math::GeometryObjectPoint& point)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->AddOverbiteMeasurement(point);
 }
 
-bool Geometry::AddOverjetMeasurement(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddOverjetMeasurement(const Math::GeometryObjectPoint& point)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->AddOverjetMeasurement(point);
 }
 
-bool Geometry::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
+bool SceneMeasurementsMembers::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->AddPlaneToPlaneMeasurement(first, second);
 }
 
-void Geometry::ClipLineToModelBounds(Math::Point& first, Math::Point& second) const
+void SceneMeasurementsMembers::ClipLineToModelBounds(Math::Point& first, Math::Point& second) const
 {
     int count = 0;
-    const Math::BoundBox box = GetBoundBoxOfTypeRange(0, GeometryObjectTypes::GetMaxType(), &count);
+    const Math::BoundBox box = Self().GetBoundBoxOfTypeRange(0, GeometryObjectTypes::GetMaxType(), &count);
     const float minX = box.min.x;
     const float maxX = box.max.x;
     const float minY = box.min.y;

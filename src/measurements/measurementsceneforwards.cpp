@@ -83,44 +83,44 @@ Measurements::CustomPlane* Geometry::GetLowerProjectionPlane() const
     return nullptr;
 }
 
-bool Geometry::AddCustomPlane(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddCustomPlane(const Math::GeometryObjectPoint& point)
 {
-    return Measurements::AddCustomPlane(*this, point);
+    return Measurements::AddCustomPlane(Self(), point);
 }
 
-void Geometry::AddCoordinatePlanes()
+void SceneMeasurementsMembers::AddCoordinatePlanes()
 {
-    Measurements::AddCoordinatePlanes(*this);
+    Measurements::AddCoordinatePlanes(Self());
 }
 
-bool Geometry::AddGuideLine(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddGuideLine(const Math::GeometryObjectPoint& point)
 {
-    return Measurements::AddGuideLine(*this, point);
+    return Measurements::AddGuideLine(Self(), point);
 }
 
-void Geometry::SetProjectionPlanes(int first, int second, int third)
+void SceneSettersMembers::SetProjectionPlanes(int first, int second, int third)
 {
-    Measurements::SetProjectionPlanes(*this, first, second, third);
+    Measurements::SetProjectionPlanes(Self(), first, second, third);
 }
 
-void Geometry::MovePlane(float distance)
+void SceneJobsMembers::MovePlane(float distance)
 {
-    Measurements::MovePlane(*this, distance);
+    Measurements::MovePlane(Self(), distance);
 }
 
-void Geometry::SectionByOverbiteMeasurement(int n)
+void SceneJobsMembers::SectionByOverbiteMeasurement(int n)
 {
-    Measurements::SectionByOverbiteMeasurement(*this, n);
+    Measurements::SectionByOverbiteMeasurement(Self(), n);
 }
 
-void Geometry::SectionByOverjetMeasurement(int n)
+void SceneJobsMembers::SectionByOverjetMeasurement(int n)
 {
-    Measurements::SectionByOverjetMeasurement(*this, n);
+    Measurements::SectionByOverjetMeasurement(Self(), n);
 }
 
-void Geometry::RefreshOverjetSection()
+void SceneJobsMembers::RefreshOverjetSection()
 {
-    Measurements::RefreshOverjetSection(*this);
+    Measurements::RefreshOverjetSection(Self());
 }
 
 } // namespace Geometry

@@ -97,13 +97,13 @@ bool EndPoint(const BracketSource& source, const SegmentEnd& end, int jawCode, M
 
 } // namespace
 
-void Geometry::AddLundstromMeasurements()
+void SceneMeasurementsMembers::AddLundstromMeasurements()
 {
     bool cut = false;
-    for (const GeometryObject* object : objects)
+    for (const GeometryObject* object : Self().objects)
         if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
             cut = true;
-    const BracketSource source{*this, cut};
+    const BracketSource source{Self(), cut};
     for (int s = 0; s < 12; ++s) {
         const Segment& segment = kSegments[s];
         const bool upper = s < 6;
@@ -114,7 +114,7 @@ void Geometry::AddLundstromMeasurements()
             !EndPoint(source, segment.second, jawCode, &second))
             continue;
         auto* measurement =
-            new (std::nothrow) Measurements::PointToPointMeasurement(this, int32_t(upper ? 2 : 3));
+            new (std::nothrow) Measurements::PointToPointMeasurement(&Self(), int32_t(upper ? 2 : 3));
         if (!measurement)
             continue;
         measurement->name = L"TM_LUNDSTROM_S" + std::to_wstring(s + 1);
@@ -123,7 +123,7 @@ void Geometry::AddLundstromMeasurements()
         measurement->data.points[1] = second;
         measurement->data.pointSet[0] = true;
         measurement->data.pointSet[1] = true;
-        Measurements::Measurement*& slot = toothMeasurements[segment.id];
+        Measurements::Measurement*& slot = Self().toothMeasurements[segment.id];
         delete slot;
         slot = measurement;
     }

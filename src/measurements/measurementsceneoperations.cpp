@@ -291,63 +291,63 @@ bool MeasurementScenePart::RemoveGuideLine(int index)
 
 namespace Geometry {
 
-bool Geometry::HasCustomPlane(const Measurements::CustomPlane* plane) const
+bool SceneMeasurementsMembers::HasCustomPlane(const Measurements::CustomPlane* plane) const
 {
-    const Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    const Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->HasCustomPlane(plane);
 }
 
-void Geometry::RemoveCurrentMeasurement()
+void SceneMeasurementsMembers::RemoveCurrentMeasurement()
 {
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
         part->RemoveCurrentMeasurement();
 }
 
-void Geometry::RemoveVisibleMeasurements()
+void SceneMeasurementsMembers::RemoveVisibleMeasurements()
 {
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
         part->RemoveVisibleMeasurements();
 }
 
-void Geometry::RemoveCurrentCustomPlane()
+void SceneMeasurementsMembers::RemoveCurrentCustomPlane()
 {
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
         part->RemoveCurrentCustomPlane();
 }
 
-void Geometry::RemoveVisibleCustomPlanes()
+void SceneMeasurementsMembers::RemoveVisibleCustomPlanes()
 {
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
         part->RemoveVisibleCustomPlanes();
 }
 
-void Geometry::RemoveVisibleGuideLines()
+void SceneMeasurementsMembers::RemoveVisibleGuideLines()
 {
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
         part->RemoveVisibleGuideLines();
 }
 
-void Geometry::ToggleSegmentAreaTool()
+void SceneMeasurementsMembers::ToggleSegmentAreaTool()
 {
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
         part->ToggleSegmentAreaTool();
 }
 
-void Geometry::ToggleGuideLineTool()
+void SceneMeasurementsMembers::ToggleGuideLineTool()
 {
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
         part->ToggleGuideLineTool();
 }
 
-void Geometry::ShowMeasurementSection()
+void SceneMeasurementsMembers::ShowMeasurementSection()
 {
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this))
+    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
         part->ShowMeasurementSection();
 }
 
-bool Geometry::RemoveGuideLine(int index)
+bool ScenePlacementMembers::RemoveGuideLine(int index)
 {
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(*this);
+    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
     return part && part->RemoveGuideLine(index);
 }
 

@@ -37,7 +37,7 @@ Measurements::PointToPointMeasurement* CompleteWidth(const std::map<int32_t, Mea
 
 } // namespace
 
-void Geometry::CalculateParIndexSegments(History::HistorySet* set)
+void SceneStudyMembers::CalculateParIndexSegments(History::HistorySet* set)
 {
     if (!ApplicationSettings::ApplicationSettings::Instance().createParIndexSegments)
         return;
@@ -45,13 +45,14 @@ void Geometry::CalculateParIndexSegments(History::HistorySet* set)
         CalculateParIndexSegmentFromTeethMeasurements(row[0], row[1], row[2], set);
 }
 
-void Geometry::CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int32_t second, int32_t segment,
-                                                             History::HistorySet* set)
+void SceneStudyMembers::CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int32_t second,
+                                                                      int32_t segment,
+                                                                      History::HistorySet* set)
 {
     Measurements::PointToPointMeasurement* target = nullptr;
-    const auto found = toothMeasurements.find(segment);
-    if (found == toothMeasurements.end() || !found->second) {
-        auto* created = new (std::nothrow) Measurements::PointToPointMeasurement(this);
+    const auto found = Self().toothMeasurements.find(segment);
+    if (found == Self().toothMeasurements.end() || !found->second) {
+        auto* created = new (std::nothrow) Measurements::PointToPointMeasurement(&Self());
         if (!created) {
             Utils::Log("Geometry::CalculateParIndexSegmentFromTeethMeasurements Memory error");
             return;
@@ -59,10 +60,10 @@ void Geometry::CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int3
         created->data.kind = GeometryParameters::IsUpperToothMeasurement(segment)   ? 2
                              : GeometryParameters::IsLowerToothMeasurement(segment) ? 3
                                                                                     : 0;
-        if (found != toothMeasurements.end())
+        if (found != Self().toothMeasurements.end())
             found->second = created;
         else
-            toothMeasurements[segment] = created;
+            Self().toothMeasurements[segment] = created;
         target = created;
     } else {
         target = dynamic_cast<Measurements::PointToPointMeasurement*>(found->second);
@@ -70,8 +71,8 @@ void Geometry::CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int3
         if (!target || target->data.pointSet[0] || target->data.pointSet[1])
             return;
     }
-    Measurements::PointToPointMeasurement* a = CompleteWidth(toothMeasurements, first);
-    Measurements::PointToPointMeasurement* b = CompleteWidth(toothMeasurements, second);
+    Measurements::PointToPointMeasurement* a = CompleteWidth(Self().toothMeasurements, first);
+    Measurements::PointToPointMeasurement* b = CompleteWidth(Self().toothMeasurements, second);
     if (!a || !b)
         return;
     int bestA = 0, bestB = 0;
@@ -89,8 +90,8 @@ void Geometry::CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int3
         }
     }
     if (set)
-        set->Add(
-            new History::Measurements::HistoryCommandPointToPointMeasurement(set, 0, this, target, nullptr));
+        set->Add(new History::Measurements::HistoryCommandPointToPointMeasurement(set, 0, &Self(), target,
+                                                                                  nullptr));
     target->data.points[0] = a->data.points[bestA];
     target->data.points[1] = b->data.points[bestB];
     target->data.pointSet[0] = true;

@@ -8,6 +8,7 @@
 #include "math/geometryobjectpoint.h"
 #include "measurements/historycommandpointtopointmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "utils/log.h"
 
 #include <new>
 
@@ -27,7 +28,6 @@ struct PhantomPoints
 
 const PhantomPoints kPhantomPoints[] = {
 #include "geometry/phantompointstable.inc"
-#include "utils/log.h"
 };
 
 // The row of an FDI number, null for a number that names no tooth.
@@ -70,13 +70,13 @@ void AddWidthPoint(Geometry& scene, Measurements::PointToPointMeasurement& width
 
 } // namespace
 
-int Geometry::SetPhantomMeasuremenst(int typeCode, History::HistorySet* set)
+int SceneMeasurementsMembers::SetPhantomMeasuremenst(int typeCode, History::HistorySet* set)
 {
     const int tooth = typeCode / 256;
     Utils::Log("Dodaje pomiary do phantoma: %d", tooth);
     // The table's points lie on the phantom meshes only: a scanned tooth of the same
     // position would get points off its surface and a wrong width.
-    const GeometryObject* object = GetGeometryObjectOfType(typeCode);
+    const GeometryObject* object = Self().GetGeometryObjectOfType(typeCode);
     if (!object || !object->IsPhantom())
         return 0;
     const int fdi = tooth > 256 ? tooth - 256 : tooth;
@@ -84,10 +84,10 @@ int Geometry::SetPhantomMeasuremenst(int typeCode, History::HistorySet* set)
     if (!row)
         return 0;
     const int index = ToothIndexOfFdi(fdi);
-    Brackets::Bracket* bracket = GetToothBracketByIndex(index);
+    Brackets::Bracket* bracket = Self().GetToothBracketByIndex(index);
     if (!bracket)
         return 0;
-    auto* width = dynamic_cast<Measurements::PointToPointMeasurement*>(GetToothMeasurement(index));
+    auto* width = dynamic_cast<Measurements::PointToPointMeasurement*>(Self().GetToothMeasurement(index));
 
     const int code = tooth * 256;
     for (int i = 0; i < row->referenceCount; ++i)
@@ -96,10 +96,10 @@ int Geometry::SetPhantomMeasuremenst(int typeCode, History::HistorySet* set)
         const Math::GeometryObjectPoint point = ObjectPoint(contact, code);
         bracket->AddToothPoint(point);
         if (width)
-            AddWidthPoint(*this, *width, point, set);
+            AddWidthPoint(Self(), *width, point, set);
     }
-    NotifyViewsChanged();
-    NotifyModified();
+    Self().NotifyViewsChanged();
+    Self().NotifyModified();
     return 1;
 }
 

@@ -130,12 +130,12 @@ Measurements::Measurement* Geometry::GetToothMeasurement(int id)
     return found == toothMeasurements.end() ? nullptr : found->second;
 }
 
-void Geometry::InitToothMeasurementsFromTeeth()
+void SceneQueriesMembers::InitToothMeasurementsFromTeeth()
 {
     History::HistorySet* set = new History::HistorySet();
     for (const ToothPair& pair : kStandardPairs) {
-        auto found = toothMeasurements.find(pair.id);
-        if (found == toothMeasurements.end())
+        auto found = Self().toothMeasurements.find(pair.id);
+        if (found == Self().toothMeasurements.end())
             continue;
         if (auto* measurement = dynamic_cast<Measurements::PointToPointMeasurement*>(found->second))
             measurement->SetPointObjects(ToothCode(pair.first), ToothCode(pair.second), set);
@@ -268,50 +268,50 @@ Math::GeometryObjectPoint AnalysisPointAt(const Math::Point& p, int32_t code)
 
 } // namespace
 
-void Geometry::AddModelAnalysisMeasurements()
+void SceneQueriesMembers::AddModelAnalysisMeasurements()
 {
     // The source of the points: with the jaw models alone the brackets of the map; once
     // the jaws are cut, the tooth objects of 16, 26, 36 and 46 and their brackets.
-    const bool cut = objects.size() >= 3;
+    const bool cut = Self().objects.size() >= 3;
     Brackets::Bracket* bracket16 = nullptr;
     Brackets::Bracket* bracket26 = nullptr;
     Brackets::Bracket* bracket36 = nullptr;
     Brackets::Bracket* bracket46 = nullptr;
     bool teethMissing = false;
     if (!cut) {
-        bracket16 = GetToothBracket(5);
-        bracket26 = GetToothBracket(13);
-        bracket36 = GetToothBracket(21);
-        bracket46 = GetToothBracket(29);
+        bracket16 = Self().GetToothBracket(5);
+        bracket26 = Self().GetToothBracket(13);
+        bracket36 = Self().GetToothBracket(21);
+        bracket46 = Self().GetToothBracket(29);
     } else {
-        GeometryObject* tooth16 = GetGeometryObjectOfType(0x1000);
-        GeometryObject* tooth26 = GetGeometryObjectOfType(0x1A00);
-        GeometryObject* tooth36 = GetGeometryObjectOfType(0x12400);
+        GeometryObject* tooth16 = Self().GetGeometryObjectOfType(0x1000);
+        GeometryObject* tooth26 = Self().GetGeometryObjectOfType(0x1A00);
+        GeometryObject* tooth36 = Self().GetGeometryObjectOfType(0x12400);
         GeometryObject* tooth46 = nullptr;
-        for (GeometryObject* object : objects) {
-            if (object && IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
+        for (GeometryObject* object : Self().objects) {
+            if (object && Self().IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
                 tooth46 = object;
                 break;
             }
         }
         teethMissing = !tooth16 || !tooth26 || !tooth36 || !tooth46;
-        bracket16 = tooth16 ? GetBracketOfType(tooth16->GetType()) : nullptr;
-        bracket26 = tooth26 ? GetBracketOfType(tooth26->GetType()) : nullptr;
-        bracket36 = tooth36 ? GetBracketOfType(tooth36->GetType()) : nullptr;
-        bracket46 = tooth46 ? GetBracketOfType(tooth46->GetType()) : nullptr;
+        bracket16 = tooth16 ? Self().GetBracketOfType(tooth16->GetType()) : nullptr;
+        bracket26 = tooth26 ? Self().GetBracketOfType(tooth26->GetType()) : nullptr;
+        bracket36 = tooth36 ? Self().GetBracketOfType(tooth36->GetType()) : nullptr;
+        bracket46 = tooth46 ? Self().GetBracketOfType(tooth46->GetType()) : nullptr;
     }
     auto store = [this](int32_t id, Measurement* measurement) {
-        auto found = toothMeasurements.find(id);
-        if (found != toothMeasurements.end() && found->second != measurement)
+        auto found = Self().toothMeasurements.find(id);
+        if (found != Self().toothMeasurements.end() && found->second != measurement)
             delete found->second;
-        toothMeasurements[id] = measurement;
+        Self().toothMeasurements[id] = measurement;
     };
     auto storePlaceholders = [&](bool angles) {
         for (int32_t id : {129, 128, 133})
-            store(id, new (std::nothrow) Measurements::PointToPointMeasurement(this, int32_t(2)));
+            store(id, new (std::nothrow) Measurements::PointToPointMeasurement(&Self(), int32_t(2)));
         if (angles)
             for (int32_t id : {132, 131})
-                store(id, new (std::nothrow) Measurements::AngleMeasurement(this));
+                store(id, new (std::nothrow) Measurements::AngleMeasurement(&Self()));
     };
     if ((cut && teethMissing) || !bracket16 || !bracket36 || !bracket46) {
         storePlaceholders(false);
@@ -338,7 +338,7 @@ void Geometry::AddModelAnalysisMeasurements()
     GeometryObject* tooth13 = nullptr;
     GeometryObject* tooth23 = nullptr;
     if (!cut) {
-        for (GeometryObject* object : objects) {
+        for (GeometryObject* object : Self().objects) {
             if (!object)
                 continue;
             if (GeometryObjectTypes::IsUpperJawObject(object->GetType()))
@@ -348,22 +348,22 @@ void Geometry::AddModelAnalysisMeasurements()
         }
         source16 = source26 = upperModel;
         source36 = source46 = lowerModel;
-        bracket13 = GetToothBracket(2);
-        bracket23 = GetToothBracket(10);
+        bracket13 = Self().GetToothBracket(2);
+        bracket23 = Self().GetToothBracket(10);
         tooth13 = tooth23 = upperModel;
     } else {
-        source16 = GetGeometryObjectOfType(0x1000);
-        source26 = GetGeometryObjectOfType(0x1A00);
-        source36 = GetGeometryObjectOfType(0x12400);
-        for (GeometryObject* object : objects)
-            if (object && IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
+        source16 = Self().GetGeometryObjectOfType(0x1000);
+        source26 = Self().GetGeometryObjectOfType(0x1A00);
+        source36 = Self().GetGeometryObjectOfType(0x12400);
+        for (GeometryObject* object : Self().objects)
+            if (object && Self().IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
                 source46 = object;
                 break;
             }
-        tooth13 = GetGeometryObjectOfType(0xD00);
-        tooth23 = GetGeometryObjectOfType(0x1700);
-        bracket13 = tooth13 ? GetBracketOfType(tooth13->GetType()) : nullptr;
-        bracket23 = tooth23 ? GetBracketOfType(tooth23->GetType()) : nullptr;
+        tooth13 = Self().GetGeometryObjectOfType(0xD00);
+        tooth23 = Self().GetGeometryObjectOfType(0x1700);
+        bracket13 = tooth13 ? Self().GetBracketOfType(tooth13->GetType()) : nullptr;
+        bracket23 = tooth23 ? Self().GetBracketOfType(tooth23->GetType()) : nullptr;
     }
     auto meshOf = [](const GeometryObject* object) {
         AnalysisSearchMesh mesh;
@@ -381,7 +381,7 @@ void Geometry::AddModelAnalysisMeasurements()
     const int32_t upperCode = upperModel ? upperModel->GetType() : 0;
     auto storePair = [&](int32_t id, const wchar_t* name, int32_t kind, const Math::GeometryObjectPoint& a,
                          const Math::GeometryObjectPoint& b) {
-        auto* measurement = new (std::nothrow) Measurements::PointToPointMeasurement(this, kind);
+        auto* measurement = new (std::nothrow) Measurements::PointToPointMeasurement(&Self(), kind);
         if (!measurement)
             return;
         measurement->name = name;
@@ -394,7 +394,7 @@ void Geometry::AddModelAnalysisMeasurements()
     };
     auto storeAngle = [&](int32_t id, const Math::GeometryObjectPoint& a, const Math::GeometryObjectPoint& b,
                           const Math::GeometryObjectPoint& c) {
-        auto* measurement = new (std::nothrow) Measurements::AngleMeasurement(this);
+        auto* measurement = new (std::nothrow) Measurements::AngleMeasurement(&Self());
         if (!measurement)
             return;
         measurement->name = L"TM_ANGLE_16_TO_23";
@@ -448,22 +448,22 @@ void Geometry::AddModelAnalysisMeasurements()
               AnalysisPointAt(b26, codeOf(source26, upperCode)));
 }
 
-void Geometry::AddNewIntermediateMatrix()
+void SceneQueriesMembers::AddNewIntermediateMatrix()
 {
     History::HistorySet* set = new History::HistorySet();
     const uint32_t id =
-        CreateNamedMatrix(QCoreApplication::translate("Geometry", "Intermediate").toStdWString(), set);
+        Self().CreateNamedMatrix(QCoreApplication::translate("Geometry", "Intermediate").toStdWString(), set);
     Utils::Log("Nowa macierz z ID: %u", static_cast<unsigned>(id));
-    for (GeometryObject* object : objects) {
+    for (GeometryObject* object : Self().objects) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
             continue;
-        SetOwnerMatrix(object, id, object->GetCurrentMatrix(), set);
+        Self().SetOwnerMatrix(object, id, object->GetCurrentMatrix(), set);
     }
     History::HistoryManager::Instance().AddSet(set);
     // Redraw, view update, structure changed.
-    Changed0();
-    Changed2();
-    Changed1();
+    Self().Changed0();
+    Self().Changed2();
+    Self().Changed1();
 }
 
 } // namespace Geometry

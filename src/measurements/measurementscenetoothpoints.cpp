@@ -14,20 +14,20 @@
 namespace Mivo {
 namespace Geometry {
 
-bool Geometry::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
 {
-    const int id = parameters.currentToothMeasurement;
+    const int id = Self().parameters.currentToothMeasurement;
     // Without a chosen tooth measurement there is nothing to add the point to (and no id
     // to make one under).
     if (id < 0)
         return false;
-    Measurements::Measurement* measurement = GetToothMeasurement(id);
+    Measurements::Measurement* measurement = Self().GetToothMeasurement(id);
     if (!measurement)
         return false;
     auto commit = [this](History::HistorySet* set) {
         History::HistoryManager::Instance().AddSet(set);
-        Changed1();
-        Changed0();
+        Self().Changed1();
+        Self().Changed0();
     };
     if (id == 126 || id == 127) {
         auto* reference = dynamic_cast<Measurements::ReferencePointMeasurement*>(measurement);
@@ -42,7 +42,7 @@ bool Geometry::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
         if (auto* line = dynamic_cast<Measurements::PointToLineMeasurement*>(measurement)) {
             auto* set = new (std::nothrow) History::HistorySet;
             const bool taken = line->AppendPoint(point, set);
-            CalculateParIndexSegments(set);
+            Self().CalculateParIndexSegments(set);
             commit(set);
             return taken;
         }
@@ -50,10 +50,10 @@ bool Geometry::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
     if (auto* width = dynamic_cast<Measurements::PointToPointMeasurement*>(measurement)) {
         auto* set = new (std::nothrow) History::HistorySet;
         const bool taken = width->AppendPoint(point, set);
-        CalculateParIndexSegments(set);
+        Self().CalculateParIndexSegments(set);
         // While brackets are placed by their tooth points, the pick is one of them too.
-        if (bracketToothMeasurementFlag && id >= 0 && id <= 31)
-            if (Brackets::Bracket* bracket = GetToothBracket(id))
+        if (Self().bracketToothMeasurementFlag && id >= 0 && id <= 31)
+            if (Brackets::Bracket* bracket = Self().GetToothBracket(id))
                 bracket->AddToothPoint(point);
         commit(set);
         return taken;

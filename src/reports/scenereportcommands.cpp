@@ -21,7 +21,7 @@ namespace Geometry {
 // Replaces the bracket-set XML job (tests); false when nothing was written.
 std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
 
-bool Geometry::GenerateMedicalCard(Studies::Study* cardStudy)
+bool SceneStudyMembers::GenerateMedicalCard(Studies::Study* cardStudy)
 {
     if (!cardStudy)
         return false;
@@ -30,27 +30,28 @@ bool Geometry::GenerateMedicalCard(Studies::Study* cardStudy)
     if (file.empty())
         return false;
     std::unique_ptr<GeometryJobGenerateRusianCard> job(new (std::nothrow)
-                                                           GeometryJobGenerateRusianCard(this));
+                                                           GeometryJobGenerateRusianCard(&Self()));
     if (!job)
         return false;
-    job->SetParams(file, rusianCardData, cardStudy->GetPersonalInformation());
-    job->Run(progress, QCoreApplication::translate("QLabel", "Generating medical card...").toStdWString());
+    job->SetParams(file, Self().rusianCardData, cardStudy->GetPersonalInformation());
+    job->Run(Self().progress,
+             QCoreApplication::translate("QLabel", "Generating medical card...").toStdWString());
     if (!job->IsOk())
         Utils::Log("%s", QString::fromStdWString(job->GetErrorText()).toUtf8().constData());
-    Changed2();
-    Changed1();
-    Modified();
+    Self().Changed2();
+    Self().Changed1();
+    Self().Modified();
     // A card that could not be written is reported, never passed off as done.
     return job->IsOk();
 }
 
-void Geometry::ExportBracketsXml(const std::wstring& fileName)
+void SceneJobsMembers::ExportBracketsXml(const std::wstring& fileName)
 {
     if (bracketsXmlWriter) {
-        bracketsXmlWriter(*this, fileName);
+        bracketsXmlWriter(Self(), fileName);
         return;
     }
-    GeometryJobSaveBracketsXml::Save(*this, fileName);
+    GeometryJobSaveBracketsXml::Save(Self(), fileName);
 }
 
 } // namespace Geometry

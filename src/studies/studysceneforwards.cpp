@@ -70,52 +70,54 @@ void DeleteRusianCardData(Geometry& scene)
     Studies::DeleteRusianCardData(scene);
 }
 
-unsigned char Geometry::AddNote(const std::wstring& text, int year, int month, int day, bool colourGiven,
-                                float red, float green, float blue, float alpha)
+unsigned char SceneMeasurementsMembers::AddNote(const std::wstring& text, int year, int month, int day,
+                                                bool colourGiven, float red, float green, float blue,
+                                                float alpha)
 {
-    return Studies::AddRegionNote(*this, text, year, month, day, colourGiven, red, green, blue, alpha);
+    return Studies::AddRegionNote(Self(), text, year, month, day, colourGiven, red, green, blue, alpha);
 }
 
-unsigned char Geometry::AddConsultationNote(const std::wstring& text, int year, int month, int day,
-                                            bool colourGiven, float red, float green, float blue, float alpha)
+unsigned char SceneMeasurementsMembers::AddConsultationNote(const std::wstring& text, int year, int month,
+                                                            int day, bool colourGiven, float red, float green,
+                                                            float blue, float alpha)
 {
-    return Studies::AddConsultationNote(*this, text, year, month, day, colourGiven, red, green, blue, alpha);
+    return Studies::AddConsultationNote(Self(), text, year, month, day, colourGiven, red, green, blue, alpha);
 }
 
-void Geometry::SelectRegionNoteForPainting(unsigned char id)
+void SceneMeasurementsMembers::SelectRegionNoteForPainting(unsigned char id)
 {
-    Studies::SelectRegionNoteForPainting(*this, id);
+    Studies::SelectRegionNoteForPainting(Self(), id);
 }
 
-bool Geometry::PaintRegionNote(const Math::GeometryObjectPoint& point)
+bool SceneMeasurementsMembers::PaintRegionNote(const Math::GeometryObjectPoint& point)
 {
-    return Studies::PaintRegionNote(*this, point);
+    return Studies::PaintRegionNote(Self(), point);
 }
 
-void Geometry::RemoveRegionNote(uint8_t id, Studies::Study* owner)
+void ScenePlacementMembers::RemoveRegionNote(uint8_t id, Studies::Study* owner)
 {
-    Studies::RemoveRegionNote(*this, id, owner);
+    Studies::RemoveRegionNote(Self(), id, owner);
 }
 
-void Geometry::RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout)
+void SceneJobsMembers::RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout)
 {
-    Studies::RemoveConsultationNote(*this, id, layout);
+    Studies::RemoveConsultationNote(Self(), id, layout);
 }
 
-void Geometry::OGLRenderRegionNotes(int width, int height)
+void SceneDrawingMembers::OGLRenderRegionNotes(int width, int height)
 {
-    Studies::DrawRegionNotes(*this, width, height);
+    Studies::DrawRegionNotes(Self(), width, height);
 }
 
-bool Geometry::IsAttachmentWarningOn() const
+bool SceneSettersMembers::IsAttachmentWarningOn() const
 {
-    return study && study->showAttachmentWarning;
+    return Self().study && Self().study->showAttachmentWarning;
 }
 
-void Geometry::TurnAttachmentWarningOff()
+void SceneSettersMembers::TurnAttachmentWarningOff()
 {
-    if (study)
-        study->showAttachmentWarning = 0;
+    if (Self().study)
+        Self().study->showAttachmentWarning = 0;
 }
 
 } // namespace Geometry

@@ -1,0 +1,330 @@
+#pragma once
+
+// The bodies of the scene members' short accessors that read the scene's own data; they need
+// the whole scene, so geometry.h includes this file after it.
+
+namespace Mivo {
+namespace Geometry {
+
+inline bool SceneArchesMembers::GetSetupOptionFlag() const
+{
+    return Self().parameters.setupOptionFlag;
+}
+
+inline Arches::Arch* SceneArchesMembers::GetSelectedArch() const
+{
+    return Self().parameters.currentArch;
+}
+
+inline bool SceneArchesMembers::AreBracketsShownOnWires() const
+{
+    return Self().parameters.wirePlacementFlag;
+}
+
+inline bool SceneArchesMembers::IsWireCollisionCheckPending() const
+{
+    return Self().parameters.secondWireFlag;
+}
+
+inline void SceneArchesMembers::SetWireCollisionCheckPending(bool value)
+{
+    Self().parameters.secondWireFlag = value;
+}
+
+inline bool SceneArchesMembers::IsMaxillaArchCurrent() const
+{
+    return Self().IsCurrentArchMaxilla();
+}
+
+inline int SceneBracketsMembers::GetMode() const
+{
+    return Self().mode;
+}
+
+inline bool SceneBracketsMembers::IsIPATabShown() const
+{
+    return Self().ipaTabVisible != 0;
+}
+
+inline Measurements::Analyse* SceneMeasurementsMembers::GetCurrentAnalyse() const
+{
+    return Self().parameters.currentAnalysis;
+}
+
+inline Measurements::Symetry* SceneMeasurementsMembers::GetSymetry() const
+{
+    return Self().measurementRecord;
+}
+
+inline int32_t SceneCephalometryMembers::GetCephalometryPointSize() const
+{
+    return Self().parameters.pictureDisplayValues[3];
+}
+
+inline int32_t SceneCephalometryMembers::GetCephalometryLabelSize() const
+{
+    return Self().parameters.pictureDisplayValues[4];
+}
+
+inline Cephalometry::Cephalometry* SceneCephalometryMembers::GetCompareCephalometry() const
+{
+    return Self().activeCephalometry;
+}
+
+inline void SceneCephalometryMembers::SetCephalometryPointMode(History::HistorySet* set)
+{
+    Self().SetToolMode(28, set);
+}
+
+inline void SceneCephalometryMembers::SetDrawSoftTissueMode()
+{
+    Self().SetToolMode(33, nullptr);
+}
+
+inline int32_t SceneContoursMembers::GetSetupPictureIndex() const
+{
+    return Self().parameters.secondPictureIndex;
+}
+
+inline float SceneContoursMembers::GetSetupPictureScale() const
+{
+    return Self().parameters.pictureScale1;
+}
+
+inline void SceneContoursMembers::SetSetupPictureScale(float value)
+{
+    Self().parameters.pictureScale1 = value;
+}
+
+inline int32_t SceneContoursMembers::GetSetupPictureTransparency() const
+{
+    return Self().parameters.pictureCount;
+}
+
+inline void SceneContoursMembers::SetSetupPictureTransparency(int32_t value)
+{
+    Self().parameters.pictureCount = value;
+}
+
+inline bool SceneContoursMembers::IsSetupPictureReloadPending() const
+{
+    return Self().subDrawState.setupPictureChanged != 0;
+}
+
+inline bool SceneContoursMembers::GetMovementRestriction() const
+{
+    return Self().movementRestriction != 0;
+}
+
+inline bool SceneContoursMembers::GetToothPositionFromFlag() const
+{
+    return Self().parameters.toothPositionFrom;
+}
+
+inline bool SceneContoursMembers::IsArchesTabShown() const
+{
+    return Self().archesTabVisible != 0;
+}
+
+inline int32_t SceneStudyMembers::GetFrontalPictureIndex() const
+{
+    return Self().parameters.secondPictureIndex;
+}
+
+inline bool SceneDrawingMembers::IsOcclusionShown() const
+{
+    return Self().parameters.colourMapOn && Self().parameters.colourMapMode == 1;
+}
+
+inline bool SceneDrawingMembers::IsCollisionShown() const
+{
+    return Self().parameters.colourMapOn && Self().parameters.colourMapMode == 2;
+}
+
+inline int32_t SceneDrawingMembers::GetToolMode() const
+{
+    return Self().parameters.toolMode;
+}
+
+inline bool SceneDrawingMembers::IsCephalometryTabShown() const
+{
+    return Self().cephalometryTabVisible != 0;
+}
+
+inline bool SceneDrawingMembers::IsTransformationEnabled() const
+{
+    return Self().parameters.moveEnabled || Self().parameters.rotateEnabled;
+}
+
+inline std::size_t SceneDrawingMembers::GetSuperimpositionModelPointCount() const
+{
+    return Self().parameters.registrationPoints.size();
+}
+
+inline std::size_t SceneDrawingMembers::GetSuperimpositionVolumePointCount() const
+{
+    return Self().parameters.registrationCounterparts.size();
+}
+
+inline bool ScenePickingMembers::IsToolMode1() const
+{
+    return Self().parameters.toolMode == 1;
+}
+
+inline bool ScenePickingMembers::IsSegmentationFinished() const
+{
+    return Self().parameters.segmentationStage == 5;
+}
+
+inline void ScenePickingMembers::SetShiftPressed(bool value)
+{
+    Self().shiftPressed = value ? 1 : 0;
+}
+
+inline void SceneSettersMembers::SetActiveMotion(int index)
+{
+    Self().parameters.activeMotion = index;
+}
+
+inline void SceneSettersMembers::SetMode(int value)
+{
+    Self().mode = value;
+}
+
+inline void SceneSettersMembers::SetName(const std::wstring& value)
+{
+    Self().parameters.name = value;
+}
+
+inline void SceneSettersMembers::SetNotes(const std::wstring& value)
+{
+    Self().notes = value;
+}
+
+inline float SceneSettersMembers::GetMaxStepDeviation() const
+{
+    return Self().parameters.displayValues2[0];
+}
+
+inline float SceneSettersMembers::GetMaxStepRotation() const
+{
+    return Self().parameters.displayValues2[1];
+}
+
+inline bool SceneSettersMembers::IsSoftTissueMovementSimulated() const
+{
+    return Self().parameters.simulateSoftTissueMovement;
+}
+
+inline void SceneSettersMembers::SortByTypeCode()
+{
+    Self().OrderObjectsByTypeCode();
+}
+
+inline void SceneSettersMembers::NotifyTabWidgets()
+{
+    Self().Notify16();
+}
+
+inline void SceneSettersMembers::SetShowArches(bool value)
+{
+    Self().showArches = value ? 1 : 0;
+}
+
+inline bool SceneSettersMembers::AreImplantsSafetyZonesShown() const
+{
+    return Self().parameters.implantDisplayFlags[6];
+}
+
+inline void SceneSettersMembers::SetBracketMeasurementPicking(bool value)
+{
+    Self().bracketToothMeasurementFlag = value ? 1 : 0;
+}
+
+inline bool ScenePlacementMembers::IsSuperimpositionSingleMode() const
+{
+    return Self().parameters.registrationFlag;
+}
+
+inline void ScenePlacementMembers::SetComparisonSceneFlag()
+{
+    Self().comparisonScene = 1;
+}
+
+inline int ScenePlacementMembers::GetBracketCount() const
+{
+    return static_cast<int>(Self().brackets.size());
+}
+
+inline Math::Matrix ScenePlacementMembers::CalculateSuperimpositionMatrix() const
+{
+    return Self().GetComparisonMatrix();
+}
+
+inline void ScenePlacementMembers::SetShowGrid(bool value)
+{
+    Self().gridShown = value;
+}
+
+inline GridSettings* ScenePlacementMembers::GetGridSettings() const
+{
+    return Self().axisRecord;
+}
+
+inline void ScenePlacementMembers::EndImplantManipulatorDrag()
+{
+    Self().EndImplantDrag();
+}
+
+inline bool SceneQueriesMembers::GetTiltFlag() const
+{
+    return Self().parameters.tiltFlag;
+}
+
+inline Zebris::Zebris* SceneQueriesMembers::GetZebrisData() const
+{
+    return Self().zebrisData;
+}
+
+inline bool SceneQueriesMembers::IsCephalometryTabVisible() const
+{
+    return Self().cephalometryTabVisible != 0;
+}
+
+inline bool SceneQueriesMembers::HasThreePlanePoints() const
+{
+    return Self().parameters.planePoints.size() >= 3;
+}
+
+inline bool SceneQueriesMembers::IsImplantsLocked() const
+{
+    return !Self().lockTexts[kImplantsLock].empty();
+}
+
+inline bool SceneQueriesMembers::IsObjectMovementsLocked() const
+{
+    return !Self().lockTexts[kObjectMovementsLock].empty();
+}
+
+inline bool SceneQueriesMembers::IsObjectGroupingLocked() const
+{
+    return !Self().lockTexts[kObjectGroupingLock].empty();
+}
+
+inline void SceneJobsMembers::BeginOcclusionSnapshot()
+{
+    Self().BeforePrintOcclusion();
+}
+
+inline void SceneJobsMembers::EndOcclusionSnapshot()
+{
+    Self().AfterPrintOcclusion();
+}
+
+inline void ScenePlacementMembers::StoreNamedMatrices()
+{
+    Self().StoreCurrentMatrices();
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "geometry/scenedeclarations.h"
+
+namespace Mivo {
+namespace Geometry {
+
+// Members of the scene for the queries (tooth neighbourhood, tooth measurements, state tests,
+// set-up statistics, collisions) and the checks. Geometry inherits this class; the code of its
+// members reaches the rest of the scene through Self().
+class SceneQueriesMembers : public SceneMembers<SceneQueriesMembers>
+{
+    friend class Geometry;
+
+public:
+    // --- Set-up steps, safety zones and scene checks (geometrychecks.cpp) ---
+    // The required set-up steps under the scene's step limits, one undo step; false when the
+    // job failed. Forwarded to the arches' aligner code (arches/alignersteps.h).
+    bool CalculateSetupSteps();
+    void CalculateTeethDistances();
+    // The safety-zone report of the implants; false when the check cannot run. The work is
+    // the implants' (implants/implantscenejobs.cpp).
+    bool CheckImplantsSafetyZones(std::wstring* first, std::wstring* second);
+    bool HasAlternativeGeometryObjects() const;
+    void CalculateAllObjectsAxes();
+    // Live collision check of the selected object or group while it is dragged.
+    void DetectCollisionsOfSelectedObject();
+    // Runs the best-occlusion search with the dialog's parameters and refreshes the scene.
+    void FindBestOcclusion(const FindBestOcclusionParameters& searchParameters);
+    // --- end of set-up steps, safety zones and scene checks ---
+    // --- Scene queries: tooth neighbourhood, tooth measurements, state tests and locks,
+    // set-up movement statistics and mesh collisions (none of them changes the scene but
+    // where it says so) ---
+    // Teeth of the same jaw whose boxes, each placed by its own transform, meet the tooth's
+    // box; empty for attachments, grouped teeth and codes that name no tooth.
+    std::vector<int32_t> GetAdjacentTeeth(int code) const;
+    // The code and every code across the jaws paired with it whose world boxes meet.
+    std::set<int32_t> GetContactingObjects(int code) const;
+    // True with red (green 0) or yellow (green 1) when the tooth fails the check of its
+    // kind on the two values (second the main one, first the fallback) or on its vertical
+    // offset; false, colour untouched, when it passes.
+    bool GetToothCheckColor(const GeometryObject* tooth, float first, float second, ColorRGBA* colour) const;
+    // Largest distance of the bracket's reference points placed by a and by b, and the
+    // cosine between its planes; both 0 without bracket.
+    void GetBracketDeviation(int code, const Math::Matrix& a, const Math::Matrix& b, float* distance,
+                             float* cosine) const;
+    // Kind 1 the cached interproximal distance, kind 2 the arch value; 0 otherwise.
+    float GetToothArchValue(int code, int kind, int value) const;
+    // Whether the selected item answers the pointer with one of its rings (8, 16, 32).
+    bool TestSelectedItemAtPointer(const Math::Matrix& view, float x, float y) const;
+    // Tooth point 0 of the bracket when it lies on or above the plane of reference points
+    // 0-2, else tooth point 1 (the other one for the below form).
+    static Math::GeometryObjectPoint GetToothPointAboveBracketPlane(const Brackets::Bracket& bracket);
+    static Math::GeometryObjectPoint GetToothPointBelowBracketPlane(const Brackets::Bracket& bracket);
+    // Orders vertex indices by the distance of their positions from the origin: true when
+    // the second lies farther than the first.
+    static bool IsVertexFartherFromOrigin(const GeometryObject* object, uint32_t first, uint32_t second);
+
+    // Tooth-measurement binding of the standard pairs to the tooth objects (one undo step),
+    // the model-analysis builder the lookup runs for ids 128 and 129, and the named matrix
+    // set "Intermediate" holding every tooth's current matrix (one undo step).
+    void InitToothMeasurementsFromTeeth();
+    virtual void AddModelAnalysisMeasurements();
+    void AddNewIntermediateMatrix();
+
+    // Plain getters of the state below.
+    int32_t GetTiltAngle() const { return tiltAngle; }
+    bool IsVolumeVisible() const { return volumeVisible != 0; }
+    // Written by the main window with the contour panel's active state (not an undo step).
+    void SetVolumeVisible(bool value) { volumeVisible = value ? 1 : 0; }
+    bool GetTiltFlag() const;
+    bool GetContourPanelFlag() const { return contourPanelFlag != 0; }
+    bool AreBracketsShown() const { return bracketsShown != 0; }
+    uint8_t GetActionsFlag() const { return actionsFlag; }
+    bool IsBracketToothMeasurementActive() const { return bracketToothMeasurementFlag != 0; }
+    Zebris::Zebris* GetZebrisData() const;
+    bool IsViewLineActive() const { return viewLineActive != 0; }
+    bool IsCephalometryTabVisible() const;
+    // State tests of the views, panels and actions.
+    bool IsToolModeInSecondSet() const;
+    bool HasThreePlanePoints() const;
+    bool IsAnyPickingPanelShown() const;
+    bool IsObjectDraggingBlocked() const;
+    bool IsSelectedItemVisible() const;
+    bool IsAttachmentVisible(const GeometryObject* object) const;
+    bool IsFirstObjectIndexOne() const;
+    bool IsCurrentArchMaxilla() const;
+    bool IsPickedCurveValid() const;
+    bool IsCustomPlaneInScene(const Measurements::CustomPlane* plane) const;
+    bool FindCustomPlaneIndex(const Measurements::CustomPlane* plane, int* index) const;
+    void GetBasesTransparency(float* lower, float* upper) const;
+    // The three study locks: set (a digest stored) and closed (set, and opened neither by
+    // the password entered nor by the run that locked it).
+    bool IsImplantsLocked() const;
+    bool IsObjectMovementsLocked() const;
+    bool IsObjectGroupingLocked() const;
+    bool IsImplantsLockClosed() const { return IsLockClosed(kImplantsLock); }
+    bool IsObjectMovementsLockClosed() const { return IsLockClosed(kObjectMovementsLock); }
+    bool IsObjectGroupingLockClosed() const { return IsLockClosed(kObjectGroupingLock); }
+    bool IsLockClosed(int lock) const;
+    // lockTexts: the stored digest of lock i at i, the lock's copy of the unlock digest of
+    // the run that locked it at 3 + i (both saved), the digest entered since opening at
+    // 6 + i, and the shared unlock digest of this run at 9.
+    static constexpr int kImplantsLock = 0;
+    static constexpr int kObjectMovementsLock = 1;
+    static constexpr int kObjectGroupingLock = 2;
+    static constexpr int kLockRunDigests = 3;
+    static constexpr int kLockEnteredDigests = 6;
+    static constexpr int kSharedUnlockDigest = 9;
+
+    // Movement statistics between the initial position (named matrix set 0) and the
+    // position shown as initial, on the bracket reference points of every tooth with a
+    // bracket record; translations in mm, rotations as cosines. See the definitions.
+    void GetSetupMovementStatistics(float* selectedMin, float* selectedMax, float* lowerMin, float* upperMin,
+                                    float* lowerMax, float* upperMax, float* selectedCosine,
+                                    float* lowerCosine, float* upperCosine);
+    void GetJawMovementStatistics(float* selectedMin, float* selectedMax, float* allMin, float* allMax,
+                                  float* selectedCosine, float* allCosine, int jaw);
+    void GetToothMovementToStep(int code, int translationStage, int rotationStage, float* translation,
+                                float* cosine);
+    // Type code to (largest translation, rotation angle in degrees), for the drawing.
+    std::map<int32_t, std::pair<float, float>> toothMovements;
+
+    // Whether two objects of the scene intersect where they are shown now (grids built on
+    // first use). The exact walk is IsGridCollision.
+    bool IsCollisionBetween(GeometryObject* a, GeometryObject* b) const;
+
+    // Working state read by the tests above (set by the study, the panels and the views).
+    int32_t tiltAngle = 0;
+    uint8_t volumeVisible = 0;
+    uint8_t contourPanelFlag = 0;
+    uint8_t bracketsShown = 0;
+    uint8_t actionsFlag = 0;
+    uint8_t bracketToothMeasurementFlag = 0;
+    uint8_t viewLineActive = 0;
+    uint8_t pointPickingFlag = 0;
+    uint8_t articulatorChanged = 0;
+    uint8_t attachmentDisplayFlags[3] = {0, 0, 0};
+    // Overrides the movement-restriction option of the parameter record.
+    uint8_t movementRestrictionOverride = 0;
+    // Raised by one for every save of the scene's model (the study file's CHECKSUM).
+    uint32_t modificationCounter = 0;
+    // --- end of scene queries ---
+};
+
+} // namespace Geometry
+} // namespace Mivo

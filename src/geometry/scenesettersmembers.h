@@ -1,0 +1,280 @@
+#pragma once
+
+#include "geometry/scenedeclarations.h"
+
+namespace Mivo {
+namespace Geometry {
+
+// Members of the scene for the setters, undoable and not: tool modes, flags, panels,
+// visibility, objects and groups, the scene matrix and named matrix sets, replacing and
+// sections. Geometry inherits this class; the code of its members reaches the rest of the
+// scene through Self().
+class SceneSettersMembers : public SceneMembers<SceneSettersMembers>
+{
+    friend class Geometry;
+
+public:
+    // --- Scene setters (one recording pattern each, see geometrysetters.cpp) ---
+    void SelectImplant(int index, History::HistorySet* set);
+    void SelectImplantObject(Implants::Implant* implant, History::HistorySet* set);
+    void SelectMeasurement(int index);
+    void SelectPlane(int index);
+    // The number of analyses when index names none, else index.
+    int SelectAnalysis(int index);
+    // False for a null arch or set, or for the current arch.
+    bool SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
+    void SetCurrentArch(bool upper) { SelectMaxillaArch(upper); }
+    void SelectMaxillaArch(bool upper);
+    void SetActiveMotion(int index);
+    void ToggleAngleMeasurementMode();
+    void ToggleFrontalPlaneMode();
+    void ToggleHorizontalPlaneMode();
+    void ToggleOverbiteMode();
+    void ToggleOverjetMode();
+    void ClearPickedPoints();
+    void StartToolMode24(History::HistorySet* set);
+    void StartToolMode27();
+    void StartToolMode30();
+    void SetToolMode28(History::HistorySet* set) { SetToolMode(28, set); }
+    void SetToolMode35(History::HistorySet* set) { SetToolMode(35, set); }
+    void SetToolMode33() { SetToolMode(33, nullptr); }
+    void SetZebrisFrameIndex(int index, bool record);
+    bool SetZebrisRecordIndex(int index, bool record);
+    void SetProtrusion(float millimetres, bool record);
+    void SetLeftCondyleEminenceAngle(float degrees, bool record);
+    void SetConeSize(int size, bool commit);
+    // flag: one of the byte switches of parameters (the implant display switches).
+    void SetFlag(bool* flag, bool value);
+    void SetToothPositionFromFlag(bool value);
+    void SetTeethFlag(bool value);
+    void SetCalculatePenetration(bool value);
+    void SetAttachmentsDisabled(bool value);
+    void SetNegativeAttachmentsDisabled(bool value);
+    void SetOtherAttachmentsDisabled(bool value);
+    void SetDrillGuideHeight(float value, bool record);
+    void SetDrillGuideAdditionalHeight(float value, bool record);
+    void SetDrillGuideThickness(float value, bool record);
+    void SetDrillGuideInsertDiameter(float value, bool record);
+    void SetDrillGuideInsertHeightToStopper(float value, bool record);
+    void SetFrontXRayImagePositionX(float value, bool record);
+    void SetFrontXRayImagePositionY(float value, bool record);
+    void SetFrontXRayImagePositionZ(float value, bool record);
+    void SetFrontXRayImageRotation(float value, bool record);
+    void SetXRayAdjustments(int a, int b, int c, int d, int e, bool record);
+    void SetPlacedPicture(int position, int id, bool record, History::HistorySet* set, bool shown);
+    void AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry);
+    void SetCephalometry(Cephalometry::Cephalometry* cephalometry);
+    void SetSegmentationStepFlag(bool value, History::HistorySet* set);
+    void SetContourTabVisible(bool value);
+    // The set-up panel flag: the contours and cone previews are drawn while it is set.
+    // Nothing when unchanged; repaints and rebuilds the actions.
+    void ShowSetupTab(bool shown);
+    // Three short axes with end cones at (x, y, z) in scene coordinates (geometryaxesmarker.cpp).
+    void OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
+                             float coneHeight) const;
+    void SetFocusedTooth(int index) { focusedTooth = index; }
+    void SetMode(int value);
+    void SetName(const std::wstring& value);
+    void SetNotes(const std::wstring& value);
+    void SetMovementRestriction(bool value) { movementRestriction = value ? 1 : 0; }
+    void ResetTeethColors();
+    // Scene operations the setters start (their own topics complete them).
+    void AddOcclusionRefreshCommand(History::HistorySet* set);
+    void SetToolMode(int mode, History::HistorySet* set);
+    void SetSymetryMode(History::HistorySet* set, bool record);
+    void SetToothMeasurementMode(int id, History::HistorySet* set);
+    // Every object keeps its visibility as the one to return to.
+    void UpdateStoredVisibility();
+    // The upper arch's ends at the first molars, from the tooth points of the brackets on
+    // 15, 16, 25 and 26; the arch is left as it is when one of them is missing.
+    void SetUpperArchReferencePoints();
+    // Copies every jaw model of one jaw (1 upper, else lower) into the working arrays
+    // (contours/geometryjawworkmesh.cpp).
+    void PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
+                            std::vector<Contours::WorkVertex>& vertices) const;
+    uint8_t placedPicturesShown = 1;
+    uint8_t contourTabVisible = 0;
+    int32_t focusedTooth = 99999;
+    uint8_t movementRestriction = 0;
+    // --- end of scene setters ---
+    // --- Undoable scene setters: tool modes, articulator, set-up limits, panels, visibility
+    // and display flags (geometrytoolmode.cpp, geometrypanelflags.cpp,
+    // geometrydisplayflags.cpp, geometrysecondpivot.cpp) ---
+    // Each toggle is one undo step: the picked point lists are emptied, the drill-guide
+    // record reset, and the mode set, or 0 when it was already set.
+    void TogglePointToPlaneMode();   // 11
+    void TogglePointToPointMode();   // 7
+    void ToggleSegmentAreaMode();    // 9
+    void ToggleReferencePointMode(); // 25
+    void ToggleSagittalPlaneMode();  // 12
+    void ToggleSegmentMode();        // 8
+    // Tool mode 20 with the pending replacement objects put in place, one undo step.
+    void SetSetupToolMode();
+    // Leaves point picking: with anything picked or a tool mode set, one undo step that
+    // empties every picked list and sets the tool mode 0; nothing otherwise.
+    void CancelPointPicking();
+    // Articulator angles in degrees; undoable also switches a shown occlusion map off.
+    // Each shows the articulator.
+    void SetRotationAroundCondyles(float degrees, bool undoable);
+    void SetRotationAroundLeftCondyle(float degrees, bool undoable);
+    void SetRotationAroundRightCondyle(float degrees, bool undoable);
+    void SetRightCondyleEminenceAngle(float degrees, bool undoable);
+    // Limits of one aligner step: deviation in mm, rotation in degrees.
+    void SetMaxStepDeviation(float millimetres, bool undoable);
+    void SetMaxStepRotation(float degrees, bool undoable);
+    float GetMaxStepDeviation() const;
+    float GetMaxStepRotation() const;
+    // The gingiva follows the teeth (on) or gets its own shape back (off); one undo step
+    // that brings back the flag and the meshes together.
+    void SimulateSoftTissueMovement(bool on);
+    bool IsSoftTissueMovementSimulated() const;
+    // The projection roles 1, 2, 3 of the custom planes with those indices (-1 none).
+    void SetProjectionPlanes(int first, int second, int third);
+    // Every ungrouped object visible exactly when its code lies in [from, to] (unsigned).
+    void ShowObjectsOfTypeRange(uint32_t from, uint32_t to);
+    // show: every object remembers its visibility and all but the selected object are
+    // hidden; not show: the remembered visibility comes back.
+    void ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set);
+    void HideAllObjects(bool hide);
+    void SetSelectedImplantColor(const ColorRGBA& colour);
+    void RenameSelectedImplant(const std::wstring& name);
+    void MakeSelectedAbutmentLeading();
+    void MakeSelectedImplantLeading();
+    void SortByTypeCode();
+    // Panel flags.
+    void SetDrillGuidePanelVisible(bool visible);
+    // The implants are drawn once the study has shown its implants panel: always true.
+    void SetImplantsPanelShown(bool shown);
+    void ShowMeasurementsTab(bool measurements, bool analyses);
+    void ShowNotesTab(bool shown);
+    // Whether the 3D objects panel is the shown side panel; the panel keeps it current.
+    void SetObjectsPanelVisible(bool visible) { objectsTabVisible = visible ? 1 : 0; }
+    // The 3D objects panel's switch: drags and the wheel in the views move the selection.
+    void SetObjectsMoveEnabled(bool on);
+    bool IsObjectsPanelVisible() const { return objectsTabVisible != 0; }
+    void ShowAnalysisTab(bool shown);
+    void ShowArticulatorTab(bool shown);
+    void NotifyTabWidgets();
+    bool IsArticulatorShown() const { return articulatorShown != 0; }
+    bool IsDrillGuidePanelVisible() const { return drillGuideTabVisible != 0; }
+    bool IsImplantsPanelShown() const { return implantsTabVisible != 0; }
+    // Display flags.
+    void SetSetupSliderValue(int value) { setupSliderValue = value; }
+    int32_t GetSetupSliderValue() const { return setupSliderValue; }
+    void SetShowArches(bool value);
+    // Only once the teeth are closed (stage 5) and outside the segmentation steps 1-7.
+    void SetShowBrackets(bool show, bool undoable, History::HistorySet* set);
+    void SetShowCurves(bool value);
+    void SetShowCurvesInGlobalScope(bool value);
+    void EnableTransformTool(bool value);
+    bool IsTransformToolEnabled() const { return transformToolOn != 0; }
+    // The visibility of both jaws' models and bases.
+    void SetShowGingiva(bool visible, bool undoable);
+    void SetShowImplantsSafetyZones(bool show, History::HistorySet* set);
+    bool AreImplantsSafetyZonesShown() const;
+    // The two-colour occlusion palette (contacts only); a shown occlusion map is
+    // recomputed at once.
+    void SetContactPalette(bool value);
+    void SetOcclusionContactOnly(bool value) { SetContactPalette(value); }
+    // Tool modes 6 (split object) and 1 (points by view line), each one undo step.
+    void SetSplitObjectMode();
+    void SetSurgeryMode();
+    // Compared objects are placed by the superimposition matrix while set.
+    void SetSuperimpositionMode(bool value);
+    // The set-up picture is drawn tilted; the contour panel records the undo step itself.
+    void SetSetupPictureControl(bool value, History::HistorySet* set);
+    void SetBracketMeasurementPicking(bool value);
+    // 1 rotation about the left condyle, 2 about the right one.
+    void SetVirtualArticulatorMode(int mode, History::HistorySet* set, bool undoable);
+    // Front and back distances of the section slab around the cutting plane.
+    void SetSectionDistances(float front, float back);
+    // Which picture of the study is the scene's X-ray.
+    void SetXRayIndex(int index, bool undoable, bool texturesChanged, History::HistorySet* set);
+    void SetXRayPositionX(float value, bool undoable) { SetFrontXRayImagePositionX(value, undoable); }
+    void SetXRayPositionY(float value, bool undoable) { SetFrontXRayImagePositionY(value, undoable); }
+    void SetXRayPositionZ(float value, bool undoable) { SetFrontXRayImagePositionZ(value, undoable); }
+    // setViews hides (visible) or shows both jaws in the six views of the layout.
+    void ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set);
+    void MarkPictureTexturesChanged();
+    // --- Scene objects and groups, attachments, aligner-data warnings (geometrysceneobjects.cpp,
+    // brackets/attachmentscene.cpp, arches/alignerwarnings.cpp) ---
+    // Plain insertions for the study reader and the segmentation: nothing recorded or sent.
+    GeometryObject* AddSavedGeometryObject(int32_t typeCode, const std::wstring& name);
+    GeometryGroup* AddGeometryGroup();
+    // A parameter snapshot of the object into set, or as an undo step of its own (null set).
+    void AddObjectSnapshot(GeometryObject* object, History::HistorySet* set);
+    // A new empty curve object, selected for drawing (tool mode 27); one undo step.
+    GeometryObject* AddSpline(const std::wstring& name);
+    // Groups the visible ungrouped objects (of the chosen jaws) and groups; one undo step.
+    void AddGroupOfVisibleObjects(bool bake, bool upper, bool lower);
+    // Takes every object of other (emptied) into this scene; one undo step.
+    void AppendGeometryObjects(Geometry* other);
+    // Bakes the placements into the vertices (the selection's, or every object's).
+    void ApplySelectionTransformation();
+    void ApplyAllTransformations();
+    void GetJawPresence(bool& upper, bool& lower) const;
+    bool AreAllImplantsVisible() const;
+    bool HasSplines() const;
+    bool AreAllSplinesVisible() const;
+    // A new attachment on the tooth from the chooser's choices (at most nine per tooth).
+    bool AddAttachment(GeometryObject* tooth);
+    // Deletes or rebuilds the attachment from the chooser's choices; false when it cannot
+    // be edited (no chooser shown).
+    bool EditAttachment(GeometryObject* attachment);
+    // A new mesh object of the scene (not inserted) from the attachment catalogue.
+    GeometryObject* CreateAttachmentObject(const int* libraryId, const int* index);
+    // The three steps of dragging the selected attachment over its tooth (the brackets' part).
+    void StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse);
+    void MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart, const Math::Point& rayEnd);
+    void EndAttachmentMove();
+    // Lets the user take back an attachment change that aligner data rest on; always true.
+    bool ConfirmAttachmentChange();
+    // The study's switch for that warning (off without a study); the user may turn it off
+    // from the warning itself.
+    bool IsAttachmentWarningOn() const;
+    void TurnAttachmentWarningOff();
+    int32_t attachmentDragKind = 0;
+    float attachmentDragStart[3] = {0.0f, 0.0f, 0.0f};
+    // --- end of scene objects and groups, attachments, aligner-data warnings ---
+    // Whether some upper tooth (not an attachment) moves or turns from the step before to
+    // this set-up step; false for a null or negative step.
+    bool HasUpperTeethMovementInStep(const int* step) const;
+    // The articulator display flag: the articulator is drawn and its points can be dragged.
+    uint8_t articulatorShown = 0;
+    uint8_t drillGuideTabVisible = 0;
+    uint8_t implantsTabVisible = 0;
+    uint8_t objectsTabVisible = 0;
+    int32_t setupSliderValue = 0;
+    uint8_t transformToolOn = 0;
+    // Codes of the objects whose second pivot was placed from their bracket.
+    std::set<int32_t> bracketPivotObjects;
+    // --- end of undoable scene setters ---
+    // --- Scene matrix and named matrix sets ---
+    void SetSceneOrientation(const Math::Point& translation, const Math::Vector& a, const Math::Vector& b);
+    // Refused (nothing changed, nothing recorded) when m cannot be inverted.
+    void SetSceneMatrix(Math::Matrix m);
+    void SetFinalNamedMatrixIndex(int index, History::HistorySet* set);
+    // Teeth only, without record, callback or change of the current set.
+    void ApplyNamedMatrixToTeeth(int index);
+    void SelectNamedMatrix(int index, History::HistorySet* set);
+    void StoreObjectMatrixAsNamed1(GeometryObject* object);
+    // --- end of scene matrix and named matrix sets ---
+    // --- Replacing, sections, resets and hiding ---
+    void ReplaceModifiedGeometryObjects(History::HistorySet* set, bool record);
+    void SwapAlternativeGeometryObjects(History::HistorySet* set);
+    void InverseSection(History::HistorySet* set);
+    void ResetPlanes(History::HistorySet* set, bool record);
+    bool ResetGeometryGroupPosition(GeometryGroup* group);
+    bool ResetGeometryObjectPosition(GeometryObject* object);
+    void ResetPlacedPictures(bool record, bool flag, History::HistorySet* set);
+    void ReverseSelectedGeometryObject();
+    void SetHiddenSide(int side);
+    void SetHideBases(bool value);
+    void HideAll();
+    void SectionByActivePlane();
+    void CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3, History::HistorySet* set);
+    // --- end of replacing, sections, resets and hiding ---
+};
+
+} // namespace Geometry
+} // namespace Mivo
