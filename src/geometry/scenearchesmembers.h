@@ -38,12 +38,14 @@ public:
     // brackets; set by the aligners subsystem, nothing while unset.
     static std::function<void(Geometry& scene)> setupDistancesCalculator;
     // --- end of shown set-up position ---
+
     // --- Arches ---
     // Makes the arch the selected one, recording the scene's parameters into the set (its
     // own history entry without one) when that changes anything.
     void SelectArch(Arches::Arch* arch, History::HistorySet* set);
     Arches::Arch* GetSelectedArch() const;
     // --- end of arches ---
+
     // --- Brackets on the arch (Arches::ArchScenePart) ---
     void PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings, History::HistorySet* set);
     void ShowBracketsOnWires(bool on, History::HistorySet* set);
@@ -57,6 +59,7 @@ public:
     bool IsWireCollisionCheckPending() const;
     void SetWireCollisionCheckPending(bool value);
     // --- end of brackets on the arch ---
+
     // --- Stripping, tooth distances, occlusal plane and arch ends (arches/archscenestripping.cpp,
     // geometryocclusalplane.cpp) ---
     // Kind 1 sets the minimum distance of the contact that starts at the tooth, kind 2 its
@@ -78,6 +81,7 @@ public:
     // Both arches end at the planes through the first molars' bracket points.
     void CalculateArchLengthsFromBrackets();
     // --- end of stripping, tooth distances, occlusal plane and arch ends ---
+
     // --- Aligner steps: the names the panels call, each forwarded to the arches' aligner code
     // (arches/alignersteps.h; the steps themselves are made there) ---
     // Largest displacement (mm) of the tooth's bracket reference points between step 0 and
@@ -91,6 +95,7 @@ public:
     bool IsUpperJawMovingInStep(int step) const;
     bool IsLowerJawMovingInStep(int step) const;
     // --- end of aligner steps ---
+
     // --- Arches panel and the arches and curves in the views ---
     bool IsMaxillaArchCurrent() const;
     // Stores whether the arches panel is shown; a change repaints and rebuilds the actions.

@@ -47,10 +47,12 @@ public:
     // The tooth's bracket made outside the scene (Brackets::BracketScenePart).
     void AdoptToothBracket(int index, Brackets::Bracket* bracket);
     // --- end of wafer outline and the appliance panels' requests ---
+
     // --- Active bracket ---
     void SetActiveBracket(int tooth);
     void ToggleActiveBracket(int tooth);
     // --- end of active bracket ---
+
     // --- Working with the active bracket (Brackets::BracketScenePart) ---
     bool SetActiveBracketAngulation(float degrees, bool record);
     bool SetActiveBracketDistanceToPrevious(float value, bool record);
@@ -74,6 +76,7 @@ public:
     // position measures A1, A2, B, C, D1, D2, E); drawn at the active bracket. Not stored.
     int32_t BracketMeasurementChoice = 0;
     // --- end of working with the active bracket ---
+
     // --- Libraries applied to all teeth (Brackets::BracketScenePart) ---
     bool ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
                                        History::HistorySet* set);
@@ -82,6 +85,7 @@ public:
     // Shows a critical message box; the main window sets it, tests answer it.
     static std::function<void(const QString& title, const QString& text)> libraryMessageSink;
     // --- end of libraries applied to all teeth ---
+
     // --- Attachments on teeth, re-placing the appliances (Brackets::BracketScenePart) ---
     void FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copy, bool store,
                               bool noTurn);

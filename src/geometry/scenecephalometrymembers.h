@@ -22,6 +22,7 @@ public:
     bool PickXRayPicturePoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
                               bool boundsCheck);
     // --- end of X-ray picture picks ---
+
     // --- Tracings of the X-ray pictures (drawn by cephalometry/cephalometryscenepart.cpp) ---
     // The landmark sphere diameter and the label size in hundredths (100 means 1.0), as
     // the X-ray adjustments store them.
@@ -37,6 +38,7 @@ public:
     bool cephalometryShowLines = true;
     bool cephalometryShowSoftTissues = true;
     // --- end of tracings of the X-ray pictures ---
+
     // --- Cephalometry panel state (cephalometry/cephalometryscenepanel.cpp) ---
     // The X-ray adjustments as the panel's sliders show them: brightness (0 neutral),
     // contrast and gamma in percent (100 neutral).

@@ -38,6 +38,7 @@ public:
     int32_t GetContourValue() const { return contourValue; }
     int32_t contourValue = 1;
     // --- end of segmentation ---
+
     // --- Set-up page of the contour panel (geometrysetuppage.cpp) ---
     // The study picture laid over the set-up: index among the scene's pictures (-1 none),
     // with the reload flag the drawing rebuilds it by. Recorded as a scene snapshot into set

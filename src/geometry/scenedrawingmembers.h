@@ -93,6 +93,7 @@ public:
     bool analysisPicking = false;
     bool noteRegionPicking = false;
     // --- end of drawing ---
+
     // --- Mesh grids ---
     // True at the first pair of crossing faces found by walking the two bound-box grids
     // together (each placed by its matrix); boxes that cannot meet are skipped. Faces that
@@ -101,6 +102,7 @@ public:
                                 const Math::Matrix& matrixA, const GeometryObject* objectB,
                                 const Math::BoundBox& gridB, const Math::Matrix& matrixB);
     // --- end of mesh grids ---
+
     // --- Compared models ---
     // Set while a compared study's models are superimposed on this scene's; the first
     // flag limits the superimposition to the first compared models (0x20001-0x20200).

@@ -42,6 +42,7 @@ public:
     // Index in the measurement list of the measurement the models were last sectioned by.
     int32_t sectionMeasurementIndex = -1;
     // --- end of attachments and scene commands ---
+
     // --- Surgery points, cutting lines and hidden objects (geometrysurgery.cpp) ---
     // Each of the four starters and cancellers is one undo step (a scene snapshot).
     // Picking the cutting line (tool mode 1): every picked list and the drill-guide record
@@ -75,6 +76,7 @@ private:
 
 public:
     // --- end of surgery points, cutting lines and hidden objects ---
+
     // --- Background operations, occlusion and collision maps, small shells ---
     // Switches the occlusion map (mode 1) on or off as an undo step, into set when one is
     // given (the caller then commits and notifies).
@@ -152,6 +154,7 @@ public:
     // Whether the vertex buffers were last filled with the map's colours.
     bool colourMapDrawn = false;
     // --- end of background operations ---
+
     // --- Optimising an object (geometryoptimize.cpp) ---
     // Replaces the selected object by its optimised copy, undoably; false (scene unchanged)
     // when nothing is selected, the job cannot be made or gives no result.
@@ -159,6 +162,7 @@ public:
     // Tests only: the optimising job cannot be made.
     static void SetOptimizeJobUnavailableForTests(bool value);
     // --- end of optimising an object ---
+
     // --- Job launchers (geometryjoblaunchers.cpp; the contour job's four below in
     // contours/contourjoblaunchers.cpp) ---
     // Each builds its job, runs it behind the scene's Progress (on this thread without

@@ -64,6 +64,7 @@ public:
     struct RegionBrush;
     RegionBrush* regionBrush = nullptr;
     // --- end of picking collectors, measurements, planes, notes and tooth measurements ---
+
     // --- Measurement scene operations: the names the panels call, each forwarded to the
     // measurements' scene part (Measurements::MeasurementScenePart, which says what they do) ---
     bool HasCustomPlane(const Measurements::CustomPlane* plane) const;
@@ -76,6 +77,7 @@ public:
     void ToggleGuideLineTool();
     void ShowMeasurementSection();
     // --- end of measurement scene operations ---
+
     // --- Analyses: choice, stepping and symmetry picking (measurements/measurementsceneanalyses.cpp) ---
     // Makes analysis index current and starts its picking (the symmetry picking for the
     // symmetry analysis, else its first tooth measurement), in one undo step; an index
@@ -90,6 +92,7 @@ public:
     // The symmetry engine of the scene.
     Measurements::Symetry* GetSymetry() const;
     // --- end of analyses ---
+
     // --- Macro programs, macro measuring and the view camera (geometrymacros.cpp) ---
     // Picks go to the current macro step (tool mode 24); the earlier state is recorded into
     // set, or without one as an undo step of its own.
@@ -100,6 +103,7 @@ public:
     // report them; the out-values stay as they are while the scene is updating.
     void GetViewCamera(Math::Point* translation, Math::Point* rotation, float* scale);
     // --- end of macro programs ---
+
     // --- Tab orders, pictures, splitting and phantom measurement points
     // (geometrykeys.cpp, geometrysplitobject.cpp, measurements/measurementscenephantompoints.cpp) ---
     void FillBracketTabOrder();
@@ -114,6 +118,7 @@ public:
     int SetPhantomMeasuremenst(int typeCode, History::HistorySet* set);
     SceneKeyState keyState;
     // --- end of tab orders, pictures, splitting and phantom measurement points ---
+
     // --- Loaded measurements, implants and drawing aids (geometrydrawingaids.cpp) ---
     // The distance of the first two reference points of every bracket with complete
     // points, under tooth-measurement key 76 + tooth index. Not recorded. Always true.
@@ -146,6 +151,7 @@ public:
     // name them, so they live as long as the scene.
     std::vector<Measurements::Measurement*> replacedToothMeasurements; // owned
     // --- end of loaded measurements, implants and drawing aids ---
+
     // --- Analysis panel sections (measurements/measurementsceneanalysispanel.cpp) ---
     // The side section at the overbite (overjet) measurement index, counted among the
     // scene's overbite (overjet) measurements only; one undo step. An index naming no

@@ -39,6 +39,7 @@ public:
     static std::function<void(const QString& title, const QString& text)> superimpositionMessageSink;
     bool lastSuperimpositionPickWasModel = false;
     // --- end of superimposition pairs ---
+
     // --- Model signature, compared and set-up scenes ---
     // Feeds the model state (scene values, then every object and every group) into md5;
     // the caller finishes the digest.
@@ -61,6 +62,7 @@ public:
     uint8_t modelSignature[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t useSecondPivotPoint = 0;
     // --- end of model signature, compared and set-up scenes ---
+
     // --- Scene placement: matrices, boxes, tooth maps, manipulator and clip planes ---
     // Type ranges are compared as unsigned codes: [0, 0xFFFFFFFE] (last -2) takes every code
     // but -1, attachments (negative codes) lying above every positive code.
@@ -131,6 +133,7 @@ public:
     // First three corner points of the X-ray picture placed in 3D.
     Math::Point xRayPictureCorners[3];
     // --- end of scene placement ---
+
     // --- Removing objects and scene items (geometryremoval.cpp) ---
     // Each is one undo step; a removed item lives on in its removal command. The tooth
     // question goes through History::RemovalQuestion.
@@ -149,6 +152,7 @@ public:
     // Set when the object list changed under the 3D objects panel, which reads and clears it.
     uint8_t objectListRefresh = 0;
     // --- end of removing objects and scene items ---
+
     // --- Moving the selection (geometryselectionmove.cpp) ---
     // V the view's matrix; a (and c) device points of the pointer, b (and d) the drag step
     // in model coordinates.

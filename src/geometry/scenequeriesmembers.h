@@ -28,6 +28,7 @@ public:
     // Runs the best-occlusion search with the dialog's parameters and refreshes the scene.
     void FindBestOcclusion(const FindBestOcclusionParameters& searchParameters);
     // --- end of set-up steps, safety zones and scene checks ---
+
     // --- Scene queries: tooth neighbourhood, tooth measurements, state tests and locks,
     // set-up movement statistics and mesh collisions (none of them changes the scene but
     // where it says so) ---

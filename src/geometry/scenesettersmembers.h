@@ -97,6 +97,7 @@ public:
     int32_t focusedTooth = 99999;
     uint8_t movementRestriction = 0;
     // --- end of scene setters ---
+
     // --- Undoable scene setters: tool modes, articulator, set-up limits, panels, visibility
     // and display flags (geometrytoolmode.cpp, geometrypanelflags.cpp,
     // geometrydisplayflags.cpp, geometrysecondpivot.cpp) ---
@@ -196,6 +197,7 @@ public:
     // setViews hides (visible) or shows both jaws in the six views of the layout.
     void ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set);
     void MarkPictureTexturesChanged();
+
     // --- Scene objects and groups, attachments, aligner-data warnings (geometrysceneobjects.cpp,
     // brackets/attachmentscene.cpp, arches/alignerwarnings.cpp) ---
     // Plain insertions for the study reader and the segmentation: nothing recorded or sent.
@@ -249,6 +251,7 @@ public:
     // Codes of the objects whose second pivot was placed from their bracket.
     std::set<int32_t> bracketPivotObjects;
     // --- end of undoable scene setters ---
+
     // --- Scene matrix and named matrix sets ---
     void SetSceneOrientation(const Math::Point& translation, const Math::Vector& a, const Math::Vector& b);
     // Refused (nothing changed, nothing recorded) when m cannot be inverted.
@@ -259,6 +262,7 @@ public:
     void SelectNamedMatrix(int index, History::HistorySet* set);
     void StoreObjectMatrixAsNamed1(GeometryObject* object);
     // --- end of scene matrix and named matrix sets ---
+
     // --- Replacing, sections, resets and hiding ---
     void ReplaceModifiedGeometryObjects(History::HistorySet* set, bool record);
     void SwapAlternativeGeometryObjects(History::HistorySet* set);

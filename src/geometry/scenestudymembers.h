@@ -26,6 +26,7 @@ public:
     // scene's progress; true when the file was written.
     bool ExportVisibleObjects(const std::wstring& file);
     // --- end of show all, move flag and export ---
+
     // --- Clearing, duplicating and exporting (geometryclearduplicate.cpp) ---
     // Tool mode 0, not recorded.
     void ClearToolMode();
@@ -44,6 +45,7 @@ public:
     // of the object classes).
     int GetTypeCodeForCopy(int sourceCode) const;
     // --- end of clearing, duplicating and exporting ---
+
     // --- Printing the occlusion (geometryprintocclusion.cpp) ---
     // Computes the contacts unless the occlusion map is shown, remembers the colour-map
     // switch and turns it on; After... restores it (collisions computed again when that
@@ -52,6 +54,7 @@ public:
     void AfterPrintOcclusion();
     bool printOcclusionSavedColourMapOn = false;
     // --- end of printing the occlusion ---
+
     // --- Loading and importing ---
     // Reads a mesh file through the importer of its extension and adds what it read as new
     // objects: free objects (tooth -1) with new type codes and the given name (else the
@@ -73,6 +76,7 @@ public:
     Math::Point jawCentringShift{0.0f, 0.0f, 0.0f};
     uint8_t jawCentringShiftSet = 0;
     // --- end of loading and importing ---
+
     // --- Models taken over and checks after loading ---
     // Takes over the study models (codes below 0x20000) of other in place of this scene's
     // own, as one undo step; the compared models of both scenes stay where they are.
@@ -87,6 +91,7 @@ public:
     // Jaw, gingiva and tooth colours from the settings.
     void SetDefaultColors();
     // --- end of models taken over and checks after loading ---
+
     // --- Study locks (geometrylocks.cpp) ---
     // Sets the lock's digest from the password and its run digest from the session identifier;
     // the lock stays open for this run. Nothing is recorded for undo.
@@ -102,8 +107,10 @@ public:
     bool IsObjectMovementsLockOpen() const;
     bool IsObjectGroupingLockOpen() const;
     // --- end of study locks ---
+
     // --- CBCT slice views (geometrycbctviews.cpp) ---
     // --- end of CBCT slice views ---
+
     // --- Tooth value changes from the settings (geometrytoothvalues.cpp) ---
     // The settings dialog's OK reports each tooth value (FDI number, second pivot distance)
     // it changed while this scene is open. Nothing the scene draws or measures is derived from
@@ -113,6 +120,7 @@ public:
     const std::map<int32_t, double>& GetReportedToothValues() const { return reportedToothValues; }
     std::map<int32_t, double> reportedToothValues;
     // --- end of tooth value changes from the settings ---
+
     // --- Jaw motion recordings (geometryjawmotion.cpp) ---
     // Reads a device's jaw-motion text file as the scene's recording, current record and
     // frame 0; one undo step. False, with the scene and the history unchanged, when the
@@ -130,10 +138,13 @@ public:
     float GetFrontalPicturePlacement(int component) const;
     void SetFrontalPicturePlacement(int component, float value, bool record);
     // --- end of jaw motion recordings ---
+
     // --- Roruro panel (geometryroruro.cpp) ---
     // --- end of roruro panel ---
+
     // --- Objects panel operations (geometryobjectspanel.cpp) ---
     // --- end of objects panel operations ---
+
     // --- Phantom teeth, locks and uploads (geometryobjectslocks.cpp) ---
     // A new object of this scene, not added to it, that an upload file is written from: the
     // mesh of item (an object, or the shown member objects of a group) in its current
@@ -142,6 +153,7 @@ public:
     // without an item or when memory runs out; the scene is not changed.
     GeometryObject* CreateUploadObject(Moveable* item, bool withScanBodies) const;
     // --- end of phantom teeth, locks and uploads ---
+
     // --- Orientation, wax-up and surgical guide (geometryorientationpanel.cpp) ---
     // Sets every group's and every ungrouped object's lower-jaw (follows the base matrix),
     // before-treatment and after-treatment flags to whether its id (group id, or object type
