@@ -976,48 +976,50 @@ void BracketsTabWidget::AcceptLowerClickedSlot()
     ToggleJawAcceptance(16, 32);
 }
 
-void BracketsTabWidget::BracketRotate(float step)
+void BracketsTabWidget::MoveActiveBracket(
+    const std::function<void(Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket,
+                             Geometry::GeometryObject& object)>& move)
 {
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const int tooth = scene->GetParameters().activeBracketTooth;
+    const int tooth = ActiveToothOf(*scene);
     Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
     Geometry::GeometryObject* object = scene->GetToothObject(tooth);
     if (!bracket || !object)
         return;
-    bracket->SetAngulation(object, bracket->GetSettings().GetAngulation() + step, true);
-    scene->RepositionBracket(tooth, 0.0, 1);
+    move(*scene, tooth, *bracket, *object);
+}
+
+void BracketsTabWidget::BracketRotate(float step)
+{
+    MoveActiveBracket([step](Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket,
+                             Geometry::GeometryObject& object) {
+        bracket.SetAngulation(&object, bracket.GetSettings().GetAngulation() + step, true);
+        scene.RepositionBracket(tooth, 0.0, 1);
+    });
 }
 
 void BracketsTabWidget::BracketMoveUpDown(float step)
 {
-    Geometry::Geometry* scene = Scene();
-    if (!scene)
-        return;
-    const int tooth = scene->GetParameters().activeBracketTooth;
-    Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-    if (!bracket || !scene->GetToothObject(tooth))
-        return;
-    const float height = bracket->GetContourHeight() + (tooth < 16 ? step : -step);
-    scene->RepositionBracket(tooth, height, 1);
+    MoveActiveBracket(
+        [step](Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket, Geometry::GeometryObject&) {
+            const float height = bracket.GetContourHeight() + (tooth < 16 ? step : -step);
+            scene.RepositionBracket(tooth, height, 1);
+        });
 }
 
 void BracketsTabWidget::BracketMoveLeftRight(float step)
 {
-    Geometry::Geometry* scene = Scene();
-    if (!scene)
-        return;
-    const int tooth = scene->GetParameters().activeBracketTooth;
-    Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-    Geometry::GeometryObject* object = scene->GetToothObject(tooth);
-    if (!bracket || !object)
-        return;
-    const float d = Math::Vector(bracket->GetToothPoint(0) - bracket->GetToothPoint(1)).Length();
-    if (d <= 0.0f)
-        return;
-    const float position = bracket->GetSettings().GetSectionPosition() + (tooth < 16 ? step / d : -step / d);
-    bracket->SetSectionPosition(object, position, true);
+    MoveActiveBracket(
+        [step](Geometry::Geometry&, int tooth, Brackets::Bracket& bracket, Geometry::GeometryObject& object) {
+            const float d = Math::Vector(bracket.GetToothPoint(0) - bracket.GetToothPoint(1)).Length();
+            if (d <= 0.0f)
+                return;
+            const float position =
+                bracket.GetSettings().GetSectionPosition() + (tooth < 16 ? step / d : -step / d);
+            bracket.SetSectionPosition(&object, position, true);
+        });
 }
 
 void BracketsTabWidget::CopyPoistionFrom()

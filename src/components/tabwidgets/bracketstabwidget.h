@@ -13,6 +13,9 @@ namespace Mivo {
 namespace Brackets {
 class Bracket;
 }
+namespace Geometry {
+class GeometryObject;
+}
 namespace Components {
 
 class BracketMesurementsFloatingWindow;
@@ -138,6 +141,10 @@ private:
     void ToggleJawAcceptance(int firstTooth, int endTooth);
     // Places the brackets on the arch wires, checking collisions between the teeth.
     void PutOnWire(bool resetPositions);
+    // Runs a move of the position helper on the active bracket, when it and its tooth exist.
+    void MoveActiveBracket(
+        const std::function<void(Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket,
+                                 Geometry::GeometryObject& object)>& move);
     void DisableEverything();
     void SelectTooth(int tooth, bool fromMark);
 
