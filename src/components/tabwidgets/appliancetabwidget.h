@@ -63,8 +63,7 @@ protected:
     // The same in the active scene; -1 without one.
     int ActiveTooth() const;
 
-    // Runs an edit through the active scene, unless the controls are being refilled. Each
-    // scene call makes its own undo step when asked to record.
+    // Runs an edit through the active scene, unless the controls are being refilled.
     template <typename Edit> void EditScene(Edit edit) const
     {
         if (updating)
