@@ -9,17 +9,17 @@
 #include "brackets/bracketcatalog.h"
 #include "components/brackets/bracketmesurementsfloatingwindow.h"
 #include "components/brackets/bracketpositionhelper.h"
-#include "components/widgets/doublespinbox.h"
+#include "components/dialogs/savefiledialog.h"
 #include "components/measurements/measurementedit.h"
-#include "components/tabwidgets/appliancepanels.h"
 #include "components/setup/toothedit.h"
+#include "components/tabwidgets/appliancepanels.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
 #include "reports/geometryjobsavebracketsxml.h"
 #include "reports/textprintouts.h"
-#include "geometry/geometryobject.h"
 #include "studies/study.h"
 #include "utils/log.h"
-#include "components/dialogs/savefiledialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,16 +60,14 @@ QString BracketsLatin(const char* text)
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
-const char* const kBracketsActiveStyle =
-    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: none;";
-
 // A bracket that counts for acceptance, the used list and the send button.
 bool IsUsable(const Brackets::Bracket* bracket)
 {
     return bracket && bracket->IsComplete() && bracket->IsUsed() && bracket->GetLibraryID() > 0;
 }
 
-QPushButton* BracketsTabWidgetMakeButton(const QString& text, QWidget* parent, QList<QWidget*>* group = nullptr)
+QPushButton* BracketsTabWidgetMakeButton(const QString& text, QWidget* parent,
+                                         QList<QWidget*>* group = nullptr)
 {
     auto* button = new QPushButton(text, parent);
     if (group)
@@ -88,7 +86,7 @@ DoubleSpinBox* MakeEdit(QWidget* parent, double low, double high, double step, i
 
 } // namespace
 
-BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
+BracketsTabWidget::BracketsTabWidget(QWidget* parent) : ApplianceTabWidget(parent)
 {
     setObjectName(QStringLiteral("BracketsTabWidget"));
     const int count = Brackets::GetNumberOfLibrary();
@@ -113,8 +111,8 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     setChooser->addItem(tr("Select brackets set"));
     libraryChooser = new QComboBox(content);
     for (int id : libraryIds) {
-        const QString name =
-            BracketsLatin(Brackets::GetLibraryName(id)) + QLatin1Char(' ') + BracketsLatin(Brackets::GetLibraryVersion(id));
+        const QString name = BracketsLatin(Brackets::GetLibraryName(id)) + QLatin1Char(' ') +
+                             BracketsLatin(Brackets::GetLibraryVersion(id));
         setChooser->addItem(name, id);
         libraryChooser->addItem(name, id);
     }
@@ -132,27 +130,7 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
 
     // Teeth.
     auto* teethGroup = new QGroupBox(tr("Teeth"), content);
-    auto* teethLayout = new QGridLayout(teethGroup);
-    teethLayout->setSpacing(1);
-    for (int tooth = 0; tooth < 32; ++tooth) {
-        auto* field = new MeasurementEdit(teethGroup);
-        field->SetType(tr("Tooth %1").arg(AppliancePanels::FdiName(tooth)), tooth);
-        field->setObjectName(QStringLiteral("ToothField%1").arg(AppliancePanels::FdiName(tooth)));
-        field->setAlignment(Qt::AlignCenter);
-        field->setMinimumWidth(22);
-        field->setMaximumWidth(34);
-        connect(field, &MeasurementEdit::FocusIn, this,
-                qOverload<MeasurementEdit*>(&BracketsTabWidget::EditFocusInSlot));
-        auto* mark = new ToothEdit(tooth, AppliancePanels::FdiName(tooth).right(1), teethGroup);
-        connect(mark, &ToothEdit::FocusIn, this, qOverload<ToothEdit*>(&BracketsTabWidget::EditFocusInSlot));
-        const int row = AppliancePanels::GridRow(tooth) * 2;
-        teethLayout->addWidget(field, row, AppliancePanels::GridColumn(tooth));
-        teethLayout->addWidget(mark, row + 1, AppliancePanels::GridColumn(tooth));
-        toothFields.append(field);
-        toothMarks.append(mark);
-    }
-    activeToothLabel = new QLabel(teethGroup);
-    teethLayout->addWidget(activeToothLabel, 4, 0, 1, 16);
+    BuildTeethGrid(teethGroup, tr("Tooth %1"), QStringLiteral("ToothField"), 22, 34);
     layout->addWidget(teethGroup);
 
     // The active bracket.
@@ -258,6 +236,11 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     measurementsWindow->setWindowFlags(Qt::Tool);
     measurementsWindow->hide();
 
+    for (MeasurementEdit* field : toothFields)
+        connect(field, &MeasurementEdit::FocusIn, this,
+                qOverload<MeasurementEdit*>(&BracketsTabWidget::EditFocusInSlot));
+    for (ToothEdit* mark : toothMarks)
+        connect(mark, &ToothEdit::FocusIn, this, qOverload<ToothEdit*>(&BracketsTabWidget::EditFocusInSlot));
     connect(setChooser, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &BracketsTabWidget::ApplyBracketSetChangedSlot);
     connect(applySetButton, &QPushButton::clicked, this, &BracketsTabWidget::OnSelectedSetChangedSlot);
@@ -321,9 +304,15 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     UpdateFromStudy(nullptr);
 }
 
-Geometry::Geometry* BracketsTabWidget::Scene() const
+int BracketsTabWidget::ActiveToothOf(const Geometry::Geometry& scene) const
 {
-    return study ? study->GetActiveGeometry() : nullptr;
+    return scene.GetParameters().activeBracketTooth;
+}
+
+Brackets::Bracket* BracketsTabWidget::ActiveBracket() const
+{
+    Geometry::Geometry* scene = Scene();
+    return scene ? scene->GetToothBracketByIndex(ActiveToothOf(*scene)) : nullptr;
 }
 
 void BracketsTabWidget::SetTabActive(bool value)
@@ -339,13 +328,7 @@ void BracketsTabWidget::HidePositionWidget()
 
 void BracketsTabWidget::DisableEverything()
 {
-    for (MeasurementEdit* field : toothFields) {
-        field->setStyleSheet(QString());
-        field->clearFocus();
-        field->setEnabled(false);
-    }
-    for (ToothEdit* mark : toothMarks)
-        mark->setEnabled(false);
+    DisableTeeth();
     for (QWidget* widget : std::initializer_list<QWidget*>{
              setChooser,         applySetButton,    libraryChooser,         numberChooser,
              torkChooser,        useCheckBox,       acceptButton,           resetButton,
@@ -372,10 +355,8 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
         updating = true;
         bool activeShown = false;
         bool firstEnabled = true;
-        const int activeTooth = scene->GetParameters().activeBracketTooth;
-        for (MeasurementEdit* field : toothFields) {
-            field->setStyleSheet(QString());
-            const int tooth = field->GetCode();
+        const int activeTooth = ActiveToothOf(*scene);
+        const bool activeFound = ShowTeeth(activeTooth, [&](int tooth) {
             Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
             const bool enabled = (bracket && bracket->IsComplete()) || scene->IsToothMeasuringMode();
             if (enabled && firstEnabled) {
@@ -384,18 +365,13 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
                     widget->setEnabled(true);
                 UpdateSendModelButton();
             }
-            field->setEnabled(enabled);
-            if (ToothEdit* mark = toothMarks.value(tooth))
-                mark->setEnabled(enabled);
-            if (tooth == activeTooth) {
-                field->setStyleSheet(QLatin1String(kBracketsActiveStyle));
-                activeToothLabel->setText(field->GetCaption());
-                if (bracket) {
-                    angulationEdit->SetValue(bracket->GetSettings().GetAngulation());
-                    useCheckBox->setChecked(bracket->IsUsed());
-                    activeShown = true;
-                }
-            }
+            return enabled;
+        });
+        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(activeTooth);
+        if (bracket && activeFound) {
+            angulationEdit->SetValue(bracket->GetSettings().GetAngulation());
+            useCheckBox->setChecked(bracket->IsUsed());
+            activeShown = true;
         }
         applySetButton->setEnabled(setChooser->currentIndex() > 0);
         autoRotateCheckBox->setChecked(BracketsSettings().autoRotateModelBracket);
@@ -404,7 +380,6 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
         putOnWireButtons[0]->setEnabled(onWireCheckBox->isChecked());
         putOnWireButtons[1]->setEnabled(onWireCheckBox->isChecked());
 
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(activeTooth);
         if (bracket) {
             const bool used = bracket->IsUsed();
             const bool accepted = bracket->IsAccepted();
@@ -469,27 +444,9 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
         DisableEverything();
     }
 
-    // Tooth numbers by the chosen numbering system.
+    // Tooth numbers by the chosen numbering system; every tooth can carry a bracket.
     updating = true;
-    const int numbering = BracketsSettings().GetToothNumbering();
-    const int activeTooth = Scene() ? Scene()->GetParameters().activeBracketTooth : -1;
-    if (numbering == 0 || numbering == 2) {
-        for (MeasurementEdit* field : toothFields) {
-            field->show();
-            field->setText(numbering == 0 ? AppliancePanels::FdiName(field->GetCode())
-                                          : AppliancePanels::UniversalName(field->GetCode()));
-        }
-        for (ToothEdit* mark : toothMarks)
-            mark->hide();
-    } else if (numbering == 1) {
-        for (MeasurementEdit* field : toothFields)
-            field->hide();
-        for (ToothEdit* mark : toothMarks) {
-            mark->show();
-            mark->SetSelectedFlag(mark->GetToothIndex() == activeTooth);
-            mark->update();
-        }
-    }
+    ShowNumbering([](int) { return true; });
     // Brackets are edited only on a later model set.
     if (study && study->GetActiveGeometryIndex() == 0)
         DisableEverything();
@@ -525,12 +482,12 @@ bool BracketsTabWidget::UpdateSendModelButton()
     return any;
 }
 
-bool BracketsTabWidget::AreUpperBracketsAccepted()
+bool BracketsTabWidget::AreJawBracketsAccepted(int firstTooth, int endTooth)
 {
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return false;
-    for (int tooth = 0; tooth < 16; ++tooth) {
+    for (int tooth = firstTooth; tooth < endTooth; ++tooth) {
         Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
         if (IsUsable(bracket) && !bracket->IsAccepted())
             return false;
@@ -538,17 +495,14 @@ bool BracketsTabWidget::AreUpperBracketsAccepted()
     return true;
 }
 
+bool BracketsTabWidget::AreUpperBracketsAccepted()
+{
+    return AreJawBracketsAccepted(0, 16);
+}
+
 bool BracketsTabWidget::AreLowerBracketsAccepted()
 {
-    Geometry::Geometry* scene = Scene();
-    if (!scene)
-        return false;
-    for (int tooth = 16; tooth < 32; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-        if (IsUsable(bracket) && !bracket->IsAccepted())
-            return false;
-    }
-    return true;
+    return AreJawBracketsAccepted(16, 32);
 }
 
 void BracketsTabWidget::FillBracketNumbers()
@@ -626,83 +580,46 @@ void BracketsTabWidget::EditFocusInSlot(ToothEdit* edit)
         SelectTooth(edit->GetToothIndex(), true);
 }
 
-void BracketsTabWidget::ShowTab(bool shown)
-{
-    for (int i = 0; i < study->GetGeometryCount(); ++i)
-        if (Geometry::Geometry* scene = study->GetGeometry(i)) {
-            scene->ShowIPATab(shown);
-            scene->ReplaceModifiedGeometryObjects(nullptr, false);
-            scene->ResetPlanes(nullptr, false);
-        }
-    study->NotifyActionsChanged();
-}
-
 void BracketsTabWidget::visibilityChangedSlot(bool shown)
 {
-    // The window tells every other panel it is hidden whenever it switches panels; only a
-    // real change reaches the scenes, whose section and plane state it resets.
-    const bool changed = visible != shown;
-    visible = shown;
-    if (study && changed)
-        ShowTab(shown);
+    const bool changed =
+        ChangeVisibility(shown, [shown](Geometry::Geometry& scene) { scene.ShowIPATab(shown); });
     if (!shown) {
         positionWidget->hide();
         return;
     }
     if (!changed)
         return;
-    if (setChooser->count() < 2)
-        QMessageBox::warning(
-            nullptr, tr("Warning!"),
-            tr("Tooth brackets libraries are not installed. IPA will not work from this reason."));
-    Geometry::Geometry* scene = Scene();
-    if (!scene)
-        return;
-    bool any = scene->IsToothMeasuringMode();
-    for (int tooth = 0; tooth < 32 && !any; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-        any = bracket && bracket->IsComplete();
-    }
-    if (!any)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Teeth do not have a measurements. IPA will not work from this reason."));
+    WarnIfUnusable(tr("Warning!"),
+                   tr("Tooth brackets libraries are not installed. IPA will not work from this reason."),
+                   tr("Teeth do not have a measurements. IPA will not work from this reason."),
+                   [](Geometry::Geometry& scene, int tooth) {
+                       Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth);
+                       return bracket && bracket->IsComplete();
+                   });
 }
 
 void BracketsTabWidget::UseBracketChangedSlot(int)
 {
-    if (updating || !Scene())
-        return;
-    if (Brackets::Bracket* bracket =
-            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
-        bracket->SetUseBracket(useCheckBox->isChecked(), nullptr, true);
+    EditAppliance(ActiveBracket(), [this](Brackets::Bracket& bracket) {
+        bracket.SetUseBracket(useCheckBox->isChecked(), nullptr, true);
+    });
 }
 
 void BracketsTabWidget::UseBracketSetChangedSlot(int index)
 {
     FillBracketNumbers();
-    if (updating || !Scene() || index < 0 || index >= static_cast<int>(libraryIds.size()))
-        return;
-    Geometry::Geometry* scene = Scene();
-    const AppliancePanels::SetReplacement choice = AppliancePanels::AskSetReplacement(
-        this, tr("Select brackets set to:"), tr("Replace bracket on:"), tr("Bracket position: "));
-    if (!choice.accepted) {
-        scene->Changed0();
-        scene->NotifyActionsChanged();
-        return;
-    }
-    const int library = libraryIds[static_cast<size_t>(index)];
-    const int tooth = scene->GetParameters().activeBracketTooth;
-    if (choice.scope == 0) {
-        scene->SetActiveBracketLibrary(library);
-        if (choice.defaultPosition)
-            if (Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth))
-                bracket->ResetPlacement(scene->GetToothObject(tooth));
-    } else if (choice.scope == 1) {
-        // The brackets of the jaw keep their actual positions.
-        scene->ApplyBracketLibraryToAllTeeth(library, tooth <= 15, tooth > 15, false, nullptr);
-    } else {
-        scene->ApplyBracketLibraryToAllTeeth(library, true, true, choice.defaultPosition, nullptr);
-    }
+    ReplaceSet(
+        index, tr("Select brackets set to:"), tr("Replace bracket on:"), tr("Bracket position: "),
+        [](Geometry::Geometry& scene, int library, int tooth, bool defaultPosition) {
+            scene.SetActiveBracketLibrary(library);
+            if (defaultPosition)
+                if (Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth))
+                    bracket->ResetPlacement(scene.GetToothObject(tooth));
+        },
+        [](Geometry::Geometry& scene, int library, bool upper, bool lower, bool defaultPosition) {
+            scene.ApplyBracketLibraryToAllTeeth(library, upper, lower, defaultPosition, nullptr);
+        });
 }
 
 void BracketsTabWidget::UseBracketNrChangedSlot(int index)
@@ -715,11 +632,13 @@ void BracketsTabWidget::UseBracketNrChangedSlot(int index)
 
 void BracketsTabWidget::UseBracketTorkChangedSlot(int index)
 {
-    if (updating || !Scene() || index < 0)
+    if (index < 0)
         return;
-    const int tooth = Scene()->GetParameters().activeBracketTooth;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(tooth))
-        bracket->SetTorkIndex(index, Scene()->GetToothObject(tooth), true);
+    EditScene([&](Geometry::Geometry& scene) {
+        const int tooth = ActiveToothOf(scene);
+        if (Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth))
+            bracket->SetTorkIndex(index, scene.GetToothObject(tooth), true);
+    });
 }
 
 void BracketsTabWidget::OnSelectedSetChangedSlot()
@@ -736,80 +655,65 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
 
 void BracketsTabWidget::XAxisChangedSlot(int)
 {
-    if (updating || !Scene())
-        return;
-    if (Brackets::Bracket* bracket =
-            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
-        bracket->SetXAxis(axisCheckBoxes[0]->isChecked());
+    EditAppliance(ActiveBracket(),
+                  [this](Brackets::Bracket& bracket) { bracket.SetXAxis(axisCheckBoxes[0]->isChecked()); });
 }
 
 void BracketsTabWidget::YAxisChangedSlot(int)
 {
-    if (updating || !Scene())
-        return;
-    if (Brackets::Bracket* bracket =
-            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
-        bracket->SetYAxis(axisCheckBoxes[1]->isChecked());
+    EditAppliance(ActiveBracket(),
+                  [this](Brackets::Bracket& bracket) { bracket.SetYAxis(axisCheckBoxes[1]->isChecked()); });
 }
 
 void BracketsTabWidget::ZAxisChangedSlot(int)
 {
-    if (updating || !Scene())
-        return;
-    if (Brackets::Bracket* bracket =
-            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
-        bracket->SetZAxis(axisCheckBoxes[2]->isChecked());
+    EditAppliance(ActiveBracket(),
+                  [this](Brackets::Bracket& bracket) { bracket.SetZAxis(axisCheckBoxes[2]->isChecked()); });
 }
 
 void BracketsTabWidget::AutoRotateModelChangedSlot(int)
 {
-    if (updating)
-        return;
-    BracketsSettings().autoRotateModelBracket = autoRotateCheckBox->isChecked();
-    BracketsSettings().Save();
+    StoreAutoRotate();
 }
 
 void BracketsTabWidget::DistanseEditChangedSlot(double value, bool record)
 {
-    if (updating || !Scene())
-        return;
-    Scene()->RepositionBracket(Scene()->GetParameters().activeBracketTooth, value, record ? 1 : 0);
+    EditScene([&](Geometry::Geometry& scene) {
+        scene.RepositionBracket(ActiveToothOf(scene), value, record ? 1 : 0);
+    });
 }
 
 void BracketsTabWidget::Param2EditValueChangedSlot(double value, bool record)
 {
-    if (updating || !Scene())
-        return;
-    Scene()->SetActiveBracketHeight(static_cast<float>(value), record);
+    EditScene(
+        [&](Geometry::Geometry& scene) { scene.SetActiveBracketHeight(static_cast<float>(value), record); });
 }
 
 void BracketsTabWidget::Param3EditValueChangedSlot(double value, bool record)
 {
-    if (updating || !Scene())
-        return;
-    Scene()->SetActiveBracketParam3(static_cast<float>(value), record);
+    EditScene(
+        [&](Geometry::Geometry& scene) { scene.SetActiveBracketParam3(static_cast<float>(value), record); });
 }
 
 void BracketsTabWidget::AngulationEditValueChangedSlot(double value, bool record)
 {
-    if (updating || !Scene())
-        return;
-    Scene()->SetActiveBracketAngulation(static_cast<float>(value), record);
+    EditScene([&](Geometry::Geometry& scene) {
+        scene.SetActiveBracketAngulation(static_cast<float>(value), record);
+    });
 }
 
 void BracketsTabWidget::DistanseToPreviousEditValueChangedSlot(double value, bool record)
 {
-    if (updating || !Scene())
-        return;
-    Scene()->SetActiveBracketDistanceToPrevious(static_cast<float>(value), record);
+    EditScene([&](Geometry::Geometry& scene) {
+        scene.SetActiveBracketDistanceToPrevious(static_cast<float>(value), record);
+    });
 }
 
 void BracketsTabWidget::AcceptBracketButtonClickedSlot()
 {
     if (!Scene())
         return;
-    if (Brackets::Bracket* bracket =
-            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket = ActiveBracket())
         bracket->SetAccepted(!bracket->IsAccepted());
     UpdateSendModelButton();
 }
@@ -835,8 +739,8 @@ void BracketsTabWidget::GenerateXMLClickedSlot()
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     name = (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".xml");
     const QString start = QString::fromStdWString(BracketsSettings().GetOpenPath()) + name;
-    const QString chosen =
-        GetSaveFileNameWithSuffix(this, tr("Save brackets XML as"), start, tr("XML files (*.xml)"), QStringLiteral("xml"));
+    const QString chosen = GetSaveFileNameWithSuffix(this, tr("Save brackets XML as"), start,
+                                                     tr("XML files (*.xml)"), QStringLiteral("xml"));
     const int end = std::max(chosen.lastIndexOf(QLatin1Char('\\')), chosen.lastIndexOf(QLatin1Char('/')));
     BracketsSettings().openPath = end >= 0 ? chosen.left(end + 1) : QString();
     // A file that cannot be written is said so; an old file there is left as it was.
@@ -895,19 +799,13 @@ void BracketsTabWidget::AfterPositionModeClickedSlot()
 
 void BracketsTabWidget::MoveInClickedSlot()
 {
-    if (!Scene())
-        return;
-    if (Brackets::Bracket* bracket =
-            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket = ActiveBracket())
         Scene()->SetActiveBracketOffset(bracket->GetOffset() - BracketsSettings().GetOffsetStep(), false);
 }
 
 void BracketsTabWidget::MoveOutClickedSlot()
 {
-    if (!Scene())
-        return;
-    if (Brackets::Bracket* bracket =
-            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket = ActiveBracket())
         Scene()->SetActiveBracketOffset(bracket->GetOffset() + BracketsSettings().GetOffsetStep(), true);
 }
 
@@ -922,22 +820,23 @@ void BracketsTabWidget::MoveUpClickedSlot() {}
 
 void BracketsTabWidget::MoveDownClickedSlot() {}
 
-void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()
+void BracketsTabWidget::PutOnWire(bool resetPositions)
 {
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
     scene->SetProgressAndTitle(scene->GetProgress(), tr("Checking collisions between teeth").toStdWString());
-    scene->PlaceBracketsOnArch(true, false, nullptr);
+    scene->PlaceBracketsOnArch(true, resetPositions, nullptr);
+}
+
+void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()
+{
+    PutOnWire(false);
 }
 
 void BracketsTabWidget::PutOnWireCheckCollisionsResetPositionClickedSlot()
 {
-    Geometry::Geometry* scene = Scene();
-    if (!scene)
-        return;
-    scene->SetProgressAndTitle(scene->GetProgress(), tr("Checking collisions between teeth").toStdWString());
-    scene->PlaceBracketsOnArch(true, true, nullptr);
+    PutOnWire(true);
 }
 
 void BracketsTabWidget::UsedBracketListClickedSlot()
@@ -1019,15 +918,15 @@ QString BracketsTabWidget::CatalogueListingText()
     QString text = QStringLiteral("Ilosc bibliotek:") + QString::number(count);
     for (int k = 0; k < count; ++k) {
         const int id = Brackets::GetLibraryID(k);
-        text += QStringLiteral("Biblioteka:") + QString::number(id) + BracketsLatin(Brackets::GetLibraryName(id)) +
-                QLatin1Char('\n');
+        text += QStringLiteral("Biblioteka:") + QString::number(id) +
+                BracketsLatin(Brackets::GetLibraryName(id)) + QLatin1Char('\n');
         for (int tooth = 0; tooth <= 30; ++tooth)
             for (int tork = 0; tork < Brackets::GetNumberOfAvalibleTorks(id, tooth); ++tork)
                 text += AppliancePanels::FdiName(tooth) + QLatin1Char('\t') +
                         BracketsLatin(Brackets::GetNameOfTork(id, tooth, tork)) + QLatin1Char('\t') +
                         BracketsLatin(Brackets::GetCatalogNr(id, tooth, tork)) + QLatin1Char('\t') +
-                        BracketsLatin(Brackets::GetCatalogNrAdditonalInfo(id, tooth, tork)) + QLatin1Char('\t') +
-                        QLatin1Char('\n');
+                        BracketsLatin(Brackets::GetCatalogNrAdditonalInfo(id, tooth, tork)) +
+                        QLatin1Char('\t') + QLatin1Char('\n');
     }
     return text;
 }
@@ -1054,74 +953,73 @@ void BracketsTabWidget::AcceptAllClickedSlot()
             bracket->SetAccepted(!bracket->IsAccepted());
 }
 
-void BracketsTabWidget::AcceptUpperClickedSlot()
+void BracketsTabWidget::ToggleJawAcceptance(int firstTooth, int endTooth)
 {
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const bool accepted = AreUpperBracketsAccepted();
-    for (int tooth = 0; tooth < 16; ++tooth) {
+    const bool accepted = AreJawBracketsAccepted(firstTooth, endTooth);
+    for (int tooth = firstTooth; tooth < endTooth; ++tooth) {
         Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
         if (bracket && bracket->IsUsed())
             bracket->SetAccepted(!accepted);
     }
+}
+
+void BracketsTabWidget::AcceptUpperClickedSlot()
+{
+    ToggleJawAcceptance(0, 16);
 }
 
 void BracketsTabWidget::AcceptLowerClickedSlot()
 {
+    ToggleJawAcceptance(16, 32);
+}
+
+void BracketsTabWidget::MoveActiveBracket(
+    const std::function<void(Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket,
+                             Geometry::GeometryObject& object)>& move)
+{
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const bool accepted = AreLowerBracketsAccepted();
-    for (int tooth = 16; tooth < 32; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-        if (bracket && bracket->IsUsed())
-            bracket->SetAccepted(!accepted);
-    }
+    const int tooth = ActiveToothOf(*scene);
+    Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+    Geometry::GeometryObject* object = scene->GetToothObject(tooth);
+    if (!bracket || !object)
+        return;
+    move(*scene, tooth, *bracket, *object);
 }
 
 void BracketsTabWidget::BracketRotate(float step)
 {
-    Geometry::Geometry* scene = Scene();
-    if (!scene)
-        return;
-    const int tooth = scene->GetParameters().activeBracketTooth;
-    Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-    Geometry::GeometryObject* object = scene->GetToothObject(tooth);
-    if (!bracket || !object)
-        return;
-    bracket->SetAngulation(object, bracket->GetSettings().GetAngulation() + step, true);
-    scene->RepositionBracket(tooth, 0.0, 1);
+    MoveActiveBracket([step](Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket,
+                             Geometry::GeometryObject& object) {
+        bracket.SetAngulation(&object, bracket.GetSettings().GetAngulation() + step, true);
+        scene.RepositionBracket(tooth, 0.0, 1);
+    });
 }
 
 void BracketsTabWidget::BracketMoveUpDown(float step)
 {
-    Geometry::Geometry* scene = Scene();
-    if (!scene)
-        return;
-    const int tooth = scene->GetParameters().activeBracketTooth;
-    Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-    if (!bracket || !scene->GetToothObject(tooth))
-        return;
-    const float height = bracket->GetContourHeight() + (tooth < 16 ? step : -step);
-    scene->RepositionBracket(tooth, height, 1);
+    MoveActiveBracket(
+        [step](Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket, Geometry::GeometryObject&) {
+            const float height = bracket.GetContourHeight() + (tooth < 16 ? step : -step);
+            scene.RepositionBracket(tooth, height, 1);
+        });
 }
 
 void BracketsTabWidget::BracketMoveLeftRight(float step)
 {
-    Geometry::Geometry* scene = Scene();
-    if (!scene)
-        return;
-    const int tooth = scene->GetParameters().activeBracketTooth;
-    Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-    Geometry::GeometryObject* object = scene->GetToothObject(tooth);
-    if (!bracket || !object)
-        return;
-    const float d = Math::Vector(bracket->GetToothPoint(0) - bracket->GetToothPoint(1)).Length();
-    if (d <= 0.0f)
-        return;
-    const float position = bracket->GetSettings().GetSectionPosition() + (tooth < 16 ? step / d : -step / d);
-    bracket->SetSectionPosition(object, position, true);
+    MoveActiveBracket(
+        [step](Geometry::Geometry&, int tooth, Brackets::Bracket& bracket, Geometry::GeometryObject& object) {
+            const float d = Math::Vector(bracket.GetToothPoint(0) - bracket.GetToothPoint(1)).Length();
+            if (d <= 0.0f)
+                return;
+            const float position =
+                bracket.GetSettings().GetSectionPosition() + (tooth < 16 ? step / d : -step / d);
+            bracket.SetSectionPosition(&object, position, true);
+        });
 }
 
 void BracketsTabWidget::CopyPoistionFrom()

@@ -1,40 +1,31 @@
 #pragma once
 
-#include "components/settings/tabvisibility.h"
+#include "components/tabwidgets/appliancetabwidget.h"
 
 #include <QString>
-#include <QVector>
 
 #include <cstdint>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QPrinter;
-class QPushButton;
-class QTextEdit;
 
 namespace Mivo {
-namespace Studies {
-class Study;
+namespace Brackets {
+class Bracket;
 }
 namespace Geometry {
-class Geometry;
+class GeometryObject;
 }
 namespace Components {
 
 class BracketMesurementsFloatingWindow;
 class BracketPositionHelper;
-class DoubleSpinBox;
-class MeasurementEdit;
-class ToothEdit;
 
 // The "IPA" side panel: fits brackets from the catalogue libraries to the teeth of the
 // active model set and edits the bracket of one tooth at a time. It keeps no bracket data:
 // every change goes through the scene or the bracket, and UpdateFromStudy refills the
 // controls under the updating flag, which makes the change slots return at once.
-class BracketsTabWidget : public TabVisibility
+class BracketsTabWidget : public ApplianceTabWidget
 {
     Q_OBJECT
 
@@ -53,28 +44,16 @@ public:
     void FillBracketNumbers();
     void FillTorks();
 
-    // The controls, for the main window and the tests.
-    QComboBox* GetSetChooser() const { return setChooser; }
-    QPushButton* GetApplySetButton() const { return applySetButton; }
-    QComboBox* GetLibraryChooser() const { return libraryChooser; }
+    // The controls of the brackets alone, for the main window and the tests.
     QComboBox* GetBracketNumberChooser() const { return numberChooser; }
     QComboBox* GetTorkChooser() const { return torkChooser; }
-    QCheckBox* GetUseCheckBox() const { return useCheckBox; }
-    QPushButton* GetAcceptButton() const { return acceptButton; }
-    QPushButton* GetResetButton() const { return resetButton; }
     QPushButton* GetRefineButton() const { return refineButton; }
-    QCheckBox* GetAxisCheckBox(int axis) const { return axisCheckBoxes[axis]; }
-    QCheckBox* GetAutoRotateCheckBox() const { return autoRotateCheckBox; }
     QCheckBox* GetOnWireCheckBox() const { return onWireCheckBox; }
     QPushButton* GetPutOnWireButton(int which) const { return putOnWireButtons[which]; }
     DoubleSpinBox* GetDistanceEdit() const { return distanceEdit; }
-    DoubleSpinBox* GetAngulationEdit() const { return angulationEdit; }
-    DoubleSpinBox* GetDistanceToPreviousEdit() const { return distanceToPreviousEdit; }
     DoubleSpinBox* GetParam2Edit() const { return param2Edit; }
     DoubleSpinBox* GetParam3Edit() const { return param3Edit; }
     QWidget* GetRefineControl(int which) const { return refineControls[which]; }
-    QLabel* GetActiveToothLabel() const { return activeToothLabel; }
-    QTextEdit* GetCatalogueBox() const { return catalogueBox; }
     QPushButton* GetSendButton() const { return sendButton; }
     QPushButton* GetXmlButton() const { return xmlButton; }
     QPushButton* GetAcceptUpperButton() const { return acceptUpperButton; }
@@ -90,10 +69,7 @@ public:
     QPushButton* GetMeasurementsButton() const { return measurementsButton; }
     BracketMesurementsFloatingWindow* GetMeasurementsWindow() const { return measurementsWindow; }
     BracketPositionHelper* GetPositionWidget() const { return positionWidget; }
-    MeasurementEdit* GetToothField(int index) const { return toothFields.value(index); }
-    ToothEdit* GetToothMark(int index) const { return toothMarks.value(index); }
     const std::vector<int32_t>& GetListedNumbers() const { return listedNumbers; }
-    const std::vector<int32_t>& GetLibraryIds() const { return libraryIds; }
     bool IsUpdating() const { return updating; }
 
     // The file name of the catalogue listing, in the current folder.
@@ -156,42 +132,35 @@ public slots:
     void PutOffBrackets();
 
 private:
-    Geometry::Geometry* Scene() const;
+    int ActiveToothOf(const Geometry::Geometry& scene) const override;
+    Brackets::Bracket* ActiveBracket() const;
+    // Whether every usable bracket of the teeth firstTooth to endTooth - 1 (one jaw) is
+    // accepted; false without a scene.
+    bool AreJawBracketsAccepted(int firstTooth, int endTooth);
+    // Accepts every used bracket of the jaw, or unaccepts them all when all were accepted.
+    void ToggleJawAcceptance(int firstTooth, int endTooth);
+    // Places the brackets on the arch wires, checking collisions between the teeth.
+    void PutOnWire(bool resetPositions);
+    // Runs a move of the position helper on the active bracket, when it and its tooth exist.
+    void MoveActiveBracket(
+        const std::function<void(Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket,
+                                 Geometry::GeometryObject& object)>& move);
     void DisableEverything();
     void SelectTooth(int tooth, bool fromMark);
-    void ShowTab(bool shown);
 
-    Studies::Study* study = nullptr;
-    bool visible = false;
-    bool updating = false;
-    std::vector<int32_t> libraryIds;
     std::vector<int32_t> listedNumbers;
-    QVector<MeasurementEdit*> toothFields;
-    QVector<ToothEdit*> toothMarks;
     BracketPositionHelper* positionWidget = nullptr;
     BracketMesurementsFloatingWindow* measurementsWindow = nullptr;
 
-    QComboBox* setChooser = nullptr;
-    QPushButton* applySetButton = nullptr;
-    QComboBox* libraryChooser = nullptr;
     QComboBox* numberChooser = nullptr;
     QComboBox* torkChooser = nullptr;
-    QCheckBox* useCheckBox = nullptr;
-    QPushButton* acceptButton = nullptr;
-    QPushButton* resetButton = nullptr;
     QPushButton* refineButton = nullptr;
-    QCheckBox* axisCheckBoxes[3] = {};
-    QCheckBox* autoRotateCheckBox = nullptr;
     QCheckBox* onWireCheckBox = nullptr;
     QPushButton* putOnWireButtons[2] = {};
     DoubleSpinBox* distanceEdit = nullptr;
-    DoubleSpinBox* angulationEdit = nullptr;
-    DoubleSpinBox* distanceToPreviousEdit = nullptr;
     DoubleSpinBox* param2Edit = nullptr;
     DoubleSpinBox* param3Edit = nullptr;
     QWidget* refineControls[2] = {};
-    QLabel* activeToothLabel = nullptr;
-    QTextEdit* catalogueBox = nullptr;
     QPushButton* sendButton = nullptr;
     QPushButton* xmlButton = nullptr;
     QPushButton* acceptUpperButton = nullptr;

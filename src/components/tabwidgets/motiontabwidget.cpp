@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -39,9 +38,6 @@ QString MotionTabWidgetLatin(const char* text)
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
-const char* const kMotionActiveStyle =
-    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: none;";
-
 // Only the first molars carry motion appliances.
 bool IsFirstMolar(int tooth)
 {
@@ -50,7 +46,7 @@ bool IsFirstMolar(int tooth)
 
 } // namespace
 
-MotionTabWidget::MotionTabWidget(QWidget* parent) : TabVisibility(parent)
+MotionTabWidget::MotionTabWidget(QWidget* parent) : ApplianceTabWidget(parent)
 {
     setObjectName(QStringLiteral("MotionTabWidget"));
     const int count = Brackets::GetNumberOfMotionLibrary();
@@ -79,26 +75,7 @@ MotionTabWidget::MotionTabWidget(QWidget* parent) : TabVisibility(parent)
     layout->addWidget(setGroup);
 
     auto* teethGroup = new QGroupBox(tr("Teeth"), this);
-    auto* teethLayout = new QGridLayout(teethGroup);
-    teethLayout->setSpacing(1);
-    for (int tooth = 0; tooth < 32; ++tooth) {
-        auto* field = new MeasurementEdit(teethGroup);
-        field->SetType(tr("Tooth %1").arg(AppliancePanels::FdiName(tooth)), tooth);
-        field->setObjectName(QStringLiteral("MotionToothField%1").arg(AppliancePanels::FdiName(tooth)));
-        field->setAlignment(Qt::AlignCenter);
-        field->setMaximumWidth(40);
-        connect(field, &MeasurementEdit::FocusIn, this,
-                qOverload<MeasurementEdit*>(&MotionTabWidget::EditFocusInSlot));
-        auto* mark = new ToothEdit(tooth, AppliancePanels::FdiName(tooth).right(1), teethGroup);
-        connect(mark, &ToothEdit::FocusIn, this, qOverload<ToothEdit*>(&MotionTabWidget::EditFocusInSlot));
-        const int row = AppliancePanels::GridRow(tooth) * 2;
-        teethLayout->addWidget(field, row, AppliancePanels::GridColumn(tooth));
-        teethLayout->addWidget(mark, row + 1, AppliancePanels::GridColumn(tooth));
-        toothFields.append(field);
-        toothMarks.append(mark);
-    }
-    activeToothLabel = new QLabel(teethGroup);
-    teethLayout->addWidget(activeToothLabel, 4, 0, 1, 16);
+    BuildTeethGrid(teethGroup, tr("Tooth %1"), QStringLiteral("MotionToothField"), 0, 40);
     layout->addWidget(teethGroup);
 
     auto* motionGroup = new QGroupBox(tr("Appliance"), this);
@@ -144,6 +121,11 @@ MotionTabWidget::MotionTabWidget(QWidget* parent) : TabVisibility(parent)
     layout->addWidget(motionGroup);
     layout->addStretch(1);
 
+    for (MeasurementEdit* field : toothFields)
+        connect(field, &MeasurementEdit::FocusIn, this,
+                qOverload<MeasurementEdit*>(&MotionTabWidget::EditFocusInSlot));
+    for (ToothEdit* mark : toothMarks)
+        connect(mark, &ToothEdit::FocusIn, this, qOverload<ToothEdit*>(&MotionTabWidget::EditFocusInSlot));
     connect(setChooser, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MotionTabWidget::ApplyMotionSetChangedSlot);
     connect(applySetButton, &QPushButton::clicked, this, &MotionTabWidget::ApplySelectedSetClickedSlot);
@@ -173,15 +155,15 @@ bool MotionTabWidget::HasMotionLibraries()
     return Brackets::GetNumberOfMotionLibrary() > 0;
 }
 
-Geometry::Geometry* MotionTabWidget::Scene() const
+int MotionTabWidget::ActiveToothOf(const Geometry::Geometry& scene) const
 {
-    return study ? study->GetActiveGeometry() : nullptr;
+    return scene.GetParameters().activeMotion;
 }
 
 Brackets::Motion* MotionTabWidget::ActiveMotion() const
 {
     Geometry::Geometry* scene = Scene();
-    return scene ? scene->GetMotionByIndex(scene->GetParameters().activeMotion) : nullptr;
+    return scene ? scene->GetMotionByIndex(ActiveToothOf(*scene)) : nullptr;
 }
 
 void MotionTabWidget::SetTabActive(bool value)
@@ -200,13 +182,7 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
                                   distanceToPreviousEdit, catalogueBox};
     updating = true;
     if (!scene || setChooser->count() < 2) {
-        for (MeasurementEdit* field : toothFields) {
-            field->setStyleSheet(QString());
-            field->clearFocus();
-            field->setEnabled(false);
-        }
-        for (ToothEdit* mark : toothMarks)
-            mark->setEnabled(false);
+        DisableTeeth();
         for (QWidget* widget : perMotion)
             widget->setEnabled(false);
         for (QWidget* widget :
@@ -214,30 +190,22 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
             widget->setEnabled(false);
     } else {
         bool activeShown = false;
-        const int activeTooth = scene->GetParameters().activeMotion;
+        const int activeTooth = ActiveToothOf(*scene);
         // The set is applied before any appliance exists, so its controls do not wait for
         // a complete appliance.
         setChooser->setEnabled(true);
         applySetButton->setEnabled(true);
-        for (MeasurementEdit* field : toothFields) {
-            field->setStyleSheet(QString());
-            const int tooth = field->GetCode();
+        const bool activeFound = ShowTeeth(activeTooth, [&](int tooth) {
             Brackets::Motion* motion = scene->GetMotionByIndex(tooth);
             const bool enabled = motion && motion->IsComplete();
             if (enabled)
                 autoRotateCheckBox->setEnabled(true);
-            field->setEnabled(enabled);
-            if (ToothEdit* mark = toothMarks.value(tooth))
-                mark->setEnabled(enabled);
-            if (tooth == activeTooth) {
-                field->setStyleSheet(QLatin1String(kMotionActiveStyle));
-                activeToothLabel->setText(field->GetCaption());
-                if (motion) {
-                    angulationEdit->SetValue(motion->GetSettings().GetAngulation());
-                    useCheckBox->setChecked(motion->IsUsed());
-                    activeShown = true;
-                }
-            }
+            return enabled;
+        });
+        if (Brackets::Motion* motion = scene->GetMotionByIndex(activeTooth); motion && activeFound) {
+            angulationEdit->SetValue(motion->GetSettings().GetAngulation());
+            useCheckBox->setChecked(motion->IsUsed());
+            activeShown = true;
         }
         autoRotateCheckBox->setChecked(MotionTabWidgetSettings().autoRotateModelBracket);
         if (Brackets::Motion* motion = ActiveMotion()) {
@@ -261,7 +229,8 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
                 static_cast<double>(0.1f))
                 distanceFromEdgeEdit->SetValue(motion->SectionHeight);
             // A negative distance means none was given yet.
-            distanceToPreviousEdit->SetValue(std::max(0.0, static_cast<double>(motion->GetSettings().GetWireValue())));
+            distanceToPreviousEdit->SetValue(
+                std::max(0.0, static_cast<double>(motion->GetSettings().GetWireValue())));
             const int library = libraryChooser->findData(motion->GetSettings().GetLibraryID());
             libraryChooser->setCurrentIndex(library < 0 ? 0 : library);
             axisCheckBoxes[0]->setChecked(motion->GetXAxis());
@@ -277,25 +246,7 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
     }
 
     // Only the first molars are offered.
-    const int numbering = MotionTabWidgetSettings().GetToothNumbering();
-    const int activeTooth = scene ? scene->GetParameters().activeMotion : -1;
-    if (numbering == 0 || numbering == 2) {
-        for (ToothEdit* mark : toothMarks)
-            mark->hide();
-        for (MeasurementEdit* field : toothFields) {
-            field->setText(numbering == 0 ? AppliancePanels::FdiName(field->GetCode())
-                                          : AppliancePanels::UniversalName(field->GetCode()));
-            field->setVisible(IsFirstMolar(field->GetCode()));
-        }
-    } else if (numbering == 1) {
-        for (MeasurementEdit* field : toothFields)
-            field->hide();
-        for (ToothEdit* mark : toothMarks) {
-            mark->SetSelectedFlag(mark->GetToothIndex() == activeTooth);
-            mark->setVisible(IsFirstMolar(mark->GetToothIndex()));
-            mark->update();
-        }
-    }
+    ShowNumbering(IsFirstMolar);
     updating = false;
 }
 
@@ -325,108 +276,70 @@ void MotionTabWidget::EditFocusInSlot(ToothEdit* edit)
 
 void MotionTabWidget::visibilityChangedSlot(bool shown)
 {
-    // Only a real change reaches the scenes (the window reports every switch to every panel).
-    const bool changed = visible != shown;
-    visible = shown;
-    if (study && changed) {
-        for (int i = 0; i < study->GetGeometryCount(); ++i)
-            if (Geometry::Geometry* scene = study->GetGeometry(i)) {
-                scene->ShowMotionTab(shown);
-                scene->ReplaceModifiedGeometryObjects(nullptr, false);
-                scene->ResetPlanes(nullptr, false);
-            }
-        study->NotifyActionsChanged();
-    }
+    const bool changed =
+        ChangeVisibility(shown, [shown](Geometry::Geometry& scene) { scene.ShowMotionTab(shown); });
     if (!shown || !changed)
         return;
-    if (setChooser->count() < 2)
-        QMessageBox::warning(
-            nullptr, tr("Warning!"),
-            tr("Motions libraries are not installed. Motion will not work from this reason."));
-    Geometry::Geometry* scene = Scene();
-    if (!scene)
-        return;
-    bool any = scene->IsToothMeasuringMode();
-    for (MeasurementEdit* field : toothFields) {
-        Brackets::Motion* motion = scene->GetMotionByIndex(field->GetCode());
-        any = any || (motion && motion->IsComplete());
-    }
-    if (!any)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Teeth do not have a measurements. Motion will not work from this reason."));
+    WarnIfUnusable(tr("Warning!"),
+                   tr("Motions libraries are not installed. Motion will not work from this reason."),
+                   tr("Teeth do not have a measurements. Motion will not work from this reason."),
+                   [](Geometry::Geometry& scene, int tooth) {
+                       Brackets::Motion* motion = scene.GetMotionByIndex(tooth);
+                       return motion && motion->IsComplete();
+                   });
 }
 
 void MotionTabWidget::UseMotionSetChangedSlot(int index)
 {
-    Geometry::Geometry* scene = Scene();
-    if (updating || !scene || index < 0 || index >= static_cast<int>(libraryIds.size()))
-        return;
-    const AppliancePanels::SetReplacement choice = AppliancePanels::AskSetReplacement(
-        this, tr("Select Motions set to:"), tr("Replace Motion on:"), tr("Motion position: "));
-    if (!choice.accepted) {
-        scene->Changed0();
-        scene->NotifyActionsChanged();
-        return;
-    }
-    const int library = libraryIds[static_cast<size_t>(index)];
-    const int tooth = scene->GetParameters().activeMotion;
-    if (choice.scope == 0) {
-        // No operation sets the library of one appliance alone: the choice only resets
-        // the position.
-        if (choice.defaultPosition)
-            if (Brackets::Motion* motion = ActiveMotion())
-                motion->Reset(scene->GetToothObject(tooth));
-    } else if (choice.scope == 1) {
-        scene->ApplyMotionLibraryToAllTeeth(library, tooth <= 15, tooth > 15, false, nullptr);
-    } else {
-        scene->ApplyMotionLibraryToAllTeeth(library, true, true, choice.defaultPosition, nullptr);
-    }
+    ReplaceSet(
+        index, tr("Select Motions set to:"), tr("Replace Motion on:"), tr("Motion position: "),
+        [this](Geometry::Geometry& scene, int, int tooth, bool defaultPosition) {
+            // No operation sets the library of one appliance alone: the choice only resets
+            // the position.
+            if (defaultPosition)
+                if (Brackets::Motion* motion = ActiveMotion())
+                    motion->Reset(scene.GetToothObject(tooth));
+        },
+        [](Geometry::Geometry& scene, int library, bool upper, bool lower, bool defaultPosition) {
+            scene.ApplyMotionLibraryToAllTeeth(library, upper, lower, defaultPosition, nullptr);
+        });
 }
 
 void MotionTabWidget::XAxisChangedSlot(int)
 {
-    if (updating)
-        return;
-    if (Brackets::Motion* motion = ActiveMotion())
-        motion->SetXAxisShown(axisCheckBoxes[0]->isChecked());
+    EditAppliance(ActiveMotion(),
+                  [this](Brackets::Motion& motion) { motion.SetXAxisShown(axisCheckBoxes[0]->isChecked()); });
 }
 
 void MotionTabWidget::YAxisChangedSlot(int)
 {
-    if (updating)
-        return;
-    if (Brackets::Motion* motion = ActiveMotion())
-        motion->SetYAxisShown(axisCheckBoxes[1]->isChecked());
+    EditAppliance(ActiveMotion(),
+                  [this](Brackets::Motion& motion) { motion.SetYAxisShown(axisCheckBoxes[1]->isChecked()); });
 }
 
 void MotionTabWidget::ZAxisChangedSlot(int)
 {
-    if (updating)
-        return;
-    if (Brackets::Motion* motion = ActiveMotion())
-        motion->SetZAxisShown(axisCheckBoxes[2]->isChecked());
+    EditAppliance(ActiveMotion(),
+                  [this](Brackets::Motion& motion) { motion.SetZAxisShown(axisCheckBoxes[2]->isChecked()); });
 }
 
 void MotionTabWidget::AutoRotateModelChangedSlot(int)
 {
-    if (updating)
-        return;
-    MotionTabWidgetSettings().autoRotateModelBracket = autoRotateCheckBox->isChecked();
-    MotionTabWidgetSettings().Save();
+    StoreAutoRotate();
 }
 
 void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double value, bool record)
 {
-    if (updating || !Scene())
-        return;
-    Scene()->RepositionMotion(Scene()->GetParameters().activeMotion, value, record ? 1 : 0);
+    EditScene([&](Geometry::Geometry& scene) {
+        scene.RepositionMotion(ActiveToothOf(scene), value, record ? 1 : 0);
+    });
 }
 
 void MotionTabWidget::AngulationEditValueChangedSlot(double value, bool record)
 {
-    if (updating || !Scene())
-        return;
-    Scene()->SetActiveMotionAngulation(static_cast<float>(value), record);
+    EditScene([&](Geometry::Geometry& scene) {
+        scene.SetActiveMotionAngulation(static_cast<float>(value), record);
+    });
 }
 
 void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double value, bool)
@@ -464,10 +377,9 @@ QString MotionTabWidget::GetToothName(int tooth)
 
 void MotionTabWidget::UseMotionChangedSlot(int)
 {
-    if (updating)
-        return;
-    if (Brackets::Motion* motion = ActiveMotion())
-        motion->SetUse(useCheckBox->isChecked(), nullptr, true);
+    EditAppliance(ActiveMotion(), [this](Brackets::Motion& motion) {
+        motion.SetUse(useCheckBox->isChecked(), nullptr, true);
+    });
 }
 
 void MotionTabWidget::PrepareMotionsType()
@@ -490,9 +402,9 @@ void MotionTabWidget::PrepareMotionsType()
         const bool right = tooth <= 7 || tooth >= 24;
         const int which = upper ? (right ? 0 : 1) : (right ? 2 : 3);
         for (int length : lengths[which])
-            lengthChooser->addItem(
-                MotionTabWidgetLatin(Brackets::GetMotionLengthName(library, length, 0, right ? 1 : 0, upper ? 1 : 0)),
-                length);
+            lengthChooser->addItem(MotionTabWidgetLatin(Brackets::GetMotionLengthName(
+                                       library, length, 0, right ? 1 : 0, upper ? 1 : 0)),
+                                   length);
     }
     updating = previous;
 }
@@ -517,9 +429,10 @@ void MotionTabWidget::ApplyMotionSetChangedSlot(int)
 
 void MotionTabWidget::UseMotionTypeChangedSlot(int index)
 {
-    if (updating || !Scene() || index < 0)
+    if (index < 0)
         return;
-    Scene()->SetActiveMotionNr(lengthChooser->itemData(index).toInt());
+    EditScene(
+        [&](Geometry::Geometry& scene) { scene.SetActiveMotionNr(lengthChooser->itemData(index).toInt()); });
 }
 
 } // namespace Components
