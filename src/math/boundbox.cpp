@@ -1,4 +1,5 @@
-// The box routines themselves are written once, for both precisions, in math/boxroutines.h.
+// The box record is written once in math/basicboundbox.h and the box routines in
+// math/boxroutines.h, both for both precisions; the inline members in the header call them.
 #include "math/boundbox.h"
 
 #include "math/boxroutines.h"
@@ -207,72 +208,6 @@ bool operator==(const IndexList& a, const IndexList& b)
            (a.count == 0 || std::memcmp(a.items, b.items, size_t(a.count) * sizeof(int32_t)) == 0);
 }
 
-BoundBox::BoundBox(const Point& minCorner, const Point& maxCorner, int32_t boxLevel)
-    : level(boxLevel), min(minCorner), max(maxCorner)
-{
-}
-
-void BoundBox::InitBoundBox(Point minCorner, Point maxCorner, int32_t boxLevel)
-{
-    DestroyBoundBox();
-    level = boxLevel;
-    min = minCorner;
-    max = maxCorner;
-}
-
-void BoundBox::DestroyBoundBox()
-{
-    IndexList().swap(vertexIndices);
-    IndexList().swap(faceIndices);
-    std::vector<BoundBox>().swap(children);
-}
-
-void BoundBox::ResetBoundBox(const Point& p)
-{
-    BoxRoutines::Reset(*this, p);
-}
-
-void BoundBox::ExtendBoundBox(const Point& p)
-{
-    BoxRoutines::Extend(*this, p);
-}
-
-void BoundBox::MergeBoundBox(const BoundBox& other)
-{
-    BoxRoutines::Merge(*this, other);
-}
-
-void BoundBox::ScaleBoundBox(float s)
-{
-    min *= s;
-    max *= s;
-}
-
-void BoundBox::InflateBoundBox(float m)
-{
-    BoxRoutines::Inflate(*this, m);
-}
-
-Point BoundBox::GetBoundBoxCenter() const
-{
-    return (min + max) * 0.5f;
-}
-
-void BoundBox::GetBoundBoxCorners(Point out[8]) const
-{
-    BoxRoutines::Corners(*this, out);
-}
-
-bool BoundBox::BoundBoxContainsPoint(const Point& p) const
-{
-    return BoxRoutines::ContainsPoint(*this, p, kFloatEqualityTolerance);
-}
-
-bool BoundBox::BoundBoxOverlapsTriangle(const Point& a, const Point& b, const Point& c) const
-{
-    return BoxRoutines::OverlapsTriangle(*this, a, b, c);
-}
-
 namespace {
 
 // The single-precision corners and face planes of the placed-box test.
@@ -285,7 +220,10 @@ struct FloatBoxPrecision
     {
         plane.SetPlaneFromPoints(a, b, c);
     }
-    static bool IsAbove(const Plane& plane, const Point& p) { return IsPointAbovePlane(plane, p, kPlaneSideTolerance); }
+    static bool IsAbove(const Plane& plane, const Point& p)
+    {
+        return IsPointAbovePlane(plane, p, kPlaneSideTolerance);
+    }
 };
 
 } // namespace

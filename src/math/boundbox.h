@@ -1,5 +1,7 @@
 #pragma once
 
+#include "math/basicboundbox.h"
+#include "math/boxroutines.h"
 #include "math/point.h"
 
 #include <atomic>
@@ -113,39 +115,52 @@ private:
 // Corners are numbered 0 (min x, min y, min z), 1 (max x, min y, min z), 2 (max x, max y,
 // min z), 3 (min x, max y, min z) round the min-z face and 4 to 7 likewise round the
 // max-z face.
-class BoundBox
+//
+// The operations are inline: the grid builds and the object boxes call them in their inner
+// loops.
+class BoundBox : public BasicBoundBox<Point, std::vector<BoundBox>, IndexList>
 {
 public:
+    using IndexList = Math::IndexList;
+
     BoundBox() = default;
-    BoundBox(const Point& minCorner, const Point& maxCorner, int32_t boxLevel);
+    BoundBox(const Point& minCorner, const Point& maxCorner, int32_t boxLevel)
+        : BasicBoundBox(minCorner, maxCorner, boxLevel)
+    {
+    }
 
     // Corners and level as given, three empty lists.
-    void InitBoundBox(Point minCorner, Point maxCorner, int32_t boxLevel);
+    void InitBoundBox(Point minCorner, Point maxCorner, int32_t boxLevel)
+    {
+        Assign(minCorner, maxCorner, boxLevel);
+    }
     // Frees the index lists and the child boxes with everything they hold.
-    void DestroyBoundBox();
+    void DestroyBoundBox() { Release(); }
     // min = max = p
-    void ResetBoundBox(const Point& p);
+    void ResetBoundBox(const Point& p) { BoxRoutines::Reset(*this, p); }
     // Grows the box to include p.
-    void ExtendBoundBox(const Point& p);
+    void ExtendBoundBox(const Point& p) { BoxRoutines::Extend(*this, p); }
     // Grows the box to include other's corners.
-    void MergeBoundBox(const BoundBox& other);
-    void ScaleBoundBox(float s);
+    void MergeBoundBox(const BoundBox& other) { BoxRoutines::Merge(*this, other); }
+    void ScaleBoundBox(float s)
+    {
+        min *= s;
+        max *= s;
+    }
     // min -= (m, m, m), max += (m, m, m)
-    void InflateBoundBox(float m);
-    Point GetBoundBoxCenter() const;
-    void GetBoundBoxCorners(Point out[8]) const;
+    void InflateBoundBox(float m) { BoxRoutines::Inflate(*this, m); }
+    Point GetBoundBoxCenter() const { return (min + max) * 0.5f; }
+    void GetBoundBoxCorners(Point out[8]) const { BoxRoutines::Corners(*this, out); }
     // Inclusive test with the float epsilon added to the faces in single precision.
-    bool BoundBoxContainsPoint(const Point& p) const;
+    bool BoundBoxContainsPoint(const Point& p) const
+    {
+        return BoxRoutines::ContainsPoint(*this, p, kFloatEqualityTolerance);
+    }
     // False only when all three points lie strictly beyond the same face.
-    bool BoundBoxOverlapsTriangle(const Point& a, const Point& b, const Point& c) const;
-
-    int32_t level = 0;
-    Point min;
-    Point max;
-    using IndexList = Math::IndexList;
-    std::vector<BoundBox> children;
-    IndexList vertexIndices;
-    IndexList faceIndices;
+    bool BoundBoxOverlapsTriangle(const Point& a, const Point& b, const Point& c) const
+    {
+        return BoxRoutines::OverlapsTriangle(*this, a, b, c);
+    }
 };
 
 // Whether box a placed by ma can meet box b placed by mb: false when all eight placed

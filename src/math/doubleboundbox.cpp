@@ -1,4 +1,5 @@
-// The box routines themselves are written once, for both precisions, in math/boxroutines.h.
+// The box record is written once in math/basicboundbox.h and the box routines in
+// math/boxroutines.h, both for both precisions; the inline members in the header call them.
 #include "math/doubleboundbox.h"
 
 #include "math/boxroutines.h"
@@ -7,57 +8,6 @@
 
 namespace Mivo {
 namespace Math {
-
-DoubleBoundBox::DoubleBoundBox(const DoublePoint& minCorner, const DoublePoint& maxCorner, int32_t boxLevel)
-    : level(boxLevel), min(minCorner), max(maxCorner)
-{
-}
-
-void DoubleBoundBox::InitDoubleBoundBox(DoublePoint minCorner, DoublePoint maxCorner, int32_t boxLevel)
-{
-    DestroyDoubleBoundBox();
-    level = boxLevel;
-    min = minCorner;
-    max = maxCorner;
-}
-
-void DoubleBoundBox::DestroyDoubleBoundBox()
-{
-    vertexIndices.clear();
-    faceIndices.clear();
-    children.clear();
-}
-
-void DoubleBoundBox::ResetDoubleBoundBox(const DoublePoint& p)
-{
-    BoxRoutines::Reset(*this, p);
-}
-
-void DoubleBoundBox::ExtendDoubleBoundBox(const DoublePoint& p)
-{
-    BoxRoutines::Extend(*this, p);
-}
-
-void DoubleBoundBox::InflateDoubleBoundBox(double m)
-{
-    BoxRoutines::Inflate(*this, m);
-}
-
-void DoubleBoundBox::GetDoubleBoundBoxCorners(DoublePoint out[8]) const
-{
-    BoxRoutines::Corners(*this, out);
-}
-
-bool DoubleBoundBox::DoubleBoundBoxContainsPoint(const DoublePoint& p) const
-{
-    return BoxRoutines::ContainsPoint(*this, p, 2.220446049250313e-16);
-}
-
-bool DoubleBoundBox::DoubleBoundBoxOverlapsTriangle(const DoublePoint& a, const DoublePoint& b,
-                                                    const DoublePoint& c) const
-{
-    return BoxRoutines::OverlapsTriangle(*this, a, b, c);
-}
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -234,6 +235,120 @@ TEST(BoundBoxTest, OwnsItsChildrenInOrder)
     EXPECT_TRUE(d.children.empty());
 }
 
+// Both boxes are built on one record; each runs the same cases through its own operations.
+struct FloatBoxOps
+{
+    using Box = BoundBox;
+    using P = Point;
+    static void Init(Box& box, const P& lo, const P& hi, int32_t level) { box.InitBoundBox(lo, hi, level); }
+    static void Destroy(Box& box) { box.DestroyBoundBox(); }
+    static void Reset(Box& box, const P& p) { box.ResetBoundBox(p); }
+    static void Extend(Box& box, const P& p) { box.ExtendBoundBox(p); }
+    static void Inflate(Box& box, float m) { box.InflateBoundBox(m); }
+    static void Corners(const Box& box, P out[8]) { box.GetBoundBoxCorners(out); }
+    static bool Contains(const Box& box, const P& p) { return box.BoundBoxContainsPoint(p); }
+};
+
+struct DoubleBoxOps
+{
+    using Box = DoubleBoundBox;
+    using P = DoublePoint;
+    static void Init(Box& box, const P& lo, const P& hi, int32_t level)
+    {
+        box.InitDoubleBoundBox(lo, hi, level);
+    }
+    static void Destroy(Box& box) { box.DestroyDoubleBoundBox(); }
+    static void Reset(Box& box, const P& p) { box.ResetDoubleBoundBox(p); }
+    static void Extend(Box& box, const P& p) { box.ExtendDoubleBoundBox(p); }
+    static void Inflate(Box& box, float m) { box.InflateDoubleBoundBox(m); }
+    static void Corners(const Box& box, P out[8]) { box.GetDoubleBoundBoxCorners(out); }
+    static bool Contains(const Box& box, const P& p) { return box.DoubleBoundBoxContainsPoint(p); }
+};
+
+// Exact, coordinate by coordinate (Point's own == allows the float epsilon).
+template <class P> testing::AssertionResult Same(const P& a, const P& b)
+{
+    if (a.x == b.x && a.y == b.y && a.z == b.z)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
+                                       << b.y << ", " << b.z << ")";
+}
+
+template <class Ops> class BothBoundBoxesTest : public ::testing::Test
+{
+};
+using BothBoxOps = ::testing::Types<FloatBoxOps, DoubleBoxOps>;
+TYPED_TEST_SUITE(BothBoundBoxesTest, BothBoxOps);
+
+TYPED_TEST(BothBoundBoxesTest, GrowInflateAndCornersAgreeWithAReferenceBox)
+{
+    using Ops = TypeParam;
+    using P = typename Ops::P;
+    const P points[] = {P(1, 1, 1), P(0, 2, 1), P(0.5, -3, 4), P(-2, 0.25, 0.5), P(1.5, 1, -1)};
+    double lo[3] = {1, 1, 1};
+    double hi[3] = {1, 1, 1};
+    typename Ops::Box box;
+    Ops::Reset(box, points[0]);
+    for (const P& p : points) {
+        Ops::Extend(box, p);
+        const double c[3] = {double(p.x), double(p.y), double(p.z)};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], c[k]);
+            hi[k] = std::max(hi[k], c[k]);
+        }
+    }
+    // Every value here is exact in both precisions.
+    Ops::Inflate(box, 0.25f);
+    EXPECT_TRUE(Same(box.min, P(lo[0] - 0.25, lo[1] - 0.25, lo[2] - 0.25)));
+    EXPECT_TRUE(Same(box.max, P(hi[0] + 0.25, hi[1] + 0.25, hi[2] + 0.25)));
+
+    P corners[8];
+    Ops::Corners(box, corners);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        // Bit 0 of (i + i / 2) picks x (0 1 1 0 round a face), bit 1 of i picks y, i / 4 picks z.
+        EXPECT_EQ(corners[i].x, ((i + i / 2) & 1) ? box.max.x : box.min.x);
+        EXPECT_EQ(corners[i].y, (i & 2) ? box.max.y : box.min.y);
+        EXPECT_EQ(corners[i].z, (i & 4) ? box.max.z : box.min.z);
+        EXPECT_TRUE(Ops::Contains(box, corners[i]));
+    }
+}
+
+TYPED_TEST(BothBoundBoxesTest, ReinitialisingFromItsOwnChildsCornersDropsTheTree)
+{
+    using Ops = TypeParam;
+    using P = typename Ops::P;
+    typename Ops::Box root;
+    Ops::Init(root, P(0, 0, 0), P(4, 4, 4), 0);
+    for (int i = 0; i < 3; ++i) {
+        root.children.emplace_back(P(i, 0, 0), P(i + 1, 1, 1), 1);
+        root.children.back().faceIndices = {i, i + 1};
+        root.children.back().children.emplace_back(P(i, 0, 0), P(i + 0.5, 0.5, 0.5), 2);
+    }
+    root.vertexIndices = {1, 2, 3};
+    root.faceIndices = {4};
+
+    // The corners, passed as references into the first child, are read before the children
+    // they sit in are freed.
+    const auto& first = root.children.front();
+    Ops::Init(root, first.min, first.max, 7);
+    EXPECT_EQ(root.level, 7);
+    EXPECT_TRUE(Same(root.min, P(0, 0, 0)));
+    EXPECT_TRUE(Same(root.max, P(1, 1, 1)));
+    EXPECT_TRUE(root.children.empty());
+    EXPECT_TRUE(root.vertexIndices.empty());
+    EXPECT_TRUE(root.faceIndices.empty());
+
+    // Destroying keeps the corners and level and empties a tree built again.
+    root.children.emplace_back(P(0, 0, 0), P(1, 1, 1), 8);
+    root.vertexIndices = {9};
+    Ops::Destroy(root);
+    EXPECT_TRUE(root.children.empty());
+    EXPECT_TRUE(root.vertexIndices.empty());
+    EXPECT_EQ(root.level, 7);
+    EXPECT_TRUE(Same(root.max, P(1, 1, 1)));
+}
+
 TEST(IndexListTest, BehavesAsAVectorOfItsOwn)
 {
     M::IndexList list;
@@ -294,7 +409,11 @@ TEST(IndexListTest, SharedListsNeverChangeUnderEachOther)
         {"grow", [](M::IndexList& l) { l.resize(5); }, {10, 11, 12, 13, 0}},
         {"reserve", [](M::IndexList& l) { l.reserve(64); }, {10, 11, 12, 13}},
         {"clear", [](M::IndexList& l) { l.clear(); }, {}},
-        {"assign", [](M::IndexList& l) { l = {1, 2}; }, {1, 2}},
+        {"assign",
+         [](M::IndexList& l) {
+             l = {1, 2};
+         },
+         {1, 2}},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
