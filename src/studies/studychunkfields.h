@@ -106,17 +106,6 @@ template <class... Fields> bool ReadUnder(StudyFileReader& in, const char* who, 
     return ((Read(in, fields) || Failed(who, number)) && ...);
 }
 
-// Reads every value of the array in turn, all under the one number.
-template <class T, size_t N>
-bool ReadArrayUnder(StudyFileReader& in, const char* who, int number, T (&values)[N])
-{
-    for (T& value : values) {
-        if (!Read(in, value))
-            return Failed(who, number);
-    }
-    return true;
-}
-
 // The fields of a tolerant chunk: each is read only while the declared payload has bytes
 // left, so a shorter chunk of an older writer leaves the later fields as they were. A
 // field that is declared but not in the file still fails.
