@@ -28,6 +28,7 @@
 #include "studies/scenefilestate.h"
 #include "studies/studybracketchunks.h"
 #include "studies/studycephalometrychunks.h"
+#include "studies/studychunkfields.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilereader.h"
 #include "studies/studyimplantchunks.h"
@@ -58,12 +59,16 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Mivo {
 namespace Studies {
 
 namespace Chunks = StudyFileChunks;
+using ChunkFields::ReadNumbered;
+using ChunkFields::ReadUnder;
 
 namespace {
 
@@ -596,49 +601,26 @@ bool Study::LoadChunkGEOMETRY(std::istream& stream, uint32_t length, uint32_t id
     StudyFileReader in(stream);
     Geometry::GeometryParameters& p = geometry->GetParameters();
     const char* who = "Study::LoadChunkGEOMETRY";
-    auto fail = [who](int n) {
-        Utils::Log("%s read error(%d)", who, n);
-        return false;
-    };
-    if (!in.ReadField(p.sceneMatrix, who, 1))
-        return false;
-    if (!in.ReadField(p.rotationAroundCondyles, who, 2))
-        return false;
-    if (!in.ReadField(p.rightCondylePoint, who, 3))
-        return false;
-    if (!in.ReadField(p.leftCondylePoint, who, 4))
+    if (!ReadNumbered(in, who, 1, p.sceneMatrix, p.rotationAroundCondyles, p.rightCondylePoint,
+                      p.leftCondylePoint))
         return false;
     if (length == Chunks::kGeometryLength156)
         return true;
-    if (!in.ReadField(p.rotationAroundLeftCondyle, who, 5))
-        return false;
-    if (!in.ReadField(p.rotationAroundRightCondyle, who, 6))
-        return false;
-    if (!in.ReadField(p.leftCondyleEminenceAngle, who, 7))
+    if (!ReadNumbered(in, who, 5, p.rotationAroundLeftCondyle, p.rotationAroundRightCondyle,
+                      p.leftCondyleEminenceAngle))
         return false;
     int32_t mode = 0;
-    if (!in.ReadFloat(p.rightCondyleEminenceAngle) || !in.ReadFloat(p.protrusion) || !in.ReadI32(mode))
-        return fail(8);
+    if (!ReadUnder(in, who, 8, p.rightCondyleEminenceAngle, p.protrusion, mode))
+        return false;
     p.virtualArticulatorMode = (mode == 1 || mode == 2) ? mode : 1;
     if (length == Chunks::kGeometryLength180)
         return true;
-    if (!in.ReadField(p.xRayIndex, who, 9))
+    // The X-ray index, then the placement values of the two X-ray pictures in the order the
+    // writer stores them; the last one only in the second form.
+    if (!ReadNumbered(in, who, 9, p.xRayIndex, p.secondPictureIndex, p.pictureValues1[0], p.pictureValues1[1],
+                      p.pictureValues1[2], p.pictureValues1[3], p.pictureScale1, p.pictureIndex))
         return false;
-    // The placement values of the two X-ray pictures, in the order the writer stores them;
-    // the last one only in the second form.
-    if (!in.ReadField(p.secondPictureIndex, who, 10))
-        return false;
-    for (int i = 0; i < 4; ++i) {
-        if (!in.ReadField(p.pictureValues1[i], who, 11 + i))
-            return false;
-    }
-    if (!in.ReadField(p.pictureScale1, who, 15))
-        return false;
-    if (!in.ReadField(p.pictureIndex, who, 16))
-        return false;
-    if (id >= Chunks::GEOMETRY && !in.ReadI32(p.pictureCount))
-        return fail(15);
-    return true;
+    return id < Chunks::GEOMETRY || ReadUnder(in, who, 15, p.pictureCount);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -650,34 +632,22 @@ bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, u
                      const char* who)
 {
     const bool old = form == ObjectForm::Old;
-    if (!in.ReadField(chunk.visible, who, 1))
-        return false;
-    if (!in.ReadField(chunk.typeCode, who, 2))
-        return false;
-    if (!in.ReadField(chunk.colour, who, 3))
+    if (!ReadNumbered(in, who, 1, chunk.visible, chunk.typeCode, chunk.colour))
         return false;
     const bool nameRead = old ? in.ReadShortLocalString(chunk.name) : in.ReadWString(chunk.name);
-    if (!nameRead) {
-        Utils::Log("%s read error(4)", who);
+    if (!nameRead)
+        return ChunkFields::Failed(who, 4);
+    if (!ReadUnder(in, who, old ? 5 : 6, chunk.transform, chunk.centre, chunk.groupId))
         return false;
-    }
-    if (!in.ReadMatrix(chunk.transform) || !in.ReadPoint(chunk.centre) || !in.ReadI32(chunk.groupId)) {
-        Utils::Log("%s read error(%d)", who, old ? 5 : 6);
-        return false;
-    }
     const uint32_t faceSize = (old || version == 0) ? 13 : 14;
     if (!ReadMesh(in, chunk, faceSize, who, old))
         return false;
     if (form == ObjectForm::Current && version == 2) {
         uint32_t count = 0;
-        if (!in.ReadField(chunk.nerve, who, 13))
+        if (!ReadNumbered(in, who, 13, chunk.nerve, chunk.nerveDiameter))
             return false;
-        if (!in.ReadField(chunk.nerveDiameter, who, 14))
-            return false;
-        if (!in.ReadU32(count) || uint64_t(count) * 12 > in.BytesLeft()) {
-            Utils::Log("%s read error(15)", who);
-            return false;
-        }
+        if (!in.ReadU32(count) || uint64_t(count) * 12 > in.BytesLeft())
+            return ChunkFields::Failed(who, 15);
         chunk.nervePoints.resize(count);
         for (uint32_t i = 0; i < count; ++i) {
             if (!in.ReadField(chunk.nervePoints[i], who, 16))
@@ -891,183 +861,140 @@ bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, u
     return true;
 }
 
-bool Study::LoadChunkGEOMETRYOBJECT_OLD(std::istream& stream, uint32_t /*length*/)
+namespace {
+
+// A mesh-object chunk of the two older forms, read and made whole (never on a thread of its
+// own) and added to the scene. The surgery form keeps its matrix as a copy; the box is made
+// with the normals.
+bool LoadOlderObject(Geometry::Geometry* geometry, std::istream& stream, ObjectForm form, const char* who,
+                     bool makeNormals)
 {
-    Geometry::Geometry* geometry = currentGeometry.get();
     if (!geometry)
         return false;
-    const char* who = "Study::LoadChunkGEOMETRYOBJECT_OLD";
+    const bool surgery = form == ObjectForm::Surgery;
+    const uint32_t version = surgery ? 1 : 0;
     StudyFileReader in(stream);
     ObjectChunk chunk;
-    if (!ReadObjectChunk(in, chunk, ObjectForm::Old, 0, who))
+    if (!ReadObjectChunk(in, chunk, form, version, who))
         return false;
     Geometry::GeometryObject* object =
-        BuildObject(geometry, chunk, ObjectForm::Old, 0, false, who, true, !skipOldObjectNormals);
+        BuildObject(geometry, chunk, form, version, surgery, who, true, makeNormals);
     if (!object)
         return false;
-    if (!skipOldObjectNormals)
+    if (surgery)
+        object->SetSurgery(true);
+    if (makeNormals)
         object->UpdateBoundBox();
     object->AddObserver(geometry);
     geometry->AppendGeometryObject(object);
     return true;
 }
 
+} // namespace
+
+bool Study::LoadChunkGEOMETRYOBJECT_OLD(std::istream& stream, uint32_t /*length*/)
+{
+    return LoadOlderObject(currentGeometry.get(), stream, ObjectForm::Old,
+                           "Study::LoadChunkGEOMETRYOBJECT_OLD", !skipOldObjectNormals);
+}
+
 bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(std::istream& stream, uint32_t /*length*/, uint32_t /*version*/)
 {
-    Geometry::Geometry* geometry = currentGeometry.get();
-    if (!geometry)
-        return false;
-    const char* who = "Study::LoadChunkGEOMETRYOBJECT_SURGERY";
-    StudyFileReader in(stream);
-    ObjectChunk chunk;
-    if (!ReadObjectChunk(in, chunk, ObjectForm::Surgery, 1, who))
-        return false;
-    Geometry::GeometryObject* object = BuildObject(geometry, chunk, ObjectForm::Surgery, 1, true, who);
-    if (!object)
-        return false;
-    object->SetSurgery(true);
-    object->UpdateBoundBox();
-    object->AddObserver(geometry);
-    geometry->AppendGeometryObject(object);
-    return true;
+    return LoadOlderObject(currentGeometry.get(), stream, ObjectForm::Surgery,
+                           "Study::LoadChunkGEOMETRYOBJECT_SURGERY", true);
 }
 
 // ---------------------------------------------------------------------------------------
 // Groups.
 
-bool Study::LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32_t version)
+namespace {
+
+// A group chunk: read fills the parameters of a new group of the scene, which joins the
+// scene only when the whole chunk has been read.
+template <class Read> bool LoadGroup(Geometry::Geometry* geometry, Read read)
 {
-    Geometry::Geometry* geometry = currentGeometry.get();
     if (!geometry)
         return false;
-    StudyFileReader in(stream);
     std::unique_ptr<Geometry::GeometryGroup> group(new (std::nothrow) Geometry::GeometryGroup(geometry));
-    if (!group)
+    if (!group || !read(group->GetParameters()))
         return false;
-    Geometry::GeometryGroupParameters& p = group->GetParameters();
-    // Fields after the name are read only while the declared payload has bytes left, so a
-    // shorter chunk of an older writer leaves them at the values of a new group.
-    uint64_t unread = length;
-    auto fail = [](int n) {
-        Utils::Log("Study::LoadChunkGEOMETRYGROUP read error(%d)", n);
-        return false;
-    };
-    auto take = [&unread](uint64_t size) { unread = unread > size ? unread - size : 0; };
-
-    p.visible = false;
-    uint32_t colour = 0;
-    if (unread != 0) {
-        if (!in.ReadFlag(p.visible))
-            return fail(1);
-        take(1);
-    }
-    if (unread != 0) {
-        if (!in.ReadU32(colour))
-            return fail(2);
-        take(4);
-    }
-    p.color.SetColorFromRGBA(colour);
-    p.secondColor = p.color;
-    if (!in.ReadWString(p.name))
-        return fail(3);
-    // Other installations declare 4 bytes more than they write for each character of the
-    // name outside the Basic Multilingual Plane; this program declares what it writes and
-    // always writes the whole record of the current version. A count of exactly that tail
-    // is taken as it stands, any other follows the other installations' sizing.
-    const uint64_t tail = 12 + 4 + 1 + (version >= 1 ? 1 : 0) + (version >= 2 ? 1 : 0) + (version >= 3 ? 4 : 0) + 2;
-    unread = length > in.Consumed() ? length - in.Consumed() : 0;
-    if (unread != tail)
-        unread = in.LeftOf(length);
-    const int pivot = p.pivotIndex == 1 ? 1 : 0;
-    if (unread != 0) {
-        if (!in.ReadPoint(p.centerPoints[pivot]))
-            return fail(4);
-        take(12);
-    }
-    if (unread != 0) {
-        if (!in.ReadI32(p.ownId))
-            return fail(5);
-        take(4);
-    }
-    if (unread != 0) {
-        uint8_t flag = 0;
-        if (!in.ReadU8(flag))
-            return fail(6);
-        StoreParameterFlagByte(p, flag);
-        take(1);
-    }
-    if (version >= 1 && unread != 0) {
-        if (!in.ReadFlag(p.beforeTreatment))
-            return fail(7);
-        take(1);
-    }
-    if (version >= 2 && unread != 0) {
-        if (!in.ReadFlag(p.afterTreatment))
-            return fail(8);
-        take(1);
-    }
-    if (version >= 3 && unread != 0) {
-        if (!in.ReadI32(p.groupId))
-            return fail(9);
-        take(4);
-    }
-    if (unread != 0) {
-        uint8_t value = 0;
-        if (!in.ReadU8(value))
-            return fail(10);
-        p.locked = value != 0;
-        take(1);
-    }
-    if (unread != 0) {
-        uint8_t value = 0;
-        if (!in.ReadU8(value))
-            return fail(11);
-        p.manipulable = value != 0;
-        take(1);
-    }
-    // A longer chunk of a newer writer: skip what is left of its declared length.
-    if (unread != 0 && !in.Skip(unread))
-        return fail(12);
     group->AddObserver(geometry);
     geometry->groups.push_back(group.release());
     return true;
 }
 
-bool Study::LoadChunkGEOMETRYGROUP_OLD(std::istream& stream, uint32_t /*length*/)
+// A group's colour; its second colour starts as the same.
+void SetGroupColour(Geometry::GeometryGroupParameters& p, uint32_t colour)
 {
-    Geometry::Geometry* geometry = currentGeometry.get();
-    if (!geometry)
-        return false;
-    StudyFileReader in(stream);
-    std::unique_ptr<Geometry::GeometryGroup> group(new (std::nothrow) Geometry::GeometryGroup(geometry));
-    if (!group)
-        return false;
-    Geometry::GeometryGroupParameters& p = group->GetParameters();
-    auto fail = [](int n) {
-        Utils::Log("Study::LoadChunkGEOMETRYGROUP_OLD read error(%d)", n);
-        return false;
-    };
-    uint32_t colour = 0;
-    uint8_t flag = 0;
-    if (!in.ReadFlag(p.visible))
-        return fail(1);
-    if (!in.ReadU32(colour))
-        return fail(3);
     p.color.SetColorFromRGBA(colour);
     p.secondColor = p.color;
-    if (!in.ReadShortLocalString(p.name))
-        return fail(4);
-    const int pivot = p.pivotIndex == 1 ? 1 : 0;
-    if (!in.ReadPoint(p.centerPoints[pivot]))
-        return fail(5);
-    if (!in.ReadI32(p.ownId))
-        return fail(6);
-    if (!in.ReadU8(flag))
-        return fail(7);
-    StoreParameterFlagByte(p, flag);
-    group->AddObserver(geometry);
-    geometry->groups.push_back(group.release());
-    return true;
+}
+
+} // namespace
+
+bool Study::LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32_t version)
+{
+    return LoadGroup(currentGeometry.get(), [&](Geometry::GeometryGroupParameters& p) {
+        StudyFileReader in(stream);
+        // Fields after the name are read only while the declared payload has bytes left, so a
+        // shorter chunk of an older writer leaves them at the values of a new group.
+        const char* who = "Study::LoadChunkGEOMETRYGROUP";
+        ChunkFields::TolerantFields f(in, length);
+        p.visible = false;
+        uint32_t colour = 0;
+        if (!f.Optional(p.visible, who, 1) || !f.Optional(colour, who, 2))
+            return false;
+        SetGroupColour(p, colour);
+        if (!in.ReadWString(p.name))
+            return ChunkFields::Failed(who, 3);
+        // Other installations declare 4 bytes more than they write for each character of the
+        // name outside the Basic Multilingual Plane; this program declares what it writes and
+        // always writes the whole record of the current version. A count of exactly that tail
+        // is taken as it stands, any other follows the other installations' sizing.
+        const uint64_t tail =
+            12 + 4 + 1 + (version >= 1 ? 1 : 0) + (version >= 2 ? 1 : 0) + (version >= 3 ? 4 : 0) + 2;
+        f.SetRemaining(length > in.Consumed() ? length - in.Consumed() : 0);
+        if (f.Remaining() != tail)
+            f.SetRemaining(in.LeftOf(length));
+        // The flag bytes start from the group's values, which a field the chunk does not hold
+        // leaves as they are.
+        const int pivot = p.pivotIndex == 1 ? 1 : 0;
+        uint8_t flag = p.visible ? 1 : 0, locked = p.locked ? 1 : 0, manipulable = p.manipulable ? 1 : 0;
+        if (!f.Optional(p.centerPoints[pivot], who, 4) || !f.Optional(p.ownId, who, 5) ||
+            !f.Optional(flag, who, 6))
+            return false;
+        if ((version >= 1 && !f.Optional(p.beforeTreatment, who, 7)) ||
+            (version >= 2 && !f.Optional(p.afterTreatment, who, 8)) ||
+            (version >= 3 && !f.Optional(p.groupId, who, 9)))
+            return false;
+        if (!f.Optional(locked, who, 10) || !f.Optional(manipulable, who, 11))
+            return false;
+        StoreParameterFlagByte(p, flag);
+        p.locked = locked != 0;
+        p.manipulable = manipulable != 0;
+        // A longer chunk of a newer writer: skip what is left of its declared length.
+        return f.SkipRest() || ChunkFields::Failed(who, 12);
+    });
+}
+
+bool Study::LoadChunkGEOMETRYGROUP_OLD(std::istream& stream, uint32_t /*length*/)
+{
+    return LoadGroup(currentGeometry.get(), [&](Geometry::GeometryGroupParameters& p) {
+        StudyFileReader in(stream);
+        const char* who = "Study::LoadChunkGEOMETRYGROUP_OLD";
+        uint32_t colour = 0;
+        uint8_t flag = 0;
+        if (!ReadUnder(in, who, 1, p.visible) || !ReadUnder(in, who, 3, colour))
+            return false;
+        SetGroupColour(p, colour);
+        if (!in.ReadShortLocalString(p.name))
+            return ChunkFields::Failed(who, 4);
+        const int pivot = p.pivotIndex == 1 ? 1 : 0;
+        if (!ReadNumbered(in, who, 5, p.centerPoints[pivot], p.ownId, flag))
+            return false;
+        StoreParameterFlagByte(p, flag);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1122,44 +1049,40 @@ enum class Inline
 
 // MAXILLAARCH / MANDIBLEARCH into the arch, field by field; a form index out of range
 // keeps the current form.
-bool ReadArchChunk(StudyFileReader& in, Arches::Arch& arch, const char* name)
+bool ReadArchChunk(StudyFileReader& in, Arches::Arch& arch, const char* who)
 {
-    auto fail = [name](int n) {
-        Utils::Log("Study::LoadChunk%s read error(%d)", name, n);
-        return false;
-    };
     uint32_t form = 0;
-    if (!in.ReadU32(form))
-        return fail(1);
+    if (!ReadUnder(in, who, 1, form))
+        return false;
     if (form < arch.m_vShapes.size())
         arch.m_pCurrentShape = arch.m_vShapes[form];
-    if (!in.ReadFlag(arch.m_bLocked))
-        return fail(2);
-    if (!in.ReadFloat(arch.m_fBeginClipping))
-        return fail(3);
-    if (!in.ReadFloat(arch.m_fEndClipping))
-        return fail(4);
-    if (!in.ReadPoint(arch.m_ptScale))
-        return fail(5);
-    if (!in.ReadPoint(arch.m_ptPosition))
-        return fail(6);
-    if (!in.ReadPoint(arch.m_ptRotation))
-        return fail(7);
-    if (!in.ReadFlag(arch.m_bShowBolton))
-        return fail(8);
-    if (!in.ReadFloat(arch.m_fMiddlePointOffset))
-        return fail(9);
-    if (!in.ReadI32(arch.m_nBoltonMode))
-        return fail(10);
-    for (int i = 0; i < 8; ++i) {
-        if (!in.ReadFloat(arch.m_fToothOffsets[i]))
-            return fail(11);
-    }
-    for (int i = 8; i < 16; ++i) {
-        if (!in.ReadFloat(arch.m_fToothOffsets[i]))
-            return fail(12);
+    if (!ReadNumbered(in, who, 2, arch.m_bLocked, arch.m_fBeginClipping, arch.m_fEndClipping, arch.m_ptScale,
+                      arch.m_ptPosition, arch.m_ptRotation, arch.m_bShowBolton, arch.m_fMiddlePointOffset,
+                      arch.m_nBoltonMode))
+        return false;
+    // The tooth offsets of the two halves of the arch.
+    for (int i = 0; i < 16; ++i) {
+        if (!ChunkFields::Read(in, arch.m_fToothOffsets[i]))
+            return ChunkFields::Failed(who, i < 8 ? 11 : 12);
     }
     return true;
+}
+
+// A chunk of a few values of the scene being filled, numbered from first on: all of them
+// are read before store hands them to the scene, so a chunk cut short changes nothing.
+template <class... Values, class Store>
+Inline ReadSceneValues(Geometry::Geometry* geometry, StudyFileReader& in, const char* who, int first,
+                       Store store)
+{
+    if (!geometry)
+        return Inline::Failed;
+    std::tuple<Values...> values;
+    const bool read =
+        std::apply([&](Values&... fields) { return ReadNumbered(in, who, first, fields...); }, values);
+    if (!read)
+        return Inline::Failed;
+    std::apply([&](Values&... fields) { store(*geometry, fields...); }, values);
+    return Inline::Ok;
 }
 
 Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t length)
@@ -1175,10 +1098,8 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
     switch (id) {
     case Chunks::VOXELSIZE: {
         float v[3];
-        for (int i = 0; i < 3; ++i) {
-            if (!in.ReadFloat(v[i]))
-                return fail("VOXELSIZE", i + 1);
-        }
+        if (!ReadNumbered(in, "Study::LoadChunkVOXELSIZE", 1, v[0], v[1], v[2]))
+            return Inline::Failed;
         for (int i = 0; i < 3; ++i)
             study.layers.voxelSize[i] = v[i];
         Utils::Log("Voxel sizes %.4f x %.4f x %.4f", double(v[0]), double(v[1]), double(v[2]));
@@ -1186,28 +1107,24 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
     }
     case Chunks::FILTERRANGE: {
         uint16_t low = 0, high = 0;
-        if (!in.ReadU16(low))
-            return fail("FILTERRANGE", 1);
-        if (!in.ReadU16(high))
-            return fail("FILTERRANGE", 2);
+        if (!ReadNumbered(in, "Study::LoadChunkFILTERRANGE", 1, low, high))
+            return Inline::Failed;
         study.imageRange[0] = study.imageRange[2] = static_cast<int16_t>(low);
         study.imageRange[1] = study.imageRange[3] = static_cast<int16_t>(high);
         return Inline::Ok;
     }
     case Chunks::FILTERRANGE2: {
         uint16_t values[4];
-        for (int i = 0; i < 4; ++i) {
-            if (!in.ReadU16(values[i]))
-                return fail("FILTERRANGE2", i + 1);
-        }
+        if (!ReadNumbered(in, "Study::LoadChunkFILTERRANGE2", 1, values[0], values[1], values[2], values[3]))
+            return Inline::Failed;
         for (int i = 0; i < 4; ++i)
             study.imageRange[i] = static_cast<int16_t>(values[i]);
         return Inline::Ok;
     }
     case Chunks::COMPARISON: {
         uint32_t v = 0;
-        if (!in.ReadU32(v))
-            return fail("COMPARISON", 1);
+        if (!ReadUnder(in, "Study::LoadChunkCOMPARISON", 1, v))
+            return Inline::Failed;
         study.comparison = v == 1 ? 1 : 0;
         if (v == 1 && geometry)
             geometry->comparisonScene = 1;
@@ -1234,28 +1151,18 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         target = text;
         return Inline::Ok;
     }
-    case Chunks::MODEL_STATE: {
-        if (!needsGeometry())
-            return Inline::Failed;
-        int32_t stage = 0;
-        if (!in.ReadI32(stage))
-            return fail("MODEL_STATE", 0);
-        geometry->GetParameters().segmentationStage = stage;
-        return Inline::Ok;
-    }
+    case Chunks::MODEL_STATE:
+        return ReadSceneValues<int32_t>(geometry, in, "Study::LoadChunkMODEL_STATE", 0,
+                                        [](Geometry::Geometry& scene, int32_t stage) {
+                                            scene.GetParameters().segmentationStage = stage;
+                                        });
     case Chunks::GRID: {
         if (!needsGeometry())
             return Inline::Failed;
         uint8_t flags[3];
         Math::Point position, rotation;
-        for (int i = 0; i < 3; ++i) {
-            if (!in.ReadU8(flags[i]))
-                return fail("GRID", i + 1);
-        }
-        if (!in.ReadPoint(position))
-            return fail("GRID", 4);
-        if (!in.ReadPoint(rotation))
-            return fail("GRID", 5);
+        if (!ReadNumbered(in, "Study::LoadChunkGRID", 1, flags[0], flags[1], flags[2], position, rotation))
+            return Inline::Failed;
         Geometry::GridSettings* grid = geometry->GetGridSettings();
         if (!grid)
             return fail("GRID", 1);
@@ -1266,31 +1173,21 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         grid->state.rotation = rotation;
         return Inline::Ok;
     }
-    case Chunks::NOTES_TEXT: {
-        if (!needsGeometry())
-            return Inline::Failed;
-        std::wstring text;
-        if (!in.ReadWString(text))
-            return fail("GEOMETRY_TEXT", 1);
-        geometry->notes = text;
-        return Inline::Ok;
-    }
-    case Chunks::LAB_MODEL_NAME: {
-        if (!needsGeometry())
-            return Inline::Failed;
-        std::wstring text;
-        if (!in.ReadWString(text))
-            return fail("GEOMETRY_COMMENT", 1);
-        geometry->comment = text;
-        return Inline::Ok;
-    }
+    case Chunks::NOTES_TEXT:
+        return ReadSceneValues<std::wstring>(
+            geometry, in, "Study::LoadChunkGEOMETRY_TEXT", 1,
+            [](Geometry::Geometry& scene, std::wstring& text) { scene.notes = std::move(text); });
+    case Chunks::LAB_MODEL_NAME:
+        return ReadSceneValues<std::wstring>(
+            geometry, in, "Study::LoadChunkGEOMETRY_COMMENT", 1,
+            [](Geometry::Geometry& scene, std::wstring& text) { scene.comment = std::move(text); });
     case Chunks::CHECKSUM: {
         if (!needsGeometry())
             return Inline::Failed;
         uint32_t counter = 0;
         uint8_t digest[16];
-        if (!in.ReadU32(counter))
-            return fail("CHECKSUM", 1);
+        if (!ReadUnder(in, "Study::LoadChunkCHECKSUM", 1, counter))
+            return Inline::Failed;
         if (!in.ReadBytes(digest, 16))
             return fail("CHECKSUM", 2);
         geometry->modificationCounter = counter;
@@ -1308,7 +1205,10 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             Utils::Log("Study::LoadChunk%s arch not found", name);
             return Inline::Failed;
         }
-        return ReadArchChunk(in, *arch, name) ? Inline::Ok : Inline::Failed;
+        return ReadArchChunk(in, *arch,
+                             upper ? "Study::LoadChunkMAXILLAARCH" : "Study::LoadChunkMANDIBLEARCH")
+                   ? Inline::Ok
+                   : Inline::Failed;
     }
     case Chunks::FIORELLIARCH_UPPER:
     case Chunks::FIORELLIARCH_LOWER: {
@@ -1336,10 +1236,8 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         for (int64_t left = length; left > 0; left -= 13) {
             uint8_t kind = 0;
             Math::Point point;
-            if (!in.ReadU8(kind))
-                return fail("FIORELLIARCH_POINTS", 1);
-            if (!in.ReadPoint(point))
-                return fail("FIORELLIARCH_POINTS", 2);
+            if (!ReadNumbered(in, "Study::LoadChunkFIORELLIARCH_POINTS", 1, kind, point))
+                return Inline::Failed;
             if (kind < 4)
                 geometry->fiorelliArch.m_vToothPoints[kind].push_back(point);
         }
@@ -1374,27 +1272,21 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         arch.Calculate();
         return Inline::Ok;
     }
-    case Chunks::IPA: {
-        if (!needsGeometry())
-            return Inline::Failed;
-        uint32_t value = 0;
-        if (!in.ReadU32(value))
-            return fail("IPA", 1);
-        study.GetSceneFileState(study.currentGeometry).ipa = value;
-        return Inline::Ok;
-    }
+    case Chunks::IPA:
+        return ReadSceneValues<uint32_t>(geometry, in, "Study::LoadChunkIPA", 1,
+                                         [&study](Geometry::Geometry&, uint32_t value) {
+                                             study.GetSceneFileState(study.currentGeometry).ipa = value;
+                                         });
     case Chunks::GEOMETRYOBJECT_BEFORETREATMENT_FIRST:
     case Chunks::GEOMETRYOBJECT_BEFORETREATMENT: {
         if (!needsGeometry())
             return Inline::Failed;
+        const char* who = "Study::LoadChunkGEOMETRYOBJECT_BEFORETREATMENT";
         int32_t typeCode = 0;
         bool first = false, second = false;
-        if (!in.ReadI32(typeCode))
-            return fail("GEOMETRYOBJECT_BEFORETREATMENT", 1);
-        if (!in.ReadFlag(first))
-            return fail("GEOMETRYOBJECT_BEFORETREATMENT", 2);
-        if (id == Chunks::GEOMETRYOBJECT_BEFORETREATMENT && !in.ReadFlag(second))
-            return fail("GEOMETRYOBJECT_BEFORETREATMENT", 3);
+        if (!ReadNumbered(in, who, 1, typeCode, first) ||
+            (id == Chunks::GEOMETRYOBJECT_BEFORETREATMENT && !ReadUnder(in, who, 3, second)))
+            return Inline::Failed;
         Geometry::GeometryObject* object = geometry->GetGeometryObjectOfType(typeCode);
         if (!object) {
             Utils::Log("Study::LoadChunkGEOMETRYOBJECT_BEFORETREATMENT object not found");
@@ -1405,45 +1297,27 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             object->GetParameters().afterTreatment = second;
         return Inline::Ok;
     }
-    case Chunks::SEGMENTATION_STEP: {
-        if (!needsGeometry())
-            return Inline::Failed;
-        int32_t step = 0;
-        uint8_t flag = 0;
-        if (!in.ReadI32(step))
-            return fail("SEGMENTATION_STEP", 1);
-        if (!in.ReadU8(flag))
-            return fail("SEGMENTATION_STEP", 2);
-        geometry->GetParameters().segmentationStep = step;
-        geometry->GetParameters().segmentationStepFlag = flag != 0;
-        return Inline::Ok;
-    }
+    case Chunks::SEGMENTATION_STEP:
+        return ReadSceneValues<int32_t, uint8_t>(geometry, in, "Study::LoadChunkSEGMENTATION_STEP", 1,
+                                                 [](Geometry::Geometry& scene, int32_t step, uint8_t flag) {
+                                                     scene.GetParameters().segmentationStep = step;
+                                                     scene.GetParameters().segmentationStepFlag = flag != 0;
+                                                 });
     case Chunks::LAB_BRACKET_VALUES: {
         if (!needsGeometry())
             return Inline::Failed;
         return BracketChunks::ReadLabBracketValues(*geometry, in) ? Inline::Ok : Inline::Failed;
     }
-    case Chunks::BRACKETSONWIRE: {
-        if (!needsGeometry())
-            return Inline::Failed;
-        bool a = false, b = false;
-        if (!in.ReadFlag(a))
-            return fail("BRACKETSONWIRE", 1);
-        if (!in.ReadFlag(b))
-            return fail("BRACKETSONWIRE", 2);
-        geometry->GetParameters().secondWireFlag = a;
-        geometry->GetParameters().wirePlacementFlag = b;
-        return Inline::Ok;
-    }
-    case Chunks::CONESIZE: {
-        if (!needsGeometry())
-            return Inline::Failed;
-        int32_t value = 0;
-        if (!in.ReadI32(value))
-            return fail("CONESIZE", 1);
-        geometry->GetParameters().coneSize = value;
-        return Inline::Ok;
-    }
+    case Chunks::BRACKETSONWIRE:
+        return ReadSceneValues<bool, bool>(geometry, in, "Study::LoadChunkBRACKETSONWIRE", 1,
+                                           [](Geometry::Geometry& scene, bool second, bool placement) {
+                                               scene.GetParameters().secondWireFlag = second;
+                                               scene.GetParameters().wirePlacementFlag = placement;
+                                           });
+    case Chunks::CONESIZE:
+        return ReadSceneValues<int32_t>(
+            geometry, in, "Study::LoadChunkCONESIZE", 1,
+            [](Geometry::Geometry& scene, int32_t value) { scene.GetParameters().coneSize = value; });
     case Chunks::FC_PIVOTPOINTS: {
         if (!needsGeometry())
             return Inline::Failed;
@@ -1453,12 +1327,8 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
                 continue;
             bool flag = false;
             Math::Point first, second;
-            if (!in.ReadFlag(flag))
-                return fail("FC_PIVOTPOINTS", 1);
-            if (!in.ReadPoint(first))
-                return fail("FC_PIVOTPOINTS", 2);
-            if (!in.ReadPoint(second))
-                return fail("FC_PIVOTPOINTS", 3);
+            if (!ReadNumbered(in, "Study::LoadChunkFC_PIVOTPOINTS", 1, flag, first, second))
+                return Inline::Failed;
             Geometry::GeometryObjectParameters& p = object->GetParameters();
             p.pivotIndex = flag ? 1 : 0;
             p.centerPoints[0] = first;
@@ -1468,24 +1338,19 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
     }
     case Chunks::FC_ZEROMODEL: {
         uint32_t v = 0;
-        if (!in.ReadU32(v))
-            return fail("FC_ZEROMODEL", 1);
+        if (!ReadUnder(in, "Study::LoadChunkFC_ZEROMODEL", 1, v))
+            return Inline::Failed;
         study.zeroModel = v == 1 ? 1 : 0;
         return Inline::Ok;
     }
-    case Chunks::GEOMETRY_INSERT_PARAMETERS: {
-        if (!needsGeometry())
-            return Inline::Failed;
-        int32_t values[2];
-        if (!in.ReadI32(values[0]))
-            return fail("GEOMETRY_INSERT_PARAMETERS", 1);
-        if (!in.ReadI32(values[1]))
-            return fail("GEOMETRY_INSERT_PARAMETERS", 2);
-        SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
-        state.insertParameters[0] = values[0];
-        state.insertParameters[1] = values[1];
-        return Inline::Ok;
-    }
+    case Chunks::GEOMETRY_INSERT_PARAMETERS:
+        return ReadSceneValues<int32_t, int32_t>(
+            geometry, in, "Study::LoadChunkGEOMETRY_INSERT_PARAMETERS", 1,
+            [&study](Geometry::Geometry&, int32_t first, int32_t second) {
+                SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
+                state.insertParameters[0] = first;
+                state.insertParameters[1] = second;
+            });
     case Chunks::STUDY_LOCKS: {
         if (!needsGeometry())
             return Inline::Failed;

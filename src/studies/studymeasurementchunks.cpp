@@ -22,6 +22,7 @@
 #include "measurements/segmentareameasurement.h"
 #include "measurements/segmentmeasurement.h"
 #include "measurements/symetry.h"
+#include "studies/studychunkfields.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilereader.h"
 #include "studies/studyfilewriter.h"
@@ -77,6 +78,23 @@ void WriteTail(StudyFileWriter& out, const Measurement& m, const Geometry::Color
     out.WriteFlag(m.visible);
     out.WriteFlag(m.unavailable);
     out.WriteColour(colour);
+}
+
+template <size_t N>
+void WritePicked(StudyFileWriter& out, const GeometryObjectPoint (&points)[N], const bool (&sets)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        WritePicked(out, points[i], sets[i]);
+}
+
+// The name, the picked points and the tail of a measurement on picked points.
+template <class Points, class Sets>
+void WritePickedMeasurement(StudyFileWriter& out, const Measurement& m, const Points& points,
+                            const Sets& sets, const Geometry::ColorRGBA& colour)
+{
+    out.WriteWString(m.name);
+    WritePicked(out, points, sets);
+    WriteTail(out, m, colour);
 }
 
 void WriteCoefficients(StudyFileWriter& out, const double* c)
@@ -137,20 +155,14 @@ void WriteFreePayload(StudyFileWriter& out, const Geometry::Geometry& scene, con
     switch (id) {
     case Chunks::POINT_TO_POINT_MEASUREMENT: {
         const auto& d = static_cast<const PointToPointMeasurement&>(m).data;
-        out.WriteWString(m.name);
-        for (int i = 0; i < 2; ++i)
-            WritePicked(out, d.points[i], d.pointSet[i]);
-        WriteTail(out, m, d.colour);
+        WritePickedMeasurement(out, m, d.points, d.pointSet, d.colour);
         break;
     }
     case Chunks::ANGLE_MEASUREMENT:
     case Chunks::OVERJET_MEASUREMENT:
     case Chunks::OVERBITE_MEASUREMENT: {
         const auto& d = static_cast<const AngleMeasurement&>(m).data;
-        out.WriteWString(m.name);
-        for (int i = 0; i < 3; ++i)
-            WritePicked(out, d.points[i], d.pointSet[i]);
-        WriteTail(out, m, d.colour);
+        WritePickedMeasurement(out, m, d.points, d.pointSet, d.colour);
         break;
     }
     case Chunks::SEGMENT_MEASUREMENT:
@@ -166,17 +178,13 @@ void WriteFreePayload(StudyFileWriter& out, const Geometry::Geometry& scene, con
     }
     case Chunks::REFERENC_POINT_MEASUREMENT: {
         const auto& d = static_cast<const ReferencePointMeasurement&>(m).data;
-        out.WriteWString(m.name);
-        WritePicked(out, d.point, d.pointSet);
-        WriteTail(out, m, d.colour);
+        WritePickedMeasurement(out, m, d.point, d.pointSet, d.colour);
         break;
     }
     case Chunks::POINT_TO_PLANE_MEASUREMENT: {
         const auto& d = static_cast<const PointToPlaneMeasurement&>(m).data;
         out.WriteI32(PlaneReference(scene, d.plane));
-        out.WriteWString(m.name);
-        WritePicked(out, d.point, d.pointSet);
-        WriteTail(out, m, d.colour);
+        WritePickedMeasurement(out, m, d.point, d.pointSet, d.colour);
         WriteCoefficients(out, d.coefficients);
         break;
     }
@@ -213,8 +221,7 @@ bool WritePlane(StudyFileWriter& out, const CustomPlane& plane)
     out.BeginChunk(Chunks::CUSTOM_PLANE, W(plane.name) + 4 + 3 * kPickedPointSize + 8);
     out.WriteI32(plane.planeType);
     out.WriteWString(plane.name);
-    for (int i = 0; i < 3; ++i)
-        WritePicked(out, plane.points[i], plane.pointSet[i]);
+    WritePicked(out, plane.points, plane.pointSet);
     out.WriteFlag(plane.visible);
     out.WriteColour(plane.colour);
     out.WriteFlag(plane.measurementsProjectionPlane);
@@ -270,28 +277,20 @@ bool WriteToothMeasurement(StudyFileWriter& out, int32_t id, const Measurement& 
     if (auto* p = dynamic_cast<const PointToPointMeasurement*>(&m)) {
         out.BeginChunk(Chunks::TOOTH_MEASUREMENT, w + 4 + 2 * kPickedPointSize + kTailSize);
         out.WriteI32(id);
-        out.WriteWString(m.name);
-        for (int i = 0; i < 2; ++i)
-            WritePicked(out, p->data.points[i], p->data.pointSet[i]);
-        WriteTail(out, m, p->data.colour);
+        WritePickedMeasurement(out, m, p->data.points, p->data.pointSet, p->data.colour);
         return out.EndChunk();
     }
     if (auto* l = dynamic_cast<const PointToLineMeasurement*>(&m)) {
         out.BeginChunk(Chunks::POINT_TO_LINE_TOOTH_MEASUREMENT, w + 4 + 3 * kPickedPointSize + kTailSize);
         out.WriteI32(id);
-        out.WriteWString(m.name);
-        for (int i = 0; i < 3; ++i)
-            WritePicked(out, l->data.points[i], l->data.pointSet[i]);
-        WriteTail(out, m, l->data.colour);
+        WritePickedMeasurement(out, m, l->data.points, l->data.pointSet, l->data.colour);
         return out.EndChunk();
     }
     if (auto* t = dynamic_cast<const PointToPTPMeasurement*>(&m)) {
         out.BeginChunk(Chunks::POINT_TO_PTP_TOOTH_MEASUREMENT, w + 8 + kPickedPointSize + kTailSize);
         out.WriteI32(id);
         out.WriteI32(t->data.argument);
-        out.WriteWString(m.name);
-        WritePicked(out, t->data.point, t->data.pointSet);
-        WriteTail(out, m, t->data.colour);
+        WritePickedMeasurement(out, m, t->data.point, t->data.pointSet, t->data.colour);
         return out.EndChunk();
     }
     return true;
@@ -348,17 +347,41 @@ bool WriteContourMap(StudyFileWriter& out, uint32_t id, const std::map<int32_t, 
 
 // --- Reading. ---
 
+// The failure texts of the picked-point and tail fields: numbers in most chunks, the
+// field names in the segment ones.
+struct FieldTexts
+{
+    const char* point;
+    const char* object;
+    const char* face;
+    const char* picked;
+    const char* visible;
+    const char* unavailable;
+    const char* colour;
+};
+constexpr FieldTexts kNumberedTexts{"3", "4", "5", "6", "7", "7.1", "8"};
+constexpr FieldTexts kSegmentTexts{" Point xyz", " GeometryObject ", " FaceIndex", " Point Picked",
+                                   " Visible ",  " Unavailable ",    " RGBA "};
+
 // The fields of one chunk with its failure texts ("Study::LoadChunk" + name + " read
 // error(" + field + ")").
 class Fields
 {
 public:
-    Fields(StudyFileReader& in, const char* name) : in(in), name(name) {}
+    Fields(StudyFileReader& in, const char* name, const FieldTexts& texts = kNumberedTexts)
+        : in(in), who(std::string("Study::LoadChunk") + name), texts(texts)
+    {
+    }
 
     bool Fail(const char* field) const
     {
-        Utils::Log("Study::LoadChunk%s read error(%s)", name, field);
+        Utils::Log("%s read error(%s)", who.c_str(), field);
         return false;
+    }
+    // Fields read in turn, numbered from first on.
+    template <class... T> bool Numbered(int first, T&... fields)
+    {
+        return ChunkFields::ReadNumbered(in, who.c_str(), first, fields...);
     }
     bool Name(std::wstring& text, const char* field = "1-2") { return in.ReadWString(text) || Fail(field); }
     bool NarrowName(std::wstring& text)
@@ -366,27 +389,42 @@ public:
         // The u16 length and the 8-bit text are one read here; a failure counts as the text's.
         return in.ReadShortLocalString(text) || Fail("2");
     }
+    // A picked point: position, object type code, face index and its set flag.
     bool Picked(GeometryObjectPoint& point, bool& set)
     {
         uint32_t face = 0;
         if (!in.ReadPoint(point.point))
-            return Fail("3");
+            return Fail(texts.point);
         if (!in.ReadI32(point.typeCode))
-            return Fail("4");
+            return Fail(texts.object);
         if (!in.ReadU32(face))
-            return Fail("5");
+            return Fail(texts.face);
         point.faceIndex = face;
         if (!in.ReadFlag(set))
-            return Fail("6");
+            return Fail(texts.picked);
         return true;
     }
+    template <size_t N> bool Picked(GeometryObjectPoint (&points)[N], bool (&sets)[N])
+    {
+        for (size_t i = 0; i < N; ++i) {
+            if (!Picked(points[i], sets[i]))
+                return false;
+        }
+        return true;
+    }
+    // The visible flag, the unavailable flag (not in the older forms) and the colour.
     bool Tail(Measurement& m, Geometry::ColorRGBA& colour, bool withUnavailable = true)
     {
         if (!in.ReadFlag(m.visible))
-            return Fail("7");
+            return Fail(texts.visible);
         if (withUnavailable && !in.ReadFlag(m.unavailable))
-            return Fail("7.1");
-        return Colour(colour, "8");
+            return Fail(texts.unavailable);
+        return Colour(colour, texts.colour);
+    }
+    // The visible flag and the colour of a plane or a guide line.
+    bool Shown(bool& visible, Geometry::ColorRGBA& colour)
+    {
+        return (in.ReadFlag(visible) || Fail("7")) && Colour(colour, "8");
     }
     bool Colour(Geometry::ColorRGBA& colour, const char* field)
     {
@@ -406,8 +444,20 @@ public:
     }
 
     StudyFileReader& in;
-    const char* name;
+
+private:
+    std::string who;
+    FieldTexts texts;
 };
+
+// The fields every measurement on picked points stores in this order: its name, the
+// points, the tail. The older forms hold a narrow name and no unavailable flag.
+template <class Points, class Sets>
+bool ReadPickedMeasurement(Fields& f, Measurement& m, Points& points, Sets& sets, Geometry::ColorRGBA& colour,
+                           bool old = false)
+{
+    return (old ? f.NarrowName(m.name) : f.Name(m.name)) && f.Picked(points, sets) && f.Tail(m, colour, !old);
+}
 
 CustomPlane* PlaneAt(Geometry::Geometry& scene, uint32_t index)
 {
@@ -440,42 +490,21 @@ const char* NameOf(uint32_t id)
     }
 }
 
-bool ReadSegment(Fields& f, SegmentMeasurement& m)
+// The segment chunks name their fields in the failure texts.
+bool ReadSegment(StudyFileReader& in, const char* name, SegmentMeasurement& m)
 {
-    // The segment chunks name their fields.
-    auto fail = [&](const char* field) {
-        Utils::Log("Study::LoadChunk%s read error(%s)", f.name, field);
+    Fields f(in, name, kSegmentTexts);
+    if (!f.Name(m.name, " Name "))
         return false;
-    };
-    if (!f.in.ReadWString(m.name))
-        return fail(" Name ");
     uint32_t count = 0;
-    if (!f.in.ReadU32(count) || uint64_t(count) * kPickedPointSize > f.in.BytesLeft())
-        return fail("SizeOfPoints");
+    if (!in.ReadU32(count) || uint64_t(count) * kPickedPointSize > in.BytesLeft())
+        return f.Fail("SizeOfPoints");
     m.data.points.assign(count, SegmentMeasurement::Entry());
     for (SegmentMeasurement::Entry& entry : m.data.points) {
-        uint32_t face = 0;
-        if (!f.in.ReadPoint(entry.point.point))
-            return fail(" Point xyz");
-        if (!f.in.ReadI32(entry.point.typeCode))
-            return fail(" GeometryObject ");
-        if (!f.in.ReadU32(face))
-            return fail(" FaceIndex");
-        entry.point.faceIndex = face;
-        if (!f.in.ReadFlag(entry.picked))
-            return fail(" Point Picked");
+        if (!f.Picked(entry.point, entry.picked))
+            return false;
     }
-    if (!f.in.ReadFlag(m.visible))
-        return fail(" Visible ");
-    if (!f.in.ReadFlag(m.unavailable))
-        return fail(" Unavailable ");
-    uint32_t packed = 0;
-    if (!f.in.ReadU32(packed))
-        return fail(" RGBA ");
-    m.data.colour.SetColorFromRGBA(packed);
-    if (!f.in.ReadFlag(m.data.allFinished))
-        return fail(" AllFinish ");
-    return true;
+    return f.Tail(m, m.data.colour) && (in.ReadFlag(m.data.allFinished) || f.Fail(" AllFinish "));
 }
 
 // A free measurement of a current-form chunk (also the nested ones of a macro program);
@@ -487,12 +516,7 @@ std::unique_ptr<Measurement> ReadFree(Geometry::Geometry& scene, StudyFileReader
     case Chunks::POINT_TO_POINT_MEASUREMENT: {
         std::unique_ptr<PointToPointMeasurement> m(new PointToPointMeasurement(&scene));
         m->data.kind = 1;
-        if (!f.Name(m->name))
-            return nullptr;
-        for (int i = 0; i < 2; ++i)
-            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
-                return nullptr;
-        if (!f.Tail(*m, m->data.colour))
+        if (!ReadPickedMeasurement(f, *m, m->data.points, m->data.pointSet, m->data.colour))
             return nullptr;
         return m;
     }
@@ -503,12 +527,7 @@ std::unique_ptr<Measurement> ReadFree(Geometry::Geometry& scene, StudyFileReader
                                             : id == Chunks::OVERBITE_MEASUREMENT
                                                 ? new OverbiteMeasurement(&scene)
                                                 : new AngleMeasurement(&scene));
-        if (!f.Name(m->name))
-            return nullptr;
-        for (int i = 0; i < 3; ++i)
-            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
-                return nullptr;
-        if (!f.Tail(*m, m->data.colour))
+        if (!ReadPickedMeasurement(f, *m, m->data.points, m->data.pointSet, m->data.colour))
             return nullptr;
         return m;
     }
@@ -518,14 +537,14 @@ std::unique_ptr<Measurement> ReadFree(Geometry::Geometry& scene, StudyFileReader
                                                   ? new SegmentAreaMeasurement(&scene)
                                                   : new SegmentMeasurement(&scene));
         m->data.kind = 1;
-        if (!ReadSegment(f, *m))
+        if (!ReadSegment(in, NameOf(id), *m))
             return nullptr;
         return m;
     }
     case Chunks::REFERENC_POINT_MEASUREMENT: {
         std::unique_ptr<ReferencePointMeasurement> m(new ReferencePointMeasurement(&scene));
         m->data.kind = 0;
-        if (!f.Name(m->name) || !f.Picked(m->data.point, m->data.pointSet) || !f.Tail(*m, m->data.colour))
+        if (!ReadPickedMeasurement(f, *m, m->data.point, m->data.pointSet, m->data.colour))
             return nullptr;
         return m;
     }
@@ -537,24 +556,15 @@ std::unique_ptr<Measurement> ReadFree(Geometry::Geometry& scene, StudyFileReader
         }
         std::unique_ptr<PointToPlaneMeasurement> m(new PointToPlaneMeasurement(&scene));
         m->data.plane = PlaneAt(scene, index);
-        if (!f.Name(m->name) || !f.Picked(m->data.point, m->data.pointSet) || !f.Tail(*m, m->data.colour) ||
+        if (!ReadPickedMeasurement(f, *m, m->data.point, m->data.pointSet, m->data.colour) ||
             !f.Coefficients(m->data.coefficients, 9))
             return nullptr;
         return m;
     }
     case Chunks::PLANE_TO_PLANE_MEASUREMENT: {
         std::unique_ptr<PlaneToPlaneMeasurement> m(new PlaneToPlaneMeasurement(&scene));
-        if (!f.Name(m->name, "1"))
-            return nullptr;
-        if (!in.ReadFlag(m->unavailable)) {
-            f.Fail("2");
-            return nullptr;
-        }
-        if (!in.ReadFlag(m->visible)) {
-            f.Fail("3");
-            return nullptr;
-        }
-        if (!f.Colour(m->data.colour, "4"))
+        if (!f.Name(m->name, "1") || !f.Numbered(2, m->unavailable, m->visible) ||
+            !f.Colour(m->data.colour, "4"))
             return nullptr;
         for (int i = 0; i < 2; ++i) {
             uint32_t index = 0;
@@ -576,43 +586,33 @@ std::unique_ptr<Measurement> ReadFree(Geometry::Geometry& scene, StudyFileReader
 // The older forms: a narrow name, no unavailable byte; they append to the list themselves.
 bool ReadOld(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
 {
+    std::unique_ptr<Measurement> read;
     if (id == Chunks::POINT_TO_POINT_MEASUREMENT_OLD) {
         Fields f(in, "POINT_TO_POINT_MEASUREMENT_OLD");
         std::unique_ptr<PointToPointMeasurement> m(new PointToPointMeasurement(&scene));
         m->data.kind = 1;
-        if (!f.NarrowName(m->name))
+        if (!ReadPickedMeasurement(f, *m, m->data.points, m->data.pointSet, m->data.colour, true))
             return false;
-        for (int i = 0; i < 2; ++i)
-            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
-                return false;
-        if (!f.Tail(*m, m->data.colour, false))
-            return false;
-        scene.measurements.push_back(m.release());
-        return true;
-    }
-    if (id == Chunks::ANGLE_MEASUREMENT_OLD) {
+        read = std::move(m);
+    } else if (id == Chunks::ANGLE_MEASUREMENT_OLD) {
         Fields f(in, "ANGLE_MEASUREMENT_OLD");
         std::unique_ptr<AngleMeasurement> m(new AngleMeasurement(&scene));
-        if (!f.NarrowName(m->name))
+        if (!ReadPickedMeasurement(f, *m, m->data.points, m->data.pointSet, m->data.colour, true))
             return false;
-        for (int i = 0; i < 3; ++i)
-            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
-                return false;
-        if (!f.Tail(*m, m->data.colour, false))
+        read = std::move(m);
+    } else {
+        Fields f(in, "POINT_TO_PLANE_MEASUREMENT_OLD");
+        uint32_t index = 0;
+        if (!in.ReadU32(index))
+            return f.Fail("0");
+        std::unique_ptr<PointToPlaneMeasurement> m(new PointToPlaneMeasurement(&scene));
+        m->data.plane = PlaneAt(scene, index);
+        if (!ReadPickedMeasurement(f, *m, m->data.point, m->data.pointSet, m->data.colour, true) ||
+            !f.Coefficients(m->data.coefficients, 9))
             return false;
-        scene.measurements.push_back(m.release());
-        return true;
+        read = std::move(m);
     }
-    Fields f(in, "POINT_TO_PLANE_MEASUREMENT_OLD");
-    uint32_t index = 0;
-    if (!in.ReadU32(index))
-        return f.Fail("0");
-    std::unique_ptr<PointToPlaneMeasurement> m(new PointToPlaneMeasurement(&scene));
-    m->data.plane = PlaneAt(scene, index);
-    if (!f.NarrowName(m->name) || !f.Picked(m->data.point, m->data.pointSet) ||
-        !f.Tail(*m, m->data.colour, false) || !f.Coefficients(m->data.coefficients, 9))
-        return false;
-    scene.measurements.push_back(m.release());
+    scene.measurements.push_back(read.release());
     return true;
 }
 
@@ -639,38 +639,28 @@ bool ReadToothMeasurement(Geometry::Geometry& scene, StudyFileReader& in, uint32
     int32_t id = 0;
     if (!in.ReadI32(id))
         return f.Fail("0");
+    std::unique_ptr<Measurement> read;
     if (ptp) {
         std::unique_ptr<PointToPTPMeasurement> m(new PointToPTPMeasurement(&scene));
         if (!in.ReadI32(m->data.argument))
             return f.Fail("0");
-        if (!f.Name(m->name) || !f.Picked(m->data.point, m->data.pointSet) || !f.Tail(*m, m->data.colour))
+        if (!ReadPickedMeasurement(f, *m, m->data.point, m->data.pointSet, m->data.colour))
             return false;
-        StoreToothMeasurement(scene, id, m.release());
-        return true;
-    }
-    if (chunkId == Chunks::TOOTH_MEASUREMENT) {
+        read = std::move(m);
+    } else if (chunkId == Chunks::TOOTH_MEASUREMENT) {
         std::unique_ptr<PointToPointMeasurement> m(new PointToPointMeasurement(&scene));
         m->data.kind = ToothKind(id);
-        if (!f.Name(m->name))
+        if (!ReadPickedMeasurement(f, *m, m->data.points, m->data.pointSet, m->data.colour))
             return false;
-        for (int i = 0; i < 2; ++i)
-            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
-                return false;
-        if (!f.Tail(*m, m->data.colour))
+        read = std::move(m);
+    } else {
+        std::unique_ptr<PointToLineMeasurement> m(
+            new PointToLineMeasurement(&scene, std::wstring(), ToothKind(id)));
+        if (!ReadPickedMeasurement(f, *m, m->data.points, m->data.pointSet, m->data.colour))
             return false;
-        StoreToothMeasurement(scene, id, m.release());
-        return true;
+        read = std::move(m);
     }
-    std::unique_ptr<PointToLineMeasurement> m(
-        new PointToLineMeasurement(&scene, std::wstring(), ToothKind(id)));
-    if (!f.Name(m->name))
-        return false;
-    for (int i = 0; i < 3; ++i)
-        if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
-            return false;
-    if (!f.Tail(*m, m->data.colour))
-        return false;
-    StoreToothMeasurement(scene, id, m.release());
+    StoreToothMeasurement(scene, id, read.release());
     return true;
 }
 
@@ -687,21 +677,12 @@ bool ReadPlane(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
         return false;
     if (!(old ? f.NarrowName(plane->name) : f.Name(plane->name)))
         return false;
-    for (int i = 0; i < 3; ++i)
-        if (!f.Picked(plane->points[i], plane->pointSet[i]))
-            return false;
-    if (!in.ReadFlag(plane->visible))
-        return f.Fail("7");
-    if (!f.Colour(plane->colour, "8"))
+    if (!f.Picked(plane->points, plane->pointSet) || !f.Shown(plane->visible, plane->colour))
         return false;
-    if (id == Chunks::CUSTOM_PLANE) {
-        if (!in.ReadFlag(plane->measurementsProjectionPlane))
-            return f.Fail("9");
-        if (!in.ReadFlag(plane->maxillaProjectionPlane))
-            return f.Fail("10");
-        if (!in.ReadFlag(plane->mandibleProjectionPlane))
-            return f.Fail("11");
-    }
+    if (id == Chunks::CUSTOM_PLANE &&
+        !f.Numbered(9, plane->measurementsProjectionPlane, plane->maxillaProjectionPlane,
+                    plane->mandibleProjectionPlane))
+        return false;
     scene.planes.push_back(plane.release());
     return true;
 }
@@ -710,14 +691,8 @@ bool ReadGuideLine(Geometry::Geometry& scene, StudyFileReader& in)
 {
     Fields f(in, "GUIDELINE");
     std::unique_ptr<GuideLine> line(new GuideLine(&scene, std::wstring(), Math::Point(0, 0, 0)));
-    if (!f.Name(line->name))
-        return false;
-    for (int i = 0; i < 2; ++i)
-        if (!f.Picked(line->points[i], line->pointSet[i]))
-            return false;
-    if (!in.ReadFlag(line->visible))
-        return f.Fail("7");
-    if (!f.Colour(line->colour, "8"))
+    if (!f.Name(line->name) || !f.Picked(line->points, line->pointSet) ||
+        !f.Shown(line->visible, line->colour))
         return false;
     scene.guideLines.push_back(line.release());
     return true;
@@ -766,16 +741,10 @@ bool ReadMacroProgram(Geometry::Geometry& scene, StudyFileReader& in, uint32_t l
         if (!step)
             return fail("memory error(2)");
         measurement.release(); // the step's now
-        if (!in.ReadPoint(step->data.rotation))
-            return fail("read error(4)");
-        if (!in.ReadPoint(step->data.translation))
-            return fail("read error(5)");
-        if (!in.ReadFloat(step->data.scale))
-            return fail("read error(6)");
-        if (!in.ReadFlag(step->maxilla))
-            return fail("read error(7)");
-        if (!in.ReadFlag(step->mandible))
-            return fail("read error(8)");
+        if (!ChunkFields::ReadNumbered(in, "Study::LoadChunkMACROPROGRAM", 4, step->data.rotation,
+                                       step->data.translation, step->data.scale, step->maxilla,
+                                       step->mandible))
+            return false;
         program->steps.push_back(step.release());
     }
     scene.macroRecord->programs.push_back(program.release());
@@ -824,10 +793,8 @@ bool ReadParIndex(Geometry::Geometry& scene, StudyFileReader& in)
 
 bool ReadToothContour(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
 {
-    auto fail = [](int n) {
-        Utils::Log("Study::LoadChunkTOOTH_CONTOUR read error(%d)", n);
-        return false;
-    };
+    const char* who = "Study::LoadChunkTOOTH_CONTOUR";
+    auto fail = [who](int n) { return ChunkFields::Failed(who, n); };
     int32_t tooth = 0;
     if (!in.ReadI32(tooth))
         return fail(1);
@@ -841,24 +808,15 @@ bool ReadToothContour(Geometry::Geometry& scene, StudyFileReader& in, uint32_t i
     contour->points.resize(count);
     for (GeometryObjectPoint& point : contour->points) {
         uint32_t face = 0;
-        if (!in.ReadFloat(point.point.x))
-            return fail(3);
-        if (!in.ReadFloat(point.point.y))
-            return fail(4);
-        if (!in.ReadFloat(point.point.z))
-            return fail(5);
-        if (!in.ReadI32(point.typeCode))
-            return fail(6);
-        if (!in.ReadU32(face))
-            return fail(7);
+        if (!ChunkFields::ReadNumbered(in, who, 3, point.point.x, point.point.y, point.point.z,
+                                       point.typeCode, face))
+            return false;
         point.faceIndex = face;
     }
     uint32_t spare = 0;
-    if (!in.ReadU32(spare))
-        return fail(8);
     uint8_t flag = 0;
-    if (!in.ReadU8(flag))
-        return fail(9);
+    if (!ChunkFields::ReadNumbered(in, who, 8, spare, flag))
+        return false;
     contour->SetFinished(flag != 0);
     std::map<int32_t, Contours::ToothContour*>& map = id == Chunks::TOOTH_CONTOUR ? scene.toothContours
                                                       : id == Chunks::AUX_TOOTH_CONTOUR_1
@@ -1030,8 +988,7 @@ bool WriteGuideLines(StudyFileWriter& out, const Geometry::Geometry& scene)
             continue;
         out.BeginChunk(Chunks::GUIDELINE, W(line->name) + 2 * kPickedPointSize + 5);
         out.WriteWString(line->name);
-        for (int i = 0; i < 2; ++i)
-            WritePicked(out, line->points[i], line->pointSet[i]);
+        WritePicked(out, line->points, line->pointSet);
         out.WriteFlag(line->visible);
         out.WriteColour(line->colour);
         if (!out.EndChunk())

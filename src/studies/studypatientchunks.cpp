@@ -11,6 +11,7 @@
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
+#include "studies/studychunkfields.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilereader.h"
 #include "studies/studyfilewriter.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace Mivo {
@@ -176,21 +178,9 @@ public:
 
     bool Ok() const { return ok; }
 
-    void Text(std::wstring& text)
-    {
-        if (Next() && !in.ReadWString(text))
-            Fail();
-    }
-    void I32(int32_t& value)
-    {
-        if (Next() && !in.ReadI32(value))
-            Fail();
-    }
-    void U32(uint32_t& value)
-    {
-        if (Next() && !in.ReadU32(value))
-            Fail();
-    }
+    void Text(std::wstring& text) { Field(text); }
+    void I32(int32_t& value) { Field(value); }
+    void U32(uint32_t& value) { Field(value); }
     // A 32-bit flag: only the value 1 means true.
     void Flag(bool& value)
     {
@@ -202,16 +192,8 @@ public:
         value = stored == 1;
     }
     // A one-byte flag: only the value 1 means true.
-    void Byte(bool& value)
-    {
-        if (Next() && !in.ReadFlag(value))
-            Fail();
-    }
-    void Value(float& value)
-    {
-        if (Next() && !in.ReadFloat(value))
-            Fail();
-    }
+    void Byte(bool& value) { Field(value); }
+    void Value(float& value) { Field(value); }
     void Date(QDate& value)
     {
         int32_t day = 0, month = 0, year = 0;
@@ -278,6 +260,12 @@ public:
     }
 
 private:
+    // A field stored as its type is (a flag byte for bool, a W-string for text).
+    template <class T> void Field(T& value)
+    {
+        if (Next() && !ChunkFields::Read(in, value))
+            Fail();
+    }
     bool Next()
     {
         if (!ok)
@@ -660,6 +648,25 @@ template <class Visit> bool WriteWalkedChunk(StudyFileWriter& out, uint32_t id, 
     return out.EndChunk();
 }
 
+// Reads a new record through its field walk; null when a field is not in the file.
+template <class Record, class Visit>
+std::unique_ptr<Record> ReadWalkedRecord(StudyFileReader& in, const char* who, Visit visit)
+{
+    std::unique_ptr<Record> record(new Record);
+    FieldReader reader(in, who);
+    visit(reader, *record);
+    return reader.Ok() ? std::move(record) : nullptr;
+}
+
+// Hands a record read whole to the study's list; false when it could not be read.
+template <class Record> bool AppendRead(std::vector<Record*>& list, std::unique_ptr<Record> record)
+{
+    if (!record)
+        return false;
+    list.push_back(record.release());
+    return true;
+}
+
 } // namespace
 
 namespace PatientChunks {
@@ -918,26 +925,22 @@ std::unique_ptr<Interview::Interview> ReadInterview(StudyFileReader& in, uint32_
 
 std::unique_ptr<Interview::DoctorInterview> ReadDoctorInterview(StudyFileReader& in, uint32_t id)
 {
-    std::unique_ptr<Interview::DoctorInterview> record(new Interview::DoctorInterview);
-    FieldReader r(in, "Study::LoadDoctorInterview");
-    VisitDoctorInterview(r, *record, id);
-    return r.Ok() ? std::move(record) : nullptr;
+    return ReadWalkedRecord<Interview::DoctorInterview>(
+        in, "Study::LoadDoctorInterview",
+        [id](FieldReader& r, auto& record) { VisitDoctorInterview(r, record, id); });
 }
 
 std::unique_ptr<Interview::TreatmentSchedule> ReadTreatmentSchedule(StudyFileReader& in)
 {
-    std::unique_ptr<Interview::TreatmentSchedule> record(new Interview::TreatmentSchedule);
-    FieldReader r(in, "Study::LoadDoctorInterview");
-    VisitTreatmentSchedule(r, *record);
-    return r.Ok() ? std::move(record) : nullptr;
+    return ReadWalkedRecord<Interview::TreatmentSchedule>(
+        in, "Study::LoadDoctorInterview",
+        [](FieldReader& r, auto& record) { VisitTreatmentSchedule(r, record); });
 }
 
 std::unique_ptr<Interview::Diagnostic> ReadDiagnostic(StudyFileReader& in, uint32_t id)
 {
-    std::unique_ptr<Interview::Diagnostic> record(new Interview::Diagnostic);
-    FieldReader r(in, "Study::LoadDiagnostics");
-    VisitDiagnostic(r, *record, id);
-    return r.Ok() ? std::move(record) : nullptr;
+    return ReadWalkedRecord<Interview::Diagnostic>(
+        in, "Study::LoadDiagnostics", [id](FieldReader& r, auto& record) { VisitDiagnostic(r, record, id); });
 }
 
 } // namespace PatientChunks
@@ -951,7 +954,7 @@ bool Study::LoadChunkPersonalInformation(std::istream& stream, uint32_t length, 
     // when the whole chunk has been read.
     // Other installations declare more than they write for characters outside the Basic
     // Multilingual Plane, so a last chunk may declare more than the file holds.
-    StudyFileReader in(stream, std::min<uint64_t>(length, StreamBytesLeft(stream)));
+    StudyFileReader in(stream, ChunkFields::ChunkBytes(stream, length));
     PersonalInformation record(*personalInformation);
     if (!PatientChunks::ReadPersonalInformation(in, record, id))
         return false;
@@ -981,38 +984,22 @@ bool Study::LoadRusianData(StudyFileReader& in, uint32_t id)
 
 bool Study::LoadInterview(StudyFileReader& in, uint32_t id)
 {
-    std::unique_ptr<Interview::Interview> record = PatientChunks::ReadInterview(in, id);
-    if (!record)
-        return false;
-    interviews.push_back(record.release());
-    return true;
+    return AppendRead(interviews, PatientChunks::ReadInterview(in, id));
 }
 
 bool Study::LoadDoctorInterview(StudyFileReader& in, uint32_t id)
 {
-    std::unique_ptr<Interview::DoctorInterview> record = PatientChunks::ReadDoctorInterview(in, id);
-    if (!record)
-        return false;
-    doctorInterviews.push_back(record.release());
-    return true;
+    return AppendRead(doctorInterviews, PatientChunks::ReadDoctorInterview(in, id));
 }
 
 bool Study::LoadTreatmentSchedule(StudyFileReader& in)
 {
-    std::unique_ptr<Interview::TreatmentSchedule> record = PatientChunks::ReadTreatmentSchedule(in);
-    if (!record)
-        return false;
-    treatmentSchedules.push_back(record.release());
-    return true;
+    return AppendRead(treatmentSchedules, PatientChunks::ReadTreatmentSchedule(in));
 }
 
 bool Study::LoadDiagnostics(StudyFileReader& in, uint32_t id)
 {
-    std::unique_ptr<Interview::Diagnostic> record = PatientChunks::ReadDiagnostic(in, id);
-    if (!record)
-        return false;
-    diagnostics.push_back(record.release());
-    return true;
+    return AppendRead(diagnostics, PatientChunks::ReadDiagnostic(in, id));
 }
 
 bool Study::SaveChunkPersonalInformation(StudyFileWriter& out)
