@@ -33,8 +33,9 @@ std::wstring LabelText(const char* text)
 bool SceneJobsMembers::CutObjects()
 {
     // An outline that cannot enclose anything, or nothing to cut: no job, nothing changed.
+    Geometry& scene = Self();
     const std::vector<Math::Point>& outline =
-        surgeryCutOutline.empty() ? Self().parameters.viewLinePoints : surgeryCutOutline;
+        scene.surgeryCutOutline.empty() ? scene.parameters.viewLinePoints : scene.surgeryCutOutline;
     if (outline.size() < 3)
         return false;
     if (!Self().GetSelectedGeometryObject() && !Self().GetSelectedGeometryGroup())
