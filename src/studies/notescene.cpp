@@ -18,6 +18,7 @@
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "images/internalimage.h"
 #include "studies/attachedfile.h"
 #include "studies/customviewlayout.h"
 #include "studies/geometryattachementfile.h"
@@ -374,6 +375,14 @@ void DeleteRusianCardData(Geometry::Geometry& scene)
 {
     delete scene.rusianCardData;
     scene.rusianCardData = nullptr;
+}
+
+void DropPicturesAndNotes(Geometry::Geometry& scene)
+{
+    for (Images::InternalImage* picture : scene.internalImages)
+        delete picture;
+    scene.internalImages.clear();
+    DeleteAllNoteRecords(scene.regionNotes);
 }
 
 } // namespace Studies

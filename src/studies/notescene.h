@@ -62,6 +62,8 @@ const Geometry::ColorRGBA* ShownRegionNoteColour(const Geometry::Geometry& scene
 void DeleteNotesAndFiles(Geometry::Geometry& scene);
 void DeleteConsultationNotes(Geometry::Geometry& scene);
 void DeleteRusianCardData(Geometry::Geometry& scene);
+// A model opened without its pictures and region notes: the scene deletes those it read.
+void DropPicturesAndNotes(Geometry::Geometry& scene);
 
 } // namespace Studies
 } // namespace Mivo

@@ -17,6 +17,7 @@
 #include "math/plane.h"
 #include "measurements/measurement.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
 #include "studies/studyfilereader.h"
 #include "utils/log.h"
@@ -294,14 +295,8 @@ bool OlderModelFileReader::Load(const std::wstring& path, Utils::Progress* progr
             progress->SetValue(ProgressValue(offset));
     }
 
-    if (dropPicturesAndNotes) {
-        for (Images::InternalImage* image : scene.internalImages)
-            delete image;
-        scene.internalImages.clear();
-        for (auto& entry : scene.regionNotes)
-            delete entry.second;
-        scene.regionNotes.clear();
-    }
+    if (dropPicturesAndNotes)
+        DropPicturesAndNotes(scene);
 
     uint8_t stored[16], computed[16];
     if (!CheckSignature(stream, fileSize, stored, computed))

@@ -24,6 +24,7 @@
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/symetry.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
 #include "studies/scenefilestate.h"
 #include "studies/studybracketchunks.h"
@@ -87,16 +88,6 @@ int32_t ProgressValue(uint64_t value)
 void StoreParameterFlagByte(Geometry::MoveableParameters& parameters, uint8_t value)
 {
     parameters.visible = value == 1;
-}
-
-void DropPicturesAndNotes(Geometry::Geometry& geometry)
-{
-    for (Images::InternalImage* picture : geometry.internalImages)
-        delete picture;
-    geometry.internalImages.clear();
-    for (auto& note : geometry.regionNotes)
-        delete note.second;
-    geometry.regionNotes.clear();
 }
 
 // The fields of one mesh-object chunk, read and checked before the object is built.
