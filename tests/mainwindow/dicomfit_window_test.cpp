@@ -39,6 +39,28 @@ Mivo::Math::Point DeviceOfVolumePoint(const Mivo::Math::Matrix& m, const Mivo::M
     return Mivo::Math::Point(float(x / w), float(y / w), float(z / w));
 }
 
+// After a layout switch the new views take their sizes and fit their cameras over several
+// events, later on a loaded machine: wait until every view's size and matrix hold still.
+void WaitUntilViewsSettle(MainWindow& window)
+{
+    std::vector<std::vector<double>> last;
+    for (int round = 0; round < 60; ++round) {
+        QTest::qWait(50);
+        std::vector<std::vector<double>> now;
+        for (GLWidget* view : window.GetCurrentLayout()->findChildren<GLWidget*>()) {
+            Mivo::Math::Matrix full;
+            view->GetViewMatrix(&full, true, true, true);
+            std::vector<double> state(full.Data(), full.Data() + 16);
+            state.push_back(view->isVisible() ? view->width() : -1);
+            state.push_back(view->isVisible() ? view->height() : -1);
+            now.push_back(state);
+        }
+        if (now == last)
+            return;
+        last = now;
+    }
+}
+
 } // namespace
 
 TEST(DicomFitWindowTest, AVolumeImportedWithoutModelsFillsEveryView)
@@ -76,7 +98,7 @@ TEST(DicomFitWindowTest, AVolumeImportedWithoutModelsFillsEveryView)
             ASSERT_NE(action, nullptr);
             ASSERT_TRUE(action->isEnabled());
             action->trigger();
-            QTest::qWait(100);
+            WaitUntilViewsSettle(window);
         }
         int views = 0;
         for (GLWidget* view : window.GetCurrentLayout()->findChildren<GLWidget*>()) {
@@ -169,7 +191,7 @@ TEST(DicomFitWindowTest, ShowVolumeDrawsTheVolumeOfADicomOnlyStudy)
             QAction* action = window.GetAction(QString::fromLatin1(layoutAction));
             ASSERT_NE(action, nullptr);
             action->trigger();
-            QTest::qWait(100);
+            WaitUntilViewsSettle(window);
         }
         QAction* showVolume = window.GetAction(QStringLiteral("ShowVolumeAction"));
         ASSERT_NE(showVolume, nullptr);
