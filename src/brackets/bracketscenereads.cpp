@@ -31,6 +31,15 @@ Math::Matrix InverseOfBase(const Brackets::Bracket& bracket)
     return inverse;
 }
 
+// Whether the first tooth point lies above the plane of the bracket's three plane points;
+// the two tooth points then read as above and below the bracket plane in that order.
+bool FirstToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
+{
+    Math::Plane plane;
+    plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
+    return plane.IsPointAbovePlane(bracket.GetToothPoint(0), kBracketPlaneTolerance);
+}
+
 } // namespace
 
 bool GeometryObject::IsFreeMovementAllowed() const
@@ -53,19 +62,13 @@ bool SceneMeasurementsMembers::AreReferencePointsComplete(const Brackets::Bracke
 Math::GeometryObjectPoint
 SceneQueriesMembers::GetToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
 {
-    Math::Plane plane;
-    plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
-    const bool above = plane.IsPointAbovePlane(bracket.GetToothPoint(0), kBracketPlaneTolerance);
-    return bracket.GetToothObjectPoint(above ? 0 : 1);
+    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 0 : 1);
 }
 
 Math::GeometryObjectPoint
 SceneQueriesMembers::GetToothPointBelowBracketPlane(const Brackets::Bracket& bracket)
 {
-    Math::Plane plane;
-    plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
-    const bool above = plane.IsPointAbovePlane(bracket.GetToothPoint(0), kBracketPlaneTolerance);
-    return bracket.GetToothObjectPoint(above ? 1 : 0);
+    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 1 : 0);
 }
 
 Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* object) const
