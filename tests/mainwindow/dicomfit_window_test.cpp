@@ -8,6 +8,7 @@
 #include "math/matrix.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -48,8 +49,7 @@ void WaitUntilViewsSettle(MainWindow& window)
         QTest::qWait(50);
         std::vector<std::vector<double>> now;
         for (GLWidget* view : window.GetCurrentLayout()->findChildren<GLWidget*>()) {
-            Mivo::Math::Matrix full;
-            view->GetViewMatrix(&full, true, true, true);
+            const Mivo::Math::Matrix full = ViewDriver::ViewMatrix(view);
             std::vector<double> state(full.Data(), full.Data() + 16);
             state.push_back(view->isVisible() ? view->width() : -1);
             state.push_back(view->isVisible() ? view->height() : -1);
