@@ -39,7 +39,9 @@ def write_stl(path, points, faces):
 
 
 def admesh_closed(path, label):
-    out = subprocess.run(["admesh", path], capture_output=True, text=True).stdout
+    # admesh echoes the 80-byte header without its end, so bytes from its own memory can
+    # follow; only the counts are read, so anything that is not text is replaced.
+    out = subprocess.run(["admesh", path], capture_output=True).stdout.decode("utf-8", "replace")
     numbers = {}
     for key in ("Edges fixed", "Facets with 1 disconnected edge", "Facets with 2 disconnected edges",
                 "Facets with 3 disconnected edges", "Number of parts"):
