@@ -76,14 +76,14 @@ using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 using Mivo::Math::Point;
 
-// The pattern that cuts every tooth at once: six clicks on the crown's outline.
+// The patterns that cut every tooth at once: six clicks on the crown's outline, or half a
+// millimetre outside it.
 const PickPattern kWindowPattern{6, 0.0};
-// The crown's volume beyond its foot plane against the generator's. Wider than the contour
-// tests' 20%: a click the bulge still hides lands a little off the outline, on the crown.
-constexpr double kCrownVolumeTolerance = 0.4;
-// How far beside a neighbour's contact point a click is made again (mm on the jaw, turned
-// into pixels at the view's scale).
-constexpr double kBesideNeighbourMm = 0.9;
+const PickPattern kOutsidePattern{6, 0.5};
+// The crown's volume beyond its foot plane against the generator's, and how far the cut
+// tooth's middle may lie from the crown's in the occlusal plane (mm).
+constexpr double kCrownVolumeTolerance = 0.2;
+constexpr double kCrownCentreTolerance = 2.0;
 // How far the set-up moves each upper tooth outwards (mm), and an aligner's largest move.
 constexpr float kSetupExpansion = 0.5f;
 constexpr double kAlignerStepMove = 0.2;
@@ -106,7 +106,24 @@ std::string SegToothProblems(const Geometry& g, const Crown& crown, double jawVo
     const double beyond = VolumeBeyondPlane(mesh, crown.footZ, crown.occlusal) * (report.volume < 0.0 ? -1.0 : 1.0);
     if (!(std::fabs(beyond / crown.volume - 1.0) <= kCrownVolumeTolerance))
         problems += "crown volume " + std::to_string(beyond) + " mm3 against the generator's " +
-                    std::to_string(crown.volume);
+                    std::to_string(crown.volume) + "; ";
+    // The middle of the tooth's volume, from the tetrahedra its faces span with the origin.
+    double volume = 0.0, cx = 0.0, cy = 0.0;
+    for (size_t f = 0; f < mesh.FaceCount(); ++f) {
+        const Point& a = mesh.points[mesh.corners[3 * f]];
+        const Point& b = mesh.points[mesh.corners[3 * f + 1]];
+        const Point& c = mesh.points[mesh.corners[3 * f + 2]];
+        const double v = (double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) -
+                          double(a.y) * (double(b.x) * c.z - double(b.z) * c.x) +
+                          double(a.z) * (double(b.x) * c.y - double(b.y) * c.x)) /
+                         6.0;
+        volume += v;
+        cx += v * (double(a.x) + b.x + c.x) / 4.0;
+        cy += v * (double(a.y) + b.y + c.y) / 4.0;
+    }
+    const double off = volume != 0.0 ? std::hypot(cx / volume - crown.centre.x, cy / volume - crown.centre.y) : 1e9;
+    if (!(off <= kCrownCentreTolerance))
+        problems += "middle " + std::to_string(off) + " mm from the crown's";
     return problems;
 }
 
@@ -130,7 +147,8 @@ void SegPlaceBracket(Geometry& scene, int index)
 
 using namespace SegmentImportedTest;
 
-TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAlignersAndMerge)
+// The whole road through the window with the given clicks round every crown.
+void SegRunWindowRoad(const PickPattern& pattern)
 {
     const GeneratedJaws& jaws = GeneratedJaws::Instance();
     if (!jaws.ok) {
@@ -177,6 +195,19 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     ASSERT_EQ(study->GetActiveGeometry(), g);
     ASSERT_EQ(g->GetSegmentationStep(), 1);
 
+    // The user looks at the measurements and comes back, then turns the view from the
+    // keyboard (Ctrl+Alt+T, the top view) before the first click.
+    QWidget* measurementsButton =
+        window.GetTabBar()->widgetForAction(window.GetSidePanelButton(MainWindow::MeasurementsPanel));
+    ASSERT_NE(measurementsButton, nullptr);
+    QTest::mouseClick(measurementsButton, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(tabButton, Qt::LeftButton);
+    ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+
     GeometryObject* jawObjects[2] = {g->GetGeometryObjectOfType(0), g->GetGeometryObjectOfType(0x10000)};
     ASSERT_NE(jawObjects[0], nullptr);
     ASSERT_NE(jawObjects[1], nullptr);
@@ -191,7 +222,6 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     QElapsedTimer clock;
     clock.start();
     double worstMiss = 0.0;
-    int besideNeighbour = 0;
     for (int j = 0; j < 2; ++j) {
         SCOPED_TRACE(j == 0 ? "upper" : "lower");
         if (j == 1) {
@@ -217,7 +247,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
             ASSERT_NE(view, nullptr);
             // Each click's target: the surface straight over the pattern's point, as the
             // occlusal view shows it (the scene picks it along the occlusal direction).
-            std::vector<Point> targets = ImportedJawsTest::PickTargets(*crown, kWindowPattern);
+            std::vector<Point> targets = ImportedJawsTest::PickTargets(*crown, pattern);
             for (Point& target : targets) {
                 double m[16] = {0};
                 m[0] = 1.0;
@@ -237,6 +267,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
                     QApplication::processEvents();
                     QPoint pixel;
                     double miss = 0.0;
+                    ASSERT_TRUE(SegWaitForCurrentFrame(view));
                     viewChosen = SegPixelOnPoint(view, g, jawObjects[j], targets[0], &pixel, &miss);
                     if (viewChosen)
                         break;
@@ -257,6 +288,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
             for (int pass = 0; pass < 4 && offMiddle() > 2.0; ++pass)
                 SegMiddleDrag(view, SegToViewPixel(view, g, jawObjects[j], middle).toPoint(), viewMiddle);
             ASSERT_LE(offMiddle(), 2.0) << "the middle-button drag did not bring the crown to the middle of the view";
+            ASSERT_TRUE(SegWaitForCurrentFrame(view)) << "the view never drew its camera";
             for (size_t k = 0; k < targets.size(); ++k) {
                 QPoint pixel;
                 double miss = 0.0;
@@ -268,42 +300,17 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
                 const size_t count = was ? was->points.size() : 0;
                 SegRightClick(view, pixel);
                 const Mivo::Contours::ToothContour* now = g->GetToothContour(crown->tooth);
-                if (now && now->points.size() == count + 1) {
-                    // The view put the point where its picture shows the jaw under the pointer.
-                    const Point added = now->points.back().point;
-                    EXPECT_LT(std::hypot(std::hypot(double(added.x) - picked.x, double(added.y) - picked.y),
-                                         double(added.z) - picked.z),
-                              0.05)
-                        << "click " << k;
-                    continue;
-                }
-                // A click at the contact falls on the neighbour's point there, which the view
-                // takes up for dragging (and its tooth with it). As a user does, the tooth's
-                // edit is clicked again (after the neighbour's, which holds the focus now) and
-                // the click made a few pixels beside, along the outline to the next click.
-                ++besideNeighbour;
-                if (Mivo::Components::MeasurementEdit* other = SegEditOfTooth(panel, g->GetParameters().activeTooth))
-                    if (other != edit)
-                        QTest::mouseClick(other, Qt::LeftButton);
-                QApplication::setActiveWindow(&window);
-                QTest::mouseClick(edit, Qt::LeftButton);
-                for (int i = 0; i < 200 && g->GetParameters().activeTooth != crown->tooth; ++i)
-                    QTest::qWait(10);
-                ASSERT_EQ(g->GetParameters().activeTooth, crown->tooth);
-                const Point& following = targets[(k + 1) % targets.size()];
-                const QPointF along = SegToViewPixel(view, g, jawObjects[j], following) - QPointF(pixel);
-                const double length = std::max(1.0, std::hypot(along.x(), along.y()));
-                const QPointF span = SegToViewPixel(view, g, jawObjects[j], following) -
-                                     SegToViewPixel(view, g, jawObjects[j], targets[k]);
-                const double pixelsPerMm =
-                    std::hypot(span.x(), span.y()) /
-                    std::max(1e-3, std::hypot(double(following.x) - targets[k].x, double(following.y) - targets[k].y));
-                const double step = std::max(3.0, kBesideNeighbourMm * pixelsPerMm);
-                const QPoint beside = pixel + QPoint(int(std::lround(step * along.x() / length)),
-                                                     int(std::lround(step * along.y() / length)));
-                SegRightClick(view, beside);
-                now = g->GetToothContour(crown->tooth);
-                ASSERT_TRUE(now && now->points.size() == count + 1) << "click " << k << " added no point";
+                // A click beside a neighbour's point across a narrow gap adds to the chosen
+                // tooth; it never takes up the neighbour's point nor makes the neighbour active.
+                ASSERT_TRUE(now && now->points.size() == count + 1)
+                    << "click " << k << " added no point; the active tooth is " << g->GetParameters().activeTooth;
+                EXPECT_EQ(g->GetParameters().activeTooth, crown->tooth) << "click " << k;
+                // The view put the point where its picture shows the jaw under the pointer.
+                const Point added = now->points.back().point;
+                EXPECT_LT(std::hypot(std::hypot(double(added.x) - picked.x, double(added.y) - picked.y),
+                                     double(added.z) - picked.z),
+                          0.05)
+                    << "click " << k;
             }
             const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown->tooth);
             ASSERT_NE(contour, nullptr);
@@ -315,10 +322,9 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     for (const Crown& crown : jaws.crowns) {
         const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown.tooth);
         ASSERT_NE(contour, nullptr) << crown.fdi;
-        EXPECT_EQ(contour->points.size(), size_t(kWindowPattern.picks)) << crown.fdi;
+        EXPECT_EQ(contour->points.size(), size_t(pattern.picks)) << crown.fdi;
     }
-    std::printf("clicks at most %.2f mm from their targets, %d made again beside a neighbour's point\n", worstMiss,
-                besideNeighbour);
+    std::printf("clicks at most %.2f mm from their targets\n", worstMiss);
 
     // Next: the contours made from the picks (step 3), the lower ones shown (4), accepted
     // (5), the lower ones (6), the cut (7).
@@ -460,4 +466,14 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     window.SetStudy(nullptr, true);
     Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
     Mivo::History::HistoryManager::Instance().Clear();
+}
+
+TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAlignersAndMerge)
+{
+    SegRunWindowRoad(kWindowPattern);
+}
+
+TEST(SegmentImportedMainWindow, TwentyEightTeethCutWithClicksHalfAMillimetreOutsideTheirCrowns)
+{
+    SegRunWindowRoad(kOutsidePattern);
 }

@@ -195,6 +195,26 @@ inline bool SegPixelOnPoint(GLWidget* view, Geometry* scene, GeometryObject* obj
     return *miss <= tolerance;
 }
 
+// Waits until the frame on screen shows the view's camera as it stands, as a user looks at
+// the picture before clicking; false when it never does.
+inline bool SegWaitForCurrentFrame(GLWidget* view)
+{
+    for (int i = 0; i < 500; ++i) {
+        Mivo::Math::Matrix shown, now;
+        QSize size;
+        view->GetViewMatrix(&now, true, true, true);
+        if (view->GetFrameOnScreen(&shown, &size) && size == view->size()) {
+            bool same = true;
+            for (int k = 0; k < 16 && same; ++k)
+                same = shown[k] == now[k];
+            if (same)
+                return true;
+        }
+        QTest::qWait(10);
+    }
+    return false;
+}
+
 inline Mivo::Components::MeasurementEdit* SegEditOfTooth(ContourTabWidget* panel, int tooth)
 {
     for (Mivo::Components::MeasurementEdit* edit : panel->GetToothEdits())
