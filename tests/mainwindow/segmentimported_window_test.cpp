@@ -15,6 +15,8 @@
 #include "brackets/bracket.h"
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "components/views/glwidget.h"
 #include "components/widgets/mydockwidget.h"
@@ -28,9 +30,11 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
+#include "filedialogdriver.h"
 #include "menudriver.h"
 #include "segmentwindowdriver.h"
 #include "meshimportdriver.h"
+#include "reports/alignerspdfgenerator.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -42,6 +46,10 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -58,6 +66,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -462,6 +471,91 @@ void SegRunWindowRoad(const PickPattern& pattern)
     }
     EXPECT_EQ(mergedCount, int(steps));
     SegShot(window, "segmentimported_merged.png");
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+
+    // The aligner steps' chart from the Aligners panel: Save PDF, a file name, the case's
+    // name and date; one page or more written.
+    QStringList opened;
+    Mivo::Geometry::AlignersPdfGenerator::folderOpener = [&opened](const QString& folder) { opened << folder; };
+    Mivo::Components::ModalRunner::SetRunner([](QDialog& dialog) {
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("caseNameEdit")))
+            name->setText(QStringLiteral("Generated jaws"));
+        return int(QDialog::Accepted);
+    });
+    QAction* alignersTab = window.GetSidePanelButton(MainWindow::AlignersPanel);
+    ASSERT_NE(alignersTab, nullptr);
+    ASSERT_TRUE(alignersTab->isEnabled());
+    QTest::mouseClick(window.GetTabBar()->widgetForAction(alignersTab), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* aligners =
+        qobject_cast<Mivo::Components::AlignersTabWidget*>(window.GetSidePanel(MainWindow::AlignersPanel));
+    ASSERT_NE(aligners, nullptr);
+    ASSERT_TRUE(aligners->GetSavePdfButton()->isVisible());
+    QTest::mouseClick(aligners->GetSavePdfButton(), Qt::LeftButton);
+    QFileDialog* pdfDialog = aligners->GetSavePdfDialog();
+    ASSERT_NE(pdfDialog, nullptr);
+    const QString pdf = out.filePath(QStringLiteral("steps.pdf"));
+    MainWindowTest::SelectFile(pdfDialog, pdf);
+    QMetaObject::invokeMethod(pdfDialog, "accept");
+    QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), 60000);
+    Mivo::Components::ModalRunner::SetRunner(nullptr);
+    Mivo::Geometry::AlignersPdfGenerator::folderOpener = nullptr;
+    const QByteArray pdfBytes = TestUtil::ReadAll(pdf);
+    EXPECT_TRUE(pdfBytes.startsWith("%PDF")) << "no aligner-steps PDF written";
+    EXPECT_GE(pdfBytes.count("/Type /Page\n") + pdfBytes.count("/Type /Page "), 1);
+
+    // File > Save as, then Edit > Undo back to the uncut jaws, then the saved study opened
+    // again: the cut, the set-up and its merged steps all come back.
+    const QString saved = out.filePath(QStringLiteral("cut.qel"));
+    QAction* saveAs = window.GetFileAction("saveStudyAsAction");
+    ASSERT_NE(saveAs, nullptr);
+    saveAs->trigger();
+    ASSERT_TRUE(MainWindowTest::Choose(window, saved));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, 120000);
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
+    ASSERT_NE(undo, nullptr);
+    int undone = 0;
+    for (; undone < 400 && !(g->GetGeometryObjectOfType(0) && g->GetGeometryObjectOfType(0x10000) &&
+                             ImportedJawsTest::ToothObjects(*g).empty());
+         ++undone) {
+        window.UpdateActions();
+        if (!undo->isEnabled())
+            break;
+        undo->trigger();
+        QApplication::processEvents();
+    }
+    std::printf("undone %d steps\n", undone);
+    ASSERT_NE(g->GetGeometryObjectOfType(0), nullptr) << "undo did not bring the upper jaw back";
+    ASSERT_NE(g->GetGeometryObjectOfType(0x10000), nullptr) << "undo did not bring the lower jaw back";
+    EXPECT_TRUE(ImportedJawsTest::ToothObjects(*g).empty());
+    for (int j = 0; j < 2; ++j) {
+        const ImportedJawsTest::MeshReport r =
+            ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*g->GetGeometryObjectOfType(j == 0 ? 0 : 0x10000)));
+        EXPECT_NEAR(r.volume, jawVolume[j], 1e-6 * std::fabs(jawVolume[j])) << "jaw " << j;
+    }
+    SegShot(window, "segmentimported_undone.png");
+    window.UpdateActions();
+    answers.discard = true;
+    QAction* open = window.GetFileAction("openStudyAction");
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_TRUE(MainWindowTest::Choose(window, saved));
+    answers.discard = false;
+    study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    Geometry* reopened = study->GetSetupGeometry();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(ImportedJawsTest::ToothObjects(*reopened).size(), 28u);
+    int reopenedSteps = 0;
+    for (GeometryObject* object : reopened->GetGeometryObjects())
+        reopenedSteps += object->GetType() >= 0x1D00 && object->GetType() < 0x1D00 + int32_t(steps) ? 1 : 0;
+    EXPECT_EQ(reopenedSteps, int(steps));
+    for (const Crown& crown : jaws.crowns)
+        EXPECT_EQ(SegToothProblems(*reopened, crown, jawVolume[crown.lower]), "") << "reopened tooth " << crown.fdi;
+    SegShot(window, "segmentimported_reopened.png");
     std::printf("whole run %lld ms\n", static_cast<long long>(total.elapsed()));
     window.SetStudy(nullptr, true);
     Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);

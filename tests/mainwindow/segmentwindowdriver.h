@@ -13,11 +13,13 @@
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "filedialogdriver.h"
 #include "viewframes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,17 +59,31 @@ struct SegmentationAnswers
                 ++modeDialogs;
                 dialog->GetManualModeButton()->click();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                // Opening another study asks whether to save the changed one: no.
+                if (discard && (box->button(QMessageBox::No) || box->button(QMessageBox::Discard))) {
+                    (box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Discard))
+                        ->click();
+                    return;
+                }
                 boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
                 if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                     ok->click();
                 else
                     box->accept();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                if (!folder.isEmpty()) {
+                    files->setDirectory(folder);
+                    MainWindowTest::SelectFile(files, folder);
+                    static_cast<QDialog*>(files)->accept();
+                }
             }
         });
         timer.start(25);
     }
     int modeDialogs = 0;
     QStringList boxes;
+    QString folder;       // the folder a folder question is answered with, while set
+    bool discard = false; // a save question is answered No, while set
     QTimer timer;
 };
 
