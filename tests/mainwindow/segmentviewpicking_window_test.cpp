@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,105 @@ TEST(SegmentViewPickingMainWindow, APressAfterEachViewChangeLandsWhereThePicture
             chooseTooth(tooth11);
         }
     }
+    window.SetStudy(nullptr, true);
+    Mivo::History::HistoryManager::Instance().Clear();
+}
+
+// A refused cut leaves the view as the user framed it: three clicks round 11 (too few for a
+// crown's foot), the view panned and zoomed to the tooth, Next to the cut. The cut is refused
+// naming 11, and the next click means the same point of the jaw as before the refusal.
+TEST(SegmentViewPickingMainWindow, ARefusedCutKeepsTheViewFramedAsItWas)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    TestEnv::InitResources();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    settings.disableUpdate = true;
+    settings.showTips = false;
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    Mivo::History::HistoryManager::Instance().Clear();
+
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    MainWindowTest::Import(window, MainWindow::MaxillaImport, jaws.upperStl);
+    MainWindowTest::Import(window, MainWindow::MandibleImport, jaws.lowerStl);
+    Mivo::Studies::Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    SegmentationAnswers answers;
+    window.GetSidePanelDock()->show();
+    QApplication::processEvents();
+    auto* panel = qobject_cast<ContourTabWidget*>(window.GetSidePanel(MainWindow::ContoursPanel));
+    ASSERT_NE(panel, nullptr);
+    QTest::mouseClick(window.GetTabBar()->widgetForAction(window.GetSidePanelButton(MainWindow::ContoursPanel)),
+                      Qt::LeftButton);
+    Geometry* g = study->GetSetupGeometry();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->GetSegmentationStep(), 1);
+    GeometryObject* upper = g->GetGeometryObjectOfType(0);
+    ASSERT_NE(upper, nullptr);
+    const int tooth11 = 0;
+    Mivo::Components::MeasurementEdit* edit = SegEditOfTooth(panel, tooth11);
+    ASSERT_NE(edit, nullptr);
+    QApplication::setActiveWindow(&window);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    for (int i = 0; i < 200 && g->GetParameters().activeTooth != tooth11; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(g->GetParameters().activeTooth, tooth11);
+    ASSERT_TRUE(SettlePaints(window));
+    GLWidget* view = SegLargestView(window);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(SegWaitForCurrentFrame(view));
+    const Crown* crown = jaws.ByTooth(tooth11);
+    ASSERT_NE(crown, nullptr);
+    // Three of the six points round the crown.
+    std::vector<Point> targets = ImportedJawsTest::PickTargets(*crown, PickPattern{6, 0.0});
+    for (int k = 0; k < 3; ++k) {
+        QPoint pixel;
+        double miss = 0.0;
+        ASSERT_TRUE(SegPixelOnPoint(view, g, upper, targets[2 * k], &pixel, &miss, nullptr, 2.0)) << k;
+        SegRightClick(view, pixel);
+    }
+    ASSERT_NE(g->GetToothContour(tooth11), nullptr);
+    ASSERT_EQ(g->GetToothContour(tooth11)->points.size(), 3u);
+    QPushButton* next = panel->GetNextButton();
+    QTest::mouseClick(next, Qt::LeftButton); // step 2, the lower jaw
+    QTest::mouseClick(next, Qt::LeftButton); // step 3, the contours made
+    QTest::mouseClick(next, Qt::LeftButton); // step 5, accepted (no lower contours)
+    ASSERT_EQ(g->GetSegmentationStep(), 5) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    answers.boxes.clear();
+    ASSERT_TRUE(SettlePaints(window));
+    view = SegLargestView(window);
+    // The user brings the tooth closer: a middle-button drag and two wheel notches.
+    const QPoint middle = view->rect().center();
+    SegMiddleDrag(view, middle, middle + QPoint(60, 40));
+    QWheelEvent wheel(QPointF(middle), QPointF(view->mapToGlobal(middle)), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    ASSERT_TRUE(SettlePaints(window));
+    ASSERT_TRUE(SegWaitForCurrentFrame(view));
+    Mivo::Math::Matrix framed;
+    view->GetViewMatrix(&framed, true, true, true);
+    const QImage before = LastPaintedFrame(view);
+
+    QTest::mouseClick(next, Qt::LeftButton); // the cut, refused
+    ASSERT_TRUE(SettlePaints(window));
+    EXPECT_EQ(g->GetSegmentationStep(), 3);
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes.front().contains(QStringLiteral("11"))) << answers.boxes.front().toStdString();
+    view = SegLargestView(window);
+    ASSERT_TRUE(SegWaitForCurrentFrame(view));
+    Mivo::Math::Matrix now;
+    view->GetViewMatrix(&now, true, true, true);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_FLOAT_EQ(now[k], framed[k]) << "the view's matrix changed at " << k;
+    const QImage after = LastPaintedFrame(view);
+    SaveFrames("refused_cut", before, after);
+    // The jaw stays where it was drawn: only the contour's drawing may change.
+    EXPECT_LT(DifferingPixels(before, after).size(), size_t(before.width() * before.height() / 50));
     window.SetStudy(nullptr, true);
     Mivo::History::HistoryManager::Instance().Clear();
 }
