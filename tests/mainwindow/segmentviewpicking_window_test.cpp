@@ -80,9 +80,9 @@ std::vector<QPoint> DifferingPixels(const QImage& a, const QImage& b)
     return out;
 }
 
-// A pixel near the middle of the view whose pick lands on the object: the user clicks on
-// the jaw where it is drawn.
-bool PixelOnObject(GLWidget* view, GeometryObject* object, QPoint* pixel)
+// A pixel near the middle of the view whose pick lands on the object, and that of every
+// pixel within margin of it: the user clicks on the jaw where it is drawn.
+bool PixelOnObject(GLWidget* view, GeometryObject* object, QPoint* pixel, int margin = 0)
 {
     Mivo::Math::Matrix m;
     view->GetViewMatrix(&m, true, true, true);
@@ -93,10 +93,16 @@ bool PixelOnObject(GLWidget* view, GeometryObject* object, QPoint* pixel)
                 if (std::max(std::abs(dx), std::abs(dy)) != radius)
                     continue;
                 const QPoint at = centre + QPoint(dx, dy);
-                float x = 0.0f, y = 0.0f;
-                view->ToDeviceXY(at.x(), at.y(), &x, &y);
-                Mivo::Math::GeometryObjectPoint hit;
-                if (view->PickGeometryObjectPoint(x, y, &m, &hit) && hit.typeCode == object->GetType()) {
+                const auto hits = [&](QPoint p) {
+                    float x = 0.0f, y = 0.0f;
+                    view->ToDeviceXY(p.x(), p.y(), &x, &y);
+                    Mivo::Math::GeometryObjectPoint hit;
+                    return view->PickGeometryObjectPoint(x, y, &m, &hit) && hit.typeCode == object->GetType();
+                };
+                bool all = hits(at);
+                for (int k = 0; all && k < 4 && margin > 0; ++k)
+                    all = hits(at + QPoint(k % 2 ? margin : -margin, k / 2 ? margin : -margin));
+                if (all) {
                     *pixel = at;
                     return true;
                 }
@@ -345,6 +351,83 @@ TEST(SegmentViewPickingMainWindow, ARefusedCutKeepsTheViewFramedAsItWas)
     SaveFrames("refused_cut", before, after);
     // The jaw stays where it was drawn: only the contour's drawing may change.
     EXPECT_LT(DifferingPixels(before, after).size(), size_t(before.width() * before.height() / 50));
+    window.SetStudy(nullptr, true);
+    Mivo::History::HistoryManager::Instance().Clear();
+}
+
+// Across a narrow gap a click for the chosen tooth falls a few pixels from the neighbour's
+// point: it adds to the chosen tooth, which stays chosen, and leaves the neighbour's point
+// where it was. The chosen tooth's own point is still taken up by a press on it.
+TEST(SegmentViewPickingMainWindow, AClickBesideANeighboursPointAddsToTheChosenTooth)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    TestEnv::InitResources();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    settings.disableUpdate = true;
+    settings.showTips = false;
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    Mivo::History::HistoryManager::Instance().Clear();
+
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    MainWindowTest::Import(window, MainWindow::MaxillaImport, jaws.upperStl);
+    MainWindowTest::Import(window, MainWindow::MandibleImport, jaws.lowerStl);
+    Mivo::Studies::Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    SegmentationAnswers answers;
+    window.GetSidePanelDock()->show();
+    QApplication::processEvents();
+    auto* panel = qobject_cast<ContourTabWidget*>(window.GetSidePanel(MainWindow::ContoursPanel));
+    ASSERT_NE(panel, nullptr);
+    QTest::mouseClick(window.GetTabBar()->widgetForAction(window.GetSidePanelButton(MainWindow::ContoursPanel)),
+                      Qt::LeftButton);
+    Geometry* g = study->GetSetupGeometry();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->GetSegmentationStep(), 1);
+    const auto chooseTooth = [&](int tooth) {
+        Mivo::Components::MeasurementEdit* edit = SegEditOfTooth(panel, tooth);
+        ASSERT_NE(edit, nullptr);
+        QApplication::setActiveWindow(&window);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        for (int i = 0; i < 200 && g->GetParameters().activeTooth != tooth; ++i)
+            QTest::qWait(10);
+        ASSERT_EQ(g->GetParameters().activeTooth, tooth);
+    };
+    const int tooth11 = 0, tooth21 = 8;
+    chooseTooth(tooth11);
+    ASSERT_TRUE(SettlePaints(window));
+    GLWidget* view = SegLargestView(window);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(SegWaitForCurrentFrame(view));
+    GeometryObject* upper = g->GetGeometryObjectOfType(0);
+    ASSERT_NE(upper, nullptr);
+    QPoint contact;
+    ASSERT_TRUE(PixelOnObject(view, upper, &contact, 8));
+    // 11's point, then 21's three pixels beside it (0.01 of the view's half width is more).
+    ASSERT_GT(view->width(), 2 * 3 * 100);
+    SegRightClick(view, contact);
+    ASSERT_NE(g->GetToothContour(tooth11), nullptr);
+    ASSERT_EQ(g->GetToothContour(tooth11)->points.size(), 1u);
+    const Point first = g->GetToothContour(tooth11)->points.front().point;
+    chooseTooth(tooth21);
+    SegRightClick(view, contact + QPoint(3, 0));
+    EXPECT_EQ(g->GetParameters().activeTooth, tooth21) << "the click made the neighbour the chosen tooth";
+    ASSERT_NE(g->GetToothContour(tooth21), nullptr);
+    EXPECT_EQ(g->GetToothContour(tooth21)->points.size(), 1u);
+    EXPECT_EQ(g->GetToothContour(tooth11)->points.size(), 1u);
+    const Point still = g->GetToothContour(tooth11)->points.front().point;
+    EXPECT_EQ(still.x, first.x);
+    EXPECT_EQ(still.y, first.y);
+    EXPECT_EQ(still.z, first.z);
+    // A press on 21's own point takes it up instead of adding another.
+    SegRightClick(view, contact + QPoint(3, 0));
+    EXPECT_EQ(g->GetToothContour(tooth21)->points.size(), 1u);
+    EXPECT_EQ(g->GetParameters().activeTooth, tooth21);
     window.SetStudy(nullptr, true);
     Mivo::History::HistoryManager::Instance().Clear();
 }
