@@ -21,6 +21,8 @@
 #include "components/dialogs/modalrunner.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
+#include "components/tabwidgets/objects3dtabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/views/glwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
@@ -52,6 +54,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
@@ -476,6 +480,71 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern)
 
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
+
+    // Each merged step written as STL from the Objects panel: its row clicked, "Export
+    // object" from the row's menu, a file name. The file holds the step's faces.
+    {
+        QTest::mouseClick(window.GetTabBar()->widgetForAction(window.GetSidePanelButton(MainWindow::Objects3DPanel)),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        auto* objects =
+            qobject_cast<Mivo::Components::Objects3DTabWidget*>(window.GetSidePanel(MainWindow::Objects3DPanel));
+        ASSERT_NE(objects, nullptr);
+        Mivo::Components::ListWidget* list = objects->GetUpperList();
+        ASSERT_NE(list, nullptr);
+        int exported = 0;
+        for (GeometryObject* object : g->GetGeometryObjects()) {
+            if (object->GetType() < 0x1D00 || object->GetType() >= 0x1D00 + int32_t(steps))
+                continue;
+            const QString name = QString::fromStdWString(object->GetName());
+            int row = -1;
+            for (int i = 0; i < list->count() && row < 0; ++i)
+                if (list->item(i)->text().startsWith(name))
+                    row = i;
+            ASSERT_GE(row, 0) << "the Objects panel does not list " << name.toStdString();
+            const QRect rect = list->visualItemRect(list->item(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center() + QPoint(20, 0));
+            QApplication::processEvents();
+            ASSERT_EQ(g->GetSelectedGeometryObject(), object) << name.toStdString();
+            const QString file = out.filePath(QStringLiteral("step%1.stl").arg(exported));
+            Mivo::Components::ModalRunner::SetRunner([&file](QDialog& dialog) {
+                auto* files = qobject_cast<QFileDialog*>(&dialog);
+                if (!files)
+                    return int(QDialog::Rejected);
+                MainWindowTest::SelectFile(files, file);
+                return int(QDialog::Accepted);
+            });
+            bool found = false;
+            QTimer::singleShot(0, [&]() {
+                QMenu* menu = objects->GetOpenContextMenu();
+                if (!menu)
+                    return;
+                for (QAction* action : menu->actions())
+                    if (action->text() == QStringLiteral("Export object")) {
+                        found = true;
+                        menu->setActiveAction(action);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                menu->close();
+            });
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, rect.center(),
+                                        list->viewport()->mapToGlobal(rect.center()));
+            QApplication::sendEvent(list->viewport(), &menuEvent);
+            QApplication::processEvents();
+            Mivo::Components::ModalRunner::SetRunner(nullptr);
+            ASSERT_TRUE(found) << "the row's menu has no Export object";
+            const QByteArray bytes = TestUtil::ReadAll(file);
+            ASSERT_GE(bytes.size(), 84) << "no STL written for " << name.toStdString();
+            uint32_t count = 0;
+            std::memcpy(&count, bytes.constData() + 80, 4);
+            EXPECT_EQ(qint64(bytes.size()), 84 + 50 * qint64(count));
+            EXPECT_EQ(count, object->GetFaceCount()) << name.toStdString();
+            ++exported;
+        }
+        EXPECT_EQ(exported, int(steps));
+        EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    }
 
     // The aligner steps' chart from the Aligners panel: Save PDF, a file name, the case's
     // name and date; one page or more written.
