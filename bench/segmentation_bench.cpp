@@ -6,7 +6,7 @@
 // in a child process of its own so that its peak memory (VmHWM) is its own. Each size
 // prints the cut against importing the same two files in the same run, and the run ends
 // with how the cut grows from the small pair to the large one against the growth of the
-// faces.
+// faces. VELUNDA_BENCH_GENERATOR=crowded takes the second generator's jaws.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -171,7 +171,7 @@ int RunSize(int faces, const QString& script)
     generator.start(script, {"--jaw", "both", "--triangles", QString::number(faces), "--out", stl, "--crowns-json",
                              json, "--crown-volumes", "--quiet"});
     if (!generator.waitForFinished(600000) || generator.exitCode() != 0) {
-        std::fprintf(stderr, "make-sample-jaws failed\n");
+        std::fprintf(stderr, "%s failed\n", script.toLocal8Bit().constData());
         return 1;
     }
     GeneratedJaws files;
@@ -338,7 +338,13 @@ void Print(const Result& r, int asked)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString script = QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws");
+    // VELUNDA_BENCH_GENERATOR=crowded: the jaws of scripts/make-crowded-jaws (another arch,
+    // crowded incisors, an open scan ending just behind the last molars) instead.
+    const bool crowded = qgetenv("VELUNDA_BENCH_GENERATOR") == "crowded";
+    const QString script = crowded ? QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-crowded-jaws")
+                                   : QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws");
+    if (argc <= 2 || std::strcmp(argv[1], "--one") != 0)
+        std::printf("jaws of %s\n", crowded ? "make-crowded-jaws" : "make-sample-jaws");
     if (argc > 2 && std::strcmp(argv[1], "--one") == 0)
         return RunSize(std::atoi(argv[2]), script);
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Mivo {
@@ -239,6 +240,8 @@ bool GeometryJobBoolean::BuildResult()
                 out[j].a = newIndex[keptFaces[j].a];
                 out[j].b = newIndex[keptFaces[j].b];
                 out[j].c = newIndex[keptFaces[j].c];
+                if (reversedA)
+                    std::swap(out[j].b, out[j].c);
             }
             made->GetParameters() = parameters;
             made->CalculateNormals();
@@ -535,6 +538,34 @@ bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math
         face.face.c += uint32_t(vA);
         face.fromB = 1;
     }
+    // The job works in the imported meshes' winding: the stored faces run clockwise seen
+    // from outside (the importer mirrors x and keeps the file's corner order), so a closed
+    // operand's signed volume is negative. An operand wound outwards (other imports,
+    // catalogue parts) is reversed here, or its inside would be taken for its outside.
+    const auto signedVolume = [this](int64_t first, int64_t count) {
+        double six = 0.0;
+        for (int64_t i = first; i < first + count; ++i) {
+            const BooleanFace& face = faces[size_t(i)];
+            if (face.face.a >= vertices.size() || face.face.b >= vertices.size() || face.face.c >= vertices.size())
+                continue;
+            const Math::DoublePoint& p = vertices[face.face.a].position;
+            const Math::DoublePoint& q = vertices[face.face.b].position;
+            const Math::DoublePoint& r = vertices[face.face.c].position;
+            six += Math::DoublePointDotProduct(p, Math::DoublePointCrossProduct(q, r));
+        }
+        return six;
+    };
+    const auto reverse = [this](int64_t first, int64_t count) {
+        for (int64_t i = first; i < first + count; ++i)
+            std::swap(faces[size_t(i)].face.b, faces[size_t(i)].face.c);
+    };
+    reversedA = signedVolume(0, fA) > 0.0;
+    reversedB = signedVolume(fA, fB) > 0.0;
+    if (reversedA)
+        reverse(0, fA);
+    if (reversedB)
+        reverse(fA, fB);
+
     for (VertexConnections& list : vertexConnections)
         list.pool = &connectionPool;
 

@@ -191,6 +191,11 @@ public:
         double area = 0.0;
         bool closed = false;
     };
+    // Operands whose stored faces wound the other way round than the imported meshes the
+    // job works in (told from their signed volumes), reversed on loading; the result takes
+    // the first operand's winding back.
+    bool reversedA = false;
+    bool reversedB = false;
     OperandMeasure measureA;
     OperandMeasure measureB;
     void MeasureOperands();
