@@ -19,10 +19,10 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
-#include "geometry/vertex.h"
 #include "math/point.h"
 
 namespace Mivo {
@@ -106,7 +106,8 @@ bool RunsAlongScanEdge(const Geometry::Geometry& scene, const Contours::ToothCon
                                       l2
                                 : 0.0;
             t = std::max(0.0, std::min(1.0, t));
-            const double dx = a.x + t * ex - p.point.x, dy = a.y + t * ey - p.point.y, dz = a.z + t * ez - p.point.z;
+            const double dx = a.x + t * ex - p.point.x, dy = a.y + t * ey - p.point.y,
+                         dz = a.z + t * ez - p.point.z;
             if (dx * dx + dy * dy + dz * dz < 0.05 * 0.05) {
                 ++along;
                 break;
@@ -189,14 +190,16 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
     std::vector<int> fewTeeth;
     for (const auto& entry : scene.toothContours) {
         const Contours::ToothContour* contour = entry.second;
-        if (!contour || !contour->IsFinished() || contour->pickedPoints.empty() || contour->pickedPoints.size() >= 4)
+        if (!contour || !contour->IsFinished() || contour->pickedPoints.empty() ||
+            contour->pickedPoints.size() >= 4)
             continue;
         fewNames.push_back(contour->GetName());
         fewTeeth.push_back(entry.first);
-        fewReasons.push_back(QCoreApplication::translate("Geometry", "only %2 points were picked round %1; pick at least 4")
-                                 .arg(QString::fromStdWString(FdiNumber(entry.first)))
-                                 .arg(int(contour->pickedPoints.size()))
-                                 .toStdWString());
+        fewReasons.push_back(
+            QCoreApplication::translate("Geometry", "only %2 points were picked round %1; pick at least 4")
+                .arg(QString::fromStdWString(FdiNumber(entry.first)))
+                .arg(int(contour->pickedPoints.size()))
+                .toStdWString());
     }
 
     ContourJobRequest cut;
@@ -251,15 +254,17 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
             const Contours::ToothContour* contour = scene.GetToothContour(failedTeeth[i]);
             const QString number = QString::fromStdWString(FdiNumber(failedTeeth[i]));
             if (contour && RunsAlongScanEdge(scene, *contour))
-                reasons[i] = QCoreApplication::translate("Geometry", "the contour of %1 runs along the end of the "
-                                                                     "scan; pick it on the gum inside the scan")
-                                 .arg(number)
-                                 .toStdWString();
+                reasons[i] =
+                    QCoreApplication::translate("Geometry", "the contour of %1 runs along the end of the "
+                                                            "scan; pick it on the gum inside the scan")
+                        .arg(number)
+                        .toStdWString();
             else
-                reasons[i] = QCoreApplication::translate("Geometry", "the jaw could not be cut along the contour of "
-                                                                     "%1; check that it runs round the crown's foot")
-                                 .arg(number)
-                                 .toStdWString();
+                reasons[i] =
+                    QCoreApplication::translate("Geometry", "the jaw could not be cut along the contour of "
+                                                            "%1; check that it runs round the crown's foot")
+                        .arg(number)
+                        .toStdWString();
         }
         errorText = FailureReport(errors, reasons);
         if (own) {
