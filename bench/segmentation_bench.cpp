@@ -229,11 +229,21 @@ int RunSize(int faces, const QString& script)
             if (crown.lower != lower)
                 continue;
             Panel::FocusTooth(*g, crown.tooth);
-            for (const Point& target : PickTargets(crown, Pattern()))
-                if (!Panel::ClickOnJaw(*g, lower ? 0x10000 : 0, crown.occlusal, target.x, target.y)) {
+            for (const Point& target : PickTargets(crown, Pattern())) {
+                // Beyond the end of the scan the click is made again nearer the crown, as the
+                // contour tests' user does.
+                const double ux = double(crown.centre.x) - target.x, uy = double(crown.centre.y) - target.y;
+                const double length = std::max(1e-9, std::hypot(ux, uy));
+                bool placed = false;
+                for (int step = 0; step <= 20 && !placed; ++step)
+                    placed = Panel::ClickOnJaw(*g, lower ? 0x10000 : 0, crown.occlusal,
+                                               target.x + 0.05 * step * ux / length,
+                                               target.y + 0.05 * step * uy / length);
+                if (!placed) {
                     std::fprintf(stderr, "a click round tooth %d picked nothing\n", crown.fdi);
                     return 1;
                 }
+            }
         }
         if (!lower)
             Panel::Next(*g, nullptr);

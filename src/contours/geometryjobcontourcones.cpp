@@ -502,7 +502,8 @@ struct PlanarLoop
     PlanarLoop(const std::vector<Math::GeometryObjectPoint>& loop, const DoublePoint& occlusal)
     {
         origin = ToothContour::GetPointsCenter(loop);
-        const DoublePoint any = std::fabs(occlusal.x) < 0.9 ? DoublePoint(1.0, 0.0, 0.0) : DoublePoint(0.0, 1.0, 0.0);
+        const DoublePoint any =
+            std::fabs(occlusal.x) < 0.9 ? DoublePoint(1.0, 0.0, 0.0) : DoublePoint(0.0, 1.0, 0.0);
         u = Math::DoublePointCrossProduct(occlusal, any);
         u.NormalizeDoublePoint();
         v = Math::DoublePointCrossProduct(occlusal, u);
@@ -553,12 +554,13 @@ QString ToothAgainstPicks(const Geometry& scene, const ToothContour& contour, co
     const int32_t tooth = made.tooth;
     const std::vector<Math::GeometryObjectPoint>& picked = contour.pickedPoints;
     if (!picked.empty() && picked.size() < 4)
-        return Refusal(QT_TRANSLATE_NOOP("Geometry", "only %2 points were picked round %1; pick at least 4"), tooth,
-                       -1)
+        return Refusal(QT_TRANSLATE_NOOP("Geometry", "only %2 points were picked round %1; pick at least 4"),
+                       tooth, -1)
             .arg(int(picked.size()));
     const std::vector<Math::GeometryObjectPoint>& path = contour.points;
     if (path.size() < 3)
-        return Refusal(QT_TRANSLATE_NOOP("Geometry", "the contour of %1 is empty; pick the tooth again"), tooth);
+        return Refusal(QT_TRANSLATE_NOOP("Geometry", "the contour of %1 is empty; pick the tooth again"),
+                       tooth);
     for (const Math::GeometryObjectPoint& p : picked)
         if (DistanceToLoop(path, Math::InitDoublePointFromPoint(p.point)) > kPathFromPickedPoint)
             return Refusal(QT_TRANSLATE_NOOP("Geometry",
@@ -571,9 +573,9 @@ QString ToothAgainstPicks(const Geometry& scene, const ToothContour& contour, co
     occlusal.NormalizeDoublePoint();
     const PlanarLoop loop(path, occlusal);
     if (!picked.empty() && loop.Inside(ToothContour::GetPointsCenter(picked)) <= 0.0)
-        return Refusal(QT_TRANSLATE_NOOP("Geometry",
-                                         "the contour of %1 does not enclose the points picked round it"),
-                       tooth);
+        return Refusal(
+            QT_TRANSLATE_NOOP("Geometry", "the contour of %1 does not enclose the points picked round it"),
+            tooth);
     // A neighbour's picked points, or the middle of its contour, deep inside: the contour ran
     // round that tooth too. Near its border a neighbour's point may lie inside it as seen
     // along the tooth's axis: both contours climb the contact between the two teeth, and a
@@ -588,9 +590,10 @@ QString ToothAgainstPicks(const Geometry& scene, const ToothContour& contour, co
         for (const Math::GeometryObjectPoint& p : other->pickedPoints)
             held = held || loop.Inside(Math::InitDoublePointFromPoint(p.point)) > kNeighbourInside;
         if (held)
-            return Refusal(QT_TRANSLATE_NOOP("Geometry",
-                                             "the contour of %1 runs round %2 as well; pick %1 between the two teeth"),
-                           tooth, entry.first);
+            return Refusal(
+                QT_TRANSLATE_NOOP("Geometry",
+                                  "the contour of %1 runs round %2 as well; pick %1 between the two teeth"),
+                tooth, entry.first);
     }
     const GeometryObject& object = *made.object;
     // The crown: the tooth's surface inside the contour rises out of it.
@@ -601,9 +604,10 @@ QString ToothAgainstPicks(const Geometry& scene, const ToothContour& contour, co
             rise = std::max(rise, Math::DoublePointDotProduct(p - loop.origin, occlusal));
     }
     if (!(rise >= kLeastCrownRise))
-        return Refusal(QT_TRANSLATE_NOOP("Geometry",
-                                         "no crown stands inside the contour of %1; pick round the crown's foot"),
-                       tooth);
+        return Refusal(
+            QT_TRANSLATE_NOOP("Geometry",
+                              "no crown stands inside the contour of %1; pick round the crown's foot"),
+            tooth);
     return QString();
 }
 
@@ -633,7 +637,8 @@ bool GeometryJobContour::AddCones(History::HistorySet* set)
             reason = ToothAgainstPicks(scene, *contour, made);
         if (reason.isEmpty())
             continue;
-        Utils::Log("GeometryJobContour: %ls refused: %ls", contour->GetName().c_str(), reason.toStdWString().c_str());
+        Utils::Log("GeometryJobContour: %ls refused: %ls", contour->GetName().c_str(),
+                   reason.toStdWString().c_str());
         errors.push_back(contour->GetName());
         failedTeeth.push_back(made.tooth);
         reasons.push_back(reason.toStdWString());

@@ -5,15 +5,21 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <new>
+#include <unordered_map>
 
 #include "contours/contourjobrequest.h"
 #include "contours/historycommandtoothcontourpoint.h"
 #include "contours/toothcontour.h"
+#include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
@@ -61,6 +67,54 @@ std::wstring FailureReport(const std::vector<std::wstring>& errors, const std::v
 std::wstring FdiNumber(int tooth)
 {
     return std::to_wstring((tooth / 8 + 1) * 10 + tooth % 8 + 1);
+}
+
+// Whether the contour's path runs along the open edge of the scan it lies on: three of its
+// points or more on an edge that only one face of the scan holds.
+bool RunsAlongScanEdge(const Geometry::Geometry& scene, const Contours::ToothContour& contour)
+{
+    if (contour.points.empty())
+        return false;
+    const Geometry::GeometryObject* jaw = scene.GetGeometryObjectOfType(contour.points.front().typeCode);
+    if (!jaw || !jaw->GetFaces() || !jaw->GetVertices())
+        return false;
+    const uint32_t faceCount = jaw->GetFaceCount(), vertexCount = jaw->GetVertexCount();
+    const Geometry::Face* faces = jaw->GetFaces();
+    std::unordered_map<uint64_t, uint32_t> uses;
+    uses.reserve(size_t(faceCount) * 2);
+    const auto key = [](uint32_t a, uint32_t b) { return (uint64_t(std::min(a, b)) << 32) | std::max(a, b); };
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const uint32_t c[3] = {faces[f].a, faces[f].b, faces[f].c};
+        for (int k = 0; k < 3; ++k)
+            ++uses[key(c[k], c[(k + 1) % 3])];
+    }
+    int along = 0;
+    for (const Math::GeometryObjectPoint& p : contour.points) {
+        if (p.typeCode != contour.points.front().typeCode || p.faceIndex >= faceCount)
+            continue;
+        const Geometry::Face& face = faces[p.faceIndex];
+        const uint32_t c[3] = {face.a, face.b, face.c};
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] >= vertexCount || c[(k + 1) % 3] >= vertexCount || uses[key(c[k], c[(k + 1) % 3])] != 1)
+                continue;
+            const Math::Point& a = jaw->GetVertices()[c[k]].position;
+            const Math::Point& b = jaw->GetVertices()[c[(k + 1) % 3]].position;
+            const double ex = double(b.x) - a.x, ey = double(b.y) - a.y, ez = double(b.z) - a.z;
+            const double l2 = ex * ex + ey * ey + ez * ez;
+            double t = l2 > 0.0 ? ((double(p.point.x) - a.x) * ex + (double(p.point.y) - a.y) * ey +
+                                   (double(p.point.z) - a.z) * ez) /
+                                      l2
+                                : 0.0;
+            t = std::max(0.0, std::min(1.0, t));
+            const double dx = a.x + t * ex - p.point.x, dy = a.y + t * ey - p.point.y,
+                         dz = a.z + t * ez - p.point.z;
+            if (dx * dx + dy * dy + dz * dz < 0.05 * 0.05) {
+                ++along;
+                break;
+            }
+        }
+    }
+    return along >= 3;
 }
 
 void SwitchColourMapOff(Geometry::GeometryParameters& parameters)
@@ -136,14 +190,16 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
     std::vector<int> fewTeeth;
     for (const auto& entry : scene.toothContours) {
         const Contours::ToothContour* contour = entry.second;
-        if (!contour || !contour->IsFinished() || contour->pickedPoints.empty() || contour->pickedPoints.size() >= 4)
+        if (!contour || !contour->IsFinished() || contour->pickedPoints.empty() ||
+            contour->pickedPoints.size() >= 4)
             continue;
         fewNames.push_back(contour->GetName());
         fewTeeth.push_back(entry.first);
-        fewReasons.push_back(QCoreApplication::translate("Geometry", "only %2 points were picked round %1; pick at least 4")
-                                 .arg(QString::fromStdWString(FdiNumber(entry.first)))
-                                 .arg(int(contour->pickedPoints.size()))
-                                 .toStdWString());
+        fewReasons.push_back(
+            QCoreApplication::translate("Geometry", "only %2 points were picked round %1; pick at least 4")
+                .arg(QString::fromStdWString(FdiNumber(entry.first)))
+                .arg(int(contour->pickedPoints.size()))
+                .toStdWString());
     }
 
     ContourJobRequest cut;
@@ -192,12 +248,24 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
         // A tooth the cut itself could not make: no more is known than its contour.
         for (size_t i = reasons.size(); i < failedTeeth.size(); ++i)
             reasons.push_back(std::wstring());
-        for (size_t i = 0; i < failedTeeth.size(); ++i)
-            if (reasons[i].empty())
-                reasons[i] = QCoreApplication::translate("Geometry", "the jaw could not be cut along the contour of %1; "
-                                                                     "check that it runs round the crown's foot")
-                                 .arg(QString::fromStdWString(FdiNumber(failedTeeth[i])))
-                                 .toStdWString();
+        for (size_t i = 0; i < failedTeeth.size(); ++i) {
+            if (!reasons[i].empty())
+                continue;
+            const Contours::ToothContour* contour = scene.GetToothContour(failedTeeth[i]);
+            const QString number = QString::fromStdWString(FdiNumber(failedTeeth[i]));
+            if (contour && RunsAlongScanEdge(scene, *contour))
+                reasons[i] =
+                    QCoreApplication::translate("Geometry", "the contour of %1 runs along the end of the "
+                                                            "scan; pick it on the gum inside the scan")
+                        .arg(number)
+                        .toStdWString();
+            else
+                reasons[i] =
+                    QCoreApplication::translate("Geometry", "the jaw could not be cut along the contour of "
+                                                            "%1; check that it runs round the crown's foot")
+                        .arg(number)
+                        .toStdWString();
+        }
         errorText = FailureReport(errors, reasons);
         if (own) {
             // A job that stopped before recording has not rolled the set back: the two wire

@@ -9,8 +9,8 @@
 // and never reported as done, with each refused tooth's clicks kept for mending.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -84,8 +84,8 @@ std::string ToothAgainstCrown(const Geometry& g, const Crown& crown)
         const double z = (double(a.z) + b.z + c.z) / 3.0;
         if (crown.occlusal * (z - crown.footZ) <= 0.0)
             continue;
-        const double w =
-            std::fabs(0.5 * ((double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y)));
+        const double w = std::fabs(
+            0.5 * ((double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y)));
         sx += w * (double(a.x) + b.x + c.x) / 3.0;
         sy += w * (double(a.y) + b.y + c.y) / 3.0;
         area += w;
@@ -154,7 +154,8 @@ TEST(CrowdedJaws, CrownRecordsFitTheImportedScan)
         const MeshReport report = Inspect(mesh);
         // An open scan: one loop of open edges, nothing else wrong.
         EXPECT_GT(report.border, 0u);
-        EXPECT_EQ(report.overused + report.misoriented + report.pinched + report.degenerate, 0u) << report.Describe();
+        EXPECT_EQ(report.overused + report.misoriented + report.pinched + report.degenerate, 0u)
+            << report.Describe();
         EXPECT_EQ(jaws.Jaw(lower).size(), 14u);
         for (const Crown* crown : jaws.Jaw(lower)) {
             SCOPED_TRACE(crown->fdi);
@@ -164,11 +165,12 @@ TEST(CrowdedJaws, CrownRecordsFitTheImportedScan)
                 const Point& b = mesh.points[mesh.corners[3 * f + 1]];
                 const Point& c = mesh.points[mesh.corners[3 * f + 2]];
                 const Point centre((a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3);
-                const double area =
-                    0.5 * ((double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y));
+                const double area = 0.5 * ((double(b.x) - a.x) * (double(c.y) - a.y) -
+                                           (double(c.x) - a.x) * (double(b.y) - a.y));
                 if (-area * crown->occlusal <= 0.0 || DistanceOutside(crown->outline, centre) > 0.0)
                     continue;
-                volume += std::max(0.0, crown->occlusal * (double(centre.z) - crown->footZ)) * std::fabs(area);
+                volume +=
+                    std::max(0.0, crown->occlusal * (double(centre.z) - crown->footZ)) * std::fabs(area);
             }
             EXPECT_NEAR(volume / crown->volume, 1.0, 0.03) << volume << " against " << crown->volume;
         }
@@ -218,7 +220,8 @@ struct BadCase
 
 std::string BadName(const ::testing::TestParamInfo<BadCase>& info)
 {
-    static const char* names[] = {"CornersRoundTheNeighbour", "GumBelowIncisor", "RoundTwoTeeth", "ThreeClicks"};
+    static const char* names[] = {"CornersRoundTheNeighbour", "GumBelowIncisor", "RoundTwoTeeth",
+                                  "ThreeClicks"};
     return std::string(NameOf(info.param.pair)) + "_" + names[int(info.param.bad)] + "_" +
            std::to_string(info.param.fdi);
 }
@@ -265,7 +268,9 @@ std::vector<Point> BadClicks(const GeneratedJaws& jaws, const BadCase& c)
         const double l = std::hypot(mx, my);
         const double ax = mx / l, ay = my / l, bx = -ay, by = ax; // along the arch, across it
         const auto corner = [](const Crown& k, double along, double across, double ax, double ay, double bx,
-                               double by) { return Extreme(k, along * ax + across * bx, along * ay + across * by, 0.3); };
+                               double by) {
+            return Extreme(k, along * ax + across * bx, along * ay + across * by, 0.3);
+        };
         const double h = std::sqrt(0.5);
         return {corner(crown, -h, h, ax, ay, bx, by), corner(mesial, h, h, ax, ay, bx, by),
                 corner(mesial, h, -h, ax, ay, bx, by), corner(crown, -h, -h, ax, ay, bx, by)};
@@ -278,7 +283,8 @@ std::vector<Point> BadClicks(const GeneratedJaws& jaws, const BadCase& c)
         for (const Point& p : PickTargets(crown, PickPattern{6, 0.5})) {
             const double dx = p.x - crown.centre.x, dy = p.y - crown.centre.y;
             clicks.emplace_back(float(-l.y * p.x + l.x * p.y),
-                                float(crown.footZ - crown.occlusal * (6.0 + 0.6 * (dx * l.x + dy * l.y))), 0.0f);
+                                float(crown.footZ - crown.occlusal * (6.0 + 0.6 * (dx * l.x + dy * l.y))),
+                                0.0f);
         }
         return clicks;
     }
@@ -287,8 +293,8 @@ std::vector<Point> BadClicks(const GeneratedJaws& jaws, const BadCase& c)
         const double mx = mesial.centre.x - crown.centre.x, my = mesial.centre.y - crown.centre.y;
         const double l = std::hypot(mx, my);
         const double ax = mx / l, ay = my / l, bx = -ay, by = ax;
-        return {Extreme(crown, -ax, -ay, 0.5), Extreme(crown, bx, by, 0.5), Extreme(mesial, bx, by, 0.5),
-                Extreme(mesial, ax, ay, 0.5), Extreme(mesial, -bx, -by, 0.5), Extreme(crown, -bx, -by, 0.5)};
+        return {Extreme(crown, -ax, -ay, 0.5), Extreme(crown, bx, by, 0.5),    Extreme(mesial, bx, by, 0.5),
+                Extreme(mesial, ax, ay, 0.5),  Extreme(mesial, -bx, -by, 0.5), Extreme(crown, -bx, -by, 0.5)};
     }
     case Bad::ThreeClicks:
         return PickTargets(crown, PickPattern{3, 0.5});
@@ -322,14 +328,16 @@ TEST_P(BadContoursRefused, ByTheToothsNumberWithItsClicksKept)
     for (const Crown* crown : jaws.Jaw(bad->lower)) {
         const bool near = crown->fdi / 10 == c.fdi / 10 && std::abs(crown->fdi - c.fdi) <= 1;
         if (crown == bad || (near && (crown->fdi % 10 != 7 || c.fdi % 10 == 7)))
-            teeth.push_back({crown, crown == bad ? BadClicks(jaws, c) : PickTargets(*crown, PickPattern{6, 0.5}),
+            teeth.push_back({crown,
+                             crown == bad ? BadClicks(jaws, c) : PickTargets(*crown, PickPattern{6, 0.5}),
                              crown == bad && c.bad == Bad::GumBelowIncisor ? Labial(jaws, *crown)
                                                                            : Point(0.0f, 0.0f, 0.0f)});
     }
-    const size_t badClicks = teeth[size_t(std::find_if(teeth.begin(), teeth.end(),
-                                                       [bad](const ToothClicks& t) { return t.crown == bad; }) -
-                                          teeth.begin())]
-                                 .clicks.size();
+    const size_t badClicks =
+        teeth[size_t(std::find_if(teeth.begin(), teeth.end(),
+                                  [bad](const ToothClicks& t) { return t.crown == bad; }) -
+                     teeth.begin())]
+            .clicks.size();
     const PanelCut cut = CutByPanelClicks(*study, teeth);
     ASSERT_TRUE(cut.clicksPlaced) << cut.what;
     EXPECT_FALSE(cut.cut) << "the cut was reported as done";
@@ -338,7 +346,8 @@ TEST_P(BadContoursRefused, ByTheToothsNumberWithItsClicksKept)
     EXPECT_NE(cut.failure.find(number), std::wstring::npos) << cut.what;
     // Named, and told what to mend on a line of its own.
     const size_t reason = cut.failure.find(L'\n');
-    EXPECT_TRUE(reason != std::wstring::npos && cut.failure.find(number, reason) != std::wstring::npos) << cut.what;
+    EXPECT_TRUE(reason != std::wstring::npos && cut.failure.find(number, reason) != std::wstring::npos)
+        << cut.what;
     const Geometry* g = study->GetSetupGeometry();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(ToothObjects(*g).empty()) << "a refused cut leaves no teeth";
@@ -351,16 +360,14 @@ TEST_P(BadContoursRefused, ByTheToothsNumberWithItsClicksKept)
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, BadContoursRefused,
-    ::testing::Values(BadCase{Pair::Crowded, Bad::CornersOfSecondMolarRoundItsNeighbour, 17},
-                      BadCase{Pair::Crowded, Bad::CornersOfSecondMolarRoundItsNeighbour, 37},
-                      BadCase{Pair::Crowded, Bad::GumBelowIncisor, 11},
-                      BadCase{Pair::Crowded, Bad::RoundTwoTeeth, 15},
-                      BadCase{Pair::Crowded, Bad::RoundTwoTeeth, 45},
-                      BadCase{Pair::Crowded, Bad::ThreeClicks, 25},
-                      BadCase{Pair::First, Bad::CornersOfSecondMolarRoundItsNeighbour, 27},
-                      BadCase{Pair::First, Bad::GumBelowIncisor, 11},
-                      BadCase{Pair::First, Bad::RoundTwoTeeth, 35},
-                      BadCase{Pair::First, Bad::ThreeClicks, 44}),
+    ::testing::Values(
+        BadCase{Pair::Crowded, Bad::CornersOfSecondMolarRoundItsNeighbour, 17},
+        BadCase{Pair::Crowded, Bad::CornersOfSecondMolarRoundItsNeighbour, 37},
+        BadCase{Pair::Crowded, Bad::GumBelowIncisor, 11}, BadCase{Pair::Crowded, Bad::RoundTwoTeeth, 15},
+        BadCase{Pair::Crowded, Bad::RoundTwoTeeth, 45}, BadCase{Pair::Crowded, Bad::ThreeClicks, 25},
+        BadCase{Pair::First, Bad::CornersOfSecondMolarRoundItsNeighbour, 27},
+        BadCase{Pair::First, Bad::GumBelowIncisor, 11}, BadCase{Pair::First, Bad::RoundTwoTeeth, 35},
+        BadCase{Pair::First, Bad::ThreeClicks, 44}),
     BadName);
 
 } // namespace CrowdedJawsTest

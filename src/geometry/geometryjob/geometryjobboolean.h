@@ -196,6 +196,9 @@ public:
     // the first operand's winding back.
     bool reversedA = false;
     bool reversedB = false;
+    // Whether the winding is read from the operands' volumes; the tests of the stages
+    // switch it off to feed solids in the file's winding as they stand.
+    bool windingFromVolume = true;
     OperandMeasure measureA;
     OperandMeasure measureB;
     void MeasureOperands();

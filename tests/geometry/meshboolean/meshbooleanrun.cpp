@@ -57,7 +57,8 @@ Mesh FromObject(const GeometryObject& object, bool asFile = false)
     }
     for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
         const Mivo::Geometry::Face& f = object.GetFaces()[i];
-        mesh.triangles.push_back(asFile ? std::array<uint32_t, 3>{f.a, f.b, f.c} : std::array<uint32_t, 3>{f.c, f.b, f.a});
+        mesh.triangles.push_back(asFile ? std::array<uint32_t, 3>{f.a, f.b, f.c}
+                                        : std::array<uint32_t, 3>{f.c, f.b, f.a});
     }
     return mesh;
 }
@@ -77,8 +78,10 @@ Outcome Run(const Mesh& a, const Mesh& b, int32_t operation, bool* operandsUntou
 {
     Outcome outcome;
     Mivo::Geometry::Geometry scene(nullptr);
-    GeometryObject* objectA = MakeStoredObject(scene, a, winding == Winding::AOutward || winding == Winding::BothOutward);
-    GeometryObject* objectB = MakeStoredObject(scene, b, winding == Winding::BOutward || winding == Winding::BothOutward);
+    GeometryObject* objectA =
+        MakeStoredObject(scene, a, winding == Winding::AOutward || winding == Winding::BothOutward);
+    GeometryObject* objectB =
+        MakeStoredObject(scene, b, winding == Winding::BOutward || winding == Winding::BothOutward);
     const Mesh beforeA = FromObject(*objectA);
     const Mesh beforeB = FromObject(*objectB);
     GeometryJobBoolean job(&scene, 1.1920928955078125e-07);
