@@ -125,9 +125,11 @@ void MainWindow::UpdateModelSetMenus()
             Mivo::Geometry::Geometry* scene = study->GetGeometry(i);
             if (!scene)
                 continue;
-            // Every model set is shown at its first set-up step, without a colour map.
-            if (!scene->GetNames().empty())
-                scene->ShowNamedMatrices(scene->GetInitialId());
+            // Every model set is shown at its first set-up step, without a colour map. Only
+            // the step goes back: the chosen initial and final positions stay as they are,
+            // so that a reopened study or a panel shown again keeps its set-up and a move is
+            // recorded on the final position the panel shows as chosen.
+            scene->SetInitialNamedMatrix(0, false);
             scene->GetParameters().colourMapMode = 0;
             if (modelSetComboBox)
                 modelSetComboBox->addItem(ModelSetText(i, *scene), i);
