@@ -7,6 +7,7 @@
 #include "measurements/parindexanalyse.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
+#include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 #include "testenvironment.h"
 
@@ -249,8 +250,8 @@ TEST_F(MeasurementsReportTest, FilePrintCommandOpensTheReportPreview)
     EXPECT_EQ(pages, 1);
 }
 
-// The preview only reads the study: saved before and after it opened, the file is the same
-// byte for byte, and no measurement record was added.
+// The preview only reads the study: saved before and after it opened, the files hold the same
+// chunks (but for the save history and counter), and no measurement record was added.
 TEST_F(MeasurementsReportTest, PreviewLeavesTheStudyUnchanged)
 {
     QAction* action = window->GetAction(QStringLiteral("PrintMeasurementsAction"));
@@ -274,10 +275,11 @@ TEST_F(MeasurementsReportTest, PreviewLeavesTheStudyUnchanged)
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     };
-    // Saving alone leaves the same file each time: what differs after the preview came from it.
+    // Saving twice gives the same chunks but for the save history and the counter; what differs
+    // after the preview came from it.
     const QByteArray first = save(QStringLiteral("first.qel"));
     const QByteArray before = save(QStringLiteral("before.qel"));
-    ASSERT_TRUE(first == before) << first.size() << " " << before.size();
+    ASSERT_EQ(RoundTrip::CompareSaves(first, before), "");
     const size_t records = scene->toothMeasurements.size();
     const int undo = HistoryManager::Instance().GetUndoCount();
 
@@ -289,6 +291,5 @@ TEST_F(MeasurementsReportTest, PreviewLeavesTheStudyUnchanged)
     EXPECT_EQ(scene->toothMeasurements.size(), records);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
     const QByteArray after = save(QStringLiteral("after.qel"));
-    EXPECT_EQ(after.size(), before.size());
-    EXPECT_TRUE(after == before) << "the preview changed the saved study";
+    EXPECT_EQ(RoundTrip::CompareSaves(before, after), "") << "the preview changed the saved study";
 }
