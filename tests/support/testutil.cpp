@@ -1,6 +1,8 @@
 #include "support/testutil.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTest>
 
 #include <map>
 #include <mutex>
@@ -49,6 +51,28 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size() && f.flush();
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+bool StaysTrue(const std::function<bool()>& holds, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    do {
+        if (!holds())
+            return false;
+        QTest::qWait(10);
+    } while (!deadline.hasExpired());
+    return holds();
 }
 
 StateHooks& ProcessStateHooks()
