@@ -129,7 +129,7 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
     // window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowActive(&window, 1000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
     ASSERT_EQ(QApplication::activeWindow(), &window);
     // Late focus changes from the closed dialog would close the menu as soon as it opens.
     QTest::qWait(500);
