@@ -163,9 +163,7 @@ TEST(HelpWindow, HelpMenuOpensThePageOfTheLanguage)
 TEST(HelpWindow, ManualIsPrintedFromTheHelpPage)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        if (TestUtil::UnderCI())
-            FAIL() << "poppler-utils is missing";
-        GTEST_SKIP() << "poppler-utils is missing";
+        SKIP_OR_FAIL("poppler-utils is missing");
     }
     QTemporaryDir dir;
     const QString docs = TestUtil::DataPath(QStringLiteral("../../src/resources/docs/"));

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <map>
@@ -73,6 +74,11 @@ bool StaysTrue(const std::function<bool()>& holds, int milliseconds)
         QTest::qWait(10);
     } while (!deadline.hasExpired());
     return holds();
+}
+
+bool HaveProgram(const QString& name)
+{
+    return !QStandardPaths::findExecutable(name).isEmpty();
 }
 
 StateHooks& ProcessStateHooks()

@@ -33,6 +33,9 @@ StateHooks& ProcessStateHooks();
 // library the tests need must be present.
 bool UnderCI();
 
+// True when the program can be started by its name (it is on the PATH).
+bool HaveProgram(const QString& name);
+
 // CPU time of every thread of this process so far, in milliseconds. A test that asks that a
 // job ends quickly measures the job's work with it: on a loaded machine the wall clock also
 // counts the waits for a core. The wall clock then only guards against a hang.
