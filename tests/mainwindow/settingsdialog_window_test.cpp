@@ -168,7 +168,7 @@ TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
             return;
         }
         seen = true;
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, TestUtil::kWindowWaitMs));
         text = dialog->GetTextEdit()->toPlainText();
         size = dialog->size();
         wraps = dialog->GetTextEdit()->lineWrapMode() != QTextEdit::NoWrap;
