@@ -320,8 +320,9 @@ TEST(LaboratoryWindow, ModifiedStudyIsSavedFirstOrTheUploadStops)
 
     ModalSequence sequence({Press(QMessageBox::Cancel), Reject()});
     QTimer::singleShot(0, &window, &MainWindow::UploadModelForClientToCheck);
-    sequence.WaitDone(1500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sequence.titles.isEmpty(); }, 30000)) << "no question";
     // Cancelling the save question ends the command before the client ID is asked.
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return sequence.titles.size() == 1; }, 1500));
     ASSERT_GE(sequence.titles.size(), 1);
     EXPECT_EQ(sequence.titles[0], QStringLiteral("Question"));
     EXPECT_EQ(sequence.titles.size(), 1);

@@ -170,7 +170,7 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
         &menuSeen, nullptr, true);
     QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
     QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
-    ContextMenuDriver::WaitSeen(pickSeen);
+    ASSERT_TRUE(ContextMenuDriver::WaitSeen(pickSeen)) << "no picture list";
     ASSERT_TRUE(menuSeen);
     ASSERT_TRUE(pickSeen);
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Cephalogram (CA) (*) [no date]"),
