@@ -106,7 +106,9 @@ quint64 MainWindowActionsTestHash(quint64 hash, const void* data, size_t size)
     return hash;
 }
 
-Observed Observe(MainWindow& window)
+// The view's pixels are read only when asked for: a frame of a large view takes a while to
+// read back, and most commands show their effect elsewhere first.
+Observed Observe(MainWindow& window, bool withView = true)
 {
     Observed o;
     Study* study = window.GetStudy();
@@ -149,12 +151,14 @@ Observed Observe(MainWindow& window)
     o.layout = window.GetCurrentLayout();
     o.styleSheet = qHash(qApp->styleSheet() + window.styleSheet());
     o.theme = Settings().GetLayout();
-    if (Mivo::Components::GLWidget* view = ViewDriver::LargestView(&window)) {
+    Mivo::Components::GLWidget* view = ViewDriver::LargestView(&window);
+    if (view && withView) {
         view->updateGL();
         const QImage image = view->grabFrameBuffer();
         o.view = MainWindowActionsTestHash(14695981039346656037ull, image.constBits(), size_t(image.sizeInBytes()));
-        o.mouseMode = view->GetViewState().mouseMode;
     }
+    if (view)
+        o.mouseMode = view->GetViewState().mouseMode;
     o.title = window.windowTitle();
     return o;
 }
@@ -341,7 +345,11 @@ TEST_F(MainWindowActionsTest, EveryShownCommandReachesItsWorkThroughItsMenu)
             120000))
             << "the command's job did not end";
         windows.Poll();
-        const QStringList changed = Observe(window).Differences(before);
+        Observed after = Observe(window, false);
+        after.view = before.view;
+        QStringList changed = after.Differences(before);
+        if (changed.isEmpty() && windows.seen.isEmpty() && pages.size() == pagesBefore)
+            changed = Observe(window).Differences(before);
         ++run;
         if (name == QLatin1String("ShowAllObjectsMenuAction") && first) {
             EXPECT_TRUE(first->GetParameters().visible) << "the hidden model stayed hidden";
