@@ -191,7 +191,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     study->UpdateVertexBuffers();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowActive(&window, 1000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
     Geometry* scene = study->GetActiveGeometry();
     ASSERT_EQ(scene, study->GetGeometry(1));
     window.GetSidePanelDock()->show();

@@ -134,7 +134,8 @@ TEST_F(SettingsDialogWindow, GridPositionPreviewsOnTheOpenSceneAndOkStoresIt)
                 button->click();
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
-    (void)QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 30000))
+        << "the dialog did not open and close";
     ASSERT_TRUE(dialogSeen);
     EXPECT_FLOAT_EQ(previewZ, 10.0f);
     EXPECT_GT(changed, 50);
@@ -167,7 +168,7 @@ TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
             return;
         }
         seen = true;
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, TestUtil::kWindowWaitMs));
         text = dialog->GetTextEdit()->toPlainText();
         size = dialog->size();
         wraps = dialog->GetTextEdit()->lineWrapMode() != QTextEdit::NoWrap;
@@ -181,7 +182,8 @@ TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
                 button->click();
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
-    (void)QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 30000))
+        << "the dialog did not open and close";
     ASSERT_TRUE(seen);
     EXPECT_EQ(size, QSize(570, 700));
     EXPECT_FALSE(wraps);
@@ -247,7 +249,8 @@ TEST_F(SettingsDialogWindow, CancelLeavesTheJawsInTheStudysOwnColours)
                     push->click();
         });
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("ApplicationSettingsAction"))));
-        (void)QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 30000))
+            << "the dialog did not open and close";
         ASSERT_TRUE(dialogSeen) << button;
         for (size_t i = 0; i < 2; ++i) {
             const Mivo::Geometry::ColorRGBA& now = scene->GetGeometryObjects()[i]->GetParameters().color;
