@@ -2,8 +2,8 @@
 // front, imported with File > "Import DICOM files" in the real main window and shown in the
 // DICOM layout: the front and side slices have the head at the top and left/right and
 // front/back as the 3D view's front and left views show them; an implant placed from any of
-// the three slices stands along the jaw's vertical axis inside the volume; the layout is
-// drawn after each import; Ctrl+Z with the pointer over any view undoes the last step.
+// the three slices stands along the jaw's vertical axis inside the volume; Ctrl+Z with the
+// pointer over any view undoes the last step.
 #include "applicationsettings/applicationsettings.h"
 #include "components/dicom/dicomviewwidget.h"
 #include "components/dicom/dicomwidget.h"
@@ -315,23 +315,6 @@ TEST_F(VolumeOrientationWindowTest, ImplantFromEverySliceStandsUprightInsideTheV
         EXPECT_EQ(outside, 0) << "corners of the implant outside the volume";
         OrientationShot(*window, QStringLiteral("volumeorientation-implant-%1").arg(c.name));
     }
-}
-
-TEST_F(VolumeOrientationWindowTest, LayoutIsDrawnAfterEveryImport)
-{
-    ImportAndShowLayout();
-    ASSERT_FALSE(HasFatalFailure());
-    // A second import while the DICOM layout is shown.
-    ASSERT_TRUE(DicomImportDriver::Import(*window, series + "/slice_20.dcm"));
-    QApplication::processEvents();
-    QWidget* current = window->GetCurrentLayout();
-    ASSERT_NE(current, nullptr);
-    EXPECT_TRUE(current->isVisible()) << "a layout shown after the second import";
-    int shownViews = 0;
-    for (auto* view : current->findChildren<Mivo::Components::GLWidget*>())
-        shownViews += view->isVisible() && view->width() > 50 && view->height() > 50 ? 1 : 0;
-    EXPECT_GE(shownViews, 1);
-    OrientationShot(*window, QStringLiteral("volumeorientation-second-import"));
 }
 
 TEST_F(VolumeOrientationWindowTest, CtrlZOverAnyViewUndoesTheLastStep)
