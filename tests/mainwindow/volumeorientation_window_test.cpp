@@ -325,8 +325,8 @@ TEST_F(VolumeOrientationWindowTest, CtrlZOverAnyViewUndoesTheLastStep)
     ASSERT_NE(axial, nullptr);
     const Mivo::Layers::ToothPositions& record = window->GetStudy()->GetLayers().parameters.toothPositions;
     const auto points = [&record]() { return record.curves[record.currentJaw == 1 ? 1 : 0].size(); };
-    std::vector<QWidget*> views{layout->GetSliceView1(), layout->GetSliceView2(), layout->GetSliceView3(),
-                                layout->GetView3D()};
+    const std::vector<QWidget*> views{layout->GetSliceView1(), layout->GetSliceView2(), layout->GetSliceView3(),
+                                      layout->GetView3D()};
     for (size_t i = 0; i < views.size(); ++i) {
         SCOPED_TRACE(views[i]->objectName().toStdString() + " " + std::to_string(i));
         // One step: a panoramic point added in the axial slice.
