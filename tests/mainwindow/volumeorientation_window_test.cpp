@@ -348,3 +348,39 @@ TEST_F(VolumeOrientationWindowTest, CtrlZOverAnyViewUndoesTheLastStep)
             return;
     }
 }
+
+TEST_F(VolumeOrientationWindowTest, CtrlZOverAnyViewUndoesAnImplantPlacedThroughTheLibraryDialog)
+{
+    uint32_t wanted = 0;
+    ASSERT_TRUE(OrientationImportImplants(dir.path(), &wanted));
+    ImportAndShowLayout();
+    ASSERT_FALSE(HasFatalFailure());
+    Mivo::Geometry::Geometry* scene = window->GetStudy()->GetActiveGeometry();
+    DICOMWidget* axial = OrientationSliceAcross(layout, 2);
+    ASSERT_NE(axial, nullptr);
+    const std::vector<QWidget*> views{layout->GetSliceView1(), layout->GetSliceView2(), layout->GetSliceView3(),
+                                      layout->GetView3D()};
+    for (size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(views[i]->objectName().toStdString() + " " + std::to_string(i));
+        // The step: an implant placed from the axial slice through the library dialog, after
+        // which no window is active until the user clicks one.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), TestUtil::kWindowWaitMs));
+        auto answered = OrientationChooseImplant(wanted);
+        QStringList entries;
+        ASSERT_TRUE(ContextMenuDriver::Choose(axial, axial->rect().center(), QStringLiteral("Add implant"), &entries))
+            << entries.join(", ").toStdString();
+        ASSERT_TRUE(*answered);
+        ASSERT_EQ(scene->implants.size(), 1u);
+        const int undo = HistoryManager::Instance().GetUndoCount();
+        QWidget* view = views[i];
+        QTest::mouseMove(view, view->rect().center());
+        QApplication::processEvents();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(scene->implants.empty()) << "the implant taken back";
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo - 1);
+        if (!scene->implants.empty())
+            return;
+    }
+}
