@@ -113,6 +113,10 @@ void MainWindow::SetStudy(Study* newStudy, bool resetViews)
 
     setWindowTitle(newStudy ? StudyWindowTitle(newStudy->fileName) : GetBaseTitle());
 
+    // The new study's views were set up afresh: an open cephalometry panel turns the view to
+    // its film again at the refresh, as when it opens.
+    if (newStudy)
+        cephalometryActionsEnabled = false;
     UpdateActions();
     RefreshPicturesPanel();
     UpdateModelSetMenus();

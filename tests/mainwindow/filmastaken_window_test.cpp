@@ -345,6 +345,19 @@ TEST_F(FilmAsTakenWindowTest, TracingLinesOverTheFilmAndTheReopenedStudyPrintsIt
     panel = window->GetCephalometryPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->GetResultsFileButton()->isEnabled());
+    // The reopened study's film faces the view as the tracing was made on it.
+    view = FilmView(*window);
+    ASSERT_NE(view, nullptr);
+    const float outAgain = -2.0f;
+    view->ZoomBy(&outAgain);
+    QApplication::processEvents();
+    const QImage reopened = Frame(view);
+    FilmShot(reopened, QStringLiteral("filmastaken_reopened.png"));
+    QPoint incisor, sella;
+    ASSERT_TRUE(FilmPixelFor(view, scene, OnFilm(1565, 1565), &incisor));
+    ASSERT_TRUE(FilmPixelFor(view, scene, OnFilm(900, 900), &sella));
+    EXPECT_GT(BrightestAround(reopened, incisor), 150);
+    EXPECT_GT(incisor.x(), sella.x() + 30);
 
     // Results to file straight away, no Finish in between.
     const QString pdf = dir.filePath(QStringLiteral("reopened.pdf"));
@@ -358,6 +371,9 @@ TEST_F(FilmAsTakenWindowTest, TracingLinesOverTheFilmAndTheReopenedStudyPrintsIt
     QTest::mouseClick(panel->GetResultsFileButton(), Qt::LeftButton);
     dialogs = Mivo::Components::CephalometryReportDialogs();
     ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("filmastaken_results.pdf")));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
