@@ -194,7 +194,7 @@ void BigImage::DrawRotated(float a, float b, float c, float angleX, float angleY
     glEnable(GL_CULL_FACE);
 }
 
-void BigImage::DrawFlat(float a, float b, float angle, bool smooth)
+void BigImage::DrawFlat(float a, float b, float angle, bool smooth, bool mirrored)
 {
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
@@ -203,6 +203,13 @@ void BigImage::DrawFlat(float a, float b, float angle, bool smooth)
     glRotatef(90.0f, 0.0f, 0.0f, 1.0f);
     glTranslatef(-b, 0.0f, a);
     glRotatef(angle, 0.0f, 1.0f, 0.0f);
+    if (mirrored) {
+        // About the middle of the picture's columns, so that the corners stay where they are.
+        const float middle = static_cast<float>(width / 8) - static_cast<float>(width) / 8.0f;
+        glTranslatef(middle, 0.0f, 0.0f);
+        glScalef(-1.0f, 1.0f, 1.0f);
+        glTranslatef(-middle, 0.0f, 0.0f);
+    }
     DrawTiles(true, smooth);
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);

@@ -37,7 +37,8 @@ public:
     virtual void DrawRotated(float a, float b, float c, float angleX, float angleY, float angleZ,
                              bool smooth);
     // The picture lying in its own XZ plane; afterwards the corners hold its corner points.
-    void DrawFlat(float a, float b, float angle, bool smooth);
+    // Mirrored, its columns run the other way within the same corners.
+    void DrawFlat(float a, float b, float angle, bool smooth, bool mirrored = false);
 
     int GetColumns() const { return columns; }
     int GetRows() const { return rows; }

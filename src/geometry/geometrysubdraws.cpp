@@ -320,8 +320,12 @@ void SceneDrawingMembers::OGLRenderScenePictures()
         // The tracing, its picks and the picture's corners lie in the picture's own plane
         // (x = 0), so the traced picture is drawn there; placed beside the models for the
         // articulator it stands in the frontal plane.
-        if (tracing)
-            s.xRayTexture.DrawFlat(0.0f, 0.0f, 0.0f, true);
+        // A film taken with the nose to the left is turned round so that the profile faces
+        // right, as the tracing's signed values read it.
+        if (tracing) {
+            const Images::InternalImage* xRay = PictureAt(pictures, xRayIndex);
+            s.xRayTexture.DrawFlat(0.0f, 0.0f, 0.0f, true, xRay && !xRay->noseDirectionRight);
+        }
         else
             s.xRayTexture.Draw(x, y, z, Self().parameters.frontXRayImageRotation, true);
     }

@@ -173,6 +173,7 @@ MainWindow::MainWindow()
     batchFutureWatcher = new QFutureWatcher<void>();
 
     CreateLayouts();
+    InstallViewUndoKeys();
     CreateImportActions();
     CreateDiscContainerAction();
     CreateImplantReportActions();

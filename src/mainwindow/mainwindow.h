@@ -572,6 +572,8 @@ protected:
 
 private:
     void CreateLayouts();
+    // Undo and redo keys pressed over a view go to the Edit menu's commands.
+    void InstallViewUndoKeys();
     void RestoreWindowState();
 public:
     // True when the window took the geometry saved at the last close; the first start

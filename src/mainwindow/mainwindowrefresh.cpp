@@ -407,8 +407,9 @@ void MainWindow::UpdateCefalometryActions(bool active)
     if (active && !cephalometryActionsEnabled) {
         SwitchToOneViewWithoutUndo();
         if (one) {
-            // Straight to the right side, no animation, and no mouse mode over the picture.
-            one->SetViewDirection(3, false);
+            // Straight to the side the film reads from as it was taken (profile facing right,
+            // the tracing in front of it), no animation, and no mouse mode over the picture.
+            one->SetViewDirection(2, false);
             one->SetMouseModeQuietly(0);
         }
         // The same X-ray again: the scene reloads its picture textures at the next drawing.

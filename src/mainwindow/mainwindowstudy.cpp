@@ -76,7 +76,12 @@ void MainWindow::SetStudy(Study* newStudy, bool resetViews)
         if (auto* layout = qobject_cast<BaseViewWidget*>(widget))
             layout->SetStudy(nullptr);
 
+    // A new study opens in the one view, switched to as a layout is chosen: only the active
+    // layout draws its scene, so the one view shown but left inactive (after an import made
+    // in another layout) would stay empty.
     if (newStudy && oneViewWidget && centralStack) {
+        if (auto* one = qobject_cast<BaseViewWidget*>(oneViewWidget))
+            SetCurrentLayout(one);
         centralStack->setCurrentWidget(oneViewWidget);
         currentLayout = oneViewWidget;
     }
@@ -108,6 +113,10 @@ void MainWindow::SetStudy(Study* newStudy, bool resetViews)
 
     setWindowTitle(newStudy ? StudyWindowTitle(newStudy->fileName) : GetBaseTitle());
 
+    // The new study's views were set up afresh: an open cephalometry panel turns the view to
+    // its film again at the refresh, as when it opens.
+    if (newStudy)
+        cephalometryActionsEnabled = false;
     UpdateActions();
     RefreshPicturesPanel();
     UpdateModelSetMenus();

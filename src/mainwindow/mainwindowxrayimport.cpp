@@ -69,6 +69,9 @@ void MainWindow::ImportXRayFileActionTriggeredStep2()
     area->setObjectName(QStringLiteral("XRayCalibrationScrollArea"));
     auto* viewer = new Mivo::Components::ViewPictureWidget(area, false, false);
     viewer->setObjectName(QStringLiteral("XRayCalibrationView"));
+    // The viewer fills the window and scrolls its picture itself, so that the calibration
+    // controls beside the picture stay in sight however far the picture is scrolled.
+    area->setWidgetResizable(true);
     area->setWidget(viewer);
     xRayCalibrationScrollArea = area;
     xRayCalibrationView = viewer;

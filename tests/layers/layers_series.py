@@ -179,6 +179,22 @@ def main():
         for i in range(count):
             pixels = ((x * 3 + y * 5 + i * 11) % 4000 - 1000).astype(np.int16)
             write(os.path.join(folder, "slice_%04d.dcm" % i), pixels, instance=i + 1, position=(0, 0, i * 0.3))
+    elif variant == "marker":
+        # Axial slices 0.5 mm apart, the patient's z (towards the head) growing with the
+        # instance number, in a dark volume with three bright blocks: at the top of the head
+        # (the last slices, in the middle of the slice), at the patient's left (the larger
+        # patient x, DICOM's rows run towards it) and at the front (the smaller patient y)
+        # halfway up.
+        n = 60
+        for i in range(n):
+            pixels = np.zeros((H, W), dtype=np.int16)
+            if i >= n - 4:
+                pixels[20:28, 28:36] = 3000
+            if 26 <= i < 34:
+                pixels[20:28, W - 8:W] = 3000
+                pixels[0:6, 28:36] = 3000
+            write(os.path.join(folder, "slice_%02d.dcm" % i), pixels, instance=i + 1, position=(-8.0, -6.0, i * 0.5),
+                  spacing=("0.25", "0.25"))
     elif variant in ("sphere", "box"):
         # Phantoms for the surface tests: 1000 inside, 0 outside, in 40 x 36 slices of
         # 0.5 x 0.4 mm, 30 slices 0.6 mm apart. The sphere (radius 6 mm) is sampled at the

@@ -179,6 +179,9 @@ TEST_F(WindowFitTest, TheControlHintGoesWhenControlIsLetGoAfterUndo)
     QApplication::processEvents();
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene->GetSelectedItem(), nullptr);
+    // Nothing left to undo: Ctrl+Z over the view below undoes the last step, and the jaw
+    // chosen here is to stay chosen.
+    Mivo::History::HistoryManager::Instance().Clear();
 
     auto* layout = qobject_cast<BaseViewWidget*>(window.GetCurrentLayout());
     ASSERT_NE(layout, nullptr);

@@ -57,13 +57,15 @@ DICOMViewWidget::DICOMViewWidget(QWidget* parent, int type)
     }
 
     // Slice view 1 looks down the volume's layers, 2 from the front, 3 from the side; all
-    // three follow the current curve's axis frame.
+    // three follow the current curve's axis frame. The first layer lies at the head and the
+    // 3D view shows it on top, so the front and side slices run down the layers: the head
+    // at the top, left and right as the 3D view's front view and its left view show them.
     sliceView1 =
         new DICOMWidget(splitterA, Math::Vector(1.0f, 0.0f, 0.0f), Math::Vector(0.0f, 1.0f, 0.0f), true);
     sliceView3 =
-        new DICOMWidget(splitterA, Math::Vector(0.0f, 1.0f, 0.0f), Math::Vector(0.0f, 0.0f, -1.0f), true);
+        new DICOMWidget(splitterA, Math::Vector(0.0f, 1.0f, 0.0f), Math::Vector(0.0f, 0.0f, 1.0f), true);
     sliceView2 =
-        new DICOMWidget(splitterB, Math::Vector(1.0f, 0.0f, 0.0f), Math::Vector(0.0f, 0.0f, -1.0f), true);
+        new DICOMWidget(splitterB, Math::Vector(1.0f, 0.0f, 0.0f), Math::Vector(0.0f, 0.0f, 1.0f), true);
     sliceView1->setObjectName(QStringLiteral("dicomSliceView1"));
     sliceView2->setObjectName(QStringLiteral("dicomSliceView2"));
     sliceView3->setObjectName(QStringLiteral("dicomSliceView3"));

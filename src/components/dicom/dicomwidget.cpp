@@ -351,7 +351,10 @@ void DICOMWidget::AddImplantActionTriggered(bool flag)
     volume.UnprojectFromView(p, ToVector(record.position), ToVector(record.direction), x, y,
                              GetEffectiveZoom(), IsCurrentAxisPlane());
     p = DICOMWidgetFlipped(p);
-    emit AddImplantRequested(study, ToVector(record.position), ToVector(record.direction), p, flag, this);
+    // Whichever slice it is placed from, the implant stands along the jaw's vertical axis into
+    // the bone: the frame of the front slice as it runs across and up the layers.
+    emit AddImplantRequested(study, Math::Vector(1.0f, 0.0f, 0.0f), Math::Vector(0.0f, 0.0f, -1.0f), p, flag,
+                             this);
     pendingClick = -1;
 }
 

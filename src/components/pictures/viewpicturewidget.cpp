@@ -9,9 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Mivo {
 namespace Components {
@@ -177,6 +181,28 @@ void ViewPictureWidget::CalibrateClickedSlot()
     calibrateButton->setEnabled(false);
     okButton->setEnabled(true);
     calibrated = true;
+    FitToPicture();
+}
+
+void ViewPictureWidget::FitToPicture()
+{
+    // The resampled picture is mostly smaller than the one first shown: the window closes in
+    // on it (never beyond the screen) instead of leaving it in a large empty area.
+    const QImage& shown = pictureWidget->GetShownImage();
+    if (shown.isNull())
+        return;
+    const int extra = calibrationMode ? kPanelSpace : 10;
+    QSize wanted(shown.width() + extra + 2 * scrollArea->frameWidth(),
+                 std::max(shown.height() + 2 * scrollArea->frameWidth(), minimumSizeHint().height()));
+    wanted = wanted.expandedTo(minimumSize());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize most = screen->availableGeometry().size() - QSize(100, 100);
+        wanted = wanted.boundedTo(most);
+    }
+    QWidget* window = host ? host : this;
+    window->resize(wanted);
+    if (host)
+        resize(wanted);
 }
 
 void ViewPictureWidget::OkClickedSlot()

@@ -63,6 +63,7 @@ public slots:
 
 private:
     void HideWithHost();
+    void FitToPicture();
 
     QWidget* host = nullptr; // not owned
     bool hideOnClick = false;

@@ -551,6 +551,15 @@ void CephalometryTabWidget::FinshCephalometryClickedSlot()
 
 void CephalometryTabWidget::OnPrintResultTableToFilePushButtonClicked()
 {
+    // The table is written afresh from the tracing the file is made for: a study opened and
+    // printed without Finish in this session has no table of its own yet, and a table left
+    // from another study or a comparison is not this one's.
+    Geometry::Geometry* scene = ActiveScene();
+    if (Cephalometry::Cephalometry* tracing = scene ? scene->GetCephalometry() : nullptr) {
+        Utils::HtmlTableBegin();
+        WriteResultRows(tracing, CephalometryTabWidgetTracingIsCalibrated(scene), false, false);
+        Utils::HtmlTableEnd();
+    }
     PrintCephalometryResultTableToFile(this, study, viewShot ? viewShot : CephalometryViewShot());
 }
 

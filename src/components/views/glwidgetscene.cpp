@@ -235,10 +235,12 @@ void GLWidget::DrawScene()
         scene->OGLRenderAnalysis();
         mark(L"OGLRenderPairValueLabels");
         scene->OGLRenderPairValueLabels();
-        mark(L"OGLRenderCephalometry");
-        scene->OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
+        // The pictures before the tracing: the tracing is drawn over its film, never
+        // blended behind it.
         mark(L"OGLRenderScenePictures");
         scene->OGLRenderScenePictures();
+        mark(L"OGLRenderCephalometry");
+        scene->OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
         mark(L"OGLRenderContourPoints");
         scene->OGLRenderContourPoints();
         mark(L"OGLRenderActiveToothAxis");

@@ -339,9 +339,9 @@ TEST_F(SceneDrawGoldenTest, ViewCallsTheSceneInItsOrder)
         L"OGLRenderMeasurements", L"OGLRenderAnalysis", L"OGLRenderPairValueLabels",
         L"OGLRenderScenePictures", L"OGLRenderContourPoints", L"OGLRenderActiveToothAxis",
         L"OGLRenderToothContours",
-        // Opaque implants and the overlays over them.
+        // Opaque implants and the overlays over them; the tracing over its picture.
         L"OGLRenderImplants", L"OGLRenderMeasurements", L"OGLRenderAnalysis", L"OGLRenderPairValueLabels",
-        L"OGLRenderCephalometry", L"OGLRenderScenePictures", L"OGLRenderContourPoints",
+        L"OGLRenderScenePictures", L"OGLRenderCephalometry", L"OGLRenderContourPoints",
         L"OGLRenderActiveToothAxis", L"OGLRenderToothContours",
         // The meshes, then what they hide.
         L"OGLRender", L"OGLRenderSeeThroughObjects", L"OGLRenderImplants", L"OGLRenderAnalysis",
