@@ -56,13 +56,10 @@ QString Suffix(const QString& name)
     return QFileInfo(name).suffix();
 }
 
-// Names shown in messages keep their control characters out of the text.
-QString Printable(QString name)
+// Names shown in messages keep control and format characters out of the text.
+QString Printable(const QString& name)
 {
-    for (QChar& c : name)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char('?');
-    return name;
+    return FtpHandler::CleanName(name);
 }
 
 } // namespace
@@ -99,6 +96,19 @@ bool FtpHandler::IsSinglePathPart(const QString& name)
             return false;
     }
     return true;
+}
+
+QString FtpHandler::CleanName(const QString& name)
+{
+    // By code point, so that format characters outside the first plane (tag characters)
+    // go too and no half surrogate pair is left.
+    QVector<uint> kept;
+    for (const uint code : name.toUcs4()) {
+        const QChar::Category category = QChar::category(code);
+        if (category != QChar::Other_Control && category != QChar::Other_Format)
+            kept.append(code);
+    }
+    return QString::fromUcs4(kept.constData(), kept.size());
 }
 
 int32_t FtpHandler::StateOfFileName(const QString& fileName)
@@ -368,6 +378,11 @@ bool FtpHandler::EnterOrCreateDirectory(const QString& name)
 {
     if (!ChangeDirectory(name))
         return false;
+    // Only a directory the server says is not there is made; a broken connection or an
+    // answer that is no FTP reply ends the operation with the failure of the change.
+    const int refusal = ftp->replyCode();
+    if (refusal < 500 || refusal > 599)
+        return true;
     return MakeDirectory(name) || ChangeDirectory(name);
 }
 

@@ -48,6 +48,10 @@ public:
     // True when the name is one part of a server path: not empty, not "." or "..", without
     // '/', '\\' or control characters.
     static bool IsSinglePathPart(const QString& name);
+    // A name from the server as it may be shown or used for a local file: without control
+    // characters and without format characters (such as the direction overrides that make a
+    // name display reversed).
+    static QString CleanName(const QString& name);
     // The state of a model file name, or -1 when it holds none of the state words.
     static int32_t StateOfFileName(const QString& fileName);
     // The newest model file of a listing among times later than start; equal times keep the

@@ -395,6 +395,13 @@ TEST(AccountDialogNames, ServerFileNamesAreMadeSafe)
         {" . .hidden.qel", "hidden.qel"},
         {QStringLiteral("a\tb\x01\nc.qel"), "abc.qel"},
         {QStringLiteral("zdj\u0119cie\u0085.qel"), QStringLiteral("zdj\u0119cie.qel")},
+        // Format characters: direction overrides and marks, isolates, a byte order mark and a
+        // tag character outside the first plane.
+        {QStringLiteral("scan\u202Eleq.exe"), QStringLiteral("scanleq.exe")},
+        {QStringLiteral("\u200Emodel\u200F.qel"), "model.qel"},
+        {QStringLiteral("\u2066a\u2069\uFEFFb.qel"), "ab.qel"},
+        {QString::fromUcs4(U"c\U000E0041d.qel"), "cd.qel"},
+        {QStringLiteral("\u202E.qel"), "qel"},
         {"", ""},
     };
     for (const Case& c : cases)
