@@ -1,6 +1,7 @@
 #include "ftp/ftphandler.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "ftp/downloadcheck.h"
 #include "utils/log.h"
 
 #include <ftpclient/ftpclient.h>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -298,32 +300,43 @@ bool FtpHandler::DownloadToBuffer(const QString& name)
 bool FtpHandler::DownloadToFile(const QString& name)
 {
     // A target that cannot be written fails before anything is fetched.
-    if (!file.open(QIODevice::WriteOnly)) {
-        failure =
-            tr("Could not open local file %1 for writing.").arg(QDir::toNativeSeparators(file.fileName()));
+    const QString target = file.fileName();
+    const QString partPath = DownloadCheck::MakeTemporaryBeside(target);
+    QFile part(partPath);
+    if (partPath.isEmpty() || !part.open(QIODevice::WriteOnly)) {
+        if (!partPath.isEmpty())
+            QFile::remove(partPath);
+        failure = tr("Could not open local file %1 for writing.").arg(QDir::toNativeSeparators(target));
         return true;
     }
     commandDone = false;
-    if (WaitForCommand(ftp->get(name, &file))) {
-        file.cancelWriting();
-        file.commit();
+    const bool failed = WaitForCommand(ftp->get(name, &part));
+    const bool flushed = part.flush();
+    part.close();
+    if (failed) {
+        QFile::remove(partPath);
         return true;
     }
-    // A server that cut the data and still reported success must not replace the old file
-    // with part of the new one: the listing says how long the file is.
+    if (!flushed || part.error() != QFileDevice::NoError) {
+        QFile::remove(partPath);
+        failure = tr("Could not write local file %1.").arg(QDir::toNativeSeparators(target));
+        return true;
+    }
+    // A server may cut the data and still report success: the file is checked against the
+    // size the listing gave or, when it gave none, against its own structure.
     const qint64 expected = ListedSize(name);
-    if (expected >= 0 && file.size() != expected) {
-        failure =
-            tr("The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.")
-                .arg(Printable(name))
-                .arg(file.size())
-                .arg(expected);
-        file.cancelWriting();
-        file.commit();
+    QString reason;
+    if (!DownloadCheck::Verify(partPath, name, expected, &reason)) {
+        QFile::remove(partPath);
+        failure = expected >= 0
+                      ? tr("The download of %1 is incomplete: %2; the local file was not changed.")
+                            .arg(Printable(name), reason)
+                      : tr("The download of %1 is incomplete or damaged: %2; the local file was not changed.")
+                            .arg(Printable(name), reason);
         return true;
     }
-    if (!file.commit()) {
-        failure = tr("Could not write local file %1.").arg(QDir::toNativeSeparators(file.fileName()));
+    if (!DownloadCheck::ReplaceTarget(partPath, target, &reason)) {
+        failure = tr("Could not write local file %1.").arg(QDir::toNativeSeparators(target));
         return true;
     }
     return false;

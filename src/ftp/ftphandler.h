@@ -9,7 +9,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QObject>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 #include <QVector>
 
@@ -160,8 +160,9 @@ private:
     bool commandDone = false;
     bool commandFailed = false;
     QBuffer buffer;
-    // Downloads go to a temporary file beside the target that replaces it only when complete.
-    QSaveFile file;
+    // Names the target of a download. The data goes to a temporary file beside it that
+    // replaces it only once it is verified (DownloadCheck).
+    QFile file;
     bool answered = false;
     bool answerYes = false;
     QString answerText;

@@ -23,6 +23,7 @@ struct ServerOptions
     qint64 throttle = 0; // bytes a second
     qint64 shortSend = -1; // no SIZE, and each download ends cleanly after this many bytes
     QStringList extraDirs; // "FOLDER|NAME": listed in FOLDER as a folder that is not there
+    bool sizeFact = true;  // MLSD gives each file's size
 };
 
 class FtpTestServer
