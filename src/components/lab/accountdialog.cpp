@@ -541,9 +541,15 @@ void AccountDialog::OnModelFileReadyOnlyAvaiable(QString path)
     }
 }
 
-void AccountDialog::OnModelFileFailure()
+void AccountDialog::OnModelFileFailure(QString path)
 {
-    QMessageBox::information(this, tr("Downlaod error"), tr("Model was not downloaded properly."));
+    // A download refused for its content says which file and why.
+    const QString reason = client ? client->DownloadFailure() : QString();
+    QString text = tr("Model was not downloaded properly.");
+    if (!reason.isEmpty() && !path.isEmpty())
+        text += QStringLiteral("\n\n") +
+                tr("%1: %2; the local file was not changed.").arg(QDir::toNativeSeparators(path), reason);
+    QMessageBox::information(this, tr("Downlaod error"), text);
 }
 
 void AccountDialog::OnLogOutButtonClicked()
