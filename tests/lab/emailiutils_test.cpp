@@ -403,7 +403,7 @@ TEST(EmailIUtilsSmtp, RepliesSplitAcrossReadsAreReadWhole)
     ASSERT_EQ(server.Messages().size(), 1);
     EXPECT_EQ(Normalised(server.Messages().at(0)), TwelveLinesSent());
     EXPECT_EQ(server.Commands(),
-              (QStringList{"EHLO localhost", "EHLO localhost", "AUTH LOGIN", "MAIL FROM:<a@lab-test.example>",
+              (QStringList{"EHLO localhost", "AUTH LOGIN", "MAIL FROM:<a@lab-test.example>",
                            "RCPT TO:<b@lab-test.example>", "DATA", "QUIT"}));
 }
 
