@@ -41,12 +41,23 @@ bool IsStudyFormatHeader(uint32_t word)
 }
 
 // The block frames of a study-format file: each block's length must lie inside the file and
-// the last one must end where the file ends. A file cut short nearly always ends inside a
-// block; the study reader below catches a cut that falls between two blocks.
+// the last one must end where the file ends; every model set's block holds its checksum
+// block, which the writer puts near its end. A file cut short nearly always ends inside a
+// block; the study reader afterwards checks each block's content.
 bool WalkBlocks(QFile& file, QString* reason)
 {
+    namespace Chunks = Studies::StudyFileChunks;
     const qint64 size = file.size();
     qint64 offset = 4;
+    bool inScene = false;
+    bool sceneHasChecksum = false;
+    const auto checksumMissing = [&] {
+        if (inScene && !sceneHasChecksum) {
+            *reason = CheckText("the file ends after %1 bytes, before the checksum block of a model").arg(size);
+            return true;
+        }
+        return false;
+    };
     while (offset < size) {
         if (size - offset < 8) {
             *reason = CheckText("the file ends after %1 bytes, inside the header of a block").arg(size);
@@ -57,6 +68,7 @@ bool WalkBlocks(QFile& file, QString* reason)
             *reason = CheckText("the file cannot be read");
             return false;
         }
+        const uint32_t id = LittleEndianWord(frame);
         const qint64 end = offset + 8 + qint64(LittleEndianWord(frame + 4));
         if (end > size) {
             *reason = CheckText("the file ends after %1 bytes, inside a block that runs to byte %2")
@@ -64,9 +76,17 @@ bool WalkBlocks(QFile& file, QString* reason)
                           .arg(end);
             return false;
         }
+        if (id >= Chunks::FC_NEXTGEOMETRY_FIRST && id <= Chunks::FC_NEXTGEOMETRY) {
+            if (checksumMissing())
+                return false;
+            inScene = true;
+            sceneHasChecksum = false;
+        } else if (id == Chunks::CHECKSUM) {
+            sceneHasChecksum = true;
+        }
         offset = end;
     }
-    return true;
+    return !checksumMissing();
 }
 
 } // namespace
