@@ -297,7 +297,7 @@ bool FtpHandler::DownloadToBuffer(const QString& name)
     return WaitForCommand(ftp->get(name, &buffer));
 }
 
-bool FtpHandler::DownloadToFile(const QString& name)
+bool FtpHandler::DownloadToFile(const QString& name, const QString& listedName)
 {
     // A target that cannot be written fails before anything is fetched.
     const QString target = file.fileName();
@@ -324,7 +324,7 @@ bool FtpHandler::DownloadToFile(const QString& name)
     }
     // A server may cut the data and still report success: the file is checked against the
     // size the listing gave or, when it gave none, against its own structure.
-    const qint64 expected = ListedSize(name);
+    const qint64 expected = ListedSize(listedName.isEmpty() ? name : listedName);
     QString reason;
     if (!DownloadCheck::Verify(partPath, name, expected, &reason)) {
         QFile::remove(partPath);
@@ -929,7 +929,8 @@ void FtpHandler::BlockAndDownloadSelectedModelFile(QString path, QString fileNam
     if (RenameRemoteFile(fileName, newName))
         return Fail();
     file.setFileName(localPath);
-    if (DownloadToFile(newName) || ListCurrentDirectory())
+    // The listing was taken before the rename, which keeps the file's size.
+    if (DownloadToFile(newName, fileName) || ListCurrentDirectory())
         return Fail();
     emit directoryListing(item, listing);
     emit modelFileAvailable(localPath);

@@ -111,7 +111,8 @@ private:
     bool MakeDirectory(const QString& name);
     bool ListCurrentDirectory();
     bool DownloadToBuffer(const QString& name);
-    bool DownloadToFile(const QString& name);
+    // listedName: the name the last listing gave the file under, when it was renamed since.
+    bool DownloadToFile(const QString& name, const QString& listedName = QString());
     bool UploadFile(QIODevice* device, const QString& name);
     bool RenameRemoteFile(const QString& oldName, const QString& newName);
     bool RemoveRemoteFile(const QString& name);
