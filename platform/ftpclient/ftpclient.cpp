@@ -454,8 +454,10 @@ private:
                 m_replyContinues.clear();
             return;
         }
-        const bool start = line.size() >= 4 && line.at(0) >= '1' && line.at(0) <= '6' && std::isdigit(static_cast<unsigned char>(line.at(1))) &&
-                           std::isdigit(static_cast<unsigned char>(line.at(2))) && (line.at(3) == ' ' || line.at(3) == '-');
+        const bool start = line.size() >= 4 && line.at(0) >= '1' && line.at(0) <= '6' &&
+                           std::isdigit(static_cast<unsigned char>(line.at(1))) &&
+                           std::isdigit(static_cast<unsigned char>(line.at(2))) &&
+                           (line.at(3) == ' ' || line.at(3) == '-');
         if (!start) {
             if (m_malformedReply.isEmpty())
                 m_malformedReply = Mask(Printable(line.left(200)));

@@ -53,7 +53,8 @@ bool WalkBlocks(QFile& file, QString* reason)
     bool sceneHasChecksum = false;
     const auto checksumMissing = [&] {
         if (inScene && !sceneHasChecksum) {
-            *reason = CheckText("the file ends after %1 bytes, before the checksum block of a model").arg(size);
+            *reason =
+                CheckText("the file ends after %1 bytes, before the checksum block of a model").arg(size);
             return true;
         }
         return false;
@@ -122,7 +123,8 @@ bool DownloadCheck::CheckModelFile(const QString& path, QString* reason)
             why = CheckText("it does not read as a whole study or model file");
     }
     if (!why.isEmpty()) {
-        Utils::Log("DownloadCheck %s: %s", QFileInfo(path).fileName().toUtf8().constData(), why.toUtf8().constData());
+        Utils::Log("DownloadCheck %s: %s", QFileInfo(path).fileName().toUtf8().constData(),
+                   why.toUtf8().constData());
         if (reason)
             *reason = why;
         return false;
@@ -150,10 +152,11 @@ bool DownloadCheck::ReplaceTarget(const QString& temporaryPath, const QString& t
 {
     // The new file keeps the old one's permissions; a new one gets the usual ones, not the
     // owner-only ones of a temporary file.
-    const QFileDevice::Permissions kept =
-        QFileInfo::exists(target) ? QFile::permissions(target)
-                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions kept = QFileInfo::exists(target)
+                                              ? QFile::permissions(target)
+                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(temporaryPath, kept);
     // rename() puts the new file in place of the old one in one step: no moment without either.
     if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) == 0)
@@ -167,8 +170,8 @@ bool DownloadCheck::ReplaceTarget(const QString& temporaryPath, const QString& t
 QString DownloadCheck::MakeTemporaryBeside(const QString& target)
 {
     const QFileInfo info(target);
-    QTemporaryFile part(info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() +
-                                                    QStringLiteral(".XXXXXX.part")));
+    QTemporaryFile part(
+        info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX.part")));
     part.setAutoRemove(false);
     if (!part.open())
         return QString();

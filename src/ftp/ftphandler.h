@@ -8,8 +8,8 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QObject>
 #include <QFile>
+#include <QObject>
 #include <QString>
 #include <QVector>
 

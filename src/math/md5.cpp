@@ -70,9 +70,9 @@ void MD5::UpdateByte(int b)
 void MD5::UpdateInt(int32_t n)
 {
     const uint32_t u = static_cast<uint32_t>(n);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(u & 0xffu), static_cast<unsigned char>((u >> 8) & 0xffu),
-                                    static_cast<unsigned char>((u >> 16) & 0xffu),
-                                    static_cast<unsigned char>((u >> 24) & 0xffu)};
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(u & 0xffu), static_cast<unsigned char>((u >> 8) & 0xffu),
+        static_cast<unsigned char>((u >> 16) & 0xffu), static_cast<unsigned char>((u >> 24) & 0xffu)};
     Update(bytes, 4);
 }
 

@@ -120,8 +120,8 @@ QByteArray RandomToken(int length)
     return token;
 }
 
-QByteArray ComposeMessageText(const QString& from, const QString& to, const QString& subject, const QString& body,
-                              const QStringList& files, QString* error)
+QByteArray ComposeMessageText(const QString& from, const QString& to, const QString& subject,
+                              const QString& body, const QStringList& files, QString* error)
 {
     // A line break in a header would start a header or a command of the sender's choosing.
     if (HasLineBreak(from) || HasLineBreak(to) || HasLineBreak(subject)) {
@@ -188,7 +188,6 @@ QByteArray ComposeMessageText(const QString& from, const QString& to, const QStr
         message += wireLines[i] + "\r\n";
     return message;
 }
-
 
 // Dot-stuffing as the message goes after DATA: a "." at the start of any line doubled, so
 // that no line of the body can end the data early; the server takes the added dot away.
@@ -261,7 +260,8 @@ private:
         const bool sent = Perform(&why, &reply);
         // Delivered in the owner's thread; dropped with the owner if it is gone by then.
         QMetaObject::invokeMethod(
-            owner, [owner = owner, sent, why, reply] { owner->Finished(sent, why, reply); }, Qt::QueuedConnection);
+            owner, [owner = owner, sent, why, reply] { owner->Finished(sent, why, reply); },
+            Qt::QueuedConnection);
     }
 
     bool Perform(QString* why, QString* reply)
@@ -404,7 +404,8 @@ private:
                 continue;
             }
             const QString verb = line.section(QLatin1Char(' '), 0, 0).toUpper();
-            static const QStringList shown = {"EHLO", "HELO", "STARTTLS", "MAIL", "RCPT", "DATA", "QUIT", "RSET", "NOOP"};
+            static const QStringList shown = {"EHLO", "HELO", "STARTTLS", "MAIL", "RCPT",
+                                              "DATA", "QUIT", "RSET",     "NOOP"};
             if (verb == QLatin1String("AUTH"))
                 Log("SMTP > AUTH %s", line.section(QLatin1Char(' '), 1, 1).toUtf8().constData());
             else if (shown.contains(verb))
@@ -483,8 +484,8 @@ void EmailIUtils::sendMail(const QString& from, const QString& to, const QString
                                     ? '[' + server.toLatin1() + ']'
                                     : QUrl::toAce(server);
     EmailIUtilsWorker::Job job;
-    job.url = (security == Security::ImplicitTls ? QByteArray("smtps://") : QByteArray("smtp://")) + hostPart +
-              ':' + QByteArray::number(port) +
+    job.url = (security == Security::ImplicitTls ? QByteArray("smtps://") : QByteArray("smtp://")) +
+              hostPart + ':' + QByteArray::number(port) +
               // The name given in EHLO: the same as ever, and not the machine's own name.
               "/localhost";
     job.user = user.toUtf8();

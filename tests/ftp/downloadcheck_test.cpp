@@ -83,10 +83,12 @@ TEST(DownloadCheck, TheWholeModelPassesAndEveryDamagedFormIsRefusedWithItsReason
         if (c.reason)
             EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << c.name << ": " << reason.toStdString();
         // Unverifiable without a size only for model files; any length check is exact.
-        EXPECT_EQ(DownloadCheck::Verify(path, QStringLiteral("x.QEL"), -1, nullptr), c.reason == nullptr) << c.name;
+        EXPECT_EQ(DownloadCheck::Verify(path, QStringLiteral("x.QEL"), -1, nullptr), c.reason == nullptr)
+            << c.name;
         EXPECT_TRUE(DownloadCheck::Verify(path, QStringLiteral("notes.xml"), -1, nullptr)) << c.name;
         EXPECT_TRUE(DownloadCheck::Verify(path, QStringLiteral("x.qel"), c.bytes.size(), nullptr)) << c.name;
-        EXPECT_FALSE(DownloadCheck::Verify(path, QStringLiteral("x.qel"), c.bytes.size() + 1, &reason)) << c.name;
+        EXPECT_FALSE(DownloadCheck::Verify(path, QStringLiteral("x.qel"), c.bytes.size() + 1, &reason))
+            << c.name;
     }
 }
 
@@ -96,7 +98,8 @@ TEST(DownloadCheck, TheSampleModelsStoredDigestIsTheOneComputedNow)
     // read back gives the same digest, so stored model checksums keep their meaning.
     Mivo::Studies::Study study(false);
     study.SkipRecentFilesFlag() = 1;
-    study.SetModelFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString(), nullptr);
+    study.SetModelFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString(),
+                       nullptr);
     ASSERT_TRUE(study.Load(nullptr, false, false));
     // The second model set was changed after its digest was stored (the former digest code
     // says the same); the first is the model of its digest.

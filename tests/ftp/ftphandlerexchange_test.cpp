@@ -276,7 +276,8 @@ TEST_F(FtpHandlerExchange, WithoutAnnouncedSizeTheModelIsCheckedByItsOwnStructur
     // The server answers no SIZE and lists with MLSD without the size fact: only the model's
     // own blocks and checksums can tell a whole download from half of one.
     server.Stop();
-    const QByteArray model = TestUtil::ReadAll(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")));
+    const QByteArray model =
+        TestUtil::ReadAll(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")));
     ASSERT_EQ(model.size(), 2181003);
     const QString target = local.path() + QStringLiteral("/nosize/target.qel");
     QDir().mkpath(QFileInfo(target).absolutePath());
@@ -315,8 +316,8 @@ TEST_F(FtpHandlerExchange, WithoutAnnouncedSizeTheModelIsCheckedByItsOwnStructur
              return h;
          },
          [](FtpHandler* h) {
-             h->BlockAndDownloadSelectedModelFile(QStringLiteral("c/40"), QStringLiteral("40_aligner_locked.qel"),
-                                                  FtpTest::FakeItem());
+             h->BlockAndDownloadSelectedModelFile(
+                 QStringLiteral("c/40"), QStringLiteral("40_aligner_locked.qel"), FtpTest::FakeItem());
          },
          QStringLiteral("c/40/40_aligner_mivo.qel")},
     };
@@ -338,7 +339,8 @@ TEST_F(FtpHandlerExchange, WithoutAnnouncedSizeTheModelIsCheckedByItsOwnStructur
             if (half) {
                 EXPECT_EQ(out.ending, QStringLiteral("error")) << where;
                 // Which file, and why: it ends inside one of its blocks.
-                EXPECT_TRUE(out.message.contains(QStringLiteral("40_aligner_"))) << where << ": " << out.message.toStdString();
+                EXPECT_TRUE(out.message.contains(QStringLiteral("40_aligner_")))
+                    << where << ": " << out.message.toStdString();
                 EXPECT_TRUE(out.message.contains(QString::number(model.size() / 2)))
                     << where << ": " << out.message.toStdString();
                 EXPECT_TRUE(out.message.contains(QStringLiteral("the local file was not changed")))
@@ -346,7 +348,8 @@ TEST_F(FtpHandlerExchange, WithoutAnnouncedSizeTheModelIsCheckedByItsOwnStructur
                 EXPECT_TRUE(out.availableFiles.isEmpty()) << where;
                 EXPECT_EQ(TestUtil::ReadAll(target), QByteArray("the old model")) << where;
             } else {
-                EXPECT_EQ(out.ending, QStringLiteral("finished")) << where << ": " << out.message.toStdString();
+                EXPECT_EQ(out.ending, QStringLiteral("finished"))
+                    << where << ": " << out.message.toStdString();
                 EXPECT_EQ(out.availableFiles, QStringList{target}) << where;
                 EXPECT_EQ(TestUtil::ReadAll(target), model) << where;
                 EXPECT_TRUE(QFileInfo::exists(noSize.Root() + QLatin1Char('/') + c.served)) << where;

@@ -128,8 +128,8 @@ TEST(FtpReplies, WrongAnswersFailAtOnceNamingTheCommandAndTheReply)
         bool mkdSent;
     };
     const Case cases[] = {
-        {"garbage greeting", "SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n", "", "", "connect 127.0.0.1", "SSH-2.0-OpenSSH_9.2p1",
-         false},
+        {"garbage greeting", "SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n", "", "", "connect 127.0.0.1",
+         "SSH-2.0-OpenSSH_9.2p1", false},
         {"greeting without a blank after the code", "220\r\n", "", "", "connect 127.0.0.1", "220", false},
         {"garbled answer to CWD", "220 ready\r\n", "hello there, no code\r\n", "", "CWD 77", "hello there",
          false},
@@ -143,14 +143,17 @@ TEST(FtpReplies, WrongAnswersFailAtOnceNamingTheCommandAndTheReply)
         ASSERT_NE(script.port, 0);
         script.PointSettingsHere();
         // The account dialog's listing enters, or makes, the client's folder.
-        const FtpTest::Outcome out = FtpTest::RunHandler(new FtpHandler(QStringLiteral("77")),
-                                                         [](FtpHandler* h) { h->ListFileInClientDirectory(); });
+        const FtpTest::Outcome out = FtpTest::RunHandler(
+            new FtpHandler(QStringLiteral("77")), [](FtpHandler* h) { h->ListFileInClientDirectory(); });
         EXPECT_EQ(out.ending, QStringLiteral("error")) << c.name;
         EXPECT_LT(out.elapsedMs, 2000) << c.name;
-        EXPECT_TRUE(out.message.contains(QLatin1String(c.command))) << c.name << ": " << out.message.toStdString();
-        EXPECT_TRUE(out.message.contains(QLatin1String(c.reply))) << c.name << ": " << out.message.toStdString();
+        EXPECT_TRUE(out.message.contains(QLatin1String(c.command)))
+            << c.name << ": " << out.message.toStdString();
+        EXPECT_TRUE(out.message.contains(QLatin1String(c.reply)))
+            << c.name << ": " << out.message.toStdString();
         const QStringList received = script.Received();
-        EXPECT_EQ(received.contains(QStringLiteral("MKD 77")), c.mkdSent) << c.name << ": " << received.join('|').toStdString();
+        EXPECT_EQ(received.contains(QStringLiteral("MKD 77")), c.mkdSent)
+            << c.name << ": " << received.join('|').toStdString();
         // The password never reaches a message.
         EXPECT_FALSE(out.message.contains(QLatin1String(FtpTest::kPassword))) << c.name;
     }
@@ -189,9 +192,11 @@ TEST(FtpReplies, RepliesOfSeveralLinesAreReadWhole)
         return done && !failed;
     };
     ASSERT_TRUE(run(client.connectToHost(QStringLiteral("127.0.0.1"), script.port)));
-    ASSERT_TRUE(run(client.login(QString::fromLatin1(FtpTest::kUser), QString::fromLatin1(FtpTest::kPassword))))
+    ASSERT_TRUE(
+        run(client.login(QString::fromLatin1(FtpTest::kUser), QString::fromLatin1(FtpTest::kPassword))))
         << client.failedCommand().toStdString() << " " << client.errorString().toStdString();
     EXPECT_TRUE(run(client.cd(QStringLiteral("77")))) << client.errorString().toStdString();
-    EXPECT_TRUE(script.Received().contains(QStringLiteral("CWD 77"))) << script.Received().join('|').toStdString();
+    EXPECT_TRUE(script.Received().contains(QStringLiteral("CWD 77")))
+        << script.Received().join('|').toStdString();
     EXPECT_TRUE(run(client.close()));
 }

@@ -351,27 +351,31 @@ TEST(EmailIUtilsSmtp, OrderMailArrivesWholeWithItsAttachmentOverImplicitTlsAndSt
         }
         TrustTestCa();
         EmailIUtils mail(QString::fromLatin1(LabTest::kSmtpUser), QString::fromLatin1(LabTest::kSmtpPassword),
-                         QStringLiteral("127.0.0.1"), startTls ? upgradingServer.Port() : implicitServer.Port(), 30000);
+                         QStringLiteral("127.0.0.1"),
+                         startTls ? upgradingServer.Port() : implicitServer.Port(), 30000);
         mail.SetSecurity(startTls ? EmailIUtils::Security::StartTls : EmailIUtils::Security::ImplicitTls);
         QSignalSpy spy(&mail, &EmailIUtils::status);
         mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("orders@lab-test.example"),
                       QString::fromUtf8(subject), body, {model});
         ASSERT_TRUE(LabTest::WaitFor([&] { return spy.count() > 0; }, 40000));
-        ASSERT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Message sent")) << mail.ErrorString().toStdString();
+        ASSERT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Message sent"))
+            << mail.ErrorString().toStdString();
         const QString path = startTls ? upgradingServer.MessagePath(0) : implicitServer.MessagePath(0);
         ASSERT_TRUE(LabTest::WaitFor([&] { return QFile::exists(path); }));
         // Python's mail parser reads it back: the subject, the body and the attachment's bytes.
         QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("import email, email.policy, json, sys\n"
-                                     "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
-                                     "parts = [p for p in m.iter_attachments()]\n"
-                                     "print(json.dumps({'subject': m['subject'],\n"
-                                     "  'body': m.get_body(('plain',)).get_content(),\n"
-                                     "  'name': parts[0].get_filename(),\n"
-                                     "  'same': parts[0].get_content() == open(sys.argv[2], 'rb').read()}))\n"),
-                      path, model});
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "import email, email.policy, json, sys\n"
+                 "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
+                 "parts = [p for p in m.iter_attachments()]\n"
+                 "print(json.dumps({'subject': m['subject'],\n"
+                 "  'body': m.get_body(('plain',)).get_content(),\n"
+                 "  'name': parts[0].get_filename(),\n"
+                 "  'same': parts[0].get_content() == open(sys.argv[2], 'rb').read()}))\n"),
+             path, model});
         ASSERT_TRUE(python.waitForFinished(20000));
         const QJsonObject parsed = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
         EXPECT_EQ(parsed.value("subject").toString(), QString::fromUtf8(subject))
@@ -403,22 +407,26 @@ TEST(EmailIUtilsSmtp, AServerWithoutStartTlsNeverSeesTheAccount)
                      QStringLiteral("127.0.0.1"), server.Port(), 10000);
     mail.SetSecurity(EmailIUtils::Security::StartTls);
     QSignalSpy spy(&mail, &EmailIUtils::status);
-    mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"), QStringLiteral("s"),
-                  QStringLiteral("t"), {});
+    mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"),
+                  QStringLiteral("s"), QStringLiteral("t"), {});
     ASSERT_TRUE(LabTest::WaitFor([&] { return spy.count() > 0; }, 20000));
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Failed to send message"));
     EXPECT_EQ(mail.ErrorString(), QStringLiteral("the server does not offer an encrypted connection"));
-    EXPECT_FALSE(server.Commands().contains(QStringLiteral("AUTH LOGIN"))) << server.Commands().join('|').toStdString();
+    EXPECT_FALSE(server.Commands().contains(QStringLiteral("AUTH LOGIN")))
+        << server.Commands().join('|').toStdString();
     EXPECT_TRUE(server.Messages().isEmpty());
 }
 
 TEST(EmailIUtilsSmtp, TheSubmissionPortsUseStartTlsAndOthersImplicitTls)
 {
     using Security = EmailIUtils::Security;
-    for (const auto& [port, security] : {std::pair<int, Security>{587, Security::StartTls}, {25, Security::StartTls},
-                                         {465, Security::ImplicitTls}, {2465, Security::ImplicitTls}}) {
+    for (const auto& [port, security] : {std::pair<int, Security>{587, Security::StartTls},
+                                         {25, Security::StartTls},
+                                         {465, Security::ImplicitTls},
+                                         {2465, Security::ImplicitTls}}) {
         EXPECT_EQ(EmailIUtils::SecurityForPort(port), security) << port;
-        EXPECT_EQ(EmailIUtils(QString(), QString(), QStringLiteral("h"), port, 1000).GetSecurity(), security) << port;
+        EXPECT_EQ(EmailIUtils(QString(), QString(), QStringLiteral("h"), port, 1000).GetSecurity(), security)
+            << port;
     }
 }
 

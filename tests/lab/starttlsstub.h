@@ -51,14 +51,18 @@ public:
             line += process->readAllStandardOutput();
         port = static_cast<quint16>(line.trimmed().toUInt());
         if (port == 0)
-            error = QStringLiteral("the STARTTLS mail server (is python3-aiosmtpd installed?) gave no port: ") +
-                    QString::fromUtf8(TestUtil::ReadAll(dir.filePath(QStringLiteral("server.err"))));
+            error =
+                QStringLiteral("the STARTTLS mail server (is python3-aiosmtpd installed?) gave no port: ") +
+                QString::fromUtf8(TestUtil::ReadAll(dir.filePath(QStringLiteral("server.err"))));
         return port != 0;
     }
 
     quint16 Port() const { return port; }
     QString Error() const { return error; }
-    QString MessagePath(int index) const { return dir.filePath(QStringLiteral("message-%1.eml").arg(index + 1)); }
+    QString MessagePath(int index) const
+    {
+        return dir.filePath(QStringLiteral("message-%1.eml").arg(index + 1));
+    }
     QList<QByteArray> Messages() const
     {
         QList<QByteArray> messages;

@@ -41,11 +41,12 @@ TEST(LabDownloadCheckWindow, ServerNamesAreCleanedAndAHalfModelReplacesNothing)
                QStringLiteral("email=doc%40clinic.org&password=pw"));
     stub.Route("GET", "/api/users/info", LabTest::Response{200, R"({"name":"no id"})"});
     // A name that would show reversed after U+202E, with a mark and a control character.
-    stub.Route("GET", "/api/model/models",
-               LabTest::Response{200, QStringLiteral(R"([{"barcode":"B7","patient_number":"PN\u200E-7\u0007",)"
-                                                     R"("order":{"id":7,"created_at":"2024-04-01T09:00:00Z"},)"
-                                                     R"("model":{"file_name":"jaw\u202Elqe.qel","status":1,)"
-                                                     R"("patient_name":"Ann \u202EelpmaxE"}}])")});
+    stub.Route(
+        "GET", "/api/model/models",
+        LabTest::Response{200, QStringLiteral(R"([{"barcode":"B7","patient_number":"PN\u200E-7\u0007",)"
+                                              R"("order":{"id":7,"created_at":"2024-04-01T09:00:00Z"},)"
+                                              R"("model":{"file_name":"jaw\u202Elqe.qel","status":1,)"
+                                              R"("patient_name":"Ann \u202EelpmaxE"}}])")});
     const QString sample = TestUtil::DataPath(QStringLiteral("../../samples/sample.qel"));
     LabTest::Response half;
     half.file = sample;
@@ -82,7 +83,8 @@ TEST(LabDownloadCheckWindow, ServerNamesAreCleanedAndAHalfModelReplacesNothing)
     ASSERT_TRUE(TestUtil::WriteAll(target, old));
     answerer.fileAnswers << target;
     emit table->itemDoubleClicked(table->item(0, 0));
-    const QString told = QStringLiteral("Model was not downloaded properly.\n\n") + QDir::toNativeSeparators(target) +
+    const QString told = QStringLiteral("Model was not downloaded properly.\n\n") +
+                         QDir::toNativeSeparators(target) +
                          QStringLiteral(": the file ends after 1090501 bytes, inside a block");
     const auto toldWhy = [&] {
         for (const auto& box : answerer.boxes)
@@ -92,7 +94,8 @@ TEST(LabDownloadCheckWindow, ServerNamesAreCleanedAndAHalfModelReplacesNothing)
     };
     ASSERT_TRUE(LabTest::WaitFor(toldWhy, 30000));
     ASSERT_FALSE(answerer.proposedFiles.isEmpty());
-    EXPECT_TRUE(answerer.proposedFiles.first().endsWith(QStringLiteral("jawlqe"))) << answerer.proposedFiles.first().toStdString();
+    EXPECT_TRUE(answerer.proposedFiles.first().endsWith(QStringLiteral("jawlqe")))
+        << answerer.proposedFiles.first().toStdString();
     EXPECT_EQ(TestUtil::ReadAll(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"jaw.qel"});
 
