@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QUrl>
@@ -474,15 +475,25 @@ void EmailIUtils::sendMail(const QString& from, const QString& to, const QString
         return address.contains(QLatin1Char('\r')) || address.contains(QLatin1Char('\n')) ||
                address.contains(QLatin1Char('<')) || address.contains(QLatin1Char('>'));
     };
-    if (host.trimmed().isEmpty() || port <= 0 || port > 65535 || unsafeAddress(from) || unsafeAddress(to)) {
+    if (unsafeAddress(from) || unsafeAddress(to)) {
+        QMetaObject::invokeMethod(
+            this, [this]() { Fail(tr("the sender or recipient address cannot be used"), QString()); },
+            Qt::QueuedConnection);
+        return;
+    }
+    // The host becomes part of a URL: only a plain name or address, never a path or account.
+    const QString server = host.trimmed();
+    const bool plainHost =
+        !server.isEmpty() && !server.contains(QRegularExpression(QStringLiteral("[/@?#\\s]")));
+    const QByteArray hostPart = !plainHost ? QByteArray()
+                                : server.contains(QLatin1Char(':')) && !server.startsWith(QLatin1Char('['))
+                                    ? '[' + server.toLatin1() + ']'
+                                    : QUrl::toAce(server);
+    if (hostPart.isEmpty() || port <= 0 || port > 65535) {
         QMetaObject::invokeMethod(
             this, [this]() { Fail(tr("no mail server is set"), QString()); }, Qt::QueuedConnection);
         return;
     }
-    const QString server = host.trimmed();
-    const QByteArray hostPart = server.contains(QLatin1Char(':')) && !server.startsWith(QLatin1Char('['))
-                                    ? '[' + server.toLatin1() + ']'
-                                    : QUrl::toAce(server);
     EmailIUtilsWorker::Job job;
     job.url = (security == Security::ImplicitTls ? QByteArray("smtps://") : QByteArray("smtp://")) +
               hostPart + ':' + QByteArray::number(port) +

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSslCertificate>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -546,3 +547,33 @@ TEST(EmailIUtilsSettings, MailSettingsSaveWithoutThePassword)
 }
 
 #undef START_SMTP
+
+TEST(EmailIUtilsSmtp, HostsAndAddressesThatWouldChangeTheDialogueAreRefusedWithoutConnecting)
+{
+    QTcpServer watcher;
+    ASSERT_TRUE(watcher.listen(QHostAddress::LocalHost));
+    struct Case
+    {
+        QString host, from, to;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"127.0.0.1/x", "a@lab-test.example", "b@lab-test.example", "no mail server is set"},
+        {"u@127.0.0.1", "a@lab-test.example", "b@lab-test.example", "no mail server is set"},
+        {"127.0.0.1 x", "a@lab-test.example", "b@lab-test.example", "no mail server is set"},
+        {"127.0.0.1", "a@lab-test.example>", "b@lab-test.example",
+         "the sender or recipient address cannot be used"},
+        {"127.0.0.1", "a@lab-test.example", "<b@lab-test.example",
+         "the sender or recipient address cannot be used"},
+    };
+    for (const Case& c : cases) {
+        EmailIUtils mail(QStringLiteral("u"), QStringLiteral("p"), c.host, watcher.serverPort(), 3000);
+        QSignalSpy spy(&mail, &EmailIUtils::status);
+        mail.sendMail(c.from, c.to, QStringLiteral("s"), QStringLiteral("t"), {});
+        ASSERT_TRUE(LabTest::WaitFor([&] { return spy.count() > 0; }, 10000)) << c.host.toStdString();
+        EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Failed to send message"));
+        EXPECT_EQ(mail.ErrorString(), QLatin1String(c.reason))
+            << c.host.toStdString() << " " << c.from.toStdString();
+    }
+    EXPECT_FALSE(watcher.waitForNewConnection(200));
+}
