@@ -80,8 +80,9 @@ TEST(DownloadCheck, TheWholeModelPassesAndEveryDamagedFormIsRefusedWithItsReason
         ASSERT_TRUE(TestUtil::WriteAll(path, c.bytes));
         QString reason;
         EXPECT_EQ(DownloadCheck::CheckModelFile(path, &reason), c.reason == nullptr) << c.name;
-        if (c.reason)
+        if (c.reason) {
             EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << c.name << ": " << reason.toStdString();
+        }
         // Unverifiable without a size only for model files; any length check is exact.
         EXPECT_EQ(DownloadCheck::Verify(path, QStringLiteral("x.QEL"), -1, nullptr), c.reason == nullptr)
             << c.name;
