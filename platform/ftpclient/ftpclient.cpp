@@ -14,6 +14,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -165,6 +166,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_errorString;
+    }
+
+    int ReplyCode() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_failedCode;
     }
 
 private:
@@ -342,6 +349,8 @@ private:
         m_mode = mode;
         m_lastCommand.clear();
         m_lastReply.clear();
+        m_replyContinues.clear();
+        m_malformedReply.clear();
         m_errorBuffer[0] = 0;
 
         const long commandSeconds = (m_commandMs + 999) / 1000;
@@ -410,8 +419,11 @@ private:
             return true;
         long code = 0;
         curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &code);
+        // Before any command the server's answer is its greeting.
         const QString command =
             m_lastCommand.isEmpty() ? QStringLiteral("connect %1:%2").arg(m_host).arg(m_port) : m_lastCommand;
+        if (!m_malformedReply.isEmpty())
+            return Fail(command, FtpClient::MalformedText() + QStringLiteral(": ") + m_malformedReply, 0);
         QString reply;
         if (code >= 400 && !m_lastReply.isEmpty())
             reply = m_lastReply;
@@ -421,7 +433,48 @@ private:
         const QString reason = Reason(rc, reply);
         if (!reason.isEmpty())
             reply = reason + QStringLiteral(": ") + reply;
-        return Fail(command, Mask(reply));
+        // A reply the server gave and the error it carried; for a timeout the code left from an
+        // earlier command says nothing about this one.
+        if (reason.isEmpty() && !m_lastReply.isEmpty() && code >= 400 && !reply.contains(m_lastReply))
+            reply += QStringLiteral(" (") + m_lastReply + QLatin1Char(')');
+        return Fail(command, Mask(reply), code >= 400 && reason.isEmpty() ? static_cast<int>(code) : 0);
+    }
+
+    // Follows the server's replies line by line: each reply must begin with three digits and
+    // a blank or, for a reply of several lines, a hyphen; lines inside such a reply are free
+    // text until the line of the same code and a blank. libcurl would wait for a reply line
+    // until its time-out; anything else is taken as the server's failure at once.
+    void CheckReplyLine(const QByteArray& raw)
+    {
+        QByteArray line = raw;
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        if (!m_replyContinues.isEmpty()) {
+            if (line.startsWith(m_replyContinues) && line.size() > 3 && line.at(3) == ' ')
+                m_replyContinues.clear();
+            return;
+        }
+        const bool start = line.size() >= 4 && line.at(0) >= '1' && line.at(0) <= '6' &&
+                           std::isdigit(static_cast<unsigned char>(line.at(1))) &&
+                           std::isdigit(static_cast<unsigned char>(line.at(2))) &&
+                           (line.at(3) == ' ' || line.at(3) == '-');
+        if (!start) {
+            if (m_malformedReply.isEmpty())
+                m_malformedReply = Mask(Printable(line.left(200)));
+            return;
+        }
+        if (line.at(3) == '-')
+            m_replyContinues = line.left(3);
+    }
+
+    // Text of a server's line for a message: what cannot be shown becomes "?".
+    static QString Printable(const QByteArray& line)
+    {
+        QString text = QString::fromUtf8(line);
+        for (QChar& c : text)
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+                c = QLatin1Char('?');
+        return text;
     }
 
     // The reason a connection failed in the user's words, or empty for a server's refusal
@@ -489,11 +542,12 @@ private:
             m_caBundle.clear();
     }
 
-    bool Fail(const QString& command, const QString& reply)
+    bool Fail(const QString& command, const QString& reply, int code = 0)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_failedCommand = command;
         m_errorString = reply;
+        m_failedCode = code;
         return false;
     }
 
@@ -536,6 +590,17 @@ private:
         auto* self = static_cast<FtpClientWorker*>(user);
         if (type != CURLINFO_HEADER_OUT && type != CURLINFO_HEADER_IN && type != CURLINFO_TEXT)
             return 0;
+        if (type == CURLINFO_HEADER_IN) {
+            // libcurl hands the replies over a line at a time; pieces are split here all the same.
+            const QByteArray bytes(data, static_cast<int>(size));
+            int from = 0;
+            while (from < bytes.size()) {
+                int end = bytes.indexOf('\n', from);
+                end = end < 0 ? bytes.size() : end + 1;
+                self->CheckReplyLine(bytes.mid(from, end - from));
+                from = end;
+            }
+        }
         const QString text = QString::fromUtf8(data, static_cast<int>(size));
         for (QString line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             line = line.trimmed();
@@ -594,7 +659,8 @@ private:
                                 curl_off_t uploadTotal, curl_off_t uploadNow)
     {
         auto* self = static_cast<FtpClientWorker*>(user);
-        if (self->m_abort)
+        // libcurl calls this while it waits, too: a malformed reply ends the wait at once.
+        if (self->m_abort || !self->m_malformedReply.isEmpty())
             return 1;
         qint64 done = 0;
         qint64 total = 0;
@@ -630,6 +696,7 @@ private:
     int m_nextId = 0;
     QString m_failedCommand;
     QString m_errorString;
+    int m_failedCode = 0;
     std::function<void(const QString&)> m_trace;
 
     // Worker thread only.
@@ -650,6 +717,8 @@ private:
     Mode m_mode = Mode::NoBody;
     QString m_lastCommand;
     QString m_lastReply;
+    QByteArray m_replyContinues; // the code of a reply of several lines still coming
+    QString m_malformedReply;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
     QByteArray m_received;
     QIODevice* m_device = nullptr;
@@ -762,6 +831,16 @@ QString FtpClient::TimedOutText()
 QString FtpClient::NoTlsText()
 {
     return QCoreApplication::translate("FtpClient", "the server does not offer an encrypted connection");
+}
+
+QString FtpClient::MalformedText()
+{
+    return QCoreApplication::translate("FtpClient", "the server's answer is not an FTP reply");
+}
+
+int FtpClient::replyCode() const
+{
+    return m_worker->ReplyCode();
 }
 
 QString FtpClient::failedCommand() const

@@ -64,6 +64,10 @@ public:
     // USER and PASS) and the server's reply or the transfer library's error text.
     QString failedCommand() const;
     QString errorString() const;
+    // The code of the server's refusal of the last command that failed (550 for a directory
+    // that is not there); 0 when it failed otherwise (the connection, TLS, a time-out, or an
+    // answer that is not an FTP reply).
+    int replyCode() const;
 
     // Receives the conversation with the server, one line at a time, on the client's worker
     // thread. The account name and the password are masked.
@@ -85,6 +89,7 @@ public:
     static QString RefusedText();
     static QString TimedOutText();
     static QString NoTlsText();
+    static QString MalformedText();
 
 signals:
     void commandFinished(int id, bool error);

@@ -1,6 +1,7 @@
 #include "ftp/ftphandler.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "ftp/downloadcheck.h"
 #include "utils/log.h"
 
 #include <ftpclient/ftpclient.h>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -56,13 +58,10 @@ QString Suffix(const QString& name)
     return QFileInfo(name).suffix();
 }
 
-// Names shown in messages keep their control characters out of the text.
-QString Printable(QString name)
+// Names shown in messages keep control and format characters out of the text.
+QString Printable(const QString& name)
 {
-    for (QChar& c : name)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char('?');
-    return name;
+    return FtpHandler::CleanName(name);
 }
 
 } // namespace
@@ -99,6 +98,19 @@ bool FtpHandler::IsSinglePathPart(const QString& name)
             return false;
     }
     return true;
+}
+
+QString FtpHandler::CleanName(const QString& name)
+{
+    // By code point, so that format characters outside the first plane (tag characters)
+    // go too and no half surrogate pair is left.
+    QVector<uint> kept;
+    for (const uint code : name.toUcs4()) {
+        const QChar::Category category = QChar::category(code);
+        if (category != QChar::Other_Control && category != QChar::Other_Format)
+            kept.append(code);
+    }
+    return QString::fromUcs4(kept.constData(), kept.size());
 }
 
 int32_t FtpHandler::StateOfFileName(const QString& fileName)
@@ -285,35 +297,46 @@ bool FtpHandler::DownloadToBuffer(const QString& name)
     return WaitForCommand(ftp->get(name, &buffer));
 }
 
-bool FtpHandler::DownloadToFile(const QString& name)
+bool FtpHandler::DownloadToFile(const QString& name, const QString& listedName)
 {
     // A target that cannot be written fails before anything is fetched.
-    if (!file.open(QIODevice::WriteOnly)) {
-        failure =
-            tr("Could not open local file %1 for writing.").arg(QDir::toNativeSeparators(file.fileName()));
+    const QString target = file.fileName();
+    const QString partPath = DownloadCheck::MakeTemporaryBeside(target);
+    QFile part(partPath);
+    if (partPath.isEmpty() || !part.open(QIODevice::WriteOnly)) {
+        if (!partPath.isEmpty())
+            QFile::remove(partPath);
+        failure = tr("Could not open local file %1 for writing.").arg(QDir::toNativeSeparators(target));
         return true;
     }
     commandDone = false;
-    if (WaitForCommand(ftp->get(name, &file))) {
-        file.cancelWriting();
-        file.commit();
+    const bool failed = WaitForCommand(ftp->get(name, &part));
+    const bool flushed = part.flush();
+    part.close();
+    if (failed) {
+        QFile::remove(partPath);
         return true;
     }
-    // A server that cut the data and still reported success must not replace the old file
-    // with part of the new one: the listing says how long the file is.
-    const qint64 expected = ListedSize(name);
-    if (expected >= 0 && file.size() != expected) {
-        failure =
-            tr("The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.")
-                .arg(Printable(name))
-                .arg(file.size())
-                .arg(expected);
-        file.cancelWriting();
-        file.commit();
+    if (!flushed || part.error() != QFileDevice::NoError) {
+        QFile::remove(partPath);
+        failure = tr("Could not write local file %1.").arg(QDir::toNativeSeparators(target));
         return true;
     }
-    if (!file.commit()) {
-        failure = tr("Could not write local file %1.").arg(QDir::toNativeSeparators(file.fileName()));
+    // A server may cut the data and still report success: the file is checked against the
+    // size the listing gave or, when it gave none, against its own structure.
+    const qint64 expected = ListedSize(listedName.isEmpty() ? name : listedName);
+    QString reason;
+    if (!DownloadCheck::Verify(partPath, name, expected, &reason)) {
+        QFile::remove(partPath);
+        failure = expected >= 0
+                      ? tr("The download of %1 is incomplete: %2; the local file was not changed.")
+                            .arg(Printable(name), reason)
+                      : tr("The download of %1 is incomplete or damaged: %2; the local file was not changed.")
+                            .arg(Printable(name), reason);
+        return true;
+    }
+    if (!DownloadCheck::ReplaceTarget(partPath, target, &reason)) {
+        failure = tr("Could not write local file %1.").arg(QDir::toNativeSeparators(target));
         return true;
     }
     return false;
@@ -368,6 +391,11 @@ bool FtpHandler::EnterOrCreateDirectory(const QString& name)
 {
     if (!ChangeDirectory(name))
         return false;
+    // Only a directory the server says is not there is made; a broken connection or an
+    // answer that is no FTP reply ends the operation with the failure of the change.
+    const int refusal = ftp->replyCode();
+    if (refusal < 500 || refusal > 599)
+        return true;
     return MakeDirectory(name) || ChangeDirectory(name);
 }
 
@@ -901,7 +929,8 @@ void FtpHandler::BlockAndDownloadSelectedModelFile(QString path, QString fileNam
     if (RenameRemoteFile(fileName, newName))
         return Fail();
     file.setFileName(localPath);
-    if (DownloadToFile(newName) || ListCurrentDirectory())
+    // The listing was taken before the rename, which keeps the file's size.
+    if (DownloadToFile(newName, fileName) || ListCurrentDirectory())
         return Fail();
     emit directoryListing(item, listing);
     emit modelFileAvailable(localPath);

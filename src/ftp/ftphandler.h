@@ -8,8 +8,8 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFile>
 #include <QObject>
-#include <QSaveFile>
 #include <QString>
 #include <QVector>
 
@@ -48,6 +48,10 @@ public:
     // True when the name is one part of a server path: not empty, not "." or "..", without
     // '/', '\\' or control characters.
     static bool IsSinglePathPart(const QString& name);
+    // A name from the server as it may be shown or used for a local file: without control
+    // characters and without format characters (such as the direction overrides that make a
+    // name display reversed).
+    static QString CleanName(const QString& name);
     // The state of a model file name, or -1 when it holds none of the state words.
     static int32_t StateOfFileName(const QString& fileName);
     // The newest model file of a listing among times later than start; equal times keep the
@@ -107,7 +111,8 @@ private:
     bool MakeDirectory(const QString& name);
     bool ListCurrentDirectory();
     bool DownloadToBuffer(const QString& name);
-    bool DownloadToFile(const QString& name);
+    // listedName: the name the last listing gave the file under, when it was renamed since.
+    bool DownloadToFile(const QString& name, const QString& listedName = QString());
     bool UploadFile(QIODevice* device, const QString& name);
     bool RenameRemoteFile(const QString& oldName, const QString& newName);
     bool RemoveRemoteFile(const QString& name);
@@ -156,8 +161,9 @@ private:
     bool commandDone = false;
     bool commandFailed = false;
     QBuffer buffer;
-    // Downloads go to a temporary file beside the target that replaces it only when complete.
-    QSaveFile file;
+    // Names the target of a download. The data goes to a temporary file beside it that
+    // replaces it only once it is verified (DownloadCheck).
+    QFile file;
     bool answered = false;
     bool answerYes = false;
     QString answerText;

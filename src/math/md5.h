@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 
 #include <cstdint>
 #include <string>
@@ -8,7 +9,7 @@
 namespace Mivo {
 namespace Math {
 
-// The RFC 1321 message digest. Model checksums feed numbers straight into it, so the
+// The RFC 1321 message digest (Qt's). Model checksums feed numbers straight into it, so the
 // byte order of the feeding functions is part of the stored checksums.
 class MD5
 {
@@ -20,20 +21,20 @@ public:
     void Update(const void* data, uint32_t length);
     // Feeds the low byte of b.
     void UpdateByte(int b);
-    // Feeds n as four bytes, lowest first, each as its own one-byte update.
+    // Feeds n as four bytes, lowest first.
     void UpdateInt(int32_t n);
     // Feeds (int)(f * 1000), truncated towards zero, like UpdateInt.
     void UpdateFloat(float f);
-    // Pads, appends the bit count and writes the 16 digest bytes.
+    // Writes the 16 digest bytes of everything fed so far.
     void Final(unsigned char out[16]);
 
-    // The compression of one 64-byte block into the state words.
-    void Transform(const unsigned char block[64]);
-
 private:
-    uint32_t count[2];        // bytes fed so far, low word first
-    uint32_t state[4];        // A, B, C, D
-    unsigned char buffer[64]; // the current incomplete block
+    void Flush();
+
+    QCryptographicHash hash;
+    // Model checksums feed a few bytes at a time; they are gathered into blocks first.
+    unsigned char pending[256];
+    uint32_t held = 0;
 };
 
 // The text digest stored for study locks: the digest of the bytes of s repeated once for

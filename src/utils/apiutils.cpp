@@ -1,5 +1,7 @@
 #include "utils/apiutils.h"
 
+#include "ftp/downloadcheck.h"
+
 #include "utils/log.h"
 #include "utils/networksettings.h"
 
@@ -11,7 +13,6 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QStringList>
@@ -334,16 +335,21 @@ void APIUtils::DownloadModelFile(const QString& barcode, const QString& filePath
     if (downloadReply)
         disconnect(downloadReply, nullptr, this, nullptr);
     downloadReply = nullptr;
-    downloadFile = std::make_unique<QSaveFile>(filePath);
+    const QString partPath = FTP::DownloadCheck::MakeTemporaryBeside(filePath);
+    downloadFile = std::make_unique<QFile>(partPath);
     downloadPath = filePath;
+    downloadFailure.clear();
     downloadWriteFailed = false;
     progressRangeSent = false;
     QNetworkReply* reply = nullptr;
     // Logged out, nothing is sent; the failure is still announced, since a caller waits
     // for Finish with its progress window up.
-    if (Settings().laboratoryLoggedIn && downloadFile->open(QIODevice::WriteOnly))
+    if (Settings().laboratoryLoggedIn && !partPath.isEmpty() && downloadFile->open(QIODevice::WriteOnly))
         reply = Send(QStringLiteral("modelDownload"), RequestKind::ModelDownload, nullptr, barcode);
     if (!reply) {
+        downloadFile->close();
+        if (!partPath.isEmpty())
+            downloadFile->remove();
         downloadFile.reset();
         QMetaObject::invokeMethod(
             this,
@@ -405,15 +411,30 @@ void APIUtils::FinishDownload(QNetworkReply* reply)
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    const qint64 written = downloadFile ? downloadFile->size() : 0;
     // Only a whole, successful body may replace the target: an error page, a cut connection or
     // an empty reply leaves the target's bytes as they were.
-    bool complete = downloadFile && reply->error() == QNetworkReply::NoError && status == 200 &&
-                    !downloadWriteFailed && written > 0 && (!length.isValid() || length.toLongLong() == written);
-    if (complete)
-        complete = downloadFile->commit();
-    else if (downloadFile)
-        downloadFile->cancelWriting();
+    bool complete = false;
+    if (downloadFile) {
+        const bool flushed = downloadFile->flush();
+        const qint64 written = downloadFile->size();
+        const QString partPath = downloadFile->fileName();
+        downloadFile->close();
+        complete = reply->error() == QNetworkReply::NoError && status == 200 && !downloadWriteFailed && flushed &&
+                   written > 0;
+        // The body is checked against the length the server announced or, without one,
+        // against its own structure as a model file.
+        QString reason;
+        if (complete &&
+            !FTP::DownloadCheck::Verify(partPath, downloadPath, length.isValid() ? length.toLongLong() : -1, &reason)) {
+            complete = false;
+            downloadFailure = reason;
+            Log("Download refused: %s", reason.toUtf8().constData());
+        }
+        if (complete)
+            complete = FTP::DownloadCheck::ReplaceTarget(partPath, downloadPath, &downloadFailure);
+        else
+            QFile::remove(partPath);
+    }
     downloadFile.reset();
     downloadReply = nullptr;
     const QString path = downloadPath;

@@ -20,7 +20,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
-class QSaveFile;
+class QFile;
 
 namespace Mivo {
 namespace Utils {
@@ -46,6 +46,9 @@ public:
     void LogIn(const QString& email, const QString& password);
     void RequestModelList();
     void DownloadModelFile(const QString& barcode, const QString& filePath);
+    // Why the last download that arrived was refused (its length or, with no length given,
+    // its structure as a model file); empty when it was not refused for its content.
+    QString DownloadFailure() const { return downloadFailure; }
     void RequestUserInfo();
 
     const QJsonArray& GetModelList() const { return modelList; }
@@ -121,8 +124,9 @@ private:
     double progressScale = 0.0;
     QJsonArray modelList;
     // The download in progress writes to a temporary file beside its target, renamed over
-    // the target only when the whole body has arrived.
-    std::unique_ptr<QSaveFile> downloadFile;
+    // the target only when the whole body has arrived and passed its check.
+    std::unique_ptr<QFile> downloadFile;
+    QString downloadFailure;
     QString downloadPath;
     QNetworkReply* downloadReply = nullptr;
     bool downloadWriteFailed = false;

@@ -3,21 +3,32 @@
 #include "utils/apiutils.h"
 #include "utils/log.h"
 
+#include <ftpclient/ftpclient.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QRandomGenerator>
-#include <QSslSocket>
-#include <QTimer>
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QUrl>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace Mivo {
 namespace Utils {
 
 namespace {
-
-const QByteArray kSent = QByteArrayLiteral("Message sent");
 
 bool HasLineBreak(const QString& text)
 {
@@ -110,35 +121,8 @@ QByteArray RandomToken(int length)
     return token;
 }
 
-} // namespace
-
-EmailIUtils::EmailIUtils(const QString& user_, const QString& password_, const QString& host_, int port_,
-                         int timeout_)
-    : timeout(timeout_), socket(new QSslSocket(this)), user(user_), password(password_), host(host_),
-      port(port_), timer(new QTimer(this))
-{
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, &EmailIUtils::timedOut);
-    connect(socket, &QSslSocket::readyRead, this, &EmailIUtils::readyRead);
-    connect(socket, &QSslSocket::connected, this, &EmailIUtils::connected);
-    connect(socket, &QSslSocket::errorOccurred, this, &EmailIUtils::errorReceived);
-    connect(socket, &QSslSocket::stateChanged, this, &EmailIUtils::stateChanged);
-    connect(socket, &QSslSocket::disconnected, this, &EmailIUtils::disconnected);
-    connect(socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
-            [this](const QList<QSslError>& errors) {
-                tlsErrors += errors;
-                for (const QSslError& error : errors)
-                    Log("TLS error %s", error.errorString().toUtf8().constData());
-            });
-}
-
-EmailIUtils::~EmailIUtils()
-{
-    delete socket;
-}
-
-QByteArray EmailIUtils::ComposeMessage(const QString& from, const QString& to, const QString& subject,
-                                       const QString& body, const QStringList& files, QString* error)
+QByteArray ComposeMessageText(const QString& from, const QString& to, const QString& subject,
+                              const QString& body, const QStringList& files, QString* error)
 {
     // A line break in a header would start a header or a command of the sender's choosing.
     if (HasLineBreak(from) || HasLineBreak(to) || HasLineBreak(subject)) {
@@ -198,235 +182,358 @@ QByteArray EmailIUtils::ComposeMessage(const QString& from, const QString& to, c
         text += "--" + boundary + "\n" + part;
     text += "--" + boundary + "--\n";
 
-    // CR LF line ends, and a "." at the start of any line doubled, so that no line of the body
-    // can end the data early; the server takes the added dot away again.
+    // CR LF line ends.
     const QList<QByteArray> wireLines = text.split('\n');
     QByteArray message;
-    for (int i = 0; i + 1 < wireLines.size(); ++i) {
-        if (wireLines[i].startsWith('.'))
-            message += '.';
+    for (int i = 0; i + 1 < wireLines.size(); ++i)
         message += wireLines[i] + "\r\n";
+    return message;
+}
+
+// Dot-stuffing as the message goes after DATA: a "." at the start of any line doubled, so
+// that no line of the body can end the data early; the server takes the added dot away.
+QByteArray DotStuffed(const QByteArray& text)
+{
+    QByteArray message;
+    int from = 0;
+    while (from < text.size()) {
+        int end = text.indexOf('\n', from);
+        end = end < 0 ? text.size() : end + 1;
+        if (text.at(from) == '.')
+            message += '.';
+        message += text.mid(from, end - from);
+        from = end;
     }
     return message;
+}
+
+// The authorities the laboratory's HTTPS API trusts, as one PEM bundle; empty: libcurl's
+// own store, which is the system's.
+QByteArray TrustedAuthoritiesPem()
+{
+    QByteArray pem;
+    for (const QSslCertificate& certificate : APIUtils::TlsConfiguration().caCertificates())
+        pem += certificate.toPem();
+    return pem;
+}
+
+// X.509 verification results that tell why a certificate was refused (OpenSSL's numbers,
+// which libcurl hands through unchanged).
+constexpr long kMailCertificateExpired = 10;
+constexpr long kMailHostNameMismatch = 62;
+
+} // namespace
+
+// Runs one libcurl SMTP transfer on a thread of its own and posts the outcome back.
+class EmailIUtilsWorker
+{
+public:
+    struct Job
+    {
+        QByteArray url;
+        QByteArray user;
+        QByteArray password;
+        QByteArray from;
+        QByteArray to;
+        QByteArray message;
+        QByteArray authorities;
+        int timeoutMs = 30000;
+    };
+
+    EmailIUtilsWorker(EmailIUtils* owner, Job job) : owner(owner), job(std::move(job))
+    {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~EmailIUtilsWorker()
+    {
+        abort = true;
+        thread.join();
+    }
+
+private:
+    void Run()
+    {
+        QString why;
+        QString reply;
+        const bool sent = Perform(&why, &reply);
+        // Delivered in the owner's thread; dropped with the owner if it is gone by then.
+        QMetaObject::invokeMethod(
+            owner, [owner = owner, sent, why, reply] { owner->Finished(sent, why, reply); },
+            Qt::QueuedConnection);
+    }
+
+    bool Perform(QString* why, QString* reply)
+    {
+        CURL* e = curl_easy_init();
+        if (!e) {
+            *why = QStringLiteral("out of memory");
+            return false;
+        }
+        curl_slist* recipients = curl_slist_append(nullptr, ("<" + job.to + ">").constData());
+        const QByteArray from = "<" + job.from + ">";
+        const long seconds = (job.timeoutMs + 999) / 1000;
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(e, CURLOPT_URL, job.url.constData());
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.timeoutMs));
+        curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, seconds);
+        // smtps:// is encrypted from the start; smtp:// must be upgraded with STARTTLS before
+        // anything else is said, or the mail is not sent.
+        curl_easy_setopt(e, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!job.authorities.isEmpty()) {
+            curl_blob blob;
+            blob.data = job.authorities.data();
+            blob.len = static_cast<size_t>(job.authorities.size());
+            blob.flags = CURL_BLOB_NOCOPY;
+            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+        }
+        curl_easy_setopt(e, CURLOPT_USERNAME, job.user.constData());
+        curl_easy_setopt(e, CURLOPT_PASSWORD, job.password.constData());
+        curl_easy_setopt(e, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+        curl_easy_setopt(e, CURLOPT_MAIL_FROM, from.constData());
+        curl_easy_setopt(e, CURLOPT_MAIL_RCPT, recipients);
+        curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(e, CURLOPT_READFUNCTION, &EmailIUtilsWorker::ReadCallback);
+        curl_easy_setopt(e, CURLOPT_READDATA, this);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer);
+        curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, &EmailIUtilsWorker::DebugCallback);
+        curl_easy_setopt(e, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &EmailIUtilsWorker::ProgressCallback);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+
+        const CURLcode rc = curl_easy_perform(e);
+        bool sent = rc == CURLE_OK;
+        if (!sent) {
+            long code = 0;
+            curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &code);
+            const QString detail = errorBuffer[0] ? QString::fromLocal8Bit(errorBuffer)
+                                                  : QString::fromLatin1(curl_easy_strerror(rc));
+            const QString reason = Reason(e, rc, detail);
+            if (!reason.isEmpty()) {
+                *why = reason;
+            } else if (code >= 400 && !lastReply.isEmpty()) {
+                // The server refused: its own words say why.
+                *reply = lastReply;
+                *why = EmailIUtils::tr("the mail server answered: %1").arg(lastReply.trimmed());
+            } else {
+                *why = detail;
+            }
+        }
+        curl_slist_free_all(recipients);
+        curl_easy_cleanup(e);
+        return sent;
+    }
+
+    // The reason a connection failed in the user's words, or empty for a server's refusal.
+    static QString Reason(CURL* e, CURLcode rc, const QString& detail)
+    {
+        switch (rc) {
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_ISSUER_ERROR: {
+            long verify = 0;
+            curl_easy_getinfo(e, CURLINFO_SSL_VERIFYRESULT, &verify);
+            if (verify == kMailCertificateExpired)
+                return Platform::FtpClient::ExpiredText();
+            // libcurl checks the name itself, after a chain that verified.
+            if (verify == kMailHostNameMismatch || detail.contains(QLatin1String("subject name")) ||
+                detail.contains(QLatin1String("host name"), Qt::CaseInsensitive))
+                return Platform::FtpClient::WrongHostText();
+            return Platform::FtpClient::UntrustedText();
+        }
+        case CURLE_COULDNT_CONNECT: {
+            long osError = 0;
+            curl_easy_getinfo(e, CURLINFO_OS_ERRNO, &osError);
+            return osError == ECONNREFUSED || detail.contains(QLatin1String("refused"), Qt::CaseInsensitive)
+                       ? Platform::FtpClient::RefusedText()
+                       : QString();
+        }
+        case CURLE_OPERATION_TIMEDOUT:
+            return APIUtils::DescribeSocketError(QAbstractSocket::SocketTimeoutError, QString());
+        case CURLE_USE_SSL_FAILED:
+            return Platform::FtpClient::NoTlsText();
+        default:
+            return QString();
+        }
+    }
+
+    static size_t ReadCallback(char* buffer, size_t size, size_t count, void* user)
+    {
+        auto* self = static_cast<EmailIUtilsWorker*>(user);
+        if (self->abort)
+            return CURL_READFUNC_ABORT;
+        const size_t left = static_cast<size_t>(self->job.message.size()) - self->sent;
+        const size_t n = std::min(left, size * count);
+        std::memcpy(buffer, self->job.message.constData() + self->sent, n);
+        self->sent += n;
+        return n;
+    }
+
+    static int ProgressCallback(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<EmailIUtilsWorker*>(user)->abort ? 1 : 0;
+    }
+
+    // The dialogue goes to the debug log without the account: the lines after AUTH carry
+    // the name and the password.
+    static int DebugCallback(CURL*, curl_infotype type, char* data, size_t size, void* user)
+    {
+        auto* self = static_cast<EmailIUtilsWorker*>(user);
+        if (type != CURLINFO_HEADER_OUT && type != CURLINFO_HEADER_IN)
+            return 0;
+        const QString text = QString::fromUtf8(data, static_cast<int>(size));
+        for (const QString& raw : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString line = raw.trimmed();
+            if (line.isEmpty())
+                continue;
+            if (type == CURLINFO_HEADER_IN) {
+                // A new reply starts after the last line of the previous one.
+                if (self->replyComplete)
+                    self->lastReply.clear();
+                self->lastReply += raw + QLatin1Char('\n');
+                self->replyComplete = !(line.size() > 3 && line.at(3) == QLatin1Char('-'));
+                Log("SMTP < %s", line.toUtf8().constData());
+                continue;
+            }
+            const QString verb = line.section(QLatin1Char(' '), 0, 0).toUpper();
+            static const QStringList shown = {"EHLO", "HELO", "STARTTLS", "MAIL", "RCPT",
+                                              "DATA", "QUIT", "RSET",     "NOOP"};
+            if (verb == QLatin1String("AUTH"))
+                Log("SMTP > AUTH %s", line.section(QLatin1Char(' '), 1, 1).toUtf8().constData());
+            else if (shown.contains(verb))
+                Log("SMTP > %s", line.toUtf8().constData());
+            else
+                Log("SMTP > ***");
+        }
+        return 0;
+    }
+
+    EmailIUtils* owner;
+    Job job;
+    std::atomic<bool> abort{false};
+    size_t sent = 0;
+    QString lastReply;
+    bool replyComplete = true;
+    std::thread thread;
+};
+
+EmailIUtils::EmailIUtils(const QString& user_, const QString& password_, const QString& host_, int port_,
+                         int timeout_)
+    : security(SecurityForPort(port_)), timeout(timeout_), user(user_), password(password_), host(host_),
+      port(port_)
+{
+}
+
+EmailIUtils::~EmailIUtils() = default;
+
+EmailIUtils::Security EmailIUtils::SecurityForPort(int port)
+{
+    // The submission ports speak plain SMTP first and are upgraded; 465 and any other port
+    // the settings name are taken as encrypted from the start.
+    return port == 587 || port == 25 ? Security::StartTls : Security::ImplicitTls;
+}
+
+QByteArray EmailIUtils::ComposeMessage(const QString& from, const QString& to, const QString& subject,
+                                       const QString& body, const QStringList& files, QString* error)
+{
+    return DotStuffed(ComposeMessageText(from, to, subject, body, files, error));
 }
 
 void EmailIUtils::sendMail(const QString& from, const QString& to, const QString& subject,
                            const QString& body, const QStringList& files)
 {
     QString error;
-    message = ComposeMessage(from, to, subject, body, files, &error);
+    const QByteArray message = ComposeMessageText(from, to, subject, body, files, &error);
     if (files.isEmpty())
         Log("No attachments found");
     else
         Log("Files to be sent: %d", static_cast<int>(files.size()));
-    sender = from;
-    recipient = to;
     state = AwaitGreeting;
+    reported = false;
     errorString.clear();
-    tlsErrors.clear();
+    worker.reset();
     if (message.isEmpty()) {
         Log("%s", error.toUtf8().constData());
         if (error == QLatin1String("Couldn't open the file"))
             QMessageBox::warning(nullptr, tr("E-mail"), tr("Couldn't open the file\n\n"));
         QMetaObject::invokeMethod(
-            this, [this, error]() { Fail(error, false); }, Qt::QueuedConnection);
+            this, [this, error]() { Fail(error, QString()); }, Qt::QueuedConnection);
         return;
     }
-    if (host.trimmed().isEmpty() || port <= 0 || port > 65535) {
+    // The addresses go into the envelope commands: a line break or a bracket there would
+    // start a command of the sender's choosing.
+    const auto unsafeAddress = [](const QString& address) {
+        return address.contains(QLatin1Char('\r')) || address.contains(QLatin1Char('\n')) ||
+               address.contains(QLatin1Char('<')) || address.contains(QLatin1Char('>'));
+    };
+    if (unsafeAddress(from) || unsafeAddress(to)) {
         QMetaObject::invokeMethod(
-            this, [this]() { Fail(tr("no mail server is set"), false); }, Qt::QueuedConnection);
+            this, [this]() { Fail(tr("the sender or recipient address cannot be used"), QString()); },
+            Qt::QueuedConnection);
         return;
     }
-    socket->setSslConfiguration(APIUtils::TlsConfiguration());
-    // The connection is awaited in the event loop: a slow or absent server never blocks the
-    // caller; the timer ends a dialogue that stalls anywhere.
-    timer->start(timeout);
-    socket->connectToHostEncrypted(host, static_cast<quint16>(port));
-}
-
-void EmailIUtils::readyRead()
-{
-    if (state == Closing && reported && !socket->isOpen())
-        return;
-    timer->start(timeout);
-    pending += socket->readAll();
-    // A reply may come in pieces: its lines are collected until the last one (a space, not a
-    // "-", after the code), however many reads that takes.
-    for (;;) {
-        const int end = pending.indexOf('\n');
-        if (end < 0)
-            return;
-        const QByteArray line = pending.left(end + 1);
-        pending.remove(0, end + 1);
-        response += QString::fromUtf8(line);
-        const QByteArray bare = line.trimmed();
-        if (bare.size() > 3 && bare.at(3) == '-')
-            continue;
-        const QByteArray code = bare.left(3);
-        Log("Server response code: %s", code.constData());
-        HandleReply(code);
-        response.clear();
-        if (reported && state == Closing && !socket->isOpen())
-            return;
-    }
-}
-
-void EmailIUtils::HandleReply(const QByteArray& code)
-{
-    switch (state) {
-    case AwaitGreeting:
-        if (code == "220") {
-            Send("EHLO localhost");
-            state = AwaitHello;
-            return;
-        }
-        break;
-    case AwaitHello:
-        if (code == "250") {
-            // The connection was opened encrypted; a plain one goes no further.
-            if (!socket->isEncrypted()) {
-                Fail(tr("the connection is not encrypted"), false);
-                return;
-            }
-            Send("EHLO localhost");
-            state = AwaitSecureHello;
-            return;
-        }
-        break;
-    case AwaitSecureHello:
-        if (code == "250") {
-            Log("Auth");
-            Send("AUTH LOGIN");
-            state = AwaitAuthPrompt;
-            return;
-        }
-        break;
-    case AwaitAuthPrompt:
-        if (code == "334") {
-            Log("Username");
-            Send(user.toUtf8().toBase64());
-            state = AwaitUserAccepted;
-            return;
-        }
-        break;
-    case AwaitUserAccepted:
-        if (code == "334") {
-            Log("Pass");
-            Send(password.toUtf8().toBase64());
-            state = AwaitPasswordAccepted;
-            return;
-        }
-        break;
-    case AwaitPasswordAccepted:
-        if (code == "235") {
-            const QByteArray line = "MAIL FROM:<" + sender.toUtf8() + ">";
-            Log("%s", line.constData());
-            Send(line);
-            state = AwaitSenderAccepted;
-            return;
-        }
-        break;
-    case AwaitSenderAccepted:
-        if (code == "250") {
-            Send("RCPT TO:<" + recipient.toUtf8() + ">");
-            state = AwaitRecipientAccepted;
-            return;
-        }
-        break;
-    case AwaitRecipientAccepted:
-        if (code == "250") {
-            Send("DATA");
-            state = AwaitDataPrompt;
-            return;
-        }
-        break;
-    case AwaitDataPrompt:
-        if (code == "354") {
-            socket->write(message + "\r\n.\r\n");
-            socket->flush();
-            state = AwaitMessageAccepted;
-            return;
-        }
-        break;
-    case AwaitMessageAccepted:
-        if (code == "250") {
-            Send("QUIT");
-            state = Closing;
-            reported = true;
-            emit status(QString::fromLatin1(kSent));
-            return;
-        }
-        break;
-    case Closing:
-        Finish();
+    // The host becomes part of a URL: only a plain name or address, never a path or account.
+    const QString server = host.trimmed();
+    const bool plainHost =
+        !server.isEmpty() && !server.contains(QRegularExpression(QStringLiteral("[/@?#\\s]")));
+    const QByteArray hostPart = !plainHost ? QByteArray()
+                                : server.contains(QLatin1Char(':')) && !server.startsWith(QLatin1Char('['))
+                                    ? '[' + server.toLatin1() + ']'
+                                    : QUrl::toAce(server);
+    if (hostPart.isEmpty() || port <= 0 || port > 65535) {
+        QMetaObject::invokeMethod(
+            this, [this]() { Fail(tr("no mail server is set"), QString()); }, Qt::QueuedConnection);
         return;
     }
-    Fail(tr("the mail server answered: %1").arg(response.trimmed()), true);
+    EmailIUtilsWorker::Job job;
+    job.url = (security == Security::ImplicitTls ? QByteArray("smtps://") : QByteArray("smtp://")) +
+              hostPart + ':' + QByteArray::number(port) +
+              // The name given in EHLO: the same as ever, and not the machine's own name.
+              "/localhost";
+    job.user = user.toUtf8();
+    job.password = password.toUtf8();
+    job.from = from.trimmed().toUtf8();
+    job.to = to.trimmed().toUtf8();
+    // The data as the old dialogue sent it: the message and one more line end before the ".".
+    job.message = message + "\r\n";
+    job.authorities = TrustedAuthoritiesPem();
+    job.timeoutMs = timeout;
+    worker = std::make_unique<EmailIUtilsWorker>(this, std::move(job));
 }
 
-void EmailIUtils::Send(const QByteArray& line)
+void EmailIUtils::Finished(bool sent, const QString& why, const QString& reply)
 {
-    socket->write(line + "\r\n");
-    socket->flush();
+    if (reported)
+        return;
+    if (sent) {
+        reported = true;
+        state = Closing;
+        emit status(QStringLiteral("Message sent"));
+        return;
+    }
+    Fail(why, reply);
 }
 
-void EmailIUtils::Fail(const QString& why, bool showReply)
+void EmailIUtils::Fail(const QString& why, const QString& reply)
 {
     if (reported)
         return;
     reported = true;
     state = Closing;
-    timer->stop();
     errorString = why;
     Log("Mail not sent: %s", why.toUtf8().constData());
-    // The connection ends now: the server has nothing more to say that would change the outcome.
-    Finish();
-    if (showReply && showReplies)
-        QMessageBox::warning(nullptr, tr("E-mail"), tr("Unexpected reply from SMTP server:\n\n") + response);
+    if (!reply.isEmpty() && showReplies)
+        QMessageBox::warning(nullptr, tr("E-mail"), tr("Unexpected reply from SMTP server:\n\n") + reply);
     emit status(tr("Failed to send message"));
-}
-
-void EmailIUtils::Finish()
-{
-    timer->stop();
-    disconnect(socket, nullptr, this, nullptr);
-    socket->abort();
-}
-
-void EmailIUtils::connected()
-{
-    Log("Connected");
-}
-
-void EmailIUtils::disconnected()
-{
-    Log("disconneted");
-    Log("error %s", socket->errorString().toUtf8().constData());
-    if (!reported)
-        Fail(tr("the mail server closed the connection"), false);
-}
-
-void EmailIUtils::errorReceived(QAbstractSocket::SocketError error)
-{
-    Log("error %d", static_cast<int>(error));
-    if (reported)
-        return;
-    const QString tls = APIUtils::DescribeTlsErrors(tlsErrors);
-    Fail(tls.isEmpty() ? APIUtils::DescribeSocketError(error, socket->errorString()) : tls, false);
-}
-
-void EmailIUtils::stateChanged(QAbstractSocket::SocketState socketState)
-{
-    Log("stateChanged %d", static_cast<int>(socketState));
-}
-
-void EmailIUtils::timedOut()
-{
-    if (reported) {
-        Finish();
-        return;
-    }
-    Fail(APIUtils::DescribeSocketError(QAbstractSocket::SocketTimeoutError, QString()), false);
 }
 
 } // namespace Utils

@@ -1,23 +1,21 @@
 #pragma once
-// Sends one e-mail through an SMTP server over an implicitly encrypted connection (SMTP over
-// TLS, the server's certificate and host name verified) with AUTH LOGIN. The message is a
-// MIME multipart text with optional attachments; the dialogue runs in the event loop and
-// ends with exactly one status() signal.
-#include <QAbstractSocket>
+// Sends one e-mail through an SMTP server over TLS (libcurl's SMTP, the server's certificate
+// and host name verified against the same authorities as the laboratory's HTTPS API) with
+// AUTH LOGIN: implicit TLS, or STARTTLS required before the account is sent. The message is
+// a MIME multipart text with optional attachments; the dialogue runs on a thread of its own
+// and ends with exactly one status() signal, delivered in the object's thread.
 #include <QByteArray>
-#include <QList>
 #include <QObject>
-#include <QSslError>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-
-class QSslSocket;
-class QTimer;
+#include <memory>
 
 namespace Mivo {
 namespace Utils {
+
+class EmailIUtilsWorker;
 
 class EmailIUtils : public QObject
 {
@@ -39,10 +37,21 @@ public:
         Closing
     };
 
+    enum class Security
+    {
+        ImplicitTls, // TLS from the first byte ("smtps", port 465)
+        StartTls     // plain greeting, then STARTTLS, required (ports 587 and 25)
+    };
+
     // timeout: the longest wait, in milliseconds, for the connection, the encryption and each
-    // reply of the server.
+    // reply of the server. The security follows the port: STARTTLS on the submission ports 587
+    // and 25, implicit TLS on any other.
     EmailIUtils(const QString& user, const QString& password, const QString& host, int port, int timeout);
     ~EmailIUtils() override;
+
+    void SetSecurity(Security value) { security = value; }
+    Security GetSecurity() const { return security; }
+    static Security SecurityForPort(int port);
 
     // Composes the message and starts the dialogue; returns at once (the connection is not
     // awaited). A refused header, an unreadable attachment or any later failure ends in
@@ -56,6 +65,7 @@ public:
     static QByteArray ComposeMessage(const QString& from, const QString& to, const QString& subject,
                                      const QString& body, const QStringList& files, QString* error);
 
+    // Closing once the message was sent or the dialogue failed, AwaitGreeting before.
     SmtpState State() const { return state; }
     // Why the last mail failed, in the user's words (the server's reply when it refused).
     QString ErrorString() const { return errorString; }
@@ -66,38 +76,22 @@ public:
 signals:
     void status(QString text);
 
-private slots:
-    void readyRead();
-    void connected();
-    void disconnected();
-    void errorReceived(QAbstractSocket::SocketError error);
-    void stateChanged(QAbstractSocket::SocketState socketState);
-    void timedOut();
-
 private:
-    void HandleReply(const QByteArray& code);
-    void Send(const QByteArray& line);
-    void Fail(const QString& why, bool showReply);
-    void Finish();
+    friend class EmailIUtilsWorker;
+    void Finished(bool sent, const QString& why, const QString& reply);
+    void Fail(const QString& why, const QString& reply);
 
     SmtpState state = AwaitGreeting;
+    Security security = Security::ImplicitTls;
     int timeout = 30000;
-    QByteArray message;
-    QSslSocket* socket = nullptr;
-    QString sender;
-    QString recipient;
-    // Bytes received and not yet part of a complete reply, and the lines of the reply so far.
-    QByteArray pending;
-    QString response;
     QString user;
     QString password;
     QString host;
     int port = 465;
-    QTimer* timer = nullptr;
     bool reported = false;
     bool showReplies = true;
     QString errorString;
-    QList<QSslError> tlsErrors;
+    std::unique_ptr<EmailIUtilsWorker> worker;
 };
 
 } // namespace Utils

@@ -9,7 +9,7 @@ Options: --no-mlsd makes the server refuse MLSD; --cert/--key serve explicit TLS
 certificate; --cut-after N ends the server abruptly once a download has sent N bytes;
 --throttle N limits transfers to N bytes a second; --short-send N answers no SIZE and sends
 only the first N bytes of every download, then reports the transfer complete (226);
---extra-dir "FOLDER|NAME" lists NAME in the server folder FOLDER ("/777") as a folder that does
+--no-size-fact lists with MLSD without the optional size fact; --extra-dir "FOLDER|NAME" lists NAME in the server folder FOLDER ("/777") as a folder that does
 not exist.
 """
 import argparse
@@ -34,6 +34,7 @@ def main():
     parser.add_argument("--throttle", type=int, default=0)
     parser.add_argument("--short-send", type=int, default=-1)
     parser.add_argument("--extra-dir", action="append", default=[])
+    parser.add_argument("--no-size-fact", action="store_true")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -51,6 +52,15 @@ def main():
             log.write(("PASS ***" if cmd == "PASS" else line) + "\n")
             return super().pre_process_command(line, cmd, arg)
 
+    if args.no_size_fact:
+        class NoSizeHandler(Handler):
+            def __init__(self, *a, **k):
+                super().__init__(*a, **k)
+                # The size fact is optional: MLSD and MLST go without it.
+                self._current_facts = [f for f in self._current_facts if f != "size"]
+                self._available_facts = [f for f in self._available_facts if f != "size"]
+
+        Handler = NoSizeHandler
     if args.short_send >= 0:
         # The shortened copies go beside the command log, in the test's own folder.
         short_dir = os.path.dirname(os.path.abspath(args.log))

@@ -270,6 +270,98 @@ TEST_F(FtpHandlerExchange, DownloadShorterThanTheListingKeepsTheOldFile)
     }
 }
 
+TEST_F(FtpHandlerExchange, WithoutAnnouncedSizeTheModelIsCheckedByItsOwnStructure)
+{
+    REQUIRE_SERVER();
+    // The server answers no SIZE and lists with MLSD without the size fact: only the model's
+    // own blocks and checksums can tell a whole download from half of one.
+    server.Stop();
+    const QByteArray model =
+        TestUtil::ReadAll(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")));
+    ASSERT_EQ(model.size(), 2181003);
+    const QString target = local.path() + QStringLiteral("/nosize/target.qel");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+
+    struct Case
+    {
+        const char* name;
+        std::function<FtpHandler*()> make;
+        std::function<void(FtpHandler*)> run;
+        QString served; // the name the server holds the model under, for the check afterwards
+    };
+    const Case cases[] = {
+        {"aligner model download",
+         [&] {
+             auto* h = new FtpHandler(QStringLiteral("c"));
+             h->SelectedModel().modelDirectory = QStringLiteral("40");
+             h->SelectedModel().fileName = QStringLiteral("40_aligner_test.qel");
+             h->LocalPath() = target;
+             return h;
+         },
+         [](FtpHandler* h) { h->DownloadAlignerModel(); }, QStringLiteral("c/40/40_aligner_test.qel")},
+        {"FTP window download",
+         [&] {
+             auto* h = new FtpHandler();
+             h->LocalPath() = target;
+             return h;
+         },
+         [](FtpHandler* h) {
+             h->DownloadSelectedFile(QStringLiteral("c/40"), QStringLiteral("40_aligner_test.qel"));
+         },
+         QStringLiteral("c/40/40_aligner_test.qel")},
+        {"FTP window block and download",
+         [&] {
+             auto* h = new FtpHandler();
+             h->LocalPath() = target;
+             return h;
+         },
+         [](FtpHandler* h) {
+             h->BlockAndDownloadSelectedModelFile(
+                 QStringLiteral("c/40"), QStringLiteral("40_aligner_locked.qel"), FtpTest::FakeItem());
+         },
+         QStringLiteral("c/40/40_aligner_mivo.qel")},
+    };
+    for (const bool half : {true, false}) {
+        FtpTest::ServerOptions options;
+        options.sizeFact = false;
+        if (half)
+            options.shortSend = model.size() / 2;
+        FtpTest::FtpTestServer noSize;
+        ASSERT_TRUE(noSize.Start(options)) << noSize.Error().toStdString();
+        noSize.Configure();
+        for (const Case& c : cases) {
+            const std::string where = std::string(c.name) + (half ? ", half sent" : ", whole");
+            QDir(noSize.Root()).removeRecursively();
+            FtpTest::PutServerFile(noSize, "c/40/40_aligner_test.qel", model);
+            FtpTest::PutServerFile(noSize, "c/40/40_aligner_locked.qel", model);
+            ASSERT_TRUE(TestUtil::WriteAll(target, "the old model"));
+            const Outcome out = RunHandler(c.make(), c.run);
+            if (half) {
+                EXPECT_EQ(out.ending, QStringLiteral("error")) << where;
+                // Which file, and why: it ends inside one of its blocks.
+                EXPECT_TRUE(out.message.contains(QStringLiteral("40_aligner_")))
+                    << where << ": " << out.message.toStdString();
+                EXPECT_TRUE(out.message.contains(QString::number(model.size() / 2)))
+                    << where << ": " << out.message.toStdString();
+                EXPECT_TRUE(out.message.contains(QStringLiteral("the local file was not changed")))
+                    << where << ": " << out.message.toStdString();
+                EXPECT_TRUE(out.availableFiles.isEmpty()) << where;
+                EXPECT_EQ(TestUtil::ReadAll(target), QByteArray("the old model")) << where;
+            } else {
+                EXPECT_EQ(out.ending, QStringLiteral("finished"))
+                    << where << ": " << out.message.toStdString();
+                EXPECT_EQ(out.availableFiles, QStringList{target}) << where;
+                EXPECT_EQ(TestUtil::ReadAll(target), model) << where;
+                EXPECT_TRUE(QFileInfo::exists(noSize.Root() + QLatin1Char('/') + c.served)) << where;
+            }
+            // No temporary file stays beside the target either way.
+            EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{"target.qel"})
+                << where;
+        }
+    }
+}
+
 TEST_F(FtpHandlerExchange, FolderNamesLeadingOutAreSkippedAndReported)
 {
     REQUIRE_SERVER();

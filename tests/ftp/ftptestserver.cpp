@@ -59,6 +59,8 @@ bool FtpTestServer::Start(const ServerOptions& options)
         args << QStringLiteral("--throttle") << QString::number(options.throttle);
     if (options.shortSend >= 0)
         args << QStringLiteral("--short-send") << QString::number(options.shortSend);
+    if (!options.sizeFact)
+        args << QStringLiteral("--no-size-fact");
     for (const QString& extra : options.extraDirs)
         args << QStringLiteral("--extra-dir") << extra;
     m_process = std::make_unique<QProcess>();

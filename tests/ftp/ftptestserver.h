@@ -19,10 +19,11 @@ struct ServerOptions
     bool mlsd = true;
     QString certificate; // PEM certificate and key: explicit TLS
     QString key;
-    qint64 cutAfter = 0; // the server ends abruptly after a download sent this many bytes
-    qint64 throttle = 0; // bytes a second
+    qint64 cutAfter = 0;   // the server ends abruptly after a download sent this many bytes
+    qint64 throttle = 0;   // bytes a second
     qint64 shortSend = -1; // no SIZE, and each download ends cleanly after this many bytes
     QStringList extraDirs; // "FOLDER|NAME": listed in FOLDER as a folder that is not there
+    bool sizeFact = true;  // MLSD gives each file's size
 };
 
 class FtpTestServer

@@ -217,11 +217,12 @@ TEST(AccountAligners, ServerNamesStayInTheUsersFolder)
     stub.Route("GET", "/api/model/models", Response{200, "[]"});
     stub.Route("GET", "/api/users/info", Response{200, R"({"id":79})"});
     const QDateTime when(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::LocalTime);
-    // The laboratory's record proposes a name that climbs out of the chosen folder.
+    // The laboratory's record proposes a name that climbs out of the chosen folder, behind a
+    // left-to-right mark, and a patient name that a right-to-left override would show reversed.
     FtpTest::PutServerFile(
         ftp, "79/201/201.xml",
-        "<?xml version=\"1.0\"?><alignerModelInfo><patient><fullname>Eve Escape</fullname>"
-        "</patient><original_file><original_file_name>../../.escape.qel</original_file_name>"
+        "<?xml version=\"1.0\"?><alignerModelInfo><patient><fullname>Eve \xE2\x80\xAE" "epacsE</fullname>"
+        "</patient><original_file><original_file_name>../../.\xE2\x80\x8E" "escape.qel</original_file_name>"
         "</original_file></alignerModelInfo>",
         when);
     FtpTest::PutServerFile(ftp, "79/201/201_aligner_locked.qel", "the model", when);
@@ -249,7 +250,7 @@ TEST(AccountAligners, ServerNamesStayInTheUsersFolder)
         // The skipped folder is reported, and only the user's own model is listed.
         ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.SawBox("Aligner models"); }, 10000));
         EXPECT_TRUE(answerer.boxes.back().text.contains(QStringLiteral("../80")));
-        EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Eve Escape"));
+        EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Eve epacsE"));
 
         emit table->itemDoubleClicked(table->item(0, 0));
         ASSERT_TRUE(LabTest::WaitFor([&] { return opened.size() == 1; }, 30000));

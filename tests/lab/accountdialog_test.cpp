@@ -71,6 +71,14 @@ QByteArray Sha256(const QString& path)
 }
 
 // The order IDs of the rows shown, top to bottom.
+QString BoxTexts(const LabTest::ModalAnswerer& answerer)
+{
+    QStringList texts;
+    for (const auto& box : answerer.boxes)
+        texts << box.title + ": " + box.text;
+    return texts.join(" | ");
+}
+
 QStringList ShownIds(const QTableWidget* table)
 {
     QStringList ids;
@@ -323,6 +331,55 @@ TEST_F(AccountDialogTest, DownloadFaultsLeaveTheTargetAsItWas)
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"model.qel"});
 }
 
+TEST_F(AccountDialogTest, ADownloadOfNoAnnouncedLengthIsCheckedAsAModel)
+{
+    REQUIRE_STUB();
+    // The server sends no length and ends the body by closing: only the model's own
+    // structure tells half of it from all of it.
+    const QString sample = TestUtil::DataPath(QStringLiteral("../../samples/sample.qel"));
+    const QByteArray model = TestUtil::ReadAll(sample);
+    ASSERT_EQ(model.size(), 2181003);
+    QTemporaryDir dir;
+    QDir folder(dir.filePath("target"));
+    ASSERT_TRUE(folder.mkpath("."));
+    const QString target = folder.filePath("model.qel");
+    const QByteArray old("old model bytes that must survive");
+    for (const bool half : {true, false}) {
+        SCOPED_TRACE(half ? "half" : "whole");
+        ASSERT_TRUE(TestUtil::WriteAll(target, old));
+        Response response;
+        response.file = sample;
+        response.mode = half ? QStringLiteral("unsized-half") : QStringLiteral("unsized");
+        stub.Route("GET", "/api/model/models/B2/download", response);
+        auto dialog = LoggedInDialog();
+        QSignalSpy opened(dialog.get(), &AccountDialog::OpenModel);
+        LabTest::ModalAnswerer answerer;
+        answerer.fileAnswers << target;
+        auto* table = dialog->findChild<QTableWidget*>("modelTableWidget");
+        emit table->itemDoubleClicked(table->item(ShownIds(table).indexOf("12"), 0));
+        if (half) {
+            // The user reads which file and why, and the old file stays.
+            const QString told = QStringLiteral("Model was not downloaded properly.\n\n") +
+                                 QDir::toNativeSeparators(target) +
+                                 QStringLiteral(": the file ends after %1 bytes, inside a block that runs to byte ")
+                                     .arg(model.size() / 2);
+            const auto toldWhy = [&] {
+                for (const auto& box : answerer.boxes)
+                    if (box.title == QLatin1String("Downlaod error") && box.text.startsWith(told))
+                        return true;
+                return false;
+            };
+            ASSERT_TRUE(LabTest::WaitFor(toldWhy)) << BoxTexts(answerer).toStdString();
+            EXPECT_EQ(TestUtil::ReadAll(target), old);
+            EXPECT_TRUE(opened.isEmpty());
+        } else {
+            ASSERT_TRUE(LabTest::WaitFor([&] { return opened.size() == 1; })) << BoxTexts(answerer).toStdString();
+            EXPECT_EQ(TestUtil::ReadAll(target), model);
+        }
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"model.qel"});
+    }
+}
+
 TEST_F(AccountDialogTest, LogOutClearsTheAccountAndLogInOnlyEndsWithTheId)
 {
     REQUIRE_STUB();
@@ -395,6 +452,13 @@ TEST(AccountDialogNames, ServerFileNamesAreMadeSafe)
         {" . .hidden.qel", "hidden.qel"},
         {QStringLiteral("a\tb\x01\nc.qel"), "abc.qel"},
         {QStringLiteral("zdj\u0119cie\u0085.qel"), QStringLiteral("zdj\u0119cie.qel")},
+        // Format characters: direction overrides and marks, isolates, a byte order mark and a
+        // tag character outside the first plane.
+        {QStringLiteral("scan\u202Eleq.exe"), QStringLiteral("scanleq.exe")},
+        {QStringLiteral("\u200Emodel\u200F.qel"), "model.qel"},
+        {QStringLiteral("\u2066a\u2069\uFEFFb.qel"), "ab.qel"},
+        {QString::fromUcs4(U"c\U000E0041d.qel"), "cd.qel"},
+        {QStringLiteral("\u202E.qel"), "qel"},
         {"", ""},
     };
     for (const Case& c : cases)

@@ -3,6 +3,7 @@
 // certificate of another authority.
 #include "applicationsettings/applicationsettings.h"
 #include "lab/labtestsupport.h"
+#include "lab/starttlsstub.h"
 #include "support/testutil.h"
 #include "utils/apiutils.h"
 #include "utils/emailiutils.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSslCertificate>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -333,6 +335,102 @@ TEST(EmailIUtilsSmtp, MessageArrivesOverTlsExactlyAndParses)
     EXPECT_FALSE(output.Text().contains(QString::fromLatin1(QByteArray(LabTest::kSmtpPassword).toBase64())));
 }
 
+TEST(EmailIUtilsSmtp, OrderMailArrivesWholeWithItsAttachmentOverImplicitTlsAndStartTls)
+{
+    // A model as the attachment: two megabytes of binary data that must arrive unchanged.
+    const QString model = TestUtil::DataPath(QStringLiteral("../../samples/sample.qel"));
+    const QByteArray subject = "Zatwierdzenie zam\xc3\xb3wienia";
+    const QString body = QStringLiteral("Klient ID: 777 - barcode: 56\n.\nZa\u017c\u00f3\u0142\u0107");
+    for (const bool startTls : {false, true}) {
+        SCOPED_TRACE(startTls ? "STARTTLS" : "implicit TLS");
+        LabTest::SmtpStub implicitServer;
+        LabTest::StartTlsSmtpStub upgradingServer;
+        const bool started = startTls ? upgradingServer.Start() : implicitServer.Start();
+        if (!started) {
+            SKIP_OR_FAIL((startTls ? upgradingServer.Error() : implicitServer.Error()).toStdString());
+            return;
+        }
+        TrustTestCa();
+        EmailIUtils mail(QString::fromLatin1(LabTest::kSmtpUser), QString::fromLatin1(LabTest::kSmtpPassword),
+                         QStringLiteral("127.0.0.1"),
+                         startTls ? upgradingServer.Port() : implicitServer.Port(), 30000);
+        mail.SetSecurity(startTls ? EmailIUtils::Security::StartTls : EmailIUtils::Security::ImplicitTls);
+        QSignalSpy spy(&mail, &EmailIUtils::status);
+        mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("orders@lab-test.example"),
+                      QString::fromUtf8(subject), body, {model});
+        ASSERT_TRUE(LabTest::WaitFor([&] { return spy.count() > 0; }, 40000));
+        ASSERT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Message sent"))
+            << mail.ErrorString().toStdString();
+        const QString path = startTls ? upgradingServer.MessagePath(0) : implicitServer.MessagePath(0);
+        ASSERT_TRUE(LabTest::WaitFor([&] { return QFile::exists(path); }));
+        // Python's mail parser reads it back: the subject, the body and the attachment's bytes.
+        QProcess python;
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "import email, email.policy, json, sys\n"
+                 "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
+                 "parts = [p for p in m.iter_attachments()]\n"
+                 "print(json.dumps({'subject': m['subject'],\n"
+                 "  'body': m.get_body(('plain',)).get_content(),\n"
+                 "  'name': parts[0].get_filename(),\n"
+                 "  'same': parts[0].get_content() == open(sys.argv[2], 'rb').read()}))\n"),
+             path, model});
+        ASSERT_TRUE(python.waitForFinished(20000));
+        const QJsonObject parsed = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        EXPECT_EQ(parsed.value("subject").toString(), QString::fromUtf8(subject))
+            << python.readAllStandardError().toStdString();
+        EXPECT_EQ(parsed.value("body").toString().trimmed(), QString(body).replace("\n", "\r\n"));
+        EXPECT_EQ(parsed.value("name").toString(), QStringLiteral("sample.qel"));
+        EXPECT_TRUE(parsed.value("same").toBool());
+        // The bytes as the message was composed, the line end before the closing "." included.
+        QByteArray received = TestUtil::ReadAll(path);
+        EXPECT_TRUE(received.endsWith("--\r\n\r\n")) << received.right(40).toStdString();
+        const QStringList commands = startTls ? upgradingServer.Commands() : implicitServer.Commands();
+        if (startTls) {
+            EXPECT_EQ(commands.mid(0, 3), (QStringList{"EHLO localhost", "STARTTLS", "EHLO localhost"}));
+        }
+        EXPECT_TRUE(commands.contains(QStringLiteral("AUTH LOGIN")));
+    }
+}
+
+TEST(EmailIUtilsSmtp, AServerWithoutStartTlsNeverSeesTheAccount)
+{
+    LabTest::StartTlsSmtpStub server;
+    if (!server.Start(QString(), QString(), false)) {
+        SKIP_OR_FAIL(server.Error().toStdString());
+        return;
+    }
+    TrustTestCa();
+    LabTest::ModalAnswerer answerer;
+    EmailIUtils mail(QString::fromLatin1(LabTest::kSmtpUser), QString::fromLatin1(LabTest::kSmtpPassword),
+                     QStringLiteral("127.0.0.1"), server.Port(), 10000);
+    mail.SetSecurity(EmailIUtils::Security::StartTls);
+    QSignalSpy spy(&mail, &EmailIUtils::status);
+    mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"),
+                  QStringLiteral("s"), QStringLiteral("t"), {});
+    ASSERT_TRUE(LabTest::WaitFor([&] { return spy.count() > 0; }, 20000));
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Failed to send message"));
+    EXPECT_EQ(mail.ErrorString(), QStringLiteral("the server does not offer an encrypted connection"));
+    EXPECT_FALSE(server.Commands().contains(QStringLiteral("AUTH LOGIN")))
+        << server.Commands().join('|').toStdString();
+    EXPECT_TRUE(server.Messages().isEmpty());
+}
+
+TEST(EmailIUtilsSmtp, TheSubmissionPortsUseStartTlsAndOthersImplicitTls)
+{
+    using Security = EmailIUtils::Security;
+    for (const auto& [port, security] : {std::pair<int, Security>{587, Security::StartTls},
+                                         {25, Security::StartTls},
+                                         {465, Security::ImplicitTls},
+                                         {2465, Security::ImplicitTls}}) {
+        EXPECT_EQ(EmailIUtils::SecurityForPort(port), security) << port;
+        EXPECT_EQ(EmailIUtils(QString(), QString(), QStringLiteral("h"), port, 1000).GetSecurity(), security)
+            << port;
+    }
+}
+
 TEST(EmailIUtilsSmtp, DotLinesCannotEndTheDataEarly)
 {
     LabTest::SmtpStub server;
@@ -403,7 +501,7 @@ TEST(EmailIUtilsSmtp, RepliesSplitAcrossReadsAreReadWhole)
     ASSERT_EQ(server.Messages().size(), 1);
     EXPECT_EQ(Normalised(server.Messages().at(0)), TwelveLinesSent());
     EXPECT_EQ(server.Commands(),
-              (QStringList{"EHLO localhost", "EHLO localhost", "AUTH LOGIN", "MAIL FROM:<a@lab-test.example>",
+              (QStringList{"EHLO localhost", "AUTH LOGIN", "MAIL FROM:<a@lab-test.example>",
                            "RCPT TO:<b@lab-test.example>", "DATA", "QUIT"}));
 }
 
@@ -449,3 +547,33 @@ TEST(EmailIUtilsSettings, MailSettingsSaveWithoutThePassword)
 }
 
 #undef START_SMTP
+
+TEST(EmailIUtilsSmtp, HostsAndAddressesThatWouldChangeTheDialogueAreRefusedWithoutConnecting)
+{
+    QTcpServer watcher;
+    ASSERT_TRUE(watcher.listen(QHostAddress::LocalHost));
+    struct Case
+    {
+        QString host, from, to;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"127.0.0.1/x", "a@lab-test.example", "b@lab-test.example", "no mail server is set"},
+        {"u@127.0.0.1", "a@lab-test.example", "b@lab-test.example", "no mail server is set"},
+        {"127.0.0.1 x", "a@lab-test.example", "b@lab-test.example", "no mail server is set"},
+        {"127.0.0.1", "a@lab-test.example>", "b@lab-test.example",
+         "the sender or recipient address cannot be used"},
+        {"127.0.0.1", "a@lab-test.example", "<b@lab-test.example",
+         "the sender or recipient address cannot be used"},
+    };
+    for (const Case& c : cases) {
+        EmailIUtils mail(QStringLiteral("u"), QStringLiteral("p"), c.host, watcher.serverPort(), 3000);
+        QSignalSpy spy(&mail, &EmailIUtils::status);
+        mail.sendMail(c.from, c.to, QStringLiteral("s"), QStringLiteral("t"), {});
+        ASSERT_TRUE(LabTest::WaitFor([&] { return spy.count() > 0; }, 10000)) << c.host.toStdString();
+        EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Failed to send message"));
+        EXPECT_EQ(mail.ErrorString(), QLatin1String(c.reason))
+            << c.host.toStdString() << " " << c.from.toStdString();
+    }
+    EXPECT_FALSE(watcher.waitForNewConnection(200));
+}

@@ -204,3 +204,45 @@ TEST(FTPManagementDialog, StatusRuleTakesTheFirstMarker)
         EXPECT_EQ(colour, c.colour) << c.name;
     }
 }
+
+TEST(FTPManagementDialog, NamesAreShownCleanAndTheServersNameIsUsedForCommands)
+{
+    FtpTest::FtpTestServer server;
+    START_FTP_SERVER(server);
+    server.Configure();
+    // A direction override would show "x_aligner_lqe.test" reversed; a mark is invisible.
+    const QString hostile = QStringLiteral("x_aligner_\u202Etset.qel");
+    FtpTest::PutServerFile(server, QStringLiteral("12345/AB12/") + hostile, "model");
+    FtpTest::PutServerFile(server, QStringLiteral("12345/AB12/\u200Ebooking.xml"), "<x/>");
+
+    QWidget parent;
+    parent.resize(1200, 900);
+    FTPManagementDialog dialog(&parent);
+    dialog.show();
+    auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("FTPManagementTreeWidget"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return tree->topLevelItemCount() == 1; }));
+    QTreeWidgetItem* client = TopLevel(tree, "12345");
+    ASSERT_TRUE(client);
+    client->setExpanded(true);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return client->childCount() == 1; }));
+    QTreeWidgetItem* model = Child(client, "AB12");
+    ASSERT_TRUE(model);
+    model->setExpanded(true);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return model->childCount() == 2; }));
+    QTreeWidgetItem* file = Child(model, "x_aligner_tset.qel");
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(Child(model, "booking.xml"));
+    for (int i = 0; i < model->childCount(); ++i)
+        for (const QChar c : model->child(i)->text(0))
+            EXPECT_NE(c.category(), QChar::Other_Format) << model->child(i)->text(0).toStdString();
+    // The command names the file as the server spells it, so the delete finds it.
+    EXPECT_EQ(FTPManagementDialog::GetItemPath(file), QStringLiteral("12345/AB12/") + hostile);
+    LabTest::ModalAnswerer answerer;
+    QAction remove;
+    remove.setProperty("item", QVariant::fromValue(file));
+    QObject::connect(&remove, &QAction::triggered, &dialog, &FTPManagementDialog::OnDeleteSelectedFile);
+    remove.trigger();
+    ASSERT_TRUE(LabTest::WaitFor([&] { return model->childCount() == 1; }));
+    EXPECT_FALSE(QFile::exists(server.Root() + QStringLiteral("/12345/AB12/") + hostile));
+}

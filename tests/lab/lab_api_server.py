@@ -3,7 +3,7 @@
 
 The answers come from a JSON routes file, read again for every request, so that a test can
 change them while the server runs: {"METHOD /raw/path[ body]": {"status": 200, "body": "...",
-"file": "/path", "mode": "normal|reset|silent|bare"}}. Every request is appended to the log
+"file": "/path", "mode": "normal|reset|silent|bare|unsized|unsized-half"}}. Every request is appended to the log
 as one JSON line (method, raw path, headers, body). The port is printed on the first line.
 """
 import argparse
@@ -77,6 +77,20 @@ def main():
             else:
                 payload = route.get("body", "").encode("utf-8")
                 size = len(payload)
+            if mode in ("unsized", "unsized-half"):
+                # No length: the body ends where the connection closes, cleanly, after all of
+                # it or after the first half.
+                data = payload if payload is not None else open(route["file"], "rb").read()
+                if mode == "unsized-half":
+                    data = data[: len(data) // 2]
+                self.send_response(route.get("status", 200))
+                self.send_header("Content-Type", route.get("type", "application/octet-stream"))
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.close_connection = True
+                self.wfile.write(data)
+                self.wfile.flush()
+                return
             self.send_response(route.get("status", 200))
             self.send_header("Content-Type", route.get("type", "application/json"))
             self.send_header("Content-Length", str(size))

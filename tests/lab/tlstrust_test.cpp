@@ -1,11 +1,12 @@
-// One table of server certificates run against the laboratory's three protocols (the HTTPS
-// API, the order mail over SMTP with TLS, the FTP server with explicit TLS): every bad
+// One table of server certificates run against the laboratory's protocols (the HTTPS API, the
+// order mail over SMTP with implicit TLS and with STARTTLS, the FTP server with explicit TLS): every bad
 // certificate is refused with its reason before the password leaves, and the laboratory's
 // own authority is trusted through its setting or through SSL_CERT_FILE.
 #include "applicationsettings/applicationsettings.h"
 #include "ftp/ftphandler.h"
 #include "ftp/ftptestserver.h"
 #include "lab/labtestsupport.h"
+#include "lab/starttlsstub.h"
 #include "support/testutil.h"
 #include "utils/apiutils.h"
 #include "utils/emailiutils.h"
@@ -128,6 +129,36 @@ Result OverSmtp(const QString& cert, const QString& key)
     return result;
 }
 
+// The same mail over plain SMTP upgraded with STARTTLS: the certificate is checked after
+// the upgrade and before the account is sent.
+Result OverStartTls(const QString& cert, const QString& key)
+{
+    Result result;
+    LabTest::StartTlsSmtpStub stub;
+    if (!stub.Start(cert, key)) {
+        result.startError = stub.Error();
+        return result;
+    }
+    result.started = true;
+    EmailIUtils mail(QString::fromLatin1(LabTest::kSmtpUser), QString::fromLatin1(LabTest::kSmtpPassword),
+                     QStringLiteral("127.0.0.1"), stub.Port(), 10000);
+    mail.SetSecurity(EmailIUtils::Security::StartTls);
+    QSignalSpy status(&mail, &EmailIUtils::status);
+    mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"),
+                  QStringLiteral("s"), QStringLiteral("t"), {});
+    LabTest::WaitFor([&] { return status.count() > 0; }, 20000);
+    result.ok = status.count() == 1 && status[0][0].toString() == QLatin1String("Message sent");
+    result.text = mail.ErrorString();
+    const QStringList commands = stub.Commands();
+    result.secretSent = commands.contains(QStringLiteral("AUTH LOGIN"));
+    // The upgrade came before anything else but the greeting's EHLO.
+    if (result.ok && commands.mid(0, 2) != QStringList{"EHLO localhost", "STARTTLS"}) {
+        result.ok = false;
+        result.text = commands.join(QLatin1Char('|'));
+    }
+    return result;
+}
+
 // Runs one handler operation on a thread of its own, as the program does.
 QString RunFtpOperation(Mivo::FTP::FtpHandler* handler,
                         const std::function<void(Mivo::FTP::FtpHandler*)>& operation, bool* finished)
@@ -208,7 +239,7 @@ TEST(LabTls, CertificateTableOverHttpsSmtpAndFtps)
     };
     using Protocol = std::function<Result(const QString&, const QString&)>;
     const std::pair<const char*, Protocol> protocols[] = {
-        {"HTTPS", OverHttps}, {"SMTP", OverSmtp}, {"FTPS", OverFtps}};
+        {"HTTPS", OverHttps}, {"SMTP", OverSmtp}, {"SMTP with STARTTLS", OverStartTls}, {"FTPS", OverFtps}};
     for (const Case& c : cases) {
         TrustScope trust(c.trust);
         for (const auto& [protocol, run] : protocols) {

@@ -181,14 +181,16 @@ QString AccountDialog::ProposedFileName(const QString& modelFileName)
     QString proposed = QString::fromStdWString(name);
     if (!extension.isEmpty())
         proposed.remove(extension);
-    return proposed;
+    // The name comes from the laboratory's server.
+    return SafeFileName(proposed);
 }
 
 QString AccountDialog::SafeFileName(const QString& serverName)
 {
     QString name = serverName.mid(
         std::max(serverName.lastIndexOf(QLatin1Char('/')), serverName.lastIndexOf(QLatin1Char('\\'))) + 1);
-    name.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f-\\x9f]")));
+    // Control and format characters (a right-to-left override would show the name reversed).
+    name = FTP::FtpHandler::CleanName(name);
     // A leading dot would hide the file or, as "..", name the folder above.
     int start = 0;
     while (start < name.size() && (name.at(start) == QLatin1Char('.') || name.at(start).isSpace()))
@@ -434,8 +436,10 @@ void AccountDialog::OnModelListAvaiable()
         id->setData(Qt::UserRole + 1, model.value(QStringLiteral("file_name")).toString());
         id->setData(Qt::UserRole + 2, status);
         modelTable->setItem(row, 0, id);
-        modelTable->setItem(row, 1, new QTableWidgetItem(model.value(QStringLiteral("patient_name")).toString()));
-        modelTable->setItem(row, 2, new QTableWidgetItem(entry.value(QStringLiteral("patient_number")).toString()));
+        modelTable->setItem(row, 1, new QTableWidgetItem(FTP::FtpHandler::CleanName(
+                                        model.value(QStringLiteral("patient_name")).toString())));
+        modelTable->setItem(row, 2, new QTableWidgetItem(FTP::FtpHandler::CleanName(
+                                        entry.value(QStringLiteral("patient_number")).toString())));
         modelTable->setItem(row, 3, new QTableWidgetItem(OrderStatusText(status)));
         modelTable->setItem(row, 4,
                             new DateTimeItem(QDateTime::fromString(order.value(QStringLiteral("created_at")).toString(),
@@ -537,9 +541,15 @@ void AccountDialog::OnModelFileReadyOnlyAvaiable(QString path)
     }
 }
 
-void AccountDialog::OnModelFileFailure()
+void AccountDialog::OnModelFileFailure(QString path)
 {
-    QMessageBox::information(this, tr("Downlaod error"), tr("Model was not downloaded properly."));
+    // A download refused for its content says which file and why.
+    const QString reason = client ? client->DownloadFailure() : QString();
+    QString text = tr("Model was not downloaded properly.");
+    if (!reason.isEmpty() && !path.isEmpty())
+        text += QStringLiteral("\n\n") +
+                tr("%1: %2; the local file was not changed.").arg(QDir::toNativeSeparators(path), reason);
+    QMessageBox::information(this, tr("Downlaod error"), text);
 }
 
 void AccountDialog::OnLogOutButtonClicked()
@@ -629,7 +639,7 @@ void AccountDialog::OnAlignerModelsAvailable(QVector<Mivo::FTP::AlignerModelInfo
     for (const FTP::AlignerModelInfo& model : models) {
         const int row = alignerTable->rowCount();
         alignerTable->insertRow(row);
-        auto* name = new QTableWidgetItem(model.patientFullName);
+        auto* name = new QTableWidgetItem(FTP::FtpHandler::CleanName(model.patientFullName));
         name->setData(Qt::UserRole, QVariant::fromValue(model));
         auto* state = new QTableWidgetItem(AlignerStateText(model.state));
         auto* modified = new QTableWidgetItem(model.lastModified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));

@@ -76,7 +76,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void OnModelFileFailure();
+    // path: the file the failed download was meant for, when known.
+    void OnModelFileFailure(QString path = QString());
     void OnFtpError(const QString& message);
     void OnFtpNamesSkipped(const QString& message);
     // Shows that the server cannot be reached, unless that same message is already on screen

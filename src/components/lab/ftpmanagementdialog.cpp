@@ -32,6 +32,9 @@ namespace {
 const char kTimeFormat[] = "dd-MM-yyyy HH:mm";
 const int kIsDirectoryRole = Qt::UserRole;
 const int kFTPManagementDialogKindRole = Qt::UserRole + 1;
+// The name as the server spells it, for the commands; the text shown is cleaned of control
+// and format characters.
+const int kServerNameRole = Qt::UserRole + 2;
 
 const QColor kFilterMatch(0, 100, 0, 150);
 const QColor kBarcodeMatch(0, 150, 0, 150);
@@ -45,9 +48,16 @@ ApplicationSettings::ApplicationSettings& FtpSettings()
 QTreeWidgetItem* MakeItem(const Platform::UrlInfo& entry)
 {
     auto* item = new QTreeWidgetItem();
-    item->setText(0, entry.name());
+    item->setText(0, FTP::FtpHandler::CleanName(entry.name()));
+    item->setData(0, kServerNameRole, entry.name());
     item->setText(1, entry.lastModified().toString(QLatin1String(kTimeFormat)));
     return item;
+}
+
+QString ServerName(const QTreeWidgetItem* item)
+{
+    const QVariant name = item->data(0, kServerNameRole);
+    return name.isValid() ? name.toString() : item->text(0);
 }
 
 void MarkDirectory(QTreeWidgetItem* item)
@@ -128,7 +138,7 @@ QString FTPManagementDialog::GetItemPath(const QTreeWidgetItem* item)
 {
     QStringList names;
     for (; item; item = item->parent())
-        names.prepend(item->text(0));
+        names.prepend(ServerName(item));
     return names.join(QLatin1Char('/'));
 }
 
@@ -234,7 +244,7 @@ void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item,
         for (const Platform::UrlInfo& entry : entries) {
             bool duplicate = false;
             for (int i = 0; i < filesTreeWidget->topLevelItemCount() && !duplicate; ++i)
-                duplicate = filesTreeWidget->topLevelItem(i)->text(0) == entry.name();
+                duplicate = ServerName(filesTreeWidget->topLevelItem(i)) == entry.name();
             if (duplicate)
                 continue;
             QTreeWidgetItem* child = MakeItem(entry);
@@ -259,7 +269,7 @@ void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item,
         for (const Platform::UrlInfo& entry : entries) {
             QTreeWidgetItem* child = nullptr;
             for (int i = 0; i < item->childCount() && !child; ++i)
-                if (item->child(i)->text(0) == entry.name())
+                if (ServerName(item->child(i)) == entry.name())
                     child = item->child(i);
             if (!child) {
                 child = MakeItem(entry);
@@ -434,13 +444,13 @@ void FTPManagementDialog::FileOperation(Operation operation)
     FTP::FtpHandler* handler = StartOperation(operation);
     switch (operation) {
     case Operation::Block:
-        emit BlockModelFile(path, item->text(0), parent);
+        emit BlockModelFile(path, ServerName(item), parent);
         break;
     case Operation::Unblock:
-        emit UnblockModelFile(path, item->text(0), parent);
+        emit UnblockModelFile(path, ServerName(item), parent);
         break;
     default:
-        emit DeleteSelectedfile(path, item->text(0), parent);
+        emit DeleteSelectedfile(path, ServerName(item), parent);
         break;
     }
     disconnect(this, nullptr, handler, nullptr);
@@ -495,9 +505,9 @@ void FTPManagementDialog::Download(bool block)
         progress->show();
     }
     if (block)
-        emit BlockAndDownloadSelectedModelFile(GetItemPath(parent), item->text(0), parent);
+        emit BlockAndDownloadSelectedModelFile(GetItemPath(parent), ServerName(item), parent);
     else
-        emit DownloadSelectedFile(GetItemPath(parent), item->text(0));
+        emit DownloadSelectedFile(GetItemPath(parent), ServerName(item));
     disconnect(this, nullptr, handler, nullptr);
 }
 
