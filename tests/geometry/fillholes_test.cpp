@@ -4,6 +4,8 @@
 #include "contours/contourfixtures.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryjob/geometryjobexport.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/meshimportsettings.h"
@@ -132,6 +134,44 @@ TEST_F(FillHolesScene, ClosedMeshIsAddedUnchangedAsOneUndoStep)
     HistoryManager::Instance().Undo();
     ASSERT_EQ(scene.GetGeometryObjects().size(), 1u);
     EXPECT_EQ(scene.GetGeometryObjects().front(), source);
+}
+
+// The filled model is an object of its own: the source's group, hidden flag and attachment
+// links stay with the source, so hiding the source's group leaves the result drawn and
+// exported; with nothing shown the export is refused and the old file kept.
+TEST_F(FillHolesScene, TheResultIsAnObjectOfItsOwnThatStaysShownAndExportable)
+{
+    auto* group = new Mivo::Geometry::GeometryGroup(&scene);
+    group->SetId(3);
+    scene.groups.push_back(group);
+    GeometryObject* source = AddOctahedron(scene, 0x0100);
+    source->AccessParameters().groupId = 3;
+    Pick(source, 0);
+    Pick(source, 2);
+    Pick(source, 5);
+    HistoryManager::Instance().Clear();
+    Select(0x0100);
+    scene.FillHoles();
+    ASSERT_EQ(scene.GetGeometryObjects().size(), 2u);
+    GeometryObject* result = scene.GetGeometryObjects().back();
+    EXPECT_FALSE(result->IsInGroup());
+    EXPECT_TRUE(result->GetAttachments().empty());
+
+    group->SetVisible(false, nullptr);
+    EXPECT_TRUE(result->IsVisible());
+    const std::vector<GeometryObject*> exported = Mivo::Geometry::GeometryJobExport::GetExportedObjects(scene);
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0], result);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("filled.stl"));
+    ASSERT_TRUE(scene.ExportVisibleObjects(path.toStdWString()));
+    EXPECT_EQ(QFile(path).size(), 84 + 50 * qint64(result->GetFaceCount()));
+
+    result->SetVisible(false, nullptr);
+    EXPECT_TRUE(Mivo::Geometry::GeometryJobExport::GetExportedObjects(scene).empty());
+    EXPECT_FALSE(scene.ExportVisibleObjects(path.toStdWString()));
+    EXPECT_EQ(QFile(path).size(), 84 + 50 * qint64(result->GetFaceCount()));
+    HistoryManager::Instance().Clear();
 }
 
 TEST_F(FillHolesScene, NothingHappensWithoutASelectedObjectWithThreePicks)
