@@ -789,3 +789,83 @@ TEST(FillHolesCutModels, PlanarCutsAreClosedFlatWithTheAreaOfTheFlatPatch)
     }
     HistoryManager::Instance().Clear();
 }
+
+// A molar cut across its long axis by taking off every face above 55 % of its height: the
+// rim runs along the mesh's own edges, jagged and not flat. The fill either gives a closed
+// model that does not cross itself, whose patch is within twice the area of the CGAL check
+// program's hole filling and stays by its rim, or it is refused with its reason; never a
+// patch far larger than the hole.
+TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
+{
+    using namespace FillHolesCutTest;
+    const QString check = MeshBooleanRun::CgalCheckProgram();
+    if (check.isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    for (const char* tooth : {"tooth:292", "tooth:26", "tooth:16"}) {
+        SCOPED_TRACE(tooth);
+        HistoryManager::Instance().Clear();
+        QTemporaryDir dir;
+        const QString path = MakeModel(dir, tooth);
+        ASSERT_FALSE(path.isEmpty()) << "the tooth generator did not run";
+        Geometry scene{nullptr};
+        Mivo::Geometry::Importers::MeshImportSettings options;
+        options.center = false;
+        ASSERT_TRUE(scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
+                                               false));
+        GeometryObject* piece = scene.objects[0];
+        const auto box = piece->GetBoundBox();
+        const float cutZ = box.min.z + 0.55f * (box.max.z - box.min.z);
+        std::vector<Face> kept;
+        for (uint32_t i = 0; i < piece->GetFaceCount(); ++i) {
+            const Face& f = piece->GetFaces()[i];
+            if (std::max({piece->GetVertices()[f.a].position.z, piece->GetVertices()[f.b].position.z,
+                          piece->GetVertices()[f.c].position.z}) <= cutZ)
+                kept.push_back(f);
+        }
+        ASSERT_TRUE(piece->CreateFaces(uint32_t(kept.size())));
+        std::copy(kept.begin(), kept.end(), piece->GetFaces());
+        piece->CalculateNormals();
+        piece->UpdateBoundBox();
+        const std::vector<Edge> rim = OpenEdges(*piece);
+        ASSERT_GT(rim.size(), 20u);
+        for (uint32_t f : PickApart(*piece, -1.0f)) {
+            GeometryObjectPoint p;
+            p.point = piece->GetVertices()[piece->GetFaces()[f].a].position;
+            p.typeCode = piece->GetType();
+            p.faceIndex = f;
+            piece->AddSpecialPoint(p);
+        }
+        scene.GetParameters().selectionIsObject = true;
+        scene.GetParameters().selectedObjectType = piece->GetType();
+        const QString input = dir.filePath("piece.stl"), theirs = dir.filePath("cgal.off");
+        ASSERT_TRUE(WriteObjectStl(*piece, input));
+        const QString filled = ::Run(check, {"fillholes", input, theirs});
+        ASSERT_EQ(Number(filled, "closed (\\d)"), 1) << filled.toStdString();
+        const double theirPatch = OffArea(theirs) - SurfaceArea(*piece);
+
+        QString warning;
+        const auto previousSink = Geometry::warningMessageSink;
+        Geometry::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+        scene.FillHoles();
+        Geometry::warningMessageSink = previousSink;
+        if (scene.GetGeometryObjects().size() == 1) {
+            std::printf("[ jagged ] %s rim %zu refused: %s\n", tooth, rim.size(), warning.toStdString().c_str());
+            EXPECT_FALSE(warning.isEmpty());
+            continue;
+        }
+        const GeometryObject* result = scene.GetGeometryObjects().back();
+        const double patch = SurfaceArea(*result) - SurfaceArea(*piece);
+        std::printf("[ jagged ] %s rim %zu ours %.3f CGAL %.3f\n", tooth, rim.size(), patch, theirPatch);
+        EXPECT_TRUE(OpenEdges(*result).empty());
+        EXPECT_LE(patch, 2.0 * theirPatch);
+        const auto filledBox = result->GetBoundBox();
+        EXPECT_LE(filledBox.max.z, cutZ + 0.5f * (box.max.x - box.min.x));
+        const QString ours = dir.filePath("ours.stl");
+        ASSERT_TRUE(WriteObjectStl(*result, ours));
+        const QString info = ::Run(check, {"info", ours});
+        EXPECT_EQ(Number(info, "closed (\\d)"), 1) << info.toStdString();
+        EXPECT_EQ(Number(info, "self_intersecting (\\d)"), 0) << info.toStdString();
+    }
+    HistoryManager::Instance().Clear();
+}

@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -1004,5 +1005,54 @@ TEST(FillHolesPlanar, FlatLoopsAreClosedFlatPiercedOnesAreTakenBackOthersLeftAlo
         EXPECT_EQ(overused, 0u);
         const std::vector<uint8_t> all(mesh.job.faces.size(), 1);
         EXPECT_TRUE(mesh.job.FindCrossingFaces(all).empty());
+    }
+}
+
+// A patch is measured against its own rim: over a unit square rim, a flat patch and a low
+// roof pass; a steep roof of five times the square's area fails by its area, a roof of
+// little area whose ridge stands far above the rim by its reach; the same steep roof over
+// a base's wall (vertices of a fixed range) is a closure of the base and not measured.
+TEST(FillHolesPatchCheck, APatchFarBeyondWhatItsRimSpansFails)
+{
+    struct Case
+    {
+        const char* name;
+        float apex; // height of the roof's top over the square's centre; 0: two flat faces
+        bool base;
+        bool fits;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"flat", 0.0f, false, true, ""},
+        {"low roof", 0.3f, false, true, ""},
+        {"steep roof", 5.0f, false, false, "more than twice"},
+        {"high ridge of small area", 0.75f, false, false, "beyond its rim"},
+        {"steep roof over a base", 5.0f, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillHolesTest::HandMadeMesh mesh;
+        const uint32_t a = mesh.AddVertex(Point(0, 0, 0)), b = mesh.AddVertex(Point(1, 0, 0)),
+                       d = mesh.AddVertex(Point(1, 1, 0)), e = mesh.AddVertex(Point(0, 1, 0));
+        if (c.apex == 0.0f) {
+            mesh.AddFace(a, b, d);
+            mesh.AddFace(a, d, e);
+        } else {
+            const uint32_t top = mesh.AddVertex(Point(0.5f, 0.5f, c.apex));
+            for (const auto& side : {std::make_pair(a, b), std::make_pair(b, d), std::make_pair(d, e),
+                                     std::make_pair(e, a)})
+                mesh.AddFace(side.first, side.second, top);
+            if (c.base)
+                mesh.job.fixedVertices.emplace_back(top, top + 1);
+        }
+        QStringList reasons;
+        EXPECT_EQ(mesh.job.CheckPatchesAgainstRims(reasons), c.fits);
+        if (c.fits) {
+            EXPECT_TRUE(reasons.isEmpty());
+        } else {
+            ASSERT_EQ(reasons.size(), 1);
+            EXPECT_TRUE(reasons[0].contains(QLatin1String(c.reason))) << reasons[0].toStdString();
+            EXPECT_TRUE(reasons[0].contains(QLatin1String("4 edges"))) << reasons[0].toStdString();
+        }
     }
 }

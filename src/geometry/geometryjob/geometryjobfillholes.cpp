@@ -857,6 +857,154 @@ std::vector<uint32_t> GeometryJobFillHoles::FindCrossingFaces(const std::vector<
     return crossing;
 }
 
+bool GeometryJobFillHoles::CheckPatchesAgainstRims(QStringList& reasons) const
+{
+    const uint32_t copiedFaces =
+        source ? std::min<uint32_t>(source->GetFaceCount(), uint32_t(faces.size())) : 0u;
+    std::vector<uint8_t> fixed(vertices.size(), 0);
+    for (const auto& range : fixedVertices)
+        for (uint32_t v = range.first; v < range.second && v < fixed.size(); ++v)
+            fixed[v] = 1;
+    std::vector<uint32_t> patchFaces;
+    for (uint32_t f = copiedFaces; f < faces.size(); ++f)
+        if (IsResultFace(f))
+            patchFaces.push_back(f);
+    if (patchFaces.empty())
+        return true;
+
+    // Patches: the new faces joined across the sides they share.
+    std::vector<uint32_t> parent(patchFaces.size());
+    for (uint32_t i = 0; i < parent.size(); ++i)
+        parent[i] = i;
+    const auto root = [&parent](uint32_t i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    const auto sideKey = [](uint32_t u, uint32_t v) {
+        return (uint64_t(std::min(u, v)) << 32) | std::max(u, v);
+    };
+    // Per side: the first new face seen on it and how often new faces run it.
+    std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> sides;
+    sides.reserve(patchFaces.size() * 2);
+    for (uint32_t i = 0; i < patchFaces.size(); ++i) {
+        const Face& face = faces[patchFaces[i]].face;
+        const uint32_t c[3] = {face.a, face.b, face.c};
+        for (int k = 0; k < 3; ++k) {
+            auto inserted = sides.emplace(sideKey(c[k], c[(k + 1) % 3]), std::make_pair(i, 0u));
+            ++inserted.first->second.second;
+            if (!inserted.second)
+                parent[root(i)] = root(inserted.first->second.first);
+        }
+    }
+    struct Patch
+    {
+        double area = 0.0;
+        bool base = false;
+        size_t faces = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> rim;
+        std::vector<uint32_t> corners;
+    };
+    std::unordered_map<uint32_t, Patch> patches;
+    const auto position = [this](uint32_t v) {
+        const Math::Point& p = vertices[v].vertex.position;
+        return std::array<double, 3>{double(p.x), double(p.y), double(p.z)};
+    };
+    const auto triangleArea = [](const std::array<double, 3>& a, const std::array<double, 3>& b,
+                                 const std::array<double, 3>& c) {
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double w[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        return 0.5 * std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    };
+    for (uint32_t i = 0; i < patchFaces.size(); ++i) {
+        Patch& patch = patches[root(i)];
+        const Face& face = faces[patchFaces[i]].face;
+        const uint32_t c[3] = {face.a, face.b, face.c};
+        patch.area += triangleArea(position(c[0]), position(c[1]), position(c[2]));
+        ++patch.faces;
+        for (int k = 0; k < 3; ++k) {
+            patch.corners.push_back(c[k]);
+            patch.base = patch.base || (c[k] < fixed.size() && fixed[c[k]]);
+            // A side no other new face runs is where the patch meets the model.
+            if (sides[sideKey(c[k], c[(k + 1) % 3])].second == 1)
+                patch.rim.emplace_back(c[k], c[(k + 1) % 3]);
+        }
+    }
+
+    bool fits = true;
+    const double pi = 3.141592653589793;
+    for (auto& entry : patches) {
+        Patch& patch = entry.second;
+        if (patch.base || patch.rim.empty())
+            continue;
+        // The rim's centre (its sides' midpoints weighted by length) and length.
+        double length = 0.0;
+        std::array<double, 3> centre{0.0, 0.0, 0.0};
+        std::array<double, 3> low{DBL_MAX, DBL_MAX, DBL_MAX}, high{-DBL_MAX, -DBL_MAX, -DBL_MAX};
+        for (const auto& side : patch.rim) {
+            const auto p = position(side.first), q = position(side.second);
+            const double l = std::sqrt((q[0] - p[0]) * (q[0] - p[0]) + (q[1] - p[1]) * (q[1] - p[1]) +
+                                       (q[2] - p[2]) * (q[2] - p[2]));
+            length += l;
+            for (int k = 0; k < 3; ++k) {
+                centre[k] += l * 0.5 * (p[k] + q[k]);
+                low[k] = std::min(low[k], p[k]);
+                high[k] = std::max(high[k], p[k]);
+            }
+        }
+        if (!(length > 0.0))
+            continue;
+        for (double& x : centre)
+            x /= length;
+        // The cone from the centre over the rim spans it, so no least-area surface over the
+        // rim is larger; nor is any larger than the disc whose circumference is the rim's
+        // length (the isoperimetric inequality of least-area surfaces). A smooth patch may
+        // bulge beyond the least area, as a hemisphere has twice its rim's disc: twice the
+        // smaller bound is allowed.
+        double cone = 0.0;
+        for (const auto& side : patch.rim)
+            cone += triangleArea(centre, position(side.first), position(side.second));
+        const double spanned = std::min(cone, length * length / (4.0 * pi));
+        // A least-area surface stays within the rim's convex hull; a smooth one bulges at
+        // most as a hemisphere does, half the rim's width. Measured from the rim's box.
+        const double diagonal =
+            std::sqrt((high[0] - low[0]) * (high[0] - low[0]) + (high[1] - low[1]) * (high[1] - low[1]) +
+                      (high[2] - low[2]) * (high[2] - low[2]));
+        double reach = 0.0;
+        for (uint32_t v : patch.corners) {
+            const auto p = position(v);
+            double outside = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const double d = std::max({low[k] - p[k], 0.0, p[k] - high[k]});
+                outside += d * d;
+            }
+            reach = std::max(reach, std::sqrt(outside));
+        }
+        Utils::Log("GeometryJobFillHoles: patch of %d faces, %d rim edges: area %.3f, rim spans %.3f, "
+                   "reach %.3f beyond the rim's box of diagonal %.3f",
+                   int(patch.faces), int(patch.rim.size()), patch.area, spanned, reach, diagonal);
+        if (patch.area > 2.0 * spanned) {
+            fits = false;
+            reasons << QCoreApplication::translate("GeometryJobFillHoles",
+                                                   "the patch over a rim of %1 edges would cover %2 mm², "
+                                                   "more than twice the %3 mm² its rim spans")
+                           .arg(patch.rim.size())
+                           .arg(patch.area, 0, 'f', 1)
+                           .arg(spanned, 0, 'f', 1);
+        } else if (reach > 0.5 * diagonal) {
+            fits = false;
+            reasons << QCoreApplication::translate("GeometryJobFillHoles",
+                                                   "the patch over a rim of %1 edges would reach %2 mm "
+                                                   "beyond its rim, which is %3 mm across")
+                           .arg(patch.rim.size())
+                           .arg(reach, 0, 'f', 1)
+                           .arg(diagonal, 0, 'f', 1);
+        }
+    }
+    return fits;
+}
+
 bool GeometryJobFillHoles::CheckResult()
 {
     size_t open = 0, overused = 0;
@@ -884,10 +1032,11 @@ bool GeometryJobFillHoles::CheckResult()
     const size_t crossing = FindCrossingFaces(flagged).size();
     Utils::Log("GeometryJobFillHoles: result with %d open edges, %d overused edges, %d crossing faces",
                int(open), int(overused), int(crossing));
-    if (open == 0 && overused == 0 && crossing == 0)
+    QStringList reasons;
+    const bool patchesFit = CheckPatchesAgainstRims(reasons);
+    if (open == 0 && overused == 0 && crossing == 0 && patchesFit)
         return true;
 
-    QStringList reasons;
     if (open > 0)
         reasons << QCoreApplication::translate("GeometryJobFillHoles", "%n edges would stay open", nullptr,
                                                int(open));

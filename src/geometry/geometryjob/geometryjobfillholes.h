@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+class QStringList;
+
 namespace Mivo {
 namespace Utils {
 class MemoryPool;
@@ -154,6 +156,14 @@ public:
     // Sets the ok flag and the failure text when the result is not closed or crosses
     // itself where the job made or moved faces; true when it is sound.
     bool CheckResult();
+    // Each connected patch of new faces measured against its own rim (the edges where it
+    // meets the model): a patch whose area passes twice the smallest of two surfaces known
+    // to span that rim (the cone from the rim's centre, and the disc of the rim's length),
+    // or whose vertices reach beyond the rim's box by more than half the box's diagonal, is
+    // far beyond what the rim spans. A patch over a base's wall (the fixed ranges) is a
+    // closure of the model's base, not a patch of a hole, and is not measured. Appends one
+    // reason per such patch; true when there is none.
+    bool CheckPatchesAgainstRims(QStringList& reasons) const;
     // Takes out the pairs of faces from firstFace on that are one triangle run both ways.
     void CancelFoldedFaces(size_t firstFace);
 
