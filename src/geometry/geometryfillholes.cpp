@@ -73,6 +73,10 @@ void SceneMeasurementsMembers::FillHoles()
     Self().NotifyModified();
     Self().NotifyViewsChanged();
     Self().NotifyActionsChanged();
+    // Holes left open are named, beside how many were filled.
+    if (!job.GetReportText().empty() && Self().warningMessageSink)
+        Self().warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
+                                  QString::fromStdWString(job.GetReportText()));
 }
 
 } // namespace Geometry

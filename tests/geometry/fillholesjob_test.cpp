@@ -1046,7 +1046,7 @@ TEST(FillHolesPatchCheck, APatchFarBeyondWhatItsRimSpansFails)
                 mesh.job.fixedVertices.emplace_back(top, top + 1);
         }
         QStringList reasons;
-        EXPECT_EQ(mesh.job.CheckPatchesAgainstRims(reasons), c.fits);
+        EXPECT_EQ(mesh.job.CheckPatchesAgainstRims(reasons, 0), c.fits);
         if (c.fits) {
             EXPECT_TRUE(reasons.isEmpty());
         } else {

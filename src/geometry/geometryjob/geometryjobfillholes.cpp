@@ -288,17 +288,103 @@ void GeometryJobFillHoles::SmoothFilledRegion()
     SmoothVertices(20);
 }
 
+bool GeometryJobFillHoles::FillHolesOneByOne()
+{
+    holes.clear();
+    {
+        std::vector<VertexConnections> lists(vertices.size());
+        for (VertexConnections& record : lists)
+            record.pool = pool.get();
+        RebuildConnections(lists);
+        FindSingleEdges(lists, boundaryEdges);
+    }
+    ClosedShapeList loops;
+    FindClosedShapes(boundaryEdges, loops);
+    boundaryEdges.clear();
+    if (loops.empty())
+        return false;
+
+    double modelLow[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, modelHigh[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
+    for (uint32_t v = 0; v < uint32_t(std::max(sourceVertexCount, 0)) && v < vertices.size(); ++v) {
+        const Math::Point& p = vertices[v].vertex.position;
+        const double at[3] = {double(p.x), double(p.y), double(p.z)};
+        for (int k = 0; k < 3; ++k) {
+            modelLow[k] = std::min(modelLow[k], at[k]);
+            modelHigh[k] = std::max(modelHigh[k], at[k]);
+        }
+    }
+    const auto diagonal = [](const double* low, const double* high) {
+        double sum = 0.0;
+        for (int k = 0; k < 3; ++k)
+            sum += (high[k] - low[k]) * (high[k] - low[k]);
+        return std::sqrt(sum);
+    };
+    const double modelSize = diagonal(modelLow, modelHigh);
+    const size_t largest = LargestShapeSize(loops);
+    size_t leftToPasses = 0;
+    for (const ClosedShape& loop : loops) {
+        HoleRecord hole;
+        hole.edges = loop.size();
+        for (int k = 0; k < 3; ++k) {
+            hole.low[k] = DBL_MAX;
+            hole.high[k] = -DBL_MAX;
+        }
+        double centre[3] = {0.0, 0.0, 0.0};
+        for (const ShapeEdge& edge : loop) {
+            const Math::Point& p = vertices[edge.start].vertex.position;
+            const double at[3] = {double(p.x), double(p.y), double(p.z)};
+            for (int k = 0; k < 3; ++k) {
+                hole.low[k] = std::min(hole.low[k], at[k]);
+                hole.high[k] = std::max(hole.high[k], at[k]);
+                centre[k] += at[k] / double(loop.size());
+            }
+        }
+        hole.centre = Math::Point(float(centre[0]), float(centre[1]), float(centre[2]));
+        // The largest loop of a model is its open base or its cut, which the passes close,
+        // unless it is small beside the model: then it is one more hole.
+        const bool small = diagonal(hole.low, hole.high) < 0.25 * modelSize;
+        if ((loop.size() == largest && !small) || LoopEnclosesItsFaces(loop)) {
+            ++leftToPasses;
+            continue;
+        }
+        const size_t firstVertex = vertices.size();
+        const uint32_t firstFace = uint32_t(faces.size());
+        const size_t fixedRanges = fixedVertices.size();
+        QStringList reasons;
+        if (!FillPlanarLoop(loop, true)) {
+            reasons << QCoreApplication::translate("GeometryJobFillHoles",
+                                                   "no patch over its rim avoids crossing the model");
+        } else {
+            CheckPatchesAgainstRims(reasons, firstFace);
+        }
+        hole.filled = reasons.isEmpty();
+        if (!hole.filled) {
+            hole.reason = reasons.join(QStringLiteral("; ")).toStdWString();
+            vertices.resize(firstVertex);
+            faces.resize(firstFace);
+            fixedVertices.resize(fixedRanges);
+        }
+        Utils::Log("GeometryJobFillHoles: hole of %d edges at (%.1f, %.1f, %.1f) %s", int(hole.edges),
+                   centre[0], centre[1], centre[2], hole.filled ? "filled" : "not filled");
+        holes.push_back(hole);
+    }
+    return leftToPasses > 0;
+}
+
 void GeometryJobFillHoles::RunPipeline()
 {
     CopySource();
     if (!PreparePicks())
         return;
+    reportText.clear();
+    const bool passesNeeded = FillHolesOneByOne();
 
     // A loop round its own mesh that the passes' front would have to close is left to the
     // spanning passes below, which trim the rim and hang a base from it.
     leaveLoopsAroundFaces = true;
     leftLoopAroundFaces = false;
-    RunFillingPasses();
+    if (passesNeeded)
+        RunFillingPasses();
     leaveLoopsAroundFaces = false;
     if (!ok)
         return;
@@ -314,9 +400,48 @@ void GeometryJobFillHoles::RunPipeline()
         CopySource();
         ok = true;
         failureText.clear();
-        RunMembranePasses();
+        if (FillHolesOneByOne())
+            RunMembranePasses();
         if (!ok || !CheckResult())
             return;
+    }
+
+    // Holes that could not be filled are named; the others stay filled. With none filled
+    // at all there is nothing to hand out.
+    size_t filledHoles = 0;
+    QStringList unfilled;
+    for (const HoleRecord& hole : holes) {
+        if (hole.filled) {
+            ++filledHoles;
+            continue;
+        }
+        unfilled << QCoreApplication::translate("GeometryJobFillHoles",
+                                                "the hole of %1 edges at (%2, %3, %4) mm: %5")
+                        .arg(hole.edges)
+                        .arg(double(hole.centre.x), 0, 'f', 1)
+                        .arg(double(hole.centre.y), 0, 'f', 1)
+                        .arg(double(hole.centre.z), 0, 'f', 1)
+                        .arg(QString::fromStdWString(hole.reason));
+    }
+    if (!unfilled.isEmpty()) {
+        const QString text =
+            QCoreApplication::translate("GeometryJobFillHoles", "%1 of %2 holes were filled. Not filled: %3.")
+                .arg(filledHoles)
+                .arg(holes.size())
+                .arg(unfilled.join(QStringLiteral("; ")));
+        bool passesFilled = false;
+        for (uint32_t f = source ? source->GetFaceCount() : 0u; f < faces.size() && !passesFilled; ++f)
+            passesFilled = IsResultFace(f);
+        if (!passesFilled) {
+            failureText = QCoreApplication::translate("GeometryJobFillHoles",
+                                                      "The holes could not be filled: %1 The model was left "
+                                                      "as it was.")
+                              .arg(text)
+                              .toStdWString();
+            ok = false;
+            return;
+        }
+        reportText = text.toStdWString();
     }
 
     GeometryObjectParameters parameters;
@@ -719,6 +844,29 @@ bool GeometryJobFillHoles::IsResultFace(uint32_t f) const
     return f < faces.size() && faces[f].kind == 10 && !faces[f].removed;
 }
 
+bool GeometryJobFillHoles::InFailedHole(uint32_t v) const
+{
+    if (v >= vertices.size())
+        return false;
+    const Math::Point& p = vertices[v].vertex.position;
+    const double at[3] = {double(p.x), double(p.y), double(p.z)};
+    for (const HoleRecord& hole : holes) {
+        if (hole.filled)
+            continue;
+        // The passes may trim the rim's faces: a margin of the hole's size around its box.
+        double margin = 0.0;
+        for (int k = 0; k < 3; ++k)
+            margin = std::max(margin, hole.high[k] - hole.low[k]);
+        margin = 0.5 * margin + 1.0;
+        bool inside = true;
+        for (int k = 0; k < 3 && inside; ++k)
+            inside = at[k] >= hole.low[k] - margin && at[k] <= hole.high[k] + margin;
+        if (inside)
+            return true;
+    }
+    return false;
+}
+
 void GeometryJobFillHoles::CountBadEdges(size_t& open, size_t& overused) const
 {
     open = 0;
@@ -747,7 +895,8 @@ void GeometryJobFillHoles::CountBadEdges(size_t& open, size_t& overused) const
         }
         if (i > 0 && directed[i - 1] == edge)
             continue;
-        if (!std::binary_search(directed.begin(), directed.end(), uint64_t(to) << 32 | from))
+        if (!std::binary_search(directed.begin(), directed.end(), uint64_t(to) << 32 | from) &&
+            !InFailedHole(from) && !InFailedHole(to))
             ++open;
     }
 }
@@ -857,10 +1006,8 @@ std::vector<uint32_t> GeometryJobFillHoles::FindCrossingFaces(const std::vector<
     return crossing;
 }
 
-bool GeometryJobFillHoles::CheckPatchesAgainstRims(QStringList& reasons) const
+bool GeometryJobFillHoles::CheckPatchesAgainstRims(QStringList& reasons, uint32_t copiedFaces) const
 {
-    const uint32_t copiedFaces =
-        source ? std::min<uint32_t>(source->GetFaceCount(), uint32_t(faces.size())) : 0u;
     std::vector<uint8_t> fixed(vertices.size(), 0);
     for (const auto& range : fixedVertices)
         for (uint32_t v = range.first; v < range.second && v < fixed.size(); ++v)
@@ -1033,7 +1180,7 @@ bool GeometryJobFillHoles::CheckResult()
     Utils::Log("GeometryJobFillHoles: result with %d open edges, %d overused edges, %d crossing faces",
                int(open), int(overused), int(crossing));
     QStringList reasons;
-    const bool patchesFit = CheckPatchesAgainstRims(reasons);
+    const bool patchesFit = CheckPatchesAgainstRims(reasons, copiedFaces);
     if (open == 0 && overused == 0 && crossing == 0 && patchesFit)
         return true;
 
