@@ -53,9 +53,17 @@ void SceneMeasurementsMembers::FillHoles()
         History::HistoryManager::Instance().AddSet(set);
     }
     // The result sits where its source sits, but takes the next colour and that colour's
-    // name, so that the two stay apart in the lists.
+    // name, so that the two stay apart in the lists. It is an object of its own: not in the
+    // source's group (hiding or moving that group would take it along unseen in the lists),
+    // shown, and without the source's attachment links, which name the source's teeth.
     filled->GetParameters() = object->GetParameters();
-    filled->GetParameters().specialPoints.clear();
+    GeometryObjectParameters& own = filled->GetParameters();
+    own.specialPoints.clear();
+    own.groupId = -1;
+    own.visible = true;
+    own.attachment = false;
+    own.attachmentTooth = nullptr;
+    own.attachments.clear();
     filled->SetTypeCode(Self().GetNewGeometryObjectType());
     std::wstring colorName;
     filled->GetParameters().color.SetColorFromRGB(Utils::GetNextColor(colorName));
@@ -65,6 +73,10 @@ void SceneMeasurementsMembers::FillHoles()
     Self().NotifyModified();
     Self().NotifyViewsChanged();
     Self().NotifyActionsChanged();
+    // Holes left open are named, beside how many were filled.
+    if (!job.GetReportText().empty() && Self().warningMessageSink)
+        Self().warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
+                                  QString::fromStdWString(job.GetReportText()));
 }
 
 } // namespace Geometry

@@ -8,6 +8,8 @@
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
+#include "geometry/importers/windingconsistency.h"
+#include "geometry/texturecoordinate.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -24,6 +26,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -234,6 +237,43 @@ bool HasVerticesToMerge(const GeometryObject& object)
     return false;
 }
 
+std::mutex importNoticeMutex;
+std::wstring importNotice;
+
+void AddImportNotice(const std::wstring& text)
+{
+    std::lock_guard<std::mutex> lock(importNoticeMutex);
+    if (!importNotice.empty())
+        importNotice += L"\n";
+    importNotice += text;
+}
+
+// Faces whose winding disagrees with their neighbours' make every later cut, fill and
+// boolean keep the wrong side of those edges: the windings are made to agree where the
+// mesh allows it, which the log records; what stays wrong is told to the user. Runs after
+// the vertex merge, which joins the corners the check pairs edges by.
+void AgreeWindings(GeometryObject& object, const std::wstring& file)
+{
+    const uint32_t faceCount = object.GetFaceCount();
+    TextureCoordinate* textures =
+        object.GetTextureCoordinateCount() == faceCount ? object.GetTextureCoordinates() : nullptr;
+    const Importers::WindingReport report = Importers::MakeWindingConsistent(object.GetFaces(), faceCount, textures);
+    if (report.conflictingEdgesBefore == 0)
+        return;
+    const QByteArray name = QString::fromStdWString(file).toUtf8();
+    Utils::Log("Import: %u edges of %s had two faces running the same way; %u faces turned, %u such edges left",
+               unsigned(report.conflictingEdgesBefore), name.constData(), unsigned(report.flippedFaces),
+               unsigned(report.conflictingEdgesAfter));
+    if (report.conflictingEdgesAfter > 0)
+        AddImportNotice(QCoreApplication::translate("Geometry",
+                                                     "The faces of \"%1\" disagree in their winding at %2 edges "
+                                                     "that cannot be made to agree (a one-sided surface). Cuts, "
+                                                     "hole filling and booleans may fail there.")
+                            .arg(QString::fromStdWString(Utils::ExtractFileName(file)))
+                            .arg(report.conflictingEdgesAfter)
+                            .toStdWString());
+}
+
 // The file's name without its folder and extension.
 std::wstring BaseName(const std::wstring& file)
 {
@@ -243,6 +283,14 @@ std::wstring BaseName(const std::wstring& file)
 }
 
 } // namespace
+
+std::wstring SceneStudyMembers::TakeImportNotice()
+{
+    std::lock_guard<std::mutex> lock(importNoticeMutex);
+    std::wstring text;
+    text.swap(importNotice);
+    return text;
+}
 
 bool SceneStudyMembers::ImportGeometryObject(const std::wstring& file,
                                              const Importers::MeshImportSettings& options,
@@ -289,6 +337,7 @@ bool SceneStudyMembers::ImportGeometryObject(const std::wstring& file,
         object->ClearGroupId();
         object->AddObserver(&Self());
         object->MergeDuplicateVertices();
+        AgreeWindings(*object, file);
         object->CalculateNormals();
         object->CalculateAxes();
         if (set)
@@ -361,6 +410,7 @@ bool SceneStudyMembers::ImportJawModel(const std::wstring& file, const Importers
     // epsilon without being equal to the bit, which a scan seldom has.
     if (!readerMerged || HasVerticesToMerge(*model))
         model->MergeDuplicateVertices();
+    AgreeWindings(*model, file);
     // The import runs on a worker: the pick tree is built here rather than at the first
     // mouse move over the new jaw, on the GUI thread. The topology is left to the first
     // edit that needs it.

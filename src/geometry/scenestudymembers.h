@@ -72,6 +72,11 @@ public:
     bool ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
                         Utils::Progress* progress, bool upper, bool centre);
 
+    // What the last import could not put right and the user should know (faces whose
+    // winding could not be made to agree); empty when there was nothing. Taken (and
+    // cleared) by the window once the import's thread has ended.
+    static std::wstring TakeImportNotice();
+
     // The shift that centring gave the last centred jaw scan of this scene (not stored).
     Math::Point jawCentringShift{0.0f, 0.0f, 0.0f};
     uint8_t jawCentringShiftSet = 0;

@@ -329,10 +329,18 @@ public:
     // Turns the volume into a closed mesh object: the iso-surface at the mesh threshold
     // (the volume window's lower end unless SetMeshThreshold chose one), sampled at quality
     // value 0 (coarsest) to 4 (every voxel). The object gets type code target, the name and
-    // matrix as its transform; null when nothing lies above the threshold, the mesh would
-    // pass the face limit, memory runs out or the job was cancelled (job error set).
+    // matrix as its transform; null when nothing lies above the threshold, when nearly all
+    // of the volume's outer layer lies above it (the surface would be the volume's own box,
+    // not a structure in it), the mesh would pass the face limit, memory runs out or the
+    // job was cancelled (job error set).
     Geometry::GeometryObject* Create3DObject(int32_t target, const std::wstring& name,
                                              const Math::Matrix& matrix, int32_t value);
+    // The threshold the volume's own values suggest for its surface: the two classes of
+    // Otsu's split of the histogram (air and tissue, or tissue and bone), and halfway
+    // between their means, where a voxel half in the structure lies. Negative for a volume
+    // of one value, which has no split. Also the sample range, for the dialog asking.
+    double SuggestMeshThreshold() const;
+    bool GetSampleRange(uint16_t& low, uint16_t& high) const;
     // A negative value goes back to the volume window's lower end.
     void SetMeshThreshold(double value) { meshThreshold = value; }
     double GetMeshThreshold() const { return meshThreshold; }

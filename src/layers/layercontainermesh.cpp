@@ -54,6 +54,64 @@ int64_t IsoDeterminant(const IsoGridPoint& a, const IsoGridPoint& b, const IsoGr
     return ax * (by * cz - bz * cy) - ay * (bx * cz - bz * cx) + az * (bx * cy - by * cx);
 }
 
+// The tetrahedra cut a smooth surface into a fine zigzag that adds several per cent to its
+// area at any sampling. Two half steps towards the neighbours' mean take most of it out;
+// each point moves only along the grid edge it was found on and stays between the edge's
+// ends, so it still separates the samples inside from those outside, a flat face (whose
+// neighbours' mean lies in it) does not move, and the surface's box stays where it was.
+void SmoothAlongGridEdges(std::vector<Math::Point>& points, const std::vector<Math::Point>& edgeEnds,
+                          const std::vector<uint32_t>& triangles)
+{
+    if (edgeEnds.size() != points.size() * 2)
+        return;
+    try {
+        std::vector<std::vector<uint32_t>> neighbours(points.size());
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+            for (size_t k = 0; k < 3; ++k) {
+                const uint32_t a = triangles[t + k], b = triangles[t + (k + 1) % 3];
+                neighbours[a].push_back(b);
+                neighbours[b].push_back(a);
+            }
+        for (auto& list : neighbours) {
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        }
+        std::vector<Math::Point> moved(points.size());
+        for (int iteration = 0; iteration < 2; ++iteration) {
+            const double factor = 0.5;
+            for (size_t v = 0; v < points.size(); ++v) {
+                moved[v] = points[v];
+                const std::vector<uint32_t>& list = neighbours[v];
+                if (list.empty())
+                    continue;
+                double mean[3] = {0.0, 0.0, 0.0};
+                for (uint32_t w : list) {
+                    mean[0] += points[w].x;
+                    mean[1] += points[w].y;
+                    mean[2] += points[w].z;
+                }
+                const Math::Point& a = edgeEnds[2 * v];
+                const Math::Point& b = edgeEnds[2 * v + 1];
+                const double d[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
+                const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+                if (!(length2 > 0.0))
+                    continue;
+                const double count = double(list.size());
+                const double p[3] = {points[v].x, points[v].y, points[v].z};
+                double t = ((p[0] - a.x) * d[0] + (p[1] - a.y) * d[1] + (p[2] - a.z) * d[2]) / length2;
+                const double pull = ((mean[0] / count - p[0]) * d[0] + (mean[1] / count - p[1]) * d[1] +
+                                     (mean[2] / count - p[2]) * d[2]) /
+                                    length2;
+                t = std::min(std::max(t + factor * pull, 0.0), 1.0);
+                moved[v] = Math::Point(float(a.x + t * d[0]), float(a.y + t * d[1]), float(a.z + t * d[2]));
+            }
+            points.swap(moved);
+        }
+    } catch (const std::bad_alloc&) {
+        // Without memory for the neighbour lists the surface stays as the tetrahedra cut it.
+    }
+}
+
 } // namespace
 
 uint32_t LayerContainer::GetMeshFaceLimit()
@@ -66,6 +124,64 @@ void LayerContainer::SetMeshFaceLimit(uint32_t limit)
     meshFaceLimit = limit;
 }
 
+bool LayerContainer::GetSampleRange(uint16_t& low, uint16_t& high) const
+{
+    low = 0xFFFF;
+    high = 0;
+    bool any = false;
+    for (const Layer* layer : layers) {
+        if (!layer)
+            continue;
+        for (uint16_t v : layer->GetSamples()) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+            any = true;
+        }
+    }
+    return any;
+}
+
+double LayerContainer::SuggestMeshThreshold() const
+{
+    // The histogram of every voxel (a CBCT volume of a few hundred million voxels is
+    // counted in well under a second).
+    std::vector<uint64_t> histogram(65536, 0);
+    uint64_t total = 0;
+    for (const Layer* layer : layers) {
+        if (!layer)
+            continue;
+        for (uint16_t v : layer->GetSamples())
+            ++histogram[v];
+        total += layer->GetSamples().size();
+    }
+    if (total == 0)
+        return -1.0;
+    double sum = 0.0;
+    for (size_t v = 0; v < histogram.size(); ++v)
+        sum += double(v) * double(histogram[v]);
+    // Otsu: the split t (class 0 up to t, class 1 above) of the largest variance between
+    // the classes.
+    double weight0 = 0.0, sum0 = 0.0, best = -1.0;
+    double bestMean0 = 0.0, bestMean1 = 0.0;
+    for (size_t t = 0; t + 1 < histogram.size(); ++t) {
+        weight0 += double(histogram[t]);
+        sum0 += double(t) * double(histogram[t]);
+        const double weight1 = double(total) - weight0;
+        if (weight0 == 0.0 || weight1 == 0.0)
+            continue;
+        const double mean0 = sum0 / weight0, mean1 = (sum - sum0) / weight1;
+        const double between = weight0 * weight1 * (mean0 - mean1) * (mean0 - mean1);
+        if (between > best) {
+            best = between;
+            bestMean0 = mean0;
+            bestMean1 = mean1;
+        }
+    }
+    if (best <= 0.0)
+        return -1.0;
+    return 0.5 * (bestMean0 + bestMean1);
+}
+
 void LayerContainer::BuildIsoSurface()
 {
     jobResult = nullptr;
@@ -74,7 +190,8 @@ void LayerContainer::BuildIsoSurface()
         jobError = QCoreApplication::translate("LayerContainer", text);
         Utils::Log("LayerContainer::Create3DObject %s", text);
     };
-    if (layers.empty() || !layers.front() || layers.front()->GetWidth() <= 0 || layers.front()->GetHeight() <= 0) {
+    if (layers.empty() || !layers.front() || layers.front()->GetWidth() <= 0 ||
+        layers.front()->GetHeight() <= 0) {
         fail(QT_TRANSLATE_NOOP("LayerContainer", "There is no volume to create a 3D object from."));
         return;
     }
@@ -89,6 +206,34 @@ void LayerContainer::BuildIsoSurface()
         }
     }
     const double iso = meshThreshold >= 0.0 ? meshThreshold : double(GetVolumeWindowLow());
+    // Where nearly the whole outer layer of voxels lies above the threshold, the surface
+    // runs round the volume's box: the threshold is below the background, and the object
+    // would show the scan's field of view, not a structure in it.
+    {
+        uint64_t border = 0, above = 0;
+        for (uint32_t k = 0; k < D; ++k) {
+            const uint16_t* s = layers[k]->GetSamples().data();
+            const bool wholeLayer = k == 0 || k + 1 == D;
+            for (uint32_t y = 0; y < H; ++y)
+                for (uint32_t x = 0; x < W; ++x) {
+                    if (!wholeLayer && y != 0 && y + 1 != H && x != 0 && x + 1 != W) {
+                        x = W - 2; // on to the row's last voxel
+                        continue;
+                    }
+                    ++border;
+                    above += double(s[size_t(y) * W + x]) >= iso ? 1 : 0;
+                }
+        }
+        if (border > 0 && double(above) >= 0.9 * double(border)) {
+            jobError = QCoreApplication::translate(
+                           "LayerContainer", "At the threshold %1 the surface would be the border of the "
+                                             "volume itself, not a structure in it. Choose a higher "
+                                             "threshold.")
+                           .arg(iso, 0, 'f', 0);
+            Utils::Log("LayerContainer::Create3DObject threshold %g lies below the volume's border", iso);
+            return;
+        }
+    }
     const uint32_t step = MeshStepOfQuality(jobValue);
     // Grid of block means; one block of step^3 voxels per sample (edge blocks smaller).
     const uint32_t nx = (W + step - 1) / step, ny = (H + step - 1) / step, nz = (D + step - 1) / step;
@@ -137,6 +282,8 @@ void LayerContainer::BuildIsoSurface()
     };
 
     std::vector<Math::Point> points;
+    // The two ends of the grid edge each point lies on.
+    std::vector<Math::Point> edgeEnds;
     std::vector<uint32_t> triangles;
     // One vertex per crossed grid edge, keyed by its lower end and direction.
     std::unordered_map<uint64_t, uint32_t> edgeVertices;
@@ -146,17 +293,20 @@ void LayerContainer::BuildIsoSurface()
     };
     bool tooLarge = false;
     const uint32_t limit = meshFaceLimit;
-    const auto edgeVertex = [&](const IsoGridPoint& a, double va, const IsoGridPoint& b, double vb) -> uint32_t {
+    const auto edgeVertex = [&](const IsoGridPoint& a, double va, const IsoGridPoint& b,
+                                double vb) -> uint32_t {
         const bool aLow = a.x <= b.x && a.y <= b.y && a.z <= b.z;
         const IsoGridPoint& low = aLow ? a : b;
         const IsoGridPoint& high = aLow ? b : a;
-        const uint64_t key =
-            pointKey(low) * 8 + uint64_t((high.x - low.x) | ((high.y - low.y) << 1) | ((high.z - low.z) << 2));
+        const uint64_t key = pointKey(low) * 8 +
+                             uint64_t((high.x - low.x) | ((high.y - low.y) << 1) | ((high.z - low.z) << 2));
         const auto found = edgeVertices.find(key);
         if (found != edgeVertices.end())
             return found->second;
         const double t = vb != va ? std::min(std::max((iso - va) / (vb - va), 0.0), 1.0) : 0.5;
         points.push_back(modelPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)));
+        edgeEnds.push_back(modelPoint(a.x, a.y, a.z));
+        edgeEnds.push_back(modelPoint(b.x, b.y, b.z));
         const uint32_t index = uint32_t(points.size() - 1);
         edgeVertices.emplace(key, index);
         return index;
@@ -207,7 +357,8 @@ void LayerContainer::BuildIsoSurface()
                             const int lone = ni == 1 ? in[0] : out[0];
                             const int* others = ni == 1 ? out : in;
                             int o0 = others[0], o1 = others[1], o2 = others[2];
-                            const int64_t det = IsoDeterminant(corner[o0], corner[o1], corner[o2], corner[lone]);
+                            const int64_t det =
+                                IsoDeterminant(corner[o0], corner[o1], corner[o2], corner[lone]);
                             // det > 0: (o0, o1, o2) faces away from the lone corner.
                             if ((det > 0) != (ni == 1))
                                 std::swap(o1, o2);
@@ -221,7 +372,8 @@ void LayerContainer::BuildIsoSurface()
                             return IsoGridPoint{corner[p].x + corner[q].x, corner[p].y + corner[q].y,
                                                 corner[p].z + corner[q].z};
                         };
-                        const IsoGridPoint mac = mid2(a, c), mad = mid2(a, d), mbd = mid2(b, d), mbc = mid2(b, c);
+                        const IsoGridPoint mac = mid2(a, c), mad = mid2(a, d), mbd = mid2(b, d),
+                                           mbc = mid2(b, c);
                         const int64_t e1x = mbd.x - mac.x, e1y = mbd.y - mac.y, e1z = mbd.z - mac.z;
                         const int64_t e2x = mbc.x - mad.x, e2y = mbc.y - mad.y, e2z = mbc.z - mad.z;
                         const int64_t nxv = e1y * e2z - e1z * e2y, nyv = e1z * e2x - e1x * e2z,
@@ -229,7 +381,8 @@ void LayerContainer::BuildIsoSurface()
                         const int64_t ox = corner[c].x + corner[d].x - corner[a].x - corner[b].x;
                         const int64_t oy = corner[c].y + corner[d].y - corner[a].y - corner[b].y;
                         const int64_t oz = corner[c].z + corner[d].z - corner[a].z - corner[b].z;
-                        const uint32_t q0 = vertex(a, c), q1 = vertex(a, d), q2 = vertex(b, d), q3 = vertex(b, c);
+                        const uint32_t q0 = vertex(a, c), q1 = vertex(a, d), q2 = vertex(b, d),
+                                       q3 = vertex(b, c);
                         // The diagonals' cross product of the cycle q0 q1 q2 q3 is its normal.
                         if (nxv * ox + nyv * oy + nzv * oz > 0) {
                             addTriangle(q0, q1, q2);
@@ -261,6 +414,7 @@ void LayerContainer::BuildIsoSurface()
         return;
     }
     edgeVertices.clear();
+    SmoothAlongGridEdges(points, edgeEnds, triangles);
     auto* object = new (std::nothrow) Geometry::GeometryObject(nullptr, false);
     if (!object) {
         fail(QT_TRANSLATE_NOOP("LayerContainer", "Not enough memory. Try to use lower quality settings."));

@@ -1,10 +1,11 @@
 #include "mainwindow/mainwindow.h"
 
+#include "components/dialogs/savefiledialog.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobexport.h"
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
-#include "components/dialogs/savefiledialog.h"
 
 #include <QFileDialog>
 
@@ -12,12 +13,18 @@ void MainWindow::ExportActionTriggered()
 {
     if (!study)
         return;
-    const QString file = Mivo::Components::GetSaveFileNameWithSuffix(this, tr("Export"), QString(), tr("STL (*.stl)"),
-                                                                       QStringLiteral("stl"));
-    if (file.isEmpty())
-        return;
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
     if (!scene)
+        return;
+    // Hidden objects, objects of hidden groups or jaws and empty meshes are not written: with
+    // none left there is nothing to export, which the user is told before choosing a file.
+    if (Mivo::Geometry::GeometryJobExport::GetExportedObjects(*scene).empty()) {
+        ShowCriticalMessage(tr("Export error"), tr("There is no visible object to export."));
+        return;
+    }
+    const QString file = Mivo::Components::GetSaveFileNameWithSuffix(
+        this, tr("Export"), QString(), tr("STL (*.stl)"), QStringLiteral("stl"));
+    if (file.isEmpty())
         return;
     // The job leaves an existing file as it was when it fails; the user must know that
     // nothing new was written.

@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include <memory>
 #include <new>
@@ -239,10 +240,14 @@ void MainWindow::ImportChainStep3(ImportChain chain)
             SetStudy(nullptr, true);
         return;
     }
+    // What the import could not put right (collected on the load thread) is told now.
+    const QString notice = QString::fromStdWString(Mivo::Geometry::Geometry::TakeImportNotice());
     if (study && study->importSucceeded) {
         FitViewsToStudy();
         UpdateActions();
         RepaintViews();
+        if (!notice.isEmpty())
+            QMessageBox::warning(this, tr("Loading warning"), notice);
     } else {
         if (newStudy)
             SetStudy(nullptr, true);

@@ -4,6 +4,8 @@
 #include "contours/contourfixtures.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryjob/geometryjobexport.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/meshimportsettings.h"
@@ -134,6 +136,44 @@ TEST_F(FillHolesScene, ClosedMeshIsAddedUnchangedAsOneUndoStep)
     EXPECT_EQ(scene.GetGeometryObjects().front(), source);
 }
 
+// The filled model is an object of its own: the source's group, hidden flag and attachment
+// links stay with the source, so hiding the source's group leaves the result drawn and
+// exported; with nothing shown the export is refused and the old file kept.
+TEST_F(FillHolesScene, TheResultIsAnObjectOfItsOwnThatStaysShownAndExportable)
+{
+    auto* group = new Mivo::Geometry::GeometryGroup(&scene);
+    group->SetId(3);
+    scene.groups.push_back(group);
+    GeometryObject* source = AddOctahedron(scene, 0x0100);
+    source->AccessParameters().groupId = 3;
+    Pick(source, 0);
+    Pick(source, 2);
+    Pick(source, 5);
+    HistoryManager::Instance().Clear();
+    Select(0x0100);
+    scene.FillHoles();
+    ASSERT_EQ(scene.GetGeometryObjects().size(), 2u);
+    GeometryObject* result = scene.GetGeometryObjects().back();
+    EXPECT_FALSE(result->IsInGroup());
+    EXPECT_TRUE(result->GetAttachments().empty());
+
+    group->SetVisible(false, nullptr);
+    EXPECT_TRUE(result->IsVisible());
+    const std::vector<GeometryObject*> exported = Mivo::Geometry::GeometryJobExport::GetExportedObjects(scene);
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0], result);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("filled.stl"));
+    ASSERT_TRUE(scene.ExportVisibleObjects(path.toStdWString()));
+    EXPECT_EQ(QFile(path).size(), 84 + 50 * qint64(result->GetFaceCount()));
+
+    result->SetVisible(false, nullptr);
+    EXPECT_TRUE(Mivo::Geometry::GeometryJobExport::GetExportedObjects(scene).empty());
+    EXPECT_FALSE(scene.ExportVisibleObjects(path.toStdWString()));
+    EXPECT_EQ(QFile(path).size(), 84 + 50 * qint64(result->GetFaceCount()));
+    HistoryManager::Instance().Clear();
+}
+
 TEST_F(FillHolesScene, NothingHappensWithoutASelectedObjectWithThreePicks)
 {
     GeometryObject* source = AddOctahedron(scene, 0x0100);
@@ -191,9 +231,9 @@ void AddWavyCup(std::vector<Point>& points, std::vector<Triangle>& triangles, co
 
 } // namespace FillHolesSceneTest
 
-// The job fills the largest open loop only: a second, smaller hole of the model stays open,
-// so the result is no closed model. It must not reach the scene; the user is told why.
-TEST_F(FillHolesScene, ResultLeftOpenIsNotAddedAndTheUserIsTold)
+// Two holes of one model, the rims of two cups: each is filled on its own and checked, so
+// the result is one closed model, added as one undo step without a word to the user.
+TEST_F(FillHolesScene, EveryHoleOfTheModelIsFilledOneByOne)
 {
     std::vector<Point> points;
     std::vector<Triangle> triangles;
@@ -208,28 +248,91 @@ TEST_F(FillHolesScene, ResultLeftOpenIsNotAddedAndTheUserIsTold)
     HistoryManager::Instance().Clear();
     Select(0x0100);
 
-    QString title, text;
+    QString text;
     const auto previous = Geometry::warningMessageSink;
-    Geometry::warningMessageSink = [&](const QString& t, const QString& x) {
-        title = t;
-        text = x;
-    };
+    Geometry::warningMessageSink = [&](const QString&, const QString& x) { text = x; };
     scene.FillHoles();
     Geometry::warningMessageSink = previous;
 
-    EXPECT_EQ(scene.GetGeometryObjects().size(), 1u);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    ASSERT_EQ(scene.GetGeometryObjects().size(), 2u) << text.toStdString();
+    EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_TRUE(MeshSnapshot(*source) == before);
-    EXPECT_FALSE(title.isEmpty());
-    EXPECT_TRUE(text.contains("open")) << text.toStdString();
+    const GeometryObject* result = scene.GetGeometryObjects().back();
+    std::map<std::pair<uint32_t, uint32_t>, int> directed;
+    for (uint32_t i = 0; i < result->GetFaceCount(); ++i) {
+        const Face& f = result->GetFaces()[i];
+        ++directed[{f.a, f.b}];
+        ++directed[{f.b, f.c}];
+        ++directed[{f.c, f.a}];
+    }
+    for (const auto& e : directed) {
+        EXPECT_EQ(e.second, 1);
+        EXPECT_EQ(directed.count({e.first.second, e.first.first}), 1u);
+    }
+}
 
-    // The job itself: not ok, no result, the same reason.
-    GeometryJobFillHoles job(&scene);
-    job.SetParams(source, 0, 42, 84);
-    job.Run(nullptr, L"filling holes...");
-    EXPECT_FALSE(job.IsOk());
-    EXPECT_EQ(job.GetResult(), nullptr);
-    EXPECT_EQ(QString::fromStdWString(job.GetFailureText()), text);
+// Of two holes, one cannot be patched: an octahedron stands across its opening, so every
+// patch over its rim would cut through it. That hole is named with its reason; the other
+// is filled all the same, and the user hears how many were.
+TEST_F(FillHolesScene, AHoleThatCannotBeFilledIsNamedAndTheOthersAreFilled)
+{
+    std::vector<Point> points;
+    std::vector<Triangle> triangles;
+    FillHolesSceneTest::AddWavyCup(points, triangles, Point(0.0f, 0.0f, 0.0f), 5.0f, 64);
+    FillHolesSceneTest::AddWavyCup(points, triangles, Point(20.0f, 0.0f, 0.0f), 3.0f, 32);
+    // The octahedron across the first cup's opening, and a large closed box far off, so
+    // that both openings are holes of a much larger model.
+    const auto addClosed = [&](const std::vector<Point>& corners, const std::vector<Triangle>& faces) {
+        const uint32_t first = uint32_t(points.size());
+        points.insert(points.end(), corners.begin(), corners.end());
+        for (const Triangle& t : faces)
+            triangles.push_back({first + t[0], first + t[1], first + t[2]});
+    };
+    const float z = 3.8f, r = 1.5f;
+    addClosed({{r, 0, z}, {-r, 0, z}, {0, r, z}, {0, -r, z}, {0, 0, z + r}, {0, 0, z - r}},
+              {{0, 2, 4}, {2, 1, 4}, {1, 3, 4}, {3, 0, 4}, {2, 0, 5}, {1, 2, 5}, {3, 1, 5}, {0, 3, 5}});
+    addClosed({{60, -40, -40}, {140, -40, -40}, {140, 40, -40}, {60, 40, -40}, {60, -40, 40}, {140, -40, 40},
+               {140, 40, 40}, {60, 40, 40}},
+              {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4}, {1, 2, 6}, {1, 6, 5},
+               {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}});
+    GeometryObject* source = AddObject(scene, 0x0100, points, triangles);
+    ASSERT_NE(source, nullptr);
+    // Three faces of the box's top.
+    const uint32_t box = uint32_t(triangles.size()) - 12;
+    for (uint32_t f : {box + 2, box + 4, box + 6})
+        Pick(source, f);
+    const MeshSnapshot before(*source);
+    HistoryManager::Instance().Clear();
+    Select(0x0100);
+
+    QString text;
+    const auto previous = Geometry::warningMessageSink;
+    Geometry::warningMessageSink = [&](const QString&, const QString& x) { text = x; };
+    scene.FillHoles();
+    Geometry::warningMessageSink = previous;
+
+    ASSERT_EQ(scene.GetGeometryObjects().size(), 2u) << text.toStdString();
+    EXPECT_TRUE(MeshSnapshot(*source) == before);
+    EXPECT_TRUE(text.startsWith("1 of 2 holes were filled. Not filled: the hole of 64 edges at (")) << text.toStdString();
+    EXPECT_TRUE(text.contains("crossing")) << text.toStdString();
+    // Open: the first cup's rim alone, its 64 edges.
+    const GeometryObject* result = scene.GetGeometryObjects().back();
+    std::map<std::pair<uint32_t, uint32_t>, int> directed;
+    for (uint32_t i = 0; i < result->GetFaceCount(); ++i) {
+        const Face& f = result->GetFaces()[i];
+        ++directed[{f.a, f.b}];
+        ++directed[{f.b, f.c}];
+        ++directed[{f.c, f.a}];
+    }
+    int open = 0;
+    for (const auto& e : directed) {
+        if (directed.count({e.first.second, e.first.first}) == 0) {
+            ++open;
+            EXPECT_LT(result->GetVertices()[e.first.first].position.x, 10.0f);
+        }
+    }
+    EXPECT_EQ(open, 64);
 }
 
 namespace {
@@ -746,5 +849,194 @@ TEST(FillHolesCutModels, PlanarCutsAreClosedFlatWithTheAreaOfTheFlatPatch)
         // CGAL fairs its patch into the walls around it, which only adds area.
         EXPECT_LE(patch, theirPatch * 1.001);
     }
+    HistoryManager::Instance().Clear();
+}
+
+// A molar cut across its long axis by taking off every face above 55 % of its height: the
+// rim runs along the mesh's own edges, jagged and not flat. The fill either gives a closed
+// model that does not cross itself, whose patch is within twice the area of the CGAL check
+// program's hole filling and stays by its rim, or it is refused with its reason; never a
+// patch far larger than the hole.
+TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
+{
+    using namespace FillHolesCutTest;
+    const QString check = MeshBooleanRun::CgalCheckProgram();
+    if (check.isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    for (const char* tooth : {"tooth:292", "tooth:26", "tooth:16"}) {
+        SCOPED_TRACE(tooth);
+        HistoryManager::Instance().Clear();
+        QTemporaryDir dir;
+        const QString path = MakeModel(dir, tooth);
+        ASSERT_FALSE(path.isEmpty()) << "the tooth generator did not run";
+        Geometry scene{nullptr};
+        Mivo::Geometry::Importers::MeshImportSettings options;
+        options.center = false;
+        ASSERT_TRUE(scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
+                                               false));
+        GeometryObject* piece = scene.objects[0];
+        const auto box = piece->GetBoundBox();
+        const float cutZ = box.min.z + 0.55f * (box.max.z - box.min.z);
+        std::vector<Face> kept;
+        for (uint32_t i = 0; i < piece->GetFaceCount(); ++i) {
+            const Face& f = piece->GetFaces()[i];
+            if (std::max({piece->GetVertices()[f.a].position.z, piece->GetVertices()[f.b].position.z,
+                          piece->GetVertices()[f.c].position.z}) <= cutZ)
+                kept.push_back(f);
+        }
+        ASSERT_TRUE(piece->CreateFaces(uint32_t(kept.size())));
+        std::copy(kept.begin(), kept.end(), piece->GetFaces());
+        piece->CalculateNormals();
+        piece->UpdateBoundBox();
+        const std::vector<Edge> rim = OpenEdges(*piece);
+        ASSERT_GT(rim.size(), 20u);
+        for (uint32_t f : PickApart(*piece, -1.0f)) {
+            GeometryObjectPoint p;
+            p.point = piece->GetVertices()[piece->GetFaces()[f].a].position;
+            p.typeCode = piece->GetType();
+            p.faceIndex = f;
+            piece->AddSpecialPoint(p);
+        }
+        scene.GetParameters().selectionIsObject = true;
+        scene.GetParameters().selectedObjectType = piece->GetType();
+        const QString input = dir.filePath("piece.stl"), theirs = dir.filePath("cgal.off");
+        ASSERT_TRUE(WriteObjectStl(*piece, input));
+        const QString filled = ::Run(check, {"fillholes", input, theirs});
+        ASSERT_EQ(Number(filled, "closed (\\d)"), 1) << filled.toStdString();
+        const double theirPatch = OffArea(theirs) - SurfaceArea(*piece);
+
+        QString warning;
+        const auto previousSink = Geometry::warningMessageSink;
+        Geometry::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+        scene.FillHoles();
+        Geometry::warningMessageSink = previousSink;
+        if (scene.GetGeometryObjects().size() == 1) {
+            std::printf("[ jagged ] %s rim %zu refused: %s\n", tooth, rim.size(), warning.toStdString().c_str());
+            EXPECT_FALSE(warning.isEmpty());
+            continue;
+        }
+        const GeometryObject* result = scene.GetGeometryObjects().back();
+        const double patch = SurfaceArea(*result) - SurfaceArea(*piece);
+        std::printf("[ jagged ] %s rim %zu ours %.3f CGAL %.3f\n", tooth, rim.size(), patch, theirPatch);
+        EXPECT_TRUE(OpenEdges(*result).empty());
+        EXPECT_LE(patch, 2.0 * theirPatch);
+        const auto filledBox = result->GetBoundBox();
+        EXPECT_LE(filledBox.max.z, cutZ + 0.5f * (box.max.x - box.min.x));
+        const QString ours = dir.filePath("ours.stl");
+        ASSERT_TRUE(WriteObjectStl(*result, ours));
+        const QString info = ::Run(check, {"info", ours});
+        EXPECT_EQ(Number(info, "closed (\\d)"), 1) << info.toStdString();
+        EXPECT_EQ(Number(info, "self_intersecting (\\d)"), 0) << info.toStdString();
+    }
+    HistoryManager::Instance().Clear();
+}
+
+// A closed jaw imported as File > Import does, with six round holes of 1 to 3 mm punched
+// into it (every face whose centre lies within the radius taken off): each hole is filled on
+// its own, and the result is closed, does not cross itself (the CGAL check program's
+// reading) and has patches of no more than twice the area of CGAL's own hole filling.
+TEST(FillHolesCutModels, AJawWithSixSmallHolesHasEveryHoleFilled)
+{
+    using namespace FillHolesCutTest;
+    const QString check = MeshBooleanRun::CgalCheckProgram();
+    if (check.isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    HistoryManager::Instance().Clear();
+    QTemporaryDir dir;
+    const QString path = MakeModel(dir, "jaw:lower");
+    ASSERT_FALSE(path.isEmpty()) << "the model generator did not run";
+    Geometry scene{nullptr};
+    Mivo::Geometry::Importers::MeshImportSettings options;
+    options.center = false;
+    ASSERT_TRUE(
+        scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr, false));
+    GeometryObject* jaw = scene.objects[0];
+    const auto centreOf = [jaw](const Face& f) {
+        return (jaw->GetVertices()[f.a].position + jaw->GetVertices()[f.b].position +
+                jaw->GetVertices()[f.c].position) *
+               (1.0f / 3.0f);
+    };
+    // Six centres on the outside of the jaw, each far from the others: faces taken in
+    // steps through the list, the next one at least 8 mm from those taken.
+    std::vector<Point> centres;
+    const float radii[6] = {0.5f, 0.75f, 1.0f, 1.0f, 1.25f, 1.5f};
+    for (uint32_t i = 0; i < jaw->GetFaceCount() && centres.size() < 6; i += 97) {
+        const Point c = centreOf(jaw->GetFaces()[i]);
+        bool apart = true;
+        for (const Point& other : centres)
+            apart = apart && (c - other).Length() > 8.0f;
+        if (apart)
+            centres.push_back(c);
+    }
+    ASSERT_EQ(centres.size(), 6u);
+    std::vector<Face> kept;
+    for (uint32_t i = 0; i < jaw->GetFaceCount(); ++i) {
+        const Point c = centreOf(jaw->GetFaces()[i]);
+        bool punched = false;
+        for (size_t k = 0; k < 6; ++k)
+            punched = punched || (c - centres[k]).Length() < radii[k];
+        if (!punched)
+            kept.push_back(jaw->GetFaces()[i]);
+    }
+    ASSERT_LT(kept.size(), jaw->GetFaceCount());
+    ASSERT_TRUE(jaw->CreateFaces(uint32_t(kept.size())));
+    std::copy(kept.begin(), kept.end(), jaw->GetFaces());
+    jaw->CalculateNormals();
+    jaw->UpdateBoundBox();
+    const std::vector<Edge> rim = OpenEdges(*jaw);
+    // Each rim vertex belongs to one of the six holes.
+    std::vector<int> perHole(6, 0);
+    for (const Edge& e : rim) {
+        const Point& p = jaw->GetVertices()[e.from].position;
+        size_t nearest = 0;
+        for (size_t k = 1; k < 6; ++k)
+            if ((p - centres[k]).Length() < (p - centres[nearest]).Length())
+                nearest = k;
+        ++perHole[nearest];
+    }
+    for (int count : perHole)
+        ASSERT_GE(count, 3);
+    for (uint32_t f : PickApart(*jaw, 1.0f)) {
+        GeometryObjectPoint p;
+        p.point = jaw->GetVertices()[jaw->GetFaces()[f].a].position;
+        p.typeCode = jaw->GetType();
+        p.faceIndex = f;
+        jaw->AddSpecialPoint(p);
+    }
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = jaw->GetType();
+
+    QString warning;
+    const auto previousSink = Geometry::warningMessageSink;
+    Geometry::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+    QElapsedTimer timer;
+    timer.start();
+    scene.FillHoles();
+    const qint64 ours = timer.elapsed();
+    Geometry::warningMessageSink = previousSink;
+    ASSERT_EQ(scene.GetGeometryObjects().size(), 2u) << warning.toStdString();
+    EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+    const GeometryObject* result = scene.GetGeometryObjects().back();
+    EXPECT_TRUE(OpenEdges(*result).empty());
+
+    const QString input = dir.filePath("punched.stl"), theirs = dir.filePath("cgal.off"),
+                  filled = dir.filePath("ours.stl");
+    ASSERT_TRUE(WriteObjectStl(*jaw, input));
+    ASSERT_TRUE(WriteObjectStl(*result, filled));
+    const QString info = ::Run(check, {"info", filled});
+    EXPECT_EQ(Number(info, "closed (\\d)"), 1) << info.toStdString();
+    EXPECT_EQ(Number(info, "self_intersecting (\\d)"), 0) << info.toStdString();
+    timer.restart();
+    const QString reference = ::Run(check, {"fillholes", input, theirs});
+    const qint64 cgal = timer.elapsed();
+    ASSERT_EQ(Number(reference, "closed (\\d)"), 1) << reference.toStdString();
+    const double patch = SurfaceArea(*result) - SurfaceArea(*jaw);
+    const double theirPatch = OffArea(theirs) - SurfaceArea(*jaw);
+    std::printf("[ six holes ] rim %zu ours %.3f mm2 in %lld ms, CGAL %.3f mm2 in %lld ms\n", rim.size(), patch,
+                (long long)ours, theirPatch, (long long)cgal);
+    EXPECT_GT(patch, 0.0);
+    EXPECT_LE(patch, 2.0 * theirPatch);
     HistoryManager::Instance().Clear();
 }

@@ -6,13 +6,14 @@
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "mesh/vertexconnections.h"
-#include "utils/memorypool.h"
 #include "support/testutil.h"
+#include "utils/memorypool.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -523,7 +524,8 @@ GeometryObject* MakeCutCrown(Geometry& scene, int rim, std::array<uint32_t, 3>& 
             const double a = 2 * pi * k / rim;
             const double bulge = 1.0 + 0.06 * std::cos(4.0 * a);
             const double rise = 1.5 * std::cos(2.0 * a) * std::sin(polar);
-            const double cusps = 0.8 * std::pow(std::cos(polar), 2.0) * std::cos(4.0 * a) * (1.0 - std::cos(polar));
+            const double cusps =
+                0.8 * std::pow(std::cos(polar), 2.0) * std::cos(4.0 * a) * (1.0 - std::cos(polar));
             points.emplace_back(float(5.0 * bulge * std::sin(polar) * std::cos(a)),
                                 float(4.0 * bulge * std::sin(polar) * std::sin(a)),
                                 float(rise + 7.0 * std::cos(polar) + cusps));
@@ -580,7 +582,8 @@ GeometryObject* MakeCutCrown(Geometry& scene, int rim, std::array<uint32_t, 3>& 
 // A crown cut off at its wavy cervical line used to end without a result after seconds of
 // work: the zipper laid a triangle both ways round, and the front then circled round a loop
 // that could never close until its whole budget was spent (minutes on a finer rim). Now the
-// front's budget follows the hole's area and the job answers within seconds; an answer is either a closed surface without doubled edges or no result with its reason.
+// front's budget follows the hole's area and the job answers within seconds; an answer is either a closed
+// surface without doubled edges or no result with its reason.
 TEST(FillHolesJob, CutCrownIsAnsweredInSecondsAndNeverLeftOpen)
 {
     int filled = 0;
@@ -1005,4 +1008,115 @@ TEST(FillHolesPlanar, FlatLoopsAreClosedFlatPiercedOnesAreTakenBackOthersLeftAlo
         const std::vector<uint8_t> all(mesh.job.faces.size(), 1);
         EXPECT_TRUE(mesh.job.FindCrossingFaces(all).empty());
     }
+}
+
+// A patch is measured against its own rim: over a unit square rim, a flat patch and a low
+// roof pass; a steep roof of five times the square's area fails by its area, a roof of
+// little area whose ridge stands far above the rim by its reach; the same steep roof over
+// a base's wall (vertices of a fixed range) is a closure of the base and not measured.
+TEST(FillHolesPatchCheck, APatchFarBeyondWhatItsRimSpansFails)
+{
+    struct Case
+    {
+        const char* name;
+        float apex; // height of the roof's top over the square's centre; 0: two flat faces
+        bool base;
+        bool fits;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"flat", 0.0f, false, true, ""},
+        {"low roof", 0.3f, false, true, ""},
+        {"steep roof", 5.0f, false, false, "more than twice"},
+        {"high ridge of small area", 0.75f, false, false, "beyond its rim"},
+        {"steep roof over a base", 5.0f, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillHolesTest::HandMadeMesh mesh;
+        const uint32_t a = mesh.AddVertex(Point(0, 0, 0)), b = mesh.AddVertex(Point(1, 0, 0)),
+                       d = mesh.AddVertex(Point(1, 1, 0)), e = mesh.AddVertex(Point(0, 1, 0));
+        if (c.apex == 0.0f) {
+            mesh.AddFace(a, b, d);
+            mesh.AddFace(a, d, e);
+        } else {
+            const uint32_t top = mesh.AddVertex(Point(0.5f, 0.5f, c.apex));
+            for (const auto& side :
+                 {std::make_pair(a, b), std::make_pair(b, d), std::make_pair(d, e), std::make_pair(e, a)})
+                mesh.AddFace(side.first, side.second, top);
+            if (c.base)
+                mesh.job.fixedVertices.emplace_back(top, top + 1);
+        }
+        QStringList reasons;
+        EXPECT_EQ(mesh.job.CheckPatchesAgainstRims(reasons, 0), c.fits);
+        if (c.fits) {
+            EXPECT_TRUE(reasons.isEmpty());
+        } else {
+            ASSERT_EQ(reasons.size(), 1);
+            EXPECT_TRUE(reasons[0].contains(QLatin1String(c.reason))) << reasons[0].toStdString();
+            EXPECT_TRUE(reasons[0].contains(QLatin1String("4 edges"))) << reasons[0].toStdString();
+        }
+    }
+}
+
+// A dome of radius 25 mm open at z = 0 with a rim of n edges: its patch has sides of the
+// rim's length at the rim that grow towards the middle, so four times the rim gives about
+// four times the faces, not sixteen; and a thousand-edge rim gets some ten thousand faces
+// (the CGAL check program's refined fill gives some thirteen thousand), where sides of the
+// rim's length all over would take some 180,000.
+TEST(FillHolesJob, PatchFacesGrowWithTheRimNotItsSquare)
+{
+    const auto addedFaces = [](int rim) -> size_t {
+        Geometry scene{nullptr};
+        const double pi = 3.141592653589793, radius = 25.0;
+        const int rows = std::max(4, rim / 8);
+        std::vector<Point> points;
+        std::vector<Triangle> triangles;
+        for (int r = 0; r < rows; ++r) {
+            const double polar = pi / 2 * (1.0 - double(r) / rows);
+            for (int k = 0; k < rim; ++k) {
+                const double a = 2 * pi * k / rim;
+                points.emplace_back(float(radius * std::sin(polar) * std::cos(a)),
+                                    float(radius * std::sin(polar) * std::sin(a)),
+                                    float(radius * std::cos(polar)));
+            }
+        }
+        points.emplace_back(0.0f, 0.0f, float(radius));
+        const auto id = [rim](int r, int k) { return uint32_t(r * rim + (k % rim)); };
+        for (int r = 0; r + 1 < rows; ++r)
+            for (int k = 0; k < rim; ++k) {
+                triangles.push_back({id(r, k), id(r, k + 1), id(r + 1, k + 1)});
+                triangles.push_back({id(r, k), id(r + 1, k + 1), id(r + 1, k)});
+            }
+        const uint32_t top = uint32_t(points.size() - 1);
+        for (int k = 0; k < rim; ++k)
+            triangles.push_back({id(rows - 1, k), id(rows - 1, k + 1), top});
+        std::unique_ptr<GeometryObject> source(new GeometryObject(&scene, false));
+        EXPECT_TRUE(source->CreateVertices(uint32_t(points.size())));
+        EXPECT_TRUE(source->CreateFaces(uint32_t(triangles.size())));
+        for (size_t i = 0; i < points.size(); ++i)
+            source->GetVertices()[i].position = points[i];
+        for (size_t i = 0; i < triangles.size(); ++i) {
+            Face& f = source->GetFaces()[i];
+            f.a = triangles[i][0];
+            f.b = triangles[i][1];
+            f.c = triangles[i][2];
+        }
+        source->CalculateNormals();
+        source->UpdateBoundBox();
+        // Three faces of the top row, a third of the turn apart.
+        const int32_t last = int32_t(triangles.size()) - rim;
+        GeometryJobFillHoles job(&scene);
+        job.SetParams(source.get(), last, last + rim / 3, last + 2 * rim / 3);
+        job.Run(nullptr, L"");
+        EXPECT_TRUE(job.IsOk()) << QString::fromStdWString(job.GetFailureText()).toStdString();
+        std::unique_ptr<GeometryObject> result(job.TakeResult());
+        if (!result)
+            return 0;
+        return result->GetFaceCount() - source->GetFaceCount();
+    };
+    const size_t small = addedFaces(250), large = addedFaces(1000);
+    ASSERT_GT(small, 0u);
+    EXPECT_LT(double(large) / double(small), 6.0) << small << " and " << large << " faces";
+    EXPECT_LT(large, 20000u);
 }

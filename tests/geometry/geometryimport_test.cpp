@@ -19,8 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -259,3 +262,254 @@ TEST_F(GeometryImport, AnStlWithOneNaNCornerIsRefusedAndTheOpenStudyStaysAsItWas
 }
 
 } // namespace
+
+// A file a user imports through File > Import (the study's object or jaw import) whose
+// faces name a vertex that does not exist: every reader refuses it with its message, and
+// the study stays as it was.
+TEST_F(GeometryImport, AFaceNamingNoVertexRefusesTheFileInEveryFormat)
+{
+    const QByteArray plyHead = "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                               "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
+                               "end_header\n0 0 0\n1 0 0\n0 1 0\n";
+    QByteArray binaryPly = "ply\nformat binary_little_endian 1.0\nelement vertex 3\nproperty float x\n"
+                           "property float y\nproperty float z\nelement face 1\n"
+                           "property list uchar int vertex_indices\nend_header\n";
+    for (float f : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f})
+        binaryPly.append(reinterpret_cast<const char*>(&f), 4);
+    binaryPly.append(char(3));
+    for (int32_t i : {0, 1, -3})
+        binaryPly.append(reinterpret_cast<const char*>(&i), 4);
+    const QByteArray vrml = "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [ "
+                            "0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 %1 -1 ] } }\n";
+    const QByteArray cube = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\n"
+                            "f 1 3 2\nf 1 4 3\n";
+    struct Case
+    {
+        const char* file;
+        QByteArray bytes;
+        std::string message; // the reader's, in the log
+    };
+    const auto exception = [](const char* text, const QString& path) {
+        return std::string("Exception \"") + text + "\" while reading file: " + path.toStdString();
+    };
+    std::vector<Case> cases = {
+        {"v99.obj", cube + "f 1 2 99\n", "Vertex index out of range"},
+        {"v0.obj", cube + "f 0 2 3\n", "Vertex index out of range"},
+        {"minus3.ply", plyHead + "3 0 1 -3\n", ""},
+        {"minus3bin.ply", binaryPly, ""},
+        {"minus3.wrl", QString::fromLatin1(vrml).arg(-3).toLatin1(), ""},
+        {"beyond.wrl", QString::fromLatin1(vrml).arg(7).toLatin1(), ""},
+    };
+    for (Case& c : cases) {
+        const QString file = dir.filePath(c.file);
+        if (c.message.empty())
+            c.message = exception(QByteArray(c.file).endsWith(".wrl") ? "Coordinate index out of range"
+                                                                      : "Vertex index out of range",
+                                  file);
+    }
+
+    Mivo::Studies::Study study(true);
+    const HistoryGuard historyGuard;
+    Mivo::Studies::Study::ImportSettings request;
+    request.flag1 = 0;
+    study.SetObjectImport(path, request, L"Splint", nullptr);
+    auto* set = new Mivo::History::HistorySet();
+    study.Load(set, false, false);
+    ASSERT_EQ(study.importSucceeded, 1);
+    Mivo::History::HistoryManager::Instance().AddSet(set);
+    study.modified = 0;
+    const std::string before = StudyState(study);
+
+    for (const Case& c : cases) {
+        const QString file = dir.filePath(c.file);
+        ASSERT_TRUE(TestUtil::WriteAll(file, c.bytes));
+        for (const bool jaw : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (jaw ? " as lower jaw" : " as object"));
+            std::vector<std::string> log;
+            const auto previous =
+                Mivo::Utils::SetLogHandler([&](const std::string& text) { log.push_back(text); });
+            auto* step = new Mivo::History::HistorySet();
+            if (jaw)
+                study.SetMandibleImport(file.toStdWString(), request, nullptr);
+            else
+                study.SetObjectImport(file.toStdWString(), request, L"Splint", nullptr);
+            study.Load(step, false, false);
+            Mivo::Utils::SetLogHandler(previous);
+            EXPECT_EQ(study.importSucceeded, 0);
+            EXPECT_TRUE(step->IsEmpty());
+            delete step;
+            EXPECT_NE(std::find(log.begin(), log.end(), c.message), log.end());
+            EXPECT_EQ(StudyState(study), before);
+        }
+    }
+}
+
+namespace {
+
+using Mivo::Math::Point;
+
+// A closed sphere of radius r around c: an octahedron whose faces are split levels times,
+// corners pushed onto the sphere, wound outwards.
+void Sphere(float r, const Point& c, int levels, std::vector<Point>& points,
+            std::vector<std::array<uint32_t, 3>>& faces)
+{
+    points = {Point(1, 0, 0),  Point(-1, 0, 0), Point(0, 1, 0),
+              Point(0, -1, 0), Point(0, 0, 1),  Point(0, 0, -1)};
+    faces = {{0, 2, 4}, {2, 1, 4}, {1, 3, 4}, {3, 0, 4}, {2, 0, 5}, {1, 2, 5}, {3, 1, 5}, {0, 3, 5}};
+    for (int level = 0; level < levels; ++level) {
+        std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
+        const auto middle = [&](uint32_t a, uint32_t b) {
+            const auto key = std::make_pair(std::min(a, b), std::max(a, b));
+            auto it = middles.find(key);
+            if (it != middles.end())
+                return it->second;
+            const Point m((points[a].x + points[b].x) / 2, (points[a].y + points[b].y) / 2,
+                          (points[a].z + points[b].z) / 2);
+            const float n = std::sqrt(m.x * m.x + m.y * m.y + m.z * m.z);
+            points.push_back(Point(m.x / n, m.y / n, m.z / n));
+            return middles[key] = uint32_t(points.size() - 1);
+        };
+        std::vector<std::array<uint32_t, 3>> next;
+        for (const auto& f : faces) {
+            const uint32_t ab = middle(f[0], f[1]), bc = middle(f[1], f[2]), ca = middle(f[2], f[0]);
+            next.push_back({f[0], ab, ca});
+            next.push_back({ab, f[1], bc});
+            next.push_back({ca, bc, f[2]});
+            next.push_back({ab, bc, ca});
+        }
+        faces = next;
+    }
+    for (Point& p : points)
+        p = Point(c.x + r * p.x, c.y + r * p.y, c.z + r * p.z);
+}
+
+QByteArray Obj(const std::vector<Point>& points, const std::vector<std::array<uint32_t, 3>>& faces)
+{
+    QByteArray text;
+    for (const Point& p : points)
+        text += QByteArray("v ") + QByteArray::number(p.x, 'g', 9) + " " + QByteArray::number(p.y, 'g', 9) +
+                " " + QByteArray::number(p.z, 'g', 9) + "\n";
+    for (const auto& f : faces)
+        text += "f " + QByteArray::number(f[0] + 1) + " " + QByteArray::number(f[1] + 1) + " " +
+                QByteArray::number(f[2] + 1) + "\n";
+    return text;
+}
+
+// Edges of two faces that both run the same way.
+int SameWayEdges(const std::vector<std::array<uint32_t, 3>>& faces)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> directed;
+    for (const auto& c : faces)
+        for (int k = 0; k < 3; ++k)
+            ++directed[{c[k], c[(k + 1) % 3]}];
+    int same = 0;
+    for (const auto& e : directed)
+        same += e.second == 2 ? 1 : 0;
+    return same;
+}
+
+int SameWayEdges(const Mivo::Geometry::GeometryObject& o)
+{
+    std::vector<std::array<uint32_t, 3>> faces;
+    for (uint32_t i = 0; i < o.GetFaceCount(); ++i) {
+        const Mivo::Geometry::Face& f = o.GetFaces()[i];
+        faces.push_back({f.a, f.b, f.c});
+    }
+    return SameWayEdges(faces);
+}
+
+double SignedVolume(const Mivo::Geometry::GeometryObject& o)
+{
+    double v = 0;
+    for (uint32_t i = 0; i < o.GetFaceCount(); ++i) {
+        const Mivo::Geometry::Face& f = o.GetFaces()[i];
+        const Point& a = o.GetVertices()[f.a].position;
+        const Point& b = o.GetVertices()[f.b].position;
+        const Point& c = o.GetVertices()[f.c].position;
+        v += (double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) -
+              double(a.y) * (double(b.x) * c.z - double(b.z) * c.x) +
+              double(a.z) * (double(b.x) * c.y - double(b.y) * c.x)) /
+             6.0;
+    }
+    return v;
+}
+
+} // namespace
+
+// A scan whose faces disagree in winding with their neighbours (faces stored turned round)
+// is made consistent on import, keeping the winding most faces have; the log says so. A
+// one-sided surface, which no winding makes consistent, is imported and the user told.
+TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReported)
+{
+    std::vector<Point> points;
+    std::vector<std::array<uint32_t, 3>> faces;
+    Sphere(10.0f, Point(3, 4, 5), 3, points, faces); // 512 faces
+    // The reference: the sphere as generated, wound outwards. Its volume in the scene is
+    // the file's, as the mirror in x turns the winding too.
+    const QString good = dir.filePath("good.obj");
+    ASSERT_TRUE(TestUtil::WriteAll(good, Obj(points, faces)));
+    // Every seventh face turned round, 74 of 512, scattered over the whole sphere.
+    std::vector<std::array<uint32_t, 3>> turned = faces;
+    int turnedCount = 0;
+    for (size_t i = 0; i < turned.size(); i += 7, ++turnedCount)
+        std::swap(turned[i][1], turned[i][2]);
+    const QString bad = dir.filePath("turned.obj");
+    ASSERT_TRUE(TestUtil::WriteAll(bad, Obj(points, turned)));
+
+    Mivo::Geometry::Geometry reference(nullptr);
+    const HistoryGuard historyGuard;
+    ASSERT_TRUE(reference.ImportJawModel(good.toStdWString(), options, nullptr, false, false));
+    const double referenceVolume = SignedVolume(*reference.objects[0]);
+    ASSERT_GT(std::abs(referenceVolume), 3000.0);
+    ASSERT_EQ(SameWayEdges(*reference.objects[0]), 0);
+
+    for (const bool jaw : {false, true}) {
+        SCOPED_TRACE(jaw ? "lower jaw" : "object");
+        Mivo::Geometry::Geometry scene(nullptr);
+        std::vector<std::string> log;
+        const auto previous =
+            Mivo::Utils::SetLogHandler([&](const std::string& text) { log.push_back(text); });
+        if (jaw)
+            ASSERT_TRUE(scene.ImportJawModel(bad.toStdWString(), options, nullptr, false, false));
+        else
+            ASSERT_TRUE(scene.ImportGeometryObject(bad.toStdWString(), options, nullptr, -1, std::wstring(),
+                                                   nullptr, false));
+        Mivo::Utils::SetLogHandler(previous);
+        ASSERT_EQ(scene.objects.size(), 1u);
+        const Mivo::Geometry::GeometryObject& o = *scene.objects[0];
+        EXPECT_EQ(SameWayEdges(o), 0);
+        EXPECT_NEAR(SignedVolume(o), referenceVolume, 1e-6 * std::abs(referenceVolume));
+        const std::string expected = "Import: " + std::to_string(SameWayEdges(turned)) + " edges of " +
+                                     bad.toStdString() + " had two faces running the same way; " +
+                                     std::to_string(turnedCount) + " faces turned, 0 such edges left";
+        EXPECT_NE(std::find(log.begin(), log.end(), expected), log.end()) << (log.empty() ? "" : log.back());
+        EXPECT_TRUE(Mivo::Geometry::Geometry::TakeImportNotice().empty());
+    }
+
+    // A Moebius band of 12 quads: no winding makes its faces agree.
+    std::vector<Point> band;
+    std::vector<std::array<uint32_t, 3>> bandFaces;
+    const int n = 12;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * M_PI * i / n;
+        for (const double s : {-1.0, 1.0}) {
+            const double w = s * std::cos(t / 2), h = s * std::sin(t / 2);
+            band.push_back(Point(float((10 + w) * std::cos(t)), float((10 + w) * std::sin(t)), float(h)));
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const uint32_t a = 2 * i, b = 2 * i + 1;
+        // The last quad joins the first one's corners swapped: the half twist.
+        const uint32_t c = i + 1 < n ? 2 * (i + 1) : 1, d = i + 1 < n ? 2 * (i + 1) + 1 : 0;
+        bandFaces.push_back({a, c, b});
+        bandFaces.push_back({b, c, d});
+    }
+    const QString moebius = dir.filePath("band.obj");
+    ASSERT_TRUE(TestUtil::WriteAll(moebius, Obj(band, bandFaces)));
+    Mivo::Geometry::Geometry scene(nullptr);
+    ASSERT_TRUE(scene.ImportJawModel(moebius.toStdWString(), options, nullptr, true, false));
+    const QString notice = QString::fromStdWString(Mivo::Geometry::Geometry::TakeImportNotice());
+    EXPECT_TRUE(notice.contains("band.obj") && notice.contains("1 edges")) << notice.toStdString();
+    EXPECT_EQ(SameWayEdges(*scene.objects[0]), 1);
+    EXPECT_TRUE(Mivo::Geometry::Geometry::TakeImportNotice().empty());
+}

@@ -14,6 +14,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"
+#include "geometry/importers/windingconsistency.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/meshimportsettings.h"
 #include "history/historymanager.h"
@@ -71,6 +72,8 @@ std::unique_ptr<GeometryObject> PlainImport(Mivo::Geometry::Geometry& scene, con
     }
     model->UpdateBoundBox();
     model->MergeDuplicateVertices();
+    // The import makes the faces' windings agree after the merge.
+    Mivo::Geometry::Importers::MakeWindingConsistent(model->GetFaces(), model->GetFaceCount(), nullptr);
     model->CreateMeshTopology();
     model->CalculateNormals();
     return model;

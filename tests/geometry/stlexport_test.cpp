@@ -190,13 +190,16 @@ TEST_F(StlExport, VisibleCubesGoOutMirroredAtTheirPlacementAndReadBackClean)
         EXPECT_EQ(report.at(QString::fromLatin1(error)), 0) << error;
 }
 
-TEST_F(StlExport, EmptySceneWritesHeaderAndZeroCount)
+// A file of no facets would say nothing was drawn: refused, the old file kept, no
+// temporary file left.
+TEST_F(StlExport, NothingVisibleIsRefusedAndTheOldFileStays)
 {
     AddBox(0x20001, L"Hidden", false);
     const QString path = FilePath(QStringLiteral("empty.stl"));
     ASSERT_TRUE(TestUtil::WriteAll(path, QByteArray(500, 'x')));
-    ASSERT_TRUE(scene.ExportVisibleObjects(path.toStdWString()));
-    EXPECT_EQ(TestUtil::ReadAll(path), QByteArray(84, '\0'));
+    EXPECT_FALSE(scene.ExportVisibleObjects(path.toStdWString()));
+    EXPECT_EQ(TestUtil::ReadAll(path), QByteArray(500, 'x'));
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("empty.tmpsave"))));
 }
 
 TEST_F(StlExport, FailedWriteLeavesTheOldFileAndNoTemporaryFile)

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -71,11 +72,7 @@ Mivo::Math::Matrix Identity()
 class CancellingProgress : public Mivo::Utils::Progress
 {
 public:
-    explicit CancellingProgress(LayerContainer* target, int32_t at)
-        : volume(target)
-        , cancelAt(at)
-    {
-    }
+    explicit CancellingProgress(LayerContainer* target, int32_t at) : volume(target), cancelAt(at) {}
     void SetRange(int32_t low, int32_t high) override { Progress::SetRange(low, high); }
     void SetValue(int32_t v) override
     {
@@ -139,28 +136,108 @@ TEST(LayerContainerMesh, PhantomSurfacesAreClosedOutwardAndOfThePhantomsVolume)
     }
 }
 
+// A structure filling half the volume reaches its border on five sides: the surface closes
+// there. A volume entirely above the threshold would give only the volume's own box, which
+// is refused with its reason.
 TEST(LayerContainerMesh, TheSurfaceClosesWhereTheStructureTouchesTheBorder)
 {
-    // A volume entirely above the threshold: its surface is the volume's own box.
-    LayerContainer volume;
-    volume.SetVoxelSize(0.5f, 0.5f, 1.0f);
-    for (int k = 0; k < 4; ++k) {
-        Mivo::Layers::Layer* layer = volume.AddLayer(6, 5, 16);
-        ASSERT_TRUE(layer);
-        std::fill(layer->GetSamples().begin(), layer->GetSamples().end(), uint16_t(2000));
+    for (const int filledColumns : {3, 6}) {
+        SCOPED_TRACE(filledColumns);
+        LayerContainer volume;
+        volume.SetVoxelSize(0.5f, 0.5f, 1.0f);
+        for (int k = 0; k < 4; ++k) {
+            Mivo::Layers::Layer* layer = volume.AddLayer(6, 5, 16);
+            ASSERT_TRUE(layer);
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 6; ++x)
+                    layer->GetSamples()[size_t(y * 6 + x)] = x < filledColumns ? 2000 : 0;
+        }
+        volume.SetMeshThreshold(1000.0);
+        ObjectHolder object(volume.Create3DObject(7, L"All", Identity(), 4));
+        if (filledColumns == 6) {
+            EXPECT_FALSE(object);
+            EXPECT_TRUE(volume.GetJobError().contains("border of the volume"))
+                << volume.GetJobError().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(object) << volume.GetJobError().toStdString();
+        EXPECT_TRUE(object->CheckMeshEdges(false));
+        EXPECT_GT(object->GetSignedVolume(), 0.0);
+        // The filled voxel centres span 1 x 2 x 3 mm; the surface lies halfway to the empty
+        // voxels beside them, and just short of halfway to the empty ring round the grid.
+        object->UpdateBoundBox();
+        const Mivo::Math::BoundBox box = object->GetBoundBox();
+        EXPECT_NEAR(box.max.x - box.min.x, 1.0 + 0.5, 1e-3);
+        EXPECT_NEAR(box.max.y - box.min.y, 2.0 + 0.5, 1e-3);
+        EXPECT_NEAR(box.max.z - box.min.z, 3.0 + 1.0, 1e-3);
     }
-    volume.SetMeshThreshold(1000.0);
-    ObjectHolder object(volume.Create3DObject(7, L"All", Identity(), 4));
-    ASSERT_TRUE(object);
-    EXPECT_TRUE(object->CheckMeshEdges(false));
-    EXPECT_GT(object->GetSignedVolume(), 0.0);
-    // The outermost voxel centres span 2.5 x 2 x 3 mm; the empty ring (one below zero)
-    // puts the surface just short of halfway to it.
-    object->UpdateBoundBox();
-    const Mivo::Math::BoundBox box = object->GetBoundBox();
-    EXPECT_NEAR(box.max.x - box.min.x, 2.5 + 0.5, 1e-3);
-    EXPECT_NEAR(box.max.y - box.min.y, 2.0 + 0.5, 1e-3);
-    EXPECT_NEAR(box.max.z - box.min.z, 3.0 + 1.0, 1e-3);
+}
+
+// The threshold the volume suggests splits its histogram between background and structure
+// (Otsu) and lies halfway between the two classes' means, whatever the window says: for a
+// sphere of 28 mm in a 48 mm volume of noisy background the surface made there has the
+// sphere's area within 5 %.
+TEST(LayerContainerMesh, TheSuggestedThresholdGivesTheSpheresSurface)
+{
+    const double pi = std::acos(-1.0);
+    const int n = 96;
+    const float voxel = 0.5f;
+    const double radius = 14.0;
+    LayerContainer volume;
+    volume.SetVoxelSize(voxel, voxel, voxel);
+    uint32_t noise = 12345;
+    for (int k = 0; k < n; ++k) {
+        Mivo::Layers::Layer* layer = volume.AddLayer(n, n, 16);
+        ASSERT_TRUE(layer);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                // The share of the voxel inside the sphere, from 4 x 4 x 4 sub-samples, as a
+                // scanner's partial volume gives it.
+                int inside = 0;
+                for (int s = 0; s < 64; ++s) {
+                    const double px = (x + ((s & 3) + 0.5) / 4.0 - n / 2.0) * voxel;
+                    const double py = (y + (((s >> 2) & 3) + 0.5) / 4.0 - n / 2.0) * voxel;
+                    const double pz = (k + ((s >> 4) + 0.5) / 4.0 - n / 2.0) * voxel;
+                    inside += px * px + py * py + pz * pz < radius * radius ? 1 : 0;
+                }
+                noise = noise * 1103515245u + 12345u;
+                const int jitter = int((noise >> 16) % 61) - 30;
+                layer->GetSamples()[size_t(y) * n + x] = uint16_t(1000 + jitter + inside * 1500 / 64);
+            }
+    }
+    // A display window starting low in the background, as a viewer may leave it.
+    const double suggested = volume.SuggestMeshThreshold();
+    EXPECT_NEAR(suggested, 1000.0 + 750.0, 40.0);
+    volume.SetMeshThreshold(suggested);
+    for (const int32_t quality : {2, 4}) {
+        SCOPED_TRACE(quality);
+        ObjectHolder object(volume.Create3DObject(0x40000, L"Volume range ", Identity(), quality));
+        ASSERT_TRUE(object) << volume.GetJobError().toStdString();
+        EXPECT_TRUE(object->CheckMeshEdges(false));
+        double area = 0.0;
+        for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
+            const auto& f = object->GetFaces()[i];
+            const auto& a = object->GetVertices()[f.a].position;
+            const auto& b = object->GetVertices()[f.b].position;
+            const auto& c = object->GetVertices()[f.c].position;
+            const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, vx = c.x - a.x, vy = c.y - a.y,
+                         vz = c.z - a.z;
+            area += 0.5 * std::sqrt((uy * vz - uz * vy) * (uy * vz - uz * vy) +
+                                    (uz * vx - ux * vz) * (uz * vx - ux * vz) +
+                                    (ux * vy - uy * vx) * (ux * vy - uy * vx));
+        }
+        const double sphere = 4.0 * pi * radius * radius;
+        std::printf("[ sphere ] quality %d area %.1f of %.1f mm2, volume %.1f of %.1f mm3\n", quality, area,
+                    sphere, object->GetVolume(), 4.0 / 3.0 * pi * radius * radius * radius);
+        EXPECT_NEAR(area, sphere, 0.05 * sphere);
+        EXPECT_NEAR(object->GetVolume(), 4.0 / 3.0 * pi * radius * radius * radius,
+                    0.02 * 4.0 / 3.0 * pi * radius * radius * radius);
+    }
+    // A threshold below the background gives the volume's own box: refused.
+    volume.SetMeshThreshold(900.0);
+    ObjectHolder box(volume.Create3DObject(0x40000, L"Volume range ", Identity(), 2));
+    EXPECT_FALSE(box);
+    EXPECT_TRUE(volume.GetJobError().contains("border of the volume"));
 }
 
 TEST(LayerContainerMesh, EmptyVolumeLimitAndCancelGiveNoObjectAndSayWhy)
@@ -257,9 +334,10 @@ TEST(LayerContainerMesh, StudyAddsTheObjectAsOneUndoStep)
         EXPECT_EQ(scene->GetGeometryObjects().size(), before + 1);
         // A threshold above every value gives no object and changes nothing.
         history.Clear();
-        const bool none = superimposition ? study.AddVolumeObjectToSuperimposition(L"Bone", 60000.0f)
-                                          : (study.GetLayers().UpdateRanges(65535, 65535, 60000, 65535, false),
-                                             study.CreateObjectFromVolume(L"Volume range ", 4, nullptr));
+        const bool none = superimposition
+                              ? study.AddVolumeObjectToSuperimposition(L"Bone", 60000.0f)
+                              : (study.GetLayers().UpdateRanges(65535, 65535, 60000, 65535, false),
+                                 study.CreateObjectFromVolume(L"Volume range ", 4, nullptr));
         EXPECT_FALSE(none);
         EXPECT_EQ(scene->GetGeometryObjects().size(), before + 1);
         EXPECT_EQ(history.GetUndoCount(), 0);

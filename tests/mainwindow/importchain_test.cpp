@@ -2,13 +2,13 @@
 // the File menu, the file dialog, the "STL Import options" dialog, the import on the load
 // thread, and what the open study holds afterwards.
 #include "applicationsettings/applicationsettings.h"
-#include "mainwindow/filedialogdriver.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/setup/stlimportdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
+#include "mainwindow/filedialogdriver.h"
 #include "mainwindow/mainwindow.h"
 #include "math/md5.h"
 #include "modalwatcher.h"
@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -230,10 +231,10 @@ TEST_F(ImportChainTest, AMillionTriangleScanMovesTheDialogToItsEnd)
 {
     const QString scan = dir.filePath(QStringLiteral("upper_1m.stl"));
     QProcess generator;
-    generator.start(QStringLiteral("python3"), {TestUtil::DataPath(QStringLiteral("../../scripts/make-sample-jaws")),
-                                                QStringLiteral("--jaw"), QStringLiteral("upper"),
-                                                QStringLiteral("--triangles"), QStringLiteral("1000000"),
-                                                QStringLiteral("--out"), scan, QStringLiteral("--quiet")});
+    generator.start(QStringLiteral("python3"),
+                    {TestUtil::DataPath(QStringLiteral("../../scripts/make-sample-jaws")),
+                     QStringLiteral("--jaw"), QStringLiteral("upper"), QStringLiteral("--triangles"),
+                     QStringLiteral("1000000"), QStringLiteral("--out"), scan, QStringLiteral("--quiet")});
     ASSERT_TRUE(generator.waitForFinished(120000) && generator.exitCode() == 0)
         << generator.readAllStandardError().constData();
 
@@ -313,3 +314,49 @@ TEST_F(ImportChainTest, ImportedJawsSurviveSaveAndReopen)
 }
 
 } // namespace
+
+// File > Import of an OBJ face naming a vertex the file does not have is refused with the
+// import error; a one-sided surface (a Moebius band, whose windings no turning makes agree)
+// is imported and the user is told where its windings disagree.
+TEST_F(ImportChainTest, BadFaceIndicesAreRefusedAndOneSidedSurfacesReported)
+{
+    MainWindow window;
+    window.show();
+    const QString bad = dir.filePath(QStringLiteral("v99.obj"));
+    ASSERT_TRUE(TestUtil::WriteAll(bad, "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nf 1 2 3\nf 1 2 99\n"));
+    {
+        ModalWatcher watcher(ModalWatcher::AcceptMessageBox());
+        Import(window, MainWindow::ObjectImport, bad, Choice{});
+        EXPECT_TRUE(watcher.Seen());
+        EXPECT_EQ(watcher.Title(), QStringLiteral("Loading error"));
+        EXPECT_EQ(window.GetStudy(), nullptr);
+    }
+
+    QByteArray band;
+    const int n = 12;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * M_PI * i / n;
+        for (const double s : {-1.0, 1.0}) {
+            const double w = s * std::cos(t / 2), h = s * std::sin(t / 2);
+            band += QByteArray("v ") + QByteArray::number((10 + w) * std::cos(t)) + " " +
+                    QByteArray::number((10 + w) * std::sin(t)) + " " + QByteArray::number(h) + "\n";
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const int a = 2 * i + 1, b = 2 * i + 2;
+        const int c = i + 1 < n ? 2 * (i + 1) + 1 : 2, d = i + 1 < n ? 2 * (i + 1) + 2 : 1;
+        band +=
+            "f " + QByteArray::number(a) + " " + QByteArray::number(c) + " " + QByteArray::number(b) + "\n";
+        band +=
+            "f " + QByteArray::number(b) + " " + QByteArray::number(c) + " " + QByteArray::number(d) + "\n";
+    }
+    const QString moebius = dir.filePath(QStringLiteral("band.obj"));
+    ASSERT_TRUE(TestUtil::WriteAll(moebius, band));
+    ModalWatcher watcher(ModalWatcher::AcceptMessageBox());
+    Import(window, MainWindow::ObjectImport, moebius, Choice{});
+    EXPECT_TRUE(watcher.Seen());
+    EXPECT_EQ(watcher.Title(), QStringLiteral("Loading warning"));
+    EXPECT_TRUE(watcher.Text().contains(QStringLiteral("band.obj"))) << watcher.Text().toStdString();
+    ASSERT_NE(window.GetStudy(), nullptr);
+    EXPECT_EQ(window.GetStudy()->GetActiveGeometry()->objects.size(), 1u);
+}

@@ -9,10 +9,12 @@
 #include "geometry/importers/meshimportsettings.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "modalwatcher.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -106,5 +108,37 @@ TEST(VisibleExportWindow, VisibleJawsAreWrittenOnTheProgressThreadAndAdmeshReads
     }
     EXPECT_EQ(facets, bothFaces);
     EXPECT_EQ(AdmeshFacets(lowerOnly), int(lower->GetFaceCount()));
+    Mivo::History::HistoryManager::Instance().Clear();
+}
+
+// File > Export with every object hidden writes no file of no facets: the user is told
+// before a file is chosen, and the screen shows the refusal.
+TEST(VisibleExportWindow, NothingVisibleIsRefusedWithAMessage)
+{
+    TestEnv::InitResources();
+    ApplicationSettings::Instance().disableUpdate = true;
+    MainWindow window;
+    window.show();
+    auto* study = new Mivo::Studies::Study(false);
+    std::shared_ptr<Geometry> scene = study->CreateGeometry();
+    GeometryObject* lower = ImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_lower_10k.stl")), 1);
+    ASSERT_NE(lower, nullptr);
+    window.SetStudy(study, true);
+    lower->GetParameters().visible = false;
+
+    QAction* action = window.GetAction(QStringLiteral("ExportAction"));
+    ASSERT_NE(action, nullptr);
+    QString shownClass;
+    ModalWatcher refusal([&](QWidget* modal) {
+        shownClass = QString::fromLatin1(modal->metaObject()->className());
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            modal->grab().save(QDir(shots).filePath(QStringLiteral("export_refused.png")));
+        ModalWatcher::AcceptMessageBox()(modal);
+    });
+    action->trigger();
+    EXPECT_TRUE(refusal.Seen());
+    EXPECT_EQ(shownClass, QStringLiteral("QMessageBox"));
+    EXPECT_EQ(refusal.Text(), QStringLiteral("There is no visible object to export."));
     Mivo::History::HistoryManager::Instance().Clear();
 }

@@ -11,12 +11,14 @@
 #include "layers/layercontainer.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
+#include "modalwatcher.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
 
 #include <QAction>
 #include <QDir>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,9 +28,9 @@
 #include <numeric>
 #include <vector>
 
-using Mivo::Studies::Study;
 using DicomImportDriver::Import;
 using DicomImportDriver::RunPython;
+using Mivo::Studies::Study;
 
 namespace {
 
@@ -189,11 +191,27 @@ TEST_F(VolumeDrawingWindowTest, VolumeQualitiesAndObjectsChangeTheViews)
     // the model set the import brought.
     ASSERT_NE(study->GetActiveGeometry(), nullptr);
     const size_t objectsBefore = study->GetActiveGeometry()->GetGeometryObjects().size();
-    // The surface lies at the volume window's lower end, halfway between the values.
-    QMetaObject::invokeMethod(&window, "VolumeRangeChangedSlot", Q_ARG(ushort, ushort(32768 + 500)),
+    // The window's lower end lies in the background; the dialog offers the threshold the
+    // volume's histogram gives, halfway between the values, and the user takes it.
+    QMetaObject::invokeMethod(&window, "VolumeRangeChangedSlot", Q_ARG(ushort, ushort(32768 - 200)),
                               Q_ARG(ushort, ushort(32768 + 4000)));
     const int undo = Mivo::History::HistoryManager::Instance().GetUndoCount();
+    int offered = -1;
+    ModalWatcher threshold([&offered](QWidget* modal) {
+        auto* ask = qobject_cast<QInputDialog*>(modal);
+        if (!ask) {
+            modal->close();
+            return;
+        }
+        offered = ask->intValue();
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            ask->grab().save(QDir(shots).filePath(QStringLiteral("volume_threshold.png")));
+        ask->accept();
+    });
     ASSERT_TRUE(Trigger(window, "CreateGeometryFromLayersAction"));
+    EXPECT_TRUE(threshold.Seen());
+    EXPECT_NEAR(offered, 32768 + 500, 30);
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->GetGeometryObjects().size(), objectsBefore + 1);

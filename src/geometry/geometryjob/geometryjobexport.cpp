@@ -114,6 +114,12 @@ bool GeometryJobExport::ExportToSTL()
     // Without a target the temporary name would be a bare ".tmpsave" in the working folder.
     if (target.empty())
         return false;
+    // A file without a facet is no export of anything the user sees: refused, and an
+    // existing file keeps what it holds.
+    if (GetExportedObjects(*owner).empty()) {
+        Utils::Log("GeometryJobExport::ExportToSTL Nothing visible to export");
+        return false;
+    }
     const std::wstring temporaryPath = Utils::ChangeFileExtension(target, L".tmpsave");
     const QByteArray temporaryName = NativePath(temporaryPath);
     FILE* file = std::fopen(temporaryName.constData(), "wb");

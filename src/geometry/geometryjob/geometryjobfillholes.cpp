@@ -288,17 +288,103 @@ void GeometryJobFillHoles::SmoothFilledRegion()
     SmoothVertices(20);
 }
 
+bool GeometryJobFillHoles::FillHolesOneByOne()
+{
+    holes.clear();
+    {
+        std::vector<VertexConnections> lists(vertices.size());
+        for (VertexConnections& record : lists)
+            record.pool = pool.get();
+        RebuildConnections(lists);
+        FindSingleEdges(lists, boundaryEdges);
+    }
+    ClosedShapeList loops;
+    FindClosedShapes(boundaryEdges, loops);
+    boundaryEdges.clear();
+    if (loops.empty())
+        return false;
+
+    double modelLow[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, modelHigh[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
+    for (uint32_t v = 0; v < uint32_t(std::max(sourceVertexCount, 0)) && v < vertices.size(); ++v) {
+        const Math::Point& p = vertices[v].vertex.position;
+        const double at[3] = {double(p.x), double(p.y), double(p.z)};
+        for (int k = 0; k < 3; ++k) {
+            modelLow[k] = std::min(modelLow[k], at[k]);
+            modelHigh[k] = std::max(modelHigh[k], at[k]);
+        }
+    }
+    const auto diagonal = [](const double* low, const double* high) {
+        double sum = 0.0;
+        for (int k = 0; k < 3; ++k)
+            sum += (high[k] - low[k]) * (high[k] - low[k]);
+        return std::sqrt(sum);
+    };
+    const double modelSize = diagonal(modelLow, modelHigh);
+    const size_t largest = LargestShapeSize(loops);
+    size_t leftToPasses = 0;
+    for (const ClosedShape& loop : loops) {
+        HoleRecord hole;
+        hole.edges = loop.size();
+        for (int k = 0; k < 3; ++k) {
+            hole.low[k] = DBL_MAX;
+            hole.high[k] = -DBL_MAX;
+        }
+        double centre[3] = {0.0, 0.0, 0.0};
+        for (const ShapeEdge& edge : loop) {
+            const Math::Point& p = vertices[edge.start].vertex.position;
+            const double at[3] = {double(p.x), double(p.y), double(p.z)};
+            for (int k = 0; k < 3; ++k) {
+                hole.low[k] = std::min(hole.low[k], at[k]);
+                hole.high[k] = std::max(hole.high[k], at[k]);
+                centre[k] += at[k] / double(loop.size());
+            }
+        }
+        hole.centre = Math::Point(float(centre[0]), float(centre[1]), float(centre[2]));
+        // The largest loop of a model is its open base or its cut, which the passes close,
+        // unless it is small beside the model: then it is one more hole.
+        const bool small = diagonal(hole.low, hole.high) < 0.25 * modelSize;
+        if ((loop.size() == largest && !small) || LoopEnclosesItsFaces(loop)) {
+            ++leftToPasses;
+            continue;
+        }
+        const size_t firstVertex = vertices.size();
+        const uint32_t firstFace = uint32_t(faces.size());
+        const size_t fixedRanges = fixedVertices.size();
+        QStringList reasons;
+        if (!FillPlanarLoop(loop, true)) {
+            reasons << QCoreApplication::translate("GeometryJobFillHoles",
+                                                   "no patch over its rim avoids crossing the model");
+        } else {
+            CheckPatchesAgainstRims(reasons, firstFace);
+        }
+        hole.filled = reasons.isEmpty();
+        if (!hole.filled) {
+            hole.reason = reasons.join(QStringLiteral("; ")).toStdWString();
+            vertices.resize(firstVertex);
+            faces.resize(firstFace);
+            fixedVertices.resize(fixedRanges);
+        }
+        Utils::Log("GeometryJobFillHoles: hole of %d edges at (%.1f, %.1f, %.1f) %s", int(hole.edges),
+                   centre[0], centre[1], centre[2], hole.filled ? "filled" : "not filled");
+        holes.push_back(hole);
+    }
+    return leftToPasses > 0;
+}
+
 void GeometryJobFillHoles::RunPipeline()
 {
     CopySource();
     if (!PreparePicks())
         return;
+    reportText.clear();
+    const bool passesNeeded = FillHolesOneByOne();
 
     // A loop round its own mesh that the passes' front would have to close is left to the
     // spanning passes below, which trim the rim and hang a base from it.
     leaveLoopsAroundFaces = true;
     leftLoopAroundFaces = false;
-    RunFillingPasses();
+    if (passesNeeded)
+        RunFillingPasses();
     leaveLoopsAroundFaces = false;
     if (!ok)
         return;
@@ -314,9 +400,48 @@ void GeometryJobFillHoles::RunPipeline()
         CopySource();
         ok = true;
         failureText.clear();
-        RunMembranePasses();
+        if (FillHolesOneByOne())
+            RunMembranePasses();
         if (!ok || !CheckResult())
             return;
+    }
+
+    // Holes that could not be filled are named; the others stay filled. With none filled
+    // at all there is nothing to hand out.
+    size_t filledHoles = 0;
+    QStringList unfilled;
+    for (const HoleRecord& hole : holes) {
+        if (hole.filled) {
+            ++filledHoles;
+            continue;
+        }
+        unfilled << QCoreApplication::translate("GeometryJobFillHoles",
+                                                "the hole of %1 edges at (%2, %3, %4) mm: %5")
+                        .arg(hole.edges)
+                        .arg(double(hole.centre.x), 0, 'f', 1)
+                        .arg(double(hole.centre.y), 0, 'f', 1)
+                        .arg(double(hole.centre.z), 0, 'f', 1)
+                        .arg(QString::fromStdWString(hole.reason));
+    }
+    if (!unfilled.isEmpty()) {
+        const QString text =
+            QCoreApplication::translate("GeometryJobFillHoles", "%1 of %2 holes were filled. Not filled: %3.")
+                .arg(filledHoles)
+                .arg(holes.size())
+                .arg(unfilled.join(QStringLiteral("; ")));
+        bool passesFilled = false;
+        for (uint32_t f = source ? source->GetFaceCount() : 0u; f < faces.size() && !passesFilled; ++f)
+            passesFilled = IsResultFace(f);
+        if (!passesFilled) {
+            failureText = QCoreApplication::translate("GeometryJobFillHoles",
+                                                      "The holes could not be filled: %1 The model was left "
+                                                      "as it was.")
+                              .arg(text)
+                              .toStdWString();
+            ok = false;
+            return;
+        }
+        reportText = text.toStdWString();
     }
 
     GeometryObjectParameters parameters;
@@ -719,6 +844,29 @@ bool GeometryJobFillHoles::IsResultFace(uint32_t f) const
     return f < faces.size() && faces[f].kind == 10 && !faces[f].removed;
 }
 
+bool GeometryJobFillHoles::InFailedHole(uint32_t v) const
+{
+    if (v >= vertices.size())
+        return false;
+    const Math::Point& p = vertices[v].vertex.position;
+    const double at[3] = {double(p.x), double(p.y), double(p.z)};
+    for (const HoleRecord& hole : holes) {
+        if (hole.filled)
+            continue;
+        // The passes may trim the rim's faces: a margin of the hole's size around its box.
+        double margin = 0.0;
+        for (int k = 0; k < 3; ++k)
+            margin = std::max(margin, hole.high[k] - hole.low[k]);
+        margin = 0.5 * margin + 1.0;
+        bool inside = true;
+        for (int k = 0; k < 3 && inside; ++k)
+            inside = at[k] >= hole.low[k] - margin && at[k] <= hole.high[k] + margin;
+        if (inside)
+            return true;
+    }
+    return false;
+}
+
 void GeometryJobFillHoles::CountBadEdges(size_t& open, size_t& overused) const
 {
     open = 0;
@@ -747,7 +895,8 @@ void GeometryJobFillHoles::CountBadEdges(size_t& open, size_t& overused) const
         }
         if (i > 0 && directed[i - 1] == edge)
             continue;
-        if (!std::binary_search(directed.begin(), directed.end(), uint64_t(to) << 32 | from))
+        if (!std::binary_search(directed.begin(), directed.end(), uint64_t(to) << 32 | from) &&
+            !InFailedHole(from) && !InFailedHole(to))
             ++open;
     }
 }
@@ -857,6 +1006,152 @@ std::vector<uint32_t> GeometryJobFillHoles::FindCrossingFaces(const std::vector<
     return crossing;
 }
 
+bool GeometryJobFillHoles::CheckPatchesAgainstRims(QStringList& reasons, uint32_t copiedFaces) const
+{
+    std::vector<uint8_t> fixed(vertices.size(), 0);
+    for (const auto& range : fixedVertices)
+        for (uint32_t v = range.first; v < range.second && v < fixed.size(); ++v)
+            fixed[v] = 1;
+    std::vector<uint32_t> patchFaces;
+    for (uint32_t f = copiedFaces; f < faces.size(); ++f)
+        if (IsResultFace(f))
+            patchFaces.push_back(f);
+    if (patchFaces.empty())
+        return true;
+
+    // Patches: the new faces joined across the sides they share.
+    std::vector<uint32_t> parent(patchFaces.size());
+    for (uint32_t i = 0; i < parent.size(); ++i)
+        parent[i] = i;
+    const auto root = [&parent](uint32_t i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    const auto sideKey = [](uint32_t u, uint32_t v) {
+        return (uint64_t(std::min(u, v)) << 32) | std::max(u, v);
+    };
+    // Per side: the first new face seen on it and how often new faces run it.
+    std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> sides;
+    sides.reserve(patchFaces.size() * 2);
+    for (uint32_t i = 0; i < patchFaces.size(); ++i) {
+        const Face& face = faces[patchFaces[i]].face;
+        const uint32_t c[3] = {face.a, face.b, face.c};
+        for (int k = 0; k < 3; ++k) {
+            auto inserted = sides.emplace(sideKey(c[k], c[(k + 1) % 3]), std::make_pair(i, 0u));
+            ++inserted.first->second.second;
+            if (!inserted.second)
+                parent[root(i)] = root(inserted.first->second.first);
+        }
+    }
+    struct Patch
+    {
+        double area = 0.0;
+        bool base = false;
+        size_t faces = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> rim;
+        std::vector<uint32_t> corners;
+    };
+    std::unordered_map<uint32_t, Patch> patches;
+    const auto position = [this](uint32_t v) {
+        const Math::Point& p = vertices[v].vertex.position;
+        return std::array<double, 3>{double(p.x), double(p.y), double(p.z)};
+    };
+    const auto triangleArea = [](const std::array<double, 3>& a, const std::array<double, 3>& b,
+                                 const std::array<double, 3>& c) {
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double w[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        return 0.5 * std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    };
+    for (uint32_t i = 0; i < patchFaces.size(); ++i) {
+        Patch& patch = patches[root(i)];
+        const Face& face = faces[patchFaces[i]].face;
+        const uint32_t c[3] = {face.a, face.b, face.c};
+        patch.area += triangleArea(position(c[0]), position(c[1]), position(c[2]));
+        ++patch.faces;
+        for (int k = 0; k < 3; ++k) {
+            patch.corners.push_back(c[k]);
+            patch.base = patch.base || (c[k] < fixed.size() && fixed[c[k]]);
+            // A side no other new face runs is where the patch meets the model.
+            if (sides[sideKey(c[k], c[(k + 1) % 3])].second == 1)
+                patch.rim.emplace_back(c[k], c[(k + 1) % 3]);
+        }
+    }
+
+    bool fits = true;
+    const double pi = 3.141592653589793;
+    for (auto& entry : patches) {
+        Patch& patch = entry.second;
+        if (patch.base || patch.rim.empty())
+            continue;
+        // The rim's centre (its sides' midpoints weighted by length) and length.
+        double length = 0.0;
+        std::array<double, 3> centre{0.0, 0.0, 0.0};
+        std::array<double, 3> low{DBL_MAX, DBL_MAX, DBL_MAX}, high{-DBL_MAX, -DBL_MAX, -DBL_MAX};
+        for (const auto& side : patch.rim) {
+            const auto p = position(side.first), q = position(side.second);
+            const double l = std::sqrt((q[0] - p[0]) * (q[0] - p[0]) + (q[1] - p[1]) * (q[1] - p[1]) +
+                                       (q[2] - p[2]) * (q[2] - p[2]));
+            length += l;
+            for (int k = 0; k < 3; ++k) {
+                centre[k] += l * 0.5 * (p[k] + q[k]);
+                low[k] = std::min(low[k], p[k]);
+                high[k] = std::max(high[k], p[k]);
+            }
+        }
+        if (!(length > 0.0))
+            continue;
+        for (double& x : centre)
+            x /= length;
+        // The cone from the centre over the rim spans it, so no least-area surface over the
+        // rim is larger; nor is any larger than the disc whose circumference is the rim's
+        // length (the isoperimetric inequality of least-area surfaces). A smooth patch may
+        // bulge beyond the least area, as a hemisphere has twice its rim's disc: twice the
+        // smaller bound is allowed.
+        double cone = 0.0;
+        for (const auto& side : patch.rim)
+            cone += triangleArea(centre, position(side.first), position(side.second));
+        const double spanned = std::min(cone, length * length / (4.0 * pi));
+        // A least-area surface stays within the rim's convex hull; a smooth one bulges at
+        // most as a hemisphere does, half the rim's width. Measured from the rim's box.
+        const double diagonal =
+            std::sqrt((high[0] - low[0]) * (high[0] - low[0]) + (high[1] - low[1]) * (high[1] - low[1]) +
+                      (high[2] - low[2]) * (high[2] - low[2]));
+        double reach = 0.0;
+        for (uint32_t v : patch.corners) {
+            const auto p = position(v);
+            double outside = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const double d = std::max({low[k] - p[k], 0.0, p[k] - high[k]});
+                outside += d * d;
+            }
+            reach = std::max(reach, std::sqrt(outside));
+        }
+        Utils::Log("GeometryJobFillHoles: patch of %d faces, %d rim edges: area %.3f, rim spans %.3f, "
+                   "reach %.3f beyond the rim's box of diagonal %.3f",
+                   int(patch.faces), int(patch.rim.size()), patch.area, spanned, reach, diagonal);
+        if (patch.area > 2.0 * spanned) {
+            fits = false;
+            reasons << QCoreApplication::translate("GeometryJobFillHoles",
+                                                   "the patch over a rim of %1 edges would cover %2 mm², "
+                                                   "more than twice the %3 mm² its rim spans")
+                           .arg(patch.rim.size())
+                           .arg(patch.area, 0, 'f', 1)
+                           .arg(spanned, 0, 'f', 1);
+        } else if (reach > 0.5 * diagonal) {
+            fits = false;
+            reasons << QCoreApplication::translate("GeometryJobFillHoles",
+                                                   "the patch over a rim of %1 edges would reach %2 mm "
+                                                   "beyond its rim, which is %3 mm across")
+                           .arg(patch.rim.size())
+                           .arg(reach, 0, 'f', 1)
+                           .arg(diagonal, 0, 'f', 1);
+        }
+    }
+    return fits;
+}
+
 bool GeometryJobFillHoles::CheckResult()
 {
     size_t open = 0, overused = 0;
@@ -884,10 +1179,11 @@ bool GeometryJobFillHoles::CheckResult()
     const size_t crossing = FindCrossingFaces(flagged).size();
     Utils::Log("GeometryJobFillHoles: result with %d open edges, %d overused edges, %d crossing faces",
                int(open), int(overused), int(crossing));
-    if (open == 0 && overused == 0 && crossing == 0)
+    QStringList reasons;
+    const bool patchesFit = CheckPatchesAgainstRims(reasons, copiedFaces);
+    if (open == 0 && overused == 0 && crossing == 0 && patchesFit)
         return true;
 
-    QStringList reasons;
     if (open > 0)
         reasons << QCoreApplication::translate("GeometryJobFillHoles", "%n edges would stay open", nullptr,
                                                int(open));

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+class QStringList;
+
 namespace Mivo {
 namespace Utils {
 class MemoryPool;
@@ -145,7 +147,9 @@ public:
     bool IsResultFace(uint32_t f) const;
     // Edges of the result faces that no face runs the other way (open), and edges run twice
     // the same way or by faces with a repeated corner (overused).
+    // Open edges at a hole that could not be filled (recorded in holes) are not counted.
     void CountBadEdges(size_t& open, size_t& overused) const;
+    bool InFailedHole(uint32_t v) const;
     // The result faces, ascending, that truly cross another result face, where at least
     // one face of each pair is flagged (flagged is indexed by face). Faces sharing a side
     // cross only when they fold onto each other; faces sharing a corner when they meet
@@ -154,6 +158,36 @@ public:
     // Sets the ok flag and the failure text when the result is not closed or crosses
     // itself where the job made or moved faces; true when it is sound.
     bool CheckResult();
+    // Each connected patch of new faces measured against its own rim (the edges where it
+    // meets the model): a patch whose area passes twice the smallest of two surfaces known
+    // to span that rim (the cone from the rim's centre, and the disc of the rim's length),
+    // or whose vertices reach beyond the rim's box by more than half the box's diagonal, is
+    // far beyond what the rim spans. A patch over a base's wall (the fixed ranges) is a
+    // closure of the model's base, not a patch of a hole, and is not measured. Appends one
+    // reason per such patch; true when there is none.
+    bool CheckPatchesAgainstRims(QStringList& reasons, uint32_t firstFace) const;
+
+    // ---- Holes one by one ----
+    // Fills each hole of the model on its own before the passes: every loop but the
+    // largest, and the largest too when it is small beside the model (a hole, not the open
+    // base of a scan). Each patch is checked at once (crossings, and against its rim); a
+    // patch that fails is taken back and its hole recorded with the reason. False when no
+    // loop is left for the passes (every loop filled or failed).
+    bool FillHolesOneByOne();
+    struct HoleRecord
+    {
+        size_t edges = 0;
+        Math::Point centre;
+        double low[3] = {0.0, 0.0, 0.0};
+        double high[3] = {0.0, 0.0, 0.0};
+        bool filled = false;
+        std::wstring reason;
+    };
+    std::vector<HoleRecord> holes;
+    // What the user should hear of a result handed out: the holes that could not be
+    // filled beside how many were; empty when every hole was filled.
+    const std::wstring& GetReportText() const { return reportText; }
+    std::wstring reportText;
     // Takes out the pairs of faces from firstFace on that are one triangle run both ways.
     void CancelFoldedFaces(size_t firstFace);
 

@@ -383,6 +383,8 @@ constexpr double kPlanarShare = 0.01;
 constexpr double kMaximumPatchFaces = 2.0e6;
 // Evening-out passes over the inner points.
 constexpr int kSmoothingPasses = 4;
+// How fast a patch's sides may grow away from its rim: by this share of the distance.
+constexpr double kPatchGrading = 0.25;
 // Passes that relax the heights of a curved loop's patch (Gauss-Seidel, so a few hundred
 // carry the rim's heights across a patch of some thousand points).
 constexpr int kHeightRelaxingPasses = 300;
@@ -744,11 +746,78 @@ struct Patch
         Legalize(stack);
     }
 
-    // Splits inner sides longer than length at their middle until none is left, or until
-    // the point budget is spent.
-    void Refine(double length, size_t pointBudget)
+    // The distance from p to the nearest rim point (the first rimCount points), through a
+    // grid of the rim points made on the first call.
+    double RimDistance(const P2& p)
+    {
+        if (rimCells.empty()) {
+            double low[2] = {DBL_MAX, DBL_MAX}, high[2] = {-DBL_MAX, -DBL_MAX};
+            for (size_t i = 0; i < rimCount; ++i)
+                for (int k = 0; k < 2; ++k) {
+                    low[k] = std::min(low[k], points[i][size_t(k)]);
+                    high[k] = std::max(high[k], points[i][size_t(k)]);
+                }
+            rimOrigin = {low[0], low[1]};
+            const double extent = std::max({high[0] - low[0], high[1] - low[1], 1e-12});
+            rimCellCount =
+                int(std::min<size_t>(256, std::max<size_t>(1, size_t(std::sqrt(double(rimCount))))));
+            rimCell = extent / rimCellCount;
+            rimCells.assign(size_t(rimCellCount) * size_t(rimCellCount), {});
+            for (uint32_t i = 0; i < uint32_t(rimCount); ++i)
+                rimCells[CellOf(points[i])].push_back(i);
+        }
+        const auto clampCell = [this](double v, double origin) {
+            return std::min(std::max(int(std::floor((v - origin) / rimCell)), 0), rimCellCount - 1);
+        };
+        const int cx = clampCell(p[0], rimOrigin[0]), cy = clampCell(p[1], rimOrigin[1]);
+        double best = DBL_MAX;
+        // Rings of cells outwards; a ring r cells out holds nothing nearer than (r - 1) cells.
+        for (int r = 0; r < rimCellCount; ++r) {
+            if (best < DBL_MAX && (r - 1) * rimCell > std::sqrt(best))
+                break;
+            for (int y = cy - r; y <= cy + r; ++y)
+                for (int x = cx - r; x <= cx + r; ++x) {
+                    if (x < 0 || y < 0 || x >= rimCellCount || y >= rimCellCount)
+                        continue;
+                    if (std::max(std::abs(x - cx), std::abs(y - cy)) != r)
+                        continue;
+                    for (uint32_t i : rimCells[size_t(y) * size_t(rimCellCount) + size_t(x)])
+                        best = std::min(best, Distance2(p, points[i]));
+                }
+        }
+        return best < DBL_MAX ? std::sqrt(best) : 0.0;
+    }
+
+    size_t CellOf(const P2& p) const
+    {
+        const int x =
+            std::min(std::max(int(std::floor((p[0] - rimOrigin[0]) / rimCell)), 0), rimCellCount - 1);
+        const int y =
+            std::min(std::max(int(std::floor((p[1] - rimOrigin[1]) / rimCell)), 0), rimCellCount - 1);
+        return size_t(y) * size_t(rimCellCount) + size_t(x);
+    }
+
+    std::vector<std::vector<uint32_t>> rimCells;
+    P2 rimOrigin{0.0, 0.0};
+    double rimCell = 1.0;
+    int rimCellCount = 0;
+
+    // Splits inner sides longer than the size at their middle until none is left, or until
+    // the point budget is spent. The size is length at the rim and grows by grade times the
+    // distance from the rim, so that a patch's faces grow towards its middle and their
+    // number with the rim's length rather than its square.
+    void Refine(double length, size_t pointBudget, double grade = 0.0)
     {
         const double limit = length * length;
+        const auto longerThanSize = [&](double l2, uint32_t a, uint32_t b) {
+            if (l2 <= limit)
+                return false;
+            if (grade <= 0.0)
+                return true;
+            const P2 middle{(points[a][0] + points[b][0]) * 0.5, (points[a][1] + points[b][1]) * 0.5};
+            const double size = length + grade * RimDistance(middle);
+            return l2 > size * size;
+        };
         std::vector<std::pair<uint32_t, int>> stack;
         for (int sweep = 0; sweep < 64; ++sweep) {
             std::vector<std::pair<double, std::pair<uint32_t, int>>> longSides;
@@ -757,9 +826,9 @@ struct Patch
                     const int64_t u = neighbours[t][size_t(k)];
                     if (u < int64_t(t))
                         continue; // the polygon's side, or seen from the other triangle
-                    const double l =
-                        Distance2(points[triangles[t][size_t(k)]], points[triangles[t][size_t((k + 1) % 3)]]);
-                    if (l > limit)
+                    const uint32_t a = triangles[t][size_t(k)], b = triangles[t][size_t((k + 1) % 3)];
+                    const double l = Distance2(points[a], points[b]);
+                    if (longerThanSize(l, a, b))
                         longSides.push_back({l, {t, k}});
                 }
             if (longSides.empty())
@@ -1062,7 +1131,7 @@ bool GeometryJobFillHoles::SpanLoop(const ClosedShape& loop, bool curved, bool a
     const double faceArea = 0.433 * length * length;
     if (area / faceArea > fp::kMaximumPatchFaces)
         length *= std::sqrt(area / faceArea / fp::kMaximumPatchFaces);
-    patch.Refine(length * 1.5, size_t(fp::kMaximumPatchFaces / 2));
+    patch.Refine(length * 1.5, size_t(fp::kMaximumPatchFaces / 2), fp::kPatchGrading);
     patch.Smooth(fp::kSmoothingPasses);
     patch.LegalizeAll();
     // Over a curved loop the inner points' heights are relaxed to the mean of their

@@ -63,7 +63,7 @@ void DeleteAll(std::vector<GeometryObject*>& objects)
 ObjImporter::ObjImporter(std::wstring fileName_, Utils::Progress* progress_, Geometry* geometry_,
                          MeshImportSettings* options_)
     : GeometryObjectImporter(std::move(fileName_), progress_, geometry_, options_), vertexBase(0),
-      objectTextured(false), materialLineTooLong(false)
+      objectTextured(false), materialLineTooLong(false), badFaceIndex(false)
 {
 }
 
@@ -114,8 +114,12 @@ std::vector<GeometryObject*> ObjImporter::Import()
                 textureCoordinateList.emplace_back(ToFloat(parts[1]), ToFloat(parts[2]));
         } else if (line.startsWith("f ")) {
             ReadFace(SplitWords(line));
+            if (badFaceIndex)
+                break;
         } else if (line.startsWith("o ")) {
             FinishObject(objects);
+            if (badFaceIndex)
+                break;
             GeometryObject* object = NewObject();
             if (object) {
                 const QList<QByteArray> parts = line.split(' ');
@@ -137,10 +141,14 @@ std::vector<GeometryObject*> ObjImporter::Import()
                 progress->SetValue(ClampToInt32(file.pos()));
         }
     }
-    FinishObject(objects);
+    if (!badFaceIndex)
+        FinishObject(objects);
     if (progress)
         progress->SetValue(ClampToInt32(size));
-    if (materialLineTooLong) {
+    if (badFaceIndex) {
+        Utils::Log("Vertex index out of range");
+        DeleteAll(objects);
+    } else if (materialLineTooLong) {
         Utils::Log("Line too long in file");
         DeleteAll(objects);
     } else if (!CheckCoordinates(objects)) {
@@ -185,13 +193,20 @@ void ObjImporter::ReadMaterialLibrary(const std::wstring& path)
 bool ObjImporter::ReadCorner(const QByteArray& part, uint32_t& index, float uv[2], bool& textured) const
 {
     const QList<QByteArray> pieces = part.split('/');
+    const char* begin = pieces[0].constData();
+    const char* end = begin + pieces[0].size();
+    // A negative number counts back from the last vertex read so far (-1 is that vertex).
+    const bool relative = begin < end && *begin == '-';
     bool ok = false;
-    const uint32_t number = ParseUInt(pieces[0].constData(), pieces[0].constData() + pieces[0].size(), &ok);
-    // Numbers below 1 (relative numbering) and numbers of earlier objects' vertices are
-    // not supported; the face is dropped.
-    if (!ok || number == 0 || number - 1 < vertexBase)
+    const uint32_t number = ParseUInt(relative ? begin + 1 : begin, end, &ok);
+    const uint32_t read = uint32_t(vertexList.size());
+    if (!ok || number == 0 || (relative && number > read))
         return false;
-    index = number - 1 - vertexBase;
+    const uint32_t global = relative ? read - number : number - 1;
+    // A vertex of an earlier object: the objects are stored apart, so it names none here.
+    if (global < vertexBase)
+        return false;
+    index = global - vertexBase;
     uv[0] = 0.0f;
     uv[1] = 0.0f;
     if (pieces.size() > 1 && !pieces[1].isEmpty()) {
@@ -216,8 +231,10 @@ void ObjImporter::ReadFace(const QList<QByteArray>& parts)
     for (int k = 0; k < 3; ++k) {
         uint32_t index = 0;
         float uv[2];
-        if (!ReadCorner(parts[k + 1], index, uv, textured))
+        if (!ReadCorner(parts[k + 1], index, uv, textured)) {
+            badFaceIndex = true;
             return;
+        }
         const int position = invert ? 2 - k : k;
         (&face.a)[position] = index;
         texture.uv[position][0] = uv[0];
@@ -232,8 +249,10 @@ void ObjImporter::ReadFace(const QList<QByteArray>& parts)
         uint32_t index = 0;
         float uv[2];
         bool fourthTextured = false;
-        if (!ReadCorner(parts[4], index, uv, fourthTextured))
+        if (!ReadCorner(parts[4], index, uv, fourthTextured)) {
+            badFaceIndex = true;
             return;
+        }
         // (a, c, d), or (d, c, a) inverted: the middle corner takes the third corner and
         // the fourth corner takes its place.
         const int position = invert ? 0 : 2;
@@ -270,26 +289,19 @@ void ObjImporter::FinishObject(std::vector<GeometryObject*>& objects)
     GeometryObject* object = objects.back();
     const uint32_t count = uint32_t(vertexList.size()) - vertexBase;
 
-    // Faces naming vertices that do not belong to this object are dropped.
-    std::vector<Face> faces;
-    std::vector<TextureCoordinate> textures;
-    faces.reserve(faceList.size());
-    textures.reserve(faceList.size());
-    for (size_t i = 0; i < faceList.size(); ++i) {
-        const Face& f = faceList[i];
-        if (f.a >= count || f.b >= count || f.c >= count) {
-            Utils::Log("ObjImporter::FinishObject Face index out of range");
-            continue;
-        }
-        faces.push_back(f);
-        textures.push_back(faceTextureList[i]);
+    // A face naming a vertex past the object's last one (a vertex the file never gives)
+    // refuses the file: dropping it would hand out an open mesh as if it were whole.
+    for (const Face& f : faceList) {
+        if (f.a >= count || f.b >= count || f.c >= count)
+            badFaceIndex = true;
     }
+    const std::vector<Face>& faces = faceList;
+    const std::vector<TextureCoordinate>& textures = faceTextureList;
 
     if (object->CreateVertices(count) && count > 0)
         std::copy(vertexList.begin() + vertexBase, vertexList.end(), object->GetVertices());
     if (object->CreateFaces(uint32_t(faces.size())) && !faces.empty())
         std::copy(faces.begin(), faces.end(), object->GetFaces());
-    faceList.clear();
     vertexBase = uint32_t(vertexList.size());
 
     if (!currentMaterial.textureFileName.empty()) {
@@ -299,6 +311,7 @@ void ObjImporter::FinishObject(std::vector<GeometryObject*>& objects)
     }
     if (objectTextured && !textures.empty() && object->CreateTextureCooridnates(uint32_t(textures.size())))
         std::copy(textures.begin(), textures.end(), object->GetTextureCoordinates());
+    faceList.clear();
     faceTextureList.clear();
     objectTextured = false;
     currentMaterial = Material();

@@ -17,7 +17,8 @@ namespace Importers {
 // Reads a Wavefront OBJ file into one object per "o " line (one object when there is
 // none): positions, triangles and quadrilaterals, texture coordinates per face corner and
 // one texture per object from the material library. Normals, groups and material colours
-// are not read. Vertex numbers count through the whole file.
+// are not read. Vertex numbers count through the whole file; negative ones count back from
+// the last vertex read.
 class ObjImporter : public GeometryObjectImporter
 {
 public:
@@ -36,7 +37,7 @@ private:
     void ReadMaterialLibrary(const std::wstring& path);
     void ReadFace(const QList<QByteArray>& parts);
     // One corner "v[/t[/n]]": the object-local vertex index and, when given and valid,
-    // the texture pair; false when the vertex number is not usable.
+    // the texture pair; false when the number names no vertex of the object.
     bool ReadCorner(const QByteArray& part, uint32_t& index, float uv[2], bool& textured) const;
     void FinishObject(std::vector<GeometryObject*>& objects);
 
@@ -54,6 +55,9 @@ private:
     Material currentMaterial;
     // Set when the material library holds a line longer than the reader accepts.
     bool materialLineTooLong;
+    // Set when a face names no vertex of its object (0, past the vertices read, an earlier
+    // object's vertex, or no number): the file is refused.
+    bool badFaceIndex;
 };
 
 } // namespace Importers

@@ -92,10 +92,14 @@ public:
         return ParseFloat(word.constData(), word.constData() + word.size());
     }
 
+    // A word that is no unsigned number ("-3", "x") reads as the largest value, which no
+    // count or index check lets through, as for the binary values.
     uint32_t ReadAsciiUInt()
     {
         const QByteArray word = ReadWord();
-        return ParseUInt(word.constData(), word.constData() + word.size());
+        bool ok = false;
+        const uint32_t value = ParseUInt(word.constData(), word.constData() + word.size(), &ok);
+        return ok ? value : std::numeric_limits<uint32_t>::max();
     }
 
 private:

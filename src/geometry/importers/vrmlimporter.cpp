@@ -32,10 +32,14 @@ float ToFloat(const QString& token)
     return ParseFloat(bytes.constData(), bytes.constData() + bytes.size());
 }
 
-uint32_t ToUInt(const QString& token, bool* ok = nullptr)
+// An index word; one that is no unsigned number ("-3", "x") reads as the largest value,
+// which the range checks refuse, instead of as vertex 0.
+uint32_t ToUInt(const QString& token)
 {
     const QByteArray bytes = token.toLatin1();
-    return ParseUInt(bytes.constData(), bytes.constData() + bytes.size(), ok);
+    bool ok = false;
+    const uint32_t value = ParseUInt(bytes.constData(), bytes.constData() + bytes.size(), &ok);
+    return ok ? value : std::numeric_limits<uint32_t>::max();
 }
 
 [[noreturn]] void Fail(const char* message)

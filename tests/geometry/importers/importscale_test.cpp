@@ -25,7 +25,8 @@ std::vector<QString> WriteTriangleInEveryFormat(const QTemporaryDir& dir)
 {
     const QString stl = dir.filePath("t.stl"), obj = dir.filePath("t.obj"), ply = dir.filePath("t.ply"),
                   wrl = dir.filePath("t.wrl");
-    if (!Write(stl, MakeStl({1, 2, 3, 4, 5, 6, 7, 8, 9}, {})) || !Write(obj, "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\n") ||
+    if (!Write(stl, MakeStl({1, 2, 3, 4, 5, 6, 7, 8, 9}, {})) ||
+        !Write(obj, "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\n") ||
         !Write(ply, "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
                     "property float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n"
                     "1 2 3\n4 5 6\n7 8 9\n3 0 1 2\n") ||
@@ -92,8 +93,8 @@ TEST(ImportScale, SceneImportsAddNothingWithAScaleOfZero)
     for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
         Mivo::Geometry::Geometry scene(nullptr);
-        EXPECT_FALSE(scene.ImportGeometryObject(path.toStdWString(), zero, nullptr, -1, std::wstring(), nullptr,
-                                                false));
+        EXPECT_FALSE(scene.ImportGeometryObject(path.toStdWString(), zero, nullptr, -1, std::wstring(),
+                                                nullptr, false));
         EXPECT_FALSE(scene.ImportJawModel(path.toStdWString(), zero, nullptr, true, true));
         EXPECT_TRUE(scene.objects.empty());
         EXPECT_FALSE(Mivo::History::HistoryManager::Instance().CanUndo());

@@ -151,20 +151,29 @@ TEST(ObjImporter, BadFilesNeverReachOutsideTheLists)
     {
         const char* name;
         const char* text;
-        size_t objects;
+        size_t objects; // 0: refused
         uint32_t faces; // of the last object
+        bool badIndex;  // refused for a face that names no vertex
     } cases[] = {
-        {"empty", "", 0, 0},
-        {"only comments", "# nothing\n", 0, 0},
-        {"index beyond", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\nf 1 2 3\n", 1, 1},
-        {"index zero", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", 1, 0},
-        {"relative", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -3 -2 -1\n", 1, 0},
-        {"earlier object", "o a\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\no b\nv 0 0 1\nf 1 2 4\n", 2, 0},
-        {"texture beyond", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/7 2/1 3/0\n", 1, 1},
-        {"short lines", "v 1\nv 0 1\nv 0 1 0\nf 1 2\nf 1 2 3\nvt\nf 1/ 2/ 3/\n", 1, 2},
-        {"no number", "v a b c\nv 1 0 0\nv 0 1 0\nf x y z\nf 1 2 3\n", 1, 1},
-        {"huge number", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 99999999999999999999 2 3\n", 1, 0},
-        {"map before material", "v 0 0 0\n", 1, 0},
+        {"empty", "", 0, 0, false},
+        {"only comments", "# nothing\n", 0, 0, false},
+        // A face naming no vertex of its object refuses the whole file: dropping the face
+        // would add the object with a hole.
+        {"index beyond", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\nf 1 2 3\n", 0, 0, true},
+        {"index 99 of 8",
+         "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\nf 1 2 3\nf 1 3 99\n", 0, 0,
+         true},
+        {"index zero", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", 0, 0, true},
+        {"quad fourth beyond", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nf 1 2 4 5\n", 0, 0, true},
+        {"relative beyond", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -4 -2 -1\n", 0, 0, true},
+        {"earlier object", "o a\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\no b\nv 0 0 1\nf 1 2 4\n", 0, 0, true},
+        {"no number", "v a b c\nv 1 0 0\nv 0 1 0\nf x y z\nf 1 2 3\n", 0, 0, true},
+        {"huge number", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 99999999999999999999 2 3\n", 0, 0, true},
+        // Negative numbers count back from the last vertex read.
+        {"relative", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -3 -2 -1\n", 1, 1, false},
+        {"texture beyond", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/7 2/1 3/0\n", 1, 1, false},
+        {"short lines", "v 1\nv 0 1\nv 0 1 0\nf 1 2\nf 1 2 3\nvt\nf 1/ 2/ 3/\n", 1, 2, false},
+        {"map before material", "v 0 0 0\n", 1, 0, false},
     };
     ASSERT_TRUE(Write(dir.filePath("early.mtl"), "map_Kd x.png\nnewmtl\nmap_Kd\n"));
     for (const Case& c : cases) {
@@ -175,6 +184,7 @@ TEST(ObjImporter, BadFilesNeverReachOutsideTheLists)
         ASSERT_TRUE(Write(path, text));
         ImportResult r = Import(path);
         ASSERT_EQ(r.size(), c.objects) << c.name;
+        EXPECT_EQ(r.Logged("Vertex index out of range"), c.badIndex) << c.name << ": " << r.AllLog();
         if (c.objects > 0) {
             GeometryObject& o = r[c.objects - 1];
             EXPECT_EQ(o.GetFaceCount(), c.faces) << c.name;
@@ -184,6 +194,9 @@ TEST(ObjImporter, BadFilesNeverReachOutsideTheLists)
             }
         }
     }
+    ImportResult relative = Import(dir.filePath("relative.obj"));
+    ASSERT_EQ(relative.size(), 1u);
+    EXPECT_EQ(Corners(relative[0], 0), (std::vector<uint32_t>{0, 1, 2}));
     ImportResult missing = Import(dir.filePath("missing.obj"));
     EXPECT_TRUE(missing.empty());
     EXPECT_TRUE(missing.Logged("Can't open file"));

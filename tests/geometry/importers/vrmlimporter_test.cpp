@@ -119,6 +119,9 @@ TEST(VRMLImporter, MalformedFilesGiveTheirMessage)
          "Malformed coord index array at position: 2"},
         {"index not closed", head + points + "coordIndex [ 0 1 2 -1", "Malformed end of coord index array"},
         {"index beyond", head + points + "coordIndex [ 0 1 3 -1 ]" + tail, "Coordinate index out of range"},
+        // A negative index other than the face end names no vertex (it once read as vertex 0).
+        {"index negative", head + points + "coordIndex [ 0 1 -3 -1 ]" + tail,
+         "Coordinate index out of range"},
         {"tex no point", head + points + "texCoord TextureCoordinate { uv [ 0 0 ] }" + tail,
          "Malformed texture coordinate data"},
         {"tex no bracket", head + points + "texCoord TextureCoordinate { point 0 0 }" + tail,
