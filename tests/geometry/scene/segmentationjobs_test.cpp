@@ -86,7 +86,8 @@ protected:
         HistoryManager::Instance().Clear();
     }
 
-    // A finished contour of picked points on each tooth.
+    // A finished contour of picked points on each tooth; the points picked are kept beside
+    // it, as the contour job keeps them.
     ToothContour* AddContour(int tooth, int points)
     {
         auto* contour = new ToothContour(&scene, tooth);
@@ -94,6 +95,7 @@ protected:
         for (int i = 0; i < points; ++i)
             contour->AppendPoint(PointAt(float(i)), false, nullptr);
         contour->SetFinished(true);
+        contour->pickedPoints = contour->points;
         scene.toothContours[tooth] = contour;
         return contour;
     }
@@ -109,6 +111,11 @@ protected:
     Geometry scene{nullptr};
     FakeContourJob job;
 };
+
+std::wstring SegmentationJobsFdi(int tooth)
+{
+    return std::to_wstring((tooth / 8 + 1) * 10 + tooth % 8 + 1);
+}
 
 TEST_F(SegmentationJobs, FailedCutReturnsToEditingTheFirstFailingToothsContour)
 {
@@ -153,16 +160,23 @@ TEST_F(SegmentationJobs, FailedCutReturnsToEditingTheFirstFailingToothsContour)
 
         std::wstring report = L"old";
         EXPECT_FALSE(s.ToothSegmentation(report, nullptr));
-        EXPECT_EQ(report, first->GetName() + L" " + second->GetName() + L" ");
+        // The names, then what to mend, a line a tooth.
+        EXPECT_EQ(report, first->GetName() + L" " + second->GetName() + L" " +
+                              L"\nthe jaw could not be cut along the contour of " + SegmentationJobsFdi(c.failed[0]) +
+                              L"; check that it runs round the crown's foot" +
+                              L"\nthe jaw could not be cut along the contour of " + SegmentationJobsFdi(c.failed[1]) +
+                              L"; check that it runs round the crown's foot");
         ASSERT_EQ(job.runs.size(), 1u) << "no cones after a failed cut";
         EXPECT_EQ(job.runs[0].title, L"Teeth segmentation...");
         EXPECT_TRUE(job.runs[0].clipTeeth && job.runs[0].commit);
 
         EXPECT_EQ(s.GetSegmentationStep(), c.step);
         EXPECT_EQ(s.GetSegmentationStage(), 2);
-        EXPECT_TRUE(first->points.empty());
+        // Both failing teeth get the points picked round them back, to be mended.
+        EXPECT_EQ(first->points.size(), picked.size());
         EXPECT_FALSE(first->IsFinished());
         EXPECT_EQ(second->points.size(), 5u);
+        EXPECT_FALSE(second->IsFinished());
         EXPECT_EQ(s.parameters.toolMode, 23);
         EXPECT_EQ(s.parameters.activeTooth, c.failed[0]);
         // The cut itself left nothing behind: objects, wire display and its pending check.
