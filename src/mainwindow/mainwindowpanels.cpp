@@ -496,7 +496,9 @@ void MainWindow::ShowInterviewActionTriggered()
 
 void MainWindow::ShowRoruroActionTriggered()
 {
-    ShowSidePanel(RoruroPanel, QString());
+    // The dock names the panel it shows: keeping the previous panel's title would label the
+    // database with another panel's name.
+    ShowSidePanel(RoruroPanel, tr("Database"));
 }
 
 // Tabbed docks --------------------------------------------------------------------
