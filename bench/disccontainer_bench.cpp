@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString shared =
-        QStringLiteral(VELUNDA_SOURCE_DIR "/../shared/data/dicom-lossless/pylibjpeg-data/");
+        QStringLiteral(VELUNDA_SOURCE_DIR "/tests/data/dicom-lossless/pylibjpeg-data/");
     const QStringList sources = {shared + QStringLiteral("RG2_JPLL.dcm"),
                                  shared + QStringLiteral("JPEGLossless_1s_1f_u_16_12.dcm"),
                                  shared + QStringLiteral("JPEGLosslessP14SV1_1s_1f_u_08_08.dcm")};

@@ -6,7 +6,7 @@
 // in a child process of its own so that its peak memory (VmHWM) is its own. Each size
 // prints the cut against importing the same two files in the same run, and the run ends
 // with how the cut grows from the small pair to the large one against the growth of the
-// faces.
+// faces. VELUNDA_BENCH_GENERATOR=crowded takes the second generator's jaws.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -171,7 +171,7 @@ int RunSize(int faces, const QString& script)
     generator.start(script, {"--jaw", "both", "--triangles", QString::number(faces), "--out", stl, "--crowns-json",
                              json, "--crown-volumes", "--quiet"});
     if (!generator.waitForFinished(600000) || generator.exitCode() != 0) {
-        std::fprintf(stderr, "make-sample-jaws failed\n");
+        std::fprintf(stderr, "%s failed\n", script.toLocal8Bit().constData());
         return 1;
     }
     GeneratedJaws files;
@@ -229,11 +229,21 @@ int RunSize(int faces, const QString& script)
             if (crown.lower != lower)
                 continue;
             Panel::FocusTooth(*g, crown.tooth);
-            for (const Point& target : PickTargets(crown, Pattern()))
-                if (!Panel::ClickOnJaw(*g, lower ? 0x10000 : 0, crown.occlusal, target.x, target.y)) {
+            for (const Point& target : PickTargets(crown, Pattern())) {
+                // Beyond the end of the scan the click is made again nearer the crown, as the
+                // contour tests' user does.
+                const double ux = double(crown.centre.x) - target.x, uy = double(crown.centre.y) - target.y;
+                const double length = std::max(1e-9, std::hypot(ux, uy));
+                bool placed = false;
+                for (int step = 0; step <= 20 && !placed; ++step)
+                    placed = Panel::ClickOnJaw(*g, lower ? 0x10000 : 0, crown.occlusal,
+                                               target.x + 0.05 * step * ux / length,
+                                               target.y + 0.05 * step * uy / length);
+                if (!placed) {
                     std::fprintf(stderr, "a click round tooth %d picked nothing\n", crown.fdi);
                     return 1;
                 }
+            }
         }
         if (!lower)
             Panel::Next(*g, nullptr);
@@ -338,7 +348,13 @@ void Print(const Result& r, int asked)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString script = QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws");
+    // VELUNDA_BENCH_GENERATOR=crowded: the jaws of scripts/make-crowded-jaws (another arch,
+    // crowded incisors, an open scan ending just behind the last molars) instead.
+    const bool crowded = qgetenv("VELUNDA_BENCH_GENERATOR") == "crowded";
+    const QString script = crowded ? QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-crowded-jaws")
+                                   : QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws");
+    if (argc <= 2 || std::strcmp(argv[1], "--one") != 0)
+        std::printf("jaws of %s\n", crowded ? "make-crowded-jaws" : "make-sample-jaws");
     if (argc > 2 && std::strcmp(argv[1], "--one") == 0)
         return RunSize(std::atoi(argv[2]), script);
 

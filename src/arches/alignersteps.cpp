@@ -343,7 +343,39 @@ void CreateAlignerSteps(Scene& scene, int jaws, float maxDistance, float maxRota
     scene.Modified();
 }
 
-void CreateAlignerStepsAlongChain(Scene& scene, int jaws, float maxDistance, float maxRotation)
+bool HasAlignerMovement(Scene& scene, int jaws, bool alongChain)
+{
+    const uint32_t first = scene.GetInitialId();
+    const uint32_t last = scene.GetActiveId();
+    if (alongChain && first == last)
+        return false;
+    for (GeometryObject* object : GetAlignerTeeth(scene, jaws)) {
+        float d = 0.0f;
+        float c = 1.0f;
+        GetToothMovement(scene, object->GetType(), kFull, kFull, &d, &c);
+        if (d > kNoMovement || c < 1.0f - kNoMovement)
+            return true;
+    }
+    if (!alongChain)
+        return false;
+    // A chain that leaves and comes back moves the teeth on the way.
+    bool moved = false;
+    for (uint32_t id = std::min(first, last); id <= std::max(first, last) && !moved; ++id) {
+        if (!scene.GetNames().count(id))
+            continue;
+        for (GeometryObject* object : GetAlignerTeeth(scene, jaws))
+            if (object->GetNamedMatrix(id) != object->GetNamedMatrix(first)) {
+                moved = true;
+                break;
+            }
+        if (id == UINT32_MAX)
+            break;
+    }
+    return moved;
+}
+
+void CreateAlignerStepsAlongChain(Scene& scene, int jaws, float maxDistance, float maxRotation,
+                                  History::HistorySet* set)
 {
     const uint32_t first = scene.GetInitialId();
     const uint32_t last = scene.GetActiveId();
@@ -366,8 +398,8 @@ void CreateAlignerStepsAlongChain(Scene& scene, int jaws, float maxDistance, flo
     int32_t upperCount = 0;
     int32_t lowerCount = 0;
     for (size_t leg = 0; leg + 1 < chain.size(); ++leg) {
-        scene.SetInitialId(chain[leg], nullptr);
-        scene.SetActiveId(chain[leg + 1], nullptr);
+        scene.SetInitialId(chain[leg], set);
+        scene.SetActiveId(chain[leg + 1], set);
         std::vector<StepList> lists;
         int32_t upperLength = 0;
         int32_t lowerLength = 0;
@@ -394,8 +426,8 @@ void CreateAlignerStepsAlongChain(Scene& scene, int jaws, float maxDistance, flo
         if (lowerLength > 0)
             lowerCount = std::max(lowerCount - 1, 0) + lowerLength;
     }
-    scene.SetInitialId(first, nullptr);
-    scene.SetActiveId(last, nullptr);
+    scene.SetInitialId(first, set);
+    scene.SetActiveId(last, set);
     AlignersData& data = scene.alignersData;
     const auto name = [&](bool upper, int32_t count) {
         auto& names = upper ? data.upperPositions : data.lowerPositions;

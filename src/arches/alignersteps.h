@@ -14,6 +14,9 @@ namespace Geometry {
 class Geometry;
 class GeometryObject;
 } // namespace Geometry
+namespace History {
+class HistorySet;
+}
 namespace Arches {
 
 // Which jaws get aligner steps.
@@ -48,12 +51,18 @@ std::vector<std::pair<int32_t, int32_t>> GetAlignerStepList(Geometry::Geometry& 
                                                             bool togetherOnly);
 // The teeth of the chosen jaws, in the scene's order, that get aligner steps.
 std::vector<Geometry::GeometryObject*> GetAlignerTeeth(const Geometry::Geometry& scene, int jaws);
-// Names and step matrices of the chosen jaws from the initial to the final position.
-// Not recorded in the undo history; the study is marked modified.
+// Names and step matrices of the chosen jaws from the initial to the final position; the
+// caller records the change (see History::Arches::HistoryCommandAlignerSteps). The study is
+// marked modified.
 void CreateAlignerSteps(Geometry::Geometry& scene, int jaws, float maxDistance, float maxRotation);
 // The same along the chain of positions from the initial to the final one, the legs laid
-// end to end (together schedule only). The position switches are undo steps of their own.
-void CreateAlignerStepsAlongChain(Geometry::Geometry& scene, int jaws, float maxDistance, float maxRotation);
+// end to end (together schedule only). The position switches go into set (each an undo
+// step of its own without one).
+void CreateAlignerStepsAlongChain(Geometry::Geometry& scene, int jaws, float maxDistance, float maxRotation,
+                                  History::HistorySet* set = nullptr);
+// Some tooth of the chosen jaws moves between the initial and the final position (along the
+// positions between them with alongChain): without it there is nothing to divide into steps.
+bool HasAlignerMovement(Geometry::Geometry& scene, int jaws, bool alongChain);
 // Recomputes the stored per-step movement of every tooth from its step matrices.
 void UpdateAlignerStepMovements(Geometry::Geometry& scene);
 

@@ -26,6 +26,9 @@ namespace Arches {
 
 namespace {
 
+// Below half the panel's last shown digit (millimetres).
+constexpr float kUnseenClipping = 0.005f;
+
 // Where along the placed form (millimetres from its first point) a point lies: the arc
 // length to its nearest point on the form's polyline.
 float ArcPositionOnForm(const std::vector<Math::Point>& placed, const Math::Point& p)
@@ -94,7 +97,10 @@ bool ArchScenePart::ClipWiresToBrackets()
         const float length = arch->GetLength();
         const float begin = std::max(0.0f, first);
         const float end = std::max(0.0f, length - last);
-        if (begin == arch->GetBeginClipping() && end == arch->GetEndClipping())
+        // The panel shows clippings to a hundredth of a millimetre: a change below that is
+        // no change the user could see, and is neither made nor recorded.
+        if (std::fabs(begin - arch->GetBeginClipping()) < kUnseenClipping &&
+            std::fabs(end - arch->GetEndClipping()) < kUnseenClipping)
             continue;
         const Arch::Parameters before = arch->GetParameters();
         set->Add(new (std::nothrow) History::Arches::HistoryCommandArch(set.get(), 0, arch, &before));

@@ -313,6 +313,9 @@ public:
     bool nearFacesFlipped = false;
     bool positionComputed;
     float contourLength;
+    // The section placement found its surface point on the crown's inner side (the side of
+    // tooth point 2): such a bracket is not glued.
+    bool placedInside = false;
 
 private:
     Geometry::GeometryObject* mesh;

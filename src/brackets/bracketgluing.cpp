@@ -261,6 +261,10 @@ void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
         CalculatePosition(tooth, true);
     else
         CalculateSectionPosition(tooth, true, false);
+    // A bracket whose placement came out on the inner side would be glued inside the crown
+    // (or on its wrong face): it stays unglued, for the caller to name.
+    if (placedInside)
+        return;
 
     if (settings.IsRefined()) {
         const RefinedPose pose = PlaceRefined(settings, SignedTorque(*this));

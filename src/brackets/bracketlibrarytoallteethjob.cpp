@@ -2,6 +2,11 @@
 
 #include "brackets/bracketthread.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace Mivo {
 namespace Geometry {
 
@@ -10,8 +15,30 @@ GeometryJobOnSelectedLibraryToAllBrackets::GeometryJobOnSelectedLibraryToAllBrac
 {
 }
 
+void GeometryJobOnSelectedLibraryToAllBrackets::AddRefusedTooth(int toothIndex)
+{
+    WithLock([this, toothIndex] { refused.push_back(toothIndex); });
+}
+
+std::wstring GeometryJobOnSelectedLibraryToAllBrackets::RefusedText() const
+{
+    std::vector<int> teeth = refused;
+    if (teeth.empty())
+        return std::wstring();
+    std::sort(teeth.begin(), teeth.end());
+    QStringList numbers;
+    for (int index : teeth)
+        numbers << QString::number((index / 8 + 1) * 10 + index % 8 + 1);
+    return QCoreApplication::translate("Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets",
+                                       "The bracket could not be placed on the outer face of tooth %1 and "
+                                       "was not glued.")
+        .arg(numbers.join(QStringLiteral(", ")))
+        .toStdWString();
+}
+
 void GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob()
 {
+    refused.clear();
     RunOnWorkers(
         32,
         [this] {

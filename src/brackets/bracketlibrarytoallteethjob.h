@@ -3,6 +3,9 @@
 // it again, tooth by tooth on the worker threads; the whole run is one undo step.
 #include "geometry/geometryjob/geometryjoblibrarytoallteeth.h"
 
+#include <string>
+#include <vector>
+
 namespace Mivo {
 namespace Geometry {
 
@@ -11,6 +14,14 @@ class GeometryJobOnSelectedLibraryToAllBrackets : public GeometryJobLibraryToAll
 public:
     explicit GeometryJobOnSelectedLibraryToAllBrackets(Geometry* owner);
     void DoThreadJob() override;
+    // A tooth whose bracket could not be placed on its outer face (left unglued); called by
+    // the workers under the job's lock.
+    void AddRefusedTooth(int toothIndex);
+    // The refused teeth by FDI number, in tooth order; empty when every bracket was placed.
+    std::wstring RefusedText() const;
+
+private:
+    std::vector<int> refused;
 };
 
 } // namespace Geometry

@@ -123,44 +123,101 @@ struct Walk
     int32_t endIndex = 0;
 };
 
-// The contour's extreme points on either side of the splitting plane (section variant).
+// The plane through the crown points 0 and 1 and the split between the neck points, which
+// parts the crown's inner side (tooth point 2) from its outer side (tooth point 3).
+Plane SplittingPlane(const Frame& f, float splitting)
+{
+    const float s = std::min(0.99f, std::max(0.01f, splitting));
+    return PlaneThrough(f.t[2] + (f.t[3] - f.t[2]) * s, f.t[0], f.t[1]);
+}
+
+// The contour's extreme points on either side of the splitting plane (section variant): the
+// outer one, measured from the contour's outer end, is where the walk starts.
 Walk SectionEnds(const Frame& f, float splitting, const std::vector<Point>& points,
                  const std::list<Segment>& contour, Point ends[2])
 {
     ends[0] = ends[1] = Point(0.0f, 0.0f, 0.0f);
-    const float s = std::min(0.99f, std::max(0.01f, splitting));
-    const Plane z2 = PlaneThrough(f.t[2] + (f.t[3] - f.t[2]) * s, f.t[0], f.t[1]);
+    const Plane z2 = SplittingPlane(f, splitting);
     const Point& first = points[contour.front().first];
     const Point& last = points[contour.back().second];
-    const Point a = Math::ProjectPointOnPlane(z2, first);
-    const Point b = Math::ProjectPointOnPlane(z2, last);
-    const bool side0 = Above(z2, first);
-    float best0 = 0.0f, best1 = 0.0f;
-    int32_t index0 = -1, index1 = -1;
+    const bool loop = contour.front().first == contour.back().second;
+    // The outer side is the one of the outer neck point (tooth point 3), never that of a
+    // contour end: with the splitting position at 0 the plane runs through the inner neck
+    // point, so the inner end of the contour may lie on either side of it, and does where
+    // the section of a closed crown reaches past the neck. Taking the sides from that end
+    // started the walk on the inner face.
+    const bool outerSide = Above(z2, f.t[3]);
+    Walk walk;
+    walk.forward = loop || HorizontalLength(last) > HorizontalLength(first);
+    walk.endIndex = walk.forward ? 1 : 0;
+    const Point outerEnd = Math::ProjectPointOnPlane(z2, walk.forward ? last : first);
+    const Point innerEnd = Math::ProjectPointOnPlane(z2, walk.forward ? first : last);
+    // The extremes are the crown's: a point past the neck (the line through the neck points
+    // across the tooth, seen from the crown points 0 and 1) lies on the root, or on the cone
+    // that closes the crown there, and is no edge of the crown.
+    const Vector across = Unit(Vector(f.t[3] - f.t[2]).CrossProduct(Vector(f.section.normal)));
+    Vector rootward = across;
+    if (rootward.DotProduct(Vector(f.t[2] + f.t[3] - f.t[0] - f.t[1])) < 0.0f)
+        rootward = rootward * -1.0f;
+    const auto pastNeck = [&](const Point& p) { return rootward.DotProduct(Vector(p - f.t[2])) > 0.0f; };
+    float bestOuter = 0.0f, bestInner = 0.0f;
+    int32_t outerIndex = -1;
     for (const Segment& segment : contour) {
         const Point& p = points[segment.first];
+        if (pastNeck(p))
+            continue;
         const Point projected = Math::ProjectPointOnPlane(z2, p);
-        if (Above(z2, p) == side0) {
-            const float d = projected.DistanceTo(a);
-            if (d > best0) {
-                best0 = d;
-                ends[0] = p;
-                index0 = segment.first;
+        if (Above(z2, p) == outerSide) {
+            const float d = projected.DistanceTo(outerEnd);
+            if (d > bestOuter) {
+                bestOuter = d;
+                ends[walk.endIndex] = p;
+                outerIndex = segment.first;
             }
         } else {
-            const float d = projected.DistanceTo(b);
-            if (d > best1) {
-                best1 = d;
-                ends[1] = p;
-                index1 = segment.first;
+            const float d = projected.DistanceTo(innerEnd);
+            if (d > bestInner) {
+                bestInner = d;
+                ends[1 - walk.endIndex] = p;
             }
         }
     }
-    Walk walk;
-    walk.forward = HorizontalLength(last) > HorizontalLength(first);
-    walk.start = walk.forward ? index1 : index0;
-    walk.endIndex = walk.forward ? 1 : 0;
+    walk.start = outerIndex;
+    if (loop && walk.start >= 0) {
+        // A closed section opened at its rootmost point (see OpenClosedSection): the walk
+        // runs from the outer extreme down the way that stays on the outer side.
+        int before = 0, after = 0; // contour points on the inner side before and after the start
+        bool reached = false;
+        for (const Segment& segment : contour) {
+            if (segment.first == walk.start)
+                reached = true;
+            if (Above(z2, points[segment.first]) != outerSide)
+                ++(reached ? after : before);
+        }
+        walk.forward = after < before;
+    }
     return walk;
+}
+
+// A section through a closed crown runs all round it, so its chain has no ends and where it
+// starts is arbitrary. It is opened at its point farthest towards the root (from the crown
+// points 0 and 1 to the neck points 2 and 3), so that both of its sides rise from there to
+// the crown's edge as the section of an open crown does.
+void OpenClosedSection(const Frame& f, const std::vector<Point>& points, std::list<Segment>& contour)
+{
+    if (contour.size() < 3 || contour.front().first != contour.back().second)
+        return;
+    const Vector root(((f.t[2] + f.t[3]) - (f.t[0] + f.t[1])) * 0.5f);
+    auto deepest = contour.begin();
+    float best = -1e30f;
+    for (auto it = contour.begin(); it != contour.end(); ++it) {
+        const float depth = Vector(points[it->first]).DotProduct(root);
+        if (depth > best) {
+            best = depth;
+            deepest = it;
+        }
+    }
+    contour.splice(contour.end(), contour, contour.begin(), deepest);
 }
 
 // The contour points nearest to the two reference points (plane-point variant).
@@ -446,8 +503,10 @@ void Bracket::CalculateSectionPosition(Geometry::GeometryObject* tooth, bool for
         CalculateSectionPosition(tooth, true, true);
         return;
     }
+    OpenClosedSection(f, sectionPoints, contour);
 
     contourEnds[0] = contourEnds[1] = Point(0.0f, 0.0f, 0.0f);
+    placedInside = false;
     if (!contour.empty()) {
         const Walk walk = SectionEnds(f, e, sectionPoints, contour, contourEnds);
         f.section = PlaneAt(f.p + (f.q - f.p) * m, Vector(f.p - f.q));
@@ -467,6 +526,8 @@ void Bracket::CalculateSectionPosition(Geometry::GeometryObject* tooth, bool for
                 settings.SetAxisFramePoint(0, surfacePoint);
                 settings.SetAxisFramePoint(2, surfacePoint - direction * 10.0f);
                 settings.SetAxisFramePoint(1, surfacePoint + ny * 10.0f);
+                const Plane split = SplittingPlane(f, e);
+                placedInside = Above(split, surfacePoint) != Above(split, f.t[3]);
             }
             walked += length;
         }
@@ -489,6 +550,7 @@ void Bracket::CalculatePosition(Geometry::GeometryObject* tooth, bool force)
     if (positionComputed && !force)
         return;
     positionComputed = true;
+    placedInside = false;
     sectionPointIndex.clear();
     sectionPoints.clear();
     contour.clear();

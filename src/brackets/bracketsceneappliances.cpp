@@ -40,6 +40,10 @@ bool BracketScenePart::ApplyBracketLibraryToAllTeeth(int library, bool upperJaw,
     scene.Changed0();
     scene.Changed1();
     scene.Modified();
+    const std::wstring refused = job->RefusedText();
+    if (!refused.empty() && Geometry::Geometry::libraryMessageSink)
+        Geometry::Geometry::libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),
+                                               QString::fromStdWString(refused));
     return true;
 }
 

@@ -44,6 +44,8 @@ void BracketThread::run()
                 bracket->ResetSectionPosition();
                 bracket->RepositionAndGlue(tooth, Brackets::GetDistansToEdge(library, toothIndex, 0), false,
                                            &recorded, false);
+                if (bracket->placedInside)
+                    job->AddRefusedTooth(toothIndex);
             }
         }
         job->FinishTooth(recorded, true);

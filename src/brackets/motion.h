@@ -140,6 +140,8 @@ public:
     Ring GetSagittalRing() const;
     Ring GetAxialRing() const;
     Ring GetArmRing() const;
+    // How far the end of the glued arm lies from the point.
+    float ArmEndDistance(const Math::Point& target) const;
     // The head's and the arm's critical points in the appliance's own coordinates.
     std::vector<Math::Point> GetHeadCriticalPoints() const;
     std::vector<Math::Point> GetArmCriticalPoints() const;

@@ -61,26 +61,38 @@ void Motion::PlaceOnSection(const SectionFrame& frame)
 
         int32_t i0 = 0, i1 = 0;
         if (!mid) {
-            const bool sideF = Above(pv, V(first));
-            const Point ef = pv.ProjectPointOnPlane(V(first));
-            const Point el = pv.ProjectPointOnPlane(V(last));
-            float m0 = 0.0f, m1 = 0.0f;
+            // As for a bracket: the outer side is that of the outer neck point (tooth point
+            // 3), not that of the chain's first point, which with the horizontal position at
+            // 0 lies on the plane's edge (the plane runs through the inner neck point) and
+            // may fall on either side; the extreme on each side is measured from that side's
+            // end of the chain, and points past the neck (root or closing cone) are no edge.
+            const bool outerSide = Above(pv, t[3]);
+            const bool outerLast = PlanarLengthFromOrigin(V(last)) > PlanarLengthFromOrigin(V(first));
+            const Point eo = pv.ProjectPointOnPlane(V(outerLast ? last : first));
+            const Point ei = pv.ProjectPointOnPlane(V(outerLast ? first : last));
+            const int outerSlot = outerLast ? 1 : 0;
+            Vector rootward(((t[2] + t[3]) - (t[0] + t[1])) * 0.5f);
+            const Vector neck = Unit(t[3] - t[2]);
+            rootward = Unit(rootward - neck * rootward.DotProduct(neck));
+            float mo = 0.0f, mi = 0.0f;
             for (const Segment& s : SectionChain) {
                 const Point p = V(s.first);
+                if (rootward.DotProduct(Vector(p - t[2])) > 0.0f)
+                    continue;
                 const Point x = pv.ProjectPointOnPlane(p);
-                if (Above(pv, p) == sideF) {
-                    const float d = x.DistanceTo(ef);
-                    if (d > m0) {
-                        m0 = d;
-                        ExtremePoints[0] = p;
-                        i0 = s.first;
+                if (Above(pv, p) == outerSide) {
+                    const float d = x.DistanceTo(eo);
+                    if (d > mo) {
+                        mo = d;
+                        ExtremePoints[outerSlot] = p;
+                        (outerSlot == 1 ? i1 : i0) = s.first;
                     }
                 } else {
-                    const float d = x.DistanceTo(el);
-                    if (d > m1) {
-                        m1 = d;
-                        ExtremePoints[1] = p;
-                        i1 = s.first;
+                    const float d = x.DistanceTo(ei);
+                    if (d > mi) {
+                        mi = d;
+                        ExtremePoints[1 - outerSlot] = p;
+                        (outerSlot == 1 ? i0 : i1) = s.first;
                     }
                 }
             }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -114,6 +115,26 @@ bool Motion::FindSurfaceAlong(const Point& w, const Vector& r, const Geometry::G
         }
     }
     return hit;
+}
+
+float Motion::ArmEndDistance(const Point& target) const
+{
+    Matrix arm = GetHeadMatrix();
+    arm.RotateZ(settings.GetArmAngleZ());
+    arm.RotateX(settings.GetArmAngleX());
+    const Point head = Point(0.0f, 0.0f, 0.0f).Transform(GetHeadMatrix());
+    // The arm's end: its critical point farthest from the head.
+    Point end = head;
+    float reach = -1.0f;
+    for (const Point& point : GetArmCriticalPoints()) {
+        const Point w = point.Transform(arm);
+        const float d = w.DistanceTo(head);
+        if (d > reach) {
+            reach = d;
+            end = w;
+        }
+    }
+    return end.DistanceTo(target);
 }
 
 void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool quick, bool passOn)
@@ -297,6 +318,28 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool quick, bool passO
                 pm.ProjectPointOnPlane(q), pm.ProjectPointOnPlane(o1), pm.ProjectPointOnPlane(p)));
             Utils::Log("%g", static_cast<double>(alpha));
             settings.SetAngulation(settings.IsRightSide() ? -alpha : alpha);
+            settings.SetArmAngleX(0.0f);
+            AlignWithCanine = false;
+            // Which way round the angle turns the arm rests on the handedness of the jaw's
+            // frame (a mirrored scan turns it the other way): of the turns that lay the arm
+            // along the line to the canine, the one whose arm end comes nearest the canine's
+            // bracket is kept, so that the arm runs forwards on every side.
+            const float rule = settings.GetAngulation();
+            float best = rule;
+            float bestDistance = std::numeric_limits<float>::max();
+            for (const float candidate : {rule, -rule, 180.0f - rule, rule - 180.0f}) {
+                settings.SetAngulation(candidate);
+                settings.SetArmAngleX(0.0f);
+                GlueBracket(tooth, false, passOn);
+                if (!settings.IsGlued())
+                    continue;
+                const float distance = ArmEndDistance(p);
+                if (distance < bestDistance - 1e-3f) {
+                    bestDistance = distance;
+                    best = candidate;
+                }
+            }
+            settings.SetAngulation(best);
             settings.SetArmAngleX(0.0f);
         }
         AlignWithCanine = false;

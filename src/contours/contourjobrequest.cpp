@@ -30,6 +30,7 @@ bool ContourJobRequest::Run(Geometry& scene)
     ok = false;
     errors.clear();
     failedTeeth.clear();
+    reasons.clear();
     if (TestRunner()) {
         TestRunner()(scene, *this);
         return ok;
@@ -47,6 +48,7 @@ bool ContourJobRequest::Run(Geometry& scene)
     jawWinding[1] = job->jawWinding[1];
     errors = job->errors;
     failedTeeth = job->failedTeeth;
+    reasons = job->reasons;
     return ok;
 }
 

@@ -35,6 +35,8 @@ struct ContourJobRequest
     // The names of the teeth whose cut failed, and their indices, in the order of failure.
     std::vector<std::wstring> errors;
     std::vector<int> failedTeeth;
+    // What to mend, per refused tooth where the job knows it (see GeometryJobContour).
+    std::vector<std::wstring> reasons;
 
     // Runs the job behind the scene's Progress; the result is the job's ok flag.
     bool Run(Geometry& scene);

@@ -61,6 +61,7 @@ void GeometryJobContour::DoThreadJob()
 {
     errors.clear();
     failedTeeth.clear();
+    reasons.clear();
     clippedTeeth.clear();
     // A run that cuts finds the winding again; one that only closes keeps what its caller
     // handed in from the cut before it.
@@ -346,6 +347,11 @@ bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothI
     if (path.empty() || picked.empty())
         return false;
 
+    // The points picked are kept beside the path, to judge the cut by what the user asked.
+    if (!guided)
+        contour->pickedPoints = contour->points;
+    else
+        contour->pickedPoints.clear();
     // The path replaces the points, every step recorded.
     for (int i = static_cast<int>(contour->points.size()) - 1; i >= 0; --i)
         set->Add(new (std::nothrow) HistoryCommandToothContourPoint(set, 1, contour, i));
@@ -354,6 +360,7 @@ bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothI
         set->Add(new (std::nothrow) HistoryCommandToothContourPoint(set, 2, contour, int(i)));
     set->Add(new (std::nothrow) HistoryCommandToothContourPoint(set, contour, 3, contour->state));
     contour->SetFinished(true);
+    contour->occlusalDirection = contour->IntoJawDirection() * -1.0;
 
     scene.GetParameters().toolMode = 0;
     Brackets::Bracket* bracket = scene.GetToothBracket(t);

@@ -80,6 +80,9 @@ public:
     History::HistorySet* pSet = nullptr;
     std::vector<std::wstring> errors;
     std::vector<int> failedTeeth;
+    // Per refused tooth, in the order of failedTeeth, what the user should mend (empty where
+    // no more is known than the tooth).
+    std::vector<std::wstring> reasons;
     // Search data per mesh object (by type code), shared by all teeth of a run.
     std::map<int32_t, Contours::GeometryObjectHelperData*> pathData;
     // The tooth objects this run's clipping put into the scene (held by the scene).

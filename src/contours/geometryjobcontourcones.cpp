@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <list>
 #include <map>
 #include <new>
@@ -38,6 +39,7 @@ namespace Mivo {
 namespace Geometry {
 
 using Contours::ToothContour;
+using Math::DoublePoint;
 // The contour working mesh, not the scene's own work records of the same names.
 using ToothFace = Contours::WorkFace;
 using ToothVertex = Contours::WorkVertex;
@@ -460,6 +462,155 @@ bool ClosedToothIsSound(const Geometry& scene, const ToothContour& contour, cons
     return true;
 }
 
+// The FDI number of a tooth index, as the refusals name the tooth.
+std::wstring FdiOf(int32_t tooth)
+{
+    return std::to_wstring((tooth / 8 + 1) * 10 + tooth % 8 + 1);
+}
+
+QString Refusal(const char* text, int32_t tooth, int32_t other = -1)
+{
+    QString t = QCoreApplication::translate("Geometry", text).arg(QString::fromStdWString(FdiOf(tooth)));
+    if (other >= 0)
+        t = t.arg(QString::fromStdWString(FdiOf(other)));
+    return t;
+}
+
+// How far a point lies from the closed polyline.
+double DistanceToLoop(const std::vector<Math::GeometryObjectPoint>& loop, const DoublePoint& p)
+{
+    double best = std::numeric_limits<double>::max();
+    const size_t n = loop.size();
+    for (size_t i = 0; i < n; ++i) {
+        const DoublePoint a = Math::InitDoublePointFromPoint(loop[i].point);
+        const DoublePoint b = Math::InitDoublePointFromPoint(loop[(i + 1) % n].point);
+        const DoublePoint e = b - a;
+        const double l2 = Math::DoublePointDotProduct(e, e);
+        double t = l2 > 0.0 ? Math::DoublePointDotProduct(p - a, e) / l2 : 0.0;
+        t = std::max(0.0, std::min(1.0, t));
+        best = std::min(best, Math::DoublePointLength(a + e * t - p));
+    }
+    return best;
+}
+
+// The contour seen along the occlusal direction: points in the plane across it.
+struct PlanarLoop
+{
+    DoublePoint origin, u, v;
+    std::vector<std::pair<double, double>> corners;
+
+    PlanarLoop(const std::vector<Math::GeometryObjectPoint>& loop, const DoublePoint& occlusal)
+    {
+        origin = ToothContour::GetPointsCenter(loop);
+        const DoublePoint any =
+            std::fabs(occlusal.x) < 0.9 ? DoublePoint(1.0, 0.0, 0.0) : DoublePoint(0.0, 1.0, 0.0);
+        u = Math::DoublePointCrossProduct(occlusal, any);
+        u.NormalizeDoublePoint();
+        v = Math::DoublePointCrossProduct(occlusal, u);
+        for (const Math::GeometryObjectPoint& p : loop)
+            corners.push_back(At(Math::InitDoublePointFromPoint(p.point)));
+    }
+    std::pair<double, double> At(const DoublePoint& p) const
+    {
+        const DoublePoint d = p - origin;
+        return {Math::DoublePointDotProduct(d, u), Math::DoublePointDotProduct(d, v)};
+    }
+    // How far inside the loop the point lies (0 or less: outside).
+    double Inside(const DoublePoint& p) const
+    {
+        const std::pair<double, double> q = At(p);
+        bool inside = false;
+        double best = std::numeric_limits<double>::max();
+        const size_t n = corners.size();
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const auto& a = corners[i];
+            const auto& b = corners[j];
+            if ((a.second > q.second) != (b.second > q.second) &&
+                q.first < (b.first - a.first) * (q.second - a.second) / (b.second - a.second) + a.first)
+                inside = !inside;
+            const double ex = b.first - a.first, ey = b.second - a.second, l2 = ex * ex + ey * ey;
+            double t = l2 > 0.0 ? ((q.first - a.first) * ex + (q.second - a.second) * ey) / l2 : 0.0;
+            t = std::max(0.0, std::min(1.0, t));
+            best = std::min(best, std::hypot(a.first + t * ex - q.first, a.second + t * ey - q.second));
+        }
+        return inside ? best : -best;
+    }
+};
+
+// How far the path may pass from a point picked round the tooth: the path runs through the
+// points, is smoothed over the surface and may cut across a point picked on a steep contact.
+constexpr double kPathFromPickedPoint = 3.0; // mm
+// How far inside a tooth's contour, seen along its axis, a neighbour's picked point or the
+// middle of its contour must lie to count as taken in (see ToothAgainstPicks).
+constexpr double kNeighbourInside = 2.5; // mm
+// How far at least a crown stands out of its contour.
+constexpr double kLeastCrownRise = 2.0; // mm
+
+// Whether the cut tooth is the one the user asked for: its contour passes by the points
+// picked round it, holds none of a neighbour's picked points nor its contour, and a crown
+// stands out of it. The reason for the user when it is not, empty when it is.
+QString ToothAgainstPicks(const Geometry& scene, const ToothContour& contour, const ClosedTooth& made)
+{
+    const int32_t tooth = made.tooth;
+    const std::vector<Math::GeometryObjectPoint>& picked = contour.pickedPoints;
+    if (!picked.empty() && picked.size() < 4)
+        return Refusal(QT_TRANSLATE_NOOP("Geometry", "only %2 points were picked round %1; pick at least 4"),
+                       tooth, -1)
+            .arg(int(picked.size()));
+    const std::vector<Math::GeometryObjectPoint>& path = contour.points;
+    if (path.size() < 3)
+        return Refusal(QT_TRANSLATE_NOOP("Geometry", "the contour of %1 is empty; pick the tooth again"),
+                       tooth);
+    for (const Math::GeometryObjectPoint& p : picked)
+        if (DistanceToLoop(path, Math::InitDoublePointFromPoint(p.point)) > kPathFromPickedPoint)
+            return Refusal(QT_TRANSLATE_NOOP("Geometry",
+                                             "the contour of %1 does not pass by the points picked round it; "
+                                             "move them onto the gum round the crown"),
+                           tooth);
+    DoublePoint occlusal = contour.occlusalDirection;
+    if (Math::DoublePointLength(occlusal) < 0.5)
+        return QString();
+    occlusal.NormalizeDoublePoint();
+    const PlanarLoop loop(path, occlusal);
+    if (!picked.empty() && loop.Inside(ToothContour::GetPointsCenter(picked)) <= 0.0)
+        return Refusal(
+            QT_TRANSLATE_NOOP("Geometry", "the contour of %1 does not enclose the points picked round it"),
+            tooth);
+    // A neighbour's picked points, or the middle of its contour, deep inside: the contour ran
+    // round that tooth too. Near its border a neighbour's point may lie inside it as seen
+    // along the tooth's axis: both contours climb the contact between the two teeth, and a
+    // tilted axis carries the top of that climb over the neighbour's side.
+    const bool upper = tooth <= 15;
+    for (const auto& entry : scene.toothContours) {
+        const ToothContour* other = entry.second;
+        if (!other || entry.first == tooth || (entry.first <= 15) != upper || entry.first > 31)
+            continue;
+        bool held = !other->points.empty() &&
+                    loop.Inside(ToothContour::GetPointsCenter(other->points)) > kNeighbourInside;
+        for (const Math::GeometryObjectPoint& p : other->pickedPoints)
+            held = held || loop.Inside(Math::InitDoublePointFromPoint(p.point)) > kNeighbourInside;
+        if (held)
+            return Refusal(
+                QT_TRANSLATE_NOOP("Geometry",
+                                  "the contour of %1 runs round %2 as well; pick %1 between the two teeth"),
+                tooth, entry.first);
+    }
+    const GeometryObject& object = *made.object;
+    // The crown: the tooth's surface inside the contour rises out of it.
+    double rise = -std::numeric_limits<double>::max();
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+        const DoublePoint p = Math::InitDoublePointFromPoint(object.GetVertices()[i].position);
+        if (loop.Inside(p) > 0.0)
+            rise = std::max(rise, Math::DoublePointDotProduct(p - loop.origin, occlusal));
+    }
+    if (!(rise >= kLeastCrownRise))
+        return Refusal(
+            QT_TRANSLATE_NOOP("Geometry",
+                              "no crown stands inside the contour of %1; pick round the crown's foot"),
+            tooth);
+    return QString();
+}
+
 } // namespace
 
 bool GeometryJobContour::AddCones(History::HistorySet* set)
@@ -475,10 +626,22 @@ bool GeometryJobContour::AddCones(History::HistorySet* set)
     bool sound = true;
     for (const auto& made : closedTeeth) {
         const ToothContour* contour = scene.GetToothContour(made.tooth);
-        if (!contour || ClosedToothIsSound(scene, *contour, made))
+        if (!contour)
             continue;
+        QString reason;
+        if (!ClosedToothIsSound(scene, *contour, made))
+            reason = Refusal(QT_TRANSLATE_NOOP("Geometry", "the cut of %1 does not close round its crown; "
+                                                           "check its contour"),
+                             made.tooth);
+        else
+            reason = ToothAgainstPicks(scene, *contour, made);
+        if (reason.isEmpty())
+            continue;
+        Utils::Log("GeometryJobContour: %ls refused: %ls", contour->GetName().c_str(),
+                   reason.toStdWString().c_str());
         errors.push_back(contour->GetName());
         failedTeeth.push_back(made.tooth);
+        reasons.push_back(reason.toStdWString());
         sound = false;
     }
     closedTeeth.clear();

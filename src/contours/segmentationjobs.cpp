@@ -5,16 +5,24 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <new>
+#include <unordered_map>
 
 #include "contours/contourjobrequest.h"
+#include "contours/historycommandtoothcontourpoint.h"
 #include "contours/toothcontour.h"
+#include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjectpoint.h"
 #include "math/point.h"
 
 namespace Mivo {
@@ -42,15 +50,71 @@ void ProcessPendingEvents()
         QCoreApplication::processEvents();
 }
 
-// Every failing tooth's name followed by one blank.
-std::wstring FailureReport(const std::vector<std::wstring>& errors)
+// Every failing tooth's name followed by one blank, then what to mend, a line a tooth.
+std::wstring FailureReport(const std::vector<std::wstring>& errors, const std::vector<std::wstring>& reasons)
 {
     std::wstring text;
     for (const std::wstring& name : errors) {
         text += name;
         text += L' ';
     }
+    for (const std::wstring& reason : reasons)
+        if (!reason.empty())
+            text += L'\n' + reason;
     return text;
+}
+
+std::wstring FdiNumber(int tooth)
+{
+    return std::to_wstring((tooth / 8 + 1) * 10 + tooth % 8 + 1);
+}
+
+// Whether the contour's path runs along the open edge of the scan it lies on: three of its
+// points or more on an edge that only one face of the scan holds.
+bool RunsAlongScanEdge(const Geometry::Geometry& scene, const Contours::ToothContour& contour)
+{
+    if (contour.points.empty())
+        return false;
+    const Geometry::GeometryObject* jaw = scene.GetGeometryObjectOfType(contour.points.front().typeCode);
+    if (!jaw || !jaw->GetFaces() || !jaw->GetVertices())
+        return false;
+    const uint32_t faceCount = jaw->GetFaceCount(), vertexCount = jaw->GetVertexCount();
+    const Geometry::Face* faces = jaw->GetFaces();
+    std::unordered_map<uint64_t, uint32_t> uses;
+    uses.reserve(size_t(faceCount) * 2);
+    const auto key = [](uint32_t a, uint32_t b) { return (uint64_t(std::min(a, b)) << 32) | std::max(a, b); };
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const uint32_t c[3] = {faces[f].a, faces[f].b, faces[f].c};
+        for (int k = 0; k < 3; ++k)
+            ++uses[key(c[k], c[(k + 1) % 3])];
+    }
+    int along = 0;
+    for (const Math::GeometryObjectPoint& p : contour.points) {
+        if (p.typeCode != contour.points.front().typeCode || p.faceIndex >= faceCount)
+            continue;
+        const Geometry::Face& face = faces[p.faceIndex];
+        const uint32_t c[3] = {face.a, face.b, face.c};
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] >= vertexCount || c[(k + 1) % 3] >= vertexCount || uses[key(c[k], c[(k + 1) % 3])] != 1)
+                continue;
+            const Math::Point& a = jaw->GetVertices()[c[k]].position;
+            const Math::Point& b = jaw->GetVertices()[c[(k + 1) % 3]].position;
+            const double ex = double(b.x) - a.x, ey = double(b.y) - a.y, ez = double(b.z) - a.z;
+            const double l2 = ex * ex + ey * ey + ez * ez;
+            double t = l2 > 0.0 ? ((double(p.point.x) - a.x) * ex + (double(p.point.y) - a.y) * ey +
+                                   (double(p.point.z) - a.z) * ez) /
+                                      l2
+                                : 0.0;
+            t = std::max(0.0, std::min(1.0, t));
+            const double dx = a.x + t * ex - p.point.x, dy = a.y + t * ey - p.point.y,
+                         dz = a.z + t * ez - p.point.z;
+            if (dx * dx + dy * dy + dz * dz < 0.05 * 0.05) {
+                ++along;
+                break;
+            }
+        }
+    }
+    return along >= 3;
 }
 
 void SwitchColourMapOff(Geometry::GeometryParameters& parameters)
@@ -120,14 +184,33 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
     parameters.secondWireFlag = true;
     scene.AddOcclusionRefreshCommand(target);
 
+    // A contour built from fewer than four picked points cannot tell the crown's foot: it is
+    // refused before anything is cut.
+    std::vector<std::wstring> fewNames, fewReasons;
+    std::vector<int> fewTeeth;
+    for (const auto& entry : scene.toothContours) {
+        const Contours::ToothContour* contour = entry.second;
+        if (!contour || !contour->IsFinished() || contour->pickedPoints.empty() ||
+            contour->pickedPoints.size() >= 4)
+            continue;
+        fewNames.push_back(contour->GetName());
+        fewTeeth.push_back(entry.first);
+        fewReasons.push_back(
+            QCoreApplication::translate("Geometry", "only %2 points were picked round %1; pick at least 4")
+                .arg(QString::fromStdWString(FdiNumber(entry.first)))
+                .arg(int(contour->pickedPoints.size()))
+                .toStdWString());
+    }
+
     ContourJobRequest cut;
     cut.title = Translated(QT_TRANSLATE_NOOP("Geometry", "Teeth segmentation..."));
     cut.clipTeeth = true;
     cut.set = target;
     cut.commit = true;
-    bool ok = cut.Run(scene);
-    std::vector<std::wstring> errors = cut.errors;
-    std::vector<int> failedTeeth = cut.failedTeeth;
+    bool ok = fewTeeth.empty() && cut.Run(scene);
+    std::vector<std::wstring> errors = fewTeeth.empty() ? cut.errors : fewNames;
+    std::vector<int> failedTeeth = fewTeeth.empty() ? cut.failedTeeth : fewTeeth;
+    std::vector<std::wstring> reasons = fewTeeth.empty() ? cut.reasons : fewReasons;
 
     if (ok) {
         ProcessPendingEvents();
@@ -143,6 +226,7 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
         if (!ok) {
             errors = cones.errors;
             failedTeeth = cones.failedTeeth;
+            reasons = cones.reasons;
         }
     }
 
@@ -161,7 +245,28 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
             SetActiveTooth(scene, scene.contourTeethOrder.front(), target);
         History::HistoryManager::Instance().AddSet(target);
     } else {
-        errorText = FailureReport(errors);
+        // A tooth the cut itself could not make: no more is known than its contour.
+        for (size_t i = reasons.size(); i < failedTeeth.size(); ++i)
+            reasons.push_back(std::wstring());
+        for (size_t i = 0; i < failedTeeth.size(); ++i) {
+            if (!reasons[i].empty())
+                continue;
+            const Contours::ToothContour* contour = scene.GetToothContour(failedTeeth[i]);
+            const QString number = QString::fromStdWString(FdiNumber(failedTeeth[i]));
+            if (contour && RunsAlongScanEdge(scene, *contour))
+                reasons[i] =
+                    QCoreApplication::translate("Geometry", "the contour of %1 runs along the end of the "
+                                                            "scan; pick it on the gum inside the scan")
+                        .arg(number)
+                        .toStdWString();
+            else
+                reasons[i] =
+                    QCoreApplication::translate("Geometry", "the jaw could not be cut along the contour of "
+                                                            "%1; check that it runs round the crown's foot")
+                        .arg(number)
+                        .toStdWString();
+        }
+        errorText = FailureReport(errors, reasons);
         if (own) {
             // A job that stopped before recording has not rolled the set back: the two wire
             // flags set above are put back by hand (a rolled-back set restored them already).
@@ -171,13 +276,26 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
             own = nullptr;
         }
         if (!failedTeeth.empty()) {
-            // Back to contour editing on the first failing tooth, its contour emptied so that
-            // it is picked again.
+            // Back to contour editing on the first failing tooth. Every failing tooth gets the
+            // points the user picked round it back (its contour emptied where none are known),
+            // so that each can be mended and created again.
             const int tooth = failedTeeth.front();
             History::HistorySet* edit = new (std::nothrow) History::HistorySet();
             SetSegmentationStep(scene, tooth <= 15 ? 3 : 4, edit);
-            if (Contours::ToothContour* contour = scene.GetToothContour(tooth)) {
+            for (int failed : failedTeeth) {
+                Contours::ToothContour* contour = scene.GetToothContour(failed);
+                if (!contour)
+                    continue;
+                const std::vector<Math::GeometryObjectPoint> picked = contour->pickedPoints;
                 contour->RemoveAllPoints(edit);
+                for (const Math::GeometryObjectPoint& p : picked) {
+                    contour->points.push_back(p);
+                    if (edit)
+                        edit->Add(new (std::nothrow) History::Contours::HistoryCommandToothContourPoint(
+                            edit, 2, contour, int(contour->points.size()) - 1));
+                }
+            }
+            if (scene.GetToothContour(tooth)) {
                 SetToothContourMode(scene, tooth, edit);
                 SetActiveTooth(scene, tooth, edit);
             }

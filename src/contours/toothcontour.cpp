@@ -19,7 +19,8 @@ ToothContour::ToothContour(Geometry::Geometry* geometry_, int32_t toothIndex_)
 }
 
 ToothContour::ToothContour(const ToothContour& other)
-    : points(other.points), state(other.state), m_vClipPaths(other.m_vClipPaths),
+    : points(other.points), state(other.state), pickedPoints(other.pickedPoints),
+      occlusalDirection(other.occlusalDirection), m_vClipPaths(other.m_vClipPaths),
       m_vRegionVertices(other.m_vRegionVertices), m_vPrevSideEdges(other.m_vPrevSideEdges),
       m_vNextSideEdges(other.m_vNextSideEdges), m_nPrevTooth(other.m_nPrevTooth),
       m_nNextTooth(other.m_nNextTooth), m_ptContactFirst(other.m_ptContactFirst),

@@ -284,6 +284,15 @@ public:
     std::vector<Math::GeometryObjectPoint> points;
     // Bit value 1: the contour has been created (finished). Exchanged by the undo records.
     uint8_t state = 0;
+    // The points the user picked that the finished path was built from (empty for a path
+    // seeded from a bracket), and the way out of the jaw through the crown found then, while
+    // the jaw was whole ((0, 0, 0) when unknown). The cut checks each tooth against them, and
+    // a refused tooth gets its picked points back for mending.
+    std::vector<Math::GeometryObjectPoint> pickedPoints;
+    Math::DoublePoint occlusalDirection;
+    // The way into the jaw along the tooth: the contour's vector area turned against the
+    // outward normals of the faces under its points; (0, 0, 0) when it cannot be told.
+    Math::DoublePoint IntoJawDirection() const;
 
     // Working data of the jaw clipping and the cones.
     std::vector<ClipPath> m_vClipPaths;

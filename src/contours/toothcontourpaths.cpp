@@ -278,14 +278,13 @@ void ToothContour::FindPathOnAllModel(const std::vector<int32_t>& region,
     }
 }
 
-bool ToothContour::SetToothAxisFromContour(Brackets::Bracket* bracket) const
+DoublePoint ToothContour::IntoJawDirection() const
 {
-    if (!bracket || points.empty() || !geometry)
-        return false;
+    if (points.empty() || !geometry)
+        return DoublePoint();
     const Geometry::GeometryObject* object = geometry->GetGeometryObjectOfType(points.front().typeCode);
     if (!object || !object->GetFaces())
-        return false;
-    const int32_t typeCode = points.front().typeCode;
+        return DoublePoint();
     // The axis runs into the jaw, against the outward normals of the faces under the points;
     // on a jaw wound inwards the stored normals already point in.
     const double inwards = -double(MeshWinding::Sign(*object));
@@ -314,6 +313,19 @@ bool ToothContour::SetToothAxisFromContour(Brackets::Bracket* bracket) const
         area.NormalizeDoublePoint();
         d = Math::DoublePointDotProduct(area, d) < 0.0 ? area * -1.0 : area;
     }
+    return d;
+}
+
+bool ToothContour::SetToothAxisFromContour(Brackets::Bracket* bracket) const
+{
+    if (!bracket || points.empty() || !geometry)
+        return false;
+    const Geometry::GeometryObject* object = geometry->GetGeometryObjectOfType(points.front().typeCode);
+    if (!object || !object->GetFaces())
+        return false;
+    const int32_t typeCode = points.front().typeCode;
+    const DoublePoint d = IntoJawDirection();
+    const DoublePoint c = GetPointsCenter(points);
     Brackets::BracketSettings& settings = bracket->GetSettings();
     GeometryObjectPoint first, second;
     first.typeCode = second.typeCode = typeCode;

@@ -104,7 +104,15 @@ bool Geometry::PickToothContourPoint(float x, float y, const Math::Matrix& view,
     const int mode = parameters.toolMode;
     // Removing and inserting points take the press whole; the drag start is not asked.
     const bool dragStart = begin && mode != 19 && mode != 20;
+    // Only the points of the tooth chosen in the chart are taken up: across a narrow gap
+    // between two teeth a neighbour's point lies a few pixels from where the user clicks
+    // for the chosen tooth, and taking it would switch the tooth behind the user's back.
+    // Without a chosen tooth any tooth's point may be grabbed, which then chooses it.
+    const int active = parameters.activeTooth;
+    const bool toothChosen = active >= 0 && active < 32;
     for (int tooth = 0; tooth < 32; ++tooth) {
+        if (toothChosen && tooth != active)
+            continue;
         Contours::ToothContour* contour = GetToothContour(tooth);
         if (!contour || !(tooth <= 15 ? IsUpperVisible() : IsLowerVisible()))
             continue;

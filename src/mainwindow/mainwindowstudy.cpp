@@ -125,9 +125,12 @@ void MainWindow::UpdateModelSetMenus()
             Mivo::Geometry::Geometry* scene = study->GetGeometry(i);
             if (!scene)
                 continue;
-            // Every model set is shown at its first set-up step, without a colour map.
-            if (!scene->GetNames().empty())
-                scene->ShowNamedMatrices(scene->GetInitialId());
+            // Every model set is shown without a colour map. Its positions stay as they are:
+            // showing the initial position here made it the one the teeth are edited in, so
+            // a reopened study or a panel shown again lost its chosen final position, and a
+            // tooth moved then changed the patient's initial position. Going back to the
+            // first set-up step would show the start while the final position is chosen and
+            // leave the teeth unmovable, so the shown step stays too.
             scene->GetParameters().colourMapMode = 0;
             if (modelSetComboBox)
                 modelSetComboBox->addItem(ModelSetText(i, *scene), i);

@@ -10,6 +10,21 @@
 namespace Mivo {
 namespace Measurements {
 
+namespace {
+
+// The scene's tooth measurement of that id when it has one. Reading a value must not add the
+// record (the scene's own lookup makes a missing one): a report or a preview would change
+// the study.
+Measurement* ExistingToothMeasurement(Geometry::Geometry* geometry, int id)
+{
+    if (!geometry)
+        return nullptr;
+    const auto found = geometry->toothMeasurements.find(id);
+    return found == geometry->toothMeasurements.end() ? nullptr : found->second;
+}
+
+} // namespace
+
 Analyse::Analyse(Geometry::Geometry* geometry) : geometry(geometry) {}
 
 Analyse::~Analyse() = default;
@@ -21,13 +36,13 @@ bool Analyse::PickPoint(float, float, float*, const Math::Matrix&, Math::Geometr
 
 bool Analyse::IsToothMeasurementComplete(int id)
 {
-    Measurement* measurement = geometry ? geometry->GetToothMeasurement(id) : nullptr;
+    Measurement* measurement = ExistingToothMeasurement(geometry, id);
     return measurement && measurement->IsComplete();
 }
 
 float Analyse::GetToothMeasurementValue(int id)
 {
-    Measurement* measurement = geometry ? geometry->GetToothMeasurement(id) : nullptr;
+    Measurement* measurement = ExistingToothMeasurement(geometry, id);
     if (!measurement || !measurement->IsComplete())
         return 0.0f;
     return measurement->GetValue();
@@ -36,7 +51,7 @@ float Analyse::GetToothMeasurementValue(int id)
 float Analyse::GetToothMeasurementPlanarDistance(int id)
 {
     auto* measurement =
-        dynamic_cast<PointToPointMeasurement*>(geometry ? geometry->GetToothMeasurement(id) : nullptr);
+        dynamic_cast<PointToPointMeasurement*>(ExistingToothMeasurement(geometry, id));
     if (!measurement)
         return 0.0f;
     Math::Point first;

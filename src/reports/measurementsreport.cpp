@@ -247,7 +247,9 @@ QString ToothMeasurementLine(Geometry::Geometry* scene, int id, const QString& l
 {
     if (!scene)
         return QString();
-    Measurements::Measurement* measurement = scene->GetToothMeasurement(id);
+    // Only a record the study has: the report reads, it adds no empty measurements.
+    const auto found = scene->toothMeasurements.find(id);
+    const Measurements::Measurement* measurement = found == scene->toothMeasurements.end() ? nullptr : found->second;
     if (!measurement || !measurement->IsComplete())
         return QString();
     return label + QStringLiteral(": ") + MeasurementValueText(*measurement) + QStringLiteral("\n");

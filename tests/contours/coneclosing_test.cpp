@@ -137,9 +137,11 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
 
     Mivo::History::HistorySet set;
     Mivo::Geometry::GeometryJobContour job(&scene);
+    // The winding the cut would have found and handed to the closing.
+    job.jawWinding[1] = clip.jawWinding;
     const std::vector<std::string> log = CaptureLog([&] { EXPECT_TRUE(job.AddCones(&set)); });
     for (const std::string& line : log)
-        if (line.find("GeometryJobContour::") != std::string::npos)
+        if (line.find("GeometryJobContour") != std::string::npos)
             std::printf("logged: %s\n", line.c_str());
 
     EXPECT_TRUE(scene.toothContours.empty());
@@ -172,7 +174,7 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
         SCOPED_TRACE(code >> 8);
         EXPECT_EQ(std::find(crowns.begin(), crowns.end(), object), crowns.end());
         EXPECT_TRUE(ContourTest::IsClosed(FacesOf(*object)));
-        EXPECT_GT(SignedVolume(*object), 0.0);
+        EXPECT_GT(SignedVolume(*object) * clip.jawWinding, 0.0) << "not wound as its jaw";
         const QString stl = clip.dir.filePath(QString("tooth%1.stl").arg(code >> 8));
         ASSERT_TRUE(WriteStl(*object, stl));
         EXPECT_EQ(AdmeshOpenEdges(stl), 0);
@@ -211,6 +213,8 @@ TEST(ConeClosing, TeethMissingANeighbourBracketOrContourStillEndUpInTheScene)
 
     Mivo::History::HistorySet set;
     Mivo::Geometry::GeometryJobContour job(&scene);
+    // The winding the cut would have found and handed to the closing.
+    job.jawWinding[1] = clip.jawWinding;
     const std::vector<std::string> log = CaptureLog([&] { EXPECT_TRUE(job.AddCones(&set)); });
     // 14 faces the missing 13: its side towards 13 has no plane.
     EXPECT_TRUE(Logged(log, "GeometryJobContour::FillToothSide (Right) failed for Tooth: 14 "));

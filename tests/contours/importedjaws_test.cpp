@@ -468,13 +468,14 @@ TEST(ImportedJawCutStudy, SliverOfACrownIsRefusedWithTheToothsNumber)
     EXPECT_NE(QString::fromStdWString(failure).toStdString().find("Tooth: 46"), std::string::npos)
         << QString::fromStdWString(failure).toStdString();
     // Rolled back: the jaw whole, no tooth, and the panel back at the lower contours with
-    // the refused tooth's contour emptied for picking again.
+    // the refused tooth's four clicks back in its contour, open, for mending.
     EXPECT_TRUE(ToothObjects(*g).empty());
     ASSERT_NE(g->GetGeometryObjectOfType(kLowerJaw), nullptr);
     EXPECT_EQ(g->GetGeometryObjectOfType(kLowerRest), nullptr);
     EXPECT_EQ(g->GetSegmentationStep(), 4);
     ASSERT_NE(g->GetToothContour(molar->tooth), nullptr);
-    EXPECT_TRUE(g->GetToothContour(molar->tooth)->points.empty());
+    EXPECT_EQ(g->GetToothContour(molar->tooth)->points.size(), 4u);
+    EXPECT_FALSE(g->GetToothContour(molar->tooth)->IsFinished());
 }
 
 // The jaws scanned without a base (see GeneratedJaws::WithoutBase), as intra-oral scans

@@ -36,9 +36,9 @@ namespace ImportedJawsTest {
 
 namespace {
 
-QString GeneratorScript()
+QString GeneratorScript(const char* name)
 {
-    return TestUtil::DataPath(QStringLiteral("../../scripts/make-sample-jaws"));
+    return TestUtil::DataPath(QStringLiteral("../../scripts/") + QString::fromLatin1(name));
 }
 
 // The importer's shift of a pair centred on its first jaw: minus the centre of that jaw's
@@ -235,10 +235,16 @@ const GeneratedJaws& GeneratedJaws::Fine()
     return jaws;
 }
 
-const GeneratedJaws& GeneratedJaws::Make(int triangles)
+const GeneratedJaws& GeneratedJaws::Crowded()
+{
+    static const GeneratedJaws& jaws = Make(kFineTrianglesPerJaw, "make-crowded-jaws");
+    return jaws;
+}
+
+const GeneratedJaws& GeneratedJaws::Make(int triangles, const char* script)
 {
     static std::vector<std::unique_ptr<GeneratedJaws>> kept;
-    kept.push_back(std::unique_ptr<GeneratedJaws>(new GeneratedJaws([triangles]() {
+    kept.push_back(std::unique_ptr<GeneratedJaws>(new GeneratedJaws([triangles, script]() {
         GeneratedJaws made;
         made.dir.reset(new QTemporaryDir);
         if (!made.dir->isValid()) {
@@ -246,13 +252,13 @@ const GeneratedJaws& GeneratedJaws::Make(int triangles)
             return made;
         }
         QProcess process;
-        process.start(GeneratorScript(),
+        process.start(GeneratorScript(script),
                       {"--jaw", "both", "--triangles", QString::number(triangles), "--out",
                        made.dir->filePath("{jaw}.stl"), "--crowns-json", made.dir->filePath("{jaw}.json"),
                        "--crown-volumes", "--quiet"});
         if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0) {
-            made.error = QStringLiteral("make-sample-jaws did not run: ") +
+            made.error = QString::fromLatin1(script) + QStringLiteral(" did not run: ") +
                          QString::fromLocal8Bit(process.readAllStandardError());
             return made;
         }
@@ -491,7 +497,40 @@ bool Next(Geometry& g, std::wstring* failure)
 
 } // namespace Panel
 
+bool ClickOnJawFromSide(Geometry& g, int32_t jawCode, const Point& side, double across, double height,
+                        Point* picked)
+{
+    const double length = std::hypot(double(side.x), double(side.y));
+    const double lx = side.x / length, ly = side.y / length;
+    // Rows: across = (-ly, lx, 0), up = z, depth = -side (the face nearest the viewer first).
+    double m[16] = {0};
+    m[0] = -ly;
+    m[4] = lx;
+    m[9] = 1.0;
+    m[2] = -lx;
+    m[6] = -ly;
+    m[15] = 1.0;
+    const Mivo::Math::Matrix view(m);
+    Mivo::Math::GeometryObjectPoint hit;
+    if (!g.PickGeometryObjectPoint(float(across), float(height), view, &hit, jawCode, jawCode))
+        return false;
+    if (picked)
+        *picked = hit.point;
+    return g.AddGeometryObjectPoint(hit);
+}
+
 PanelCut CutByPanel(Study& study, const std::vector<const Crown*>& crowns, const PickPattern& pattern)
+{
+    std::vector<ToothClicks> clicks;
+    int pulledBack = 0;
+    for (const Crown* crown : crowns)
+        clicks.push_back({crown, PickTargets(*crown, pattern, &pulledBack)});
+    PanelCut result = CutByPanelClicks(study, clicks);
+    result.pulledBack += pulledBack;
+    return result;
+}
+
+PanelCut CutByPanelClicks(Study& study, const std::vector<ToothClicks>& teeth)
 {
     PanelCut result;
     Geometry* g = Panel::Show(study);
@@ -506,18 +545,41 @@ PanelCut CutByPanel(Study& study, const std::vector<const Crown*>& crowns, const
     }
     // Step 1 takes the upper teeth, step 2 the lower ones.
     for (bool lower : {false, true}) {
-        for (const Crown* crown : crowns) {
+        for (const ToothClicks& tooth : teeth) {
+            const Crown* crown = tooth.crown;
             if (crown->lower != lower)
                 continue;
             Panel::FocusTooth(*g, crown->tooth);
-            for (const Point& target : PickTargets(*crown, pattern, &result.pulledBack)) {
-                Point hit;
+            const bool fromSide = tooth.side.x != 0.0f || tooth.side.y != 0.0f;
+            for (const Point& wanted : tooth.clicks) {
+                if (fromSide) {
+                    if (!ClickOnJawFromSide(*g, lower ? 0x10000 : 0, tooth.side, wanted.x, wanted.y)) {
+                        result.clicksPlaced = false;
+                        result.what = "a click from the side round " + std::to_string(crown->fdi) + " missed";
+                        return result;
+                    }
+                    continue;
+                }
+                // A click beyond the end of the scan hits nothing: the user clicks again a
+                // little nearer the crown, on the last of the gum.
+                Point target = wanted;
+                const double ux = double(crown->centre.x) - wanted.x, uy = double(crown->centre.y) - wanted.y;
+                const double length = std::max(1e-9, std::hypot(ux, uy));
                 const int32_t jawCode = lower ? 0x10000 : 0;
-                if (!Panel::ClickOnJaw(*g, jawCode, crown->occlusal, target.x, target.y, &hit) ||
-                    std::fabs(hit.x - target.x) > 1e-3f || std::fabs(hit.y - target.y) > 1e-3f) {
+                Point hit;
+                bool placed = false;
+                for (int step = 0; step <= 20 && !placed; ++step) {
+                    target = Point(float(wanted.x + 0.05 * step * ux / length),
+                                   float(wanted.y + 0.05 * step * uy / length), wanted.z);
+                    placed = Panel::ClickOnJaw(*g, jawCode, crown->occlusal, target.x, target.y, &hit) &&
+                             std::fabs(hit.x - target.x) <= 1e-3f && std::fabs(hit.y - target.y) <= 1e-3f;
+                    if (placed && step > 0)
+                        ++result.pulledBack;
+                }
+                if (!placed) {
                     result.clicksPlaced = false;
                     std::ostringstream out;
-                    out << "a click around " << crown->fdi << " at (" << target.x << ", " << target.y
+                    out << "a click around " << crown->fdi << " at (" << wanted.x << ", " << wanted.y
                         << ") did not give a contour point under it";
                     result.what = out.str();
                     return result;

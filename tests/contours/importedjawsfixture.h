@@ -82,10 +82,14 @@ struct GeneratedJaws
     // from the gum's edge to the base in one face, so each jaw is then open along one loop
     // round the edge of its gum; the crowns and their records are the same.
     static const GeneratedJaws& WithoutBase();
+    // The pair of the second generator (scripts/make-crowded-jaws): another arch form,
+    // crowded and turned incisors, other crown shapes, an open scan whose gum ends 0.4 mm
+    // behind the last molars; kFineTrianglesPerJaw faces a jaw. Made on first use.
+    static const GeneratedJaws& Crowded();
 
 private:
-    // A pair of this many faces per jaw, kept for the test program.
-    static const GeneratedJaws& Make(int triangles);
+    // A pair of this many faces per jaw from the generator script, kept for the test program.
+    static const GeneratedJaws& Make(int triangles, const char* script = "make-sample-jaws");
     std::unique_ptr<QTemporaryDir> dir;
 };
 
@@ -135,6 +139,24 @@ struct PanelCut
     std::string what;
 };
 PanelCut CutByPanel(Study& study, const std::vector<const Crown*>& crowns, const PickPattern& pattern);
+// The same with the clicks given per tooth (points in the occlusal plane, as PickTargets
+// gives them); a click that finds no scan under it (beyond the scan's end) is made again up
+// to 1 mm nearer the crown centre, as a user clicks on the last of the gum.
+struct ToothClicks
+{
+    const Crown* crown;
+    std::vector<Point> clicks;
+    // Zero: the clicks are made in the occlusal view. Otherwise the horizontal direction
+    // the user looks from (towards the jaw), as in a front or side view, and each click's x
+    // is its place across that view (along side x up) and y its height.
+    Point side = Point(0.0f, 0.0f, 0.0f);
+};
+// A right click in an orthographic view of the jaw looking along -side (side horizontal):
+// across is the place along side x (0, 0, 1), height the z. The point the scene picked is
+// given back. False when the view hit nothing or the scene refused the point.
+bool ClickOnJawFromSide(Geometry& g, int32_t jawCode, const Point& side, double across, double height,
+                        Point* picked = nullptr);
+PanelCut CutByPanelClicks(Study& study, const std::vector<ToothClicks>& teeth);
 
 // The cut of all 28 crowns with one pattern, on a fresh import, made once per test program and
 // shared by every test of the program that asks for the same pattern (the cut of 28 teeth is

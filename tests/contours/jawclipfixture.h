@@ -17,9 +17,11 @@
 #include "brackets/bracket.h"
 #include "contourfixtures.h"
 #include "contours/geometryjobcontour.h"
+#include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
 #include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
+#include "geometry/importers/meshimportsettings.h"
 #include "geometry/segmentrecord.h"
 #include "history/historyset.h"
 #include "workingmeshfixtures.h"
@@ -33,7 +35,20 @@ inline bool RemakeContoursByJob(Mivo::Geometry::Geometry& scene, const GeometryO
 {
     const uint32_t vertexCount = jaw.GetVertexCount(), faceCount = jaw.GetFaceCount();
     std::vector<uint32_t> faceOf(vertexCount, UINT32_MAX);
-    const float occlusal = lower ? 1.0f : -1.0f;
+    // The occlusal side is where the outside faces the other jaw. The importer mirrors x and
+    // keeps the file's corner order, so which way the face normals point is read from the
+    // sign of the jaw's volume rather than assumed.
+    double volume = 0.0;
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const auto& face = jaw.GetFaces()[f];
+        const Point& a = jaw.GetVertices()[face.a].position;
+        const Point& b = jaw.GetVertices()[face.b].position;
+        const Point& c = jaw.GetVertices()[face.c].position;
+        volume += double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) -
+                  double(a.y) * (double(b.x) * c.z - double(b.z) * c.x) +
+                  double(a.z) * (double(b.x) * c.y - double(b.y) * c.x);
+    }
+    const float occlusal = (lower ? 1.0f : -1.0f) * (volume < 0.0 ? -1.0f : 1.0f);
     for (uint32_t f = 0; f < faceCount; ++f) {
         const auto& face = jaw.GetFaces()[f];
         if (face.normal.z * occlusal > 0.3f)
@@ -97,6 +112,9 @@ struct JawClip
     size_t jawVertexCount = 0;
     size_t firstFilledFace = 0;
     bool lower = false;
+    // How the imported jaw's faces wind (+1 outwards, -1 inwards), as the cut finds it: the
+    // importer's mirror keeps the file's corner order, so the teeth wind as their jaw does.
+    int jawWinding = 0;
 
     // Arch order along each jaw (tooth indices of 18 .. 11, 21 .. 28 and 38 .. 31, 41 .. 48).
     static constexpr int32_t kUpperArch[16] = {15, 14, 13, 12, 11, 10, 9, 8, 0, 1, 2, 3, 4, 5, 6, 7};
@@ -128,17 +146,31 @@ struct JawClip
                                                 QString::number(seed), "--quiet"});
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
             return false;
-        if (!ReadStl(stl, points, triangles))
+        // The jaw comes in as File > Import maxilla / mandible STL brings it: the importer
+        // mirrors x, the pair is centred on the first jaw, the jaw's model replaced.
+        const Mivo::Geometry::Importers::MeshImportSettings options; // the import dialog's defaults
+        if (!scene->ImportJawModel(stl.toStdWString(), options, nullptr, !lower, options.center))
             return false;
-        jaw = AddMesh(*scene, JawCode(), points, triangles);
+        jaw = scene->GetGeometryObjectOfType(JawCode());
         QFile file(json);
         if (!jaw || !file.open(QIODevice::ReadOnly))
             return false;
+        jawWinding = Mivo::Contours::MeshWinding::Sign(*jaw);
+        points.clear();
+        triangles.clear();
+        for (uint32_t v = 0; v < jaw->GetVertexCount(); ++v)
+            points.push_back(jaw->GetVertices()[v].position);
+        for (uint32_t f = 0; f < jaw->GetFaceCount(); ++f)
+            triangles.push_back({jaw->GetFaces()[f].a, jaw->GetFaces()[f].b, jaw->GetFaces()[f].c});
+        // The generator's records are in the file's frame: they move as the importer moved
+        // the vertices (x mirrored, then the centring shift), in single precision as it does.
+        const Point shift = options.center ? scene->jawCentringShift : Point(0, 0, 0);
         const QJsonArray records = QJsonDocument::fromJson(file.readAll()).object().value("crowns").toArray();
-        const auto point = [](const QJsonValue& v) {
+        const auto point = [shift](const QJsonValue& v) {
             const QJsonArray a = v.toArray();
             GeometryObjectPoint p;
-            p.point = Point(float(a[0].toDouble()), float(a[1].toDouble()), float(a[2].toDouble()));
+            p.point = Point(-float(a[0].toDouble()) + shift.x, float(a[1].toDouble()) + shift.y,
+                            float(a[2].toDouble()) + shift.z);
             return p;
         };
         for (const QJsonValue& value : records) {

@@ -167,7 +167,7 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
         EXPECT_EQ(std::count(crowns.begin(), crowns.end(), tooth), 0) << "the crown itself stayed";
         EXPECT_TRUE(IsClosed(WorkFacesOf(*tooth)));
         EXPECT_TRUE(OpenEdges(WorkFacesOf(*tooth)).empty());
-        EXPECT_GT(SignedSixfoldVolume(*tooth), 0.0) << "not outward";
+        EXPECT_GT(SignedSixfoldVolume(*tooth) * jaws.upper.jawWinding, 0.0) << "not wound as its jaw";
         const QString stl = dir.filePath(QString("tooth%1.stl").arg(code >> 8));
         ASSERT_TRUE(WriteStl(*tooth, stl));
         const Admesh admesh = RunAdmesh(stl);

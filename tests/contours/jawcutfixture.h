@@ -19,6 +19,7 @@ struct CutJaws
     JawClip upper, lower;
     Mivo::Geometry::Geometry* scene = nullptr;
     std::wstring error; // the failed job's first error
+    int cutWinding[2] = {0, 0}; // the cut's finding of each jaw's winding ([0] lower)
 
     // Both jaws (or the upper alone) with their 14 crowns' contours and brackets in the
     // given scene; false when the jaw generator did not run.
@@ -42,7 +43,16 @@ struct CutJaws
     {
         Mivo::Geometry::GeometryJobContour job(scene);
         job.SetParams(false, clip, cones, false, false, false, false, nullptr, true);
+        // As the panel runs it: the closing is handed the winding its cut found.
+        if (!clip) {
+            job.jawWinding[0] = cutWinding[0];
+            job.jawWinding[1] = cutWinding[1];
+        }
         job.Run(nullptr, L"Teeth segmentation...");
+        if (clip) {
+            cutWinding[0] = job.jawWinding[0];
+            cutWinding[1] = job.jawWinding[1];
+        }
         if (!job.IsOk())
             error = job.errors.empty() ? L"(no error named)" : job.errors[0];
         return job.IsOk();

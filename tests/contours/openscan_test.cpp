@@ -390,6 +390,12 @@ TEST(OpenScan, ContourOutToTheScansEdgeIsRefusedWithTheToothsNumber)
     EXPECT_TRUE(ToothObjects(*g).empty());
     EXPECT_NE(g->GetGeometryObjectOfType(kUpperJaw), nullptr);
     EXPECT_EQ(g->GetGeometryObjectOfType(kUpperRest), nullptr);
+    // Told what to mend, and the six clicks given back, open, for mending.
+    EXPECT_NE(QString::fromStdWString(failure).toStdString().find(
+                  "the contour of 14 runs along the end of the scan"),
+              std::string::npos)
+        << QString::fromStdWString(failure).toStdString();
     ASSERT_NE(g->GetToothContour(crown->tooth), nullptr);
-    EXPECT_TRUE(g->GetToothContour(crown->tooth)->points.empty());
+    EXPECT_EQ(g->GetToothContour(crown->tooth)->points.size(), targets.size());
+    EXPECT_FALSE(g->GetToothContour(crown->tooth)->IsFinished());
 }

@@ -30,9 +30,7 @@ TEST(DicomFixtures, PydicomFilesReadAsWritten)
 {
     const QString python = QStringLiteral("/usr/bin/python3");
     if (RunTool(python, {"-c", "import pydicom"}) != 0) {
-        if (qEnvironmentVariableIsSet("VELUNDA_CI"))
-            FAIL() << "python3-pydicom is missing";
-        GTEST_SKIP() << "python3-pydicom is missing";
+        SKIP_OR_FAIL("python3-pydicom is missing");
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

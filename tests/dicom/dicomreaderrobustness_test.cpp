@@ -162,11 +162,9 @@ TEST(DicomReaderRobustness, EveryPrefixOfRealFilesFailsCleanly)
     // several items, and a JPEG 2000 slice.
     const QStringList files = {"pylibjpeg-data/JPEGLossless_1s_1f_i_16_16_bad.dcm",
                                "pylibjpeg-data/JPEG-LL.dcm", "cornerstone-ctimage/CT2_J2KR"};
-    if (!QFile::exists(RealFile(files[0]))) {
-        if (qEnvironmentVariableIsSet("VELUNDA_CI"))
-            FAIL() << "shared data folder missing";
-        GTEST_SKIP() << "shared data folder missing";
-    }
+    // The files are part of the repository (tests/data/dicom-lossless).
+    for (const QString& file : files)
+        ASSERT_TRUE(QFile::exists(RealFile(file))) << file.toStdString() << " is missing";
     QuietLog quiet;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());

@@ -3,6 +3,7 @@
 #include "dicom/dicomloader.h"
 #include "dicom/dicomtestsupport.h"
 #include "utils/log.h"
+#include "support/testutil.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -24,13 +25,10 @@ bool SharedDataPresent()
     return QFile::exists(RealFile("SOURCE.md"));
 }
 
+// The files are part of the repository (tests/data/dicom-lossless): missing, they fail.
 #define REQUIRE_SHARED_DATA()                                                                                \
     do {                                                                                                     \
-        if (!SharedDataPresent()) {                                                                          \
-            if (qEnvironmentVariableIsSet("VELUNDA_CI"))                                                     \
-                FAIL() << "shared data folder missing";                                                      \
-            GTEST_SKIP() << "shared data folder missing";                                                    \
-        }                                                                                                    \
+        ASSERT_TRUE(SharedDataPresent()) << "tests/data/dicom-lossless is missing";                          \
     } while (0)
 
 const char* const CtPixels = "0aa7fb0355e5f9e0fc2e255a2ba6a031";
@@ -136,9 +134,7 @@ TEST(DicomRealFiles, HeaderFieldsEqualDcmdump)
 {
     REQUIRE_SHARED_DATA();
     if (!HaveTool("dcmdump")) {
-        if (qEnvironmentVariableIsSet("VELUNDA_CI"))
-            FAIL() << "dcmdump is missing";
-        GTEST_SKIP() << "dcmdump is missing";
+        SKIP_OR_FAIL("dcmdump is missing");
     }
     const QStringList tags = {"0028,0010", "0028,0011", "0028,0030", "0020,0032", "0020,0037",
                               "0020,0013", "0028,1052", "0028,1053", "0028,0103"};

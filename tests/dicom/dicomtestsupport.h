@@ -20,7 +20,8 @@ namespace DicomTest {
 // MD5 (hex) of every frame's samples with the 0x8000 offset removed, little endian; with
 // eightBit each sample is narrowed to its low byte.
 QString PixelMd5(const Mivo::Dicom::DicomLoader& loader, bool eightBit = false);
-// Path of a real file under the shared data folder.
+// Path of a real file under tests/data/dicom-lossless (outside files, their sources in
+// SOURCE.md there).
 QString RealFile(const QString& relative);
 // True when the outside program can be run; under CI a missing tool fails the test.
 bool HaveTool(const QString& program);

@@ -24,12 +24,13 @@ bool Present()
     return QFile::exists(RealFile(QStringLiteral("SOURCE.md")));
 }
 
+// The files are part of the repository (tests/data/dicom-lossless): missing, they fail the
+// test anywhere; a missing tool skips the test off CI only.
 #define REQUIRE_REAL_FILES()                                                                                 \
     do {                                                                                                     \
-        if (!Present() || !HaveTool(QStringLiteral("dcmdjpeg"))) {                                           \
-            if (TestUtil::UnderCI())                                                                         \
-                FAIL() << "shared data folder or dcmtk missing";                                             \
-            GTEST_SKIP() << "shared data folder or dcmtk missing";                                           \
+        ASSERT_TRUE(Present()) << "tests/data/dicom-lossless is missing";                                    \
+        if (!HaveTool(QStringLiteral("dcmdjpeg"))) {                                                         \
+            SKIP_OR_FAIL("dcmtk is missing");                                                                \
         }                                                                                                    \
     } while (0)
 

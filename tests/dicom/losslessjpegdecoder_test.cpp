@@ -2,6 +2,7 @@
 #include "dicom/dicomtestsupport.h"
 #include "dicom/losslessjpegdecoder.h"
 #include "utils/log.h"
+#include "support/testutil.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -198,13 +199,11 @@ TEST(LosslessJpegDecoder, UnknownMarkerIsLogged)
 TEST(LosslessJpegDecoder, AgreesWithDcmtk)
 {
     if (!HaveTool("dcmcjpeg") || !HaveTool("dcmdjpeg")) {
-        if (qEnvironmentVariableIsSet("VELUNDA_CI"))
-            FAIL() << "dcmtk is missing";
-        GTEST_SKIP() << "dcmtk is missing";
+        SKIP_OR_FAIL("dcmtk is missing");
     }
     const QString source = RealFile("cornerstone-ctimage/CTImage.dcm");
-    if (!QFile::exists(source))
-        GTEST_SKIP() << "shared data missing";
+    // Part of the repository (tests/data/dicom-lossless): missing, it fails.
+    ASSERT_TRUE(QFile::exists(source)) << "tests/data/dicom-lossless is missing";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString reference = QStringLiteral("0aa7fb0355e5f9e0fc2e255a2ba6a031");

@@ -416,11 +416,10 @@ TEST(FillHolesJaws, OpenUpperJawIsClosed)
     FillAndCheck("upper", 50000);
 }
 
-// A million faces take longer than the other tests: VELUNDA_FILLHOLES_MILLION=1 runs it.
+// A jaw of a million faces, the size of a fine scan: the longest of these tests (about half
+// a minute of one core), and run with them, so that what only shows at that size is seen.
 TEST(FillHolesJaws, MillionFaceLowerJawIsClosed)
 {
-    if (qEnvironmentVariableIntValue("VELUNDA_FILLHOLES_MILLION") != 1)
-        GTEST_SKIP() << "set VELUNDA_FILLHOLES_MILLION=1 to run the million-face jaw";
     FillAndCheck("lower", 1000000);
 }
 

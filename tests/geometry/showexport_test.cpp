@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 #include "utils/progress.h"
 #include "utils/threadjob.h"
+#include "support/testutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,8 +238,9 @@ TEST_F(SceneCommands, ExportWritesEveryVisibleObjectThroughItsPlacementAsOneStl)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("visible.tmpsave"))));
 
     const int facets = AdmeshFacets(path);
-    if (facets < 0 && !qEnvironmentVariableIsSet("VELUNDA_CI"))
-        GTEST_SKIP() << "admesh not available";
+    if (facets < 0) {
+        SKIP_OR_FAIL("admesh not available");
+    }
     EXPECT_EQ(facets, 36);
 }
 

@@ -142,9 +142,9 @@ TEST(AccountAligners, ListsDownloadsAndAcceptsTheUsersModels)
     table->selectRow(RowOf(table, "Ann Waiting"));
     QTest::mouseClick(dialog.findChild<QPushButton*>("acceptAlignerModelPushButton"), Qt::LeftButton);
     ASSERT_TRUE(answerer.SawBox("Order"));
-    QTest::qWait(300);
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return !ftp.Verbs().contains("RNFR"); }, 300))
+        << "a model was renamed on the server after \"No\"";
     EXPECT_TRUE(QFileInfo::exists(ftp.Root() + "/77/101/101_aligner_locked.qel"));
-    EXPECT_FALSE(ftp.Verbs().contains("RNFR"));
 
     // The ordered model comes read-only into the temporary folder, without a file dialog.
     answerer.questionAnswer = QMessageBox::Ok;
@@ -192,9 +192,9 @@ TEST(AccountAligners, AnEmptyFolderDisablesTheTab)
     // The user's folder is made on the server and lists nothing: the tab goes disabled again.
     ASSERT_TRUE(LabTest::WaitFor([&] { return QFileInfo(ftp.Root() + "/78").isDir(); }, 30000));
     ASSERT_TRUE(LabTest::WaitFor([&] { return ftp.Verbs().contains("QUIT"); }, 30000));
-    QTest::qWait(300);
-    EXPECT_FALSE(tabs->isTabEnabled(1));
-    EXPECT_TRUE(answerer.boxes.isEmpty());
+    EXPECT_TRUE(LabTest::WaitFor([&] { return !tabs->isTabEnabled(1); }, 30000)) << "the tab stayed enabled";
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return answerer.boxes.isEmpty(); }, 300))
+        << answerer.boxes.value(0).text.toStdString();
     Settings().laboratoryLoggedIn = false;
     Settings().laboratoryToken.clear();
     Settings().laboratoryUserId.clear();

@@ -244,8 +244,8 @@ TEST_F(AccountDialogTest, DoubleClickDownloadsThatRowAndCancelSendsNothing)
     emit table->itemDoubleClicked(table->item(row11, 2));
     ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.proposedFiles.size() == 1; }));
     EXPECT_EQ(answerer.proposedFiles[0], QStringLiteral("b"));
-    QTest::qWait(300);
-    EXPECT_EQ(CountRequests(stub, "/api/model/models/B1/download"), 0);
+    // Cancelled: nothing is fetched.
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return CountRequests(stub, "/api/model/models/B1/download") == 0; }, 300));
     EXPECT_TRUE(dialog->findChildren<Mivo::Components::ProgressDialog*>().isEmpty());
 
     const QString target = dir.filePath("chosen.qel");
@@ -418,7 +418,8 @@ TEST(AccountDialogUnavailable, OneMessageWithTheReasonPerAttempt)
     QTest::keyClicks(password, QStringLiteral("pw"));
     QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
     ASSERT_TRUE(LabTest::WaitFor([&] { return !answerer.boxes.isEmpty(); }));
-    QTest::qWait(1000);
+    // One box for the one refused attempt, none after it.
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return answerer.boxes.size() == 1; }, 1000));
     const QString expected = QStringLiteral("Server is unavailable: the server refused the connection.");
     ASSERT_EQ(answerer.boxes.size(), 1);
     EXPECT_EQ(answerer.boxes[0].title, QStringLiteral("Server"));
@@ -429,7 +430,6 @@ TEST(AccountDialogUnavailable, OneMessageWithTheReasonPerAttempt)
     QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
     ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.boxes.size() == 2; }));
     EXPECT_EQ(answerer.boxes[1].text, expected);
-    QTest::qWait(300);
-    EXPECT_EQ(answerer.boxes.size(), 2);
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return answerer.boxes.size() == 2; }, 300));
     AccountSettings().labApiHost.clear();
 }

@@ -126,8 +126,14 @@ TEST(LabApi, RepliesTable)
         // The user id belongs to one reply: each case starts without it.
         LabSettings().laboratoryUserId.clear();
         c.send(client);
-        LabTest::WaitFor([&] { return !spy.seen.isEmpty(); }, c.expected.isEmpty() ? 1500 : 15000);
-        QTest::qWait(50);
+        if (c.expected.isEmpty()) {
+            // Nothing may come: a wrong signal has the time to arrive.
+            EXPECT_TRUE(TestUtil::StaysTrue([&] { return spy.seen.isEmpty(); }, 1500));
+        } else {
+            EXPECT_TRUE(LabTest::WaitFor([&] { return !spy.seen.isEmpty(); }, 15000)) << "no signal";
+            // A second signal would come now, if ever.
+            EXPECT_TRUE(TestUtil::StaysTrue([&] { return spy.seen.size() == 1; }, 50));
+        }
         EXPECT_EQ(spy.seen, c.expected);
         EXPECT_EQ(LabSettings().laboratoryLoggedIn, c.loggedIn);
         EXPECT_EQ(LabSettings().laboratoryToken, QLatin1String(c.token));
@@ -206,7 +212,8 @@ TEST(LabApi, LoggedOutOrUnconfiguredSendsNothing)
         client.RequestModelList();
         client.RequestUserInfo();
         client.DownloadModelFile(QStringLiteral("1"), dir.filePath("m.qel"));
-        QTest::qWait(500);
+        EXPECT_TRUE(LabTest::WaitFor([&] { return spy.seen.size() >= 2; }, 15000));
+        EXPECT_TRUE(TestUtil::StaysTrue([&] { return spy.seen.size() == 2; }, 300));
         // Only the download says it failed, so a waiting progress window closes.
         EXPECT_EQ(spy.seen, QStringList({"Failure:" + dir.filePath("m.qel"), "Finish"}));
         EXPECT_FALSE(QFile::exists(dir.filePath("m.qel")));
@@ -423,7 +430,7 @@ TEST(LabApi, ServiceCheckAndLogInOutstandingTogetherAreEachAnswered)
     client.RequestUserInfo();
     client.RequestUserInfo();
     ASSERT_TRUE(LabTest::WaitFor([&] { return !spy.seen.isEmpty(); }));
-    QTest::qWait(300);
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return spy.seen.size() == 1; }, 300));
     EXPECT_EQ(spy.seen, QStringList{"UserInfoAvailable"});
     int infoRequests = 0;
     for (const QJsonObject& request : stub.Requests())

@@ -48,9 +48,9 @@ QStringList Send(quint16 port, const QString& subject, const QString& body, cons
     QSignalSpy spy(&mail, &EmailIUtils::status);
     mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"), subject, body,
                   files);
-    LabTest::WaitFor([&] { return spy.count() > 0; }, timeout + 10000);
+    EXPECT_TRUE(LabTest::WaitFor([&] { return spy.count() > 0; }, timeout + 10000)) << "no status from the mail";
     // A second status would come now, if ever.
-    QTest::qWait(200);
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return spy.count() <= 1; }, 200)) << "a second status";
     QStringList texts;
     for (const QList<QVariant>& args : spy)
         texts << args.at(0).toString();

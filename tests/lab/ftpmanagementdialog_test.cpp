@@ -117,7 +117,7 @@ TEST(FTPManagementDialog, BrowsesFiltersAndReportsFailures)
     EXPECT_EQ(ok->data(0, Qt::UserRole + 1).toInt(), FTPManagementDialog::ModelFile);
     EXPECT_EQ(FTPManagementDialog::GetItemPath(ok), QStringLiteral("12345/AB12/x_aligner_ok.qel"));
 
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
     dialog.grab().save(QStringLiteral("/tmp/ftpmanagement_dialog.png"));
 
     // Context menus: none for the XML file, the file operations for a model file, refresh and

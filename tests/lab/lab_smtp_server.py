@@ -3,8 +3,9 @@
 
 Modes:
   aiosmtpd  aiosmtpd's Controller with the given certificate and an AUTH LOGIN authenticator;
-            each message is written to OUT/message-N.eml (the data as received, dot-stuffing
-            removed) and every command line the server reads is logged to OUT/commands.log.
+            each message is written to OUT/message-N.eml.part and renamed to OUT/message-N.eml
+            once complete (the data as received, dot-stuffing removed), and every command line
+            the server reads is appended to OUT/commands.log.
   split     a scripted server that writes every multi-line reply in two pieces, a pause
             between them; messages and commands are written as above.
   silent    accepts connections and never answers (no TLS handshake either).
@@ -36,10 +37,15 @@ class Store:
         self.lock = threading.Lock()
 
     def message(self, data):
+        # Written whole under a name the tests do not look for, then renamed: a test that
+        # sees message-N.eml reads the complete message, however slowly this server runs.
         with self.lock:
             self.count += 1
-            with open(os.path.join(self.out, "message-%d.eml" % self.count), "wb") as f:
+            final = os.path.join(self.out, "message-%d.eml" % self.count)
+            partial = final + ".part"
+            with open(partial, "wb") as f:
                 f.write(data)
+            os.replace(partial, final)
 
     def command(self, line):
         with self.lock, open(os.path.join(self.out, "commands.log"), "ab") as f:

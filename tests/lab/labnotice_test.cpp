@@ -46,7 +46,7 @@ bool PlaceOrder(const QString& folder)
     thread.start();
     QMetaObject::invokeMethod(handler, &Mivo::FTP::FtpHandler::UploadStrippedModelAndAccept,
                               Qt::QueuedConnection);
-    LabTest::WaitFor([&] { return ended; }, 30000);
+    EXPECT_TRUE(LabTest::WaitFor([&] { return ended; }, 30000)) << "the upload did not end";
     thread.quit();
     thread.wait(10000);
     delete handler;
@@ -97,12 +97,11 @@ TEST(LabNotice, RefusedOrderMailIsReportedWithItsReasonAndCanBeSentAgain)
             ASSERT_TRUE(LabTest::WaitFor([&] { return smtp.Messages().size() == 1; }, 30000));
             EXPECT_TRUE(smtp.Messages().at(0).contains("Klient ID: 777 - barcode: 56"));
         } else {
-            QTest::qWait(1500);
-            EXPECT_TRUE(smtp.Messages().isEmpty());
+            EXPECT_TRUE(TestUtil::StaysTrue([&] { return smtp.Messages().isEmpty(); }, 1500))
+                << "a mail went after \"No\"";
         }
         // One question for the one failure, and nothing after a mail that went.
-        QTest::qWait(500);
-        EXPECT_EQ(answerer.boxes.size(), 1) << again;
+        EXPECT_TRUE(TestUtil::StaysTrue([&] { return answerer.boxes.size() == 1; }, 500)) << again;
     }
     settings.labSmtpHost.clear();
     settings.labSmtpUser.clear();

@@ -169,6 +169,19 @@ bool StartStub(std::unique_ptr<QProcess>& process, const QTemporaryDir& dir, con
     return true;
 }
 
+// The lines of a log a stub appends to while it runs, without a last line it has not
+// finished writing yet.
+QList<QByteArray> CompleteLines(const QString& path)
+{
+    QByteArray text = TestUtil::ReadAll(path);
+    text.truncate(text.lastIndexOf('\n') + 1);
+    QList<QByteArray> lines;
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line;
+    return lines;
+}
+
 void StopStub(std::unique_ptr<QProcess>& process)
 {
     if (process && process->state() != QProcess::NotRunning) {
@@ -279,9 +292,8 @@ void ApiStub::WriteRoutes() const
 QList<QJsonObject> ApiStub::Requests() const
 {
     QList<QJsonObject> requests;
-    for (const QByteArray& line : TestUtil::ReadAll(dir.filePath(QStringLiteral("requests.log"))).split('\n'))
-        if (!line.trimmed().isEmpty())
-            requests << QJsonDocument::fromJson(line).object();
+    for (const QByteArray& line : CompleteLines(dir.filePath(QStringLiteral("requests.log"))))
+        requests << QJsonDocument::fromJson(line).object();
     return requests;
 }
 
@@ -329,6 +341,7 @@ QString SmtpStub::MessagePath(int index) const
 
 QList<QByteArray> SmtpStub::Messages() const
 {
+    // The stub renames a message to its name only once it is written whole.
     QList<QByteArray> messages;
     for (int i = 0; QFile::exists(MessagePath(i)); ++i)
         messages << TestUtil::ReadAll(MessagePath(i));
@@ -337,21 +350,15 @@ QList<QByteArray> SmtpStub::Messages() const
 
 QStringList SmtpStub::Commands() const
 {
-    QStringList lines =
-        QString::fromUtf8(TestUtil::ReadAll(dir.filePath(QStringLiteral("commands.log")))).split(QLatin1Char('\n'));
-    lines.removeAll(QString());
+    QStringList lines;
+    for (const QByteArray& line : CompleteLines(dir.filePath(QStringLiteral("commands.log"))))
+        lines << QString::fromUtf8(line);
     return lines;
 }
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds)
 {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return TestUtil::WaitUntil(done, milliseconds);
 }
 
 ModalAnswerer::ModalAnswerer()

@@ -110,8 +110,9 @@ private:
     QString error;
 };
 
-// Waits, with the event loop running, until done() is true or the time is up.
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000);
+// Waits, with the event loop running, until done() is true or the time is up; false when the
+// time ran out, which the caller reports as a failure.
+[[nodiscard]] bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000);
 
 // Answers every modal message box and file dialog from a timer while it lives, recording
 // what was shown. File dialogs take the next queued path (an empty one cancels).

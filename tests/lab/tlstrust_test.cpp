@@ -97,7 +97,7 @@ Result OverHttps(const QString& cert, const QString& key)
     QObject::connect(&client, &APIUtils::LogInSuccess, [&] { seen << QString(); });
     QObject::connect(&client, &APIUtils::LogInFailure, [&](const QString& m) { seen << m; });
     client.LogIn(QStringLiteral("tls@lab-test.example"), QString::fromLatin1(kTlsTablePassword));
-    LabTest::WaitFor([&] { return !seen.isEmpty(); }, 20000);
+    EXPECT_TRUE(LabTest::WaitFor([&] { return !seen.isEmpty(); }, 20000)) << "no answer to the log-in";
     result.ok = seen.size() == 1 && seen[0].isEmpty();
     result.text = seen.value(0);
     result.secretSent = stub.LogText().contains(QLatin1String(kTlsTablePassword));
@@ -121,7 +121,7 @@ Result OverSmtp(const QString& cert, const QString& key)
     QSignalSpy status(&mail, &EmailIUtils::status);
     mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"),
                   QStringLiteral("s"), QStringLiteral("t"), {});
-    LabTest::WaitFor([&] { return status.count() > 0; }, 20000);
+    EXPECT_TRUE(LabTest::WaitFor([&] { return status.count() > 0; }, 20000)) << "no status from the mail";
     result.ok = status.count() == 1 && status[0][0].toString() == QLatin1String("Message sent");
     result.text = mail.ErrorString();
     result.secretSent = stub.Commands().contains(QStringLiteral("AUTH LOGIN"));
@@ -147,7 +147,7 @@ QString RunFtpOperation(Mivo::FTP::FtpHandler* handler,
     thread.start();
     QMetaObject::invokeMethod(
         handler, [handler, operation] { operation(handler); }, Qt::QueuedConnection);
-    LabTest::WaitFor([&] { return ended; }, 30000);
+    EXPECT_TRUE(LabTest::WaitFor([&] { return ended; }, 30000)) << "the FTP operation did not end";
     thread.quit();
     thread.wait(10000);
     delete handler;

@@ -24,9 +24,7 @@ namespace {
 #define REQUIRE_PYDICOM()                                                                                    \
     do {                                                                                                     \
         if (!HavePydicom()) {                                                                                \
-            if (TestUtil::UnderCI())                                                                         \
-                FAIL() << "python3-pydicom or python3-numpy is missing";                                     \
-            GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";                                   \
+            SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");                                 \
         }                                                                                                    \
     } while (0)
 
@@ -229,9 +227,7 @@ TEST(LayerContainerDICOMLoader, RescaleAndUnsignedSamplesClamp)
 TEST(LayerContainerDICOMLoader, PictureFolderInNameOrder)
 {
     if (QProcess::execute(QStringLiteral("convert"), {"-version"}) != 0) {
-        if (TestUtil::UnderCI())
-            FAIL() << "ImageMagick is missing";
-        GTEST_SKIP() << "ImageMagick is missing";
+        SKIP_OR_FAIL("ImageMagick is missing");
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -32,9 +32,7 @@ namespace {
 #define REQUIRE_PHANTOM_TOOLS()                                                                              \
     do {                                                                                                     \
         if (!HavePydicom()) {                                                                                \
-            if (TestUtil::UnderCI())                                                                         \
-                FAIL() << "python3-pydicom or python3-numpy is missing";                                     \
-            GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";                                   \
+            SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");                                 \
         }                                                                                                    \
     } while (0)
 

@@ -58,7 +58,7 @@ TEST(ActivePanelsWindow, CephalometryPanelHoldsTheSideViewAndTheContourPanelTheO
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    (void)QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(MainWindowTest::Choose(window, path));
     ASSERT_NE(window.GetStudy(), nullptr);

@@ -317,7 +317,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
-        (void)QTest::qWaitForWindowActive(window.get(), 1000);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), TestUtil::kWindowWaitMs));
 
         // The round-trip study, saved and opened as File > Open opens a study.
         std::unique_ptr<Study> made = RoundTrip::MakeBaseStudy();

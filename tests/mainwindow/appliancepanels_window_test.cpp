@@ -18,6 +18,7 @@
 #include "contours/jawcutfixture.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
@@ -43,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -189,7 +191,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     study->UpdateVertexBuffers();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowActive(&window, 1000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
     Geometry* scene = study->GetActiveGeometry();
     ASSERT_EQ(scene, study->GetGeometry(1));
     window.GetSidePanelDock()->show();
@@ -209,6 +211,55 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     // surface for the base.
     const int gluedCount = GluedBrackets(scene);
     EXPECT_GE(gluedCount, 27);
+    // Each glued bracket sits on the outer face of its crown: its base lies beyond the crown's
+    // centre along the way out of the arch (from the centre of its jaw's crowns).
+    {
+        struct Centre
+        {
+            double x = 0, y = 0;
+            int n = 0;
+        };
+        const auto crownCentre = [](const Mivo::Geometry::GeometryObject& tooth) {
+            Centre c;
+            for (uint32_t v = 0; v < tooth.GetVertexCount(); ++v) {
+                c.x += tooth.GetVertices()[v].position.x;
+                c.y += tooth.GetVertices()[v].position.y;
+            }
+            c.n = int(tooth.GetVertexCount());
+            c.x /= std::max(1, c.n);
+            c.y /= std::max(1, c.n);
+            return c;
+        };
+        Centre arch[2];
+        // A missing tooth answers with its jaw's model: only tooth objects count.
+        const auto toothObject = [&](int tooth) -> const Mivo::Geometry::GeometryObject* {
+            const Mivo::Geometry::GeometryObject* object = scene->GetToothObject(tooth);
+            return object && Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ? object
+                                                                                                           : nullptr;
+        };
+        for (int tooth = 0; tooth < 32; ++tooth)
+            if (const Mivo::Geometry::GeometryObject* object = toothObject(tooth)) {
+                const Centre c = crownCentre(*object);
+                arch[tooth / 16].x += c.x;
+                arch[tooth / 16].y += c.y;
+                ++arch[tooth / 16].n;
+            }
+        for (Centre& c : arch) {
+            c.x /= std::max(1, c.n);
+            c.y /= std::max(1, c.n);
+        }
+        for (int tooth = 0; tooth < 32; ++tooth) {
+            Bracket* glued = scene->GetToothBracketByIndex(tooth);
+            const Mivo::Geometry::GeometryObject* object = toothObject(tooth);
+            if (!glued || !object || !glued->IsGlued() || !glued->IsUsed() || glued->GetLibraryID() <= 0)
+                continue;
+            const Centre c = crownCentre(*object);
+            const double ox = c.x - arch[tooth / 16].x, oy = c.y - arch[tooth / 16].y;
+            const Mivo::Math::Point base = glued->GetSettings().GetBasePoint(1).point;
+            EXPECT_GT((base.x - c.x) * ox + (base.y - c.y) * oy, 0.0) << "bracket of tooth index " << tooth
+                                                                     << " on the inner side";
+        }
+    }
     EXPECT_EQ(brackets->GetSetChooser()->currentIndex(), 0);
     GLWidget* view = View(window);
     ASSERT_NE(view, nullptr);

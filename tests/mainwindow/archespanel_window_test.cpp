@@ -146,8 +146,8 @@ TEST_F(ArchesPanelWindow, TabButtonShowsBothWiresAndThePanelMovesTheUpperOneWith
     open->trigger();
     ASSERT_TRUE(MainWindowTest::Choose(window, path));
     // The file is read on the loading thread.
-    (void)QTest::qWaitFor([&window]() { return window.GetStudy() && window.GetStudy()->GetActiveGeometry(); },
-                    30000);
+    ASSERT_TRUE(QTest::qWaitFor([&window]() { return window.GetStudy() && window.GetStudy()->GetActiveGeometry(); }, 30000))
+        << "the study was not opened";
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();

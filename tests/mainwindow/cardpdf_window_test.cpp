@@ -151,14 +151,14 @@ TEST(CardPdfMainWindow, TheCardButtonWritesTheNinePageCard)
     const QString studyPath = dir.filePath(QStringLiteral("anna.qel"));
     window.SaveStudyAsActionTriggered();
     ASSERT_TRUE(Choose(window, studyPath));
-    (void)QTest::qWaitFor([&] { return QFile::exists(studyPath); }, 30000);
-    if (!QFile::exists(studyPath))
+    if (!QTest::qWaitFor([&] { return QFile::exists(studyPath); }, 30000)) {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             FAIL() << "saving stopped at " << modal->metaObject()->className() << ": "
                    << (box ? box->text().toStdString() : std::string());
         }
-    ASSERT_TRUE(QFile::exists(studyPath));
+        FAIL() << "the study was not saved within 30 s";
+    }
     ASSERT_EQ(window.GetStudy(), study);
     ASSERT_EQ(QString::fromStdWString(study->fileName), studyPath);
 

@@ -102,9 +102,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     const QString upperPath = ContourTest::MakeSampleJaw(dir, QStringLiteral("upper"), 20000);
     const QString lowerPath = ContourTest::MakeSampleJaw(dir, QStringLiteral("lower"), 20000);
     if (upperPath.isEmpty() || lowerPath.isEmpty()) {
-        if (qEnvironmentVariableIsSet("VELUNDA_CI"))
-            FAIL() << "make-sample-jaws did not run";
-        GTEST_SKIP() << "make-sample-jaws did not run";
+        SKIP_OR_FAIL("make-sample-jaws did not run");
     }
     std::vector<Mivo::Math::Point> upperPoints, lowerPoints;
     std::vector<ContourTest::Triangle> upperFaces, lowerFaces;

@@ -118,7 +118,8 @@ TEST(FeedbackWindow, WithoutTheFeedbackKeysHelpHoldsNoSendFeedback)
     });
     QAction* settingsAction = window.GetAction(QStringLiteral("ApplicationSettingsAction"));
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, settingsAction));
-    (void)QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 30000))
+        << "the dialog did not open and close";
     ASSERT_TRUE(seen);
     EXPECT_TRUE(SendFeedbackDialog::IsConfigured());
     EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action));

@@ -77,6 +77,26 @@ Colours ShownColours(MainWindow& window, const QString& saveAs = QString())
     return total;
 }
 
+// Waits until the shown views keep their number and sizes over several turns of the event
+// loop: a layout switch sizes its views over several events, later on a loaded machine.
+// False when they never held still.
+[[nodiscard]] bool ViewsSettled(MainWindow& window)
+{
+    QList<QSize> last;
+    int still = 0;
+    return QTest::qWaitFor(
+        [&] {
+            QList<QSize> now;
+            for (Mivo::Components::GLWidget* view : window.findChildren<Mivo::Components::GLWidget*>())
+                if (view->isVisible())
+                    now << view->size();
+            still = !now.isEmpty() && now == last ? still + 1 : 0;
+            last = now;
+            return still >= 5;
+        },
+        30000);
+}
+
 // A generated 20-slice axial series, imported into a shown main window by each test.
 class FramePlanesWindowTest : public ::testing::Test
 {
@@ -112,13 +132,12 @@ TEST_F(FramePlanesWindowTest, ShowPlanesDrawsTheFramePlanes)
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
     ASSERT_EQ(study->layers.GetLayers().size(), 20u);
-    QTest::qWait(100);
 
     // The single view shows no planes; the four views do.
     QAction* four = window.GetAction(QStringLiteral("FourViewAction"));
     ASSERT_NE(four, nullptr);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, four));
-    QTest::qWait(100);
+    ASSERT_TRUE(ViewsSettled(window)) << "the four views did not settle";
     QAction* planes = window.GetAction(QStringLiteral("ShowPlanesAction"));
     ASSERT_NE(planes, nullptr);
     ASSERT_TRUE(planes->isVisible());
@@ -126,25 +145,35 @@ TEST_F(FramePlanesWindowTest, ShowPlanesDrawsTheFramePlanes)
     // Start from planes off, whatever the layout shows first.
     if (planes->isChecked()) {
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
-        QTest::qWait(100);
     }
     ASSERT_FALSE(planes->isChecked());
     const Colours before = ShownColours(window);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
-    QTest::qWait(100);
     EXPECT_TRUE(planes->isChecked());
     // The views' own frames (a grab of the window leaves OpenGL views black).
     const QString shot = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
-    const Colours after =
-        ShownColours(window, shot.isEmpty() ? QString() : QDir(shot).filePath("frameplanes_view%1.png"));
+    Colours after;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            after = ShownColours(window);
+            return after.red > before.red + 10 && after.yellow > before.yellow + 10 && after.blue > before.blue + 10;
+        },
+        30000));
+    if (!shot.isEmpty())
+        ShownColours(window, QDir(shot).filePath("frameplanes_view%1.png"));
     EXPECT_GT(after.red, before.red + 10);
     EXPECT_GT(after.yellow, before.yellow + 10);
     EXPECT_GT(after.blue, before.blue + 10);
 
     // Switched off again, the lines are gone.
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
-    QTest::qWait(100);
-    const Colours off = ShownColours(window);
+    Colours off;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            off = ShownColours(window);
+            return off.red == before.red && off.yellow == before.yellow && off.blue == before.blue;
+        },
+        30000));
     EXPECT_EQ(off.red, before.red);
     EXPECT_EQ(off.yellow, before.yellow);
     EXPECT_EQ(off.blue, before.blue);
@@ -164,13 +193,12 @@ TEST_F(FramePlanesWindowTest, TheSliceSquareShowsWithThePlanes)
     ASSERT_FALSE(volume.GetLayers().empty());
     QAction* four = window.GetAction(QStringLiteral("FourViewAction"));
     ASSERT_TRUE(four && MenuDriver::TriggerThroughMenu(window, four));
-    QTest::qWait(100);
+    ASSERT_TRUE(ViewsSettled(window)) << "the four views did not settle";
     QAction* planes = window.GetAction(QStringLiteral("ShowPlanesAction"));
     ASSERT_NE(planes, nullptr);
     if (!planes->isChecked()) {
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
     }
-    QTest::qWait(100);
     ASSERT_TRUE(planes->isChecked());
     const Colours framesOnly = ShownColours(window);
     EXPECT_EQ(framesOnly.magenta, 0);
@@ -200,8 +228,13 @@ TEST_F(FramePlanesWindowTest, TheSliceSquareShowsWithThePlanes)
 
     // Planes off: no square either (the volume itself is not shown).
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
-    QTest::qWait(100);
-    const Colours off = ShownColours(window);
+    Colours off;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            off = ShownColours(window);
+            return off.magenta == 0;
+        },
+        30000));
     EXPECT_EQ(off.magenta, 0);
     volume.ClearSection();
     window.close();

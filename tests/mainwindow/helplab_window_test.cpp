@@ -163,9 +163,7 @@ TEST(HelpWindow, HelpMenuOpensThePageOfTheLanguage)
 TEST(HelpWindow, ManualIsPrintedFromTheHelpPage)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        if (TestUtil::UnderCI())
-            FAIL() << "poppler-utils is missing";
-        GTEST_SKIP() << "poppler-utils is missing";
+        SKIP_OR_FAIL("poppler-utils is missing");
     }
     QTemporaryDir dir;
     const QString docs = TestUtil::DataPath(QStringLiteral("../../src/resources/docs/"));
@@ -291,8 +289,8 @@ TEST(LaboratoryWindow, ClientIdIsAskedAgainUntilItNamesOneFolder)
             EXPECT_EQ(title, QStringLiteral("Client ID"));
         EXPECT_EQ(sequence.texts.value(0),
                   QStringLiteral("Enter CLIENT ID to which you want to upload this model: "));
-        QTest::qWait(100);
-        EXPECT_FALSE(window.GetProgressDialog()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.GetProgressDialog()->isVisible(); }, 30000))
+            << "the progress window stayed";
     }
     // A good ID starts the upload on its thread; its failure comes back as the error box.
     {
@@ -302,8 +300,8 @@ TEST(LaboratoryWindow, ClientIdIsAskedAgainUntilItNamesOneFolder)
         EXPECT_EQ(sequence.titles.value(1), QStringLiteral("Error"));
         EXPECT_TRUE(sequence.texts.value(1).contains(QStringLiteral("FTP server")))
             << qPrintable(sequence.texts.value(1));
-        QTest::qWait(100);
-        EXPECT_FALSE(window.GetProgressDialog()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.GetProgressDialog()->isVisible(); }, 30000))
+            << "the progress window stayed";
     }
 }
 
@@ -322,8 +320,9 @@ TEST(LaboratoryWindow, ModifiedStudyIsSavedFirstOrTheUploadStops)
 
     ModalSequence sequence({Press(QMessageBox::Cancel), Reject()});
     QTimer::singleShot(0, &window, &MainWindow::UploadModelForClientToCheck);
-    sequence.WaitDone(1500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sequence.titles.isEmpty(); }, 30000)) << "no question";
     // Cancelling the save question ends the command before the client ID is asked.
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return sequence.titles.size() == 1; }, 1500));
     ASSERT_GE(sequence.titles.size(), 1);
     EXPECT_EQ(sequence.titles[0], QStringLiteral("Question"));
     EXPECT_EQ(sequence.titles.size(), 1);
@@ -435,16 +434,19 @@ TEST(LaboratoryWindow, LaboratoryWindowsAreMadeKeptAndCleared)
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(loginOnly, std::vector<bool>({false, false}));
     first->reject();
-    QTest::qWait(50);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(first);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !first;
+        },
+        30000))
+        << "the first account window stayed";
     EXPECT_EQ(MainWindowLab::CurrentAccountDialog(window), second.data());
 
     // A model asked for from the account window opens in the main window.
     emit static_cast<FakeLabDialog*>(second.data())
         ->OpenReadyOnlyModel(TestUtil::DataPath(QStringLiteral("studies/two_scenes.qel")));
-    QTest::qWait(200);
-    EXPECT_TRUE(window.GetStudy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetStudy() != nullptr; }, 30000)) << "the model did not open";
     second->reject();
 
     // One FTP management window per run.

@@ -130,7 +130,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
-        (void)QTest::qWaitForWindowActive(window.get(), 1000);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), TestUtil::kWindowWaitMs));
     }
     void TearDown() override
     {

@@ -32,18 +32,6 @@ using Mivo::History::HistoryManager;
 
 namespace {
 
-// Each triangle wound the other way round: the contour job cuts the jaw as the generator
-// writes it, and the pieces are turned the way the importer turns a file, the orientation
-// the boolean's inside test rests on.
-void TurnLikeTheImporter(Geometry& scene)
-{
-    for (GeometryObject* object : scene.GetGeometryObjects()) {
-        for (uint32_t i = 0; i < object->GetFaceCount(); ++i)
-            std::swap(object->GetFaces()[i].a, object->GetFaces()[i].c);
-        object->CalculateNormals();
-    }
-}
-
 bool SaveStudy(Mivo::Studies::Study& study, const QString& path)
 {
     study.SetSaveFile(path.toStdWString(), nullptr, false);
@@ -59,13 +47,10 @@ bool MakeCutStudies(const QString& open, const QString& closed)
     ContourTest::CutJaws jaws;
     if (!jaws.Load(scene, 60000, false) || !jaws.Cut())
         return false;
-    TurnLikeTheImporter(scene);
     if (!SaveStudy(*study, open))
         return false;
-    TurnLikeTheImporter(scene);
     if (!jaws.Close())
         return false;
-    TurnLikeTheImporter(scene);
     return SaveStudy(*study, closed);
 }
 

@@ -79,8 +79,7 @@ TEST(LabAccountWindow, HelpAccountOpensOnlyWithAnApiHostAndListsTheOrders)
     window.UpdateActions();
     EXPECT_FALSE(account->isVisible());
     EXPECT_FALSE(HelpEntries(window).contains(QStringLiteral("Account")));
-    QTest::qWait(300);
-    EXPECT_TRUE(stub.LogText().isEmpty());
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return stub.LogText().isEmpty(); }, 300)) << "a request went out";
 
     // With the stub as the host, Help -> Account opens the account window.
     LabTest::UseApi(stub.Port());
@@ -122,9 +121,13 @@ TEST(LabAccountWindow, HelpAccountOpensOnlyWithAnApiHostAndListsTheOrders)
     }
 
     dialog->close();
-    QTest::qWait(100);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !dialog;
+        },
+        30000))
+        << "the account window stayed";
     settings.laboratoryLoggedIn = false;
     settings.laboratoryToken.clear();
     settings.laboratoryUserId.clear();

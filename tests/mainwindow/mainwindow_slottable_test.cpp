@@ -9,6 +9,7 @@
 #include "testenvironment.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "support/testutil.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -147,9 +148,9 @@ TEST_F(MainWindowCommandsTest, AChainsDialogIsReusedAndEachAcceptanceRunsTheNext
     };
     ModalSequence answers({accept, accept});
     ASSERT_TRUE(MainWindowTest::Choose(window, damaged));
-    for (int i = 0; i < 50 && answers.Done() < 1; ++i)
-        QTest::qWait(20);
-    QTest::qWait(400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Done() >= 1; }, 30000)) << "no message came";
+    // One message for the one damaged file.
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return answers.Done() == 1; }, 400));
     ASSERT_EQ(answers.Done(), 1u);
     EXPECT_EQ(answers.titles.value(0), QStringLiteral("Loading error"));
     EXPECT_EQ(window.GetStudy(), nullptr);

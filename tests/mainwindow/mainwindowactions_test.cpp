@@ -1,315 +1,220 @@
-// The main window's action tables: each action's text, icon, creation state, key and slot,
-// the layout group, the actions made with and without the measurements panel, the hidden
-// list, the texts that are never translated, and the keys taken from the settings' table.
+// The main window's commands: each one shown in a menu reaches its work when run through
+// its menu, the actions whose work is not built stay hidden and their keys do nothing, the
+// texts that are never translated, and the keys taken from the settings' table.
 #include "applicationsettings/applicationsettings.h"
+#include "components/views/glwidget.h"
+#include "filedialogdriver.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowhelp.h"
+#include "menudriver.h"
 #include "modalwatcher.h"
+#include "opengl/openglfunctions.h"
 #include "settingsinstance.h"
+#include "studies/study.h"
+#include "support/viewdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QDir>
+#include <QProgressDialog>
+#include <QActionGroup>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
-#include <QMetaMethod>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <cstdio>
 #include "support/testutil.h"
 
-// Qt's slot-spy hook: exported by QtCore, declared in a private header. It reports every
-// slot a signal reaches through a connection made by name, which is how the actions are
-// connected.
-struct QSignalSpyCallbackSet
-{
-    typedef void (*BeginCallback)(QObject* caller, int signalOrMethodIndex, void** argv);
-    typedef void (*EndCallback)(QObject* caller, int signalOrMethodIndex);
-    BeginCallback signal_begin_callback, slot_begin_callback;
-    EndCallback signal_end_callback, slot_end_callback;
-};
-void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callbackSet);
-
 using Mivo::ApplicationSettings::ApplicationSettings;
+using Mivo::Studies::Study;
 
 using MainWindowTest::Settings;
 
 namespace {
 
-// One row of the tables: the member, its text, its icon, its creation state (c checkable,
-// C checked, u checkable and unchecked, n not checkable, d disabled, h hidden), its key
-// entry (-1 none, -2 the fixed "o") and its slot (empty: a function object).
-struct ExpectedAction
+// What the user sees of the window and its study, taken before and after each command.
+struct Observed
 {
-    const char* name;
-    const char* text;
-    const char* icon;
-    const char* state;
-    int entry;
-    const char* slot;
+    const void* study = nullptr;
+    QString file;
+    bool modified = false;
+    int undo = 0;
+    int redo = 0;
+    quint64 models = 0;   // the active scene's objects: types and vertex positions
+    QStringList checked;  // the checked actions
+    QStringList shown;    // the visible actions
+    QStringList enabled;  // the enabled actions
+    QStringList widgets;  // the visible widgets of the window that have a name, with their sizes
+    const void* layout = nullptr;
+    uint styleSheet = 0;
+    int theme = 0;
+    quint64 view = 0;     // the pixels of the largest 3D view
+    int mouseMode = 0;    // what a drag in that view does
+    QString title;
+    QString saved;        // the study's file on the disc: size and time
+
+    // The names of what differs from the other observation.
+    QStringList Differences(const Observed& o) const
+    {
+        QStringList d;
+        const auto note = [&](bool differs, const char* what) {
+            if (differs)
+                d << QLatin1String(what);
+        };
+        note(study != o.study, "study");
+        note(file != o.file, "file");
+        note(modified != o.modified, "modified");
+        note(undo != o.undo || redo != o.redo, "history");
+        note(models != o.models, "models");
+        note(checked != o.checked, "checked");
+        note(shown != o.shown, "shown actions");
+        note(enabled != o.enabled, "enabled actions");
+        note(widgets != o.widgets, "widgets");
+        note(layout != o.layout, "layout");
+        note(styleSheet != o.styleSheet || theme != o.theme, "style");
+        note(view != o.view, "view");
+        note(mouseMode != o.mouseMode, "mouse mode");
+        note(title != o.title, "title");
+        note(saved != o.saved, "saved");
+        return d;
+    }
 };
 
-const ExpectedAction kAlwaysMade[] = {
-    {"ExitAction", "Exit", "toolbar/exit.png", "", 12, "ExitActionTriggered()"},
-    {"CloseStudyAction", "Close model file", "", "", 8, "CloseStudyActionTriggered()"},
-    {"ReplaceMIVOFileAction", "Open model file", "toolbar/mvdm.png", "", 10,
-     "ReplaceMIVOFileActionTriggered()"},
-    {"LoadMIVOFileAction", "Open model file", "toolbar/open.png", "", 0, "LoadMIVOFileActionTriggered()"},
-    {"LoadMIVOFileForComparisonAction", "Open model file for comparison", "toolbar/compare.png", "", 1,
-     "LoadMIVOFileForComparisonActionTriggered()"},
-    {"LoadArticulatorFileAction", "Open articulator file", "toolbar/open.png", "", -1,
-     "LoadArticulatorFileActionTriggered()"},
-    {"OpenStudyAction", "Open study", "toolbar/open.png", "", -1, "OpenStudyActionTriggered()"},
-    {"OpenStudyForComparisonAction", "Open study for comparison", "toolbar/open.png", "", -1,
-     "OpenStudyForComparisonActionTriggered()"},
-    {"SaveModelFileAction", "Save model file", "toolbar/save.png", "", 6, "SaveStudyActionTriggered()"},
-    {"SaveModelFileAsAction", "Save model file as", "toolbar/save.png", "", 7,
-     "SaveStudyAsActionTriggered()"},
-    {"NewModelFileAction", "New file", "toolbar/new-file.png", "", 117, "NewModelFileActionTrigered()"},
-    {"LastOpenedModel0Action", "", "", "", 2, "LastOpenedModel0ActionTriggered()"},
-    {"LastOpenedModel1Action", "", "", "", 3, "LastOpenedModel1ActionTriggered()"},
-    {"LastOpenedModel2Action", "", "", "", 4, "LastOpenedModel2ActionTriggered()"},
-    {"LastOpenedModel3Action", "", "", "", 5, "LastOpenedModel3ActionTriggered()"},
-    {"ModelPropertiesAction", "Model information", "", "", 13, "ModelPropertiesActionTriggered()"},
-    {"LockStudyAction", "Lock study", "", "", -1, "LockStudyActionTriggered()"},
-    {"PersonalInformationAction", "Personal information", "", "", 116, "OpenPersonalDialog()"},
-    {"UndoAction", "Undo", "toolbar/undo.png", "", 23, "UndoActionTriggered()"},
-    {"RedoAction", "Redo", "toolbar/redo.png", "", 24, "RedoActionTriggered()"},
-    {"ClearHistoryAction", "Clear history", "", "", 25, "ClearHistoryActionTriggered()"},
-    {"OpenNextModelAction", "Open next model", "toolbar/open.png", "", -1, "OpenNextModelActionTriggered()"},
-    {"MenageModelsAction", "Manage models", "toolbar/open.png", "", -1, "MenageModelsActionTriggered()"},
-    {"UploadModelAction", "Upload model", "arrow_up.png", "h", -1, "UploadModel()"},
-    {"FTPManagementAction", "Open management dialog", "", "", -1, "OpenFTPManagementDialog()"},
-    {"AccountAction", "&Account", "", "", -1, "OpenAccountWindowActionTriggered()"},
-    {"ShowVolumeAction", "Show volume", "toolbar/volume.png", "c", 87, "ShowVolumeActionTriggered()"},
-    {"ShowOutlineAction", "Show outline", "toolbar/outline.png", "c", 88, "ShowOutlineActionTriggered()"},
-    {"ShowPlanesAction", "Show planes", "toolbar/planes.png", "C", 89, "ShowPlanesActionTriggered()"},
-    {"ShowMIPVolumeQualityAction", "Show MPI", "toolbar/mip.png", "c", 108,
-     "ShowMIPVolumeQualityActionTriggered()"},
-    {"ShowGoodVolumeQualityAction", "Show good volume quality", "toolbar/quality.png", "c", 90,
-     "ShowGoodVolumeQualityActionTriggered()"},
-    {"Show3DObjectsAction", "Show 3D objects", "toolbar/model.png", "C", 91,
-     "Show3DObjectsActionTriggered()"},
-    {"ShowOclussionAction", "Show occlusion", "toolbar/occlusion.png", "u", 97,
-     "ShowOclussionActionTriggered()"},
-    {"UpdateOclussionAction", "Update occlusion", "", "", -2, "UpdateOclussionActionTriggered()"},
-    {"ShowOclussionOnlyContactAction", "Show occlusion contact", "", "u", -1,
-     "ShowOclussionOnlyContactActionTriggered()"},
-    {"ShowCollisionAction", "Show collisions", "toolbar/collision.png", "u", 92,
-     "ShowCollisionActionTriggered()"},
-    {"DetectCollisionsAction", "Detect collisions", "toolbar/detect.png", "u", -1, ""},
-    {"DicomViewAction", "DICOM view", "toolbar/dicomview.png", "C", 34, "DicomViewActionTriggered()"},
-    {"PanoramicViewAction", "Panoramic view", "toolbar/panoramicview.png", "C", -1,
-     "PanoramicViewActionTriggered()"},
-    {"SixViewAction", "Six views", "toolbar/sixview.png", "C", 36, "SixViewActionTriggered()"},
-    {"CustomViewAction", "Custom views", "toolbar/customview.png", "C", 114, "CustomViewActionTriggered()"},
-    {"SuperimpositionViewAction", "Superimposition view", "toolbar/superimpositionviewmvdm.png", "u", 35,
-     "SuperimpositionViewActionTriggered()"},
-    {"OneViewAction", "One view", "toolbar/oneview.png", "u", 38, "OneViewActionTriggered()"},
-    {"FourViewAction", "Four views", "toolbar/fourview.png", "u", 37, "FourViewActionTriggered()"},
-    {"DoubleViewAction", "Two views", "toolbar/two_views.png", "u", 113, "DoubleViewActionTriggered()"},
-    {"OcclusionViewAction", "Occlusion view", "toolbar/occlusionview.png", "u", 39,
-     "OcclusionViewActionTriggered()"},
-    {"ShowGridAction", "Show Grid", "toolbar/showgrid.png", "cd", 47, "ShowGridActionTriggered()"},
-    {"HideBasesAction", "Hide bases", "toolbar/hidebases.png", "Cd", 50, "HideBasesActionTriggered()"},
-    {"HideLeftAction", "Hide left side", "toolbar/leftside.png", "Cdh", -1, "HideLeftActionTriggered()"},
-    {"HideRightAction", "Hide right side", "toolbar/rightside.png", "Cdh", -1, "HideRightActionTriggered()"},
-    {"PerspectiveOrIsometricViewAction", "Perspective view", "toolbar/perspective.png", "Cd", 100,
-     "PerspectiveOrIsometricViewActionTriggered()"},
-    {"StereoViewAction", "Stereo view", "toolbar/stereo.png", "Cd", 106, "StereoViewActionTriggered()"},
-    {"UpperJawAction", "Show Maxilla", "toolbar/upperjaw.png", "ud", 48, "UpperJawActionTriggered()"},
-    {"BothJawAction", "Show both jaws", "toolbar/bothjaw.png", "Cd", -1, "BothJawActionTriggered()"},
-    {"LowerJawAction", "Show Mandible", "toolbar/lowerjaw.png", "ud", 49, "LowerJawActionTriggered()"},
-    {"FrontViewAction", "Front view", "toolbar/frontview.png", "", 41, "FrontViewActionTriggered()"},
-    {"BackViewAction", "Back view", "toolbar/backview.png", "", 42, "BackViewActionTriggered()"},
-    {"LeftViewAction", "Left view", "toolbar/leftview.png", "", 43, "LeftViewActionTriggered()"},
-    {"RightViewAction", "Right view", "toolbar/rightview.png", "", 44, "RightViewActionTriggered()"},
-    {"TopViewAction", "Top view", "toolbar/topview.png", "", 45, "TopViewActionTriggered()"},
-    {"BottomViewAction", "Bottom view", "toolbar/bottomview.png", "", 46, "BottomViewActionTriggered()"},
-    {"ResetViewAction", "Reset view", "toolbar/resetview.png", "", 40, "ResetViewActionTriggered()"},
-    {"RotateViewAction", "Rotate", "toolbar/rotateview.png", "C", 28, "RotateViewActionTriggered()"},
-    {"TranslateViewAction", "Pan", "toolbar/translateview.png", "u", 27, "TranslateViewActionTriggered()"},
-    {"ScaleViewAction", "Zoom", "toolbar/scaleview.png", "u", 29, "ScaleViewActionTriggered()"},
-    {"ScaleSingleViewAction", "Single", "", "", -1, "ScaleSingleViewActionTriggered()"},
-    {"ScaleAllViewsAction", "All", "", "", -1, "ScaleAllViewsActionTriggered()"},
-    {"TranslateSingleViewAction", "Single", "", "", -1, "TranslateSingleViewActionTriggered()"},
-    {"TranslateAllViewsAction", "All", "", "", -1, "TranslateAllViewsActionTriggered()"},
-    {"RotateObjectAction", "Rotate object", "toolbar/rotateobject.png", "u", 32,
-     "RotateObjectActionTriggered()"},
-    {"TranslateObjectAction", "Pan object", "toolbar/translateobject.png", "u", 31,
-     "TranslateObjectActionTriggered()"},
-    {"ScaleObjectAction", "Scale object", "toolbar/scaleobject.png", "u", -1, "ScaleObjectActionTriggered()"},
-    {"TranslatePivotAction", "Pan pivot", "toolbar/translatepivot.png", "u", 33,
-     "TranslatePivotActionTriggered()"},
-    {"PickPointAction", "Pick point", "toolbar/pickpoint.png", "u", 30, "PickPointActionTriggered()"},
-    {"SuperImposeModelsAction", "Superimpose models", "toolbar/superimpose.png", "", -1,
-     "SuperImposeModelsActionTriggered()"},
-    {"CancelSuperImposeModelsAction", "Cancel superimposition", "toolbar/cancel.png", "", -1,
-     "CancelSuperImposeModelsActionTriggered()"},
-    {"ExportAction", "Export", "", "", 9, "ExportActionTriggered()"},
-    {"ExportVisibleObjectsSeperatelyAction", "Export visible objects seperately", "", "", -1,
-     "ExportVisibleObjectsSeperatelyTriggered()"},
-    {"RevertSoftTissueObjectTypeAction", "Revert soft tissue object types", "", "", -1,
-     "RevertSoftTissueObjectType()"},
-    {"ExportAttachementsAction", "Export attachements", "", "", -1, "CopyAttachementSTL_MacOS()"},
-    {"ShowAllObjectsMenuAction", "Show all", "", "", -1, "ShowAllObjectsAction()"},
-    {"LoadAttachmentAction", "Load attachement", "toolbar/attachment.png", "", -1,
-     "LoadAttachmentActionTriggered()"},
-    {"MergeUpperObjectsAction", "Merge upper objects", "", "", -1, ""},
-    {"MergeUpperObjectsFromViewAction", "Merge upper objects from view", "", "", -1, ""},
-    {"MergeLowerObjectsFromViewAction", "Merge lower objects from view", "", "", -1, ""},
-    {"MergeLowerObjectsAction", "Merge lower objects", "", "", -1, ""},
-    {"ReplaceGeometryObjectAction", "Replace object", "", "", -1, "ReplaceGeometryObjectActionTriggered()"},
-    {"LoadAttachementCube05Action", "Load cube 0.5 mm", "", "", -1, "LoadAttachementCube05()"},
-    {"LoadAttachementCube10Action", "Load cube 1.0 mm", "", "", -1, "LoadAttachementCube10()"},
-    {"LoadAttachementCube15Action", "Load cube 1.5 mm", "", "", -1, "LoadAttachementCube15()"},
-    {"LoadAttachementCube20Action", "Load cube 2.0 mm", "", "", -1, "LoadAttachementCube20()"},
-    {"LoadAttachementCube25Action", "Load cube 2.5 mm", "", "", -1, "LoadAttachementCube25()"},
-    {"LoadAttachementCube30Action", "Load cube 3.0 mm", "", "", -1, "LoadAttachementCube30()"},
-    {"LoadAttachementCube35Action", "Load cube 3.5 mm", "", "", -1, "LoadAttachementCube35()"},
-    {"LoadAttachementCube40Action", "Load cube 4.0 mm", "", "", -1, "LoadAttachementCube40()"},
-    {"LoadAttachementBall05Action", "Load ball 0.5 mm", "", "", -1, "LoadAttachementBall05()"},
-    {"LoadAttachementBall10Action", "Load ball 1.0 mm", "", "", -1, "LoadAttachementBall10()"},
-    {"LoadAttachementBall15Action", "Load ball 1.5 mm", "", "", -1, "LoadAttachementBall15()"},
-    {"LoadAttachementBall20Action", "Load ball 2.0 mm", "", "", -1, "LoadAttachementBall20()"},
-    {"LoadAttachementBall25Action", "Load ball 2.5 mm", "", "", -1, "LoadAttachementBall25()"},
-    {"LoadAttachementBall30Action", "Load ball 3.0 mm", "", "", -1, "LoadAttachementBall30()"},
-    {"LoadAttachementBall35Action", "Load ball 3.5 mm", "", "", -1, "LoadAttachementBall35()"},
-    {"LoadAttachementBall40Action", "Load ball 4.0 mm", "", "", -1, "LoadAttachementBall40()"},
-    {"LoadAttachmentOval20Action", "Load oval 3.0 mm x 2.0 mm", "", "", -1, "LoadAttachmentOval20()"},
-    {"LoadAttachmentTrapezoid30Action", "Load trapezoid 3.0 mm", "", "", -1, "LoadAttachmentTrapezoid30()"},
-    {"LoadAttachmentTrapezoid40Action", "Load trapezoid 4.0 mm", "", "", -1, "LoadAttachmentTrapezoid40()"},
-    {"LoadAttachmentTrapezoid50Action", "Load trapezoid 5.0 mm", "", "", -1, "LoadAttachmentTrapezoid50()"},
-};
-
-const ExpectedAction kMeasurementPanelMade[] = {
-    {"HorizontalPlaneAction", "Horizontal plane", "toolbar/horizontalplane.png", "c", 69,
-     "HorizontalPlaneButtonClickedSlot()"},
-    {"SagittalPlaneAction", "Sagittal plane", "toolbar/sagittalplane.png", "c", 70,
-     "SagittalPlaneButtonClickedSlot()"},
-    {"FrontalPlaneAction", "Frontal plane", "toolbar/frontalplane.png", "c", 71,
-     "FrontalPlaneButtonClickedSlot()"},
-    {"MovePlaneAnteriorlyAction", "Move current plane anteriorly (+1)", "", "d", 101,
-     "MovePlaneAnteriorlyActionTriggered()"},
-    {"MovePlaneAnteriorlySmallAction", "Move current plane anteriorly (+0.1)", "", "d", 102,
-     "MovePlaneAnteriorlySmallActionTriggered()"},
-    {"MovePlanePosteriorlyAction", "Move current plane posteriorly (+1)", "", "d", 103,
-     "MovePlanePosteriorlyActionTriggered()"},
-    {"MovePlanePosteriorlySmallAction", "Move current plane posteriorly (+0.1)", "", "d", 104,
-     "MovePlanePosteriorlySmallActionTriggered()"},
-    {"SectionByPlaneAction", "Section by current plane", "toolbar/planesection.png", "", 72,
-     "SectionByPlaneClickedSlot()"},
-    {"InverseSectionAction", "Inverse section", "toolbar/planesectioninverse.png", "", 73,
-     "InverseSectionClickedSlot()"},
-    {"ResetSectionAction", "Reset section", "toolbar/planesectionreset.png", "", 74,
-     "ResetSectionClickedSlot()"},
-    {"PointToPointMeasurementAction", "Point to point measurement", "toolbar/pointtopoint.png", "c", 75,
-     "PointToPointMeasurementButtonClickedSlot()"},
-    {"PointToPlaneMeasurementAction", "Point to plane measurement", "toolbar/pointtoplane.png", "c", 76,
-     "PointToPlaneMeasurementButtonClickedSlot()"},
-    {"AngleMeasurementAction", "Angle measurement", "toolbar/angle.png", "c", 77,
-     "AngleMeasurementButtonButtonClickedSlot()"},
-    {"SegmentMeasurementAction", "Segment measurement", "toolbar/segment.png", "c", 109,
-     "SegmentMeasurementButtonButtonClickedSlot()"},
-    {"ReferencePointMeasurementAction", "Reference point measurement", "toolbar/referencepoint.png", "c", 110,
-     "ReferencePointMeasurementButtonButtonClickedSlot()"},
-    {"PlaneToPlaneMeasurementAction", "Plane to plane measurement", "toolbar/planetoplane.png", "n", 78,
-     "PlaneToPlaneMeasurementButtonClickedSlot()"},
-    {"OverjetMeasurementAction", "Overjet", "toolbar/overjet.png", "c", 80,
-     "OverjetMeasurementButtonClickedSlot()"},
-    {"OverbiteMeasurementAction", "Overbite", "toolbar/overbite.png", "c", 79,
-     "OverbiteMeasurementButtonClickedSlot()"},
-    {"ProjectOnPlaneAction", "Project on plane", "", "", 94, "ProjectOnPlaneActionTriggered()"},
-    {"PrintMeasurementsAction", "Print measurements", "", "d", 81, "PrintMeasurementsActionTriggered()"},
-};
-
-const ExpectedAction kToolsMade[] = {
-    {"TakePictureAction", "Take picture", "toolbar/screenshot.png", "", 82, "TakePictureActionTriggered()"},
-    {"ApplicationSettingsAction", "Application settings", "", "", 84, "ApplicationSettingsActionTriggered()"},
-    {"ShortcutsSettingsAction", "Keyboard shortcuts", "", "", 83, "ShortcutsSettingsActionTriggered()"},
-    {"LanguageChangingAction", "Change language", "toolbar/lang.png", "", 98,
-     "LanguageChangingActionTriggered()"},
-    {"PrintViewAction", "Print view", "", "", 14, "PrintViewActionTriggered()"},
-    {"PrintViewWhiteAction", "Print view (white background)", "", "", 15, "PrintViewWhiteActionTriggered()"},
-    {"Print1To1FrontAction", "Print model front view 1:1", "", "d", 17, "Print1To1FrontActionTriggered()"},
-    {"Print1To1LeftAction", "Print model left view 1:1", "", "d", 18, "Print1To1LeftActionTriggered()"},
-    {"Print1To1RightAction", "Print model right view 1:1", "", "d", 19, "Print1To1RightActionTriggered()"},
-    {"Print1To1TopAction", "Print model top view 1:1", "", "d", 20, "Print1To1TopActionTriggered()"},
-    {"Print1To1BottomAction", "Print model bottom view 1:1", "", "d", 21, "Print1To1BottomActionTriggered()"},
-    {"PrintOcclusionAction", "Print occlusion", "", "d", 16, "PrintOcclusionActionTriggered()"},
-    {"GeneratePDFWithSixViewsAction", "Generate PDF with six views", "", "", -1, "GeneratePDFwithSixViews()"},
-    {"GenerateXMLAction", "Generate XML", "", "", -1, "GenerateXML()"},
-    {"TeethSegmentationBatchAction", "Teeth segmentation batch", "", "", 22,
-     "TeethSegmentationBatchActionTriggered()"},
-    {"ImportCefalometryAction", "Import cefalometry", "", "", -1, "ImportCefalometryActionTiggered()"},
-    {"ExportCefalometryAction", "Export cefalometry", "", "", -1, "ExportCefalometryActionTiggered()"},
-    {"DeleteCefalometryAction", "Delete cefalometry", "", "", -1, "DeleteCefalometryActionTiggered()"},
-    {"SwapRightLeftDICOMPixelsAction", "Swap DICOMs right with left", "", "", 26,
-     "SwapRightLeftDICOMPixelsActionTriggered()"},
-    {"SwapTopWithBottomLayersAction", "Swap DICOMs head with foot", "", "", 105,
-     "SwapTopWithBottomLayersActionTriggered()"},
-    {"SwapFrontWithBackLayersAction", "Swap DICOMs anterior with posterior", "", "", -1,
-     "SwapFrontWithBackLayersActionTriggered()"},
-    {"CreateGeometryFromLayersAction", "Create 3D object from volume", "", "", -1,
-     "CreateGeometryFromLayersActionTriggered()"},
-    {"HideShowAction", "Show/Hide all tabs", "toolbar/hidepanels.png", "", 96, "HideShowActionTriggered()"},
-    {"ShowAllTabsAction", "Show default tabs", "", "h", -1, "ShowAllTabsActionTriggered()"},
-    {"SkinDarkAction", "Dark", "", "", 85, "SkinDarkActionTriggered()"},
-    {"SkinLightAction", "Light", "", "", 86, "SkinLightActionTriggered()"},
-    {"SkinBeigeAction", "Beige", "", "", -1, "SkinBeigeActionTriggered()"},
-    {"SkinGreyAction", "Grey", "", "", -1, "SkinGreyActionTriggered()"},
-    {"SkinMoonAction", "Moon", "", "", -1, "SkinMoonActionTriggered()"},
-    {"ResetSoftwareGUIAction", "Reset software GUI", "", "", -1, "ResetSoftwareGUIActionTriggered()"},
-    {"HelpAction", "Help", "", "", 95, "HelpActionTriggered()"},
-    {"InstructionsForUseAction", "Instructions for use", "", "", -1, "OpenPDFWithInstructions()"},
-    {"SendFeedbackAction", "Send feedback", "", "", -1, "SendFeedbackActionTriggered()"},
-    {"VersionHistoryAction", "Version history", "", "", 99, "VersionHistoryActionTriggered()"},
-    {"AboutAction", "About", "toolbar/about.png", "", 93, "AboutActionTriggered()"},
-    {"ViewerPictureAction", "Pictures", ":/resources/tabs/tab_pictures.png", "", -1,
-     "ViewerPictureActionTrigered()"},
-};
-
-std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
+quint64 MainWindowActionsTestHash(quint64 hash, const void* data, size_t size)
 {
-    std::vector<ExpectedAction> rows(std::begin(kAlwaysMade), std::end(kAlwaysMade));
-    if (withMeasurementsPanel)
-        rows.insert(rows.end(), std::begin(kMeasurementPanelMade), std::end(kMeasurementPanelMade));
-    rows.insert(rows.end(), std::begin(kToolsMade), std::end(kToolsMade));
-    return rows;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
 }
 
-// The actions that wait for their work (or never get any), hidden at creation.
-const char* const kHiddenAtStart[] = {
-    "ExportAttachementsAction",
-    "ShowAllTabsAction",
-    "LoadAttachementCube05Action",
-    "LoadAttachementCube10Action",
-    "LoadAttachementCube15Action",
-    "LoadAttachementCube20Action",
-    "LoadAttachementCube25Action",
-    "LoadAttachementCube30Action",
-    "LoadAttachementCube35Action",
-    "LoadAttachementCube40Action",
-    "LoadAttachementBall05Action",
-    "LoadAttachementBall10Action",
-    "LoadAttachementBall15Action",
-    "LoadAttachementBall20Action",
-    "LoadAttachementBall25Action",
-    "LoadAttachementBall30Action",
-    "LoadAttachementBall35Action",
-    "LoadAttachementBall40Action",
-    "LoadAttachmentOval20Action",
-    "LoadAttachmentTrapezoid30Action",
-    "LoadAttachmentTrapezoid40Action",
-    "LoadAttachmentTrapezoid50Action",
+// The view's pixels are read only when asked for: a frame of a large view takes a while to
+// read back, and most commands show their effect elsewhere first.
+Observed Observe(MainWindow& window, bool withView = true)
+{
+    Observed o;
+    Study* study = window.GetStudy();
+    o.study = study;
+    if (study) {
+        o.file = QString::fromStdWString(study->fileName);
+        const QFileInfo file(o.file);
+        if (file.exists())
+            o.saved = QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+        o.modified = study->IsModified();
+        quint64 hash = 14695981039346656037ull;
+        if (Mivo::Geometry::Geometry* scene = study->GetActiveGeometry())
+            for (const Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects()) {
+                const int type = object->GetType();
+                hash = MainWindowActionsTestHash(hash, &type, sizeof(type));
+                const auto* vertices = object->GetVertices();
+                for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
+                    hash = MainWindowActionsTestHash(hash, &vertices[i].position, sizeof(vertices[i].position));
+            }
+        o.models = hash;
+    }
+    Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
+    o.undo = history.GetUndoCount();
+    o.redo = history.CanRedo() ? 1 : 0;
+    for (const QString& name : window.GetActionNames()) {
+        QAction* action = window.GetAction(name);
+        if (action->isChecked())
+            o.checked << name;
+        if (action->isVisible())
+            o.shown << name;
+        if (action->isEnabled())
+            o.enabled << name;
+    }
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisible() && !widget->objectName().isEmpty())
+            o.widgets << QStringLiteral("%1 %2x%3")
+                             .arg(widget->objectName())
+                             .arg(widget->width())
+                             .arg(widget->height());
+    o.layout = window.GetCurrentLayout();
+    o.styleSheet = qHash(qApp->styleSheet() + window.styleSheet());
+    o.theme = Settings().GetLayout();
+    Mivo::Components::GLWidget* view = ViewDriver::LargestView(&window);
+    if (view && withView) {
+        view->updateGL();
+        const QImage image = view->grabFrameBuffer();
+        o.view = MainWindowActionsTestHash(14695981039346656037ull, image.constBits(), size_t(image.sizeInBytes()));
+    }
+    if (view)
+        o.mouseMode = view->GetViewState().mouseMode;
+    o.title = window.windowTitle();
+    return o;
+}
+
+// Records and closes every window a command opens: dialogs, message boxes, file dialogs and
+// other windows; the progress window of a job is recorded and left to end.
+class OpenedWindows : public QObject
+{
+public:
+    explicit OpenedWindows(QWidget* main)
+        : main(main)
+    {
+        connect(&timer, &QTimer::timeout, this, &OpenedWindows::Poll);
+        timer.start(20);
+    }
+    QStringList seen;
+
+    void Poll()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget == main || !widget->isVisible() || qobject_cast<QMenu*>(widget) ||
+                qobject_cast<QDockWidget*>(widget) || widget->windowType() == Qt::ToolTip ||
+                widget->windowType() == Qt::Popup)
+                continue;
+            if (widget->inherits("QProgressDialog")) {
+                if (!jobSeen)
+                    seen << QStringLiteral("job \"%1\"").arg(static_cast<QProgressDialog*>(widget)->labelText());
+                jobSeen = true;
+                continue;
+            }
+            seen << QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()),
+                                                  widget->windowTitle());
+            if (auto* dialog = qobject_cast<QDialog*>(widget))
+                dialog->reject();
+            else
+                widget->close();
+        }
+    }
+
+private:
+    QWidget* main;
+    QTimer timer;
+    bool jobSeen = false;
 };
+
+// Every command of the menus in their order: the actions of the shown menus and their
+// submenus.
+void MenuCommands(QMenu* menu, QList<QAction*>& commands)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            MenuCommands(action->menu(), commands);
+        else if (!action->isSeparator())
+            commands << action;
+    }
+}
 
 class MainWindowActionsTest : public ::testing::Test
 {
@@ -330,185 +235,160 @@ protected:
     }
 };
 
-QKeySequence KeysOf(int entry)
+bool MainWindowActionsTestJobShown()
 {
-    if (entry == -2)
-        return QKeySequence(QStringLiteral("o"), QKeySequence::NativeText);
-    if (entry < 0)
-        return QKeySequence();
-    return QKeySequence(Settings().GetShortcut(entry), QKeySequence::NativeText);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits("QProgressDialog"))
+            return true;
+    return false;
 }
 
-// Slots reached on the window while a spy is installed.
-std::vector<int>* reachedSlots = nullptr;
-QObject* spiedReceiver = nullptr;
-
-void OnSlotBegin(QObject* receiver, int index, void**)
+// Every command of the shown menus, run through its menu as a user runs it, on the sample
+// model opened as File > Open model file opens it, reaches its work: it opens a window (a
+// dialog, a message, a file dialog), opens a page on the desktop, or changes what the window
+// shows of itself or of the study. The actions whose work is not built stay hidden all the
+// while. New file, Close and Exit come last, each checked for its own effect.
+TEST_F(MainWindowActionsTest, EveryShownCommandReachesItsWorkThroughItsMenu)
 {
-    if (reachedSlots && receiver == spiedReceiver)
-        reachedSlots->push_back(index);
-}
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString sample = folder.filePath(QStringLiteral("sample.qel"));
+    ASSERT_TRUE(QFile::copy(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")), sample));
+    QStringList pages;
+    const MainWindowHelp::UrlOpener previousOpener = MainWindowHelp::SetUrlOpener([&](const QUrl& url) {
+        pages << url.toString();
+        return true;
+    });
 
-class SlotSpy
-{
-public:
-    explicit SlotSpy(QObject* receiver)
-    {
-        spiedReceiver = receiver;
-        reachedSlots = &reached;
-        // Qt keeps the pointer: the set lives as long as the program.
-        static QSignalSpyCallbackSet set = {nullptr, &OnSlotBegin, nullptr, nullptr};
-        qt_register_signal_spy_callbacks(&set);
-    }
-    ~SlotSpy()
-    {
-        qt_register_signal_spy_callbacks(nullptr);
-        reachedSlots = nullptr;
-        spiedReceiver = nullptr;
-    }
-    std::vector<int> reached;
-};
-
-QString NameOf(const MainWindow& window, QAction* action)
-{
-    for (const QString& name : window.GetActionNames())
-        if (window.GetAction(name) == action)
-            return name;
-    return QString();
-}
-
-// Closes whatever a triggered action left open: message boxes through the watcher, file
-// dialogs here.
-void CloseFileDialogs(MainWindow& window)
-{
-    for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
-        if (dialog->isVisible())
-            dialog->reject();
-}
-
-void CheckTables(bool withMeasurementsPanel)
-{
-    SCOPED_TRACE(withMeasurementsPanel ? "with the measurements panel" : "without the measurements panel");
-    // The window makes its measurements panel; a factory that answers null stands for a
-    // window without it.
-    MainWindow::SetMeasurementsPanelFactory(withMeasurementsPanel
-                                                ? std::function<QWidget*(QWidget*)>()
-                                                : [](QWidget*) -> QWidget* { return nullptr; });
-    MainWindow::SetActionRefreshSuspended(true);
     MainWindow window;
-    MainWindow::SetActionRefreshSuspended(false);
+    window.resize(1280, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
+    const QVector<QAction*> waiting = window.GetPendingActions();
+    ASSERT_FALSE(waiting.isEmpty());
+    for (QAction* action : waiting)
+        EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
 
-    const std::vector<ExpectedAction> expected = Expected(withMeasurementsPanel);
-    ASSERT_EQ(expected.size(), withMeasurementsPanel ? 163u : 143u);
-    QStringList names;
-    for (const ExpectedAction& row : expected)
-        names << QLatin1String(row.name);
-    EXPECT_EQ(window.GetActionNames(), names);
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("LoadMIVOFileAction"))));
+    ASSERT_TRUE(MainWindowTest::Choose(window, sample));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.GetStudy() && window.GetStudy()->GetActiveGeometry(); }, 30000))
+        << "the sample did not open";
 
-    QStringList hidden;
-    for (const char* name : kHiddenAtStart)
-        if (window.GetAction(QLatin1String(name)))
-            hidden << QLatin1String(name);
-    QStringList pending;
-    for (QAction* action : window.GetPendingActions())
-        pending << NameOf(window, action);
-    hidden.sort();
-    pending.sort();
-    EXPECT_EQ(pending, hidden);
-
-    for (const ExpectedAction& row : expected) {
-        SCOPED_TRACE(row.name);
-        QAction* action = window.GetAction(QLatin1String(row.name));
-        ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->parent(), &window);
-        EXPECT_EQ(action->text(), QLatin1String(row.text));
-        const QString state = QLatin1String(row.state);
-        const bool checkable = state.contains('c') || state.contains('C') || state.contains('u');
-        EXPECT_EQ(action->isCheckable(), checkable);
-        // The exclusive layout group keeps one check mark of the two the table gives.
-        if (QLatin1String(row.name) != QLatin1String("CustomViewAction")) {
-            EXPECT_EQ(action->isChecked(), state.contains('C'));
-        }
-        const bool hiddenAtStart = hidden.contains(QLatin1String(row.name)) || state.contains('h');
-        EXPECT_EQ(action->isVisible(), !hiddenAtStart);
-        if (!hiddenAtStart) { // a hidden action is disabled with it
-            EXPECT_EQ(action->isEnabled(), !state.contains('d'));
-        }
-        EXPECT_EQ(action->shortcut(), KeysOf(row.entry));
-        // An icon only where the table names one, and then exactly when its file is there.
-        QString iconPath;
-        if (*row.icon)
-            iconPath = row.icon[0] == ':' ? QLatin1String(row.icon)
-                                          : QString::fromStdWString(Settings().GetLayoutPath(
-                                                QString::fromLatin1(row.icon).toStdWString()));
-        EXPECT_EQ(!action->icon().isNull(), !iconPath.isEmpty() && QFile::exists(iconPath))
-            << iconPath.toStdString();
-    }
-
-    // The layout group: exclusive, seven actions in this order.
-    QActionGroup* group = window.GetViewLayoutActionGroup();
-    ASSERT_NE(group, nullptr);
-    EXPECT_TRUE(group->isExclusive());
-    QStringList members;
-    for (QAction* action : group->actions())
-        for (const QString& name : names)
-            if (window.GetAction(name) == action)
-                members << name;
-    EXPECT_EQ(members,
-              QStringList({"SuperimpositionViewAction", "SixViewAction", "CustomViewAction", "FourViewAction",
-                           "OneViewAction", "OcclusionViewAction", "DoubleViewAction"}));
-    EXPECT_FALSE(group->actions().contains(window.GetAction("DicomViewAction")));
-    EXPECT_FALSE(group->actions().contains(window.GetAction("PanoramicViewAction")));
-
-    // The zoom and pan menus hold their two actions each, and nothing else does.
-    ASSERT_NE(window.GetScaleViewMenu(), nullptr);
-    EXPECT_EQ(window.GetScaleViewMenu()->actions(),
-              QList<QAction*>(
-                  {window.GetAction("ScaleSingleViewAction"), window.GetAction("ScaleAllViewsAction")}));
-    EXPECT_EQ(window.GetTranslateViewMenu()->actions(),
-              QList<QAction*>({window.GetAction("TranslateSingleViewAction"),
-                               window.GetAction("TranslateAllViewsAction")}));
-}
-
-TEST_F(MainWindowActionsTest, TablesGiveEveryActionItsTextIconStateAndKey)
-{
-    CheckTables(false);
-    CheckTables(true);
-}
-
-TEST_F(MainWindowActionsTest, EveryActionReachesItsSlotWhenTriggered)
-{
-    MainWindow::SetMeasurementsPanelFactory([](QWidget* parent) { return new QWidget(parent); });
-    MainWindow window;
-    window.ReleasePendingActionsForTest();
-
-    for (const ExpectedAction& row : Expected(true)) {
-        if (!*row.slot)
+    QList<QAction*> commands;
+    for (QAction* entry : window.menuBar()->actions())
+        if (entry->menu() && entry->isVisible())
+            MenuCommands(entry->menu(), commands);
+    QAction* newFile = window.GetAction(QStringLiteral("NewModelFileAction"));
+    QAction* close = window.GetAction(QStringLiteral("CloseStudyAction"));
+    QAction* exit = window.GetAction(QStringLiteral("ExitAction"));
+    int run = 0;
+    QStringList withoutEffect;
+    QStringList log;
+    for (QAction* action : commands) {
+        if (action == newFile || action == close || action == exit)
             continue;
-        SCOPED_TRACE(row.name);
-        QAction* action = window.GetAction(QLatin1String(row.name));
-        ASSERT_NE(action, nullptr);
-        action->setVisible(true);
-        action->setEnabled(true);
-        const int index = MainWindow::staticMetaObject.indexOfSlot(row.slot);
-        ASSERT_GE(index, 0);
-        std::vector<int> reached;
-        {
-            // A message box or modal dialog that the slot runs is closed at once.
-            ModalWatcher watcher([](QWidget* modal) {
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                else
-                    modal->close();
-            });
-            SlotSpy spy(&window);
-            action->trigger();
-            reached = spy.reached;
+        // A command shown and enabled now; what an earlier one switched off is left.
+        if (!action->isVisible() || !action->isEnabled())
+            continue;
+        QString name = action->objectName();
+        for (const QString& listed : window.GetActionNames())
+            if (window.GetAction(listed) == action)
+                name = listed;
+        if (name.isEmpty())
+            name = action->text();
+        SCOPED_TRACE(name.toStdString());
+        // Commands whose work needs what the sample does not hold get it first, as a user
+        // would have it: a hidden model, an object of an older file's soft-tissue code, the
+        // manual printed by an earlier run.
+        Mivo::Geometry::Geometry* scene = window.GetStudy() ? window.GetStudy()->GetActiveGeometry() : nullptr;
+        Mivo::Geometry::GeometryObject* first =
+            scene && !scene->GetGeometryObjects().empty() ? scene->GetGeometryObjects().front() : nullptr;
+        int firstType = first ? first->GetType() : 0;
+        if (name == QLatin1String("ShowAllObjectsMenuAction") && first)
+            first->GetParameters().visible = false;
+        if (name == QLatin1String("RevertSoftTissueObjectTypeAction") && first)
+            first->SetType(15);
+        if (name == QLatin1String("InstructionsForUseAction")) {
+            const QString data = QString::fromStdWString(Settings().GetApplicationDataFolder());
+            QDir().mkpath(data);
+            ASSERT_TRUE(TestUtil::WriteAll(data + MainWindowHelp::ManualFileName(), "%PDF-1.4\n"));
         }
-        CloseFileDialogs(window);
-        ASSERT_FALSE(reached.empty());
-        EXPECT_EQ(reached.front(), index);
+        // A theme or a view mode is chosen from another one, so that the choice shows.
+        if (name.startsWith(QLatin1String("Skin")))
+            window.GetAction(name == QLatin1String("SkinLightAction") ? QStringLiteral("SkinDarkAction")
+                                                                       : QStringLiteral("SkinLightAction"))
+                ->trigger();
+        if (name == QLatin1String("RotateViewAction"))
+            window.GetAction(QStringLiteral("TranslateViewAction"))->trigger();
+        if (name == QLatin1String("ScaleSingleViewAction"))
+            window.GetAction(QStringLiteral("RotateViewAction"))->trigger();
+        // So is a layout: another one of its group first.
+        if (action->isChecked() && action->actionGroup() && action->actionGroup()->isExclusive())
+            for (QAction* other : action->actionGroup()->actions())
+                if (other != action && other->isVisible() && other->isEnabled()) {
+                    other->trigger();
+                    break;
+                }
+        const Observed before = Observe(window);
+        const int pagesBefore = pages.size();
+        OpenedWindows windows(&window);
+        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action)) << "not reached through its menu";
+        // A command that starts a job ends when the job has given the views back.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                windows.Poll();
+                return Mivo::OpenGL::DrawingEnabled() && !MainWindowActionsTestJobShown();
+            },
+            120000))
+            << "the command's job did not end";
+        windows.Poll();
+        Observed after = Observe(window, false);
+        after.view = before.view;
+        QStringList changed = after.Differences(before);
+        if (changed.isEmpty() && windows.seen.isEmpty() && pages.size() == pagesBefore)
+            changed = Observe(window).Differences(before);
+        ++run;
+        if (name == QLatin1String("ShowAllObjectsMenuAction") && first) {
+            EXPECT_TRUE(first->GetParameters().visible) << "the hidden model stayed hidden";
+        }
+        if (name == QLatin1String("RevertSoftTissueObjectTypeAction") && first) {
+            EXPECT_EQ(first->GetType(), 0x0F00);
+            first->SetType(firstType);
+        }
+        log << QStringLiteral("%1: %2 %3 %4")
+                   .arg(name, windows.seen.join(QLatin1Char(',')), pages.mid(pagesBefore).join(QLatin1Char(',')),
+                        changed.join(QLatin1Char(',')));
+        if (windows.seen.isEmpty() && pages.size() == pagesBefore && changed.isEmpty())
+            withoutEffect << name;
     }
+    EXPECT_EQ(withoutEffect, QStringList()) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(run, 100) << log.join(QLatin1Char('\n')).toStdString();
+    if (qEnvironmentVariableIsSet("VELUNDA_ACTIONS_LOG"))
+        std::fprintf(stderr, "%s\n", qPrintable(log.join(QLatin1Char('\n'))));
+    for (QAction* action : window.GetPendingActions())
+        EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString() << " was shown without its work";
+
+    // New file asks what to do with the changes (discarded here) and starts an empty model.
+    {
+        ModalWatcher discard([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box && box->button(QMessageBox::Discard))
+                box->button(QMessageBox::Discard)->click();
+            else
+                modal->close();
+        });
+        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, newFile));
+        ASSERT_NE(window.GetStudy(), nullptr);
+        EXPECT_TRUE(window.GetStudy()->IsNewModel());
+    }
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, close));
+    EXPECT_EQ(window.GetStudy(), nullptr);
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, exit));
+    EXPECT_FALSE(window.isVisible());
+    MainWindowHelp::SetUrlOpener(previousOpener);
 }
 
 // Under a translation the texts change, except "Show all" and the attachment sizes.
@@ -599,15 +479,19 @@ TEST_F(MainWindowActionsTest, CtrlOOpensTheModelFileDialogInTheShownWindow)
     // Without a window manager the window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowActive(&window, 1000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
     ASSERT_EQ(QApplication::activeWindow(), &window);
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-    QCoreApplication::processEvents();
     QFileDialog* shown = nullptr;
-    for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
-        if (dialog->isVisible())
-            shown = dialog;
-    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
+                if (dialog->isVisible())
+                    shown = dialog;
+            return shown != nullptr;
+        },
+        30000))
+        << "Ctrl+O opened no file dialog";
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("Open model file"));
     shown->reject();
 

@@ -1,10 +1,12 @@
-// The menu bar of the real window: every action sits in exactly one menu, the hidden ones
-// are exactly those whose work is not built, every shown menu opens with its Alt key, and
-// every visible command is run once through its menu on a copy of the sample model.
+// The menu bar of the real window: every command sits in exactly one menu, the hidden ones
+// are exactly those whose work is not built, every shown menu opens with its Alt key, the
+// layouts, themes and tab entries show what their titles say, and the file, history and
+// help commands do their work through their menus on a copy of the sample model.
 // VELUNDA_SCREENSHOT_DIR, when set, receives a picture of every opened menu.
 #include "applicationsettings/applicationsettings.h"
 #include "components/dialogs/aboutdialog.h"
 #include "components/setup/stlimportdialog.h"
+#include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -35,6 +37,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -143,7 +146,10 @@ protected:
     }
 };
 
-TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
+// A command the user can find is found in one place: every action of the window, every
+// panel's tab button and the other commands of the menus sit in exactly one menu, and the
+// menus hold nothing but these.
+TEST_F(MainWindowMenusTest, EveryCommandSitsInExactlyOneMenu)
 {
     MainWindow::SetMeasurementsPanelFactory([](QWidget* parent) { return new QWidget(parent); });
     MainWindow window;
@@ -153,53 +159,106 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && !action->menu())
                 ++placed[action];
-    ASSERT_EQ(window.GetActionNames().size(), 163);
+    QList<QAction*> commands;
     for (const QString& name : window.GetActionNames())
-        EXPECT_EQ(placed.value(window.GetAction(name)), 1) << name.toStdString();
+        commands << window.GetAction(name);
+    ASSERT_FALSE(commands.isEmpty());
+    // A panel's tab button sits in a menu or, for the panels the tab bar always shows, on the
+    // tab bar alone.
+    for (int which = 0; which < MainWindow::SidePanelCount; ++which)
+        if (QAction* button = window.GetSidePanelButton(static_cast<MainWindow::SidePanel>(which))) {
+            if (placed.value(button) == 0 && window.GetTabBar()->actions().contains(button))
+                continue;
+            commands << button;
+        }
     for (auto chain : {MainWindow::MaxillaImport, MainWindow::MandibleImport, MainWindow::ObjectImport})
-        EXPECT_EQ(placed.value(window.GetImportAction(chain)), 1);
-    EXPECT_EQ(placed.value(window.CreateCDContainerAction), 1);
-    EXPECT_EQ(placed.value(window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"))), 1);
-    EXPECT_EQ(placed.value(window.findChild<QAction*>(QStringLiteral("ImportXRayFileAction"))), 1);
-    // View -> Panels holds the arches panel's tab button.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ArchesPanel)), 1);
-    // View -> Panels also holds the brackets, motion and wafer panels' tab buttons, and Tools
-    // the semi-automatic set-up.
-    for (auto which : {MainWindow::BracketsPanel, MainWindow::MotionPanel, MainWindow::WaferPanel})
-        EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
-    EXPECT_EQ(placed.value(window.SemiautomaticSetupAction), 1);
-    // And the contour and Roruro panels' tab buttons.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ContoursPanel)), 1);
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::RoruroPanel)), 1);
-    // And the articulator panel's tab button.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ArticulatorPanel)), 1);
-    // And the cephalometry panel's tab button.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::CephalometryPanel)), 1);
-    // And the analysis panel's tab button.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::AnalysisPanel)), 1);
-    // And the notes panel's tab button.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::NotesPanel)), 1);
-    // And the aligners panel's tab button.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::AlignersPanel)), 1);
-    // And the medical card panel's tab button.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::RussianCardPanel)), 1);
-    // And the filter, guide, surgery and implant-view panels' tab buttons.
-    for (auto which : {MainWindow::FilterPanel, MainWindow::GuidePanel, MainWindow::SurgeryPanel})
-        EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
-    EXPECT_EQ(placed.value(window.GetImplantViewPanelButton()), 1);
-    // And the implants and drill-guide panels' tab buttons.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ImplantsPanel)), 1);
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::DrillGuidePanel)), 1);
-    // And the interviews panel's tab button.
-    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::InterviewPanel)), 1);
-    // And the orientation and wax-up panels' tab buttons.
-    for (auto which : {MainWindow::OrientationPanel, MainWindow::WaxUpPanel})
-        EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
-    // And File -> Print's two implant plan reports.
-    EXPECT_EQ(placed.value(window.PrintDrillGuideAction), 1);
-    EXPECT_EQ(placed.value(window.PrintSurgicalGuideAction), 1);
-    // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 163 + 31);
+        commands << window.GetImportAction(chain);
+    commands << window.CreateCDContainerAction << window.SemiautomaticSetupAction << window.PrintDrillGuideAction
+             << window.PrintSurgicalGuideAction
+             << window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"))
+             << window.findChild<QAction*>(QStringLiteral("ImportXRayFileAction"))
+             << window.ImplantPropertiesToolbarAction;
+    for (QAction* command : commands) {
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(placed.value(command), 1) << command->objectName().toStdString() << " \""
+                                             << command->text().toStdString() << '"';
+    }
+    for (auto it = placed.cbegin(); it != placed.cend(); ++it)
+        EXPECT_TRUE(commands.contains(it.key()))
+            << "\"" << it.key()->text().toStdString() << "\" is in a menu but is none of the window's commands";
+}
+
+// Entries whose title names what they show: a layout shows as many 3D views as its title
+// says, a theme gives the program its style sheet (read here from the sources), and
+// "Show/Hide all tabs" shows and hides the side panels.
+TEST_F(MainWindowMenusTest, LayoutThemeAndTabEntriesShowWhatTheirTitlesSay)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString sample = folder.filePath(QStringLiteral("sample.qel"));
+    ASSERT_TRUE(QFile::copy(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")), sample));
+    MainWindow window;
+    window.resize(1280, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("LoadMIVOFileAction")));
+    ASSERT_TRUE(ChooseShown(window, sample));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.GetStudy() && window.GetStudy()->GetActiveGeometry(); }, 30000));
+
+    const auto shownViews = [&window] {
+        int views = 0;
+        if (QWidget* layout = window.GetCurrentLayout())
+            for (Mivo::Components::GLWidget* view : layout->findChildren<Mivo::Components::GLWidget*>())
+                views += view->isVisible() && view->width() > 0 && view->height() > 0;
+        return views;
+    };
+    const struct
+    {
+        const char* action;
+        const char* title;
+        int views;
+    } layouts[] = {{"FourViewAction", "Four views", 4},
+                   {"OneViewAction", "One view", 1},
+                   {"SixViewAction", "Six views", 6},
+                   {"DoubleViewAction", "Two views", 2},
+                   {"OneViewAction", "One view", 1}};
+    for (const auto& row : layouts) {
+        SCOPED_TRACE(row.title);
+        QAction* action = window.GetAction(QLatin1String(row.action));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QLatin1String(row.title));
+        ASSERT_TRUE(TriggerThroughMenu(window, action));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownViews() == row.views; }, 30000))
+            << shownViews() << " views shown";
+        EXPECT_TRUE(action->isChecked());
+    }
+
+    const struct
+    {
+        const char* action;
+        const char* sheet;
+    } themes[] = {{"SkinLightAction", "light.qss"}, {"SkinDarkAction", "dark.qss"}};
+    for (const auto& row : themes) {
+        SCOPED_TRACE(row.action);
+        ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction(QLatin1String(row.action))));
+        const QString sheet = QString::fromLatin1(TestUtil::ReadAll(
+            TestUtil::DataPath(QStringLiteral("../../src/resources/styles/") + QLatin1String(row.sheet))));
+        ASSERT_FALSE(sheet.isEmpty());
+        EXPECT_EQ(qApp->styleSheet(), sheet);
+    }
+
+    QAction* tabs = window.GetAction("HideShowAction");
+    ASSERT_NE(tabs, nullptr);
+    window.GetSidePanelDock()->show();
+    for (const bool shown : {false, true}) {
+        ASSERT_TRUE(TriggerThroughMenu(window, tabs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetSidePanelDock()->isVisible() == shown; }, 10000))
+            << "the side panels are " << (shown ? "still hidden" : "still shown");
+    }
+    window.close();
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
@@ -216,7 +275,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     // Without a window manager the window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowActive(&window, 1000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
     ASSERT_EQ(QApplication::activeWindow(), &window);
 
     // The shown menus are those that hold a visible action; the hidden actions are exactly

@@ -7,6 +7,7 @@
 #include "measurements/parindexanalyse.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
+#include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 #include "testenvironment.h"
 
@@ -247,4 +248,48 @@ TEST_F(MeasurementsReportTest, FilePrintCommandOpensTheReportPreview)
     EXPECT_TRUE(watcher.Seen());
     EXPECT_EQ(title, QStringLiteral("Model measurements"));
     EXPECT_EQ(pages, 1);
+}
+
+// The preview only reads the study: saved before and after it opened, the files hold the same
+// chunks (but for the save history and counter), and no measurement record was added.
+TEST_F(MeasurementsReportTest, PreviewLeavesTheStudyUnchanged)
+{
+    QAction* action = window->GetAction(QStringLiteral("PrintMeasurementsAction"));
+    ASSERT_NE(action, nullptr);
+    window->resize(1400, 900);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
+    window->OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+    Study* study = window->GetStudy();
+    ASSERT_NE(study, nullptr);
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+    Finish(scene, 0, L"W11");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto save = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        study->SetSaveFile(path.toStdWString(), nullptr, false);
+        EXPECT_TRUE(study->Save());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    // Saving twice gives the same chunks but for the save history and the counter; what differs
+    // after the preview came from it.
+    const QByteArray first = save(QStringLiteral("first.qel"));
+    const QByteArray before = save(QStringLiteral("before.qel"));
+    ASSERT_EQ(RoundTrip::CompareSaves(first, before), "");
+    const size_t records = scene->toothMeasurements.size();
+    const int undo = HistoryManager::Instance().GetUndoCount();
+
+    ModalWatcher watcher([](QWidget* modal) { modal->close(); });
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(*window, action));
+    for (int i = 0; i < 100 && !watcher.Seen(); ++i)
+        QTest::qWait(50);
+    ASSERT_TRUE(watcher.Seen());
+    EXPECT_EQ(scene->toothMeasurements.size(), records);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+    const QByteArray after = save(QStringLiteral("after.qel"));
+    EXPECT_EQ(RoundTrip::CompareSaves(before, after), "") << "the preview changed the saved study";
 }

@@ -159,11 +159,13 @@ TEST(MergeTeethWindowTest, MergeLowerObjectsFromTheMenuBarAddsOneMergedJawPerSte
     ASSERT_TRUE(merge->isVisible());
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, merge));
     // The dialog shows while the merger works and closes when it is done.
-    QElapsedTimer clock;
-    clock.start();
-    while (scene->GetGeometryObjects().size() < before + 1 + 14 + 3 && clock.elapsed() < 60000)
-        QTest::qWait(50);
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return scene->GetGeometryObjects().size() >= before + 1 + 14 + 3 &&
+                   !window.GetProgressDialog()->isVisible();
+        },
+        60000))
+        << "the merge did not end";
     ASSERT_EQ(scene->GetGeometryObjects().size(), before + 1 + 14 + 3);
     EXPECT_FALSE(window.GetProgressDialog()->isVisible());
 

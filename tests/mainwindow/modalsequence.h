@@ -25,7 +25,7 @@ public:
     }
     size_t Done() const { return done; }
     // Waits until every step has run; false when time ran out first.
-    bool WaitDone(int milliseconds = 10000)
+    [[nodiscard]] bool WaitDone(int milliseconds = 10000)
     {
         for (int i = 0; i < milliseconds / 20 && done < steps.size(); ++i)
             QTest::qWait(20);

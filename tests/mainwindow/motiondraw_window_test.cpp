@@ -125,12 +125,13 @@ TEST(MotionDrawMainWindow, GluedAppliancesAreDrawnInTheColoursOfTheirState)
     open->trigger();
     ASSERT_TRUE(Choose(window, saved));
     // The file is read on the loading thread.
-    (void)QTest::qWaitFor(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&window, made]() {
             return window.GetStudy() && window.GetStudy()->GetActiveGeometry() &&
                    window.GetStudy()->GetActiveGeometry() != made;
         },
-        30000);
+        30000))
+        << "the study was not opened";
     Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene, made);

@@ -263,9 +263,12 @@ TEST_F(PatientRecordDialogsWindowTest, NameAndLockSurviveSaveAndOpenAndTheLockSt
     for (int attempt = 0; attempt < 5 && !answered; ++attempt) {
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
-        (void)QTest::qWaitForWindowActive(window.get(), 500);
+        // The press goes only to an active window; ASSERT_TRUE(answered) below fails the test
+        // when the window never became active.
+        if (!QTest::qWaitForWindowActive(window.get(), 1000 + 1000 * attempt))
+            continue;
         QTest::keyClick(window.get(), Qt::Key_U, Qt::ControlModifier);
-        answered = personalAnswers.WaitDone(3000);
+        answered = personalAnswers.WaitDone(10000);
     }
     ASSERT_TRUE(answered);
     EXPECT_FALSE(title.isEmpty());

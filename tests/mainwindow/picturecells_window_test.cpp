@@ -129,7 +129,7 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
     // window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowActive(&window, 1000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
     ASSERT_EQ(QApplication::activeWindow(), &window);
     // Late focus changes from the closed dialog would close the menu as soon as it opens.
     QTest::qWait(500);
@@ -170,7 +170,7 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
         &menuSeen, nullptr, true);
     QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
     QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
-    ContextMenuDriver::WaitSeen(pickSeen);
+    ASSERT_TRUE(ContextMenuDriver::WaitSeen(pickSeen)) << "no picture list";
     ASSERT_TRUE(menuSeen);
     ASSERT_TRUE(pickSeen);
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Cephalogram (CA) (*) [no date]"),

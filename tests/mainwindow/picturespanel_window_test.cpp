@@ -178,13 +178,13 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheStudyThenTurnTheTileFromItsMenuAndUnd
     // The views' pending frames are drawn in the same turns of the event loop: a loaded
     // machine may take seconds before the menu shows.
     QMenu* menu = nullptr;
-    (void)QTest::qWaitFor(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return menu != nullptr;
         },
-        10000);
-    ASSERT_NE(menu, nullptr);
+        30000))
+        << "no context menu";
     EXPECT_EQ(menu->actions().size(), 26);
     Shoot(*window, QStringLiteral("picturespanel-menu"));
     Shoot(*menu, QStringLiteral("picturespanel-menu-popup"));

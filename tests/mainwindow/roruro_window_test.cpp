@@ -73,7 +73,8 @@ bool Activate(QWidget& window)
     for (int attempt = 0; attempt < 5 && QApplication::activeWindow() != &window; ++attempt) {
         window.activateWindow();
         QApplication::setActiveWindow(&window);
-        (void)QTest::qWaitForWindowActive(&window, 200 + 200 * attempt);
+        if (QTest::qWaitForWindowActive(&window, 1000 + 1000 * attempt))
+            break;
     }
     return QApplication::activeWindow() == &window;
 }
@@ -217,7 +218,9 @@ TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
         // A click that took its step while the window system has not yet given the edit
         // the focus is waited for, not repeated: a second click would be a second step.
         if (Mivo::History::HistoryManager::Instance().GetUndoCount() > undoCount) {
-            (void)QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000);
+            // The check after the loop fails the test when the focus never came.
+            const bool focused = QTest::qWaitFor([edit] { return edit->hasFocus(); }, 10000);
+            focusLog.entries << (focused ? QStringLiteral("focus came") : QStringLiteral("no focus in 10 s"));
             break;
         }
         ASSERT_TRUE(Activate(window));

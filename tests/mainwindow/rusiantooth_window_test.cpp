@@ -107,7 +107,7 @@ TEST(RusianToothMainWindow, ToothFormulaCodeIsSavedWithTheStudy)
                 &menuSeen, nullptr, true);
             const QModelIndex cell = upper->CellModel()->index(3, 4);
             QTest::mouseClick(upper->viewport(), Qt::LeftButton, {}, upper->visualRect(cell).center());
-            ContextMenuDriver::WaitSeen(menuSeen);
+            EXPECT_TRUE(ContextMenuDriver::WaitSeen(menuSeen)) << "no menu";
             EXPECT_TRUE(chosen);
             EXPECT_EQ(upper->CellModel()->data(cell).toString(), QStringLiteral("Тр"));
             // The table clears its selection a moment after the choice, which the picture shows.

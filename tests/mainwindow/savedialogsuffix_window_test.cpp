@@ -220,7 +220,7 @@ TEST(SaveDialogSuffix, EverySaveDialogGivesABareNameItsSuffix)
                               &Mivo::Components::FTPManagementDialog::OnDownloadSelectedFile);
              download.trigger();
              // The window stays while the download runs.
-             LabTest::WaitFor([&] { return TestUtil::ReadAll(suffixed) == "the lab's model"; }, 30000);
+             EXPECT_TRUE(LabTest::WaitFor([&] { return TestUtil::ReadAll(suffixed) == "the lab's model"; }, 30000));
          },
          "the lab's model"},
         {"account order download", "qel",
@@ -230,7 +230,7 @@ TEST(SaveDialogSuffix, EverySaveDialogGivesABareNameItsSuffix)
              auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("modelTableWidget"));
              ASSERT_TRUE(LabTest::WaitFor([&] { return table && table->rowCount() == 1; }));
              emit table->itemDoubleClicked(table->item(0, 0));
-             LabTest::WaitFor([&] { return !dialog.isVisible(); });
+             EXPECT_TRUE(LabTest::WaitFor([&] { return !dialog.isVisible(); }, 30000)) << "the window stayed";
          },
          "the ordered model"},
         {"account aligner model download", "qel",
@@ -241,7 +241,7 @@ TEST(SaveDialogSuffix, EverySaveDialogGivesABareNameItsSuffix)
              ASSERT_TRUE(table);
              ASSERT_TRUE(LabTest::WaitFor([&] { return table->rowCount() == 1; }, 30000));
              emit table->itemDoubleClicked(table->item(0, 0));
-             LabTest::WaitFor([&] { return !dialog.isVisible(); }, 30000);
+             EXPECT_TRUE(LabTest::WaitFor([&] { return !dialog.isVisible(); }, 30000)) << "the window stayed";
          },
          "the aligner model"},
     };
@@ -262,7 +262,7 @@ TEST(SaveDialogSuffix, EverySaveDialogGivesABareNameItsSuffix)
         EXPECT_EQ(seen.returned.toStdString(), suffixed.toStdString());
         EXPECT_FALSE(QFile::exists(bare));
         if (!c.written.isEmpty()) {
-            LabTest::WaitFor([&] { return TestUtil::ReadAll(suffixed) == c.written; }, 30000);
+            EXPECT_TRUE(LabTest::WaitFor([&] { return TestUtil::ReadAll(suffixed) == c.written; }, 30000));
             EXPECT_EQ(TestUtil::ReadAll(suffixed).toStdString(), c.written.toStdString())
                 << answerer.boxes.join('|').toStdString();
         }

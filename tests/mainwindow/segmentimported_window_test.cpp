@@ -5,17 +5,24 @@
 // button, where the view looks straight onto it), Next through the steps to the cut. Every
 // tooth must come out
 // closed and hold the crown it was cut from, the rest of each jaw closed, and the panel
-// must claim success only then. Next once more opens the set-up; the upper teeth are moved
-// into a set-up, "Create aligners" on the panel makes the aligner steps for it, and Tools >
-// Merge upper objects joins the teeth with the rest of the jaw into one closed mesh per
-// set-up step. VELUNDA_SCREENSHOT_DIR, when set, receives the window after the cut and
-// after the merge.
+// must claim success only then. Before the first click the user visits the Measurements
+// panel, comes back and turns the view with Ctrl+Alt+T; a click across a narrow gap next to
+// a neighbour's point must still go to the chosen tooth. Next once more opens the set-up; the
+// upper teeth are moved into a set-up, "Create aligners" on the panel makes the aligner steps
+// for it, Tools > Merge upper objects joins the teeth with the rest of the jaw into one closed
+// mesh per set-up step, the Aligners panel saves the steps' PDF, the study is saved, undone
+// back to the uncut jaws and opened again. VELUNDA_SCREENSHOT_DIR, when set, receives the
+// window after the cut, the merge, the undo and the reopening.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
 #include "brackets/bracket.h"
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"
+#include "components/dialogs/modalrunner.h"
+#include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
+#include "components/tabwidgets/objects3dtabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/views/glwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
@@ -28,8 +35,11 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
+#include "filedialogdriver.h"
 #include "menudriver.h"
+#include "segmentwindowdriver.h"
 #include "meshimportdriver.h"
+#include "reports/alignerspdfgenerator.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -41,6 +51,12 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QContextMenuEvent>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -57,11 +73,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
 
 namespace SegmentImportedTest {
+
+using namespace SegmentWindow;
 
 using ImportedJawsTest::Crown;
 using ImportedJawsTest::GeneratedJaws;
@@ -73,179 +92,17 @@ using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 using Mivo::Math::Point;
 
-// The pattern that cuts every tooth at once: six clicks on the crown's outline.
+// The patterns that cut every tooth at once: six clicks on the crown's outline, or half a
+// millimetre outside it.
 const PickPattern kWindowPattern{6, 0.0};
-// A right click counts as on its target when the view picks the jaw this near to it in
-// the occlusal plane (mm). The crown is clicked in the middle of the view, where the
-// perspective looks nearly straight onto it; off the middle the crown's bulge hides part
-// of its foot from the view's eye, by an amount that changes with the view's size.
-constexpr double kPickTolerance = 0.7;
-// The crown's volume beyond its foot plane against the generator's. Wider than the contour
-// tests' 20%: a click the bulge still hides lands a little off the outline, on the crown.
-constexpr double kCrownVolumeTolerance = 0.4;
-// How far beside a neighbour's contact point a click is made again (mm on the jaw, turned
-// into pixels at the view's scale).
-constexpr double kBesideNeighbourMm = 0.9;
+const PickPattern kOutsidePattern{6, 0.5};
+// The crown's volume beyond its foot plane against the generator's, and how far the cut
+// tooth's middle may lie from the crown's in the occlusal plane (mm).
+constexpr double kCrownVolumeTolerance = 0.2;
+constexpr double kCrownCentreTolerance = 2.0;
 // How far the set-up moves each upper tooth outwards (mm), and an aligner's largest move.
 constexpr float kSetupExpansion = 0.5f;
 constexpr double kAlignerStepMove = 0.2;
-
-// Answers what the segmentation asks while it runs: manual mode in the mode dialog, Ok
-// in message boxes (each recorded with its title).
-struct SegmentationAnswers
-{
-    SegmentationAnswers()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this]() {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<AnalyseSemiProDialog*>(modal)) {
-                ++modeDialogs;
-                dialog->GetManualModeButton()->click();
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
-                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->accept();
-            }
-        });
-        timer.start(25);
-    }
-    int modeDialogs = 0;
-    QStringList boxes;
-    QTimer timer;
-};
-
-void SegRightClick(GLWidget* view, QPoint pos)
-{
-    const QPointF global(view->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
-    QApplication::processEvents();
-}
-
-// A drag with the middle button, which pans the view, from one pixel to another.
-void SegMiddleDrag(GLWidget* view, QPoint from, QPoint to)
-{
-    const auto send = [view](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
-    };
-    send(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
-    const int steps = 4;
-    for (int i = 1; i <= steps; ++i)
-        send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::MiddleButton);
-    send(QEvent::MouseButtonRelease, to, Qt::MiddleButton, Qt::NoButton);
-    QApplication::processEvents();
-}
-
-GLWidget* SegLargestView(MainWindow& window)
-{
-    GLWidget* view = nullptr;
-    for (GLWidget* candidate : window.findChildren<GLWidget*>())
-        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
-            view = candidate;
-    return view;
-}
-
-// Waits until the largest view has kept its size for a few passes of the event loop: the
-// side dock takes its panel's width when the panel opens or changes, and the view is
-// fitted and clicked at the size the user sees.
-void SegWaitForSteadyView(MainWindow& window)
-{
-    QSize last;
-    int steady = 0;
-    for (int i = 0; i < 100 && steady < 4; ++i) {
-        QTest::qWait(20);
-        GLWidget* view = SegLargestView(window);
-        const QSize now = view ? view->size() : QSize();
-        steady = now == last ? steady + 1 : 0;
-        last = now;
-    }
-}
-
-// The window with the 3D view's own frame painted where the view sits.
-void SegShot(MainWindow& window, const char* name)
-{
-    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    QApplication::processEvents();
-    QImage picture = window.grab().toImage();
-    if (GLWidget* view = SegLargestView(window)) {
-        QPainter painter(&picture);
-        painter.drawImage(view->mapTo(&window, QPoint(0, 0)), MainWindowTest::Frame(view));
-    }
-    picture.save(QDir(shots).filePath(QLatin1String(name)));
-}
-
-// Where a point of the object (in its own frame) is drawn in the view, in widget pixels:
-// through the view's matrix and the placement the scene draws the object with.
-QPointF SegToViewPixel(GLWidget* view, Geometry* scene, GeometryObject* object, const Point& p)
-{
-    Mivo::Math::Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    const Mivo::Geometry::GeometryObjectIndirectMatrix indirect(scene, 255);
-    m.Multiply(indirect.GetObjectMatrix(object));
-    m.Multiply(scene->GetSceneMatrix());
-    m.Multiply(object->GetCurrentMatrix());
-    const Point d = p.Transform(m);
-    const double halfWidth = std::max(view->width() / 2, 1), halfHeight = std::max(view->height() / 2, 1);
-    return QPointF(d.x * halfWidth + halfWidth, halfHeight - d.y * halfHeight);
-}
-
-// The pixel round the target's projection whose pick on the object lands nearest to it,
-// seen along the occlusal direction, and the point it picks; false when none picks the
-// object within the tolerance.
-bool SegPixelOnPoint(GLWidget* view, Geometry* scene, GeometryObject* object, const Point& target, QPoint* pixel,
-                     double* miss, Point* picked = nullptr)
-{
-    Mivo::Math::Matrix m;
-    view->GetViewMatrix(&m, true, true, true);
-    const QPointF projected = SegToViewPixel(view, scene, object, target);
-    const QPoint centre(int(std::lround(projected.x())), int(std::lround(projected.y())));
-    *miss = 1e9;
-    for (int radius = 0; radius <= 10; ++radius) {
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != radius)
-                    continue;
-                const QPoint at = centre + QPoint(dx, dy);
-                if (!view->rect().contains(at))
-                    continue;
-                float x = 0.0f, y = 0.0f;
-                view->ToDeviceXY(at.x(), at.y(), &x, &y);
-                Mivo::Math::GeometryObjectPoint hit;
-                if (!view->PickGeometryObjectPoint(x, y, &m, &hit) || hit.typeCode != object->GetType())
-                    continue;
-                // Where the crown's bulge hides the target from the view's eye, the user
-                // clicks as near to it as the view shows: nearest in the occlusal plane.
-                const double d = std::hypot(double(hit.point.x) - target.x, double(hit.point.y) - target.y);
-                if (d < *miss) {
-                    *miss = d;
-                    *pixel = at;
-                    if (picked)
-                        *picked = hit.point;
-                }
-            }
-        if (*miss < 0.1)
-            break;
-    }
-    return *miss <= kPickTolerance;
-}
-
-Mivo::Components::MeasurementEdit* SegEditOfTooth(ContourTabWidget* panel, int tooth)
-{
-    for (Mivo::Components::MeasurementEdit* edit : panel->GetToothEdits())
-        if (edit && edit->GetCode() == tooth)
-            return edit;
-    return nullptr;
-}
 
 // What is wrong with the cut tooth of the crown, empty when nothing: closed and clean,
 // wound as its jaw, holding the crown's volume beyond its foot plane.
@@ -265,7 +122,24 @@ std::string SegToothProblems(const Geometry& g, const Crown& crown, double jawVo
     const double beyond = VolumeBeyondPlane(mesh, crown.footZ, crown.occlusal) * (report.volume < 0.0 ? -1.0 : 1.0);
     if (!(std::fabs(beyond / crown.volume - 1.0) <= kCrownVolumeTolerance))
         problems += "crown volume " + std::to_string(beyond) + " mm3 against the generator's " +
-                    std::to_string(crown.volume);
+                    std::to_string(crown.volume) + "; ";
+    // The middle of the tooth's volume, from the tetrahedra its faces span with the origin.
+    double volume = 0.0, cx = 0.0, cy = 0.0;
+    for (size_t f = 0; f < mesh.FaceCount(); ++f) {
+        const Point& a = mesh.points[mesh.corners[3 * f]];
+        const Point& b = mesh.points[mesh.corners[3 * f + 1]];
+        const Point& c = mesh.points[mesh.corners[3 * f + 2]];
+        const double v = (double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) -
+                          double(a.y) * (double(b.x) * c.z - double(b.z) * c.x) +
+                          double(a.z) * (double(b.x) * c.y - double(b.y) * c.x)) /
+                         6.0;
+        volume += v;
+        cx += v * (double(a.x) + b.x + c.x) / 4.0;
+        cy += v * (double(a.y) + b.y + c.y) / 4.0;
+    }
+    const double off = volume != 0.0 ? std::hypot(cx / volume - crown.centre.x, cy / volume - crown.centre.y) : 1e9;
+    if (!(off <= kCrownCentreTolerance))
+        problems += "middle " + std::to_string(off) + " mm from the crown's";
     return problems;
 }
 
@@ -289,9 +163,9 @@ void SegPlaceBracket(Geometry& scene, int index)
 
 using namespace SegmentImportedTest;
 
-TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAlignersAndMerge)
+// The whole road through the window with the given clicks round every crown.
+void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern)
 {
-    const GeneratedJaws& jaws = GeneratedJaws::Instance();
     if (!jaws.ok) {
         SKIP_OR_FAIL(jaws.error.toStdString());
     }
@@ -336,6 +210,19 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     ASSERT_EQ(study->GetActiveGeometry(), g);
     ASSERT_EQ(g->GetSegmentationStep(), 1);
 
+    // The user looks at the measurements and comes back, then turns the view from the
+    // keyboard (Ctrl+Alt+T, the top view) before the first click.
+    QWidget* measurementsButton =
+        window.GetTabBar()->widgetForAction(window.GetSidePanelButton(MainWindow::MeasurementsPanel));
+    ASSERT_NE(measurementsButton, nullptr);
+    QTest::mouseClick(measurementsButton, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(tabButton, Qt::LeftButton);
+    ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+
     GeometryObject* jawObjects[2] = {g->GetGeometryObjectOfType(0), g->GetGeometryObjectOfType(0x10000)};
     ASSERT_NE(jawObjects[0], nullptr);
     ASSERT_NE(jawObjects[1], nullptr);
@@ -350,7 +237,6 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     QElapsedTimer clock;
     clock.start();
     double worstMiss = 0.0;
-    int besideNeighbour = 0;
     for (int j = 0; j < 2; ++j) {
         SCOPED_TRACE(j == 0 ? "upper" : "lower");
         if (j == 1) {
@@ -376,7 +262,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
             ASSERT_NE(view, nullptr);
             // Each click's target: the surface straight over the pattern's point, as the
             // occlusal view shows it (the scene picks it along the occlusal direction).
-            std::vector<Point> targets = ImportedJawsTest::PickTargets(*crown, kWindowPattern);
+            std::vector<Point> targets = ImportedJawsTest::PickTargets(*crown, pattern);
             for (Point& target : targets) {
                 double m[16] = {0};
                 m[0] = 1.0;
@@ -396,6 +282,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
                     QApplication::processEvents();
                     QPoint pixel;
                     double miss = 0.0;
+                    ASSERT_TRUE(SegWaitForCurrentFrame(view));
                     viewChosen = SegPixelOnPoint(view, g, jawObjects[j], targets[0], &pixel, &miss);
                     if (viewChosen)
                         break;
@@ -416,6 +303,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
             for (int pass = 0; pass < 4 && offMiddle() > 2.0; ++pass)
                 SegMiddleDrag(view, SegToViewPixel(view, g, jawObjects[j], middle).toPoint(), viewMiddle);
             ASSERT_LE(offMiddle(), 2.0) << "the middle-button drag did not bring the crown to the middle of the view";
+            ASSERT_TRUE(SegWaitForCurrentFrame(view)) << "the view never drew its camera";
             for (size_t k = 0; k < targets.size(); ++k) {
                 QPoint pixel;
                 double miss = 0.0;
@@ -427,42 +315,17 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
                 const size_t count = was ? was->points.size() : 0;
                 SegRightClick(view, pixel);
                 const Mivo::Contours::ToothContour* now = g->GetToothContour(crown->tooth);
-                if (now && now->points.size() == count + 1) {
-                    // The view put the point where its picture shows the jaw under the pointer.
-                    const Point added = now->points.back().point;
-                    EXPECT_LT(std::hypot(std::hypot(double(added.x) - picked.x, double(added.y) - picked.y),
-                                         double(added.z) - picked.z),
-                              0.05)
-                        << "click " << k;
-                    continue;
-                }
-                // A click at the contact falls on the neighbour's point there, which the view
-                // takes up for dragging (and its tooth with it). As a user does, the tooth's
-                // edit is clicked again (after the neighbour's, which holds the focus now) and
-                // the click made a few pixels beside, along the outline to the next click.
-                ++besideNeighbour;
-                if (Mivo::Components::MeasurementEdit* other = SegEditOfTooth(panel, g->GetParameters().activeTooth))
-                    if (other != edit)
-                        QTest::mouseClick(other, Qt::LeftButton);
-                QApplication::setActiveWindow(&window);
-                QTest::mouseClick(edit, Qt::LeftButton);
-                for (int i = 0; i < 200 && g->GetParameters().activeTooth != crown->tooth; ++i)
-                    QTest::qWait(10);
-                ASSERT_EQ(g->GetParameters().activeTooth, crown->tooth);
-                const Point& following = targets[(k + 1) % targets.size()];
-                const QPointF along = SegToViewPixel(view, g, jawObjects[j], following) - QPointF(pixel);
-                const double length = std::max(1.0, std::hypot(along.x(), along.y()));
-                const QPointF span = SegToViewPixel(view, g, jawObjects[j], following) -
-                                     SegToViewPixel(view, g, jawObjects[j], targets[k]);
-                const double pixelsPerMm =
-                    std::hypot(span.x(), span.y()) /
-                    std::max(1e-3, std::hypot(double(following.x) - targets[k].x, double(following.y) - targets[k].y));
-                const double step = std::max(3.0, kBesideNeighbourMm * pixelsPerMm);
-                const QPoint beside = pixel + QPoint(int(std::lround(step * along.x() / length)),
-                                                     int(std::lround(step * along.y() / length)));
-                SegRightClick(view, beside);
-                now = g->GetToothContour(crown->tooth);
-                ASSERT_TRUE(now && now->points.size() == count + 1) << "click " << k << " added no point";
+                // A click beside a neighbour's point across a narrow gap adds to the chosen
+                // tooth; it never takes up the neighbour's point nor makes the neighbour active.
+                ASSERT_TRUE(now && now->points.size() == count + 1)
+                    << "click " << k << " added no point; the active tooth is " << g->GetParameters().activeTooth;
+                EXPECT_EQ(g->GetParameters().activeTooth, crown->tooth) << "click " << k;
+                // The view put the point where its picture shows the jaw under the pointer.
+                const Point added = now->points.back().point;
+                EXPECT_LT(std::hypot(std::hypot(double(added.x) - picked.x, double(added.y) - picked.y),
+                                     double(added.z) - picked.z),
+                          0.05)
+                    << "click " << k;
             }
             const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown->tooth);
             ASSERT_NE(contour, nullptr);
@@ -474,10 +337,9 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     for (const Crown& crown : jaws.crowns) {
         const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown.tooth);
         ASSERT_NE(contour, nullptr) << crown.fdi;
-        EXPECT_EQ(contour->points.size(), size_t(kWindowPattern.picks)) << crown.fdi;
+        EXPECT_EQ(contour->points.size(), size_t(pattern.picks)) << crown.fdi;
     }
-    std::printf("clicks at most %.2f mm from their targets, %d made again beside a neighbour's point\n", worstMiss,
-                besideNeighbour);
+    std::printf("clicks at most %.2f mm from their targets\n", worstMiss);
 
     // Next: the contours made from the picks (step 3), the lower ones shown (4), accepted
     // (5), the lower ones (6), the cut (7).
@@ -615,8 +477,183 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     }
     EXPECT_EQ(mergedCount, int(steps));
     SegShot(window, "segmentimported_merged.png");
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+
+    // Each merged step written as STL from the Objects panel: its row clicked, "Export
+    // object" from the row's menu, a file name. The file holds the step's faces.
+    {
+        QTest::mouseClick(window.GetTabBar()->widgetForAction(window.GetSidePanelButton(MainWindow::Objects3DPanel)),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        auto* objects =
+            qobject_cast<Mivo::Components::Objects3DTabWidget*>(window.GetSidePanel(MainWindow::Objects3DPanel));
+        ASSERT_NE(objects, nullptr);
+        Mivo::Components::ListWidget* list = objects->GetUpperList();
+        ASSERT_NE(list, nullptr);
+        int exported = 0;
+        for (GeometryObject* object : g->GetGeometryObjects()) {
+            if (object->GetType() < 0x1D00 || object->GetType() >= 0x1D00 + int32_t(steps))
+                continue;
+            const QString name = QString::fromStdWString(object->GetName());
+            int row = -1;
+            for (int i = 0; i < list->count() && row < 0; ++i)
+                if (list->item(i)->text().startsWith(name))
+                    row = i;
+            ASSERT_GE(row, 0) << "the Objects panel does not list " << name.toStdString();
+            const QRect rect = list->visualItemRect(list->item(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center() + QPoint(20, 0));
+            QApplication::processEvents();
+            ASSERT_EQ(g->GetSelectedGeometryObject(), object) << name.toStdString();
+            const QString file = out.filePath(QStringLiteral("step%1.stl").arg(exported));
+            Mivo::Components::ModalRunner::SetRunner([&file](QDialog& dialog) {
+                auto* files = qobject_cast<QFileDialog*>(&dialog);
+                if (!files)
+                    return int(QDialog::Rejected);
+                MainWindowTest::SelectFile(files, file);
+                return int(QDialog::Accepted);
+            });
+            bool found = false;
+            QTimer::singleShot(0, [&]() {
+                QMenu* menu = objects->GetOpenContextMenu();
+                if (!menu)
+                    return;
+                for (QAction* action : menu->actions())
+                    if (action->text() == QStringLiteral("Export object")) {
+                        found = true;
+                        menu->setActiveAction(action);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                menu->close();
+            });
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, rect.center(),
+                                        list->viewport()->mapToGlobal(rect.center()));
+            QApplication::sendEvent(list->viewport(), &menuEvent);
+            QApplication::processEvents();
+            Mivo::Components::ModalRunner::SetRunner(nullptr);
+            ASSERT_TRUE(found) << "the row's menu has no Export object";
+            const QByteArray bytes = TestUtil::ReadAll(file);
+            ASSERT_GE(bytes.size(), 84) << "no STL written for " << name.toStdString();
+            uint32_t count = 0;
+            std::memcpy(&count, bytes.constData() + 80, 4);
+            EXPECT_EQ(qint64(bytes.size()), 84 + 50 * qint64(count));
+            EXPECT_EQ(count, object->GetFaceCount()) << name.toStdString();
+            ++exported;
+        }
+        EXPECT_EQ(exported, int(steps));
+        EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // The aligner steps' chart from the Aligners panel: Save PDF, a file name, the case's
+    // name and date; one page or more written.
+    QStringList opened;
+    Mivo::Geometry::AlignersPdfGenerator::folderOpener = [&opened](const QString& folder) { opened << folder; };
+    Mivo::Components::ModalRunner::SetRunner([](QDialog& dialog) {
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("caseNameEdit")))
+            name->setText(QStringLiteral("Generated jaws"));
+        return int(QDialog::Accepted);
+    });
+    QAction* alignersTab = window.GetSidePanelButton(MainWindow::AlignersPanel);
+    ASSERT_NE(alignersTab, nullptr);
+    ASSERT_TRUE(alignersTab->isEnabled());
+    QTest::mouseClick(window.GetTabBar()->widgetForAction(alignersTab), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* aligners =
+        qobject_cast<Mivo::Components::AlignersTabWidget*>(window.GetSidePanel(MainWindow::AlignersPanel));
+    ASSERT_NE(aligners, nullptr);
+    ASSERT_TRUE(aligners->GetSavePdfButton()->isVisible());
+    QTest::mouseClick(aligners->GetSavePdfButton(), Qt::LeftButton);
+    QFileDialog* pdfDialog = aligners->GetSavePdfDialog();
+    ASSERT_NE(pdfDialog, nullptr);
+    const QString pdf = out.filePath(QStringLiteral("steps.pdf"));
+    MainWindowTest::SelectFile(pdfDialog, pdf);
+    QMetaObject::invokeMethod(pdfDialog, "accept");
+    QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), 60000);
+    Mivo::Components::ModalRunner::SetRunner(nullptr);
+    Mivo::Geometry::AlignersPdfGenerator::folderOpener = nullptr;
+    const QByteArray pdfBytes = TestUtil::ReadAll(pdf);
+    EXPECT_TRUE(pdfBytes.startsWith("%PDF")) << "no aligner-steps PDF written";
+    EXPECT_GE(pdfBytes.count("/Type /Page\n") + pdfBytes.count("/Type /Page "), 1);
+
+    // File > Save as, then Edit > Undo back to the uncut jaws, then the saved study opened
+    // again: the cut, the set-up and its merged steps all come back.
+    const QString saved = out.filePath(QStringLiteral("cut.qel"));
+    QAction* saveAs = window.GetFileAction("saveStudyAsAction");
+    ASSERT_NE(saveAs, nullptr);
+    saveAs->trigger();
+    ASSERT_TRUE(MainWindowTest::Choose(window, saved));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, 120000);
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
+    ASSERT_NE(undo, nullptr);
+    int undone = 0;
+    for (; undone < 400 && !(g->GetGeometryObjectOfType(0) && g->GetGeometryObjectOfType(0x10000) &&
+                             ImportedJawsTest::ToothObjects(*g).empty());
+         ++undone) {
+        window.UpdateActions();
+        if (!undo->isEnabled())
+            break;
+        undo->trigger();
+        QApplication::processEvents();
+    }
+    std::printf("undone %d steps\n", undone);
+    ASSERT_NE(g->GetGeometryObjectOfType(0), nullptr) << "undo did not bring the upper jaw back";
+    ASSERT_NE(g->GetGeometryObjectOfType(0x10000), nullptr) << "undo did not bring the lower jaw back";
+    EXPECT_TRUE(ImportedJawsTest::ToothObjects(*g).empty());
+    for (int j = 0; j < 2; ++j) {
+        const ImportedJawsTest::MeshReport r =
+            ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*g->GetGeometryObjectOfType(j == 0 ? 0 : 0x10000)));
+        EXPECT_NEAR(r.volume, jawVolume[j], 1e-6 * std::fabs(jawVolume[j])) << "jaw " << j;
+    }
+    SegShot(window, "segmentimported_undone.png");
+    window.UpdateActions();
+    answers.discard = true;
+    QAction* open = window.GetFileAction("openStudyAction");
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_TRUE(MainWindowTest::Choose(window, saved));
+    answers.discard = false;
+    study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    Geometry* reopened = study->GetSetupGeometry();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(ImportedJawsTest::ToothObjects(*reopened).size(), 28u);
+    int reopenedSteps = 0;
+    for (GeometryObject* object : reopened->GetGeometryObjects())
+        reopenedSteps += object->GetType() >= 0x1D00 && object->GetType() < 0x1D00 + int32_t(steps) ? 1 : 0;
+    EXPECT_EQ(reopenedSteps, int(steps));
+    for (const Crown& crown : jaws.crowns)
+        EXPECT_EQ(SegToothProblems(*reopened, crown, jawVolume[crown.lower]), "") << "reopened tooth " << crown.fdi;
+    SegShot(window, "segmentimported_reopened.png");
     std::printf("whole run %lld ms\n", static_cast<long long>(total.elapsed()));
     window.SetStudy(nullptr, true);
     Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
     Mivo::History::HistoryManager::Instance().Clear();
+}
+
+TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAlignersAndMerge)
+{
+    SegRunWindowRoad(GeneratedJaws::Instance(), kWindowPattern);
+}
+
+TEST(SegmentImportedMainWindow, TwentyEightTeethCutWithClicksHalfAMillimetreOutsideTheirCrowns)
+{
+    SegRunWindowRoad(GeneratedJaws::Instance(), kOutsidePattern);
+}
+
+// The second generator's jaws: another arch, crowded and turned incisors, other crowns, an
+// open scan ending just behind the last molars, 200,000 faces a jaw. Through the window the
+// clicks land as on the first pair, and the cut still refuses the last molars exactly as it
+// does without the window (see the contour tests' crowded cases), so these wait with them
+// until those cut.
+TEST(SegmentImportedMainWindow, DISABLED_CrowdedJawsTwentyEightTeethCutFromThePanelThenSetupAlignersAndMerge)
+{
+    SegRunWindowRoad(GeneratedJaws::Crowded(), kWindowPattern);
+}
+
+TEST(SegmentImportedMainWindow, DISABLED_CrowdedJawsCutWithClicksHalfAMillimetreOutsideTheirCrowns)
+{
+    SegRunWindowRoad(GeneratedJaws::Crowded(), kOutsidePattern);
 }

@@ -138,7 +138,8 @@ TEST_F(SettingsDialogWindow, GridPositionPreviewsOnTheOpenSceneAndOkStoresIt)
                 button->click();
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
-    (void)QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 30000))
+        << "the dialog did not open and close";
     ASSERT_TRUE(dialogSeen);
     EXPECT_FLOAT_EQ(previewZ, 10.0f);
     EXPECT_GT(changed, 50);
@@ -171,7 +172,7 @@ TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
             return;
         }
         seen = true;
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, TestUtil::kWindowWaitMs));
         text = dialog->GetTextEdit()->toPlainText();
         size = dialog->size();
         wraps = dialog->GetTextEdit()->lineWrapMode() != QTextEdit::NoWrap;
@@ -185,7 +186,8 @@ TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
                 button->click();
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
-    (void)QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 30000))
+        << "the dialog did not open and close";
     ASSERT_TRUE(seen);
     EXPECT_EQ(size, QSize(570, 700));
     EXPECT_FALSE(wraps);
@@ -274,7 +276,8 @@ TEST_F(SettingsDialogWindow, OnlyAChangedModelColourRecoloursTheJaws)
                     push->click();
         });
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("ApplicationSettingsAction"))));
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 30000))
+            << "the dialog did not open and close";
         for (size_t i = 0; i < 2; ++i) {
             const Mivo::Geometry::ColorRGBA& now = scene->GetGeometryObjects()[i]->GetParameters().color;
             EXPECT_EQ(!now.ColorDiffers(own[i]), c.kept) << i;

@@ -198,8 +198,9 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     ASSERT_TRUE(panel->GetSetupBox()->isVisible());
     QListWidget* finalList = panel->GetFinalMatrixList();
     ASSERT_EQ(finalList->count(), 2);
-    // The window shows every model set at its initial position on opening; the final
-    // position is chosen in its list.
+    // The final position saved with the study is the one its list shows as chosen; choosing
+    // it again keeps it.
+    EXPECT_EQ(g->GetActiveId(), 2u);
     QTest::mouseClick(finalList->viewport(), Qt::LeftButton, Qt::NoModifier,
                       finalList->visualItemRect(finalList->item(1)).center());
     QApplication::processEvents();

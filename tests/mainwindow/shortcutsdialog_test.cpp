@@ -244,7 +244,8 @@ TEST_F(ShortcutsDialogTest, MenuCommandOkGivesTheWindowsActionsTheNewKeys)
         Button(*dialog, QStringLiteral("Ok"))->click();
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(*window, command));
-    (void)QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 30000))
+        << "the dialog did not open and close";
     ASSERT_TRUE(seen);
     EXPECT_EQ(Settings().shortcuts.at(12).keys, QStringLiteral("Shift+Ctrl+Q"));
     EXPECT_EQ(exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Q")));

@@ -171,9 +171,7 @@ int PlasterPixels(const QImage& image, const QRect& area)
 TEST(SixViewReportWindow, MenuCommandWritesOnePageAndEightPicturesAndLeavesTheSceneAlone)
 {
     if (!HaveTools()) {
-        if (TestUtil::UnderCI())
-            FAIL() << "poppler-utils or imagemagick is missing";
-        GTEST_SKIP() << "poppler-utils or imagemagick is missing";
+        SKIP_OR_FAIL("poppler-utils or imagemagick is missing");
     }
     Fixture f;
     ASSERT_TRUE(f.Build());

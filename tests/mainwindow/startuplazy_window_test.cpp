@@ -120,9 +120,14 @@ TEST_F(StartupLazyWindowTest, PanelsMadeWhenFirstShownArePlainPagesThatShowOnScr
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.ShowTabPicturesActionTriggered();
-    QTest::qWait(200);
-    auto* scroll = window.GetSidePanelDock()->findChild<QScrollArea*>(QStringLiteral("SidePanelScrollArea"));
-    ASSERT_NE(scroll, nullptr);
+    QScrollArea* scroll = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            scroll = window.GetSidePanelDock()->findChild<QScrollArea*>(QStringLiteral("SidePanelScrollArea"));
+            return scroll != nullptr;
+        },
+        30000))
+        << "no side panel";
     for (MainWindow::SidePanel which : shown) {
         QAction* button = window.GetSidePanelButton(which);
         button->setEnabled(true);

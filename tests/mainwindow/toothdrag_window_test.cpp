@@ -250,7 +250,17 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
     // The same pointer movement turns a lower tooth the other way about the vertical.
     upperTooth->SetMatrix(start);
     ASSERT_TRUE(drag(upperTooth, Qt::ShiftModifier, 4, 8));
+    // In the front view the upper incisors cover the lower ones (the bite's overlap): the
+    // upper jaw is hidden for the lower tooth, as the user hides it.
+    std::vector<GeometryObject*> hidden;
+    for (GeometryObject* object : scene->GetGeometryObjects())
+        if (object->IsVisible() && Mivo::Geometry::GeometryObjectTypes::IsUpperJawObject(object->GetType())) {
+            object->GetParameters().visible = false;
+            hidden.push_back(object);
+        }
     ASSERT_TRUE(drag(lowerTooth, Qt::ShiftModifier, 4, 8));
+    for (GeometryObject* object : hidden)
+        object->GetParameters().visible = true;
     Point upperAngles;
     Point lowerAngles;
     upperTooth->GetMatrix().GetRotationAngles(upperAngles);

@@ -1,5 +1,5 @@
 // The translation catalogues and the program in each translated language: every catalogue
-// that is marked complete parses, has nearly every message translated, keeps the
+// the language dialog offers parses, has nearly every message translated, keeps the
 // placeholders, plural forms and accelerators of its sources; switching to it through
 // Settings > Change language translates the menu bar, the Grid panel and the settings
 // dialog without clipping a text at 1280 x 800. Arabic lays the window out right to left
@@ -51,49 +51,33 @@ using MainWindowTest::Settings;
 // Named, not anonymous: the test files of this program are compiled in batches.
 namespace TranslationsTest {
 
-// One catalogue the language dialog offers. A language is checked once its row is marked
-// complete; until then its tests are skipped. VELUNDA_TRANSLATIONS_COMPLETE (catalogue
-// languages or file names separated by commas, e.g. "de,pl") marks rows complete for one
-// run, to check a catalogue before its row is switched on here.
+// One catalogue the language dialog offers; every one is checked.
 struct CatalogueRow
 {
     const char* file;     // catalogue name below the translations folder, without ".ts"
     const char* language; // the catalogue's language attribute
     int code;             // the language's settings code (row of the language dialog + 1)
     int pluralForms;      // forms of a plural message in the language
-    bool complete;
 };
 
 const CatalogueRow kCatalogues[] = {
-    {"surgery_pl", "pl", 2, 3, true},  // Polish
-    {"surgery_it", "it", 3, 2, true},  // Italian
-    {"surgery_ar", "ar", 4, 6, true},  // Arabic
-    {"surgery_rus", "ru", 5, 3, true}, // Russian
-    {"surgery_uk", "uk", 6, 3, true},  // Ukrainian
-    {"surgery_svk", "sk", 7, 3, true}, // Slovak
-    {"surgery_cz", "cs", 8, 3, true},  // Czech
-    {"surgery_dk", "da", 9, 2, true},  // Danish
-    {"surgery_vn", "vi", 10, 1, true}, // Vietnamese
-    {"surgery_fr", "fr", 11, 2, true}, // French
-    {"surgery_es", "es", 12, 2, true}, // Spanish
-    {"surgery_tr", "tr", 13, 1, true}, // Turkish
-    {"surgery_de", "de", 14, 2, true}, // German
+    {"surgery_pl", "pl", 2, 3},  // Polish
+    {"surgery_it", "it", 3, 2},  // Italian
+    {"surgery_ar", "ar", 4, 6},  // Arabic
+    {"surgery_rus", "ru", 5, 3}, // Russian
+    {"surgery_uk", "uk", 6, 3},  // Ukrainian
+    {"surgery_svk", "sk", 7, 3}, // Slovak
+    {"surgery_cz", "cs", 8, 3},  // Czech
+    {"surgery_dk", "da", 9, 2},  // Danish
+    {"surgery_vn", "vi", 10, 1}, // Vietnamese
+    {"surgery_fr", "fr", 11, 2}, // French
+    {"surgery_es", "es", 12, 2}, // Spanish
+    {"surgery_tr", "tr", 13, 1}, // Turkish
+    {"surgery_de", "de", 14, 2}, // German
 };
 
 constexpr int kArabic = 4;
 constexpr double kLeastTranslatedShare = 0.98;
-
-bool IsComplete(const CatalogueRow& row)
-{
-    if (row.complete)
-        return true;
-    const QStringList listed = QString::fromLocal8Bit(qgetenv("VELUNDA_TRANSLATIONS_COMPLETE"))
-                                   .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& entry : listed)
-        if (entry.trimmed() == QLatin1String(row.language) || entry.trimmed() == QLatin1String(row.file))
-            return true;
-    return false;
-}
 
 QString TranslationsFolder()
 {
@@ -282,8 +266,6 @@ class TranslationCatalogue : public ::testing::TestWithParam<CatalogueRow>
 TEST_P(TranslationCatalogue, ParsesAndTranslatesNearlyEverySourceWithItsPlaceholdersFormsAndAccelerators)
 {
     const CatalogueRow& row = GetParam();
-    if (!IsComplete(row))
-        GTEST_SKIP() << row.file << " (" << row.language << ") is not marked complete yet";
     const QString path =
         TranslationsFolder() + QLatin1Char('/') + QLatin1String(row.file) + QStringLiteral(".ts");
     const Catalogue catalogue = ReadCatalogue(path);
@@ -630,8 +612,6 @@ protected:
 TEST_P(TranslatedWindow, MenusPanelAndDialogShowTheCatalogueUnclippedWithUniqueAccelerators)
 {
     const CatalogueRow& row = GetParam();
-    if (!IsComplete(row))
-        GTEST_SKIP() << row.file << " (" << row.language << ") is not marked complete yet";
     const Catalogue catalogue = ReadCatalogue(TranslationsFolder() + QLatin1Char('/') +
                                               QLatin1String(row.file) + QStringLiteral(".ts"));
     ASSERT_TRUE(catalogue.error.isEmpty()) << qPrintable(catalogue.error);
@@ -722,7 +702,7 @@ TEST_P(TranslatedWindow, MenusPanelAndDialogShowTheCatalogueUnclippedWithUniqueA
     {
         ModalWatcher watcher([&](QWidget* dialog) {
             dialogSeen = true;
-            QTest::qWait(50);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, TestUtil::kWindowWaitMs));
             dialogCheck.CheckTranslated(dialog, dialog->windowTitle(),
                                         QStringLiteral("settings dialog title"));
             dialogCheck.CheckWidgets(dialog, QStringLiteral("settings dialog"));

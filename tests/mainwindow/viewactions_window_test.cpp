@@ -484,8 +484,7 @@ TEST_F(ViewActionsWindowTest, ExportWritesEveryVisibleModelAndAdmeshReadsIt)
     QProcess admesh;
     admesh.start(QStringLiteral("admesh"), {path});
     if (!admesh.waitForFinished(30000)) {
-        if (!qEnvironmentVariableIsSet("VELUNDA_CI"))
-            GTEST_SKIP() << "admesh not available";
+        SKIP_OR_FAIL("admesh not available");
         FAIL() << "admesh did not run";
     }
     const QString out = QString::fromLocal8Bit(admesh.readAllStandardOutput());

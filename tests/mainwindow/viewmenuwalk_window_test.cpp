@@ -172,7 +172,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowActive(&window, 1000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     ASSERT_NE(window.GetStudy(), nullptr);
     HistoryManager::Instance().Clear();
@@ -214,9 +214,6 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     bool cancelFileDialogs = false;
     // The merger reports on queued signals: wait until its dialog has closed.
     auto mergerEnded = [&]() {
-        for (int i = 0; i < 3000 && window.GetProgressDialog()->isVisible(); ++i)
-            QTest::qWait(10);
-        QTest::qWait(100);
         return !window.GetProgressDialog()->isVisible() && window.GetStudy() == study && undos() == undoBefore;
     };
 
@@ -419,8 +416,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         delete watcher;
         watcher = new ModalWatcher(answer);
         ASSERT_TRUE(TriggerThroughMenu(window, action));
-        QTest::qWait(20);
-        EXPECT_TRUE(row.check());
+        EXPECT_TRUE(QTest::qWaitFor(row.check, 30000));
         done.insert(QLatin1String(row.action));
         if (QString::fromLatin1(row.action).endsWith(QLatin1String("ViewAction")) && index() >= 0 &&
             window.GetAction(QLatin1String(row.action))->actionGroup())

@@ -101,8 +101,9 @@ TEST(VisibleExportWindow, VisibleJawsAreWrittenOnTheProgressThreadAndAdmeshReads
     EXPECT_FALSE(window.GetProgressDialog()->isVisible());
 
     const int facets = AdmeshFacets(both);
-    if (facets < 0 && !qEnvironmentVariableIsSet("VELUNDA_CI"))
-        GTEST_SKIP() << "admesh not available";
+    if (facets < 0) {
+        SKIP_OR_FAIL("admesh not available");
+    }
     EXPECT_EQ(facets, bothFaces);
     EXPECT_EQ(AdmeshFacets(lowerOnly), int(lower->GetFaceCount()));
     Mivo::History::HistoryManager::Instance().Clear();

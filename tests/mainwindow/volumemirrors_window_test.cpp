@@ -96,14 +96,14 @@ TEST(VolumeMirrorsWindowTest, EachSwapMirrorsTheSlicesAndUndoRestoresThem)
         ASSERT_TRUE(action->isVisible());
         ASSERT_TRUE(action->isEnabled());
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LayersMd5(*study) != before; }, 30000)) << "the volume did not change";
         EXPECT_EQ(value(test.z, test.row, test.column), 0);
         EXPECT_NE(LayersMd5(*study), before);
         EXPECT_TRUE(study->IsModified());
         window.UpdateActions();
         ASSERT_TRUE(undo->isEnabled());
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LayersMd5(*study) == before; }, 30000)) << "undo did not restore it";
         EXPECT_EQ(LayersMd5(*study), before);
         EXPECT_EQ(value(0, 0, 0), 0);
         if (!shot.isEmpty())

@@ -5,6 +5,7 @@
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "testenvironment.h"
+#include "support/testutil.h"
 
 #include <QFile>
 #include <QProcess>
@@ -29,9 +30,7 @@ TEST(WaxUpImport, EveryResourceMeshIsClosed)
             QProcess admesh;
             admesh.start(QStringLiteral("admesh"), {copy});
             if (!admesh.waitForFinished(30000)) {
-                if (qEnvironmentVariableIsSet("VELUNDA_CI"))
-                    FAIL() << "admesh not available";
-                GTEST_SKIP() << "admesh not available";
+                SKIP_OR_FAIL("admesh not available");
             }
             const QString report = QString::fromLocal8Bit(admesh.readAllStandardOutput());
             // One part, no open edge, nothing admesh had to mend.

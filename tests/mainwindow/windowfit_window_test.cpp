@@ -247,13 +247,13 @@ int ExpectEveryPanelInsideTheDock(MainWindow& window, const QString& prefix)
             continue;
         button->trigger();
         QApplication::processEvents();
-        QTest::qWait(20);
         // A busy machine may take a few more turns of the event loop to lay the dock out
         // round the panel just paged in; what counts is where it settles.
         const auto dockOnScreen = [dock] { return QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size()); };
-        (void)QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] { return !panel->isVisible() || !dock->isVisible() || shown.contains(dockOnScreen()); },
-            2000);
+            10000))
+            << "the dock did not settle on the window";
         if (!panel->isVisible() || !dock->isVisible())
             continue;
         ++checkedPanels;

@@ -14,7 +14,7 @@ bool Available();
 // True when such a window exists.
 bool HasWindowNamed(const QString& title, qint64 pid = 0);
 // Waits up to the given time for such a window.
-bool WaitForWindowNamed(const QString& title, qint64 pid, int timeoutMs);
+[[nodiscard]] bool WaitForWindowNamed(const QString& title, qint64 pid, int timeoutMs);
 // Asks every such window to close, as a window manager's close button would
 // (WM_DELETE_WINDOW); true when one was found.
 bool CloseWindowNamed(const QString& title, qint64 pid = 0);

@@ -13,6 +13,7 @@
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
 #include "writer_support.h"
+#include "support/testutil.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -81,12 +82,14 @@ TEST(CephalometryChunks, PythonWrittenTracingLandsOnTheNamedPicture)
     QTemporaryDir dir;
     const QString jpeg = dir.filePath("picture.jpg");
     ASSERT_TRUE(TestUtil::WriteAll(jpeg, Jpeg()));
+    if (!TestUtil::HaveProgram(QStringLiteral("python3"))) {
+        SKIP_OR_FAIL("python3 is missing");
+    }
     const int rc = QProcess::execute(
         QStringLiteral("python3"),
         {TestUtil::DataPath(QStringLiteral("../studies/cephalometry_fixture.py")), dir.path(), jpeg});
-    if (rc < 0)
-        GTEST_SKIP() << "python3 not available";
-    ASSERT_EQ(rc, 0);
+    // Below zero: python3 did not start, or the script crashed.
+    ASSERT_EQ(rc, 0) << "the fixture script failed";
 
     Studies::Study study(false);
     ASSERT_TRUE(LoadOntoPictures(study, dir.filePath("tracing.qel")));
@@ -161,12 +164,14 @@ TEST(CephalometryChunks, ListChunkWithoutAnalysisOrUnknownPictureFails)
     QTemporaryDir dir;
     const QString jpeg = dir.filePath("picture.jpg");
     ASSERT_TRUE(TestUtil::WriteAll(jpeg, Jpeg()));
+    if (!TestUtil::HaveProgram(QStringLiteral("python3"))) {
+        SKIP_OR_FAIL("python3 is missing");
+    }
     const int rc = QProcess::execute(
         QStringLiteral("python3"),
         {TestUtil::DataPath(QStringLiteral("../studies/cephalometry_fixture.py")), dir.path(), jpeg});
-    if (rc < 0)
-        GTEST_SKIP() << "python3 not available";
-    ASSERT_EQ(rc, 0);
+    // Below zero: python3 did not start, or the script crashed.
+    ASSERT_EQ(rc, 0) << "the fixture script failed";
     for (const char* name : {"orphan.qel", "unknown.qel"}) {
         Studies::Study study(false);
         EXPECT_FALSE(LoadOntoPictures(study, dir.filePath(name))) << name;

@@ -10,6 +10,7 @@
 #include "studies/studyfilechunks.h"
 #include "writer_support.h"
 #include "zebris/zebris.h"
+#include "support/testutil.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -130,10 +131,12 @@ TEST(ImplantChunks, RecordingIsWrittenInItsOwnSceneBlockOnly)
 TEST(ImplantChunks, OlderFormsLoad)
 {
     QTemporaryDir dir;
+    if (!TestUtil::HaveProgram(QStringLiteral("python3"))) {
+        SKIP_OR_FAIL("python3 is missing");
+    }
     const int rc = RunFixtureScript(dir.path());
-    if (rc < 0)
-        GTEST_SKIP() << "python3 not available";
-    ASSERT_EQ(rc, 0);
+    // Below zero: python3 did not start, or the script crashed.
+    ASSERT_EQ(rc, 0) << "the fixture script failed";
 
     {
         Studies::Study study(false);

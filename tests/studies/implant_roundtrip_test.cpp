@@ -93,12 +93,14 @@ TEST(ImplantStudyRoundTrip, PlacedImplantsKeepTheirModelAndPlacementAndRebuildTh
 TEST(ImplantStudyRoundTrip, OlderFormWithAStoredMeshSavesAgainUnchanged)
 {
     QTemporaryDir dir;
+    if (!TestUtil::HaveProgram(QStringLiteral("python3"))) {
+        SKIP_OR_FAIL("python3 is missing");
+    }
     const int rc = QProcess::execute(
         QStringLiteral("python3"),
         {TestUtil::DataPath(QStringLiteral("../studies/measurements_fixture.py")), dir.path()});
-    if (rc < 0)
-        GTEST_SKIP() << "python3 not available";
-    ASSERT_EQ(rc, 0);
+    // Below zero: python3 did not start, or the script crashed.
+    ASSERT_EQ(rc, 0) << "the fixture script failed";
 
     for (const char* name : {"implant_v7.qel", "implant_v2.qel"}) {
         SCOPED_TRACE(name);

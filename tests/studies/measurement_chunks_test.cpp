@@ -22,6 +22,7 @@
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
 #include "writer_support.h"
+#include "support/testutil.h"
 
 #include <QDir>
 #include <QProcess>
@@ -194,9 +195,11 @@ TEST(MeasurementChunks, PythonReaderFindsEveryLengthExact)
     const QString file = dir.filePath("study.qel");
     ASSERT_TRUE(RoundTrip::SaveTo(*study, file));
     QString output;
+    if (!TestUtil::HaveProgram(QStringLiteral("python3"))) {
+        SKIP_OR_FAIL("python3 is missing");
+    }
     const int rc = RunPython("measurements_walk.py", {file}, &output);
-    if (rc < 0)
-        GTEST_SKIP() << "python3 not available";
+    // Below zero: python3 did not start, crashed or ran out of time.
     ASSERT_EQ(rc, 0) << output.toStdString();
     // Kind and count of every chunk family (two scenes: symmetry and PAR twice).
     for (const char* line :
@@ -209,9 +212,11 @@ TEST(MeasurementChunks, PythonReaderFindsEveryLengthExact)
 TEST(MeasurementChunks, OlderFormsLoad)
 {
     QTemporaryDir dir;
+    if (!TestUtil::HaveProgram(QStringLiteral("python3"))) {
+        SKIP_OR_FAIL("python3 is missing");
+    }
     const int rc = RunPython("measurements_fixture.py", {dir.path()});
-    if (rc < 0)
-        GTEST_SKIP() << "python3 not available";
+    // Below zero: python3 did not start, crashed or ran out of time.
     ASSERT_EQ(rc, 0);
 
     // The narrow names are in the local code page of the machine that wrote them.
@@ -260,9 +265,11 @@ TEST(MeasurementChunks, OlderFormsLoad)
 TEST(MeasurementChunks, BadMacroItemsFailTheLoad)
 {
     QTemporaryDir dir;
+    if (!TestUtil::HaveProgram(QStringLiteral("python3"))) {
+        SKIP_OR_FAIL("python3 is missing");
+    }
     const int rc = RunPython("measurements_fixture.py", {dir.path()});
-    if (rc < 0)
-        GTEST_SKIP() << "python3 not available";
+    // Below zero: python3 did not start, crashed or ran out of time.
     ASSERT_EQ(rc, 0);
     for (const char* name : {"macro_kind.qel", "macro_over.qel"}) {
         Studies::Study study(false);

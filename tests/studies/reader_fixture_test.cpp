@@ -161,10 +161,11 @@ TEST(ReaderFixture, ScriptReproducesCommittedFixture)
     const QString script = QDir(TestUtil::DataPath("..")).filePath("studies/make_study_fixture.py");
     QTemporaryDir dir;
     const QString out = dir.filePath("fixture.qel");
-    const int rc = QProcess::execute("python3", {script, out});
-    if (rc < 0) {
-        SKIP_OR_FAIL("python3 not available");
+    if (!TestUtil::HaveProgram(QStringLiteral("python3"))) {
+        SKIP_OR_FAIL("python3 is missing");
     }
-    ASSERT_EQ(rc, 0);
+    const int rc = QProcess::execute("python3", {script, out});
+    // Below zero: python3 did not start, or the script crashed.
+    ASSERT_EQ(rc, 0) << "the fixture script failed";
     EXPECT_EQ(TestUtil::ReadAll(out), TestUtil::ReadAll(FixturePath()));
 }

@@ -67,9 +67,7 @@ bool LoadSeries(Study& study, const QString& file, Mivo::Utils::Progress* progre
 TEST(StudyVolumeLoad, SeriesBecomesTheVolumeAndSurvivesSaveLoadSave)
 {
     if (!HavePydicom()) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+        SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -140,9 +138,7 @@ TEST(StudyVolumeLoad, SlicesAreStoredAsTheirOwnZlibStreamsWhateverTheThreads)
     // The slices are packed side by side and written in order: each chunk holds the zlib
     // stream of its own slice's samples, the same with one thread or many.
     if (!HavePydicom()) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+        SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

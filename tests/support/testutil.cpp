@@ -1,6 +1,9 @@
 #include "support/testutil.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <map>
 #include <mutex>
@@ -49,6 +52,33 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size() && f.flush();
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+bool StaysTrue(const std::function<bool()>& holds, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    do {
+        if (!holds())
+            return false;
+        QTest::qWait(10);
+    } while (!deadline.hasExpired());
+    return holds();
+}
+
+bool HaveProgram(const QString& name)
+{
+    return !QStandardPaths::findExecutable(name).isEmpty();
 }
 
 StateHooks& ProcessStateHooks()

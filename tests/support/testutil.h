@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace TestUtil {
 
 // Path of a file under tests/data.
@@ -31,10 +33,21 @@ StateHooks& ProcessStateHooks();
 // library the tests need must be present.
 bool UnderCI();
 
+// True when the program can be started by its name (it is on the PATH).
+bool HaveProgram(const QString& name);
+
 // CPU time of every thread of this process so far, in milliseconds. A test that asks that a
 // job ends quickly measures the job's work with it: on a loaded machine the wall clock also
 // counts the waits for a core. The wall clock then only guards against a hang.
 double ProcessCpuMs();
+
+// Runs the event loop until done() is true; false when the time ran out first, which the
+// caller reports as a failure (EXPECT_TRUE/ASSERT_TRUE): a wait never goes on silently.
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& done, int milliseconds);
+// Runs the event loop for the whole time while holds() stays true; false as soon as it does
+// not. This is the check that something does NOT happen (a second message, a late box): the
+// time is the window in which it would have shown. A positive check waits with WaitUntil.
+[[nodiscard]] bool StaysTrue(const std::function<bool()>& holds, int milliseconds);
 
 // How long a test waits for a window to be shown or to become active. Mapping a window of
 // several GL views can take seconds on a loaded machine with a software renderer; the wait

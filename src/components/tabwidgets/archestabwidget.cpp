@@ -19,8 +19,10 @@
 #include "studies/study.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -62,6 +64,12 @@ QLineEdit* MakeReadOnlyEdit(QWidget* parent)
 QString ArchesTabWidgetNumber(double value)
 {
     return QLocale().toString(value, 'f', 2);
+}
+
+// A length of the panel's measurements, with its unit.
+QString ArchesTabWidgetLength(double value)
+{
+    return QCoreApplication::translate("Mivo::Components::ArchesTabWidget", "%1 mm").arg(ArchesTabWidgetNumber(value));
 }
 
 // The distance of the reference points 1 of the brackets on two teeth, each placed as its
@@ -152,8 +160,10 @@ void ArchesTabWidget::BuildPage(int index)
     p.lockCheckBox = new QCheckBox(tr("Locked"), p.page);
     form->addRow(QString(), p.lockCheckBox);
     p.beginClippingSpinBox = ArchesTabWidgetMakeSpinBox(p.page, 0.0, 0.0, 0.5);
+    p.beginClippingSpinBox->setSuffix(tr(" mm"));
     form->addRow(tr("Begin clipping"), p.beginClippingSpinBox);
     p.endClippingSpinBox = ArchesTabWidgetMakeSpinBox(p.page, 0.0, 0.0, 0.5);
+    p.endClippingSpinBox->setSuffix(tr(" mm"));
     form->addRow(tr("End clipping"), p.endClippingSpinBox);
     const char* const scaleNames[2] = {QT_TR_NOOP("Scale X"), QT_TR_NOOP("Scale Z")};
     for (int i = 0; i < 2; ++i) {
@@ -334,8 +344,8 @@ void ArchesTabWidget::FillPage(int index, Arches::Arch* arch, bool jawShown)
     const int mode = arch->GetBoltonMode();
     if (mode >= 0 && mode < 3)
         p.boltonButtons[mode]->setChecked(true);
-    p.lengthEdit->setText(ArchesTabWidgetNumber(length - arch->GetBeginClipping() - arch->GetEndClipping()));
-    p.teethWidthEdit->setText(ArchesTabWidgetNumber(arch->GetTeethWidthsSum()));
+    p.lengthEdit->setText(ArchesTabWidgetLength(length - arch->GetBeginClipping() - arch->GetEndClipping()));
+    p.teethWidthEdit->setText(ArchesTabWidgetLength(arch->GetTeethWidthsSum()));
 
     for (QWidget* child : p.page->findChildren<QWidget*>())
         child->setEnabled(jawShown);
@@ -352,10 +362,10 @@ void ArchesTabWidget::FillMeasurements()
     Geometry::Geometry* scene = study->GetActiveGeometry();
     const Geometry::GeometryObjectIndirectMatrix indirect(scene, 255);
     // Canines 13 and 23, and 33 and 43.
-    pages[kArchesTabWidgetMaxilla].width33Edit->setText(ArchesTabWidgetNumber(BracketDistance(*scene, indirect, 2, 10)));
-    pages[kArchesTabWidgetMandible].width33Edit->setText(ArchesTabWidgetNumber(BracketDistance(*scene, indirect, 18, 26)));
-    pages[kArchesTabWidgetMaxilla].width66Edit->setText(ArchesTabWidgetNumber(MeasurementValue(*scene, kUpperWidth66)));
-    pages[kArchesTabWidgetMandible].width66Edit->setText(ArchesTabWidgetNumber(MeasurementValue(*scene, kLowerWidth66)));
+    pages[kArchesTabWidgetMaxilla].width33Edit->setText(ArchesTabWidgetLength(BracketDistance(*scene, indirect, 2, 10)));
+    pages[kArchesTabWidgetMandible].width33Edit->setText(ArchesTabWidgetLength(BracketDistance(*scene, indirect, 18, 26)));
+    pages[kArchesTabWidgetMaxilla].width66Edit->setText(ArchesTabWidgetLength(MeasurementValue(*scene, kUpperWidth66)));
+    pages[kArchesTabWidgetMandible].width66Edit->setText(ArchesTabWidgetLength(MeasurementValue(*scene, kLowerWidth66)));
     const bool shown[2] = {scene->IsUpperVisible(), scene->lowerVisible != 0};
     for (int page = 0; page < 2; ++page) {
         pages[page].width33Edit->setEnabled(shown[page]);
@@ -660,7 +670,13 @@ void ArchesTabWidget::CalculateBeginEndShapeClicked()
     Geometry::Geometry* scene = study->GetActiveGeometry();
     if (!scene)
         return;
-    scene->CalculateBeginEndShape();
+    // Only a change the user can see is made and recorded; otherwise the panel says so.
+    if (!scene->CalculateBeginEndShape()) {
+        QMessageBox::information(this, tr("Calculate begin and end of the arches"),
+                                 tr("The arches already begin and end at the outermost contact points of "
+                                    "the teeth (or no tooth has both contact points): nothing was changed."));
+        return;
+    }
     study->NotifyViewsChanged();
     study->NotifyActionsChanged();
 }

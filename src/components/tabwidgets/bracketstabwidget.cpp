@@ -148,12 +148,15 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : ApplianceTabWidget(paren
     useCheckBox = new QCheckBox(tr("Use bracket"), bracketGroup);
     grid->addWidget(useCheckBox, row++, 0, 1, 3);
     distanceEdit = MakeEdit(bracketGroup, 0.0, 20.0, 0.1, 2);
+    distanceEdit->setSuffix(tr(" mm"));
     grid->addWidget(new QLabel(tr("Distance to edge:"), bracketGroup), row, 0);
     grid->addWidget(distanceEdit, row++, 1, 1, 2);
     angulationEdit = MakeEdit(bracketGroup, -90.0, 90.0, 1.0, 1);
+    angulationEdit->setSuffix(tr(" deg"));
     grid->addWidget(new QLabel(tr("Angulation:"), bracketGroup), row, 0);
     grid->addWidget(angulationEdit, row++, 1, 1, 2);
     distanceToPreviousEdit = MakeEdit(bracketGroup, -1.0, 30.0, 0.1, 2);
+    distanceToPreviousEdit->setSuffix(tr(" mm"));
     grid->addWidget(new QLabel(tr("Distance to previous:"), bracketGroup), row, 0);
     grid->addWidget(distanceToPreviousEdit, row++, 1, 1, 2);
     const char* const axisNames[3] = {"X", "Y", "Z"};
@@ -173,6 +176,7 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : ApplianceTabWidget(paren
     // The refined placement: the section position and the edge distance, and the offset.
     param2Edit = MakeEdit(bracketGroup, 0.01, 0.99, 0.01, 2);
     param3Edit = MakeEdit(bracketGroup, 1.0, 20.0, 0.1, 2);
+    param3Edit->setSuffix(tr(" mm"));
     auto* refineValues = new QWidget(bracketGroup);
     auto* refineValuesLayout = new QGridLayout(refineValues);
     refineValuesLayout->setContentsMargins(0, 0, 0, 0);

@@ -40,6 +40,9 @@ class GeometryObject;
 } // namespace Geometry
 namespace History {
 class HistorySet;
+namespace Arches {
+class HistoryCommandAlignerSteps;
+}
 } // namespace History
 namespace Studies {
 class Study;
@@ -296,6 +299,9 @@ private:
     // The jaw choice of the aligner buttons; false when no button is checked.
     bool AlignerJawChoice(int* jaws) const;
     void PrepareAlignerSteps(Geometry::Geometry* scene, int* jaws);
+    // False, after telling the user, when no tooth of the chosen jaws moves.
+    bool StartAlignerSteps(Geometry::Geometry* scene, bool alongChain);
+    void FinishAlignerSteps(History::HistorySet* set, History::Arches::HistoryCommandAlignerSteps* record);
     void FillMovementStatistics(Geometry::Geometry* scene);
     void FillSetupPictureControls(Geometry::Geometry* scene);
     void ApplyInitialId(uint32_t id, bool collisions);

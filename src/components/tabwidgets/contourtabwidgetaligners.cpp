@@ -7,13 +7,17 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "arches/alignersdata.h"
 #include "arches/alignersteps.h"
+#include "arches/historycommandalignersteps.h"
 #include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "studies/study.h"
 
 namespace Mivo {
@@ -133,30 +137,58 @@ void ContourTabWidget::PrepareAlignerSteps(Geometry::Geometry* scene, int* jaws)
     emit claerAligners();
 }
 
+bool ContourTabWidget::StartAlignerSteps(Geometry::Geometry* scene, bool alongChain)
+{
+    int chosen = Arches::AlignersBothJaws;
+    AlignerJawChoice(&chosen);
+    if (Arches::HasAlignerMovement(*scene, chosen, alongChain))
+        return true;
+    QMessageBox::information(this, tr("Create aligners"),
+                             tr("No tooth moves between the initial and the final position: there are "
+                                "no aligner steps to create. Choose the final position of the set-up first."));
+    return false;
+}
+
+void ContourTabWidget::FinishAlignerSteps(History::HistorySet* set, History::Arches::HistoryCommandAlignerSteps* record)
+{
+    // The whole creation is one undo step; nothing is recorded when it changed nothing.
+    if (record->Differs())
+        History::HistoryManager::Instance().AddSet(set);
+    else
+        delete set;
+    Announce();
+}
+
 void ContourTabWidget::CreateAlignersClickedSlot()
 {
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    if (!scene)
+    if (!scene || !StartAlignerSteps(scene, false))
         return;
+    auto* set = new History::HistorySet();
+    auto* record = new History::Arches::HistoryCommandAlignerSteps(set, scene);
+    set->Add(record);
     int jaws = Arches::AlignersBothJaws;
     PrepareAlignerSteps(scene, &jaws);
     Arches::CreateAlignerSteps(*scene, jaws, float(alignerMaxDistanceSpinBox->value()),
                                float(alignerMaxRotationSpinBox->value()));
     scene->SetInitialNamedMatrix(kFinalStep, false);
-    Announce();
+    FinishAlignerSteps(set, record);
 }
 
 void ContourTabWidget::CreateAlignersClickedSlot2()
 {
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    if (!scene)
+    if (!scene || !StartAlignerSteps(scene, true))
         return;
+    auto* set = new History::HistorySet();
+    auto* record = new History::Arches::HistoryCommandAlignerSteps(set, scene);
+    set->Add(record);
     int jaws = Arches::AlignersBothJaws;
     PrepareAlignerSteps(scene, &jaws);
     Arches::CreateAlignerStepsAlongChain(*scene, jaws, float(alignerMaxDistanceSpinBox->value()),
-                                         float(alignerMaxRotationSpinBox->value()));
+                                         float(alignerMaxRotationSpinBox->value()), set);
     scene->SetInitialNamedMatrix(kFinalStep, false);
-    Announce();
+    FinishAlignerSteps(set, record);
 }
 
 void ContourTabWidget::CalculateRequiredStepsButtonClickedSlot()

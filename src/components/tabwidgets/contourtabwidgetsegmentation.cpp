@@ -4,6 +4,7 @@
 #include "components/tabwidgets/contourtabwidget.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "components/dialogs/tipdialog.h"
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"
+#include "components/views/glwidget.h"
 #include "contours/segmentationscene.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -176,10 +178,34 @@ void ContourTabWidget::NextStep()
 
 void ContourTabWidget::CutTeeth(Geometry::Geometry* g)
 {
+    // A refused cut takes the user back to the contours, seen as they were: the views keep
+    // their framing where they still show the same jaws, so that the next clicks land where
+    // the user aims them.
+    struct Framing
+    {
+        QPointer<GLWidget> view;
+        GLViewState state;
+    };
+    std::vector<Framing> framings;
+    if (mainWindowWidget)
+        for (GLWidget* view : mainWindowWidget->findChildren<GLWidget*>())
+            if (view->isVisible())
+                framings.push_back({view, view->GetViewState()});
     std::wstring failedTeeth;
     if (Contours::ToothSegmentation(*g, failedTeeth, nullptr)) {
         Announce();
         return;
+    }
+    for (const Framing& framing : framings) {
+        if (!framing.view)
+            continue;
+        GLViewState& now = framing.view->GetViewState();
+        if (now.showUpperJaw != framing.state.showUpperJaw || now.showLowerJaw != framing.state.showLowerJaw)
+            continue;
+        now.zoom = framing.state.zoom;
+        now.rotation = framing.state.rotation;
+        now.translation = framing.state.translation;
+        framing.view->update();
     }
     Message(QMessageBox::Critical, this, tr("Teeth segmentation failed!"),
             tr("Please check contours on: ") + QString::fromStdWString(failedTeeth));

@@ -2,6 +2,7 @@
 
 #include <QGLWidget>
 #include <QRect>
+#include <QSize>
 
 #include "geometry/viewmodelsource.h"
 #include "history/glviewstate.h"
@@ -18,6 +19,7 @@ class QCursor;
 class QGestureEvent;
 class QMenu;
 class QMouseEvent;
+class QTimer;
 
 namespace Mivo {
 namespace Geometry {
@@ -240,6 +242,12 @@ public:
     static bool IsContextHeldByJob();
     // Frames drawn by paintGL (for tests and the frame-time benchmark).
     int GetPaintedFrameCount() const { return paintedFrames; }
+    // Whether a frame was asked for while the view could not draw and is drawn as soon as
+    // it can.
+    bool IsFrameOwed() const { return frameOwed; }
+    // The full view matrix and the size the frame on screen was drawn with; false before
+    // the first frame.
+    bool GetFrameOnScreen(Math::Matrix* view, QSize* size) const;
 
 protected:
     void initializeGL() override;
@@ -247,6 +255,17 @@ protected:
 
 private:
     bool IsPaintingPossible() const;
+    // A frame that was asked for (an update, a paint event) while the view could not draw
+    // is drawn once it can: the toolkit counts the swallowed request as done and would not
+    // send another for a later update of the same area, so the picture would stay as it was.
+    void OweFrame();
+    void DrawOwedFrame();
+    bool frameOwed = false;
+    QTimer* owedFrameTimer = nullptr;
+    // The projection of the frame on screen, for the presses that come before the next one.
+    bool frameShown = false;
+    Math::Matrix frameView;
+    QSize frameSize;
     void DrawPixelOverlays(bool hasScene);
     void DrawAxesIndicator(QPainter* painter);
     void DrawRuler(QPainter* painter);

@@ -59,6 +59,9 @@ bool GLWidget::event(QEvent* e)
 {
     // While a job holds the GL context nothing may touch it: every event is swallowed.
     if (!OpenGL::DrawingEnabled()) {
+        // A paint asked for now is drawn once the context is back.
+        if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest || e->type() == QEvent::UpdateLater)
+            OweFrame();
         e->accept();
         return true;
     }

@@ -94,7 +94,12 @@ GLWidget::ScenePointer GLWidget::GetScenePointer(int px, int py)
     if (Geometry::Geometry* scene = GetViewGeometry())
         scene->SetUseBaseOrientation(kUseBaseOrientation);
     ToDeviceXY(px, py, &pointer.x, &pointer.y);
-    GetViewMatrix(&pointer.view, true, true, true);
+    // The pointer is placed on the picture the user sees: when the camera has changed
+    // since the frame on screen was drawn and its new frame is not drawn yet, the press
+    // still means the point under it in the frame on screen.
+    QSize shownSize;
+    if (!GetFrameOnScreen(&pointer.view, &shownSize) || shownSize != size() || !isVisible())
+        GetViewMatrix(&pointer.view, true, true, true);
     GetDrawnTypeRange(&pointer.first, &pointer.last);
     return pointer;
 }

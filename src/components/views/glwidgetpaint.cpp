@@ -6,6 +6,7 @@
 
 #include <QOpenGLContext>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 
@@ -108,10 +109,55 @@ void GLWidget::ApplyStereoEyeShift()
     glRotatef(stereoEyeSign * a, 0.0f, 1.0f, 0.0f);
 }
 
+void GLWidget::OweFrame()
+{
+    frameOwed = true;
+    if (!owedFrameTimer) {
+        owedFrameTimer = new QTimer(this);
+        owedFrameTimer->setSingleShot(true);
+        owedFrameTimer->setInterval(30);
+        connect(owedFrameTimer, &QTimer::timeout, this, &GLWidget::DrawOwedFrame);
+    }
+    if (!owedFrameTimer->isActive())
+        owedFrameTimer->start();
+}
+
+void GLWidget::DrawOwedFrame()
+{
+    if (!frameOwed)
+        return;
+    if (!isVisible()) {
+        // A hidden view is painted whole when it is shown again.
+        frameOwed = false;
+        return;
+    }
+    if (IsUpdating() || !IsPaintingPossible()) {
+        owedFrameTimer->start();
+        return;
+    }
+    frameOwed = false;
+    // Drawn now, not queued: the toolkit still holds this area as waiting for a paint from
+    // the swallowed request and would fold an update() into it without sending anything.
+    repaint();
+}
+
+bool GLWidget::GetFrameOnScreen(Math::Matrix* view, QSize* size) const
+{
+    if (!frameShown)
+        return false;
+    if (view)
+        *view = frameView;
+    if (size)
+        *size = frameSize;
+    return true;
+}
+
 void GLWidget::paintGL()
 {
-    if (IsUpdating() || !IsPaintingPossible())
+    if (IsUpdating() || !IsPaintingPossible()) {
+        OweFrame();
         return;
+    }
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, int(width() * ratio), int(height() * ratio));
 
@@ -142,6 +188,11 @@ void GLWidget::paintGL()
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
         ++paintedFrames;
+    }
+    if (!OpenGL::IsTileRenderingActive()) {
+        GetViewMatrix(&frameView, true, true, true);
+        frameSize = size();
+        frameShown = true;
     }
     if (!OpenGL::IsTileRenderingActive())
         swapBuffers();

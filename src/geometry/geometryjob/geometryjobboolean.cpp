@@ -23,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Mivo {
@@ -239,6 +240,8 @@ bool GeometryJobBoolean::BuildResult()
                 out[j].a = newIndex[keptFaces[j].a];
                 out[j].b = newIndex[keptFaces[j].b];
                 out[j].c = newIndex[keptFaces[j].c];
+                if (reversedA)
+                    std::swap(out[j].b, out[j].c);
             }
             made->GetParameters() = parameters;
             made->CalculateNormals();
@@ -535,6 +538,51 @@ bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math
         face.face.c += uint32_t(vA);
         face.fromB = 1;
     }
+    // The job works in the imported meshes' winding: the stored faces run clockwise seen
+    // from outside (the importer mirrors x and keeps the file's corner order), so a closed
+    // operand's signed volume is negative. An operand wound outwards (other imports,
+    // catalogue parts) is reversed here, or its inside would be taken for its outside.
+    // Six times the signed volume about the origin and about a second point: equal for a
+    // closed surface, which alone tells its winding by its volume.
+    const auto signedVolume = [this](int64_t first, int64_t count, const Math::DoublePoint& other,
+                                     double* aboutOther) {
+        double six = 0.0, sixOther = 0.0;
+        for (int64_t i = first; i < first + count; ++i) {
+            const BooleanFace& face = faces[size_t(i)];
+            if (face.face.a >= vertices.size() || face.face.b >= vertices.size() ||
+                face.face.c >= vertices.size())
+                continue;
+            const Math::DoublePoint& p = vertices[face.face.a].position;
+            const Math::DoublePoint& q = vertices[face.face.b].position;
+            const Math::DoublePoint& r = vertices[face.face.c].position;
+            six += Math::DoublePointDotProduct(p, Math::DoublePointCrossProduct(q, r));
+            sixOther +=
+                Math::DoublePointDotProduct(p - other, Math::DoublePointCrossProduct(q - other, r - other));
+        }
+        *aboutOther = sixOther;
+        return six;
+    };
+    const auto woundOutwards = [&](int64_t first, int64_t count, const BooleanOperand& operand) {
+        if (!windingFromVolume || count == 0)
+            return false;
+        const Math::DoublePoint other = operand.root.min - Math::DoublePoint(1.0, 1.0, 1.0);
+        double aboutOther = 0.0;
+        const double six = signedVolume(first, count, other, &aboutOther);
+        const bool closed =
+            std::fabs(six - aboutOther) <= 1e-6 * std::max(std::fabs(six), std::fabs(aboutOther));
+        return closed && six > 0.0;
+    };
+    const auto reverse = [this](int64_t first, int64_t count) {
+        for (int64_t i = first; i < first + count; ++i)
+            std::swap(faces[size_t(i)].face.b, faces[size_t(i)].face.c);
+    };
+    reversedA = woundOutwards(0, fA, operandDataA);
+    reversedB = woundOutwards(fA, fB, operandDataB);
+    if (reversedA)
+        reverse(0, fA);
+    if (reversedB)
+        reverse(fA, fB);
+
     for (VertexConnections& list : vertexConnections)
         list.pool = &connectionPool;
 

@@ -191,6 +191,14 @@ public:
         double area = 0.0;
         bool closed = false;
     };
+    // Operands whose stored faces wound the other way round than the imported meshes the
+    // job works in (told from their signed volumes), reversed on loading; the result takes
+    // the first operand's winding back.
+    bool reversedA = false;
+    bool reversedB = false;
+    // Whether the winding is read from the operands' volumes; the tests of the stages
+    // switch it off to feed solids in the file's winding as they stand.
+    bool windingFromVolume = true;
     OperandMeasure measureA;
     OperandMeasure measureB;
     void MeasureOperands();

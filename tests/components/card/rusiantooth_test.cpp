@@ -242,12 +242,18 @@ TEST(RusianTable, MenusTextsColoursAndTheStoredForm)
     EXPECT_EQ(RusianToothTestCellColour(lower, 4, 15), QColor(0, 128, 0));
 
     // The cell colours show on the screen once the selection is cleared.
-    QTest::qWait(400);
-    const QImage shot = upper->grab().toImage();
     auto shown = [](RusianTable* table, const QImage& image, int r, int c) {
         const QRect cell = table->visualRect(table->CellModel()->index(r, c));
         return image.pixelColor(table->viewport()->mapTo(table, QPoint(cell.right() - 3, cell.top() + 3)));
     };
+    QImage shot;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shot = upper->grab().toImage();
+            return shown(upper, shot, 0, 2) == QColor(255, 255, 0) && shown(upper, shot, 3, 4) == QColor(246, 184, 12);
+        },
+        10000))
+        << "the cell colours did not show";
     EXPECT_EQ(shown(upper, shot, 0, 2), QColor(255, 255, 0));
     EXPECT_EQ(shown(upper, shot, 3, 4), QColor(246, 184, 12));
     EXPECT_EQ(shown(upper, shot, 1, 1), QColor(255, 255, 255));
@@ -555,8 +561,7 @@ TEST(RusianTooth, RegionsClicksAndOutlines)
         opened, [](QMenu* menu) { menu->close(); }, 50);
     QTest::mouseClick(tooth, Qt::RightButton, {}, QPoint(0, 50)); // the frame line, outside every region
     EXPECT_EQ(tooth->SelectedRegion(), -1);
-    QTest::qWait(200);
-    EXPECT_FALSE(opened);
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return !opened; }, 200)) << "a menu opened";
     // On a loaded machine this look's last timer can still be due; stopped now, it cannot
     // close the menu that the next click opens.
     noMenu.Stop();
@@ -688,8 +693,7 @@ TEST(RusianTable, ArrowKeysOpenTheMenuOfEveryCellReached)
         again, [](QMenu* menu) { menu->close(); }, 50);
     const QRect cell = table->visualRect(table->currentIndex());
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::qWait(200);
-    EXPECT_FALSE(again);
+    EXPECT_TRUE(TestUtil::StaysTrue([&] { return !again; }, 200)) << "a menu opened";
     EXPECT_TRUE(ClickCell(table, 0, 0, QString()));
     EXPECT_TRUE(ClickCell(table, 3, 6, QString()));
 }

@@ -106,8 +106,18 @@ TEST(PanoramicWidgetMainWindow, PanoramicViewShowsTheImageCentresItAndNamesTheCl
     PanoramicWidget* panoramic = layout->GetPanoramicWidget();
     ASSERT_NE(panoramic, nullptr);
     ASSERT_TRUE(panoramic->isVisible());
-    QTest::qWait(50);
-    QImage image = panoramic->grab().toImage();
+    // The widget fits the volume and draws it once it has its size.
+    QImage image;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (panoramic->GetCells().empty() || panoramic->GetScale() <= 0.0f)
+                return false;
+            image = panoramic->grab().toImage();
+            const int y = int(std::lround(panoramic->height() / 2 + 3.0f / panoramic->GetScale()));
+            return y < image.height() && qGray(image.pixel(panoramic->width() / 2, y)) > 200;
+        },
+        30000))
+        << "the panoramic image did not show the bar";
     PanoramicWidgetWindowTestSave(window.grab().toImage(), QStringLiteral("panoramicwidget_window"));
     ASSERT_FALSE(panoramic->GetCells().empty());
     ASSERT_GT(panoramic->GetScale(), 0.0f);

@@ -303,8 +303,18 @@ TEST_F(SetupPageAligners, CreatingStepsNamesBothJawsAndMarksTheStudy)
     EXPECT_EQ(g->initialNamedMatrix, 1000);
     EXPECT_EQ(g->finalNamedMatrix, 1000);
     EXPECT_TRUE(study->IsModified());
-    // Outside the undo history.
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    // One undo step takes the whole creation back, the old names included; redo makes it again.
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    const std::map<uint32_t, std::wstring> oldNames = {{0, L"old"}, {1, L"old"}, {2, L"old"}};
+    const auto made = tooth->GetParameters().stepMatrices;
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(g->alignersData.upperPositions.empty());
+    EXPECT_EQ(g->alignersData.lowerPositions, oldNames);
+    EXPECT_TRUE(tooth->GetParameters().stepMatrices.empty());
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(g->alignersData.upperPositions.size(), 5u);
+    EXPECT_EQ(g->alignersData.lowerPositions, lowerNames);
+    EXPECT_EQ(tooth->GetParameters().stepMatrices, made);
 }
 
 TEST_F(SetupPageAligners, TheChainButtonWalksThePositions)

@@ -12,7 +12,10 @@
 #include "math/matrix.h"
 #include "studies/study.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,8 +81,20 @@ TEST(ArchBeginEnd, TheButtonClipsTheWiresToTheBracketedTeeth)
     EXPECT_FLOAT_EQ(lower->GetEndClipping(), 0.0f);
     EXPECT_EQ(history.GetUndoCount(), 1);
 
-    // Again: nothing to change, nothing recorded.
+    // Again: nothing to change, nothing recorded, and the panel says so.
+    QString told;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&told]() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->done(0);
+        }
+    });
+    closer.start();
     QTest::mouseClick(button, Qt::LeftButton);
+    closer.stop();
+    EXPECT_TRUE(told.contains(QStringLiteral("nothing was changed"))) << told.toStdString();
     EXPECT_EQ(history.GetUndoCount(), 1);
 
     history.Undo();

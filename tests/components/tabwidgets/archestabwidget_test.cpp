@@ -279,10 +279,10 @@ TEST_F(ArchesPanelTest, CanineDistanceIsMeasuredBetweenThePlacedBracketPoints)
     const double expected =
         std::sqrt(std::pow(placed[0].x - placed[1].x, 2) + std::pow(placed[0].y - placed[1].y, 2) +
                   std::pow(placed[0].z - placed[1].z, 2));
-    EXPECT_EQ(panel->GetMaxillaPage().width33Edit->text(), QLocale().toString(expected, 'f', 2));
+    EXPECT_EQ(panel->GetMaxillaPage().width33Edit->text(), QLocale().toString(expected, 'f', 2) + QStringLiteral(" mm"));
     EXPECT_NE(expected, 33.0); // the rotation moved the left point
     // Without the lower canines' brackets the lower field stays at 0.
-    EXPECT_EQ(panel->GetMandiblePage().width33Edit->text(), QLocale().toString(0.0, 'f', 2));
+    EXPECT_EQ(panel->GetMandiblePage().width33Edit->text(), QLocale().toString(0.0, 'f', 2) + QStringLiteral(" mm"));
 }
 
 } // namespace

@@ -97,7 +97,8 @@ std::vector<float> Played(ArticulatorAnimationWidget& animation, const std::func
     std::vector<float> seen;
     QObject::connect(animation.GetTimer(), &QTimer::timeout, &animation, [&]() { seen.push_back(value()); });
     animation.GetPlayButton()->click();
-    (void)QTest::qWaitFor([&]() { return seen.size() >= n || !animation.GetTimer()->isActive(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return seen.size() >= n || !animation.GetTimer()->isActive(); }, 30000))
+        << "the animation applied " << seen.size() << " of " << n << " values";
     QObject::disconnect(animation.GetTimer(), &QTimer::timeout, &animation, nullptr);
     return seen;
 }
@@ -176,8 +177,9 @@ TEST(ArticulatorAnimation, StepsPingPongsLoopsAndRestores)
         std::vector<float>& applied = fixture.scene->protrusions;
         applied.clear();
         animation.GetPlayButton()->click();
-        (void)QTest::qWaitFor(
-            [&]() { return applied.size() >= c.values.size() || !animation.GetTimer()->isActive(); }, 5000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]() { return applied.size() >= c.values.size() || !animation.GetTimer()->isActive(); }, 30000))
+            << "the animation applied " << applied.size() << " of " << c.values.size() << " values";
         if (c.stopsItself) {
             // The run ends by itself after the values and puts the start value back.
             EXPECT_FALSE(animation.GetTimer()->isActive());

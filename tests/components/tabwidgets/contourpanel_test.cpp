@@ -20,6 +20,7 @@
 #include "mainwindow/startuputils.h"
 #include "math/geometryobjectpoint.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 
 #include <QApplication>
 #include <QFile>
@@ -666,9 +667,7 @@ TEST(ContourPanelRealJobs, ManualModeCutsTheContouredToothAndPreparesTheSetup)
     const QString upperPath = ContourTest::MakeSampleJaw(dir, QStringLiteral("upper"), 20000);
     const QString lowerPath = ContourTest::MakeSampleJaw(dir, QStringLiteral("lower"), 20000);
     if (upperPath.isEmpty() || lowerPath.isEmpty()) {
-        if (qEnvironmentVariableIsSet("VELUNDA_CI"))
-            FAIL() << "make-sample-jaws did not run";
-        GTEST_SKIP() << "make-sample-jaws did not run";
+        SKIP_OR_FAIL("make-sample-jaws did not run");
     }
     std::vector<Mivo::Math::Point> upperPoints, lowerPoints;
     std::vector<ContourTest::Triangle> upperFaces, lowerFaces;

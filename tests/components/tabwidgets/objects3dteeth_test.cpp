@@ -596,11 +596,51 @@ TEST_F(Objects3DTeethTest, MovementLockOfTheSelectedItemToggles)
     EXPECT_FALSE(tooth->IsLocked());
 }
 
-TEST_F(Objects3DTeethTest, LockIconsSkipMissingActions)
+// The two lock buttons show the lock pictures of the theme in use and follow a change of
+// theme (the main window calls UpdateLockIcons when the theme changes). The pictures are
+// read from the source tree, apart from the resource aliases the program goes through.
+TEST_F(Objects3DTeethTest, LockButtonsShowTheLockPicturesOfTheTheme)
 {
-    // The panel's lock actions may not exist yet; nothing is touched then.
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    const int savedTheme = settings.GetLayout();
+    const struct
+    {
+        const char* action;
+        const char* picture;
+    } locks[] = {{"ObjectMovementsLockAction", "toolbar/lock_objects.png"},
+                 {"ObjectGroupingLockAction", "toolbar/lock_grouping.png"}};
+    const struct
+    {
+        int theme;
+        const char* folder;
+    } themes[] = {{0, "layout_dark"}, {1, "layout_light"}, {0, "layout_dark"}};
+    std::map<QString, QImage> shownBefore;
+    for (const auto& theme : themes) {
+        settings.StoreLayout(theme.theme);
+        panel->UpdateLockIcons();
+        for (const auto& lock : locks) {
+            SCOPED_TRACE(std::string(theme.folder) + " " + lock.action);
+            auto* action = panel->findChild<QAction*>(QLatin1String(lock.action));
+            ASSERT_NE(action, nullptr);
+            const QImage picture =
+                QImage(TestUtil::DataPath(QStringLiteral("../../src/resources/icons/%1/%2")
+                                              .arg(QLatin1String(theme.folder), QLatin1String(lock.picture))))
+                    .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(picture.isNull());
+            ASSERT_FALSE(action->icon().isNull());
+            const QImage shown =
+                action->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(shown, picture);
+            // The themes' pictures differ, so the check above tells them apart.
+            const QString key = QLatin1String(lock.action);
+            if (shownBefore.count(key) && theme.theme == 1) {
+                EXPECT_NE(shown, shownBefore[key]);
+            }
+            shownBefore[key] = shown;
+        }
+    }
+    settings.StoreLayout(savedTheme);
     panel->UpdateLockIcons();
-    SUCCEED();
 }
 
 // --- Upload files ------------------------------------------------------------------

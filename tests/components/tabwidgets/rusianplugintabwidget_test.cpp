@@ -314,8 +314,9 @@ TEST_F(CardPanelTest, ProtocolOfTheFixtureSceneHasTwoA4PagesWithItsNumbers)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"case12.pdf"})); // no temporary left
 
     const QString info = RusianPluginTabWidgetTestRunTool("pdfinfo", {pdf});
-    if (info.isEmpty() && !qEnvironmentVariableIsSet("VELUNDA_CI"))
-        GTEST_SKIP() << "poppler-utils missing";
+    if (info.isEmpty()) {
+        SKIP_OR_FAIL("poppler-utils missing");
+    }
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
     const QString text = RusianPluginTabWidgetTestRunTool("pdftotext", {pdf, "-"});
@@ -334,8 +335,9 @@ TEST_F(CardPanelTest, AllWidthsZeroPrintNoInfinityOrNotANumber)
     panel->GenerateMeasurementPDF();
     ASSERT_EQ(opened.size(), 1u);
     const QString text = RusianPluginTabWidgetTestRunTool("pdftotext", {opened[0], "-"});
-    if (text.isEmpty() && !qEnvironmentVariableIsSet("VELUNDA_CI"))
-        GTEST_SKIP() << "poppler-utils missing";
+    if (text.isEmpty()) {
+        SKIP_OR_FAIL("poppler-utils missing");
+    }
     EXPECT_FALSE(text.contains("inf", Qt::CaseInsensitive));
     EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive));
     EXPECT_TRUE(text.contains(RusianPluginTabWidgetTestU(u8"\u2014")));

@@ -2,7 +2,9 @@
 // with an axes marker against a golden picture, the view's calls into the scene in their
 // order, the occlusion legend's place, the section planes switched off after the draw,
 // and the off-screen renderer's picture against the view's frame.
-// VELUNDA_UPDATE_GOLDEN=1 writes the golden pictures instead of comparing with them.
+// The main draw is checked against a picture the test rasterises itself from the boxes'
+// places and the blending rule, and against a committed golden picture (tests/data/golden,
+// see SOURCE.md there); the test never writes a golden picture.
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -12,6 +14,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -182,17 +186,12 @@ protected:
         return ok ? value : 1e9;
     }
 
-    // The picture against its golden; with VELUNDA_UPDATE_GOLDEN the golden is written.
+    // The picture against its committed golden; a missing golden fails.
     static void ExpectGolden(const QImage& image, const QString& name)
     {
         const QString path = QDir(kGoldenFolder).filePath(name + ".png");
-        if (qEnvironmentVariableIsSet("VELUNDA_UPDATE_GOLDEN")) {
-            QDir().mkpath(kGoldenFolder);
-            ASSERT_TRUE(image.save(path));
-            return;
-        }
         const QImage golden(path);
-        ASSERT_FALSE(golden.isNull()) << path.toStdString();
+        ASSERT_FALSE(golden.isNull()) << "missing golden picture " << path.toStdString();
         ASSERT_EQ(golden.size(), image.size());
         EXPECT_LE(Difference(image, golden, name), kTolerance) << name.toStdString();
     }
@@ -239,6 +238,85 @@ TEST_F(SceneDrawGoldenTest, TranslucentCrownBlendsOverTheBoxBehindIt)
     EXPECT_FALSE(SceneDrawGoldenTestNear(both, boxOnly, 10));
     EXPECT_FALSE(SceneDrawGoldenTestNear(both, crownOnly, 10));
     EXPECT_GT(qBlue(both), qBlue(crownOnly) + 20);
+
+    // The reference rasterised here, apart from the drawing code, from the scene as SetUp
+    // made it: on black, the faces the boxes turn to the eye where the orthographic camera
+    // puts them, lit full by the view's head light (the box's colour as it is); the crown, of
+    // alpha 0.5, is a closed solid seen through its far and its near wall, two layers that
+    // each let half through (source-alpha blending), so it covers what lies behind it by
+    // three quarters. Pixels within a pixel and a half of an edge are left out (a pixel's
+    // centre decides), and so is the corner of the axes marker, checked below.
+    struct Square
+    {
+        float x0, y0, x1, y1; // millimetres, y up
+    };
+    const Square boxSquare{-6, -6, 2, 2};
+    const Square crownSquare{-2, -2, 6, 6};
+    const auto inside = [](const Square& q, float x, float y) { return x > q.x0 && x < q.x1 && y > q.y0 && y < q.y1; };
+    const auto nearEdge = [](const Square& q, float x, float y) {
+        const float band = 0.3f; // 1.5 pixels
+        const bool alongX = x > q.x0 - band && x < q.x1 + band;
+        const bool alongY = y > q.y0 - band && y < q.y1 + band;
+        return (alongY && (std::abs(x - q.x0) < band || std::abs(x - q.x1) < band)) ||
+               (alongX && (std::abs(y - q.y0) < band || std::abs(y - q.y1) < band));
+    };
+    const float boxColour[3] = {0.2f, 0.4f, 1.0f};
+    const float crownColour[3] = {1.0f, 0.9f, 0.2f};
+    const float crownAlpha = 0.5f;
+    const float through = (1.0f - crownAlpha) * (1.0f - crownAlpha); // what both walls let pass
+    const auto mix = [&](const float* behind) {
+        float c[3];
+        for (int i = 0; i < 3; ++i)
+            c[i] = (1.0f - through) * crownColour[i] + through * (behind ? behind[i] : 0.0f);
+        return qRgb(int(std::lround(255 * c[0])), int(std::lround(255 * c[1])), int(std::lround(255 * c[2])));
+    };
+    const QRgb boxFull = qRgb(int(std::lround(255 * boxColour[0])), int(std::lround(255 * boxColour[1])),
+                              int(std::lround(255 * boxColour[2])));
+    const QRgb crownOverBlack = mix(nullptr);
+    const QRgb blended = mix(boxColour);
+    QImage reference(image.size(), QImage::Format_RGB32);
+    reference.fill(Qt::black);
+    int compared = 0;
+    int wrong = 0;
+    QString firstWrong;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const float mx = (x + 0.5f - 100.0f) / 5.0f;
+            const float my = (100.0f - (y + 0.5f)) / 5.0f;
+            const bool inBox = inside(boxSquare, mx, my);
+            const bool inCrown = inside(crownSquare, mx, my);
+            const QRgb want = inBox && inCrown ? blended : inCrown ? crownOverBlack : inBox ? boxFull : qRgb(0, 0, 0);
+            reference.setPixel(x, y, want);
+            if (nearEdge(boxSquare, mx, my) || nearEdge(crownSquare, mx, my) || (mx < 0 && my < -6.3f))
+                continue;
+            ++compared;
+            if (!SceneDrawGoldenTestNear(image.pixel(x, y), want, 8)) {
+                if (wrong++ == 0)
+                    firstWrong = QStringLiteral("(%1, %2) is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(image.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                     .arg(want, 8, 16, QLatin1Char('0'));
+            }
+        }
+    EXPECT_GT(compared, 30000);
+    EXPECT_EQ(wrong, 0) << firstWrong.toStdString();
+    // The axes marker at (-8, -8): its red and its blue arrow show below left of the boxes.
+    int markerRed = 0, markerBlue = 0;
+    for (int y = 132; y < image.height(); ++y)
+        for (int x = 0; x < 100; ++x) {
+            const QRgb p = image.pixel(x, y);
+            markerRed += qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 80;
+            markerBlue += qBlue(p) > 150 && qRed(p) < 80 && qGreen(p) < 80;
+        }
+    EXPECT_GT(markerRed, 3);
+    EXPECT_GT(markerBlue, 3);
+    if (qEnvironmentVariableIsSet("VELUNDA_SCREENSHOT_DIR")) {
+        const QDir shots(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR"));
+        image.save(shots.filePath(QStringLiteral("scenedraw_translucent_crown.png")));
+        reference.save(shots.filePath(QStringLiteral("scenedraw_translucent_crown_reference.png")));
+    }
+
     ExpectGolden(image, QStringLiteral("scenedraw_translucent_crown"));
 
     // The section planes of a cutting plane are off again after the draw.

@@ -24,8 +24,8 @@ namespace {
 
 constexpr int32_t kUpperRest = 0x700;
 
-// The upper jaw of the sample generator cut into teeth (closed with cones when asked) in a
-// study's scene, each piece wound as the importer stores meshes.
+// The upper jaw of the sample generator, imported and cut into teeth (closed with cones when
+// asked) in a study's scene.
 class CutUpperJaw
 {
 public:
@@ -36,14 +36,9 @@ public:
         scene = study->GetActiveGeometry();
         if (!jaws.Load(*scene, 60000, false) || !jaws.Cut() || (cones && !jaws.Close()))
             return;
-        // The contour job runs here on the jaw as the generator writes it, the winding its
-        // own tests cut; its pieces are then turned the way the importer turns a file
-        // (each triangle wound the other way round), the orientation the boolean's inside
-        // test rests on.
+        // The jaw came in as File > Import brings it: its pieces are wound as the importer
+        // stores meshes, the orientation the boolean's inside test rests on.
         for (GeometryObject* object : scene->GetGeometryObjects()) {
-            for (uint32_t i = 0; i < object->GetFaceCount(); ++i)
-                std::swap(object->GetFaces()[i].a, object->GetFaces()[i].c);
-            object->CalculateNormals();
             if (!object->IsVisible())
                 continue;
             if (Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))

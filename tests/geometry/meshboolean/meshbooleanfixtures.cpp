@@ -203,6 +203,8 @@ LoadedJob::LoadedJob(const Mesh& a, const Mesh& b, double epsilon)
     objectB = MakeObject(scene, b);
     job = std::make_unique<Mivo::Geometry::GeometryJobBoolean>(&scene, epsilon);
     job->SetOperands(objectA, objectB, Mivo::Geometry::GeometryJobBoolean::Union);
+    // The stages are tested on the meshes as given, in the file's winding.
+    job->windingFromVolume = false;
 }
 
 LoadedJob::~LoadedJob()

@@ -103,6 +103,28 @@ TEST(MeshBooleanJob, OverlappingFineSpheresMatchTheReference)
     }
 }
 
+// The winding of each operand is read from its signed volume: two overlapping solids stored
+// wound outwards, or one of them, unite and subtract as the exact reference does, the result
+// wound as the first operand.
+TEST(MeshBooleanJob, OperandsWoundOutwardsMatchTheReference)
+{
+    const Mesh a = Sphere(5.0, 40, 40, DoublePoint(0, 0, 0));
+    const Mesh b = Sphere(4.0, 40, 40, DoublePoint(4.1, 1.7, 0.9));
+    for (Winding winding : {Winding::BothOutward, Winding::AOutward, Winding::BOutward}) {
+        SCOPED_TRACE(int(winding));
+        for (int32_t operation : {GeometryJobBoolean::Union, GeometryJobBoolean::Subtraction}) {
+            SCOPED_TRACE(operation);
+            const Outcome ours = MeshBooleanRun::Run(a, b, operation, nullptr, winding);
+            ASSERT_TRUE(ours.ok);
+            ASSERT_TRUE(ours.hasResult);
+            EXPECT_EQ(BadEdges(ours.mesh), 0);
+            EXPECT_GT(Volume(ours.mesh), 0.0) << "the result is wound as its first operand";
+            CompareWithReference(a, b, ours, operation == GeometryJobBoolean::Union ? "union" : "difference",
+                                 1e-6, 1e-4);
+        }
+    }
+}
+
 TEST(MeshBooleanJob, PrismsWithOverlappingCoplanarCapsMatchTheReference)
 {
     // Equal heights: both bottoms and both tops are coplanar, and the fans of the caps

@@ -5,6 +5,7 @@
 #include "geometry/vertex.h"
 #include "support/testutil.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ namespace MeshBooleanRun {
 
 namespace {
 
-GeometryObject* MakeStoredObject(Mivo::Geometry::Geometry& scene, const Mesh& mesh)
+GeometryObject* MakeStoredObject(Mivo::Geometry::Geometry& scene, const Mesh& mesh, bool asFile = false)
 {
     auto* object = new GeometryObject(&scene, false);
     object->CreateVertices(uint32_t(mesh.points.size()));
@@ -38,16 +39,16 @@ GeometryObject* MakeStoredObject(Mivo::Geometry::Geometry& scene, const Mesh& me
             Mivo::Math::Point(float(mesh.points[i].x), float(mesh.points[i].y), float(mesh.points[i].z));
     for (size_t i = 0; i < mesh.triangles.size(); ++i) {
         Mivo::Geometry::Face& face = object->GetFaces()[i];
-        face.a = mesh.triangles[i][2];
+        face.a = mesh.triangles[i][asFile ? 0 : 2];
         face.b = mesh.triangles[i][1];
-        face.c = mesh.triangles[i][0];
+        face.c = mesh.triangles[i][asFile ? 2 : 0];
         face.flags = Mivo::Geometry::Face::SmoothFlag;
     }
     scene.AppendGeometryObject(object);
     return object;
 }
 
-Mesh FromObject(const GeometryObject& object)
+Mesh FromObject(const GeometryObject& object, bool asFile = false)
 {
     Mesh mesh;
     for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
@@ -56,7 +57,8 @@ Mesh FromObject(const GeometryObject& object)
     }
     for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
         const Mivo::Geometry::Face& f = object.GetFaces()[i];
-        mesh.triangles.push_back({f.c, f.b, f.a});
+        mesh.triangles.push_back(asFile ? std::array<uint32_t, 3>{f.a, f.b, f.c}
+                                        : std::array<uint32_t, 3>{f.c, f.b, f.a});
     }
     return mesh;
 }
@@ -72,12 +74,14 @@ QString RunProgram(const QString& program, const QStringList& arguments, int tim
 
 } // namespace
 
-Outcome Run(const Mesh& a, const Mesh& b, int32_t operation, bool* operandsUntouched)
+Outcome Run(const Mesh& a, const Mesh& b, int32_t operation, bool* operandsUntouched, Winding winding)
 {
     Outcome outcome;
     Mivo::Geometry::Geometry scene(nullptr);
-    GeometryObject* objectA = MakeStoredObject(scene, a);
-    GeometryObject* objectB = MakeStoredObject(scene, b);
+    GeometryObject* objectA =
+        MakeStoredObject(scene, a, winding == Winding::AOutward || winding == Winding::BothOutward);
+    GeometryObject* objectB =
+        MakeStoredObject(scene, b, winding == Winding::BOutward || winding == Winding::BothOutward);
     const Mesh beforeA = FromObject(*objectA);
     const Mesh beforeB = FromObject(*objectB);
     GeometryJobBoolean job(&scene, 1.1920928955078125e-07);
@@ -87,7 +91,8 @@ Outcome Run(const Mesh& a, const Mesh& b, int32_t operation, bool* operandsUntou
     std::unique_ptr<GeometryObject> result(job.TakeResult());
     if (result) {
         outcome.hasResult = true;
-        outcome.mesh = FromObject(*result);
+        // The result keeps the first operand's winding.
+        outcome.mesh = FromObject(*result, winding == Winding::AOutward || winding == Winding::BothOutward);
     }
     if (operandsUntouched) {
         const Mesh afterA = FromObject(*objectA);

@@ -20,7 +20,17 @@ struct Outcome
 
 // Both meshes are given in file orientation; the job works on them as the scene stores
 // them (winding reversed). The operands' meshes are compared before and after.
-Outcome Run(const Mesh& a, const Mesh& b, int32_t operation, bool* operandsUntouched = nullptr);
+// How the operands' faces are stored: as the importer leaves a file (reversed), or in the
+// file's own order (wound outwards, as other imports and catalogue parts may be).
+enum class Winding
+{
+    Imported,
+    AOutward,
+    BOutward,
+    BothOutward
+};
+Outcome Run(const Mesh& a, const Mesh& b, int32_t operation, bool* operandsUntouched = nullptr,
+            Winding winding = Winding::Imported);
 
 // Enclosed volume of a mesh in file orientation.
 double Volume(const Mesh& mesh);

@@ -177,28 +177,42 @@ protected:
 
 } // namespace
 
-TEST(ScenePartRegistration, EveryNewSceneHasTheMeasurementPartWithItsRecords)
+// Every subsystem finds its own part in each new scene, never another scene's: the parts and
+// the measurement records a scene starts with are made for it and bound to it.
+TEST(ScenePartRegistration, EachNewSceneHasPartsAndMeasurementRecordsOfItsOwn)
 {
-    for (int round = 0; round < 2; ++round) {
-        Geometry scene(nullptr);
-        // The measurements first, then the implants, the tracings, the arches and the
-        // brackets, each asked in turn.
-        const auto& parts = scene.GetSceneParts();
-        ASSERT_EQ(parts.size(), 5u);
-        EXPECT_NE(dynamic_cast<Mivo::Measurements::MeasurementScenePart*>(parts[0].get()), nullptr);
-        EXPECT_NE(dynamic_cast<Mivo::Implants::ImplantScenePart*>(parts[1].get()), nullptr);
-        EXPECT_NE(dynamic_cast<Mivo::Cephalometry::CephalometryScenePart*>(parts[2].get()), nullptr);
-        EXPECT_NE(dynamic_cast<Mivo::Arches::ArchScenePart*>(parts[3].get()), nullptr);
-        EXPECT_NE(dynamic_cast<Mivo::Brackets::BracketScenePart*>(parts[4].get()), nullptr);
-        EXPECT_EQ(Mivo::Implants::ScenePartOf(scene), parts[1].get());
-        EXPECT_EQ(Mivo::Brackets::ScenePartOf(scene), parts[4].get());
-        // The part made the scene's ten analyses, the first current, and the symmetry and
-        // macro records, all bound to this scene.
-        ASSERT_EQ(scene.GetAnalyses().size(), 10u);
-        EXPECT_EQ(scene.GetCurrentAnalyse(), scene.GetAnalyses().front());
-        EXPECT_NE(scene.GetMeasurementRecord(), nullptr);
-        EXPECT_NE(scene.GetMacroRecord(), nullptr);
-        EXPECT_EQ(scene.GetCurrentAnalyseIndex(), 0);
+    Geometry first(nullptr);
+    Geometry second(nullptr);
+    for (Geometry* scene : {&first, &second}) {
+        Geometry& other = scene == &first ? second : first;
+        ASSERT_NE(Mivo::Measurements::ScenePartOf(*scene), nullptr);
+        ASSERT_NE(Mivo::Implants::ScenePartOf(*scene), nullptr);
+        ASSERT_NE(Mivo::Arches::ScenePartOf(*scene), nullptr);
+        ASSERT_NE(Mivo::Brackets::ScenePartOf(*scene), nullptr);
+        EXPECT_NE(Mivo::Measurements::ScenePartOf(*scene), Mivo::Measurements::ScenePartOf(other));
+        EXPECT_NE(Mivo::Implants::ScenePartOf(*scene), Mivo::Implants::ScenePartOf(other));
+        EXPECT_NE(Mivo::Arches::ScenePartOf(*scene), Mivo::Arches::ScenePartOf(other));
+        EXPECT_NE(Mivo::Brackets::ScenePartOf(*scene), Mivo::Brackets::ScenePartOf(other));
+        // Each part answers once: no subsystem registered twice.
+        int measurementParts = 0;
+        for (const auto& part : scene->GetSceneParts())
+            measurementParts += dynamic_cast<Mivo::Measurements::MeasurementScenePart*>(part.get()) != nullptr;
+        EXPECT_EQ(measurementParts, 1);
+        int cephalometryParts = 0;
+        for (const auto& part : scene->GetSceneParts())
+            cephalometryParts += dynamic_cast<Mivo::Cephalometry::CephalometryScenePart*>(part.get()) != nullptr;
+        EXPECT_EQ(cephalometryParts, 1);
+
+        // The analyses a new scene offers are its own, the first one current.
+        ASSERT_FALSE(scene->GetAnalyses().empty());
+        for (Mivo::Measurements::Analyse* analyse : scene->GetAnalyses())
+            EXPECT_EQ(analyse->GetGeometry(), scene);
+        EXPECT_EQ(scene->GetCurrentAnalyse(), scene->GetAnalyses().front());
+        EXPECT_EQ(scene->GetCurrentAnalyseIndex(), 0);
+        ASSERT_NE(scene->GetMeasurementRecord(), nullptr);
+        ASSERT_NE(scene->GetMacroRecord(), nullptr);
+        EXPECT_NE(scene->GetMeasurementRecord(), other.GetMeasurementRecord());
+        EXPECT_NE(scene->GetMacroRecord(), other.GetMacroRecord());
     }
 }
 
