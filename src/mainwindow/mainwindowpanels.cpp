@@ -186,7 +186,10 @@ public:
         target = std::max(keep, std::min(target, largest));
         if (!dock->isVisible())
             return;
-        if (target != scroll->width())
+        // A dock whose minimum grew can be left reaching past the window's edge until the
+        // window lays it out again: do that now.
+        const bool pastEdge = dock->isFloating() ? false : dock->geometry().right() > window->rect().right();
+        if (target != scroll->width() || pastEdge)
             ResizeDock(target + around);
         // A scroll area inside the panel (a tool box's page) that shows its vertical bar
         // leaves its contents the narrower by the bar, which no size hint counts: the dock
@@ -493,7 +496,9 @@ void MainWindow::ShowInterviewActionTriggered()
 
 void MainWindow::ShowRoruroActionTriggered()
 {
-    ShowSidePanel(RoruroPanel, QString());
+    // The dock names the panel it shows: keeping the previous panel's title would label the
+    // database with another panel's name.
+    ShowSidePanel(RoruroPanel, tr("Database"));
 }
 
 // Tabbed docks --------------------------------------------------------------------

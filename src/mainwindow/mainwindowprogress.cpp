@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <limits>
 #include <new>
 
 using Mivo::Components::GLWidget;
@@ -76,7 +77,10 @@ ProgressDialog* MainWindow::GetProgressDialog()
     dialog->setCancelButton(nullptr);
     dialog->setFixedHeight(dialog->height());
     dialog->setFixedWidth(dialog->width());
-    // A fresh dialog must not pop up on its own before a worker reports progress.
+    // The dialog is shown only by the code that runs a worker behind it, never by itself: a
+    // report that arrives after its worker ended (a late value from a relay or a watcher)
+    // would otherwise pop it up over a window with nothing left to close it.
+    dialog->setMinimumDuration(std::numeric_limits<int>::max());
     dialog->reset();
     dialog->hide();
 

@@ -177,6 +177,10 @@ void MainWindow::UpdateActions()
     if (auto* superimposition = qobject_cast<Mivo::Components::SuperimpositionViewWidget*>(superimpositionViewWidget))
         superimposition->UpdateActions();
     En(PersonalInformationAction, hasStudy);
+    // The case reports picture and list the active models: nothing to report without them.
+    const bool hasScene = hasStudy && study->GetActiveGeometry();
+    En(GeneratePDFWithSixViewsAction, hasScene);
+    En(GenerateXMLAction, hasScene);
     // Without the laboratory's API host the account window could only fail.
     const auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     SetVisibleUnlessPending(AccountAction, !settings.labApiHost.trimmed().isEmpty());

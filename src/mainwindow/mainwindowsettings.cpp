@@ -13,10 +13,26 @@
 
 #include <QLocale>
 
+#include <vector>
+
 void MainWindow::ApplicationSettingsActionTriggered()
 {
+    // The model colours before the dialog: OK recolours the jaws only when one of them changed,
+    // so a study's own colours survive an edit of any other setting.
+    static constexpr int32_t kModelColourIndices[] = {29, 33, 34};
+    auto modelColours = []() {
+        std::vector<Mivo::Geometry::ColorRGBA> colours;
+        for (int32_t index : kModelColourIndices)
+            colours.push_back(Mivo::ApplicationSettings::ApplicationSettings::Instance().GetColor(index));
+        return colours;
+    };
+    const std::vector<Mivo::Geometry::ColorRGBA> coloursBefore = modelColours();
     auto* dialog = new Mivo::Components::ApplicationSettingsDialog(this, study);
     const bool accepted = dialog->exec() == QDialog::Accepted;
+    const std::vector<Mivo::Geometry::ColorRGBA> coloursAfter = modelColours();
+    bool coloursChanged = false;
+    for (size_t i = 0; i < coloursBefore.size(); ++i)
+        coloursChanged = coloursChanged || coloursBefore[i].ColorDiffers(coloursAfter[i]);
 
     // Whatever the result: a cancelled grid preview goes back to the stored grid, and a
     // Reset stays in force.
@@ -47,9 +63,8 @@ void MainWindow::ApplicationSettingsActionTriggered()
             scene->RebuildImplants();
             scene->ClearSoftTissueWeights();
         }
-        // Only accepted settings recolour the jaws: a cancelled dialog leaves the study's
-        // own colours as they were.
-        for (int i = 0; accepted && i < study->GetGeometryCount(); ++i)
+        // Only an accepted change of a model colour recolours the jaws.
+        for (int i = 0; accepted && coloursChanged && i < study->GetGeometryCount(); ++i)
             if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
                 scene->SetDefaultColors();
     }

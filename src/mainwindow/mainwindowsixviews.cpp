@@ -23,10 +23,12 @@
 #include <QGLWidget>
 #include <QGridLayout>
 #include <QImage>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -155,11 +157,14 @@ QImage* RenderPicture(Mivo::Studies::Study* study, int preset, float* pixelsPerM
 
 void MainWindow::GeneratePDFwithSixViews()
 {
+    // Without models there is nothing to picture: say so before asking for the case data.
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene) {
+        QMessageBox::information(this, tr("Generate PDF with six views"), tr("Open a study with models first."));
+        return;
+    }
     SixViewReport::CaseData data;
     if (!AskCaseData(data))
-        return;
-    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    if (!scene)
         return;
     ApplicationSettings& settings = ApplicationSettings::Instance();
 

@@ -20,6 +20,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -271,10 +272,39 @@ QString GetCommandLineFile(const QStringList& arguments)
     return arguments.size() >= 2 ? arguments.at(1) : QString();
 }
 
+void KeepInsideScreen(QWidget& window, const QRect& available)
+{
+    // The frame (title bar and borders, where a window manager draws them) counts too.
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const int left = inner.left() - frame.left(), top = inner.top() - frame.top();
+    const int extraWidth = frame.width() - inner.width(), extraHeight = frame.height() - inner.height();
+    QRect wanted = frame;
+    wanted.setWidth(std::min(frame.width(), available.width()));
+    wanted.setHeight(std::min(frame.height(), available.height()));
+    if (wanted.right() > available.right())
+        wanted.moveRight(available.right());
+    if (wanted.bottom() > available.bottom())
+        wanted.moveBottom(available.bottom());
+    if (wanted.left() < available.left())
+        wanted.moveLeft(available.left());
+    if (wanted.top() < available.top())
+        wanted.moveTop(available.top());
+    if (wanted == frame)
+        return;
+    window.setGeometry(wanted.left() + left, wanted.top() + top, wanted.width() - extraWidth,
+                       wanted.height() - extraHeight);
+}
+
 void ShowMainWindow(MainWindow& window)
 {
     if (window.HasSavedGeometry()) {
         window.show();
+        // A geometry saved on another screen, or restored where no window manager places
+        // the frame, can leave part of the window off the screen: it is pulled inside.
+        if (QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+            if (!window.isMaximized() && !window.isFullScreen())
+                KeepInsideScreen(window, screen->availableGeometry());
         return;
     }
     // Without a window manager (or before it answers) the maximized state alone leaves the

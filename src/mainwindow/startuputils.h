@@ -9,6 +9,7 @@
 class MainWindow;
 
 class QApplication;
+class QRect;
 class QWidget;
 
 // What the program entry needs besides the main window: theme and language
@@ -68,6 +69,9 @@ QString GetDiscStudyPath();
 
 // The file to open at start: the first argument after the program, if any.
 QString GetCommandLineFile(const QStringList& arguments);
+
+// Moves and, where it must, shrinks the window so that its frame lies inside available.
+void KeepInsideScreen(QWidget& window, const QRect& available);
 
 // Shows the main window: maximized the first time (and after the interface was reset),
 // afterwards where and as large as it was closed; a window closed maximized comes back

@@ -10,12 +10,15 @@
 #include "measurements/popovithanalyse.h"
 #include "measurements/tonnanalyse.h"
 #include "reports/analysisvalues.h"
+#include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
@@ -236,34 +239,61 @@ AnalysisReportPage MakePage(Studies::Study* study, const char* title, QStringLis
     return page;
 }
 
+// The body font, made smaller where a text would not fit its cell: a label cut at the cell's
+// edges reads as another row's. Never below 6 points.
+QFont FittedFont(const QPainter& painter, const QFont& font, const QStringList& texts, int width)
+{
+    QFont fitted = font;
+    const int room = width - width / 10;
+    auto fits = [&]() {
+        const QFontMetrics metrics(fitted, painter.device());
+        for (const QString& text : texts)
+            if (metrics.horizontalAdvance(text) > room)
+                return false;
+        return true;
+    };
+    while (fitted.pointSizeF() > 6.0 && !fits())
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    return fitted;
+}
+
 // Outline and label of every row, then each model set's column.
-void PaintPage(QPainter& painter, const AnalysisReportPage& page, int u, int h, const QFont& titleFont,
-               const QFont& bodyFont)
+void PaintPage(QPainter& painter, const AnalysisReportPage& page, const QString& header, int u, int h,
+               const QFont& titleFont, const QFont& bodyFont)
 {
     painter.setFont(titleFont);
     painter.drawText(QRect(2 * u, 3 * h, 12 * u, 2 * h), Qt::AlignCenter, page.title);
+    // Whose models and when, on every page, so a loose sheet still names its patient.
+    painter.setFont(FittedFont(painter, bodyFont, {header}, 14 * u));
+    painter.drawText(QRect(u, 5 * h, 14 * u, h), Qt::AlignCenter, header);
 
-    painter.setFont(bodyFont);
     const int rows = page.labels.size() + 1;
+    painter.setFont(bodyFont);
     painter.drawRect(QRect(u, 6 * h, 4 * u, rows * h));
     for (int k = 0; k < rows; ++k)
         painter.drawRect(QRect(u, 6 * h + k * h, 14 * u, h));
+    painter.setFont(FittedFont(painter, bodyFont, page.labels, 4 * u));
     for (int r = 1; r < rows; ++r)
         painter.drawText(QRect(u, 6 * h + r * h, 4 * u, h), Qt::AlignCenter, page.labels[r - 1]);
 
     QFont headerFont = bodyFont;
     headerFont.setBold(true);
     const int n = int(page.columns.size());
+    QStringList values;
+    for (const QStringList& column : page.columns)
+        values << column;
+    const QFont valueFont = n > 0 ? FittedFont(painter, bodyFont, values, int(10.0 / n * u)) : bodyFont;
     for (int i = 0; i < n; ++i) {
         const int x = int((double(i) * 10.0 / n + 5.0) * u);
         const int width = int(10.0 / n * u);
+        painter.setFont(bodyFont);
         painter.drawRect(QRect(x, 6 * h, width, rows * h));
         const QStringList& column = page.columns[i];
         if (column.isEmpty())
             continue;
         painter.setFont(headerFont);
         painter.drawText(QRect(x, 6 * h, width, h), Qt::AlignCenter, QString(QChar(65 + i)));
-        painter.setFont(bodyFont);
+        painter.setFont(valueFont);
         for (int r = 1; r < rows && r - 1 < column.size(); ++r)
             painter.drawText(QRect(x, 6 * h + r * h, width, h), Qt::AlignCenter, column[r - 1]);
     }
@@ -412,11 +442,25 @@ QString AnalysisReportDefaultPath(const std::wstring& startFolder, const std::ws
     return QString::fromStdWString(Utils::AppendPathSeparator(startFolder) + name);
 }
 
+QString AnalysisReportHeader(Studies::Study* study, const QDate& date)
+{
+    QString name;
+    if (const Studies::PersonalInformation* person = study ? study->GetPersonalInformation() : nullptr)
+        name = (QString::fromStdWString(person->firstName) + QLatin1Char(' ') +
+                QString::fromStdWString(person->lastName))
+                   .trimmed();
+    const QString printed = Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Date: %1")).arg(date.toString(Qt::ISODate));
+    if (name.isEmpty())
+        return printed;
+    return Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Patient: %1")).arg(name) + QStringLiteral("    ") + printed;
+}
+
 bool WriteAnalysisReport(Studies::Study* study, const QString& path)
 {
     if (path.isEmpty())
         return false;
     const std::vector<AnalysisReportPage> pages = AnalysisReportPages(study);
+    const QString header = AnalysisReportHeader(study, QDate::currentDate());
     // Printed beside the target and moved over it only when complete, so a failed print
     // never leaves half a report or destroys the previous one.
     const QString temporary = path + QStringLiteral(".tmpsave");
@@ -447,7 +491,7 @@ bool WriteAnalysisReport(Studies::Study* study, const QString& path)
                     pagesAdded = false;
                     break;
                 }
-                PaintPage(painter, pages[p], u, h, titleFont, bodyFont);
+                PaintPage(painter, pages[p], header, u, h, titleFont, bodyFont);
             }
             printed = painter.end() && pagesAdded && printer.printerState() != QPrinter::Error;
         }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDate;
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct AnalysisReportPage
 // The eight pages with the values of every model set, each analysis calculated right
 // before it is read. A null study gives the eight pages without columns.
 std::vector<AnalysisReportPage> AnalysisReportPages(Studies::Study* study);
+
+// The line under each page's title: the patient's name where the record has one, and the
+// date the report is printed.
+QString AnalysisReportHeader(Studies::Study* study, const QDate& date);
 
 // The save dialog's proposal: the start folder and the study file's name with ".pdf".
 QString AnalysisReportDefaultPath(const std::wstring& startFolder, const std::wstring& studyFile);

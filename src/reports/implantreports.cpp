@@ -104,7 +104,8 @@ void DrawWrappedFitted(QPainter& painter, const QRect& box, const QString& text)
 
 QString SizeText(double value)
 {
-    return QString::fromStdString(Mivo::Utils::FloatToString(static_cast<float>(value), 2));
+    return QString::fromStdString(Mivo::Utils::FloatToString(static_cast<float>(value), 2)) +
+           QStringLiteral(" mm");
 }
 
 // The drilling protocol of one run: page geometry, pictures and texts.
@@ -510,85 +511,96 @@ void PaintSurgicalGuideReport(QPrinter* printer, Studies::Study* study, const Su
             page.Picture(PresetRight, page.LowerThird(), true, 1.1f);
         };
 
+        // A page whose models the study does not have (no after-treatment models, say) is
+        // left out: a sheet with nothing but its header tells the surgeon nothing.
+        bool firstPage = true;
+        auto beginPage = [&](bool upper, bool lower, bool before, bool after) {
+            if (!AnySurgicalGuideObjects(scene, upper, lower, before, after))
+                return false;
+            if (!firstPage)
+                printer->newPage();
+            firstPage = false;
+            page.Header(header);
+            side(upper, lower, before, after);
+            return true;
+        };
+
         // 1: before treatment, without the articulator rotation.
-        page.Header(header);
-        side(true, true, true, false);
-        const int mode = scene->GetParameters().virtualArticulatorMode;
-        scene->SetVirtualArticulatorMode(kGuideNoArticulatorMode, set.get(), true);
-        threeViews();
-        scene->SetVirtualArticulatorMode(mode, set.get(), true);
+        if (beginPage(true, true, true, false)) {
+            const int mode = scene->GetParameters().virtualArticulatorMode;
+            scene->SetVirtualArticulatorMode(kGuideNoArticulatorMode, set.get(), true);
+            threeViews();
+            scene->SetVirtualArticulatorMode(mode, set.get(), true);
+        }
 
         // 2: after treatment.
-        printer->newPage();
-        page.Header(header);
-        side(true, true, false, true);
-        threeViews();
+        if (beginPage(true, true, false, true))
+            threeViews();
 
         // 3: each jaw after treatment from its biting side.
-        printer->newPage();
-        page.Header(header);
-        side(true, false, false, true);
-        page.Picture(PresetTop, page.UpperHalf(), false, 1.0f);
-        side(false, true, false, true);
-        page.Picture(PresetBottom, page.LowerHalf(), false, 1.0f);
+        const bool upperAfter = AnySurgicalGuideObjects(scene, true, false, false, true);
+        const bool lowerAfter = AnySurgicalGuideObjects(scene, false, true, false, true);
+        if (beginPage(true, true, false, true)) {
+            if (upperAfter) {
+                side(true, false, false, true);
+                page.Picture(PresetTop, page.UpperHalf(), false, 1.0f);
+            }
+            if (lowerAfter) {
+                side(false, true, false, true);
+                page.Picture(PresetBottom, page.LowerHalf(), false, 1.0f);
+            }
+        }
 
         // 4: the lower jaw before and after.
-        printer->newPage();
-        page.Header(header);
-        side(false, true, true, true);
-        page.Picture(PresetFront, page.UpperHalf(), false, 1.0f);
-        page.Picture(PresetBottom, page.LowerHalf(), false, 1.0f);
+        if (beginPage(false, true, true, true)) {
+            page.Picture(PresetFront, page.UpperHalf(), false, 1.0f);
+            page.Picture(PresetBottom, page.LowerHalf(), false, 1.0f);
+        }
 
         // 5: the same, the before-treatment items drawn without the articulator rotation.
-        printer->newPage();
-        page.Header(header);
-        side(false, true, true, true);
-        const std::vector<Geometry::GeometryGroup*> groups = scene->GetGeometryGroups();
-        const std::vector<Geometry::GeometryObject*> objects = scene->GetGeometryObjects();
-        std::vector<bool> groupFlags;
-        std::vector<bool> objectFlags;
-        for (Geometry::GeometryGroup* group : groups) {
-            groupFlags.push_back(group && group->GetParameters().followsBaseMatrix);
-            if (group && group->GetParameters().beforeTreatment)
-                group->SetFollowsBaseMatrix(false, set.get());
+        if (beginPage(false, true, true, true)) {
+            const std::vector<Geometry::GeometryGroup*> groups = scene->GetGeometryGroups();
+            const std::vector<Geometry::GeometryObject*> objects = scene->GetGeometryObjects();
+            std::vector<bool> groupFlags;
+            std::vector<bool> objectFlags;
+            for (Geometry::GeometryGroup* group : groups) {
+                groupFlags.push_back(group && group->GetParameters().followsBaseMatrix);
+                if (group && group->GetParameters().beforeTreatment)
+                    group->SetFollowsBaseMatrix(false, set.get());
+            }
+            for (Geometry::GeometryObject* object : objects) {
+                objectFlags.push_back(object && object->GetParameters().followsBaseMatrix);
+                if (object && object->GetParameters().beforeTreatment)
+                    object->SetFollowsBaseMatrix(false, set.get());
+            }
+            page.Picture(PresetFront, page.UpperHalf(), false, 1.0f);
+            page.Picture(PresetBottom, page.LowerHalf(), false, 1.0f);
+            for (size_t i = 0; i < groups.size(); ++i)
+                if (groups[i])
+                    groups[i]->SetFollowsBaseMatrix(groupFlags[i], set.get());
+            for (size_t i = 0; i < objects.size(); ++i)
+                if (objects[i])
+                    objects[i]->SetFollowsBaseMatrix(objectFlags[i], set.get());
         }
-        for (Geometry::GeometryObject* object : objects) {
-            objectFlags.push_back(object && object->GetParameters().followsBaseMatrix);
-            if (object && object->GetParameters().beforeTreatment)
-                object->SetFollowsBaseMatrix(false, set.get());
-        }
-        page.Picture(PresetFront, page.UpperHalf(), false, 1.0f);
-        page.Picture(PresetBottom, page.LowerHalf(), false, 1.0f);
-        for (size_t i = 0; i < groups.size(); ++i)
-            if (groups[i])
-                groups[i]->SetFollowsBaseMatrix(groupFlags[i], set.get());
-        for (size_t i = 0; i < objects.size(); ++i)
-            if (objects[i])
-                objects[i]->SetFollowsBaseMatrix(objectFlags[i], set.get());
 
         // 6 and 7: the upper jaw before and after.
-        printer->newPage();
-        page.Header(header);
-        side(true, false, true, true);
-        page.Picture(PresetFront, page.UpperHalf(), false, 1.0f);
-        page.Picture(PresetTop, page.LowerHalf(), false, 1.0f);
-        printer->newPage();
-        page.Header(header);
-        side(true, false, true, true);
-        page.Picture(PresetLeft, page.UpperHalf(), true, 1.0f);
-        page.Picture(PresetRight, page.LowerHalf(), true, 1.0f);
+        if (beginPage(true, false, true, true)) {
+            page.Picture(PresetFront, page.UpperHalf(), false, 1.0f);
+            page.Picture(PresetTop, page.LowerHalf(), false, 1.0f);
+        }
+        if (beginPage(true, false, true, true)) {
+            page.Picture(PresetLeft, page.UpperHalf(), true, 1.0f);
+            page.Picture(PresetRight, page.LowerHalf(), true, 1.0f);
+        }
 
         // 8: both jaws after treatment from the front.
-        printer->newPage();
-        page.Header(header);
-        side(true, true, false, true);
-        page.Picture(PresetFront, page.Full(), false, 1.0f);
+        if (beginPage(true, true, false, true))
+            page.Picture(PresetFront, page.Full(), false, 1.0f);
 
         // 9 and 10: the sides square on, then turned by 45 degrees.
         for (float tilt : {0.0f, 45.0f}) {
-            printer->newPage();
-            page.Header(header);
-            side(true, true, false, true);
+            if (!beginPage(true, true, false, true))
+                continue;
             pictures->SetSideViewTilt(tilt);
             page.Picture(PresetLeft, page.UpperHalf(), true, 1.0f);
             page.Picture(PresetRight, page.LowerHalf(), true, 1.0f);
@@ -611,7 +623,7 @@ void PaintSurgicalGuideReport(QPrinter* printer, Studies::Study* study, const Su
                 return std::string();
             float v[6];
             point->GetCoordinates(v[0], v[1], v[2], v[3], v[4], v[5]);
-            return Utils::FloatToString(v[which], 2);
+            return Utils::FloatToString(v[which], 2) + " mm";
         };
         auto drawTable = [&](int k, const ReferenceTable& table) {
             std::vector<std::vector<std::string>> rows(5, std::vector<std::string>(7));
@@ -636,7 +648,9 @@ void PaintSurgicalGuideReport(QPrinter* printer, Studies::Study* study, const Su
                       subtitle.toStdString());
         };
         auto tablePage = [&](const ReferenceTable(&tables)[3]) {
-            printer->newPage();
+            if (!firstPage)
+                printer->newPage();
+            firstPage = false;
             painter.drawText(W / 20, M + U / 20,
                              QCoreApplication::translate("MainWindow", "Patient name: ") +
                                  request.patientName);
@@ -682,15 +696,38 @@ Measurements::Measurement* FindReferencePoint(Geometry::Geometry* scene, const s
     return nullptr;
 }
 
+namespace {
+
+// Whether an item belongs to the jaws and the treatment stages a page shows.
+template <typename Parameters>
+bool SurgicalGuideShows(const Parameters& p, bool upper, bool lower, bool before, bool after)
+{
+    const bool jaw = p.followsBaseMatrix ? lower : upper;
+    return jaw && ((p.beforeTreatment && before) || (p.afterTreatment && after));
+}
+
+} // namespace
+
+bool AnySurgicalGuideObjects(Geometry::Geometry* scene, bool upper, bool lower, bool before, bool after)
+{
+    if (!scene)
+        return false;
+    auto shown = [&](const auto& p) { return SurgicalGuideShows(p, upper, lower, before, after); };
+    for (Geometry::GeometryGroup* group : scene->GetGeometryGroups())
+        if (group && shown(group->GetParameters()))
+            return true;
+    for (Geometry::GeometryObject* object : scene->GetGeometryObjects())
+        if (object && !object->IsInGroup() && shown(object->GetParameters()))
+            return true;
+    return false;
+}
+
 void ShowSurgicalGuideObjects(Geometry::Geometry* scene, History::HistorySet* set, bool upper, bool lower,
                               bool before, bool after)
 {
     if (!scene)
         return;
-    auto shown = [&](const Geometry::MoveableParameters& p, bool beforeTreatment, bool afterTreatment) {
-        const bool jaw = p.followsBaseMatrix ? lower : upper;
-        return jaw && ((beforeTreatment && before) || (afterTreatment && after));
-    };
+    auto shown = [&](const auto& p, bool, bool) { return SurgicalGuideShows(p, upper, lower, before, after); };
     // Copies: making an item visible may notify observers that change the lists.
     const std::vector<Geometry::GeometryGroup*> groups = scene->GetGeometryGroups();
     for (Geometry::GeometryGroup* group : groups) {

@@ -57,6 +57,8 @@ void PaintSurgicalGuideReport(QPrinter* printer, Studies::Study* study, const Su
 
 // The reference point measurement of the scene named exactly name; null when there is none.
 Measurements::Measurement* FindReferencePoint(Geometry::Geometry* scene, const std::wstring& name);
+// Whether the scene has an item of the chosen jaws and treatment stages to show.
+bool AnySurgicalGuideObjects(Geometry::Geometry* scene, bool upper, bool lower, bool before, bool after);
 // Shows the scene's items of the chosen jaws (lower: those that follow the base matrix) that
 // are marked before or after treatment as chosen, hides the others; changes recorded in set.
 void ShowSurgicalGuideObjects(Geometry::Geometry* scene, History::HistorySet* set, bool upper, bool lower,

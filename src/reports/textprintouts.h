@@ -4,6 +4,7 @@
 // line layout.
 #include <QStringList>
 
+class QFontMetrics;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -17,11 +18,19 @@ constexpr int kTextPrintoutMargin = 50;
 constexpr int kTextPrintoutLineStep = 15;
 constexpr int kTextPrintoutPageLimit = 1000;
 
+// The step between two baselines: the layout's step, or the font's line spacing on the device
+// where that is larger.
+int TextPrintoutLineStep(QPainter& painter, QPagedPaintDevice& device);
+
 // Draws the lines one under the other with the painter's font, turning to a new page of the
 // device after a line whose next baseline would pass the page's limit.
 void DrawTextPrintoutLines(QPainter& painter, QPagedPaintDevice& device, const QStringList& lines);
 
-// The notes printout: the text line by line. False, nothing painted, when the device cannot
+// Splits a line into lines no wider than width in the metrics' font, at spaces where it can.
+QStringList WrapTextPrintoutLine(const QString& line, const QFontMetrics& metrics, int width);
+
+// The notes printout: the text line by line, a line wider than the page between its margins
+// wrapped onto the next lines. False, nothing painted, when the device cannot
 // be painted on.
 bool PaintNotesPrintout(QPagedPaintDevice& device, const QString& text);
 

@@ -296,18 +296,18 @@ TEST_F(ImplantReportsTest, DrillGuidePagesPerShownImplantAndPictureWithTheirSize
     const Case cases[] = {
         // The tool from its own layer: stopper at body end 10 minus the tool's offset 2.
         {{L"Regular 4.0", 2.0, 10.0, 2, 1.1, 2.0, true},
-         {"Producer : Maker", "Line : Straight", "Implant : Regular 4.0", "Implant diameter : 4.00",
-          "Implant height : 10.00", "Tool diameter : 2.20", "Height to stopper : 8.00"}},
+         {"Producer : Maker", "Line : Straight", "Implant : Regular 4.0", "Implant diameter : 4.00 mm",
+          "Implant height : 10.00 mm", "Tool diameter : 2.20 mm", "Height to stopper : 8.00 mm"}},
         // Hidden: neither a page nor a count.
         {{L"Hidden", 2.0, 10.0, 2, 1.1, 2.0, false}, {}},
         // A tool that starts beyond the body's end: no height left.
         {{L"Short 3.5", 1.75, 8.0, 1, 1.0, 9.5, true},
-         {"Implant : Short 3.5", "Implant diameter : 3.50", "Implant height : 8.00", "Tool diameter : 2.00",
-          "Height to stopper : 0.00"}},
+         {"Implant : Short 3.5", "Implant diameter : 3.50 mm", "Implant height : 8.00 mm", "Tool diameter : 2.00 mm",
+          "Height to stopper : 0.00 mm"}},
         // No tool segments: the scene's insert.
         {{L"No tool", 2.5, 11.5, 0, 0.0, 0.0, true},
-         {"Implant : No tool", "Implant diameter : 5.00", "Implant height : 11.50", "Tool diameter : 2.80",
-          "Height to stopper : 12.50"}},
+         {"Implant : No tool", "Implant diameter : 5.00 mm", "Implant height : 11.50 mm", "Tool diameter : 2.80 mm",
+          "Height to stopper : 12.50 mm"}},
     };
     float x = -12.0f;
     for (const Case& c : cases)
@@ -508,8 +508,8 @@ TEST_F(ImplantReportsTest, SurgicalGuideHasTwelvePagesAndReferencePointTables)
           "Transverse (x) changes relative to the Mid-Sagittal Plane", "16 13 11 A 21 23 26",
           "46 43 41 B 31 33 36"})
         EXPECT_TRUE(changes.contains(QLatin1String(text))) << text;
-    // The first "11" moved up 1.25; the second (7.75) and "a" are not used.
-    EXPECT_TRUE(changes.contains(QLatin1String("1.25")));
+    // The first "11" moved up 1.25 mm; the second (7.75) and "a" are not used.
+    EXPECT_TRUE(changes.contains(QLatin1String("1.25 mm")));
     EXPECT_FALSE(changes.contains(QLatin1String("7.75")));
     // Rows 3 and 4 of the vertical table: the lower point without and with the rotation.
     EXPECT_TRUE(changes.contains(QString::fromStdString(withoutRotation)));
@@ -526,11 +526,36 @@ TEST_F(ImplantReportsTest, SurgicalGuideHasTwelvePagesAndReferencePointTables)
         Shoot(pdf, p, QStringLiteral("surgical_%1").arg(p));
 }
 
+TEST_F(ImplantReportsTest, SurgicalGuideWithoutModelsAfterTreatmentHasNoEmptyPage)
+{
+    // Both jaws before treatment, nothing after it: only the pages that show models before
+    // treatment (1, 4 and 5 for the lower jaw, 6 and 7 for the upper) and the two tables.
+    Mivo::Geometry::Geometry* scene = OpenStudy();
+    ASSERT_NE(scene, nullptr);
+    AddBox(scene, Point(-20, -15, 1), Point(20, 15, 8), 0x100)->GetParameters().beforeTreatment = true;
+    GeometryObject* lower = AddBox(scene, Point(-20, -15, -8), Point(20, 15, -1), 0x10100);
+    lower->GetParameters().beforeTreatment = true;
+    lower->GetParameters().followsBaseMatrix = true;
+    window->reportPatientName = QStringLiteral("Jan Kowalski");
+    const QString pdf = Print(&MainWindow::paintRequestedPrintSurgicalGuide, QStringLiteral("before"));
+    EXPECT_TRUE(FlagsAreOff());
+    if (!HaveTools()) {
+        SKIP_OR_FAIL("poppler-utils are needed");
+    }
+    ASSERT_EQ(PageCount(pdf), 7);
+    for (int p = 1; p <= 5; ++p)
+        Shoot(pdf, p, QStringLiteral("before_%1").arg(p));
+    EXPECT_TRUE(PageText(pdf, 6).contains(QLatin1String("changes relative to")));
+    EXPECT_TRUE(PageText(pdf, 7).contains(QLatin1String("distances relative to")));
+}
+
 TEST_F(ImplantReportsTest, SurgicalGuideTablesFollowThePaper)
 {
     Mivo::Geometry::Geometry* scene = OpenStudy();
     ASSERT_NE(scene, nullptr);
-    AddBox(scene, Point(-20, -15, 1), Point(20, 15, 8), 0x100)->GetParameters().afterTreatment = true;
+    GeometryObject* after = AddBox(scene, Point(-20, -15, 1), Point(20, 15, 8), 0x100);
+    after->GetParameters().afterTreatment = true;
+    after->GetParameters().beforeTreatment = false;
     if (!HaveTools()) {
         SKIP_OR_FAIL("poppler-utils are needed");
     }
@@ -540,10 +565,12 @@ TEST_F(ImplantReportsTest, SurgicalGuideTablesFollowThePaper)
         int dpi = 0;
         const QString pdf = Print(&MainWindow::paintRequestedPrintSurgicalGuide,
                                   QStringLiteral("tables_%1").arg(orientation), orientation, &device, &dpi);
-        ASSERT_EQ(PageCount(pdf), 12);
+        // Only an upper model after treatment: the pages of the models before treatment and of
+        // the lower jaw are left out (1, 4 and 5), the tables follow on pages 8 and 9.
+        ASSERT_EQ(PageCount(pdf), 9);
         // Where the first table's title lies: its band is the second of eight in a box a fifth
         // of the usable height high, one fifth below the margin.
-        const QString box = PdfToolText("pdftotext", {"-f", "11", "-l", "11", "-bbox", pdf, "-"});
+        const QString box = PdfToolText("pdftotext", {"-f", "8", "-l", "8", "-bbox", pdf, "-"});
         const QRegularExpressionMatch word =
             QRegularExpression(
                 QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Vertical<"))

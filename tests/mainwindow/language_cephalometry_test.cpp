@@ -6,6 +6,7 @@
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
+#include "languagedriver.h"
 #include "menudriver.h"
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
@@ -33,6 +34,7 @@
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::ExportCephalometryDialog;
 
+using MainWindowTest::ChooseLanguage;
 using MainWindowTest::Settings;
 
 namespace {
@@ -45,32 +47,6 @@ void SaveScreen(const QString& name)
     QTest::qWait(150);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         screen->grabWindow(0).save(QFile::decodeName(folder) + '/' + name + QStringLiteral(".png"));
-}
-
-// Runs the language action and answers its dialog: picks the row of the language name
-// and presses Apply, or Cancel when name is empty.
-bool ChooseLanguage(MainWindow& window, const QString& name)
-{
-    bool answered = false;
-    ModalWatcher watcher([&](QWidget* dialog) {
-        auto* list = dialog->findChild<QListWidget*>();
-        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
-        QPushButton* apply = nullptr;
-        QPushButton* cancel = nullptr;
-        for (QPushButton* button : buttons)
-            (buttons.indexOf(button) == 0 ? apply : cancel) = button;
-        if (name.isEmpty()) {
-            cancel->click();
-        } else {
-            const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-            if (!found.isEmpty())
-                list->setCurrentItem(found.first());
-            apply->click();
-        }
-        answered = true;
-    });
-    window.GetAction(QStringLiteral("LanguageChangingAction"))->trigger();
-    return answered;
 }
 
 QString FileMenuText(MainWindow& window, const char* member)

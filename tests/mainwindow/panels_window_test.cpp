@@ -226,13 +226,13 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     picturesButton->trigger();
     EXPECT_TRUE(pictures->IsTabActive());
     EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Pictures"));
-    // The Roruro switch shows its panel and keeps the dock's title.
+    // The Roruro switch shows its panel under its own title.
     window.ShowRoruroActionTriggered();
     QWidget* roruro = window.GetSidePanel(MainWindow::RoruroPanel);
     ASSERT_NE(roruro, nullptr);
     EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), roruro);
     EXPECT_FALSE(pictures->IsTabActive());
-    EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Pictures"));
+    EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Database"));
 }
 
 TEST_F(PanelsTest, MovingTabsReordersTheDockGroup)

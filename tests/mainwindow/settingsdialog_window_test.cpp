@@ -23,6 +23,9 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QColor>
+#include <QSpinBox>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using MainWindowTest::Frame;
@@ -217,7 +221,7 @@ TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
 
 } // namespace
 
-TEST_F(SettingsDialogWindow, CancelLeavesTheJawsInTheStudysOwnColours)
+TEST_F(SettingsDialogWindow, OnlyAChangedModelColourRecoloursTheJaws)
 {
     MainWindow window;
     window.resize(1280, 800);
@@ -235,7 +239,17 @@ TEST_F(SettingsDialogWindow, CancelLeavesTheJawsInTheStudysOwnColours)
     window.SetStudy(study, true);
     QCoreApplication::processEvents();
 
-    for (const char* button : {"Cancel", "Ok"}) {
+    // Cancel, OK with a changed setting that is not a model colour (the stereo red), and OK
+    // after picking a new jaw colour: only the last recolours the jaws.
+    struct Case
+    {
+        const char* button;
+        bool pickJawColour;
+        bool kept;
+    };
+    const Case cases[] = {{"Cancel", true, true}, {"Ok", false, true}, {"Ok", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.pickJawColour ? " with a jaw colour" : ""));
         bool dialogSeen = false;
         ModalWatcher watcher([&](QWidget* modal) {
             auto* dialog = qobject_cast<Mivo::Components::ApplicationSettingsDialog*>(modal);
@@ -244,20 +258,29 @@ TEST_F(SettingsDialogWindow, CancelLeavesTheJawsInTheStudysOwnColours)
                 return;
             }
             dialogSeen = true;
+            auto* red = dialog->findChild<QSpinBox*>(QStringLiteral("MaximumRedColorInStereoMode"));
+            ASSERT_TRUE(red);
+            red->setValue(red->value() == 200 ? 201 : 200);
+            if (c.pickJawColour) {
+                auto* colours = dialog->findChild<QListWidget*>(QStringLiteral("Colors"));
+                ASSERT_TRUE(colours);
+                // The row of the jaw models' colour.
+                const int row = int(std::find(std::begin(Mivo::Components::ApplicationSettingsDialog::kColorRowIndices),
+                                              std::end(Mivo::Components::ApplicationSettingsDialog::kColorRowIndices), 34) -
+                                    std::begin(Mivo::Components::ApplicationSettingsDialog::kColorRowIndices));
+                colours->setCurrentRow(row);
+                dialog->ApplyPickedColor(QColor(10, 200, 30));
+            }
             for (QPushButton* push : dialog->findChildren<QPushButton*>())
-                if (push->text().trimmed() == QLatin1String(button))
+                if (push->text().trimmed() == QLatin1String(c.button))
                     push->click();
         });
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("ApplicationSettingsAction"))));
         ASSERT_TRUE(QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 30000))
             << "the dialog did not open and close";
-        ASSERT_TRUE(dialogSeen) << button;
         for (size_t i = 0; i < 2; ++i) {
             const Mivo::Geometry::ColorRGBA& now = scene->GetGeometryObjects()[i]->GetParameters().color;
-            const bool kept = !now.ColorDiffers(own[i]);
-            // Cancel keeps the study's colours; accepted settings put the jaws in the
-            // settings' colours, as they always did.
-            EXPECT_EQ(kept, QLatin1String(button) == QLatin1String("Cancel")) << button << " " << i;
+            EXPECT_EQ(!now.ColorDiffers(own[i]), c.kept) << i;
         }
     }
 }

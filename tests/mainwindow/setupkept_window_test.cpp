@@ -15,6 +15,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
 #include "history/historymanager.h"
+#include "history/historyset.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "modalwatcher.h"

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -64,16 +65,21 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
     QApplication::processEvents();
     const QPoint centre(view->width() / 2, view->height() / 2);
 
+    // The view starts in its rotating mode; "Start wafer" puts it in the pick mode (View >
+    // Pick point) the outline is picked in, and the panel says how to pick it.
+    QAction* pickMode = window.GetAction(QStringLiteral("PickPointAction"));
+    ASSERT_NE(pickMode, nullptr);
+    if (QAction* rotate = window.GetAction(QStringLiteral("RotateViewAction")))
+        rotate->trigger();
+    ASSERT_FALSE(pickMode->isChecked());
+    EXPECT_FALSE(panel->GetPickHint()->isVisible());
     QTest::mouseClick(panel->GetShowButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(scene->waferPicking, 1);
+    EXPECT_TRUE(pickMode->isChecked());
+    EXPECT_TRUE(panel->GetPickHint()->isVisible());
 
-    // Clicks over the view in the view's pick mode (View > Pick point) until three of them
-    // land on the jaw.
-    QAction* pickMode = window.GetAction(QStringLiteral("PickPointAction"));
-    ASSERT_NE(pickMode, nullptr);
-    if (!pickMode->isChecked())
-        pickMode->trigger();
+    // Clicks over the view until three of them land on the jaw.
     ASSERT_EQ(view->GetViewState().mouseMode, 6);
     HistoryManager::Instance().Clear();
     int clicks = 0;
@@ -93,6 +99,7 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
     EXPECT_EQ(scene->waferOutline.size(), 3u);
     window.UpdateActions();
     ASSERT_TRUE(panel->GetCreateButton()->isEnabled());
+    EXPECT_FALSE(panel->GetPickHint()->isVisible()) << "the outline is complete";
     const std::vector<Mivo::Math::Point> outline = scene->waferOutline;
 
     QString title;

@@ -404,5 +404,16 @@ TEST(WindowStart, MaximizedTheFirstTimeAndAsLeftAfterwards)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     EXPECT_FALSE(next.isMaximized());
     EXPECT_EQ(next.size(), QSize(1100, 760));
+    // Closed reaching past the screen's bottom (as a restore without a window manager leaves
+    // it: moved down by a title bar at the full height): the next start is inside the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    next.setGeometry(screen.left(), screen.top() + 20, screen.width(), screen.height());
+    QApplication::processEvents();
     next.close();
+    MainWindow third;
+    Mivo::Startup::ShowMainWindow(third);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&third));
+    EXPECT_TRUE(screen.contains(third.frameGeometry()))
+        << third.frameGeometry().y() << " + " << third.frameGeometry().height() << " in " << screen.height();
+    third.close();
 }

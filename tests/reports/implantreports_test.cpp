@@ -259,9 +259,9 @@ TEST_F(ImplantReportPages, DrillGuidePagesFollowTheShownImplantsAndPictures)
     };
     const ImplantPage pages[] = {
         {3,
-         {"Producer : Maker", "Implant : Regular 4.0", "Implant diameter : 4.00", "Implant height : 10.00",
-          "Tool diameter : 2.80", "Height to stopper : 12.50", "Page 3 / 5"}},
-        {4, {"Implant : Wide 5.0", "Implant diameter : 5.00", "Implant height : 11.50", "Page 4 / 5"}},
+         {"Producer : Maker", "Implant : Regular 4.0", "Implant diameter : 4.00 mm", "Implant height : 10.00 mm",
+          "Tool diameter : 2.80 mm", "Height to stopper : 12.50 mm", "Page 3 / 5"}},
+        {4, {"Implant : Wide 5.0", "Implant diameter : 5.00 mm", "Implant height : 11.50 mm", "Page 4 / 5"}},
         {5, {"Smile photo", "Page 5 / 5"}},
     };
     for (const ImplantPage& page : pages) {

@@ -6,6 +6,7 @@
 #include "reports/pdfpages.h"
 #include "support/testutil.h"
 
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -125,13 +126,65 @@ TEST_F(TextPrintouts, NotesLinesFillPagesInOrderAtTheirPlaces)
         const QString path = folder.filePath(QStringLiteral("notes%1.pdf").arg(count));
         PdfPrinter pdf(path);
         const QStringList lines = NumberedLines(count, QStringLiteral("note text"));
-        ASSERT_TRUE(Mivo::Reports::PaintNotesPrintout(pdf.printer, lines.join(QLatin1Char('\n'))));
+        // A font whose lines fit the 15 px step, as the layout's 64 lines a page assume.
+        const QFont original = QGuiApplication::font();
+        QFont small = original;
+        small.setPixelSize(11);
+        QGuiApplication::setFont(small);
+        const bool painted = Mivo::Reports::PaintNotesPrintout(pdf.printer, lines.join(QLatin1Char('\n')));
+        QGuiApplication::setFont(original);
+        ASSERT_TRUE(painted);
         // Exactly as many pages as the lines fill: no blank page after a full one.
         EXPECT_EQ(ReportPdf::PageCount(path), (count + 63) / 64);
         ExpectLinesLaidOut(PlacedWords(path), count, pdf);
         // The words after the line's number come along on the same line.
         const QString first = ReportPdf::PageText(path, 1);
         EXPECT_TRUE(first.contains(QStringLiteral("L001 note text"))) << first.toStdString();
+    }
+}
+
+TEST_F(TextPrintouts, NotesWrapLongLinesInsideTheSheetAndStepByTheFont)
+{
+    // One paragraph far wider than the sheet, one unbroken word wider than it too, and the
+    // same under a font twice the default size: every word printed once, in order, inside the
+    // margins, and no line drawn over the one above it.
+    QStringList words;
+    for (int i = 1; i <= 120; ++i)
+        words << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    const QString paragraph = words.join(QLatin1Char(' '));
+    const QString longWord = QString(QStringLiteral("x")).repeated(400);
+    const QFont original = QGuiApplication::font();
+    for (double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        QFont font = original;
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(original.pointSizeF() * scale);
+        QGuiApplication::setFont(font);
+        const QString path = folder.filePath(QStringLiteral("wrap%1.pdf").arg(scale));
+        PdfPrinter pdf(path);
+        ASSERT_TRUE(Mivo::Reports::PaintNotesPrintout(
+            pdf.printer, QStringLiteral("2016/3/7\n\n") + paragraph + QLatin1Char('\n') + longWord));
+        QGuiApplication::setFont(original);
+        const std::vector<PlacedWord> placed = PlacedWords(path);
+        const double left = pdf.Points(50) - 1.0;
+        const double right = pdf.Points(pdf.printer.width()) - left;
+        QStringList printed;
+        QString xs;
+        const PlacedWord* above = nullptr;
+        for (const PlacedWord& word : placed) {
+            EXPECT_GE(word.xMin, left) << word.text.toStdString();
+            EXPECT_LE(word.xMax, right) << word.text.toStdString() << " runs off the sheet";
+            if (word.text.startsWith(QLatin1Char('w')))
+                printed << word.text;
+            if (word.text.startsWith(QLatin1Char('x')))
+                xs += word.text;
+            if (above && word.page == above->page && word.yMin > above->yMin + 0.5) {
+                EXPECT_GE(word.yMin, above->yMax - 0.5) << word.text.toStdString() << " overlaps the line above";
+            }
+            above = &word;
+        }
+        EXPECT_EQ(printed, words) << "every word of the long line is printed, in order";
+        EXPECT_EQ(xs, longWord) << "the unbroken word is printed whole over several lines";
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,45 +113,43 @@ PictureInfoDialog::PictureInfoDialog(QWidget* parent, const QImage& picture, boo
 {
     const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
     setWindowModality(Qt::WindowModal);
-    setFixedSize(700, 500);
     setWindowTitle(tr("Picture information"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
+    // Texts sit in layouts and take the room their translation and font need; only the
+    // pictures of the views keep their places on a board of their own.
     auto* prefixLabel = new QLabel(tr("Prefix"), this);
-    prefixLabel->setGeometry(2, 10, 100, 20);
     prefixEdit = new QLineEdit(this);
-    prefixEdit->setGeometry(2, 30, 75, 30);
+    prefixEdit->setMaximumWidth(90);
     auto* nameLabel = new QLabel(tr("Name"), this);
-    nameLabel->setGeometry(80, 10, 100, 20);
     nameEdit = new QLineEdit(this);
-    nameEdit->setGeometry(80, 30, 262, 30);
     auto* dateLabel = new QLabel(tr("Date"), this);
-    dateLabel->setGeometry(180, 10, 100, 20);
     dateEdit = new QDateEdit(QDate::currentDate(), this);
     dateEdit->setCalendarPopup(true);
-    dateEdit->setGeometry(230, 10, 100, 20);
     auto* descriptionLabel = new QLabel(tr("Description"), this);
-    descriptionLabel->setGeometry(2, 60, 200, 20);
     appendCheckBox = new QCheckBox(tr("Append name"), this);
     appendCheckBox->setStatusTip(tr("Allow add predefined name to file name"));
-    appendCheckBox->setGeometry(80, 60, 200, 20);
     appendCheckBox->setChecked(settings.GetAppendNameInPictureDialog());
     connect(appendCheckBox, &QCheckBox::stateChanged, this, &PictureInfoDialog::AppendSlot);
     descriptionEdit = new QPlainTextEdit(this);
-    descriptionEdit->setGeometry(2, 80, 340, 60);
+    descriptionEdit->setFixedHeight(60);
     fullNameLabel = new QLabel(this);
-    fullNameLabel->setGeometry(375, 10, 300, 15);
     connect(nameEdit, &QLineEdit::textEdited, this, &PictureInfoDialog::NameTextEditedSlot);
     connect(prefixEdit, &QLineEdit::textEdited, this, &PictureInfoDialog::NameTextEditedSlot);
 
+    auto* board = new QWidget(this);
+    board->setFixedSize(340, 282);
     void (PictureInfoDialog::*const viewSlots[kViewCount])() = {
         &PictureInfoDialog::Button1Clicked,  &PictureInfoDialog::Button2Clicked,  &PictureInfoDialog::Button3Clicked,
         &PictureInfoDialog::Button4Clicked,  &PictureInfoDialog::Button5Clicked,  &PictureInfoDialog::Button6Clicked,
         &PictureInfoDialog::Button7Clicked,  &PictureInfoDialog::Button8Clicked,  &PictureInfoDialog::Button9Clicked,
         &PictureInfoDialog::Button10Clicked, &PictureInfoDialog::Button11Clicked, &PictureInfoDialog::Button12Clicked,
         &PictureInfoDialog::Button13Clicked, &PictureInfoDialog::Button14Clicked};
+    // The board starts where the description ends in the view layout the buttons were placed for.
+    constexpr int kBoardTop = 148;
     for (int i = 0; i < kViewCount; ++i) {
-        viewButtons[i] = PictureButton(this, QIcon(QString::fromLatin1(kViews[i].icon)), kViews[i].x, kViews[i].y);
+        viewButtons[i] = PictureButton(board, QIcon(QString::fromLatin1(kViews[i].icon)), kViews[i].x,
+                                       kViews[i].y - kBoardTop);
         viewButtons[i]->setToolTip(tr(kViews[i].name));
         connect(viewButtons[i], &QPushButton::clicked, this, viewSlots[i]);
     }
@@ -163,7 +162,7 @@ PictureInfoDialog::PictureInfoDialog(QWidget* parent, const QImage& picture, boo
         // A missing tag picture leaves the button without an icon.
         const QString iconPath = imagesFolder.filePath(QStringLiteral("tag%1.png").arg(i + 1));
         const QIcon icon = QFileInfo::exists(iconPath) ? QIcon(iconPath) : QIcon();
-        tagButtons[i] = PictureButton(this, icon, kTagX[i], 358);
+        tagButtons[i] = PictureButton(board, icon, kTagX[i], 358 - kBoardTop);
         tagButtons[i]->setToolTip(TagText(settings, i));
         tagButtons[i]->setVisible(UseTag(settings, i));
         connect(tagButtons[i], &QPushButton::clicked, this, tagSlots[i]);
@@ -173,16 +172,16 @@ PictureInfoDialog::PictureInfoDialog(QWidget* parent, const QImage& picture, boo
     workingPicture->LoadFromFile(picture, std::wstring(), std::wstring());
     workingPicture->secondPicture = false;
     preview = new ScaledViewPictureWidget(this, false, false);
-    preview->setGeometry(355, 30, 300, 370);
+    preview->setFixedSize(300, 375);
     preview->SetImage(picture.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::FastTransformation));
 
     okButton = new QPushButton(Spaced(last ? tr("Finish") : tr("Next")), this);
-    okButton->setFixedWidth(120);
+    okButton->setMinimumWidth(120);
     okButton->setEnabled(false);
     cancelButton = new QPushButton(Spaced(tr("Cancel")), this);
-    cancelButton->setFixedWidth(120);
+    cancelButton->setMinimumWidth(120);
     cancelAllButton = new QPushButton(Spaced(tr("Cancel all")), this);
-    cancelAllButton->setFixedWidth(120);
+    cancelAllButton->setMinimumWidth(120);
     cancelAllButton->setVisible(!last);
     calibrateButton = new QPushButton(tr("Calibrate"), this);
     cropButton = new QPushButton(Spaced(tr("Crop")), this);
@@ -190,14 +189,51 @@ PictureInfoDialog::PictureInfoDialog(QWidget* parent, const QImage& picture, boo
     adjustmentButton = new QPushButton(Spaced(tr("Adjustment")), this);
     for (QPushButton* button : {calibrateButton, cropButton, rotateButton, adjustmentButton})
         button->setObjectName(QStringLiteral("picture"));
-    calibrateButton->setGeometry(355, 410, 80, 30);
-    cropButton->setGeometry(437, 410, 80, 30);
-    rotateButton->setGeometry(519, 410, 80, 30);
-    adjustmentButton->setGeometry(601, 410, 80, 30);
-    const int w = width();
-    okButton->move(w / 4, 450);
-    cancelButton->move(last ? static_cast<int>(0.75 * w - 50) : static_cast<int>(0.5 * w - 25), 450);
-    cancelAllButton->move(static_cast<int>(0.75 * w - 50), 450);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(prefixLabel, 0, 0);
+    fields->addWidget(nameLabel, 0, 1);
+    fields->addWidget(dateLabel, 0, 2);
+    fields->addWidget(prefixEdit, 1, 0);
+    fields->addWidget(nameEdit, 1, 1);
+    fields->addWidget(dateEdit, 1, 2);
+    fields->setColumnStretch(1, 1);
+    auto* descriptionRow = new QHBoxLayout;
+    descriptionRow->addWidget(descriptionLabel);
+    descriptionRow->addWidget(appendCheckBox);
+    descriptionRow->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addLayout(descriptionRow);
+    left->addWidget(descriptionEdit);
+    left->addWidget(board);
+    left->addStretch();
+
+    auto* tools = new QHBoxLayout;
+    for (QPushButton* button : {calibrateButton, cropButton, rotateButton, adjustmentButton})
+        tools->addWidget(button);
+    auto* right = new QVBoxLayout;
+    right->addWidget(fullNameLabel);
+    right->addWidget(preview, 0, Qt::AlignHCenter);
+    right->addLayout(tools);
+    right->addStretch();
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addSpacing(10);
+    columns->addLayout(right);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addStretch();
+    buttons->addWidget(cancelButton);
+    buttons->addStretch();
+    buttons->addWidget(cancelAllButton);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     connect(okButton, &QPushButton::clicked, this, &PictureInfoDialog::OkClickSlot);
     connect(cancelButton, &QPushButton::clicked, this, &PictureInfoDialog::CancelClickSlot);
     connect(cancelAllButton, &QPushButton::clicked, this, &PictureInfoDialog::CancelAllClickSlot);
@@ -336,7 +372,6 @@ void PictureInfoDialog::AppendSlot(int)
 
 void PictureInfoDialog::RefreshPreview()
 {
-    preview->setGeometry(355, 27, 300, 375);
     if (QImage* image = workingPicture->GetImage())
         preview->SetImage(image->scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::FastTransformation));
     preview->update();

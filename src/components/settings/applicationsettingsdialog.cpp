@@ -131,8 +131,9 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
 {
     setWindowTitle(tr("Settings"));
     setWindowModality(Qt::WindowModal);
+    // No upper bound: the pages' own layouts decide, so a longer translation or a page with
+    // more fields (the laboratory's) is never cut at the dialog's edge.
     setMinimumWidth(450);
-    setMaximumWidth(450);
     setMinimumHeight(650);
     setMaximumHeight(750);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -1,5 +1,7 @@
 #include "components/tabwidgets/measurementstabwidget.h"
 
+#include "components/widgets/keptsourcetexts.h"
+
 #include "applicationsettings/applicationsettings.h"
 #include "components/measurements/macroprogramitemdialog.h"
 #include "components/measurements/planetoplanemeasurementwidget.h"
@@ -27,6 +29,11 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QEvent>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -35,6 +42,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <new>
 
 namespace Mivo {
@@ -119,7 +127,7 @@ MeasurementsTabWidget::MeasurementsTabWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("MeasurementsTabWidget"));
     for (int i = 0; i < ToolCount; ++i) {
-        toolActions[i] = MakeAction(tr(kTools[i].text), kTools[i].slot);
+        toolActions[i] = MakeAction(QT_TR_NOOP(kTools[i].text), kTools[i].slot);
         toolActions[i]->setCheckable(kTools[i].mode != 0);
     }
     toolActions[SagittalPlaneTool]->setObjectName(QStringLiteral("PanelSagittalPlaneAction"));
@@ -127,57 +135,57 @@ MeasurementsTabWidget::MeasurementsTabWidget(QWidget* parent)
     toolActions[GuideLineTool]->setObjectName(QStringLiteral("PanelGuideLineAction"));
 
     renameMeasurementAction =
-        MakeAction(tr("Change name"), &MeasurementsTabWidget::ChangeMeasurementNameActionTriggered);
+        MakeAction(QT_TR_NOOP("Change name"), &MeasurementsTabWidget::ChangeMeasurementNameActionTriggered);
     removeMeasurementAction =
-        MakeAction(tr("Remove measurement"), &MeasurementsTabWidget::RemoveMeasurementActionTriggered);
+        MakeAction(QT_TR_NOOP("Remove measurement"), &MeasurementsTabWidget::RemoveMeasurementActionTriggered);
     continueSelectionAction = MakeAction(
-        tr("Continue selection"), &MeasurementsTabWidget::ContinueSelectionSegmentMeasurementActionTriggered);
+        QT_TR_NOOP("Continue selection"), &MeasurementsTabWidget::ContinueSelectionSegmentMeasurementActionTriggered);
     finishSelectionAction = MakeAction(
-        tr("Finish selection"), &MeasurementsTabWidget::FinishSelectionSegmentMeasurementActionTriggered);
+        QT_TR_NOOP("Finish selection"), &MeasurementsTabWidget::FinishSelectionSegmentMeasurementActionTriggered);
     showSectionAction =
-        MakeAction(tr("Show section"), &MeasurementsTabWidget::ShowMeasurementSectionActionTriggered);
+        MakeAction(QT_TR_NOOP("Show section"), &MeasurementsTabWidget::ShowMeasurementSectionActionTriggered);
     removeVisibleMeasurementsAction = MakeAction(
-        tr("Remove visible measurements"), &MeasurementsTabWidget::RemoveVisibleMeasurementActionTriggered);
-    projectSelectedAction = MakeAction(tr("Project selected measurement"),
+        QT_TR_NOOP("Remove visible measurements"), &MeasurementsTabWidget::RemoveVisibleMeasurementActionTriggered);
+    projectSelectedAction = MakeAction(QT_TR_NOOP("Project selected measurement"),
                                        &MeasurementsTabWidget::ProjectSelectedMeasurementToPlane);
     projectAllAction =
-        MakeAction(tr("Project all measurements"), &MeasurementsTabWidget::ProjectAllMeasurementToPlane);
+        MakeAction(QT_TR_NOOP("Project all measurements"), &MeasurementsTabWidget::ProjectAllMeasurementToPlane);
     projectNoneAction =
-        MakeAction(tr("Project no measurement"), &MeasurementsTabWidget::ProjectNoneMeasurementToPlane);
-    renamePlaneAction = MakeAction(tr("Change name"), &MeasurementsTabWidget::ChangePlaneNameActionTriggered);
-    removePlaneAction = MakeAction(tr("Remove plane"), &MeasurementsTabWidget::RemovePlaneActionTriggered);
+        MakeAction(QT_TR_NOOP("Project no measurement"), &MeasurementsTabWidget::ProjectNoneMeasurementToPlane);
+    renamePlaneAction = MakeAction(QT_TR_NOOP("Change name"), &MeasurementsTabWidget::ChangePlaneNameActionTriggered);
+    removePlaneAction = MakeAction(QT_TR_NOOP("Remove plane"), &MeasurementsTabWidget::RemovePlaneActionTriggered);
     removeVisiblePlanesAction =
-        MakeAction(tr("Remove visible planes"), &MeasurementsTabWidget::RemoveVisiblePlanesActionTriggered);
+        MakeAction(QT_TR_NOOP("Remove visible planes"), &MeasurementsTabWidget::RemoveVisiblePlanesActionTriggered);
     setViewOnPlaneAction =
-        MakeAction(tr("Set view on plane"), &MeasurementsTabWidget::SetViewOnPlaneActionTriggered);
-    renameGuideAction = MakeAction(tr("Change name"), &MeasurementsTabWidget::ChangeGuideNameActionTriggered);
+        MakeAction(QT_TR_NOOP("Set view on plane"), &MeasurementsTabWidget::SetViewOnPlaneActionTriggered);
+    renameGuideAction = MakeAction(QT_TR_NOOP("Change name"), &MeasurementsTabWidget::ChangeGuideNameActionTriggered);
     removeGuideAction =
-        MakeAction(tr("Remove guide line"), &MeasurementsTabWidget::RemoveGuideActionTriggered);
-    removeVisibleGuidesAction = MakeAction(tr("Remove visible guide lines"),
+        MakeAction(QT_TR_NOOP("Remove guide line"), &MeasurementsTabWidget::RemoveGuideActionTriggered);
+    removeVisibleGuidesAction = MakeAction(QT_TR_NOOP("Remove visible guide lines"),
                                            &MeasurementsTabWidget::RemoveVisibleGuidesActionTriggered);
 
     addMacroProgramAction =
-        MakeAction(tr("Add macro"), &MeasurementsTabWidget::AddMacroProgramActionTriggered);
+        MakeAction(QT_TR_NOOP("Add macro"), &MeasurementsTabWidget::AddMacroProgramActionTriggered);
     importMacroProgramAction =
-        MakeAction(tr("Import macro"), &MeasurementsTabWidget::ImportMacroProgramActionTriggered);
+        MakeAction(QT_TR_NOOP("Import macro"), &MeasurementsTabWidget::ImportMacroProgramActionTriggered);
     exportMacroProgramAction =
-        MakeAction(tr("Export macro"), &MeasurementsTabWidget::ExportMacroProgramActionTriggered);
+        MakeAction(QT_TR_NOOP("Export macro"), &MeasurementsTabWidget::ExportMacroProgramActionTriggered);
     renameMacroProgramAction =
-        MakeAction(tr("Change name"), &MeasurementsTabWidget::ChangeMacroProgramNameActionTriggered);
+        MakeAction(QT_TR_NOOP("Change name"), &MeasurementsTabWidget::ChangeMacroProgramNameActionTriggered);
     removeMacroProgramAction =
-        MakeAction(tr("Remove macro"), &MeasurementsTabWidget::RemoveMacroProgramActionTriggered);
+        MakeAction(QT_TR_NOOP("Remove macro"), &MeasurementsTabWidget::RemoveMacroProgramActionTriggered);
     addMacroProgramItemAction =
-        MakeAction(tr("Add measurement"), &MeasurementsTabWidget::AddMacroProgramItemActionTriggered);
+        MakeAction(QT_TR_NOOP("Add measurement"), &MeasurementsTabWidget::AddMacroProgramItemActionTriggered);
     doMacroProgramItemAction =
-        MakeAction(tr("Measure"), &MeasurementsTabWidget::DoMacroProgramItemActionTriggered);
+        MakeAction(QT_TR_NOOP("Measure"), &MeasurementsTabWidget::DoMacroProgramItemActionTriggered);
     updateMacroProgramItemAction = MakeAction(
-        tr("Change name and type"), &MeasurementsTabWidget::UpdateMacroProgramItemNameAndTypeActionTriggered);
+        QT_TR_NOOP("Change name and type"), &MeasurementsTabWidget::UpdateMacroProgramItemNameAndTypeActionTriggered);
     updateMacroProgramItemPositionAction = MakeAction(
-        tr("Update position"), &MeasurementsTabWidget::UpdateMacroProgramItemPositionActionTriggered);
+        QT_TR_NOOP("Update position"), &MeasurementsTabWidget::UpdateMacroProgramItemPositionActionTriggered);
     clearMacroProgramItemPointsAction = MakeAction(
-        tr("Clear points"), &MeasurementsTabWidget::ClearMacroProgramItemMeasurementPointsActionTriggered);
+        QT_TR_NOOP("Clear points"), &MeasurementsTabWidget::ClearMacroProgramItemMeasurementPointsActionTriggered);
     removeMacroProgramItemAction =
-        MakeAction(tr("Remove measurement"), &MeasurementsTabWidget::RemoveMacroProgramItemActionTriggered);
+        MakeAction(QT_TR_NOOP("Remove measurement"), &MeasurementsTabWidget::RemoveMacroProgramItemActionTriggered);
     addMacroProgramAction->setObjectName(QStringLiteral("AddMacroProgramAction"));
     importMacroProgramAction->setObjectName(QStringLiteral("ImportMacroProgramAction"));
     addMacroProgramItemAction->setObjectName(QStringLiteral("AddMacroProgramItemAction"));
@@ -191,9 +199,14 @@ MeasurementsTabWidget::MeasurementsTabWidget(QWidget* parent)
     auto* macroPage = new QWidget(toolBox);
     BuildMeasurementsPage(measurementsPage);
     BuildMacroPage(macroPage);
-    toolBox->addItem(measurementsPage, tr("Planes, sections and measurements"));
-    toolBox->addItem(macroPage, tr("Macro programs"));
+    const char* const measurementsTitle = QT_TR_NOOP("Planes, sections and measurements");
+    const char* const macroTitle = QT_TR_NOOP("Macro programs");
+    toolBox->addItem(measurementsPage, tr(measurementsTitle));
+    toolBox->addItem(macroPage, tr(macroTitle));
+    KeepSourceText(measurementsPage, staticMetaObject.className(), measurementsTitle);
+    KeepSourceText(macroPage, staticMetaObject.className(), macroTitle);
     layout->addWidget(toolBox);
+    toolBox->installEventFilter(this);
     connect(toolBox, &QToolBox::currentChanged, this,
             &MeasurementsTabWidget::MeasurementsWidgetCurrentChanged);
 
@@ -201,11 +214,30 @@ MeasurementsTabWidget::MeasurementsTabWidget(QWidget* parent)
     Clear();
 }
 
-QAction* MeasurementsTabWidget::MakeAction(const QString& text, void (MeasurementsTabWidget::*slot)())
+QAction* MeasurementsTabWidget::MakeAction(const char* source, void (MeasurementsTabWidget::*slot)())
 {
-    auto* action = new QAction(text, this);
+    auto* action = new QAction(tr(source), this);
+    KeepSourceText(action, staticMetaObject.className(), source);
     connect(action, &QAction::triggered, this, slot);
     return action;
+}
+
+QLabel* MeasurementsTabWidget::KeptLabel(const char* source, QWidget* parent)
+{
+    auto* label = new QLabel(tr(source), parent);
+    KeepSourceText(label, staticMetaObject.className(), source);
+    return label;
+}
+
+void MeasurementsTabWidget::changeEvent(QEvent* event)
+{
+    // A live language switch: every text the panel made is translated again.
+    if (event && event->type() == QEvent::LanguageChange) {
+        RetranslateKeptTexts(this);
+        placedColumns = 0;
+        ReflowButtons();
+    }
+    TabVisibility::changeEvent(event);
 }
 
 void MeasurementsTabWidget::BuildMeasurementsPage(QWidget* pageWidget)
@@ -221,6 +253,7 @@ void MeasurementsTabWidget::BuildMeasurementsPage(QWidget* pageWidget)
     // The tools that the main window has no action of, the brackets display and the
     // coordinate planes.
     auto* extra = new QGridLayout();
+    extraGrid = extra;
     extra->setContentsMargins(0, 0, 0, 0);
     extra->setSpacing(LayoutSpacing());
     int column = 0;
@@ -232,29 +265,33 @@ void MeasurementsTabWidget::BuildMeasurementsPage(QWidget* pageWidget)
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         extra->addWidget(button, 0, column++);
         buttons.insert(toolActions[tool], button);
+        extraButtons << button;
     }
     showBracketsButton = new QToolButton(pageWidget);
     showBracketsButton->setObjectName(QStringLiteral("ShowBracketsButton"));
     showBracketsButton->setText(tr("Show brackets"));
+    KeepSourceText(showBracketsButton, staticMetaObject.className(), QT_TR_NOOP("Show brackets"));
     showBracketsButton->setCheckable(true);
     showBracketsButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(showBracketsButton, &QToolButton::clicked, this,
             &MeasurementsTabWidget::ShowBracketsActionTriggered);
     gridPlaneButton = new QPushButton(tr("Coordinate planes"), pageWidget);
+    KeepSourceText(gridPlaneButton, staticMetaObject.className(), QT_TR_NOOP("Coordinate planes"));
     gridPlaneButton->setObjectName(QStringLiteral("GridPlaneButton"));
     connect(gridPlaneButton, &QPushButton::clicked, this, &MeasurementsTabWidget::GridPlaneButtonClickedSlot);
     extra->addWidget(showBracketsButton, 1, 0);
     extra->addWidget(gridPlaneButton, 1, 1);
+    extraButtons << showBracketsButton << gridPlaneButton;
     layout->addLayout(extra);
 
     planesList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("PlanesList"));
     measurementsList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("MeasurementsList"));
     guidesList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("GuidesList"));
-    layout->addWidget(new QLabel(tr("Planes"), pageWidget));
+    layout->addWidget(KeptLabel(QT_TR_NOOP("Planes"), pageWidget));
     layout->addWidget(planesList, 1);
-    layout->addWidget(new QLabel(tr("Measurements"), pageWidget));
+    layout->addWidget(KeptLabel(QT_TR_NOOP("Measurements"), pageWidget));
     layout->addWidget(measurementsList, 2);
-    layout->addWidget(new QLabel(tr("Guide lines"), pageWidget));
+    layout->addWidget(KeptLabel(QT_TR_NOOP("Guide lines"), pageWidget));
     layout->addWidget(guidesList, 1);
 
     connect(planesList, &QListWidget::itemChanged, this, &MeasurementsTabWidget::PlanesItemChanged);
@@ -300,9 +337,9 @@ void MeasurementsTabWidget::BuildMacroPage(QWidget* pageWidget)
     layout->addLayout(row);
     macroProgramsList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("MacroProgramsList"));
     macroItemsList = MeasurementsTabWidgetMakeList(pageWidget, QStringLiteral("MacroItemsList"));
-    layout->addWidget(new QLabel(tr("Macro programs"), pageWidget));
+    layout->addWidget(KeptLabel(QT_TR_NOOP("Macro programs"), pageWidget));
     layout->addWidget(macroProgramsList, 1);
-    layout->addWidget(new QLabel(tr("Macro measurements"), pageWidget));
+    layout->addWidget(KeptLabel(QT_TR_NOOP("Macro measurements"), pageWidget));
     layout->addWidget(macroItemsList, 2);
 
     connect(macroItemsList, &QListWidget::itemChanged, this, &MeasurementsTabWidget::MacroItemsListChanged);
@@ -357,11 +394,86 @@ void MeasurementsTabWidget::AddToolActions(const QList<QList<QAction*>>& groups)
             buttonGrid->addWidget(button, nextRow + i / 2, i % 2);
             buttons.insert(action, button);
         }
+        ButtonGroup placed{line, {}};
+        for (QAction* action : present)
+            placed.buttons << buttons.value(action);
+        buttonGroups.push_back(placed);
         for (QAction* action : present)
             connect(action, &QAction::changed, this, follow);
         follow();
         nextRow += (present.size() + 1) / 2;
     }
+    ReflowButtons();
+}
+
+int MeasurementsTabWidget::ButtonColumns() const
+{
+    // Two buttons a row where the widest two fit side by side in the width the tool box
+    // gives its pages, else one: a long translation is never cut at the dock's edge.
+    const int widest = WidestButton();
+    const int room = toolBox->width() - PageChrome();
+    return 2 * widest + buttonGrid->spacing() <= room ? 2 : 1;
+}
+
+int MeasurementsTabWidget::PageChrome() const
+{
+    // What the tool box takes across beside a page: its frame, the page's scroll area with its
+    // vertical bar (always counted, so that the bar showing up never cuts a column).
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int chrome = 2 * toolBox->frameWidth() + scrollBar + 4;
+    if (QWidget* page = toolBox->currentWidget())
+        if (QWidget* viewport = page->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(viewport->parentWidget())) {
+                const int bar = area->verticalScrollBar()->isVisible() ? 0 : scrollBar;
+                chrome = std::max(chrome, toolBox->width() - viewport->width() + bar + 2);
+            }
+    return chrome;
+}
+
+int MeasurementsTabWidget::WidestButton() const
+{
+    int widest = 0;
+    for (const ButtonGroup& group : buttonGroups)
+        for (QToolButton* button : group.buttons)
+            widest = std::max(widest, button->sizeHint().width());
+    for (QWidget* button : extraButtons)
+        widest = std::max(widest, button->sizeHint().width());
+    return widest;
+}
+
+void MeasurementsTabWidget::ReflowButtons()
+{
+    // The panel is never narrower than one column of its widest button, so the dock cannot
+    // squeeze a translation off its pages.
+    toolBox->setMinimumWidth(WidestButton() + PageChrome());
+    const int columns = ButtonColumns();
+    if (columns == placedColumns)
+        return;
+    placedColumns = columns;
+    int row = 0;
+    for (const ButtonGroup& group : buttonGroups) {
+        if (group.line) {
+            buttonGrid->removeWidget(group.line);
+            buttonGrid->addWidget(group.line, row++, 0, 1, 2);
+        }
+        for (int i = 0; i < group.buttons.size(); ++i) {
+            buttonGrid->removeWidget(group.buttons[i]);
+            buttonGrid->addWidget(group.buttons[i], row + i / columns, i % columns);
+        }
+        row += (group.buttons.size() + columns - 1) / columns;
+    }
+    nextRow = row;
+    for (int i = 0; i < extraButtons.size(); ++i) {
+        extraGrid->removeWidget(extraButtons[i]);
+        extraGrid->addWidget(extraButtons[i], i / columns, i % columns);
+    }
+}
+
+bool MeasurementsTabWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == toolBox && event->type() == QEvent::Resize)
+        ReflowButtons();
+    return TabVisibility::eventFilter(watched, event);
 }
 
 void MeasurementsTabWidget::LoadIcons()

@@ -6,8 +6,13 @@
 #include <QList>
 #include <QPoint>
 
+#include <vector>
+
 class QAction;
+class QEvent;
+class QFrame;
 class QGridLayout;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -45,6 +50,12 @@ public:
     void Update(Studies::Study* study);
     Studies::Study* GetStudy() const { return study; }
     void SetTabActive(bool value) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
     // The icons of the tools that have icon files, for the present theme.
     void LoadIcons();
 
@@ -175,7 +186,9 @@ public slots:
 private:
     void BuildMeasurementsPage(QWidget* page);
     void BuildMacroPage(QWidget* page);
-    QAction* MakeAction(const QString& text, void (MeasurementsTabWidget::*slot)());
+    // An action with the translation of source, which a language switch translates again.
+    QAction* MakeAction(const char* source, void (MeasurementsTabWidget::*slot)());
+    QLabel* KeptLabel(const char* source, QWidget* parent);
     void SendPageFlags();
     Geometry::Geometry* Scene() const;
     Measurements::Macro* SceneMacro() const;
@@ -200,6 +213,20 @@ private:
     QToolBox* toolBox;
     QGridLayout* buttonGrid;
     int nextRow;
+    // The button groups as added, so that they can be laid out again in one or two columns.
+    struct ButtonGroup
+    {
+        QFrame* line;
+        QList<QToolButton*> buttons;
+    };
+    std::vector<ButtonGroup> buttonGroups;
+    QGridLayout* extraGrid = nullptr;
+    QList<QWidget*> extraButtons;
+    int placedColumns = 2;
+    int PageChrome() const;
+    int WidestButton() const;
+    int ButtonColumns() const;
+    void ReflowButtons();
     QHash<QAction*, QToolButton*> buttons;
     QAction* toolActions[ToolCount];
     QListWidget* planesList;

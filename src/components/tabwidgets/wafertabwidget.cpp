@@ -1,10 +1,14 @@
 #include "components/tabwidgets/wafertabwidget.h"
 
+#include "components/windowhost.h"
+
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 
 #include <QFormLayout>
+#include <QAction>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,6 +37,12 @@ WaferTabWidget::WaferTabWidget(QWidget* parent) : TabVisibility(parent)
     createButton = new QPushButton(tr("Create wafer"), this);
     cancelButton = new QPushButton(tr("Cancel wafer"), this);
     layout->addWidget(showButton);
+    // Said while the outline is being picked: plain clicks in another mouse mode pick nothing.
+    pickHint = new QLabel(tr("Click the points of the wafer's outline on the model (Pick point mode)."), this);
+    pickHint->setObjectName(QStringLiteral("WaferPickHint"));
+    pickHint->setWordWrap(true);
+    pickHint->setVisible(false);
+    layout->addWidget(pickHint);
     layout->addWidget(createButton);
     layout->addWidget(cancelButton);
     layout->addStretch(1);
@@ -65,10 +75,12 @@ void WaferTabWidget::UpdateFromStudy(Studies::Study* value)
         createButton->setEnabled(wafer);
         // Starting acts only while no outline is complete, so the start button follows that.
         showButton->setEnabled(!wafer);
+        pickHint->setVisible(scene->waferPicking != 0 && !wafer);
         for (QWidget* widget :
              std::initializer_list<QWidget*>{maxillaHeightEdit, mandibleHeightEdit, cancelButton})
             widget->setEnabled(wafer);
     } else {
+        pickHint->setVisible(false);
         createButton->setEnabled(study != nullptr);
         for (QWidget* widget :
              std::initializer_list<QWidget*>{maxillaHeightEdit, mandibleHeightEdit, showButton, cancelButton})
@@ -91,8 +103,17 @@ void WaferTabWidget::MandibleHeightValueChangedSlot(double value, bool first)
 
 void WaferTabWidget::ShowWaferClickSlot()
 {
-    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->BeginWafer();
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    scene->BeginWafer();
+    // The outline is picked in the views' point-picking mode: switch to it, as the user
+    // would otherwise click without effect.
+    if (WindowHost* host = WindowHost::Of(window()))
+        if (QAction* pick = host->GetAction(QStringLiteral("PickPointAction")))
+            if (pick->isEnabled() && !pick->isChecked())
+                pick->trigger();
+    UpdateFromStudy(study);
 }
 
 void WaferTabWidget::CreateWaferClickSlot()

@@ -2,6 +2,7 @@
 
 #include "components/settings/tabvisibility.h"
 
+class QLabel;
 class QPushButton;
 
 namespace Mivo {
@@ -33,6 +34,7 @@ public:
     QPushButton* GetCreateButton() const { return createButton; }
     QPushButton* GetShowButton() const { return showButton; }
     QPushButton* GetCancelButton() const { return cancelButton; }
+    QLabel* GetPickHint() const { return pickHint; }
 
 public slots:
     void MaxillaHeightValueChangedSlot(double value, bool first);
@@ -49,6 +51,7 @@ private:
     DoubleSpinBox* maxillaHeightEdit = nullptr;
     DoubleSpinBox* mandibleHeightEdit = nullptr;
     QPushButton* createButton = nullptr;
+    QLabel* pickHint = nullptr;
     QPushButton* showButton = nullptr;
     QPushButton* cancelButton = nullptr;
 };

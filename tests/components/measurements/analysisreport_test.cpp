@@ -13,9 +13,11 @@
 #include "measurements/measurement.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -291,6 +293,70 @@ TEST_F(ReportStudy, PdfHasEightA4PagesTheTitlesInOrderAndOneColumnPerModelSet)
     ASSERT_EQ(rules.size(), std::size(expected)) << testing::PrintToString(rules);
     for (size_t i = 0; i < rules.size(); ++i)
         EXPECT_NEAR(rules[i], expected[i], 1.5) << i;
+}
+
+TEST_F(ReportStudy, EveryLabelStaysInsideItsCellAndEveryPageNamesThePatientAndTheDate)
+{
+    if (!AnalysisReportTestHaveTool("pdftotext")) {
+        SKIP_OR_FAIL("pdftotext (poppler-utils) is missing");
+    }
+    Mivo::Studies::PersonalInformation* person = study->GetPersonalInformation();
+    ASSERT_NE(person, nullptr);
+    person->firstName = L"Anna";
+    person->lastName = L"Kowalska";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(Mivo::Components::WriteAnalysisReport(study.get(), pdf));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+
+    // Words as pdftotext -bbox places them, in points; the label column runs from u to 5u.
+    const QString html = AnalysisReportTestRunTool("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const double u = 595.0 / 16.0, h = 842.0 / 50.0;
+    static const QRegularExpression token(QStringLiteral(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    int page = 0, patients = 0, dates = 0, labelWords = 0;
+    QStringList pageWords;
+    auto endPage = [&]() {
+        if (page == 0)
+            return;
+        const QString text = pageWords.join(QLatin1Char(' '));
+        patients += text.contains(QStringLiteral("Patient: Anna Kowalska")) ? 1 : 0;
+        dates += text.contains(QStringLiteral("Date: ") + today) ? 1 : 0;
+        pageWords.clear();
+    };
+    for (auto it = token.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == QStringLiteral("<page ")) {
+            endPage();
+            ++page;
+            continue;
+        }
+        const double xMin = m.captured(1).toDouble(), yMin = m.captured(2).toDouble();
+        const double xMax = m.captured(3).toDouble();
+        const QString word = m.captured(4);
+        pageWords << word;
+        EXPECT_GE(xMin, 0.0);
+        EXPECT_LE(xMax, 595.5) << word.toStdString() << " runs off the sheet";
+        // Words of the label column (in the table, starting left of 5u) end before its rule.
+        if (yMin > 6 * h && xMin < 5 * u) {
+            ++labelWords;
+            EXPECT_GT(xMin, u) << word.toStdString() << " is cut by its cell, page " << page;
+            EXPECT_LT(xMax, 5 * u) << word.toStdString() << " is cut by its cell, page " << page;
+        }
+    }
+    endPage();
+    EXPECT_EQ(page, 8);
+    EXPECT_EQ(patients, 8) << "every page names the patient";
+    EXPECT_EQ(dates, 8) << "every page names the date";
+    EXPECT_GT(labelWords, 100);
+    EXPECT_TRUE(html.contains(QStringLiteral(">Total<"))) << "Mandible teeth width Total is printed whole";
+
+    // Without a name the line keeps the date alone.
+    person->firstName.clear();
+    person->lastName.clear();
+    EXPECT_EQ(Mivo::Components::AnalysisReportHeader(study.get(), QDate(2026, 3, 7)),
+              QStringLiteral("Date: 2026-03-07"));
 }
 
 TEST_F(ReportStudy, SavingAsksForTheFileWritesItAndOpensItCancelledNothing)

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -146,7 +147,47 @@ TEST_F(PictureInfoDialogTest, ViewButtonsNameThePictureAndSetTheXRayFlag)
     EXPECT_EQ(dialog.GetOkButton()->text(), QStringLiteral(" Finish "));
     EXPECT_TRUE(dialog.GetCancelAllButton()->isHidden());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Picture information"));
-    EXPECT_EQ(dialog.size(), QSize(700, 500));
+}
+
+TEST_F(PictureInfoDialogTest, TextsAreNeverCutNorOverlapTheViewPictures)
+{
+    // A large font, as a translation or a system font makes texts wider: every label, button
+    // and the date field still gets the width its text needs, inside the dialog, and no text
+    // widget lies over a view button.
+    const QFont original = QApplication::font();
+    QFont large = original;
+    large.setPointSizeF((original.pointSizeF() > 0 ? original.pointSizeF() : 9.0) * 1.5);
+    QApplication::setFont(large);
+    {
+        PictureInfoDialog dialog(nullptr, PictureInfoDialogTestPhoto(), false);
+        dialog.show();
+        QApplication::processEvents();
+        const QRect inside = dialog.rect();
+        std::vector<QWidget*> texts;
+        for (QWidget* w : dialog.findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
+                              qobject_cast<QDateEdit*>(w) ||
+                              (qobject_cast<QPushButton*>(w) && !qobject_cast<QPushButton*>(w)->text().isEmpty());
+            if (!text || (qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->text().isEmpty()))
+                continue;
+            texts.push_back(w);
+            const QRect r(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+            SCOPED_TRACE(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString());
+            EXPECT_TRUE(inside.contains(r)) << "outside the dialog";
+            EXPECT_GE(w->width(), w->sizeHint().width()) << "its text is cut";
+        }
+        EXPECT_GT(texts.size(), 10u);
+        for (int i = 0; i < PictureInfoDialog::kViewCount; ++i) {
+            QPushButton* view = dialog.GetViewButton(i);
+            const QRect v(view->mapTo(&dialog, QPoint(0, 0)), view->size());
+            for (QWidget* w : texts)
+                EXPECT_FALSE(v.intersects(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size())))
+                    << "view " << i << " lies under " << w->metaObject()->className();
+        }
+    }
+    QApplication::setFont(original);
 }
 
 TEST_F(PictureInfoDialogTest, AppendNameBuildsOnTheGivenNameEachTime)
@@ -269,8 +310,8 @@ TEST_F(PictureInfoDialogTest, CancelledToolsLeaveTheWorkingPictureUnchanged)
         tool.first->click();
         EXPECT_TRUE(seen) << tool.second;
         EXPECT_EQ(Bytes(dialog.GetWorkingPicture()), before) << tool.second;
-        // The preview was refreshed into its later place.
-        EXPECT_EQ(dialog.GetPreview()->geometry(), QRect(355, 27, 300, 375)) << tool.second;
+        // The preview was refreshed at its size.
+        EXPECT_EQ(dialog.GetPreview()->size(), QSize(300, 375)) << tool.second;
     }
 }
 
@@ -367,7 +408,8 @@ TEST_F(PictureInfoDialogTest, ScreenshotWithAPhoto)
     QApplication::processEvents();
     const QImage shot = dialog.grab().toImage();
     // The preview shows the photo: the face colour near the centre of the preview.
-    const QRgb face = shot.pixel(355 + 150, 27 + 150);
+    const QPoint preview = dialog.GetPreview()->mapTo(&dialog, QPoint(150, 150));
+    const QRgb face = shot.pixel(preview);
     EXPECT_NEAR(qRed(face), 236, 8);
     EXPECT_NEAR(qGreen(face), 200, 8);
     const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
