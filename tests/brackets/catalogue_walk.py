@@ -39,7 +39,9 @@ def write_stl(path, points, faces):
 
 
 def admesh_closed(path, label):
-    out = subprocess.run(["admesh", path], capture_output=True, text=True).stdout
+    # admesh prints the 80-byte header as a string without its end, so bytes that follow it
+    # in admesh's memory may come out after it: only the numbers below are read.
+    out = subprocess.run(["admesh", path], capture_output=True, text=True, errors="replace").stdout
     numbers = {}
     for key in ("Edges fixed", "Facets with 1 disconnected edge", "Facets with 2 disconnected edges",
                 "Facets with 3 disconnected edges", "Number of parts"):
