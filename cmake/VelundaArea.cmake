@@ -103,8 +103,13 @@ endfunction()
 # for many tests instead of one per test. Each shard writes its results as JSON under
 # <build>/test-results, which scripts/test sums up with the names of any failed test.
 # COST orders the shards when CTest has no timings yet (the slowest areas first). Tests
-# named in ALONE (Suite.Name) run in a process of their own, outside the shards: they
-# depend on state that earlier tests of the same process leave behind.
+# named in ALONE (Suite.Name) run in a process of their own, outside the shards; only a
+# test too large to share a process belongs there, never one that needs a fresh process to
+# pass. Each shard runs its tests in random order (--gtest_shuffle), so that no test comes
+# to depend on the ones before it: the shard's tests stay the same whatever the order, and
+# GTEST_RANDOM_SEED in the environment chooses the order (scripts/test sets one for the
+# whole run and prints it; without it each shard picks one and prints it, and its result
+# file keeps it as "random_seed").
 function(velunda_test area)
   cmake_parse_arguments(ARG "GL" "DIR;SHARDS;COST" "LIBS;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
@@ -157,7 +162,7 @@ function(velunda_test area)
   foreach(i RANGE ${last})
     set(name ${area}-${i}-of-${ARG_SHARDS})
     add_test(NAME ${name}
-      COMMAND ${launch} $<TARGET_FILE:test_${area}> ${filter} --gtest_output=json:${results}/${name}.json)
+      COMMAND ${launch} $<TARGET_FILE:test_${area}> ${filter} --gtest_shuffle --gtest_output=json:${results}/${name}.json)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "GTEST_SHARD_INDEX=${i};GTEST_TOTAL_SHARDS=${ARG_SHARDS}"
       TIMEOUT 1800

@@ -23,6 +23,7 @@
 #include "mainwindow/mainwindowroruropanel.h"
 #include "mainwindow/mainwindowthreadcreatecdcontainer.h"
 #include "mainwindow/mainwindowthreadloadstudy.h"
+#include "mainwindow/mainwindowthreadmergeteeth.h"
 #include "mainwindow/mainwindowthreadprogressjob.h"
 #include "mainwindow/mainwindowthreadsavestudy.h"
 #include "mainwindow/startuputils.h"
@@ -52,6 +53,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
 #include <new>
 
 using Mivo::Components::ProgressDialog;
@@ -506,38 +508,37 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
 void MainWindow::MergeTeethForSetup(bool upper)
 {
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    auto* merger = new Mivo::Geometry::GeometryJobMerger(scene);
-    auto* worker = new QThread;
-    merger->moveToThread(worker);
+    // The merger moves the teeth through the set-up steps: it runs behind the progress
+    // dialog with the views' context handed to it, like every job, so that no view draws
+    // the teeth meanwhile and the drawing comes back on through the same hand-over.
+    Mivo::Geometry::GeometryJobMerger merger(scene);
     ProgressDialog* dialog = GetProgressDialog();
     dialog->setLabelText(upper ? tr("Merging upper teeth") : tr("Merging lower teeth"));
     dialog->setRange(0, 100);
     dialog->setValue(0);
-    dialog->show();
-    // The views do not draw while the merger moves the teeth through the steps; they draw
-    // again once it has ended.
-    Mivo::OpenGL::GetOpenGLFunctions()->SetOpenGLUpdatesEnabled(false);
-    auto drawAgain = [dialog]() {
-        Mivo::OpenGL::GetOpenGLFunctions()->SetOpenGLUpdatesEnabled(true);
-        if (dialog)
-            dialog->reset();
+    // The merger reports from the worker thread; the reports reach the GUI thread queued
+    // and are all delivered before the run returns.
+    struct Outcome
+    {
+        bool finished = false;
+        QString error;
     };
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::setProgress, dialog,
+    auto outcome = std::make_shared<Outcome>();
+    connect(&merger, &Mivo::Geometry::GeometryJobMerger::setProgress, dialog,
             [dialog](qlonglong value) { dialog->setValue(int(value)); });
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::setWindowTitle, dialog, &QProgressDialog::setLabelText);
-    connect(worker, &QThread::started, merger,
-            upper ? &Mivo::Geometry::GeometryJobMerger::mergeUpperObjects
-                  : &Mivo::Geometry::GeometryJobMerger::mergeLowerObjects);
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::returnError, this, drawAgain);
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::returnError, this, &MainWindow::ThreadError);
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::returnError, worker, &QThread::quit);
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::returnError, merger, &QObject::deleteLater);
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::finished, this, drawAgain);
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::finished, worker, &QThread::quit);
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::finished, this, &MainWindow::ThreadFinished);
-    connect(merger, &Mivo::Geometry::GeometryJobMerger::finished, merger, &QObject::deleteLater);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+    connect(&merger, &Mivo::Geometry::GeometryJobMerger::setWindowTitle, dialog, &QProgressDialog::setLabelText);
+    connect(&merger, &Mivo::Geometry::GeometryJobMerger::returnError, this,
+            [outcome](const QString& text) { outcome->error = text; });
+    connect(&merger, &Mivo::Geometry::GeometryJobMerger::finished, this, [outcome]() { outcome->finished = true; });
+    MainWindowThreadMergeTeeth worker(nullptr, &merger, upper);
+    if (workerStackSize != 0)
+        worker.setStackSize(workerStackSize);
+    RunWorkerBehindDialog(&worker, ContextHandOver::MoveContext);
+    TakeOpenGLContextBack();
+    if (!outcome->error.isEmpty())
+        ThreadError(outcome->error);
+    else if (outcome->finished)
+        ThreadFinished();
 }
 
 void MainWindow::LoadAttachementCube05()

@@ -22,6 +22,7 @@ class QCloseEvent;
 class QComboBox;
 class QFileDialog;
 class QThread;
+class QOpenGLContext;
 class QStringList;
 class QMouseEvent;
 class QImage;
@@ -164,11 +165,11 @@ public:
     // handed to the worker; no view may paint or make a context current then.
     static bool IsGLContextHeldByJob();
     // Switches drawing off on every GL view and moves the current GL view's context
-    // to the given thread (nothing moves when no view has painted yet).
-    void MoveOpenGLContextToThread(QThread* thread);
-    // Called at the end of a worker's run: a context handed to the calling thread goes
-    // back to the application's main thread.
-    static void ReturnOpenGLContextToMainThread();
+    // to the given thread; returns the context moved (null when no view has painted yet).
+    QOpenGLContext* MoveOpenGLContextToThread(QThread* thread);
+    // Called at the end of a worker's run with the context it was handed: the context, when
+    // it belongs to the calling thread, goes back to the application's main thread.
+    static void ReturnOpenGLContextToMainThread(QOpenGLContext* context);
 
     // Loads a model file into a new study and makes it the open study; true on success.
     bool LoadModelFile(std::wstring path, bool readOnly, bool fromServer);
@@ -653,6 +654,9 @@ private:
     // the dialog and switches drawing back on. The context moves only to a worker that
     // runs: one that cannot start leaves it where it was.
     void RunWorkerBehindDialog(MainWindowThreadWorker* worker, ContextHandOver handOver);
+    // After a run that was handed the context: the current view's context, back on this
+    // thread, is made current again.
+    void TakeOpenGLContextBack();
     // The load sequence into a new study (or into the open one when target is it);
     // true when the study reports a successful load. Failures are shown here.
     bool RunLoad(Mivo::Studies::Study* target, const QString& label, ContextHandOver handOver,

@@ -57,8 +57,13 @@ bool IsVisibleStep(int32_t value, int32_t maximum)
 // files and saves, with the context handed to it) until the GUI thread has it back.
 std::atomic<bool> contextHeldByJob{false};
 
+// The context of the view that painted last. The record of that view belongs to the GUI
+// thread: a worker is told the context it was handed and never asks here.
 QOpenGLContext* CurrentViewContext()
 {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return nullptr;
     QGLWidget* view = Mivo::OpenGL::GetOpenGLFunctions()->GetContextWidget();
     if (!view || !view->context())
         return nullptr;
@@ -98,28 +103,37 @@ bool MainWindow::IsGLContextHeldByJob()
     return contextHeldByJob.load();
 }
 
-void MainWindow::MoveOpenGLContextToThread(QThread* thread)
+QOpenGLContext* MainWindow::MoveOpenGLContextToThread(QThread* thread)
 {
     Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
     gl->SetOpenGLUpdatesEnabled(false);
     contextHeldByJob = true;
     QOpenGLContext* context = CurrentViewContext();
     if (!context || !thread)
-        return;
+        return nullptr;
     if (QOpenGLContext::currentContext() == context)
         gl->DoneContextCurrent();
     context->moveToThread(thread);
+    return context;
 }
 
-void MainWindow::ReturnOpenGLContextToMainThread()
+void MainWindow::ReturnOpenGLContextToMainThread(QOpenGLContext* context)
 {
-    QOpenGLContext* context = CurrentViewContext();
     QCoreApplication* application = QCoreApplication::instance();
     if (!context || !application || context->thread() != QThread::currentThread())
         return;
     if (QOpenGLContext::currentContext() == context)
         context->doneCurrent();
     context->moveToThread(application->thread());
+}
+
+void MainWindow::TakeOpenGLContextBack()
+{
+    // The context is back on this thread after a run that was handed it; the GUI side
+    // makes it current again.
+    if (QOpenGLContext* context = CurrentViewContext())
+        if (context->thread() == thread())
+            Mivo::OpenGL::GetOpenGLFunctions()->MakeContextCurrent();
 }
 
 void MainWindow::RunWorkerBehindDialog(MainWindowThreadWorker* worker, ContextHandOver handOver)
@@ -139,7 +153,7 @@ void MainWindow::RunWorkerBehindDialog(MainWindowThreadWorker* worker, ContextHa
     // until the move is done.
     worker->StartWithHandOver(QThread::InheritPriority, [this, worker, handOver] {
         if (handOver == ContextHandOver::MoveContext)
-            MoveOpenGLContextToThread(worker);
+            worker->SetHandedContext(MoveOpenGLContextToThread(worker));
     });
     // The dialog is shown application-modal and the GUI thread keeps processing events
     // (the worker's blocking reports among them) until the worker has ended. A nested
@@ -178,11 +192,7 @@ void MainWindow::Execute(const std::wstring& title)
         progressJobThread->setStackSize(workerStackSize);
     GetProgressDialog()->setLabelText(QString::fromStdWString(title));
     RunWorkerBehindDialog(progressJobThread, ContextHandOver::MoveContext);
-
-    // The context is back on this thread; the GUI side takes it again.
-    if (QOpenGLContext* context = CurrentViewContext())
-        if (context->thread() == thread())
-            Mivo::OpenGL::GetOpenGLFunctions()->MakeContextCurrent();
+    TakeOpenGLContextBack();
 
     delete progressJobThread;
     progressJobThread = nullptr;

@@ -48,7 +48,7 @@ void MainWindowThreadWorker::run()
     Work();
 }
 
-MainWindowThreadHandOver::MainWindowThreadHandOver(MainWindowThreadWorker& worker)
+MainWindowThreadHandOver::MainWindowThreadHandOver(MainWindowThreadWorker& owner) : worker(owner)
 {
     if (!worker.handOverExpected)
         return;
@@ -60,5 +60,6 @@ MainWindowThreadHandOver::MainWindowThreadHandOver(MainWindowThreadWorker& worke
 
 MainWindowThreadHandOver::~MainWindowThreadHandOver()
 {
-    MainWindow::ReturnOpenGLContextToMainThread();
+    MainWindow::ReturnOpenGLContextToMainThread(worker.handedContext);
+    worker.handedContext = nullptr;
 }

@@ -269,8 +269,20 @@ int OpenGLFunctions::CheckError(const char* where) const
     return code;
 }
 
+void OpenGLFunctions::KeepBufferNamesOfCurrentGroup()
+{
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    QObject* group = context ? context->shareGroup() : nullptr;
+    const bool sameGroup = bufferNamesOfAGroup ? (bufferNameGroup && bufferNameGroup.data() == group) : !group;
+    if (!sameGroup)
+        freeBufferNames.clear();
+    bufferNameGroup = group;
+    bufferNamesOfAGroup = group != nullptr;
+}
+
 void OpenGLFunctions::GenBuffers(int n, unsigned* names)
 {
+    KeepBufferNamesOfCurrentGroup();
     if (n == 1 && !freeBufferNames.empty()) {
         names[0] = freeBufferNames.front();
         freeBufferNames.pop_front();
@@ -290,6 +302,7 @@ void OpenGLFunctions::DeleteBuffers(int n, unsigned* names)
         return;
     }
     const unsigned name = names[0];
+    KeepBufferNamesOfCurrentGroup();
     // Name 0 is no buffer, and a name pooled twice would be handed to two owners.
     if (name == 0 || std::find(freeBufferNames.begin(), freeBufferNames.end(), name) != freeBufferNames.end())
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+
 #include <deque>
 #include <string>
 #include <vector>
@@ -139,7 +142,15 @@ private:
     OpenGLDriver* Driver() const;
     bool IsEntryPointSupported(int index, int version, const std::string& extensions) const;
 
+    // Drops the pooled names when the current context is not of the share group they were
+    // made in: there they name nothing, or a live buffer of another owner.
+    void KeepBufferNamesOfCurrentGroup();
+
     std::deque<unsigned> freeBufferNames;
+    // The share group of the pooled names (null without a context); watched, so that a
+    // group made later at the same address is not taken for it.
+    QPointer<QObject> bufferNameGroup;
+    bool bufferNamesOfAGroup = false;
     void* entryPoints[EntryPointCount];
     bool resolved;
     bool gpuMemoryInfo;

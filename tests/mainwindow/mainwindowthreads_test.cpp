@@ -5,9 +5,15 @@
 #include "components/dialogs/progressdialog.h"
 #include "components/views/glwidget.h"
 #include "filedialogdriver.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/meshboolean/meshbooleanfixtures.h"
+#include "geometry/vertex.h"
+#include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowthreadprogressjob.h"
 #include "mainwindow/mainwindowthreadworker.h"
+#include "menudriver.h"
 #include "modalwatcher.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
@@ -488,5 +494,201 @@ TEST_F(WorkerTest, DiscImagesThenJobsEachFindTheContextHandedOverAndGiveItBack)
     gl->SetContextWidget(nullptr);
     view.reset();
     settings.colors[0] = savedBackground;
+}
+#endif
+
+#ifdef VELUNDA_TEST_GL
+// The worker gives back the context it was handed, not the one of whatever view counts as
+// current when it ends: the GUI thread goes on handling events during the run, and a view
+// rebuilt or painted meanwhile (a layout change, a study's notifications) becomes the
+// current view. A worker that looked the context up at its end left the one it held on a
+// thread that had ended, and its view could never draw again.
+TEST_F(WorkerTest, AJobGivesBackTheContextItWasHandedWhenAnotherViewBecameCurrentMeanwhile)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
+    }
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    const Mivo::Geometry::ColorRGBA savedBackground = settings.colors[0];
+    settings.colors[0] = Mivo::Geometry::ColorRGBA(0.0f, 0.5f, 1.0f, 1.0f);
+    MainWindow window;
+    std::unique_ptr<FrameView> first(new FrameView), second(new FrameView);
+    for (FrameView* view : {first.get(), second.get()}) {
+        view->resize(64, 64);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view, TestUtil::kWindowWaitMs));
+    }
+    Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
+    QOpenGLContext* handed = first->context()->contextHandle();
+    QOpenGLContext* other = second->context()->contextHandle();
+    ASSERT_NE(handed, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(handed, other);
+    QThread* const guiThread = QCoreApplication::instance()->thread();
+    first->makeCurrent();
+    gl->SetContextWidget(first.get());
+
+    std::atomic<bool> handedOnWorker{false};
+    FunctionJob job([&] {
+        handedOnWorker = handed->thread() == QThread::currentThread();
+        QMetaObject::invokeMethod(
+            &window, [&] { gl->SetContextWidget(second.get()); }, Qt::BlockingQueuedConnection);
+    });
+    job.SetTitle(L"Rebuilt views");
+    window.ExecuteJob(&job);
+    ASSERT_TRUE(job.ran.load());
+    EXPECT_TRUE(handedOnWorker.load());
+    // Checked before anything makes a context current: Qt aborts on a context that belongs
+    // to another thread.
+    ASSERT_EQ(handed->thread(), guiThread);
+    EXPECT_EQ(other->thread(), guiThread);
+    EXPECT_FALSE(MainWindow::IsGLContextHeldByJob());
+    EXPECT_TRUE(gl->IsOpenGLUpdatesEnabled());
+
+    // The view whose context went to the worker still draws.
+    first->makeCurrent();
+    first->setAutoBufferSwap(false);
+    first->updateGL();
+    const QImage frame = first->grabFrameBuffer();
+    first->setAutoBufferSwap(true);
+    ASSERT_FALSE(frame.isNull());
+    const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    EXPECT_EQ(centre.red(), 0);
+    EXPECT_NEAR(centre.green(), 128, 1);
+    EXPECT_EQ(centre.blue(), 255);
+    gl->SetContextWidget(nullptr);
+    first.reset();
+    second.reset();
+    settings.colors[0] = savedBackground;
+}
+#endif
+
+#ifdef VELUNDA_TEST_GL
+namespace {
+
+// In the scene's orientation (each triangle of the fixture wound the other way round), as
+// the importer leaves a mesh.
+Mivo::Geometry::GeometryObject* AddBoxObject(Mivo::Geometry::Geometry& scene, const MeshBooleanFixtures::Mesh& mesh,
+                                             int32_t code)
+{
+    auto* object = new Mivo::Geometry::GeometryObject(&scene, false);
+    object->CreateVertices(uint32_t(mesh.points.size()));
+    object->CreateFaces(uint32_t(mesh.triangles.size()));
+    for (size_t i = 0; i < mesh.points.size(); ++i)
+        object->GetVertices()[i].position =
+            Mivo::Math::Point(float(mesh.points[i].x), float(mesh.points[i].y), float(mesh.points[i].z));
+    for (size_t i = 0; i < mesh.triangles.size(); ++i) {
+        object->GetFaces()[i].a = mesh.triangles[i][2];
+        object->GetFaces()[i].b = mesh.triangles[i][1];
+        object->GetFaces()[i].c = mesh.triangles[i][0];
+    }
+    object->CalculateNormals();
+    object->SetType(code);
+    object->AddObserver(&scene);
+    scene.AppendGeometryObject(object);
+    return object;
+}
+
+} // namespace
+
+// Tools > Merge lower objects runs the merger behind the progress dialog like every job: the
+// views' context is with the worker and no view draws while the teeth go through the
+// set-up steps; afterwards the context and the drawing are back and every step has its
+// merged jaw. The merger used to run on a thread of its own beside the hand-over, with the
+// drawing switched off and on again by itself.
+TEST_F(WorkerTest, MergingTheTeethForTheSetupHoldsTheContextLikeAJobAndGivesItBack)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
+    }
+    using Mivo::Math::DoublePoint;
+    Mivo::History::HistoryManager::Instance().Clear();
+    MainWindow window;
+    window.resize(1200, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    auto* study = new Mivo::Studies::Study(false);
+    study->CreateGeometry();
+    study->activeGeometryIndex = 0;
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
+    // A lower base slab with six teeth standing in it, and three set-up steps that lift
+    // the teeth by 0.1 mm more each.
+    AddBoxObject(scene, MeshBooleanFixtures::Box(DoublePoint(0, 0, 0), DoublePoint(19, 2, 1), 2), 0x10700);
+    std::vector<Mivo::Geometry::GeometryObject*> teeth;
+    for (int k = 0; k < 6; ++k)
+        teeth.push_back(AddBoxObject(
+            scene, MeshBooleanFixtures::Box(DoublePoint(1 + 3 * k, 0.5, 0.5), DoublePoint(2 + 3 * k, 1.5, 2.5), 2),
+            0x12900 + 0x100 * (k % 8)));
+    scene.CreateInitialMatrices(nullptr);
+    uint32_t steps[3] = {2, scene.CreateNamedMatrix(L"Step 2", nullptr), scene.CreateNamedMatrix(L"Step 3", nullptr)};
+    for (int s = 0; s < 3; ++s) {
+        Mivo::Math::Matrix lift;
+        lift.Translate(0.0f, 0.0f, 0.1f * float(s + 1));
+        for (Mivo::Geometry::GeometryObject* tooth : teeth)
+            tooth->SetNamedMatrix(steps[s], lift, nullptr);
+    }
+    window.SetStudy(study, false);
+    QApplication::processEvents();
+    const size_t before = scene.GetGeometryObjects().size();
+
+    // The window's views have drawn the study: the one that drew last holds the context.
+    Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gl->GetContextWidget() != nullptr; }, TestUtil::kWindowWaitMs));
+    QThread* const guiThread = QCoreApplication::instance()->thread();
+    auto viewContext = [gl]() -> QOpenGLContext* {
+        QGLWidget* view = gl->GetContextWidget();
+        return view && view->context() ? view->context()->contextHandle() : nullptr;
+    };
+
+    // What the GUI thread sees while the dialog is up, sampled by a timer of its own.
+    int samples = 0, heldSamples = 0, movedSamples = 0, drawingSamples = 0;
+    QOpenGLContext* context = nullptr;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (!window.GetProgressDialog()->isVisible())
+            return;
+        ++samples;
+        context = viewContext();
+        heldSamples += MainWindow::IsGLContextHeldByJob() ? 1 : 0;
+        movedSamples += context && context->thread() != guiThread ? 1 : 0;
+        drawingSamples += gl->IsOpenGLUpdatesEnabled() ? 1 : 0;
+    });
+    sampler.start(0);
+    ModalWatcher errors(ModalWatcher::AcceptMessageBox());
+    QAction* merge = window.GetAction(QStringLiteral("MergeLowerObjectsAction"));
+    ASSERT_NE(merge, nullptr);
+    window.UpdateActions();
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, merge));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.GetGeometryObjects().size() >= before + 3 || errors.Seen(); },
+                                120000));
+    sampler.stop();
+    EXPECT_FALSE(errors.Seen()) << errors.Text().toStdString();
+
+    // The dialog is still up for the queued reports once the worker has ended and given
+    // the context back; until then the worker has it.
+    EXPECT_GT(samples, 0);
+    EXPECT_EQ(heldSamples, samples);
+    EXPECT_GT(movedSamples, 0);
+    EXPECT_EQ(drawingSamples, 0);
+    ASSERT_NE(context, nullptr);
+    ASSERT_EQ(context->thread(), guiThread);
+    EXPECT_EQ(viewContext(), context);
+    EXPECT_FALSE(MainWindow::IsGLContextHeldByJob());
+    EXPECT_TRUE(gl->IsOpenGLUpdatesEnabled());
+    EXPECT_FALSE(window.GetProgressDialog()->isVisible());
+    ASSERT_EQ(scene.GetGeometryObjects().size(), before + 3);
+    for (int s = 0; s < 3; ++s) {
+        Mivo::Geometry::GeometryObject* merged = scene.GetGeometryObjects()[before + size_t(s)];
+        EXPECT_EQ(merged->GetType(), 0x13100 + s) << s;
+        EXPECT_TRUE(merged->CheckMeshEdges(false)) << s;
+    }
+    // The live placements are put back: the teeth stand where they stood.
+    for (Mivo::Geometry::GeometryObject* tooth : teeth) {
+        Mivo::Math::Matrix live;
+        tooth->GetCurrentMatrix(live);
+        EXPECT_EQ(live.Data()[14], 0.0) << tooth->GetType();
+    }
+    window.SetStudy(nullptr, true);
+    Mivo::History::HistoryManager::Instance().Clear();
 }
 #endif

@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -140,6 +141,9 @@ TEST(TracingWindow, OpenedStudyShowsTheTracingOverTheXRay)
     MainWindow window;
     window.resize(1280, 900);
     window.show();
+    // A view grabbed before its window is on the screen gives back whatever the server's
+    // memory held, a frame of an earlier test among it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     QAction* open = window.GetFileAction("openStudyAction");
     ASSERT_NE(open, nullptr);
     open->trigger();

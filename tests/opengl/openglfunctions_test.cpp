@@ -11,6 +11,7 @@
 
 #include "support/testutil.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -375,6 +376,41 @@ TEST_F(ContextTest, RecycledBufferKeepsItsNameButLosesItsStorage)
     gl->GenBuffers(1, &again);
     EXPECT_EQ(again, name);
     EXPECT_EQ(gl->CheckError("test"), 0);
+}
+
+// Buffer names belong to a share group of contexts. Names pooled in one group and handed out
+// in another named buffers that the driver gave out there too: two meshes in one buffer.
+TEST_F(ContextTest, NamesPooledInOneShareGroupAreNotHandedOutInAnother)
+{
+    OpenGLFunctions* gl = GetOpenGLFunctions();
+    ASSERT_TRUE(gl->HasVertexBuffers());
+    unsigned first[3] = {0, 0, 0};
+    for (unsigned& name : first)
+        gl->GenBuffers(1, &name);
+    for (unsigned& name : first)
+        gl->DeleteBuffers(1, &name);
+    EXPECT_GE(gl->GetFreeBufferNameCount(), 3u);
+
+    // A view of its own, not sharing with the first.
+    QGLWidget other;
+    other.resize(64, 64);
+    other.makeCurrent();
+    ASSERT_NE(QOpenGLContext::currentContext()->shareGroup(),
+              widget->context()->contextHandle()->shareGroup());
+    std::vector<unsigned> names(6, 0);
+    for (unsigned& name : names)
+        gl->GenBuffers(1, &name);
+    std::vector<unsigned> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a name handed out twice";
+    EXPECT_EQ(std::count(names.begin(), names.end(), 0u), 0);
+    // Pooled again in this group, and handed out again in it.
+    gl->DeleteBuffers(1, &names[0]);
+    unsigned again = 0;
+    gl->GenBuffers(1, &again);
+    EXPECT_EQ(again, names[0]);
+    EXPECT_EQ(gl->CheckError("test"), 0);
+    widget->makeCurrent();
 }
 
 TEST_F(ContextTest, ColoursGoThroughTheStereoFactors)

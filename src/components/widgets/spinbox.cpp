@@ -41,10 +41,24 @@ bool SpinBox::eventFilter(QObject* watched, QEvent* event)
         stepKey = true;
         break;
     default:
-        stepKey = false;
+        // Other events leave the flag alone: the step of a key press comes while the press
+        // is handled, and the line edit's text change asks the box for its input-method
+        // state (an InputMethodQuery) before the new value is announced. event() ends the
+        // flag once the press or double click that set it has been handled.
         break;
     }
     return QSpinBox::eventFilter(watched, event);
+}
+
+bool SpinBox::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool handled = QSpinBox::event(event);
+    // A step key that changed nothing (at the end of the range, on a disabled box) must not
+    // leave the flag for a later change by program code.
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonDblClick)
+        stepKey = false;
+    return handled;
 }
 
 void SpinBox::focusInEvent(QFocusEvent* event)

@@ -32,6 +32,7 @@ public slots:
     void editingFinishedSlot();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
