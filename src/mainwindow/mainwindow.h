@@ -572,6 +572,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Fuses the shown teeth, attachments and model of one jaw into a copy, or says why not.
+    void MergeJawFromView(bool upper);
+
+private:
     void CreateLayouts();
     // Undo and redo keys pressed over a view go to the Edit menu's commands.
     void InstallViewUndoKeys();

@@ -151,6 +151,11 @@ GeometryObject* MergeJaw(Geometry* scene, const JawTests& jaw, std::wstring* fai
         if (!FusionStep(scene, accumulated, base, 0))
             return fail(base);
     }
+    // Nothing of the jaw shown: no fused copy, rather than an empty object reported as done.
+    if (accumulated->GetFaceCount() == 0) {
+        Discard(accumulated);
+        return nullptr;
+    }
     accumulated->SetTypeCode(scene->GetNewGeometryObjectType());
     Register(scene, accumulated);
     accumulated->SetNameWithoutHistory(jaw.name);
@@ -201,38 +206,45 @@ GeometryObject* FuseJawFromView(Geometry* scene, bool upper, std::wstring* faile
 
 void MainWindow::MergeUpperAttachmentsActionTriggered()
 {
-    Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    if (!scene)
-        return;
-    std::wstring failed;
-    const bool fused = FuseJawFromView(scene, true, &failed) != nullptr;
-    if (fused)
-        Mivo::Utils::Log("upper merging done");
-    UpdateActions();
-    RepaintViews();
-    if (!fused)
-        QMessageBox::critical(this, tr("Error"),
-                              tr("The upper jaw could not be merged: the boolean operation failed on %1. "
-                                 "Nothing was added.")
-                                  .arg(QString::fromStdWString(failed)),
-                              QMessageBox::Ok);
+    MergeJawFromView(true);
 }
 
 void MainWindow::MergeLowerAttachmentsActionTriggered()
+{
+    MergeJawFromView(false);
+}
+
+void MainWindow::MergeJawFromView(bool upper)
 {
     Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
     std::wstring failed;
-    const bool fused = FuseJawFromView(scene, false, &failed) != nullptr;
+    const bool fused = FuseJawFromView(scene, upper, &failed) != nullptr;
+    if (fused)
+        Mivo::Utils::Log(upper ? "upper merging done" : "lower merging done");
     UpdateActions();
     RepaintViews();
-    if (!fused)
-        QMessageBox::critical(this, tr("Error"),
-                              tr("The lower jaw could not be merged: the boolean operation failed on %1. "
-                                 "Nothing was added.")
-                                  .arg(QString::fromStdWString(failed)),
-                              QMessageBox::Ok);
+    if (fused)
+        return;
+    if (failed.empty()) {
+        QMessageBox::information(this, tr("Merge"),
+                                 upper ? tr("Nothing of the upper jaw is shown: show its model, teeth or "
+                                            "attachments to merge them.")
+                                       : tr("Nothing of the lower jaw is shown: show its model, teeth or "
+                                            "attachments to merge them."),
+                                 QMessageBox::Ok);
+        return;
+    }
+    const QString object = QString::fromStdWString(failed);
+    QMessageBox::critical(this, tr("Error"),
+                          upper ? tr("The upper jaw could not be merged: the boolean operation failed on %1. "
+                                     "Nothing was added.")
+                                      .arg(object)
+                                : tr("The lower jaw could not be merged: the boolean operation failed on %1. "
+                                     "Nothing was added.")
+                                      .arg(object),
+                          QMessageBox::Ok);
 }
 
 void MainWindow::CutToothWithAttachmentsActionTriggered()

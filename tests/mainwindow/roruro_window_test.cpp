@@ -189,7 +189,9 @@ TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
     EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
     EXPECT_TRUE(panel->IsTabActive());
     EXPECT_TRUE(button->isChecked());
-    EXPECT_EQ(dock->windowTitle(), dockTitle);
+    // The dock names the panel it shows.
+    EXPECT_NE(dock->windowTitle(), dockTitle);
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Database"));
     ASSERT_TRUE(panel->isVisible());
     ASSERT_TRUE(panel->GetRoruroBox()->isVisible());
     // Fresh measurements reach the panel with the next refresh.

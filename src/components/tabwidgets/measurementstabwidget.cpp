@@ -443,9 +443,6 @@ int MeasurementsTabWidget::WidestButton() const
 
 void MeasurementsTabWidget::ReflowButtons()
 {
-    // The panel is never narrower than one column of its widest button, so the dock cannot
-    // squeeze a translation off its pages.
-    toolBox->setMinimumWidth(WidestButton() + PageChrome());
     const int columns = ButtonColumns();
     if (columns == placedColumns)
         return;

@@ -200,6 +200,12 @@ void GeometryJobMerger::Merge(bool upper)
         made.push_back(merged);
     }
     restore();
+    // No step beside the initial position: nothing was merged, and the user is told so
+    // instead of the command ending as if it had made the steps' models.
+    if (made.empty()) {
+        emit returnError(tr("There is no set-up step to merge: create the set-up first."));
+        return;
+    }
     // The scene's object list is read by the GUI thread: the objects join it there, as one
     // undo step.
     Geometry* owner = scene;

@@ -352,12 +352,21 @@ TEST_F(SettingsDialogTest, PickedTagIconIsSavedAtOnceAndShownByLaterDialogs)
     EXPECT_EQ(SettingsDialogTestField<QLabel>(later, "PictureTagIcon2")->pixmap(Qt::ReturnByValue).size(), QSize(75, 100));
 }
 
-TEST_F(SettingsDialogTest, WindowPagesAndFixedWidth)
+TEST_F(SettingsDialogTest, WindowPagesAndWidthThatHoldsEveryPage)
 {
     ApplicationSettingsDialog dialog(nullptr, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(dialog.minimumWidth(), 450);
-    EXPECT_EQ(dialog.maximumWidth(), 450);
+    // Every page, the laboratory's with its long fields included, fits the dialog as shown:
+    // nothing is cut at a fixed edge.
+    dialog.show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < dialog.GetTabWidget()->count(); ++i) {
+        QWidget* page = dialog.GetTabWidget()->widget(i);
+        dialog.GetTabWidget()->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        EXPECT_GE(page->width(), page->minimumSizeHint().width()) << dialog.GetTabWidget()->tabText(i).toStdString();
+    }
     QStringList tabs;
     for (int i = 0; i < dialog.GetTabWidget()->count(); ++i)
         tabs << dialog.GetTabWidget()->tabText(i);
