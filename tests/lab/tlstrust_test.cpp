@@ -146,8 +146,8 @@ Result OverStartTls(const QString& cert, const QString& key)
     QSignalSpy status(&mail, &EmailIUtils::status);
     mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"),
                   QStringLiteral("s"), QStringLiteral("t"), {});
-    LabTest::WaitFor([&] { return status.count() > 0; }, 20000);
-    result.ok = status.count() == 1 && status[0][0].toString() == QLatin1String("Message sent");
+    const bool answered = LabTest::WaitFor([&] { return status.count() > 0; }, 20000);
+    result.ok = answered && status.count() == 1 && status[0][0].toString() == QLatin1String("Message sent");
     result.text = mail.ErrorString();
     const QStringList commands = stub.Commands();
     result.secretSent = commands.contains(QStringLiteral("AUTH LOGIN"));

@@ -138,8 +138,10 @@ TEST(PanelLanguageWindow, PanelsSpeakTheChosenLanguageAndFitTheDock)
             else
                 EXPECT_GT(translated, 5) << "the catalogue translates the panel";
             // The dock takes its new width as the panel's layout settles.
-            QTest::qWaitFor([&]() { return FitProblem(panel).isEmpty(); }, 3000);
+            // (A panel that never fits is reported by the check below, with what is wrong.)
+            const bool settled = QTest::qWaitFor([&]() { return FitProblem(panel).isEmpty(); }, 3000);
             const QString problem = FitProblem(panel);
+            EXPECT_TRUE(settled || !problem.isEmpty());
             EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
             const QByteArray shots = qgetenv("VELUNDA_SCREENSHOT_DIR");
             if (!shots.isEmpty())

@@ -242,8 +242,9 @@ TEST(SegmentViewPickingMainWindow, APressAfterEachViewChangeLandsWhereThePicture
             else
                 ++far;
         }
-        if (change.adds)
+        if (change.adds) {
             EXPECT_GT(near, 0u) << "the added point is not drawn under the pointer";
+        }
         EXPECT_LT(far, 400u) << differing.size() << " pixels changed, " << near << " of them under the pointer";
         // Each change starts from a contour of one point or none, so that the next click's line
         // stays short.
