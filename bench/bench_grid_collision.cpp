@@ -1,6 +1,6 @@
 // Bound-box grid build of a mesh of about a million triangles and the grid collision test
 // of two such meshes, touching and apart, beside a flat counting-sort grid of the same
-// faces (the least any grid of the faces must do). Builds and flat grids alternate; the
+// faces and vertices (the least any grid listing what ours lists must do). Builds and flat grids alternate; the
 // medians of wall and CPU time (all threads of the process) are compared, once as the
 // build runs (on several cores) and once held to one core.
 #include <QElapsedTimer>
@@ -53,10 +53,12 @@ void MakeSurface(GeometryObject& o, int n)
     o.UpdateBoundBox();
 }
 
-// The least a grid of the faces costs: one uniform grid of 2.5 mm cells (the finest cells
-// of the bound-box grid) over the mesh's box, each face listed in every cell its box
-// touches: count, prefix sum, fill, all in flat arrays.
-size_t FlatGrid(const GeometryObject& o, std::vector<uint32_t>& start, std::vector<uint32_t>& items)
+// The least a grid of the mesh costs: one uniform grid of 2.5 mm cells (the finest cells
+// of the bound-box grid) over the mesh's box listing what the bound-box grid's leaves list,
+// each face in every cell its box touches and each vertex in the cell it lies in: count,
+// prefix sum, fill, all in flat arrays.
+size_t FlatGrid(const GeometryObject& o, std::vector<uint32_t>& start, std::vector<uint32_t>& items,
+                std::vector<uint32_t>& vertexStart, std::vector<uint32_t>& vertexItems)
 {
     const Mivo::Math::BoundBox box = o.GetBoundBox();
     const float cell = 2.5f;
@@ -97,7 +99,25 @@ size_t FlatGrid(const GeometryObject& o, std::vector<uint32_t>& start, std::vect
                 for (int z = lo[2]; z <= hi[2]; ++z)
                     items[fill[(size_t(x) * n[1] + y) * n[2] + z]++] = i;
     }
-    return items.size();
+
+    const float mins[3] = {box.min.x, box.min.y, box.min.z};
+    auto vertexCell = [&](uint32_t i) {
+        size_t c = 0;
+        for (int k = 0; k < 3; ++k)
+            c = c * size_t(n[k]) +
+                size_t(std::max(0, std::min(n[k] - 1, int(((&v[i].position.x)[k] - mins[k]) / cell))));
+        return c;
+    };
+    vertexStart.assign(start.size(), 0);
+    for (uint32_t i = 0; i < o.GetVertexCount(); ++i)
+        ++vertexStart[vertexCell(i) + 1];
+    for (size_t c = 1; c < vertexStart.size(); ++c)
+        vertexStart[c] += vertexStart[c - 1];
+    vertexItems.resize(vertexStart.back());
+    fill.assign(vertexStart.begin(), vertexStart.end() - 1);
+    for (uint32_t i = 0; i < o.GetVertexCount(); ++i)
+        vertexItems[fill[vertexCell(i)]++] = i;
+    return items.size() + vertexItems.size();
 }
 
 double Median(std::vector<double> v)
@@ -189,8 +209,8 @@ int main()
         for (int round = 0; round < rounds; ++round) {
             a.ClearBoundBoxGrid();
             Time(builds[single], [&] { a.UpdateBoundBoxGrid(); });
-            std::vector<uint32_t> start, items;
-            Time(flats[single], [&] { flatItems = FlatGrid(a, start, items); });
+            std::vector<uint32_t> start, items, vertexStart, vertexItems;
+            Time(flats[single], [&] { flatItems = FlatGrid(a, start, items, vertexStart, vertexItems); });
         }
     }
     size_t cells = 0, entries = 0;

@@ -5,7 +5,7 @@
 // precision (the peer: every answer must be its nearest hit, ties within 1e-6 mm aside).
 // Prints the median, the 95th percentile, the search tree's build (done by the
 // jaw import on its worker, or by the first pick on a jaw read from a study file) and the
-// first move after it.
+// first move after the jaw is then placed (the tree built before the placement).
 //   bench_pick [jaw.stl] [moves]
 // Without a file the sample-jaw generator writes a jaw of 2,000,000 triangles (about
 // 1,000,000 vertices once the corners are merged).
@@ -104,15 +104,34 @@ int main(int argc, char** argv)
     const Mivo::Math::BoundBox box = jaw.GetBoundBox();
     std::printf("jaw: %u vertices, %u faces\n", jaw.GetVertexCount(), jaw.GetFaceCount());
 
-    // A tilted view from the front and above, and a moved object, as when points are
-    // picked on the teeth of a jaw that was placed.
+    // The jaw import builds the search tree on its worker; a jaw read from a study file gets
+    // it at its first pick, which then costs about this much more on the GUI thread. It is
+    // built before the jaw is placed, as in the program, where a jaw is picked, then moved.
+    QElapsedTimer buildTimer;
+    const double buildCpuStart = ThreadCpuMs();
+    buildTimer.start();
+    if (!jaw.PreparePickTree()) {
+        std::fprintf(stderr, "no pick tree\n");
+        return 1;
+    }
+    const double buildMs = double(buildTimer.nsecsElapsed()) / 1e6;
+    const double buildCpu = ThreadCpuMs() - buildCpuStart;
+
+    // A tilted view from the front and above, and the jaw placed as the scene does it: its
+    // matrix set and its box recomputed. No array changes, so the tree must stay as it was
+    // without a look at the mesh.
     Matrix view;
     view.RotateX(-60.0f);
     view.RotateY(12.0f);
     Matrix placement;
     placement.Translate(4.0f, -3.0f, 2.0f);
     placement.RotateZ(10.0f);
+    QElapsedTimer placeTimer;
+    placeTimer.start();
     jaw.SetMatrix(placement);
+    jaw.UpdateBoundBox();
+    const double placeMs = double(placeTimer.nsecsElapsed()) / 1e6;
+    const uint64_t checksBefore = jaw.GetPickTreeMeshChecks();
     Matrix frame = view;
     frame.Multiply(jaw.GetCurrentMatrix());
 
@@ -126,18 +145,6 @@ int main(int argc, char** argv)
                       (box.min.z + box.max.z) * 0.5f);
         pointer.push_back(p.Transform(frame));
     }
-
-    // The jaw import builds the search tree on its worker; a jaw read from a study file gets
-    // it at its first pick, which then costs about this much more on the GUI thread.
-    QElapsedTimer buildTimer;
-    const double buildCpuStart = ThreadCpuMs();
-    buildTimer.start();
-    if (!jaw.PreparePickTree()) {
-        std::fprintf(stderr, "no pick tree\n");
-        return 1;
-    }
-    const double buildMs = double(buildTimer.nsecsElapsed()) / 1e6;
-    const double buildCpu = ThreadCpuMs() - buildCpuStart;
 
     std::vector<double> times;
     times.reserve(size_t(moves));
@@ -166,6 +173,31 @@ int main(int argc, char** argv)
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     const double p95 = times[std::min(times.size() - 1, size_t(double(times.size()) * 0.95))];
+
+    // More placements, each followed by one pick at the middle of the sweep: the median of
+    // these first picks.
+    std::vector<double> afterPlacement;
+    uint64_t placementChecks = jaw.GetPickTreeMeshChecks();
+    for (int k = 1; k <= 21; ++k) {
+        Matrix moved = placement;
+        moved.Translate(0.1f * float(k), 0.0f, 0.0f);
+        moved.RotateZ(0.5f * float(k));
+        jaw.SetMatrix(moved);
+        jaw.UpdateBoundBox();
+        Matrix movedFrame = view;
+        movedFrame.Multiply(jaw.GetCurrentMatrix());
+        const Point at = box.GetBoundBoxCenter().Transform(movedFrame);
+        float depth = 10000.0f;
+        Mivo::Math::GeometryObjectPoint hit;
+        timer.start();
+        jaw.PickPoint(at.x, at.y, &depth, view, hit, nullptr);
+        afterPlacement.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    placementChecks = jaw.GetPickTreeMeshChecks() - placementChecks;
+    jaw.SetMatrix(placement);
+    jaw.UpdateBoundBox();
+    std::sort(afterPlacement.begin(), afterPlacement.end());
+    const double firstAfterPlacement = afterPlacement[afterPlacement.size() / 2];
 
     // Baseline in the same run: the scan of every vertex and face, on every 20th move; its
     // answers must be the same to the bit.
@@ -235,15 +267,21 @@ int main(int argc, char** argv)
     std::printf(
         "search tree built as the import does (on its worker): %.2f ms wall, %.2f ms cpu of this thread\n",
         buildMs, buildCpu);
-    std::printf("first move after the import: %.3f ms wall, %.3f ms cpu\n", first, firstCpu);
+    std::printf("placement (matrix and box) %.2f ms; first move after it: %.4f ms wall, %.4f ms cpu, "
+                "%llu passes over the mesh\n",
+                placeMs, first, firstCpu, static_cast<unsigned long long>(jaw.GetPickTreeMeshChecks() - checksBefore - placementChecks));
+    std::printf("first pick after each of %zu more placements: median %.4f ms, worst %.4f ms, %llu passes over "
+                "the mesh\n",
+                afterPlacement.size(), firstAfterPlacement, afterPlacement.back(),
+                static_cast<unsigned long long>(placementChecks));
     std::printf("scan of every face (baseline): median %.2f ms over %zu moves; %d answers differ\n",
                 scanMedian, scanTimes.size(), differences);
     std::printf("median-split box tree cast (peer): built in %.1f ms, median %.4f ms per move; %d of %d answers "
                 "differ from its nearest hit\n",
                 peerBuild, peerMedian, exactDifferences, moves);
-    std::printf("RATIO pick/median-split-BVH-cast %.2f; goals: median <= 0.01 ms %s, first move <= 1 ms %s, "
+    std::printf("RATIO pick/median-split-BVH-cast %.2f; goals: median <= 0.01 ms %s, first move after a placement <= 0.1 ms %s, "
                 "exact on every move %s\n",
-                median / peerMedian, median <= 0.01 ? "met" : "MISSED", first <= 1.0 ? "met" : "MISSED",
+                median / peerMedian, median <= 0.01 ? "met" : "MISSED", std::max(first, firstAfterPlacement) <= 0.1 ? "met" : "MISSED",
                 exactDifferences == 0 ? "met" : "MISSED");
     return differences == 0 && exactDifferences == 0 ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 // Frame time of a GL view showing two jaws of about 300,000 triangles each (the whole
 // paint cycle: lights, passes, overlays, painter texts) with the view fitted to them,
-// against a bare buffer-object draw of the same triangle arrays in the same context under
-// the same matrices. Both frames are read back: they must cover the same pixels, or the
+// against a bare indexed buffer-object draw of the same meshes (one glDrawElements of the
+// vertex arrays and the faces' corners) in the same context under the same matrices. Both frames are read back: they must cover the same pixels, or the
 // two timings measure different work. Then the scene's main draw alone (opaque pass, two
-// translucent passes, sub-draws) with 28 translucent teeth added, against the bare draw of
-// the same arrays, each drawn once. Medians of the frames. Run under an X display:
+// translucent passes, sub-draws) with 28 translucent teeth added, against the bare indexed
+// draw of the same meshes, each drawn once. Medians of the frames. Run under an X display:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" bench_scene_draw [frames]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -150,29 +150,97 @@ GeometryObject* MakeTooth(Mivo::Geometry::Geometry* scene, int typeCode, float a
     return object;
 }
 
-// The object's triangles as one bare buffer: positions, normals, colours.
-bool FillBare(VertexBuffer& bare, GeometryObject* object)
+// The object's mesh as bare indexed buffers, the least a draw of it needs: one position,
+// normal and colour per vertex and the faces' corner numbers, drawn by one glDrawElements.
+// Without buffer objects the same arrays are drawn from memory.
+class IndexedBare
 {
-    const unsigned count = object->GetFaceCount();
-    if (!bare.Allocate(7, count))
-        return false;
-    for (unsigned f = 0; f < count; ++f) {
-        const Mivo::Geometry::Face& face = object->GetFaces()[f];
-        const uint32_t corners[3] = {face.a, face.b, face.c};
-        for (int c = 0; c < 3; ++c) {
-            const Mivo::Geometry::Vertex& v = object->GetVertices()[corners[c]];
-            float* p = bare.positions + (f * 3 + c) * 3;
-            float* n = bare.normals + (f * 3 + c) * 3;
-            float* col = bare.colors + (f * 3 + c) * 4;
+public:
+    bool Fill(GeometryObject* object)
+    {
+        const uint32_t vertices = object->GetVertexCount();
+        faces = object->GetFaceCount();
+        positions.resize(size_t(vertices) * 3);
+        normals.resize(size_t(vertices) * 3);
+        colors.resize(size_t(vertices) * 4);
+        corners.resize(size_t(faces) * 3);
+        for (uint32_t i = 0; i < vertices; ++i) {
+            const Mivo::Geometry::Vertex& v = object->GetVertices()[i];
+            float* p = &positions[size_t(i) * 3];
+            float* n = &normals[size_t(i) * 3];
+            float* col = &colors[size_t(i) * 4];
             p[0] = v.position.x, p[1] = v.position.y, p[2] = v.position.z;
             n[0] = v.normal.x, n[1] = v.normal.y, n[2] = v.normal.z;
             col[0] = v.color.red, col[1] = v.color.green, col[2] = v.color.blue, col[3] = 1.0f;
         }
+        for (uint32_t f = 0; f < faces; ++f) {
+            const Mivo::Geometry::Face& face = object->GetFaces()[f];
+            corners[size_t(f) * 3] = face.a;
+            corners[size_t(f) * 3 + 1] = face.b;
+            corners[size_t(f) * 3 + 2] = face.c;
+        }
+        buffers = functions.HasVertexBuffers();
+        if (buffers) {
+            functions.GenBuffers(4, names);
+            Upload(kArrayBuffer, names[0], positions);
+            Upload(kArrayBuffer, names[1], normals);
+            Upload(kArrayBuffer, names[2], colors);
+            Upload(kElementBuffer, names[3], corners);
+            functions.BindBuffer(kArrayBuffer, 0);
+            functions.BindBuffer(kElementBuffer, 0);
+        }
+        return true;
     }
-    bare.trianglesToDraw = count;
-    bare.Upload();
-    return true;
-}
+    void Draw()
+    {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        if (buffers) {
+            functions.BindBuffer(kArrayBuffer, names[0]);
+            glVertexPointer(3, GL_FLOAT, 0, nullptr);
+            functions.BindBuffer(kArrayBuffer, names[1]);
+            glNormalPointer(GL_FLOAT, 0, nullptr);
+            functions.BindBuffer(kArrayBuffer, names[2]);
+            glColorPointer(4, GL_FLOAT, 0, nullptr);
+            functions.BindBuffer(kElementBuffer, names[3]);
+            glDrawElements(GL_TRIANGLES, GLsizei(faces * 3), GL_UNSIGNED_INT, nullptr);
+            functions.BindBuffer(kElementBuffer, 0);
+            functions.BindBuffer(kArrayBuffer, 0);
+        } else {
+            glVertexPointer(3, GL_FLOAT, 0, positions.data());
+            glNormalPointer(GL_FLOAT, 0, normals.data());
+            glColorPointer(4, GL_FLOAT, 0, colors.data());
+            glDrawElements(GL_TRIANGLES, GLsizei(faces * 3), GL_UNSIGNED_INT, corners.data());
+        }
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
+    void Release()
+    {
+        if (buffers)
+            functions.DeleteBuffers(4, names);
+        buffers = false;
+    }
+
+private:
+    static constexpr unsigned kArrayBuffer = 0x8892;   // GL_ARRAY_BUFFER
+    static constexpr unsigned kElementBuffer = 0x8893; // GL_ELEMENT_ARRAY_BUFFER
+    static constexpr unsigned kStaticDraw = 0x88E4;    // GL_STATIC_DRAW
+    template <class T> void Upload(unsigned target, unsigned name, const std::vector<T>& data)
+    {
+        functions.BindBuffer(target, name);
+        functions.BufferData(target, (long long)(data.size() * sizeof(T)), data.data(), kStaticDraw);
+    }
+
+    Mivo::OpenGL::OpenGLVertexBufferFunctions functions;
+    std::vector<float> positions, normals, colors;
+    std::vector<uint32_t> corners;
+    uint32_t faces = 0;
+    unsigned names[4] = {0, 0, 0, 0};
+    bool buffers = false;
+};
 
 double Median(std::vector<double> v)
 {
@@ -227,11 +295,11 @@ int main(int argc, char** argv)
     layout.view->makeCurrent();
     const QImage viewImage = layout.view->grabFrameBuffer();
 
-    // The same triangles as one bare buffer per jaw: positions, normals, colours.
-    VertexBuffer bare[2];
+    // The same meshes as bare indexed buffers per jaw: positions, normals, colours, corners.
+    IndexedBare bare[2];
     GeometryObject* jaws[2] = {upper, lower};
     for (int k = 0; k < 2; ++k)
-        if (!FillBare(bare[k], jaws[k]))
+        if (!bare[k].Fill(jaws[k]))
             return 1;
     layout.view->makeCurrent();
     glViewport(0, 0, 1024, 768);
@@ -264,7 +332,7 @@ int main(int argc, char** argv)
         for (int k = 0; k < 2; ++k) {
             glPushMatrix();
             glMultMatrixd(scene->GetGeometryObjectMatrix(jaws[k]->GetType()).Data());
-            bare[k].OGLRender(7);
+            bare[k].Draw();
             glPopMatrix();
         }
         glFinish();
@@ -297,7 +365,7 @@ int main(int argc, char** argv)
         bareImage.save(QString::fromLocal8Bit(keep) + "/bare.png");
     }
     std::printf("view frame:      %8.2f ms (median of %d)\n", viewMs, frames);
-    std::printf("bare VBO draw:   %8.2f ms\n", bareMs);
+    std::printf("bare indexed draw: %6.2f ms\n", bareMs);
     std::printf("ratio:           %8.2f (goal <= 1.3)\n", bareMs > 0.0 ? viewMs / bareMs : 0.0);
     // The view adds its overlays (ruler, corner marks, axes) to the jaws: a few thousand
     // pixels the bare draw never writes.
@@ -317,9 +385,9 @@ int main(int argc, char** argv)
                 MakeTooth(scene, (lowerJaw ? 0x10000 : 0) + (fdi << 8), angle, lowerJaw ? -1.0f : 1.0f));
         }
     scene->UpdateVertexBuffers(1);
-    std::vector<VertexBuffer> bareAll(drawn.size());
+    std::vector<IndexedBare> bareAll(drawn.size());
     for (std::size_t k = 0; k < drawn.size(); ++k)
-        if (!FillBare(bareAll[k], drawn[k]))
+        if (!bareAll[k].Fill(drawn[k]))
             return 1;
     auto camera = [&]() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -341,7 +409,7 @@ int main(int argc, char** argv)
         for (std::size_t k = 0; k < drawn.size(); ++k) {
             glPushMatrix();
             glMultMatrixd(scene->GetGeometryObjectMatrix(drawn[k]->GetType()).Data());
-            bareAll[k].OGLRender(7);
+            bareAll[k].Draw();
             glPopMatrix();
         }
         glFinish();
@@ -356,12 +424,12 @@ int main(int argc, char** argv)
         drawBareAll();
         bareAllTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    for (VertexBuffer& b : bareAll)
+    for (IndexedBare& b : bareAll)
         b.Release();
     const double sceneMs = Median(sceneTimes);
     const double bareAllMs = Median(bareAllTimes);
     std::printf("scene draw, 2 jaws + 28 translucent teeth: %8.2f ms\n", sceneMs);
-    std::printf("bare VBO draw of the same arrays:         %8.2f ms\n", bareAllMs);
+    std::printf("bare indexed draw of the same meshes:     %8.2f ms\n", bareAllMs);
     std::printf("ratio:                                    %8.2f\n",
                 bareAllMs > 0.0 ? sceneMs / bareAllMs : 0.0);
     return same ? 0 : 1;

@@ -1,9 +1,12 @@
-// Loads a model file holding two jaws of about 500,000 triangles each and compares the
-// time with C zlib's uncompress of the same packed mesh blocks into fresh buffers, which
-// is the floor any reader of the format pays. Medians of the rounds. Then the open as the
-// program's load thread runs it (the reader, then the pick trees of the meshes) and the
-// first pick on the upper jaw after it, which then needs no tree of its own.
+// Opens a study holding two imported jaws of about 500,000 triangles each as File > Open
+// does (Study::Load: the reader and whatever the open builds besides) and compares it with
+// C zlib's uncompress of the same packed mesh blocks, taken out of the saved file, into
+// fresh buffers: the floor any reader of the format pays. Opens and uncompressions
+// alternate, so that both meet the same machine; the ratios are medians of the rounds' own
+// ratios, of wall time and of the CPU time of every thread of the process. Then the first
+// pick on the upper jaw after the open.
 //   bench_study_load [triangles per jaw] [rounds]
+#include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "math/geometryobjectpoint.h"
@@ -32,81 +35,90 @@ using namespace Mivo;
 
 namespace {
 
-void PutU32(std::string& out, uint32_t v)
+// A binary STL read as the import reads it: three corners a facet, then the corners merged.
+bool LoadStl(const QString& path, Geometry::GeometryObject& object)
 {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(char((v >> (8 * i)) & 0xFF));
-}
-
-void PutF32(std::string& out, float f)
-{
-    uint32_t v;
-    std::memcpy(&v, &f, 4);
-    PutU32(out, v);
-}
-
-// The mesh block of a wavy height field: 14-byte faces, then 12-byte vertices.
-std::string GridBlock(uint32_t triangles, uint32_t& faces, uint32_t& vertices)
-{
-    const uint32_t columns = static_cast<uint32_t>(std::sqrt(triangles / 2.0));
-    const uint32_t rows = (triangles / 2 + columns - 1) / columns;
-    faces = 2 * columns * rows;
-    vertices = (columns + 1) * (rows + 1);
-    std::string block;
-    block.reserve(size_t(faces) * 14 + size_t(vertices) * 12);
-    for (uint32_t r = 0; r < rows; ++r) {
-        for (uint32_t c = 0; c < columns; ++c) {
-            const uint32_t i = r * (columns + 1) + c;
-            const uint32_t tri[2][3] = {{i, i + 1, i + columns + 2}, {i, i + columns + 2, i + columns + 1}};
-            for (const auto& t : tri) {
-                PutU32(block, t[0]);
-                PutU32(block, t[1]);
-                PutU32(block, t[2]);
-                block.push_back(1);
-                block.push_back(0);
-            }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 84)
+        return false;
+    uint32_t count = 0;
+    std::memcpy(&count, bytes.constData() + 80, 4);
+    if (uint64_t(bytes.size()) < 84 + uint64_t(count) * 50)
+        return false;
+    if (!object.CreateVertices(3 * count) || !object.CreateFaces(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        const char* record = bytes.constData() + 84 + size_t(i) * 50 + 12;
+        for (uint32_t k = 0; k < 3; ++k) {
+            float xyz[3];
+            std::memcpy(xyz, record + 12 * k, 12);
+            object.GetVertices()[3 * i + k].position = Math::Point(xyz[0], xyz[1], xyz[2]);
         }
+        Geometry::Face& f = object.GetFaces()[i];
+        f.a = 3 * i;
+        f.b = 3 * i + 1;
+        f.c = 3 * i + 2;
+        f.flags = Geometry::Face::SmoothFlag;
     }
-    for (uint32_t r = 0; r <= rows; ++r) {
-        for (uint32_t c = 0; c <= columns; ++c) {
-            PutF32(block, c * 0.05f);
-            PutF32(block, r * 0.05f);
-            PutF32(block, std::sin(c * 0.01f) * std::cos(r * 0.013f));
-        }
-    }
-    return block;
+    object.MergeDuplicateVertices();
+    object.CalculateNormals();
+    object.UpdateBoundBox();
+    return true;
 }
 
-std::string ObjectChunk(int32_t typeCode, const std::string& block, const std::string& packed, uint32_t faces,
-                        uint32_t vertices)
+uint32_t U32(const std::string& data, size_t at)
 {
-    std::string p;
-    p.push_back(1);
-    PutU32(p, uint32_t(typeCode));
-    PutU32(p, 0xFFFFFFFF);
-    PutU32(p, 3);
-    for (char32_t c : std::u32string(U"jaw"))
-        PutU32(p, uint32_t(c));
-    for (int i = 0; i < 16; ++i) {
-        const double d = (i % 5 == 0) ? 1.0 : 0.0;
-        uint64_t v;
-        std::memcpy(&v, &d, 8);
-        PutU32(p, uint32_t(v));
-        PutU32(p, uint32_t(v >> 32));
+    uint32_t v = 0;
+    std::memcpy(&v, data.data() + at, 4);
+    return v;
+}
+
+struct Blob {
+    std::string packed;
+    size_t size = 0;
+};
+
+// The packed mesh block of every object chunk of a study file, with its inflated size.
+bool MeshBlobs(const std::string& file, std::vector<Blob>& blobs)
+{
+    size_t pos = 4;
+    while (pos + 8 <= file.size()) {
+        const uint32_t id = U32(file, pos), length = U32(file, pos + 4);
+        pos += 8;
+        if (pos + length > file.size())
+            return false;
+        if (id == 0x311 || id == 0x1650) {
+            // Kind, type, group, name, matrix, centre, texture before the mesh sizes.
+            size_t at = pos + 1 + 4 + 4;
+            at += 4 + 4 * size_t(U32(file, at));
+            at += 128 + 12 + 4;
+            Blob blob;
+            blob.size = U32(file, at + 8);
+            const uint32_t packed = U32(file, at + 12);
+            if (at + 16 + packed > pos + length)
+                return false;
+            blob.packed = file.substr(at + 16, packed);
+            blobs.push_back(std::move(blob));
+        }
+        pos += length;
     }
-    for (int i = 0; i < 3; ++i)
-        PutF32(p, 0.0f);
-    PutU32(p, 0xFFFFFFFF);
-    PutU32(p, faces);
-    PutU32(p, vertices);
-    PutU32(p, uint32_t(block.size()));
-    PutU32(p, uint32_t(packed.size()));
-    p += packed;
-    p.push_back(1);
-    std::string chunk;
-    PutU32(chunk, 0x311);
-    PutU32(chunk, uint32_t(p.size()));
-    return chunk + p;
+    return pos == file.size();
+}
+
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -115,135 +127,132 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const uint32_t triangles = argc > 1 ? uint32_t(std::atoi(argv[1])) : 500000u;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+    const int rounds = std::max(1, argc > 2 ? std::atoi(argv[2]) : 7);
     QTemporaryDir dir;
 
-    std::string file("\x51\x65\x60\x06", 4);
-    std::vector<QString> blobs;
-    std::vector<std::string> packedBlocks;
-    std::vector<size_t> blockSizes;
-    for (int jaw = 0; jaw < 2; ++jaw) {
-        uint32_t faces = 0, vertices = 0;
-        const std::string block = GridBlock(triangles, faces, vertices);
-        uLongf size = compressBound(uLong(block.size()));
-        std::string packed(size, '\0');
-        compress2(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(block.data()),
-                  uLong(block.size()), 1);
-        packed.resize(size);
-        packedBlocks.push_back(packed);
-        blockSizes.push_back(block.size());
-        file += ObjectChunk(jaw == 0 ? 1 : 0x10001, block, packed, faces, vertices);
-        const QString blob = dir.filePath(QString("blob%1.z").arg(jaw));
-        QFile out(blob);
-        if (!out.open(QIODevice::WriteOnly) ||
-            out.write(packed.data(), qint64(packed.size())) != qint64(packed.size()))
-            return 1;
-        blobs.push_back(blob);
-    }
+    // Two jaws imported and saved as the program saves a study.
     const QString path = dir.filePath("two_jaws.qel");
     {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) ||
-            out.write(file.data(), qint64(file.size())) != qint64(file.size()))
+        Studies::Study study(false);
+        auto scene = study.CreateGeometry();
+        for (const char* jaw : {"upper", "lower"}) {
+            const QString stl = dir.filePath(QString("%1.stl").arg(jaw));
+            QProcess generator;
+            generator.start("python3", {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw", jaw,
+                                        "--triangles", QString::number(triangles), "--out", stl, "--quiet"});
+            if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
+                std::fprintf(stderr, "make-sample-jaws failed: %s\n", generator.readAllStandardError().constData());
+                return 1;
+            }
+            auto* object = new Geometry::GeometryObject(scene.get(), false);
+            object->SetTypeCode(std::strcmp(jaw, "upper") == 0 ? 0x700 : 0x10700);
+            if (!LoadStl(stl, *object)) {
+                std::fprintf(stderr, "cannot read %s\n", qPrintable(stl));
+                return 1;
+            }
+            scene->AppendGeometryObject(object);
+        }
+        study.SetSaveFile(path.toStdWString(), nullptr, false);
+        if (!study.Save()) {
+            std::fprintf(stderr, "save failed\n");
             return 1;
+        }
+    }
+    std::string file;
+    {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray bytes = in.readAll();
+        file.assign(bytes.constData(), size_t(bytes.size()));
+    }
+    std::vector<Blob> blobs;
+    if (!MeshBlobs(file, blobs) || blobs.size() != 2) {
+        std::fprintf(stderr, "the saved file does not hold two mesh blocks\n");
+        return 1;
     }
 
-    const int n = std::max(1, rounds);
-    // CPU time of the whole process (every thread), next to the wall time.
-    const auto processCpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    const auto uncompressAll = [&] {
+        for (const Blob& blob : blobs) {
+            std::unique_ptr<Bytef[]> out(new Bytef[blob.size]);
+            uLongf size = uLongf(blob.size);
+            if (uncompress(out.get(), &size, reinterpret_cast<const Bytef*>(blob.packed.data()),
+                           uLong(blob.packed.size())) != Z_OK ||
+                size != blob.size)
+                return false;
+        }
+        return true;
     };
-    std::vector<double> loads, inflates, loadCpus, inflateCpus;
-    for (int round = 0; round < n; ++round) {
-        Studies::Study study(false);
-        study.fileName = path.toStdWString();
-        study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
-        QElapsedTimer timer;
-        const double cpu = processCpu();
-        timer.start();
-        const bool ok = study.LoadStudyFile(false);
-        loads.push_back(timer.nsecsElapsed() / 1e6);
-        loadCpus.push_back(processCpu() - cpu);
-        if (!ok || study.currentGeometry->objects.size() != 2) {
-            std::fprintf(stderr, "load failed\n");
-            return 1;
-        }
-    }
-    for (int round = 0; round < n; ++round) {
-        QElapsedTimer timer;
-        const double cpu = processCpu();
-        timer.start();
-        for (size_t k = 0; k < packedBlocks.size(); ++k) {
-            std::unique_ptr<Bytef[]> out(new Bytef[blockSizes[k]]);
-            uLongf size = uLongf(blockSizes[k]);
-            if (uncompress(out.get(), &size, reinterpret_cast<const Bytef*>(packedBlocks[k].data()),
-                           uLong(packedBlocks[k].size())) != Z_OK)
+    uint32_t faces[2] = {0, 0};
+    std::vector<double> opens, openCpus, inflates, inflateCpus, wallRatios, cpuRatios, picks;
+    for (int round = 0; round < rounds; ++round) {
+        double openMs = 0.0, openCpu = 0.0;
+        {
+            Studies::Study study(false);
+            study.SkipRecentFilesFlag() = 1;
+            study.SetStudyFile(path.toStdWString(), nullptr);
+            QElapsedTimer timer;
+            const double cpu = ProcessCpuMs();
+            timer.start();
+            const bool ok = study.Load(nullptr, false, false);
+            openMs = double(timer.nsecsElapsed()) / 1e6;
+            openCpu = ProcessCpuMs() - cpu;
+            Geometry::Geometry* scene = ok ? study.GetGeometry(0) : nullptr;
+            if (!scene || scene->objects.size() != 2) {
+                std::fprintf(stderr, "open failed (%d)\n", int(ok));
                 return 1;
+            }
+            faces[0] = scene->objects[0]->GetFaceCount();
+            faces[1] = scene->objects[1]->GetFaceCount();
+            // A tilted view over the middle of the upper jaw.
+            Geometry::GeometryObject& jaw = *scene->objects[0];
+            Math::Matrix view;
+            view.RotateX(-60.0f);
+            view.RotateY(12.0f);
+            Math::Matrix frame = view;
+            frame.Multiply(jaw.GetCurrentMatrix());
+            const Geometry::Face& face = jaw.GetFaces()[jaw.GetFaceCount() / 2];
+            const Math::Point middle = (jaw.GetVertices()[face.a].position + jaw.GetVertices()[face.b].position +
+                                        jaw.GetVertices()[face.c].position) *
+                                       (1.0f / 3.0f);
+            const Math::Point at = middle.Transform(frame);
+            float depth = 10000.0f;
+            Math::GeometryObjectPoint hit;
+            timer.start();
+            const bool found = jaw.PickPoint(at.x, at.y, &depth, view, hit, nullptr);
+            picks.push_back(double(timer.nsecsElapsed()) / 1e6);
+            if (!found) {
+                std::fprintf(stderr, "the first pick found nothing\n");
+                return 1;
+            }
         }
-        inflates.push_back(timer.nsecsElapsed() / 1e6);
-        inflateCpus.push_back(processCpu() - cpu);
+        QElapsedTimer timer;
+        const double cpu = ProcessCpuMs();
+        timer.start();
+        if (!uncompressAll())
+            return 1;
+        const double inflateMs = double(timer.nsecsElapsed()) / 1e6;
+        const double inflateCpu = ProcessCpuMs() - cpu;
+        opens.push_back(openMs);
+        openCpus.push_back(openCpu);
+        inflates.push_back(inflateMs);
+        inflateCpus.push_back(inflateCpu);
+        wallRatios.push_back(openMs / inflateMs);
+        cpuRatios.push_back(openCpu / inflateCpu);
     }
-    // The first load of the process also pays for the first touch of every page of its
-    // arrays; the later ones reuse the memory the earlier ones freed.
-    const double firstLoad = loads.front(), firstLoadCpu = loadCpus.front();
-    std::sort(loads.begin(), loads.end());
-    std::sort(inflates.begin(), inflates.end());
-    std::sort(loadCpus.begin(), loadCpus.end());
-    std::sort(inflateCpus.begin(), inflateCpus.end());
-    const double load = loads[loads.size() / 2], inflate = inflates[inflates.size() / 2];
-    const double loadCpu = loadCpus[loadCpus.size() / 2], inflateCpu = inflateCpus[inflateCpus.size() / 2];
     QFile average("/proc/loadavg");
     const QByteArray machine = average.open(QIODevice::ReadOnly) ? average.readLine().trimmed() : "?";
-    std::printf("file %.1f MB, load %.1f ms; zlib uncompress of the mesh blocks %.1f ms (medians of %d; load "
-                "average %s)\n",
-                file.size() / 1e6, load, inflate, n, machine.constData());
-    std::printf("cpu: load %.1f ms (every thread; it also makes the normals and boxes), uncompress %.1f ms, "
-                "ratio %.2f\n",
-                loadCpu, inflateCpu, inflateCpu > 0 ? loadCpu / inflateCpu : 0.0);
-    std::printf("first load of the process %.1f ms, cpu %.1f ms (its arrays' pages touched for the first time)\n",
-                firstLoad, firstLoadCpu);
-    std::printf("RATIO study-load/zlib-uncompress %.2f goal 1.2 %s\n", load / inflate,
-                load / inflate <= 1.2 ? "met" : "MISSED");
-
-    std::vector<double> opens, picks;
-    for (int round = 0; round < n; ++round) {
-        Studies::Study study(false);
-        study.SkipRecentFilesFlag() = 1;
-        study.SetStudyFile(path.toStdWString(), nullptr);
-        QElapsedTimer timer;
-        timer.start();
-        const bool ok = study.Load(nullptr, false, false);
-        opens.push_back(timer.nsecsElapsed() / 1e6);
-        Geometry::Geometry* scene = ok ? study.GetGeometry(0) : nullptr;
-        if (!scene || scene->objects.empty()) {
-            std::fprintf(stderr, "open failed (%d, %d scenes)\n", int(ok), int(study.GetGeometryCount()));
-            return 1;
-        }
-        // A tilted view over the middle of the upper jaw.
-        Geometry::GeometryObject& jaw = *scene->objects[0];
-        Math::Matrix view;
-        view.RotateX(-60.0f);
-        view.RotateY(12.0f);
-        Math::Matrix frame = view;
-        frame.Multiply(jaw.GetCurrentMatrix());
-        const Math::Point at = jaw.GetVertices()[jaw.GetVertexCount() / 2].position.Transform(frame);
-        float depth = 10000.0f;
-        Math::GeometryObjectPoint hit;
-        timer.start();
-        const bool found = jaw.PickPoint(at.x, at.y, &depth, view, hit, nullptr);
-        picks.push_back(timer.nsecsElapsed() / 1e6);
-        if (!found) {
-            std::fprintf(stderr, "the first pick found nothing\n");
-            return 1;
-        }
-    }
-    std::sort(opens.begin(), opens.end());
-    std::sort(picks.begin(), picks.end());
-    const double pick = picks[picks.size() / 2];
-    std::printf("open on the load thread (reader and pick trees) %.1f ms; first pick after it %.3f ms "
-                "(goal <= 300 ms %s)\n",
-                opens[opens.size() / 2], pick, pick <= 300.0 ? "met" : "MISSED");
+    std::printf("study of two imported jaws (%u and %u faces), file %.1f MB; %d paired rounds, load average %s\n",
+                faces[0], faces[1], double(file.size()) / 1e6, rounds, machine.constData());
+    std::printf("open (Study::Load) %.1f ms wall, %.1f ms cpu of every thread; zlib uncompress of its mesh blocks "
+                "%.1f ms wall, %.1f ms cpu (medians)\n",
+                Median(opens), Median(openCpus), Median(inflates), Median(inflateCpus));
+    const double pick = Median(picks);
+    std::printf("first pick on the upper jaw after the open %.1f ms (it builds that jaw's search tree; goal <= 300 "
+                "ms %s)\n",
+                pick, pick <= 300.0 ? "met" : "MISSED");
+    const double wall = Median(wallRatios), cpu = Median(cpuRatios);
+    std::printf("RATIO study-open/zlib-uncompress %.2f wall, %.2f cpu; goal 1.2 %s\n", wall, cpu,
+                std::max(wall, cpu) <= 1.2 ? "met" : "MISSED");
     return 0;
 }

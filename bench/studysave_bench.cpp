@@ -1,10 +1,12 @@
 // Saves a study holding two generated jaws of about 300,000 triangles each and compares
-// the time with Python's zlib compressing the same mesh payloads at level 1 (the save
+// the time with C zlib's compress2 of the same mesh payloads at level 1 (the save
 // compresses at that level too, so the ratio shows what the writer adds around zlib).
-// Saves and compressions alternate; their medians are compared.
+// Saves and compressions alternate; the medians of the rounds' ratios are compared (CPU of
+// every thread, the save packing its blobs on several, and wall time).
 //   bench_study_save [triangles per jaw] [folder]
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@
 #include <ctime>
 #include <memory>
 #include <vector>
+
+#include <zlib.h>
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -77,14 +81,14 @@ int main(int argc, char** argv)
 
     const QString path = temporary.filePath("jaws.qel");
     study.SetSaveFile(path.toStdWString(), nullptr, false);
-    // One save first: its file gives the walker the mesh payloads for Python (and the first
+    // One save first: its file gives the walker the mesh payloads for zlib (and the first
     // save also makes the model's digest, which later ones do not).
     if (!study.Save()) {
         std::fprintf(stderr, "save failed\n");
         return 1;
     }
-    // The same payloads, inflated from the file by the independent walker, compressed by
-    // Python's zlib at level 1.
+    // The same payloads, inflated from the file by the independent walker, compressed by C
+    // zlib's compress2 at level 1 in this process.
     const QString walker = QStringLiteral(VELUNDA_SOURCE_DIR "/tests/studies/studyfile_walk.py");
     QProcess walk;
     walk.start("python3", {walker, "--dump-mesh", temporary.path(), path});
@@ -92,37 +96,41 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "walker failed: %s\n", walk.readAllStandardError().constData());
         return 1;
     }
-    // One Python process for all rounds, told by a line on its input when to compress: a
-    // fork of the bench between saves would leave every page of the bench write-protected
-    // and charge the next save with copy-on-write faults the program itself never meets.
-    const QString script = QStringLiteral("import sys, time, zlib\n"
-                                          "blobs = [open(p, 'rb').read() for p in sys.argv[1:]]\n"
-                                          "for b in blobs: zlib.compress(b, 1)\n"
-                                          "for line in sys.stdin:\n"
-                                          "    t = time.perf_counter()\n"
-                                          "    c = time.process_time()\n"
-                                          "    for b in blobs: zlib.compress(b, 1)\n"
-                                          "    t = time.perf_counter() - t\n"
-                                          "    c = time.process_time() - c\n"
-                                          "    print(t, sum(len(b) for b in blobs), c, flush=True)\n");
-    QProcess python;
-    python.start("python3",
-                 {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
-    if (!python.waitForStarted(600000)) {
-        std::fprintf(stderr, "python did not start\n");
-        return 1;
+    std::vector<QByteArray> blobs;
+    for (const char* name : {"mesh_0.bin", "mesh_1.bin"}) {
+        QFile in(temporary.filePath(name));
+        if (!in.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "no payload %s\n", name);
+            return 1;
+        }
+        blobs.push_back(in.readAll());
     }
+    // Each blob into a fresh buffer of compressBound bytes, as a writer must hold its output.
+    const auto compressAll = [&blobs](double& payload) {
+        payload = 0.0;
+        for (const QByteArray& blob : blobs) {
+            uLongf size = compressBound(uLong(blob.size()));
+            std::unique_ptr<Bytef[]> out(new Bytef[size]);
+            if (compress2(out.get(), &size, reinterpret_cast<const Bytef*>(blob.constData()), uLong(blob.size()),
+                          1) != Z_OK)
+                return false;
+            payload += double(blob.size());
+        }
+        return true;
+    };
     const auto processCpu = [] {
         timespec t{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
     };
-    // Saves and Python's compression alternate, so that both meet the same load; medians
-    // of each are compared. Python compresses once untimed first, as the saves before the
+    // Saves and compressions alternate, so that both meet the same load; the ratio is the
+    // median of the rounds' own ratios. One untimed compression first, as the save before the
     // timed ones warmed the writer.
     const int runs = 7;
-    std::vector<double> saveWall, saveCpu, pythonWall, pythonCpu, oneWall, oneCpu;
+    std::vector<double> saveWall, saveCpu, zlibWall, zlibCpu, oneWall, oneCpu, wallRatios, cpuRatios;
     double payload = 0.0;
+    if (!compressAll(payload))
+        return 1;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         const double cpuStart = processCpu();
@@ -145,35 +153,33 @@ int main(int argc, char** argv)
             oneWall.push_back(double(timer.nsecsElapsed()) / 1e9);
             oneCpu.push_back(processCpu() - oneStart);
         }
-        python.write("go\n");
-        while (!python.canReadLine())
-            if (!python.waitForReadyRead(600000)) {
-                std::fprintf(stderr, "python failed: %s\n", python.readAllStandardError().constData());
-                return 1;
-            }
-        const QStringList answer = QString::fromUtf8(python.readLine()).trimmed().split(' ');
-        pythonWall.push_back(answer.value(0).toDouble());
-        payload = answer.value(1).toDouble();
-        pythonCpu.push_back(answer.value(2).toDouble());
+        const double zlibStart = processCpu();
+        timer.restart();
+        if (!compressAll(payload)) {
+            std::fprintf(stderr, "compress2 failed\n");
+            return 1;
+        }
+        zlibWall.push_back(double(timer.nsecsElapsed()) / 1e9);
+        zlibCpu.push_back(processCpu() - zlibStart);
+        wallRatios.push_back(saveWall.back() / zlibWall.back());
+        cpuRatios.push_back(saveCpu.back() / zlibCpu.back());
     }
-    python.closeWriteChannel();
-    python.waitForFinished(600000);
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
     const double saveSeconds = median(saveWall), saveCpuSeconds = median(saveCpu);
-    const double pythonSeconds = median(pythonWall), pythonCpuSeconds = median(pythonCpu);
+    const double zlibSeconds = median(zlibWall), zlibCpuSeconds = median(zlibCpu);
     std::printf("triangles per jaw  %u\n", upper->GetFaceCount());
     std::printf("file               %lld bytes (raw mesh payload %.0f bytes)\n",
                 static_cast<long long>(QFileInfo(path).size()), payload);
     std::printf("Study::Save        %.3f s wall, %.3f s cpu (median of %d)\n", saveSeconds, saveCpuSeconds, runs);
     std::printf("  on one thread    %.3f s wall, %.3f s cpu (median of %d)\n", median(oneWall), median(oneCpu),
                 runs);
-    std::printf("python zlib lvl 1  %.3f s wall, %.3f s cpu (median of %d)\n", pythonSeconds, pythonCpuSeconds, runs);
-    std::printf("cpu ratio save/zlib %.2f\n", pythonCpuSeconds > 0 ? saveCpuSeconds / pythonCpuSeconds : 0.0);
-    const double saveRatio = pythonSeconds > 0 ? saveSeconds / pythonSeconds : 0.0;
-    std::printf("RATIO study-save/zlib-compress-level-1 %.2f goal 1.1 %s\n", saveRatio,
-                saveRatio > 0.0 && saveRatio <= 1.1 ? "met" : "MISSED");
+    std::printf("C compress2 lvl 1  %.3f s wall, %.3f s cpu (median of %d)\n", zlibSeconds, zlibCpuSeconds, runs);
+    const double wallRatio = median(wallRatios), cpuRatio = median(cpuRatios);
+    std::printf("RATIO study-save/zlib-compress2-level-1 %.2f cpu, %.2f wall (medians of paired rounds); goal 1.1 "
+                "cpu %s\n",
+                cpuRatio, wallRatio, cpuRatio <= 1.1 ? "met" : "MISSED");
     return 0;
 }

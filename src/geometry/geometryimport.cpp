@@ -111,6 +111,7 @@ void Shift(const std::vector<GeometryObject*>& list, const Math::Point& by)
             vertices[i].position.y += by.y;
             vertices[i].position.z += by.z;
         }
+        object->MarkMeshChanged();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "geometry/geometryobject.h"
 
+#include <cstring>
+
 #include <new>
 
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -251,30 +253,46 @@ void GeometryObject::SetAlternativeObject(GeometryObject* object, GeometryObject
     alternativeBackReference = backReference;
 }
 
+namespace {
+
+bool SameCorners(const Math::BoundBox& box, const Math::Point& low, const Math::Point& high)
+{
+    return std::memcmp(&box.min, &low, sizeof low) == 0 && std::memcmp(&box.max, &high, sizeof high) == 0;
+}
+
+} // namespace
+
+// Recomputing the box writes no array, so it does not mark the mesh changed (the writers
+// do): a pick after a placement keeps its tree at no cost. A box that moved shows vertices
+// moved by a writer that did not say so; that is marked here as well.
 void GeometryObject::UpdateBoundBox()
 {
-    InvalidatePickTree();
+    const Math::Point oldLow = boundBox.min, oldHigh = boundBox.max;
     // The box is recomputed after mesh changes; cells of the old mesh must not survive it.
     ClearBoundBoxGrid();
     if (vertexCount == 0) {
         boundBox.ResetBoundBox(Math::Point(0.0f, 0.0f, 0.0f));
-        return;
+    } else {
+        boundBox.ResetBoundBox(vertices[0].position);
+        for (uint32_t i = 1; i < vertexCount; ++i)
+            boundBox.ExtendBoundBox(vertices[i].position);
     }
-    boundBox.ResetBoundBox(vertices[0].position);
-    for (uint32_t i = 1; i < vertexCount; ++i)
-        boundBox.ExtendBoundBox(vertices[i].position);
+    if (!SameCorners(boundBox, oldLow, oldHigh))
+        MarkMeshChanged();
 }
 
 void GeometryObject::UpdateBoundBox(const Math::Point& low, const Math::Point& high)
 {
-    InvalidatePickTree();
+    const Math::Point oldLow = boundBox.min, oldHigh = boundBox.max;
     ClearBoundBoxGrid();
     if (vertexCount == 0) {
         boundBox.ResetBoundBox(Math::Point(0.0f, 0.0f, 0.0f));
-        return;
+    } else {
+        boundBox.ResetBoundBox(low);
+        boundBox.max = high;
     }
-    boundBox.ResetBoundBox(low);
-    boundBox.max = high;
+    if (!SameCorners(boundBox, oldLow, oldHigh))
+        MarkMeshChanged();
 }
 
 } // namespace Geometry

@@ -1056,7 +1056,6 @@ void GeometryObject::GetGridFacesInBox(const Math::Point& low, const Math::Point
 
 void GeometryObject::ClearBoundBoxGrid()
 {
-    InvalidatePickTree();
     std::vector<Math::BoundBox>().swap(boundBox.children);
     Math::BoundBox::IndexList().swap(boundBox.vertexIndices);
     Math::BoundBox::IndexList().swap(boundBox.faceIndices);

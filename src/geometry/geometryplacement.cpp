@@ -302,6 +302,7 @@ void GeometryObject::RebuildAttachmentVectors()
     placement.Multiply(frame);
     for (uint32_t i = 0; i < vertexCount; ++i)
         vertices[i].position = vertices[i].position.Transform(placement);
+    MarkMeshChanged();
     // The box follows the moved mesh, or picking and fitting would use the old place.
     UpdateBoundBox();
 

@@ -142,6 +142,7 @@ void HistoryCommandGeometryObject::TransformVertices()
     } else if (vertices)
         for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
             vertices[i].position = vertices[i].position.Transform(matrix);
+    object->MarkMeshChanged();
     RecomputeNormals(*object);
     object->UpdateBoundBox();
     object->buffersOutOfDate = true;

@@ -95,7 +95,7 @@ Renderable::~Renderable()
 
 void Renderable::ReleaseVertices()
 {
-    pickTreeSuspect = true;
+    MarkMeshChanged();
     ::operator delete[](vertices);
     vertices = nullptr;
     vertexCount = 0;
@@ -103,7 +103,7 @@ void Renderable::ReleaseVertices()
 
 void Renderable::ReleaseFaces()
 {
-    pickTreeSuspect = true;
+    MarkMeshChanged();
     ::operator delete[](faces);
     faces = nullptr;
     faceCount = 0;
@@ -587,13 +587,14 @@ bool Renderable::UpdatePickTree()
 {
     const void* positions = vertices ? &vertices[0].position : nullptr;
     const void* corners = faces ? &faces[0].a : nullptr;
-    if (pickTree && !pickTreeSuspect && pickTreeVertices == vertices && pickTreeFaces == faces &&
-        pickTreeVertexCount == vertexCount && pickTreeFaceCount == faceCount)
+    if (pickTree && pickTreeRevision == meshRevision && pickTreeVertices == vertices &&
+        pickTreeFaces == faces && pickTreeVertexCount == vertexCount && pickTreeFaceCount == faceCount)
         return true;
     if (vertexCount == 0 || faceCount == 0)
         return false;
     // A change that left every position and corner as it was (a recomputation of the
     // normals, say) keeps the tree; checking costs a pass over the arrays, a rebuild a sort.
+    ++pickTreeMeshChecks;
     const uint64_t digest = Mesh::TriangleBoxTree::Digest(positions, sizeof(Vertex), vertexCount, corners,
                                                           sizeof(Face), faceCount);
     if (!pickTree || digest != pickTreeDigest || pickTreeVertexCount != vertexCount ||
@@ -611,7 +612,7 @@ bool Renderable::UpdatePickTree()
     pickTreeFaces = faces;
     pickTreeVertexCount = vertexCount;
     pickTreeFaceCount = faceCount;
-    pickTreeSuspect = false;
+    pickTreeRevision = meshRevision;
     return true;
 }
 

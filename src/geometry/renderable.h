@@ -87,10 +87,18 @@ public:
     bool FindLowestHitByScan(float x, float y, float& bestHeight, const Math::Matrix& frame,
                              Math::GeometryObjectPoint& hit,
                              const std::function<bool(const Math::Point&)>& filter);
-    // Every change of vertex positions or face corners calls this (array replacement does
-    // it itself); the next search then checks the tree against the mesh and rebuilds it
-    // when the mesh differs.
-    void InvalidatePickTree() { pickTreeSuspect = true; }
+    // The change counter of the vertex and face arrays. Every writer of positions or face
+    // corners calls MarkMeshChanged (replacing or releasing an array does it itself); the
+    // search keeps its tree without looking at the mesh while the counter stands where it
+    // stood at the build. After a change the next search compares a digest of positions
+    // and corners with the tree's (a writer that left them as they were, a recomputation
+    // of the normals say, keeps the tree) and rebuilds it when they differ.
+    void MarkMeshChanged() { ++meshRevision; }
+    void InvalidatePickTree() { MarkMeshChanged(); }
+    uint64_t GetMeshRevision() const { return meshRevision; }
+    // How often a search compared the mesh with its tree's digest (each a pass over the
+    // arrays); for checking that nothing marks a change where none was.
+    uint64_t GetPickTreeMeshChecks() const { return pickTreeMeshChecks; }
     // Builds the search tree now (an importer's worker may call it); false when the mesh is
     // empty or memory runs out.
     bool PreparePickTree();
@@ -145,7 +153,10 @@ private:
     const void* pickTreeFaces = nullptr;
     uint32_t pickTreeVertexCount = 0;
     uint32_t pickTreeFaceCount = 0;
-    bool pickTreeSuspect = true;
+    // The counter when the tree was built or last checked; the counter starts above it.
+    uint64_t pickTreeRevision = 0;
+    uint64_t meshRevision = 1;
+    uint64_t pickTreeMeshChecks = 0;
 };
 
 } // namespace Geometry

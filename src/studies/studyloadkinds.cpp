@@ -315,7 +315,8 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         CreateGeneratedPicturesIfMissing();
         RenumberPictures();
         createInitialMatrices();
-        PreparePickTrees(geometries);
+        // The pick trees are left to the first pick on each mesh: building them here would
+        // make the open take about twice as long for meshes that may never be picked.
         return true;
     }
 

@@ -189,6 +189,57 @@ TEST_F(PickTreeTest, EqualsTheScanAfterMeshEdits)
     CompareRays(view, 1000, 8);
 }
 
+TEST_F(PickTreeTest, KeepsItsTreeOverAPlacementAndFollowsEveryWriter)
+{
+    Matrix view;
+    view.RotateX(-60.0f);
+    CompareRays(view, 300, 9);
+    const uint64_t checks = object->GetPickTreeMeshChecks();
+
+    // A placement moves the object by its matrix; the scene then recomputes the box and the
+    // collision grid. No array changed: the next pick must not look at the mesh again.
+    Matrix placement;
+    placement.Translate(-6.0f, 4.0f, 2.0f);
+    placement.RotateY(25.0f);
+    object->SetMatrix(placement);
+    object->UpdateBoundBox();
+    object->UpdateBoundBoxGrid();
+    CompareRays(view, 1000, 10);
+    EXPECT_EQ(object->GetPickTreeMeshChecks(), checks);
+
+    // A recomputation of the normals writes the arrays but leaves positions and corners:
+    // the tree is checked once and kept.
+    object->CalculateNormals();
+    CompareRays(view, 300, 11);
+    EXPECT_EQ(object->GetPickTreeMeshChecks(), checks + 1);
+
+    // Vertices moved in place inside the box by a writer that marks its change.
+    const Mivo::Math::BoundBox box = object->GetBoundBox();
+    const Point middle = (box.min + box.max) * 0.5f;
+    for (uint32_t i = 0; i < object->GetVertexCount(); i += 2) {
+        Point& p = object->GetVertices()[i].position;
+        p = Point(p.x + (middle.x - p.x) * 0.3f, p.y + (middle.y - p.y) * 0.3f, p.z + (middle.z - p.z) * 0.3f);
+    }
+    object->MarkMeshChanged();
+    CompareRays(view, 3000, 12);
+
+    // The whole mesh moved in place and only the box recomputed: the box moved with it, and
+    // the next pick follows.
+    for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
+        Point& p = object->GetVertices()[i].position;
+        p = Point(p.x + 1.5f, p.y - 2.0f, p.z + 0.5f);
+    }
+    object->UpdateBoundBox();
+    CompareRays(view, 3000, 13);
+
+    // Faces renumbered in place by a writer that marks it (same positions, other triangles).
+    Face* faces = object->GetFaces();
+    for (uint32_t i = 0; i + 1 < object->GetFaceCount(); i += 2)
+        std::swap(faces[i].a, faces[i + 1].c);
+    object->MarkMeshChanged();
+    CompareRays(view, 3000, 14);
+}
+
 } // namespace
 
 TEST_F(PickTreeTest, EqualsTheScanOnSmallAndDegenerateMeshes)

@@ -7,6 +7,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjectpoint.h"
 #include "math/meshtopology.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
@@ -486,3 +487,49 @@ TEST_F(StudyLoadKinds, TwoModelSetFileOpensAsTwoModelSets)
 }
 
 } // namespace
+
+// A study opens without search trees; the first picks on its jaw build one and answer as the
+// scan of every face does, to the bit, on the jaw as saved.
+TEST_F(StudyLoadKinds, PicksOnAnOpenedStudysJawAnswerAsTheScan)
+{
+    Study source(true);
+    const ClearHistoryOnExit historyGuard;
+    ASSERT_TRUE(ImportJaw(source, true, TestUtil::DataPath("sample_upper_10k.stl").toStdWString(),
+                          Options(false, false, 1.0f)));
+    const QString saved = dir.filePath("jaw.qel");
+    source.SetSaveFile(saved.toStdWString(), nullptr, false);
+    ASSERT_TRUE(source.Save());
+
+    Study opened(false);
+    opened.SkipRecentFilesFlag() = 1;
+    opened.SetStudyFile(saved.toStdWString(), nullptr);
+    ASSERT_TRUE(opened.Load(nullptr, false, false));
+    Geometry::GeometryObject* jaw = opened.GetGeometry(0)->GetGeometryObjectOfType(0);
+    ASSERT_NE(jaw, nullptr);
+    ASSERT_GT(jaw->GetFaceCount(), 1000u);
+    Math::Matrix view;
+    view.RotateX(-55.0f);
+    view.RotateY(15.0f);
+    Math::Matrix frame = view;
+    frame.Multiply(jaw->GetCurrentMatrix());
+    int hits = 0;
+    for (uint32_t i = 0; i < jaw->GetFaceCount(); i += 37) {
+        const Geometry::Face& f = jaw->GetFaces()[i];
+        const Math::Point at = ((jaw->GetVertices()[f.a].position + jaw->GetVertices()[f.b].position +
+                                 jaw->GetVertices()[f.c].position) *
+                                (1.0f / 3.0f))
+                                   .Transform(frame);
+        float depth = 10000.0f, expectedDepth = 10000.0f;
+        Math::GeometryObjectPoint hit, expected;
+        const bool scanned = jaw->FindLowestHitByScan(at.x, at.y, expectedDepth, frame, expected, nullptr);
+        const bool found = jaw->PickPoint(at.x, at.y, &depth, view, hit, nullptr);
+        ASSERT_EQ(found, scanned) << "face " << i;
+        if (!found)
+            continue;
+        ++hits;
+        ASSERT_EQ(hit.faceIndex, expected.faceIndex) << "face " << i;
+        ASSERT_EQ(std::memcmp(&depth, &expectedDepth, sizeof depth), 0) << "face " << i;
+        ASSERT_EQ(std::memcmp(&hit.point, &expected.point, sizeof hit.point), 0) << "face " << i;
+    }
+    EXPECT_GT(hits, 100);
+}
