@@ -110,9 +110,7 @@ struct GoodCase
 {
     Pair pair;
     PickPattern pattern;
-    // Still refused: on the crowded open scan the last molars, whose gum ends 0.4 mm behind
-    // them, fail in the cut itself (17 with clicks 0.5 mm out; with clicks on the foot ten
-    // upper teeth). Such cases run only when disabled tests are asked for.
+    // A case known to fail runs only when disabled tests are asked for.
     bool fails = false;
 };
 
@@ -194,8 +192,8 @@ TEST_P(CutOnBothGenerators, AllTeethCutAsTheirCrowns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CutOnBothGenerators,
-                         ::testing::Values(GoodCase{Pair::Crowded, {6, 0.0}, true},
-                                           GoodCase{Pair::Crowded, {6, 0.5}, true},
+                         ::testing::Values(GoodCase{Pair::Crowded, {6, 0.0}},
+                                           GoodCase{Pair::Crowded, {6, 0.5}},
                                            GoodCase{Pair::First, {6, 0.0}}, GoodCase{Pair::First, {6, 0.5}}),
                          GoodName);
 
