@@ -24,6 +24,8 @@ constexpr double kJoinReach = 0.002;
 constexpr double kEndReach = 0.1;
 // Least distance from the edge's samples at which faces are taken as candidates (mm).
 constexpr double kMinimumReach = 0.6;
+// How near a contour point on the scan's open edge the run must meet that edge (mm).
+constexpr double kScanBorderReach = 0.5;
 
 DoublePoint Unit(const DoublePoint& p)
 {
@@ -297,6 +299,17 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
     int32_t previousFace = -1, nextFace = -1;
     double previousDistance = 0.0, nextDistance = 0.0;
     int32_t previousSegment = -1, nextSegment = -1;
+    // Beside a stretch of the contour on the scan's open edge, the run starts (ends) at the
+    // face whose open edge the plane crosses nearest the contour point.
+    const bool startAtBorder = m_bStartAtScanBorder && !previousOpen && m_pScanBorder;
+    const bool endAtBorder = m_bEndAtScanBorder && !nextOpen && m_pScanBorder;
+    int32_t startBorderFace = -1, endBorderFace = -1;
+    double startBorderDistance = kScanBorderReach, endBorderDistance = kScanBorderReach;
+    const auto onScanBorder = [this](int32_t x, int32_t y) {
+        const uint64_t key = x < y ? (uint64_t(uint32_t(x)) << 32) | uint32_t(y)
+                                   : (uint64_t(uint32_t(y)) << 32) | uint32_t(x);
+        return std::binary_search(m_pScanBorder->begin(), m_pScanBorder->end(), key);
+    };
     for (int32_t face : m_lstCandidateFaces) {
         const WorkFace& f = faces[size_t(face)];
         if (f.removed)
@@ -316,6 +329,18 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
             const int32_t w = GetCutVertex(x, y, vertices);
             items.push_back(w);
             const DoublePoint& position = vertices[size_t(w)].position;
+            if ((startAtBorder || endAtBorder) && onScanBorder(x, y)) {
+                const double ds = Math::DoublePointLength(position - m_ptStart);
+                const double de = Math::DoublePointLength(position - m_ptEnd);
+                if (startAtBorder && ds < startBorderDistance) {
+                    startBorderDistance = ds;
+                    startBorderFace = face;
+                }
+                if (endAtBorder && de < endBorderDistance) {
+                    endBorderDistance = de;
+                    endBorderFace = face;
+                }
+            }
             if (previousOpen && HasEdge(previousChain, x, y)) {
                 const double d = Math::DoublePointLength(position - m_ptStart);
                 if (!previousJoined || d < previousDistance) {
@@ -347,6 +372,14 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
             std::swap(segment.m_nCutA, segment.m_nCutB);
         if (IsSegmentInSlab(vertices, segment))
             m_vSegments.push_back(segment);
+    }
+    if (startAtBorder) {
+        previousJoined = startBorderFace >= 0;
+        previousFace = startBorderFace;
+    }
+    if (endAtBorder) {
+        nextJoined = endBorderFace >= 0;
+        nextFace = endBorderFace;
     }
     // The joining face's segment; a joining face whose segment was dropped leaves the path
     // joined with no join segment.

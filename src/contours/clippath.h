@@ -41,6 +41,14 @@ struct ClipPath
     // missing it (see RunPassesEnd).
     bool m_bRequireEnd = true;
     bool m_bMissedEnd = false;
+    // Where the contour runs off the scan along its open edge: this edge lies on that edge
+    // and is not cut (the scan's edge bounds the tooth there), and an edge starting (ending)
+    // at it starts (ends) its run where its plane meets the scan's edge. scanBorder holds
+    // the open edges of the mesh as sorted keys (MeshCheck::Detail::EdgeKey).
+    bool m_bOnScanBorder = false;
+    bool m_bStartAtScanBorder = false;
+    bool m_bEndAtScanBorder = false;
+    const std::vector<uint64_t>* m_pScanBorder = nullptr;
 
     // The turns of a clip plane about its edge, in the order they are tried (degrees).
     static constexpr int kRotationCount = 35;

@@ -31,6 +31,7 @@ bool ContourJobRequest::Run(Geometry& scene)
     errors.clear();
     failedTeeth.clear();
     reasons.clear();
+    restFaults.clear();
     if (TestRunner()) {
         TestRunner()(scene, *this);
         return ok;
@@ -49,6 +50,8 @@ bool ContourJobRequest::Run(Geometry& scene)
     errors = job->errors;
     failedTeeth = job->failedTeeth;
     reasons = job->reasons;
+    for (const GeometryJobContour::RestFault& fault : job->restFaults)
+        restFaults.emplace_back(fault.jaw, fault.teeth);
     return ok;
 }
 

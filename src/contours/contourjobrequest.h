@@ -1,8 +1,10 @@
 #pragma once
 // One run of the contour job as the scene's segmentation operations start it: the title
 // and the modes going in, the ok flag, the failure texts and the failed teeth coming out.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Mivo {
@@ -37,6 +39,9 @@ struct ContourJobRequest
     std::vector<int> failedTeeth;
     // What to mend, per refused tooth where the job knows it (see GeometryJobContour).
     std::vector<std::wstring> reasons;
+    // Per jaw whose rest still folds through its gum after a cut that otherwise held: the
+    // jaw (0 lower, 1 upper) and the teeth its fault lies at (see GeometryJobContour).
+    std::vector<std::pair<int, std::vector<int32_t>>> restFaults;
 
     // Runs the job behind the scene's Progress; the result is the job's ok flag.
     bool Run(Geometry& scene);

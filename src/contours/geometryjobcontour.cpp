@@ -62,6 +62,7 @@ void GeometryJobContour::DoThreadJob()
     errors.clear();
     failedTeeth.clear();
     reasons.clear();
+    restFaults.clear();
     clippedTeeth.clear();
     // A run that cuts finds the winding again; one that only closes keeps what its caller
     // handed in from the cut before it.

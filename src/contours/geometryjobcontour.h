@@ -83,6 +83,15 @@ public:
     // Per refused tooth, in the order of failedTeeth, what the user should mend (empty where
     // no more is known than the tooth).
     std::vector<std::wstring> reasons;
+    // Where the fill of a jaw's rest still folds through the gum after the cut: the jaw
+    // ([0] lower, [1] upper as in jawWinding) and the teeth whose holes it lies at. The
+    // teeth themselves are not refused for it; the rest is kept and the fault reported.
+    struct RestFault
+    {
+        int jaw;
+        std::vector<int32_t> teeth;
+    };
+    std::vector<RestFault> restFaults;
     // Search data per mesh object (by type code), shared by all teeth of a run.
     std::map<int32_t, Contours::GeometryObjectHelperData*> pathData;
     // The tooth objects this run's clipping put into the scene (held by the scene).

@@ -291,6 +291,46 @@ std::vector<uint64_t> ScanBorder(const std::vector<Contours::WorkFace>& faces)
     return border;
 }
 
+// The open edges of the rest that no hole closing accounts for: those on a run of open
+// edges (joined corner to corner) without any edge of the scan's own open border. A tooth
+// whose hole reaches the scan's edge, as a last molar at the end of a scan does, leaves the
+// rest open along the scan's loop, as the scan was; any other open run is a hole left open.
+// Gives the middle of each such edge.
+std::vector<Math::Point> OpenEdgesAwayFromScanBorder(const std::vector<Contours::WorkFace>& faces,
+                                                     const std::vector<Contours::WorkVertex>& vertices,
+                                                     const std::vector<uint64_t>& scanBorder)
+{
+    std::vector<uint64_t> open = ScanBorder(faces);
+    if (open.empty())
+        return {};
+    std::vector<uint32_t> parent(vertices.size());
+    for (uint32_t v = 0; v < parent.size(); ++v)
+        parent[v] = v;
+    const auto find = [&parent](uint32_t v) {
+        while (parent[v] != v)
+            v = parent[v] = parent[parent[v]];
+        return v;
+    };
+    for (uint64_t e : open) {
+        const uint32_t a = find(uint32_t(e >> 32)), b = find(uint32_t(e & 0xFFFFFFFFu));
+        if (a != b)
+            parent[a] = b;
+    }
+    std::vector<uint8_t> reachesScan(vertices.size(), 0);
+    for (uint64_t e : open)
+        if (std::binary_search(scanBorder.begin(), scanBorder.end(), e))
+            reachesScan[find(uint32_t(e >> 32))] = 1;
+    std::vector<Math::Point> away;
+    for (uint64_t e : open) {
+        const uint32_t a = uint32_t(e >> 32), b = uint32_t(e & 0xFFFFFFFFu);
+        if (reachesScan[find(a)])
+            continue;
+        const Math::DoublePoint m = (vertices[a].position + vertices[b].position) * 0.5;
+        away.push_back(Math::Point(float(m.x), float(m.y), float(m.z)));
+    }
+    return away;
+}
+
 // Cuts one jaw's working mesh into its teeth and the remainder (see the two callers).
 bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::HistorySet* set,
              GeometryObject** remainder, std::vector<GeometryObject*>& teeth)
@@ -474,6 +514,10 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     // refill there cuts the scan a ring farther round the crossing than the one before. A
     // crossing that remains fails the cut of the teeth whose holes it lies at; only pairs
     // with a face the cut made count, so a fold the scan had of its own blames no tooth.
+    // A crossing that remains lies in the gum the holes were closed with, not in a tooth:
+    // the teeth were cut before and are judged on their own. The rest is kept (closed, its
+    // fill folded through the gum there) and the fault reported apart, so that good teeth
+    // are not refused for the gum between them.
     if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, jawBorder == 0 ? 12 : 8,
                                                   jawBorder == 0 ? 1 : 0, &scanBorder)) {
         const std::vector<std::pair<uint32_t, uint32_t>> crossing =
@@ -488,8 +532,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
                 const Math::DoublePoint& p = vertices[made.a].position;
                 where.push_back(Math::Point(float(p.x), float(p.y), float(p.z)));
             }
-            FailTeeth(job, scene, TeethAtDefects(scene, jaw, where));
-            return false;
+            job.restFaults.push_back({jaw.jawFlag, TeethAtDefects(scene, jaw, where)});
         }
     }
     StepOf(progress);
@@ -504,10 +547,15 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         // had, or an edge with three faces, fails the cut of the teeth whose holes those
         // edges lie at.
         const Contours::MeshCheck::Findings found = Contours::MeshCheck::Inspect(*rest, false);
-        if (found.borderEdges > jawBorder || found.overusedEdges > 0) {
-            Utils::Log("GeometryJobContour: the rest of the jaw is not closed (%d open edges, %d edges with three faces)",
-                       int(found.borderEdges), int(found.overusedEdges));
-            FailTeeth(job, scene, TeethAtDefects(scene, jaw, found.where));
+        const std::vector<Math::Point> unclosed = OpenEdgesAwayFromScanBorder(faces, vertices, scanBorder);
+        if (!unclosed.empty() || found.overusedEdges > 0) {
+            Utils::Log("GeometryJobContour: the rest of the jaw is not closed (%d open edges away from the "
+                       "scan's edge, %d edges with three faces)",
+                       int(unclosed.size()), int(found.overusedEdges));
+            std::vector<Math::Point> where = unclosed;
+            if (found.overusedEdges > 0)
+                where.insert(where.end(), found.where.begin(), found.where.end());
+            FailTeeth(job, scene, TeethAtDefects(scene, jaw, where));
             rest->ClearObservers();
             delete rest;
             return false;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -231,6 +232,22 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
     }
 
     if (ok) {
+        // The teeth are cut and closed; a rest whose gum fill still folds through the jaw is
+        // told apart, by the teeth whose holes it lies at, without refusing them.
+        errorText.clear();
+        for (const auto& fault : cut.restFaults) {
+            QStringList numbers;
+            for (int32_t tooth : fault.second)
+                numbers << QString::fromStdWString(FdiNumber(tooth));
+            if (!errorText.empty())
+                errorText += L'\n';
+            errorText += QCoreApplication::translate("Geometry", "the gum of the %1 jaw left after the cut folds "
+                                                                 "through itself at %2; the teeth are cut")
+                             .arg(fault.first == 1 ? QCoreApplication::translate("Geometry", "upper")
+                                                   : QCoreApplication::translate("Geometry", "lower"))
+                             .arg(numbers.join(QStringLiteral(", ")))
+                             .toStdWString();
+        }
         ProcessPendingEvents();
         SwitchColourMapOff(parameters);
         target->Add(Snapshot(scene, target));

@@ -1,7 +1,10 @@
 // Cutting the working mesh of a jaw along one tooth contour and separating the crown.
 #include "contours/toothcontour.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
+#include <vector>
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -18,6 +21,74 @@ using Math::DoublePoint;
 namespace {
 
 using WorkMesh::Unit;
+
+// How near the scan's open edge a contour point lies to count as on it (mm), and how near
+// the middle of a contour edge between two such points must lie for the edge to run along
+// it rather than across the scan.
+constexpr double kOnScanBorder = 0.3;
+constexpr double kAlongScanBorder = 0.35;
+
+// The open edges of the mesh (one face only), as sorted keys of their two corners.
+std::vector<uint64_t> OpenEdges(const std::vector<WorkFace>& faces)
+{
+    std::vector<uint64_t> edges;
+    edges.reserve(faces.size() * 3);
+    for (const WorkFace& f : faces) {
+        if (f.removed)
+            continue;
+        for (const auto& e : {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
+            edges.push_back(e.first < e.second ? (uint64_t(e.first) << 32) | e.second
+                                               : (uint64_t(e.second) << 32) | e.first);
+    }
+    std::sort(edges.begin(), edges.end());
+    std::vector<uint64_t> open;
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i])
+            ++j;
+        if (j - i == 1)
+            open.push_back(edges[i]);
+        i = j;
+    }
+    return open;
+}
+
+// The point of the open edges nearest to p (p itself when there are none).
+DoublePoint NearestOnOpenEdges(const DoublePoint& p, const std::vector<uint64_t>& open,
+                               const std::vector<WorkVertex>& vertices)
+{
+    double best = 1e30;
+    DoublePoint nearest = p;
+    for (uint64_t key : open) {
+        const DoublePoint& a = vertices[size_t(key >> 32)].position;
+        const DoublePoint& b = vertices[size_t(key & 0xFFFFFFFFu)].position;
+        const DoublePoint ab = b - a;
+        const double l2 = Math::DoublePointDotProduct(ab, ab);
+        const double t = l2 > 0.0 ? std::clamp(Math::DoublePointDotProduct(p - a, ab) / l2, 0.0, 1.0) : 0.0;
+        const DoublePoint q = a + ab * t;
+        const double d = Math::DoublePointLength(p - q);
+        if (d < best) {
+            best = d;
+            nearest = q;
+        }
+    }
+    return nearest;
+}
+
+double DistanceToOpenEdges(const DoublePoint& p, const std::vector<uint64_t>& open,
+                           const std::vector<WorkVertex>& vertices)
+{
+    double best = 1e30;
+    for (uint64_t key : open) {
+        const DoublePoint& a = vertices[size_t(key >> 32)].position;
+        const DoublePoint& b = vertices[size_t(key & 0xFFFFFFFFu)].position;
+        const DoublePoint ab = b - a;
+        const double l2 = Math::DoublePointDotProduct(ab, ab);
+        const double t = l2 > 0.0 ? std::clamp(Math::DoublePointDotProduct(p - a, ab) / l2, 0.0, 1.0) : 0.0;
+        best = std::min(best, Math::DoublePointLength(p - (a + ab * t)));
+    }
+    return best;
+}
 
 } // namespace
 
@@ -47,6 +118,42 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
             return DoublePoint();
         return WorkMesh::FaceNormalOrComputed(faces[size_t(face)], vertices);
     };
+    // Where the contour follows the open edge of the scan (a last molar at the end of a scan
+    // whose gum ends just behind it), there is no surface beyond the contour to cut: that
+    // stretch is closed by the scan's edge itself, and the cuts beside it run from the last
+    // point before it onto that edge, and from the edge to the first point after it.
+    const std::vector<uint64_t> scanBorder = OpenEdges(faces);
+    // The open edges go with the call, however it ends; the paths keep no pointer to them.
+    struct ForgetBorder
+    {
+        std::vector<ClipPath>& paths;
+        ~ForgetBorder()
+        {
+            for (ClipPath& path : paths)
+                path.m_pScanBorder = nullptr;
+        }
+    } forget{m_vClipPaths};
+    std::vector<uint8_t> alongBorder(n, 0);
+    if (!scanBorder.empty()) {
+        std::vector<uint8_t> onBorder(n, 0);
+        for (size_t m = 0; m < n; ++m)
+            onBorder[m] = DistanceToOpenEdges(Math::InitDoublePointFromPoint(points[m].point), scanBorder,
+                                              vertices) < kOnScanBorder;
+        size_t along = 0;
+        for (size_t m = 0; m < n; ++m) {
+            const size_t next = m + 1 == n ? 0 : m + 1;
+            const DoublePoint middle = (Math::InitDoublePointFromPoint(points[m].point) +
+                                        Math::InitDoublePointFromPoint(points[next].point)) *
+                                       0.5;
+            alongBorder[m] = onBorder[m] && onBorder[next] &&
+                             DistanceToOpenEdges(middle, scanBorder, vertices) < kAlongScanBorder;
+            along += alongBorder[m];
+        }
+        if (along == n)
+            return false;
+        if (along > 0)
+            Utils::Log("ToothContour::ClipToothByToothContour %d of %d edges along the scan's edge", int(along), int(n));
+    }
     for (size_t m = 0; m < n; ++m) {
         const size_t previous = m == 0 ? n - 1 : m - 1;
         const size_t next = m + 1 == n ? 0 : m + 1;
@@ -58,6 +165,16 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
         path.m_ptEndFaceNormal = faceNormal(points[next].faceIndex);
         path.m_nPrev = int32_t(previous);
         path.m_nNext = int32_t(next);
+        if (!scanBorder.empty()) {
+            path.m_pScanBorder = &scanBorder;
+            path.m_bOnScanBorder = alongBorder[m] != 0;
+            path.m_bStartAtScanBorder = !alongBorder[m] && alongBorder[previous];
+            path.m_bEndAtScanBorder = !alongBorder[m] && alongBorder[next];
+            if (path.m_bStartAtScanBorder)
+                path.m_ptStart = NearestOnOpenEdges(path.m_ptStart, scanBorder, vertices);
+            if (path.m_bEndAtScanBorder)
+                path.m_ptEnd = NearestOnOpenEdges(path.m_ptEnd, scanBorder, vertices);
+        }
         path.ComputeClipDirection(faces, vertices, region);
     }
     for (ClipPath& path : m_vClipPaths)
@@ -72,6 +189,8 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
 
     for (size_t m = 0; m < n; ++m) {
         ClipPath& path = m_vClipPaths[m];
+        if (path.m_bOnScanBorder)
+            continue;
         // The planes are tried first for a run through the edge's end point. When none gives
         // one but some plane's run missed the end point, they are tried again taking such a
         // run, as the cut always did: the next edge may still find a join with it.

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 
 #include <cmath>
 #include <cstdlib>
@@ -110,9 +111,7 @@ struct GoodCase
 {
     Pair pair;
     PickPattern pattern;
-    // Still refused: on the crowded open scan the last molars, whose gum ends 0.4 mm behind
-    // them, fail in the cut itself (17 with clicks 0.5 mm out; with clicks on the foot ten
-    // upper teeth). Such cases run only when disabled tests are asked for.
+    // A case known to fail runs only when disabled tests are asked for.
     bool fails = false;
 };
 
@@ -183,6 +182,12 @@ TEST_P(CutOnBothGenerators, AllTeethCutAsTheirCrowns)
     const GeneratedJaws& jaws = JawsOf(GetParam().pair);
     std::unique_ptr<Study> study = ImportBothJaws(jaws);
     ASSERT_NE(study, nullptr);
+    std::vector<EdgeAt> scanOpen[2];
+    for (int lower = 0; lower < 2; ++lower) {
+        const GeometryObject* jaw = study->GetGeometry(0)->GetGeometryObjectOfType(lower ? 0x10000 : 0);
+        ASSERT_NE(jaw, nullptr);
+        scanOpen[lower] = OpenEdges(MeshOf(*jaw));
+    }
     const PanelCut cut = CutByPanel(*study, AllOf(jaws), GetParam().pattern);
     ASSERT_TRUE(cut.clicksPlaced) << cut.what;
     ASSERT_TRUE(cut.cut) << cut.what;
@@ -191,11 +196,18 @@ TEST_P(CutOnBothGenerators, AllTeethCutAsTheirCrowns)
     EXPECT_EQ(ToothObjects(*g).size(), 28u);
     for (const Crown& crown : jaws.crowns)
         EXPECT_EQ(ToothAgainstCrown(*g, crown), "") << "tooth " << crown.fdi;
+    // The rest of each jaw is closed wherever the scan was: open only along the scan's own
+    // open loop, which the holes of the last molars at the scan's end open onto.
+    for (int lower = 0; lower < 2; ++lower) {
+        const GeometryObject* rest = g->GetGeometryObjectOfType(lower ? 0x10700 : 0x0700);
+        ASSERT_NE(rest, nullptr) << (lower ? "lower" : "upper");
+        EXPECT_EQ(OpenEdgesAwayFromTheScansEdge(MeshOf(*rest), scanOpen[lower]), 0u) << (lower ? "lower" : "upper");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CutOnBothGenerators,
-                         ::testing::Values(GoodCase{Pair::Crowded, {6, 0.0}, true},
-                                           GoodCase{Pair::Crowded, {6, 0.5}, true},
+                         ::testing::Values(GoodCase{Pair::Crowded, {6, 0.0}},
+                                           GoodCase{Pair::Crowded, {6, 0.5}},
                                            GoodCase{Pair::First, {6, 0.0}}, GoodCase{Pair::First, {6, 0.5}}),
                          GoodName);
 

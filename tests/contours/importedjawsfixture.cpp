@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -871,6 +872,38 @@ std::vector<EdgeAt> OpenEdges(const Mesh& mesh)
         if (entry.second == 1)
             open.push_back(entry.first);
     return open;
+}
+
+size_t OpenEdgesAwayFromTheScansEdge(const Mesh& rest, const std::vector<EdgeAt>& scanOpen)
+{
+    const std::vector<EdgeAt> open = OpenEdges(rest);
+    std::map<std::array<float, 3>, size_t> id;
+    std::vector<size_t> parent;
+    const auto corner = [&](const EdgeAt& e, int k) {
+        const std::array<float, 3> p = {e[3 * k], e[3 * k + 1], e[3 * k + 2]};
+        const auto found = id.emplace(p, parent.size());
+        if (found.second)
+            parent.push_back(parent.size());
+        return found.first->second;
+    };
+    const auto find = [&parent](size_t v) {
+        while (parent[v] != v)
+            v = parent[v] = parent[parent[v]];
+        return v;
+    };
+    for (const EdgeAt& e : open) {
+        const size_t a = find(corner(e, 0)), b = find(corner(e, 1));
+        parent[a] = b;
+    }
+    const std::set<EdgeAt> scan(scanOpen.begin(), scanOpen.end());
+    std::set<size_t> reaching;
+    for (const EdgeAt& e : open)
+        if (scan.count(e))
+            reaching.insert(find(corner(e, 0)));
+    size_t away = 0;
+    for (const EdgeAt& e : open)
+        away += reaching.count(find(corner(e, 0))) ? 0 : 1;
+    return away;
 }
 
 double VolumeBeyondPlane(const Mesh& mesh, double planeZ, int side)

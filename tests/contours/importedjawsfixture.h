@@ -217,6 +217,12 @@ MeshReport Inspect(const Mesh& mesh);
 using EdgeAt = std::array<float, 6>;
 std::vector<EdgeAt> OpenEdges(const Mesh& mesh);
 
+// How many open edges of a jaw's rest lie on no run of open edges (joined end to end) that
+// holds one of the scan's open edges as imported (scanOpen, from OpenEdges of the jaw): a
+// tooth's hole left open. The hole of a tooth that reaches the end of an open scan opens
+// onto the scan's own open loop, as the scan was.
+size_t OpenEdgesAwayFromTheScansEdge(const Mesh& rest, const std::vector<EdgeAt>& scanOpen);
+
 // The signed volume of the part of a closed mesh on the given side of the horizontal plane
 // z = planeZ (side +1: above, -1: below); positive for outward winding.
 double VolumeBeyondPlane(const Mesh& mesh, double planeZ, int side);

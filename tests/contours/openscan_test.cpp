@@ -324,10 +324,10 @@ TEST(OpenScan, ClosingTakesTheWindingTheCutFoundFromTheWholeScan)
 }
 
 // A tooth whose contour the user draws out to the edge of a scan without base: three of the
-// six clicks round the crown of 14 go onto the scan's open edge, so that the tooth's hole
-// runs into the loop where the scan is open. The rest of the jaw would then be open where
-// the scan was not: the cut is refused naming the tooth, and rolled back, the contour
-// emptied for picking again.
+// six clicks round the crown of 14 go onto the scan's open edge, 8 mm down the gum from the
+// crown. The scan's edge closes the contour where it runs along it, so the cut goes through,
+// but what it gives is no tooth of 14: it is refused naming the tooth, with what to mend,
+// and rolled back, the clicks given back for picking again.
 TEST(OpenScan, ContourOutToTheScansEdgeIsRefusedWithTheToothsNumber)
 {
     const GeneratedJaws& jaws = GeneratedJaws::WithoutBase();
@@ -390,11 +390,11 @@ TEST(OpenScan, ContourOutToTheScansEdgeIsRefusedWithTheToothsNumber)
     EXPECT_TRUE(ToothObjects(*g).empty());
     EXPECT_NE(g->GetGeometryObjectOfType(kUpperJaw), nullptr);
     EXPECT_EQ(g->GetGeometryObjectOfType(kUpperRest), nullptr);
-    // Told what to mend, and the six clicks given back, open, for mending.
-    EXPECT_NE(QString::fromStdWString(failure).toStdString().find(
-                  "the contour of 14 runs along the end of the scan"),
-              std::string::npos)
-        << QString::fromStdWString(failure).toStdString();
+    // Told what to mend, on a line of its own naming the tooth, and the six clicks given
+    // back, open, for mending.
+    const std::string text = QString::fromStdWString(failure).toStdString();
+    const size_t reason = text.find('\n');
+    EXPECT_TRUE(reason != std::string::npos && text.find("of 14", reason) != std::string::npos) << text;
     ASSERT_NE(g->GetToothContour(crown->tooth), nullptr);
     EXPECT_EQ(g->GetToothContour(crown->tooth)->points.size(), targets.size());
     EXPECT_FALSE(g->GetToothContour(crown->tooth)->IsFinished());

@@ -163,8 +163,9 @@ void SegPlaceBracket(Geometry& scene, int index)
 
 using namespace SegmentImportedTest;
 
-// The whole road through the window with the given clicks round every crown.
-void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern)
+// The whole road through the window with the given clicks round every crown; with
+// throughMerge false it ends once the aligner steps are made.
+void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, bool throughMerge = true)
 {
     if (!jaws.ok) {
         SKIP_OR_FAIL(jaws.error.toStdString());
@@ -228,6 +229,10 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern)
     ASSERT_NE(jawObjects[1], nullptr);
     const double jawVolume[2] = {ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*jawObjects[0])).volume,
                                  ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*jawObjects[1])).volume};
+    // Where the scans are open (a scan without base): the rests stay open there, as they were.
+    const std::vector<ImportedJawsTest::EdgeAt> scanOpen[2] = {
+        ImportedJawsTest::OpenEdges(ImportedJawsTest::MeshOf(*jawObjects[0])),
+        ImportedJawsTest::OpenEdges(ImportedJawsTest::MeshOf(*jawObjects[1]))};
 
     // Six points right-clicked on each crown's outline: its edit clicked, the jaw seen from
     // its occlusal side, each point found under the pixel it projects to.
@@ -375,7 +380,9 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern)
         const GeometryObject* rest = g->GetGeometryObjectOfType(j == 0 ? 0x0700 : 0x10700);
         ASSERT_NE(rest, nullptr) << "the rest of jaw " << j << " is missing";
         const ImportedJawsTest::MeshReport r = ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*rest));
-        EXPECT_TRUE(r.border == 0 && r.overused == 0 && r.misoriented == 0 && r.pinched == 0) << r.Describe();
+        EXPECT_TRUE(r.overused == 0 && r.misoriented == 0 && r.pinched == 0) << r.Describe();
+        EXPECT_EQ(ImportedJawsTest::OpenEdgesAwayFromTheScansEdge(ImportedJawsTest::MeshOf(*rest), scanOpen[j]), 0u)
+            << r.Describe();
         EXPECT_EQ(r.volume > 0.0, jawVolume[j] > 0.0) << "rest wound against its jaw";
     }
     SegShot(window, "segmentimported_cut.png");
@@ -434,6 +441,13 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern)
     EXPECT_EQ(g->alignersData.upperPositions.size(), 4u);
     for (GeometryObject* tooth : upperTeeth)
         EXPECT_EQ(tooth->GetParameters().stepMatrices.size(), 4u) << tooth->GetType();
+
+    if (!throughMerge) {
+        window.SetStudy(nullptr, true);
+        Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
+        Mivo::History::HistoryManager::Instance().Clear();
+        return;
+    }
 
     // Tools > Merge upper objects: one merged upper jaw per set-up step, in the background.
     size_t steps = 0;
@@ -644,16 +658,21 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutWithClicksHalfAMillimetreOuts
 }
 
 // The second generator's jaws: another arch, crowded and turned incisors, other crowns, an
-// open scan ending just behind the last molars, 200,000 faces a jaw. Through the window the
-// clicks land as on the first pair, and the cut still refuses the last molars exactly as it
-// does without the window (see the contour tests' crowded cases), so these wait with them
-// until those cut.
+// open scan ending just behind the last molars, 200,000 faces a jaw, whose last molars cut up
+// to the scan's edge. The cut, set-up and aligner steps go through the window as on the
+// first pair; the per-step merge of the open scan's rest with its teeth gives no closed
+// mesh yet, so the whole road waits for the merge to take open scans.
+TEST(SegmentImportedMainWindow, CrowdedJawsTwentyEightTeethCutFromThePanelThenSetupAndAligners)
+{
+    SegRunWindowRoad(GeneratedJaws::Crowded(), kWindowPattern, false);
+}
+
+TEST(SegmentImportedMainWindow, CrowdedJawsCutWithClicksHalfAMillimetreOutsideTheirCrowns)
+{
+    SegRunWindowRoad(GeneratedJaws::Crowded(), kOutsidePattern, false);
+}
+
 TEST(SegmentImportedMainWindow, DISABLED_CrowdedJawsTwentyEightTeethCutFromThePanelThenSetupAlignersAndMerge)
 {
     SegRunWindowRoad(GeneratedJaws::Crowded(), kWindowPattern);
-}
-
-TEST(SegmentImportedMainWindow, DISABLED_CrowdedJawsCutWithClicksHalfAMillimetreOutsideTheirCrowns)
-{
-    SegRunWindowRoad(GeneratedJaws::Crowded(), kOutsidePattern);
 }
