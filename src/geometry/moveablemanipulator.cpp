@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -99,6 +100,36 @@ bool HitsSegment(const Math::Matrix& viewProjection, const Math::Point& m, const
     if (inclusiveEnds)
         return toA <= limit && toB <= limit;
     return toA < limit && toB < limit;
+}
+
+// The pointer m on the screen image of the arrowhead drawn at the end of the axis from c:
+// a cone from 20 to 22 along the axis, 0.7 wide, grabbed within its projected width (and
+// never less than the shaft's tolerance).
+bool HitsArrowHead(const Math::Matrix& viewProjection, const Math::Point& m, const Math::Point& c,
+                   const Math::Vector& axis)
+{
+    const Math::Vector n = Unit(axis);
+    if (!(n.DotProduct(n) > 0.0))
+        return false;
+    const Math::Point base = c + n * 20.0f;
+    const Math::Point apex = c + n * 22.0f;
+    Math::Vector across = n.CrossProduct(std::fabs(n.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f)
+                                                               : Math::Vector(0.0f, 1.0f, 0.0f));
+    across = Unit(across);
+    // The widest of the rim's screen offsets in the two directions across the axis.
+    Math::Point b = base.Transform(viewProjection);
+    b.z = 0.0f;
+    double width = 0.0;
+    for (const Math::Vector& side : {across, Unit(n.CrossProduct(across))}) {
+        Math::Point r = (base + side * 0.7f).Transform(viewProjection);
+        r.z = 0.0f;
+        width = std::max(width, static_cast<double>(r.DistanceTo(b)));
+    }
+    Math::Point a = apex.Transform(viewProjection);
+    a.z = 0.0f;
+    // Near the base the pointer may lie a rim's width beside the axis.
+    const float reach = a.DistanceTo(b) + static_cast<float>(width);
+    return HitsSegment(viewProjection, m, base, apex, std::max(width, 0.03), true, reach);
 }
 
 Math::Point RingPoint(const Math::Point& c, const Math::Vector& u, const Math::Vector& w, float degrees)
@@ -328,7 +359,7 @@ int Moveable::HitTestManipulator(const Math::Matrix& viewProjection, const Math:
         }
         return ManipulatorNone;
     }
-    if (HitsSegment(viewProjection, m, c, c + sagittalAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + sagittalAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, sagittalAxis))
         return ManipulatorSagittalAxis;
     if (rings) {
         const int j = HitRing(viewProjection, m, c, axialAxis, coronalAxis, 1, true);
@@ -337,11 +368,11 @@ int Moveable::HitTestManipulator(const Math::Matrix& viewProjection, const Math:
             return ManipulatorSagittalRing;
         }
     }
-    if (HitsSegment(viewProjection, m, c, c + coronalAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + coronalAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, coronalAxis))
         return ManipulatorCoronalAxis;
     if (rings && HitRing(viewProjection, m, c, axialAxis, sagittalAxis, 10, false) >= 0)
         return ManipulatorCoronalRing;
-    if (HitsSegment(viewProjection, m, c, c + axialAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + axialAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, axialAxis))
         return ManipulatorAxialAxis;
     if (rings && HitRing(viewProjection, m, c, sagittalAxis, coronalAxis, 10, false) >= 0)
         return ManipulatorAxialRing;
@@ -353,11 +384,11 @@ int Moveable::HitTestPlanarManipulator(const Math::Matrix& viewProjection, const
 {
     const Math::Point c = GetScenePivot();
     const Math::Point m(pointer.x, pointer.y, 0.0f);
-    if (HitsSegment(viewProjection, m, c, c + sagittalAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + sagittalAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, sagittalAxis))
         return ManipulatorSagittalAxis;
     if (rings && HitRing(viewProjection, m, c, axialAxis, sagittalAxis, 10, false) >= 0)
         return ManipulatorCoronalRing;
-    if (HitsSegment(viewProjection, m, c, c + axialAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + axialAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, axialAxis))
         return ManipulatorAxialAxis;
     return ManipulatorNone;
 }
