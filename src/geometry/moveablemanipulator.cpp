@@ -103,8 +103,9 @@ bool HitsSegment(const Math::Matrix& viewProjection, const Math::Point& m, const
 }
 
 // The pointer m on the screen image of the arrowhead drawn at the end of the axis from c:
-// a cone from 20 to 22 along the axis, 0.7 wide, grabbed within its projected width (and
-// never less than the shaft's tolerance).
+// a cone from 20 to 22 along the axis, 0.7 wide at its base. Along the cone's screen image
+// the pointer may lie as far beside it as the cone is wide there (never less than the
+// shaft's tolerance).
 bool HitsArrowHead(const Math::Matrix& viewProjection, const Math::Point& m, const Math::Point& c,
                    const Math::Vector& axis)
 {
@@ -113,23 +114,30 @@ bool HitsArrowHead(const Math::Matrix& viewProjection, const Math::Point& m, con
         return false;
     const Math::Point base = c + n * 20.0f;
     const Math::Point apex = c + n * 22.0f;
-    Math::Vector across = n.CrossProduct(std::fabs(n.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f)
-                                                               : Math::Vector(0.0f, 1.0f, 0.0f));
-    across = Unit(across);
-    // The widest of the rim's screen offsets in the two directions across the axis.
-    Math::Point b = base.Transform(viewProjection);
-    b.z = 0.0f;
+    const Math::Vector across = Unit(n.CrossProduct(std::fabs(n.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f)
+                                                                          : Math::Vector(0.0f, 1.0f, 0.0f)));
+    const Math::Point b = base.Transform(viewProjection);
+    const Math::Point a = apex.Transform(viewProjection);
+    // The widest screen offset of the base's rim.
     double width = 0.0;
     for (const Math::Vector& side : {across, Unit(n.CrossProduct(across))}) {
-        Math::Point r = (base + side * 0.7f).Transform(viewProjection);
-        r.z = 0.0f;
-        width = std::max(width, static_cast<double>(r.DistanceTo(b)));
+        const Math::Point r = (base + side * 0.7f).Transform(viewProjection);
+        width = std::max(width, std::hypot(double(r.x) - b.x, double(r.y) - b.y));
     }
-    Math::Point a = apex.Transform(viewProjection);
-    a.z = 0.0f;
-    // Near the base the pointer may lie a rim's width beside the axis.
-    const float reach = a.DistanceTo(b) + static_cast<float>(width);
-    return HitsSegment(viewProjection, m, base, apex, std::max(width, 0.03), true, reach);
+    const double dx = double(a.x) - b.x;
+    const double dy = double(a.y) - b.y;
+    const double mx = double(m.x) - b.x;
+    const double my = double(m.y) - b.y;
+    const double length2 = dx * dx + dy * dy;
+    // An axis that points at the viewer shows its head end-on and, like its shaft, cannot
+    // be dragged along.
+    if (!(length2 > 1e-12) || length2 < 0.04 * width * width)
+        return false;
+    const double t = (mx * dx + my * dy) / length2;
+    if (t < 0.0 || t > 1.0)
+        return false;
+    const double beside = std::fabs(mx * dy - my * dx) / std::sqrt(length2);
+    return beside <= std::max(width * (1.0 - t), 0.03);
 }
 
 Math::Point RingPoint(const Math::Point& c, const Math::Vector& u, const Math::Vector& w, float degrees)
