@@ -179,6 +179,10 @@ public:
     bool translating;
     bool rotating;
 
+    // The pivot in scene coordinates (moved by the jaw model for a jaw-relative item), where
+    // the manipulator's axes start.
+    Math::Point GetScenePivot() const;
+
 protected:
     // Placement of the lower jaw model through which jaw-relative items move, and its
     // rotation part; the identity when the scene has none.
@@ -186,8 +190,6 @@ protected:
     virtual Math::Matrix GetJawModelRotation() const;
     // Control and Shift are both held: only the small axial ring can be picked.
     virtual bool IsSmallRingModifierHeld() const;
-    // The pivot in scene coordinates (moved by the jaw model for a jaw-relative item).
-    Math::Point GetScenePivot() const;
     // The handle frame: rows coronal x axial, coronal, axial.
     Math::Matrix GetHandleFrame() const;
     // Calls f for every movable item of this one (itself, or a group's members).

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -99,6 +100,44 @@ bool HitsSegment(const Math::Matrix& viewProjection, const Math::Point& m, const
     if (inclusiveEnds)
         return toA <= limit && toB <= limit;
     return toA < limit && toB < limit;
+}
+
+// The pointer m on the screen image of the arrowhead drawn at the end of the axis from c:
+// a cone from 20 to 22 along the axis, 0.7 wide at its base. Along the cone's screen image
+// the pointer may lie as far beside it as the cone is wide there (never less than the
+// shaft's tolerance).
+bool HitsArrowHead(const Math::Matrix& viewProjection, const Math::Point& m, const Math::Point& c,
+                   const Math::Vector& axis)
+{
+    const Math::Vector n = Unit(axis);
+    if (!(n.DotProduct(n) > 0.0))
+        return false;
+    const Math::Point base = c + n * 20.0f;
+    const Math::Point apex = c + n * 22.0f;
+    const Math::Vector across = Unit(n.CrossProduct(std::fabs(n.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f)
+                                                                          : Math::Vector(0.0f, 1.0f, 0.0f)));
+    const Math::Point b = base.Transform(viewProjection);
+    const Math::Point a = apex.Transform(viewProjection);
+    // The widest screen offset of the base's rim.
+    double width = 0.0;
+    for (const Math::Vector& side : {across, Unit(n.CrossProduct(across))}) {
+        const Math::Point r = (base + side * 0.7f).Transform(viewProjection);
+        width = std::max(width, std::hypot(double(r.x) - b.x, double(r.y) - b.y));
+    }
+    const double dx = double(a.x) - b.x;
+    const double dy = double(a.y) - b.y;
+    const double mx = double(m.x) - b.x;
+    const double my = double(m.y) - b.y;
+    const double length2 = dx * dx + dy * dy;
+    // An axis that points at the viewer shows its head end-on and, like its shaft, cannot
+    // be dragged along.
+    if (!(length2 > 1e-12) || length2 < 0.04 * width * width)
+        return false;
+    const double t = (mx * dx + my * dy) / length2;
+    if (t < 0.0 || t > 1.0)
+        return false;
+    const double beside = std::fabs(mx * dy - my * dx) / std::sqrt(length2);
+    return beside <= std::max(width * (1.0 - t), 0.03);
 }
 
 Math::Point RingPoint(const Math::Point& c, const Math::Vector& u, const Math::Vector& w, float degrees)
@@ -328,7 +367,7 @@ int Moveable::HitTestManipulator(const Math::Matrix& viewProjection, const Math:
         }
         return ManipulatorNone;
     }
-    if (HitsSegment(viewProjection, m, c, c + sagittalAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + sagittalAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, sagittalAxis))
         return ManipulatorSagittalAxis;
     if (rings) {
         const int j = HitRing(viewProjection, m, c, axialAxis, coronalAxis, 1, true);
@@ -337,11 +376,11 @@ int Moveable::HitTestManipulator(const Math::Matrix& viewProjection, const Math:
             return ManipulatorSagittalRing;
         }
     }
-    if (HitsSegment(viewProjection, m, c, c + coronalAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + coronalAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, coronalAxis))
         return ManipulatorCoronalAxis;
     if (rings && HitRing(viewProjection, m, c, axialAxis, sagittalAxis, 10, false) >= 0)
         return ManipulatorCoronalRing;
-    if (HitsSegment(viewProjection, m, c, c + axialAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + axialAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, axialAxis))
         return ManipulatorAxialAxis;
     if (rings && HitRing(viewProjection, m, c, sagittalAxis, coronalAxis, 10, false) >= 0)
         return ManipulatorAxialRing;
@@ -353,11 +392,11 @@ int Moveable::HitTestPlanarManipulator(const Math::Matrix& viewProjection, const
 {
     const Math::Point c = GetScenePivot();
     const Math::Point m(pointer.x, pointer.y, 0.0f);
-    if (HitsSegment(viewProjection, m, c, c + sagittalAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + sagittalAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, sagittalAxis))
         return ManipulatorSagittalAxis;
     if (rings && HitRing(viewProjection, m, c, axialAxis, sagittalAxis, 10, false) >= 0)
         return ManipulatorCoronalRing;
-    if (HitsSegment(viewProjection, m, c, c + axialAxis, 0.03, false, 0.0f))
+    if (HitsSegment(viewProjection, m, c, c + axialAxis, 0.03, false, 0.0f) || HitsArrowHead(viewProjection, m, c, axialAxis))
         return ManipulatorAxialAxis;
     return ManipulatorNone;
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
+#include "components/widgets/keptsourcetexts.h"
+
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "contours/segmentationscene.h"
@@ -152,6 +154,8 @@ MainWindow::MainWindow()
     UpdateWindowTitle();
     setMinimumSize(800, 700);
 
+    // The panels' texts are found again by their sources when the language changes.
+    Mivo::Components::NoteRequestedSourceTexts(false);
     SetUpSidePanels();
     CreateToolPanels();
     CreateAppliancePanels();

@@ -159,8 +159,10 @@ void MainWindow::ShowVolumeActionTriggered()
 
 void MainWindow::ShowOutlineActionTriggered()
 {
-    if (BaseViewWidget* layout = ShownViewLayout())
-        layout->SetOutlineShown(ShowOutlineAction->isChecked());
+    // Every layout's views draw it, so it stays on when the panel changes the layout shown.
+    for (int i = 0; i < centralStack->count(); ++i)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(centralStack->widget(i)))
+            layout->SetOutlineShown(ShowOutlineAction->isChecked());
     UpdateActions();
 }
 

@@ -58,6 +58,13 @@ QString WithoutOlderModelExtension(const QString& path)
     return result;
 }
 
+// A model set as the menus name it: its letter, " - " and its name.
+QString ModelSetName(int index, const Mivo::Geometry::Geometry& scene)
+{
+    return QString(QChar(QLatin1Char('A').unicode() + index)) + QStringLiteral(" - ") +
+           QString::fromStdWString(scene.GetName());
+}
+
 } // namespace
 
 // Start-up -----------------------------------------------------------------------
@@ -399,6 +406,25 @@ void MainWindow::ReplaceMIVOFileActionTriggeredStep2()
     if (study->olderModelLoaded) {
         UpdateActions();
         RepaintViews();
+        // The models go to the study's current model set, which need not be the one the
+        // views show: then nothing changes on the screen, and the user is told where they went.
+        Mivo::Geometry::Geometry* replaced = study->GetCurrentGeometry();
+        Mivo::Geometry::Geometry* shown = study->GetActiveGeometry();
+        if (replaced && shown && replaced != shown) {
+            int replacedIndex = -1;
+            int shownIndex = -1;
+            for (int i = 0; i < study->GetGeometryCount(); ++i) {
+                if (study->GetGeometry(i) == replaced)
+                    replacedIndex = i;
+                if (study->GetGeometry(i) == shown)
+                    shownIndex = i;
+            }
+            if (replacedIndex >= 0 && shownIndex >= 0)
+                QMessageBox::information(this, tr("Open model file"),
+                                         tr("The models of model set %1 were replaced. The views show model set %2.")
+                                             .arg(ModelSetName(replacedIndex, *replaced),
+                                                  ModelSetName(shownIndex, *shown)));
+        }
     } else {
         ShowCriticalMessage(tr("Loading error"), tr("Error during loading model file"));
     }

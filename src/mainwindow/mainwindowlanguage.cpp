@@ -5,6 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/dialogs/languagedialog.h"
 #include "components/views/baseviewwidget.h"
+#include "components/widgets/keptsourcetexts.h"
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
 #include "mainwindow/mainwindowactionrow.h"
@@ -41,6 +42,10 @@ void MainWindow::LanguageChangingActionTriggered()
         return;
     }
     const int code = LanguageSettings().language;
+    // The panels' texts are matched to their sources while they still show the language
+    // they were made in.
+    for (QWidget* panel : sidePanels)
+        Mivo::Components::KeepShownSourceTexts(panel);
     QTranslator* program = LanguageSettings().programTranslator;
     QTranslator* qt = LanguageSettings().qtTranslator;
     if (program) {
@@ -55,8 +60,11 @@ void MainWindow::LanguageChangingActionTriggered()
             qt->load(qtName.startsWith(QLatin1Char(':')) ? qtName : QLatin1String(kLanguagePrefix) + qtName);
             QCoreApplication::installTranslator(qt);
         }
+        Mivo::Components::NoteRequestedSourceTexts(true);
     }
     Mivo::Startup::ApplyLayoutDirection(code);
+    for (QWidget* panel : sidePanels)
+        Mivo::Components::RetranslateKeptTexts(panel);
     RetranslateActions();
     RetranslateToolbars();
     UpdatePanelTitles();

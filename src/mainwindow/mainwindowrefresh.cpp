@@ -256,8 +256,8 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
     const bool volume = layout->CanShowVolume();
     En(ShowVolumeAction, hasStudy && volume && noComparison);
     Chk(ShowVolumeAction, volume && layout->IsVolumeShown(view));
-    const bool outline = layout->CanShowOutline();
-    En(ShowOutlineAction, hasStudy && outline && noComparison && objectsShown);
+    // The mid-sagittal outline belongs to the cephalometry panel: offered while it is open.
+    En(ShowOutlineAction, hasStudy && noComparison && IsCephalometryPanelShown());
     Chk(ShowOutlineAction, layout->IsOutlineShown(view));
     const bool planes = layout->CanShowPlanes();
     En(ShowPlanesAction, hasStudy && planes && noComparison);

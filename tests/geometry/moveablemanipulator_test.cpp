@@ -115,7 +115,13 @@ TEST_F(Manipulator, HitTestsPickHandlesInTheirOrder)
         {"coronal ring", OnCoronalRing(40.0f), true, 16},
         {"coronal ring without rings", OnCoronalRing(40.0f), false, 0},
         {"axial ring", {-0.19f, 0.0f, 0.0f}, true, 32},
-        {"beyond the arrow tip", {0.45f, 0.0f, 0.0f}, true, 0},
+        // The drawn head, a cone from 20 to 22 mm (0.40 to 0.44 on the screen), 0.7 mm
+        // (0.014) wide at its base, grabs like the shaft.
+        {"the sagittal arrowhead", {0.42f, 0.0f, 0.0f}, true, 1},
+        {"beside the shaft, on the arrowhead's base", {0.405f, 0.011f, 0.0f}, false, 1},
+        {"beside the shaft's middle", {0.2f, 0.011f + 0.03f, 0.0f}, false, 0},
+        {"the axial arrowhead", {0.0f, 0.43f, 0.0f}, false, 4},
+        {"beyond the arrowhead's point", {0.45f, 0.0f, 0.0f}, true, 0},
         {"nothing", {0.5f, 0.5f, 0.0f}, true, 0},
     };
     ManipulatedItem item;

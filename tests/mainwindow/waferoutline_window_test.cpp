@@ -16,6 +16,7 @@
 #include "testenvironment.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>

@@ -2,6 +2,8 @@
 // and value displays, the symmetry controls, the PAR index page with its pop-ups.
 #include "components/tabwidgets/analisystabwidget.h"
 
+#include "components/widgets/keptsourcetexts.h"
+
 #include "applicationsettings/applicationsettings.h"
 #include "components/dialogs/tipdialog.h"
 #include "components/measurements/measurementedit.h"
@@ -189,8 +191,16 @@ QWidget* AnalisysTabWidget::NewPage(Page page, QGridLayout** fields, QGridLayout
     return widget;
 }
 
-// The field's caption names the measured thing.
-static QString FieldCaption(int32_t code)
+// The field's caption names the measured thing: the catalogue's source text and the
+// untranslated argument put in it (none when it is empty).
+struct FieldCaptionParts
+{
+    const char* source = nullptr;
+    QString argument;
+    QString plain;
+};
+
+static FieldCaptionParts CaptionPartsOf(int32_t code)
 {
     static const char* const kSegments[] = {"15_16", "13_14", "11_12", "21_22", "23_24", "25_26",
                                             "35_36", "33_34", "31_32", "41_42", "43_44", "45_46"};
@@ -202,26 +212,35 @@ static QString FieldCaption(int32_t code)
     static const char* const kModell[] = {"TPW",         "TD 16-26", "36/46 BC", "Angle 16-23",
                                           "Angle 26-13", "TD",       "16/26 MP"};
     if (code >= 0 && code <= 31)
-        return AnalisysTabWidget::tr("Tooth %1").arg(AnalisysTabWidgetToothNumber(code));
+        return {QT_TRANSLATE_NOOP("Mivo::Components::AnalisysTabWidget", "Tooth %1"), QString::number(AnalisysTabWidgetToothNumber(code)), QString()};
     if (code >= 32 && code <= 43)
-        return AnalisysTabWidget::tr("Segment %1").arg(QLatin1String(kSegments[code - 32]));
+        return {QT_TRANSLATE_NOOP("Mivo::Components::AnalisysTabWidget", "Segment %1"), QLatin1String(kSegments[code - 32]), QString()};
     if (code >= 44 && code <= 47)
-        return AnalisysTabWidget::tr("Segment %1").arg(QLatin1String(kLongSegments[code - 44]));
+        return {QT_TRANSLATE_NOOP("Mivo::Components::AnalisysTabWidget", "Segment %1"), QLatin1String(kLongSegments[code - 44]), QString()};
     if (code >= 48 && code <= 51)
-        return AnalisysTabWidget::tr("Width %1").arg(QLatin1String(kWidths[code - 48]));
+        return {QT_TRANSLATE_NOOP("Mivo::Components::AnalisysTabWidget", "Width %1"), QLatin1String(kWidths[code - 48]), QString()};
     if (code == 52)
-        return AnalisysTabWidget::tr("Lu lower");
+        return {QT_TRANSLATE_NOOP("Mivo::Components::AnalisysTabWidget", "Lu lower"), QString(), QString()};
     if (code == 53)
-        return AnalisysTabWidget::tr("Lu upper");
+        return {QT_TRANSLATE_NOOP("Mivo::Components::AnalisysTabWidget", "Lu upper"), QString(), QString()};
     if (code >= 54 && code <= 75)
-        return AnalisysTabWidget::tr("Segment (%1)").arg(QLatin1String(kContacts[code - 54]));
+        return {QT_TRANSLATE_NOOP("Mivo::Components::AnalisysTabWidget", "Segment (%1)"), QLatin1String(kContacts[code - 54]), QString()};
     if (code >= 76 && code <= 107)
-        return AnalisysTabWidget::tr("Height %1").arg(AnalisysTabWidgetToothNumber(code - 76));
+        return {QT_TRANSLATE_NOOP("Mivo::Components::AnalisysTabWidget", "Height %1"), QString::number(AnalisysTabWidgetToothNumber(code - 76)), QString()};
     if (code >= 128 && code <= 134)
-        return QLatin1String(kModell[code - 128]);
+        return {nullptr, QString(), QLatin1String(kModell[code - 128])};
     if (code >= 136 && code <= 147)
-        return AnalisysTabWidget::tr("Segment %1").arg(QLatin1String(kSegments[code - 136]));
-    return QString::number(code);
+        return {QT_TRANSLATE_NOOP("Mivo::Components::AnalisysTabWidget", "Segment %1"), QLatin1String(kSegments[code - 136]), QString()};
+    return {nullptr, QString(), QString::number(code)};
+}
+
+static QString FieldCaption(int32_t code)
+{
+    const FieldCaptionParts parts = CaptionPartsOf(code);
+    if (!parts.source)
+        return parts.plain;
+    const QString text = QCoreApplication::translate(AnalisysTabWidget::staticMetaObject.className(), parts.source);
+    return parts.argument.isEmpty() ? text : text.arg(parts.argument);
 }
 
 MeasurementEdit* AnalisysTabWidget::AddField(QGridLayout* grid, int32_t code)
@@ -229,6 +248,11 @@ MeasurementEdit* AnalisysTabWidget::AddField(QGridLayout* grid, int32_t code)
     // Two fields a row, each with its caption.
     const int n = grid->count() / 2;
     auto* label = new QLabel(FieldCaption(code), grid->parentWidget());
+    // The caption follows a change of language.
+    const FieldCaptionParts parts = CaptionPartsOf(code);
+    if (parts.source)
+        KeepSourceText(label, staticMetaObject.className(), parts.source,
+                       parts.argument.isEmpty() ? QStringList() : QStringList{parts.argument});
     auto* edit = new MeasurementEdit(grid->parentWidget());
     edit->SetType(label->text(), code);
     edit->setObjectName(QStringLiteral("Field%1").arg(code));

@@ -223,12 +223,14 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : ApplianceTabWidget(paren
     finish->addWidget(acceptUpperButton, 1, 0);
     finish->addWidget(acceptLowerButton, 1, 1);
     finish->addWidget(onWireCheckBox, 2, 0, 1, 2);
-    finish->addWidget(putOnWireButtons[0], 3, 0);
-    finish->addWidget(putOnWireButtons[1], 3, 1);
-    finish->addWidget(usedListButton, 4, 0);
-    finish->addWidget(catalogueListButton, 4, 1);
-    finish->addWidget(sendButton, 5, 0, 1, 2);
-    finish->addWidget(xmlButton, 6, 0, 1, 2);
+    // The two long wire commands a row each: side by side their translations need more
+    // than the dock's width.
+    finish->addWidget(putOnWireButtons[0], 3, 0, 1, 2);
+    finish->addWidget(putOnWireButtons[1], 4, 0, 1, 2);
+    finish->addWidget(usedListButton, 5, 0);
+    finish->addWidget(catalogueListButton, 5, 1);
+    finish->addWidget(sendButton, 6, 0, 1, 2);
+    finish->addWidget(xmlButton, 7, 0, 1, 2);
     // Shown by the window only while a laboratory is configured to receive the model.
     sendButton->hide();
     layout->addWidget(finishGroup);

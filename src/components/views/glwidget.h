@@ -3,6 +3,7 @@
 #include <QGLWidget>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include "geometry/viewmodelsource.h"
 #include "history/glviewstate.h"
@@ -282,6 +283,8 @@ public slots:
 
     // --- Input and navigation ---
 public:
+    // The lines of the selected object's or group's turn and move drawn over the view.
+    QStringList GetTransformationTexts();
     // The wheel zooms further than the drags and the pinch.
     static constexpr float MaximumWheelZoom = 15.0f;
     // One wheel notch in the toolkit's angle units (eighths of a degree).

@@ -637,17 +637,23 @@ void GLWidget::DrawOcclusionLegend(QPainter* painter)
 
 void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
 {
+    for (const QString& text : GetTransformationTexts()) {
+        painter->drawText(10, *y, text);
+        *y += 14;
+    }
+}
+
+QStringList GLWidget::GetTransformationTexts()
+{
+    QStringList lines;
     Geometry::Geometry* scene = study ? study->GetGeometry(geometryIndex) : nullptr;
     if (!study || !owner || !showTransformText || !scene || !owner->AreObjectsShown(this) ||
         !scene->IsPickingPlanePoints())
-        return;
+        return lines;
     const QString x = QString::fromLatin1(glWidgetSceneSagittalAxis.letter);
     const QString yl = QString::fromLatin1(glWidgetSceneAxialAxis.letter);
     const QString z = QString::fromLatin1(glWidgetSceneCoronalAxis.letter);
-    auto line = [&](const QString& text) {
-        painter->drawText(10, *y, text);
-        *y += 14;
-    };
+    auto line = [&](const QString& text) { lines << text; };
     auto articulatorLines = [&]() {
         const float protrusion = scene->GetProtrusion();
         if (std::fabs(protrusion) > 0.001f)
@@ -676,12 +682,17 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
         r.Multiply(OpenGL::GetReferenceOrientation(scene));
         Math::Point a;
         r.GetRotationAngles(a);
-        const Math::Point t = object->GetCurrentMatrix().GetTranslation();
+        // The move reads as the 3D objects panel gives it: in the scene's orientation, with
+        // the panel's signs, which follow the patient's sides.
+        float angles[3] = {0.0f, 0.0f, 0.0f};
+        float shift[3] = {0.0f, 0.0f, 0.0f};
+        scene->GetItemRotationAndTranslation(object, angles, shift);
+        const Math::Point t(shift[0], shift[1], shift[2]);
         if (scene->IsSelectionMoveable()) {
             line(QCoreApplication::translate("QLabel", "Rotation %4: %1, %5: %2, %6: %3")
                      .arg(GLWidgetSceneNumber(a.x), GLWidgetSceneNumber(-a.z), GLWidgetSceneNumber(a.y), x, yl, z));
             line(QCoreApplication::translate("QLabel", "Panning %4: %1, %5: %2, %6: %3")
-                     .arg(GLWidgetSceneNumber(t.x), GLWidgetSceneNumber(t.y), GLWidgetSceneNumber(t.z), x, yl, z));
+                     .arg(GLWidgetSceneNumber(-t.x), GLWidgetSceneNumber(t.z), GLWidgetSceneNumber(-t.y), x, yl, z));
         }
         if (object->GetParameters().followsBaseMatrix)
             articulatorLines();
@@ -699,6 +710,7 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
         if (group->GetParameters().followsBaseMatrix)
             articulatorLines();
     }
+    return lines;
 }
 
 void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
