@@ -242,8 +242,9 @@ TEST(PanelLanguageWindow, PanelsSpeakTheChosenLanguageAndFitTheDock)
                 translated += text.expected != text.source ? 1 : 0;
             }
             translatedInAll += translated;
-            if (english)
+            if (english) {
                 EXPECT_EQ(translated, 0);
+            }
             // Most of what the panel shows is kept: a panel that keeps nothing stays in the
             // language it was built in.
             const Share share = KeptShare(panel);
@@ -262,7 +263,8 @@ TEST(PanelLanguageWindow, PanelsSpeakTheChosenLanguageAndFitTheDock)
                                        .filePath(QStringLiteral("panellanguage_%1_%2.png").arg(language).arg(which)));
         }
         // The catalogues translate most of what the panels show.
-        if (!english)
+        if (!english) {
             EXPECT_GT(translatedInAll, 300);
+        }
     }
 }

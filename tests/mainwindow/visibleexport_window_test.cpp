@@ -14,6 +14,7 @@
 #include "support/testutil.h"
 #include "testenvironment.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
