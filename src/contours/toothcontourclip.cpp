@@ -78,16 +78,9 @@ DoublePoint NearestOnOpenEdges(const DoublePoint& p, const std::vector<uint64_t>
 double DistanceToOpenEdges(const DoublePoint& p, const std::vector<uint64_t>& open,
                            const std::vector<WorkVertex>& vertices)
 {
-    double best = 1e30;
-    for (uint64_t key : open) {
-        const DoublePoint& a = vertices[size_t(key >> 32)].position;
-        const DoublePoint& b = vertices[size_t(key & 0xFFFFFFFFu)].position;
-        const DoublePoint ab = b - a;
-        const double l2 = Math::DoublePointDotProduct(ab, ab);
-        const double t = l2 > 0.0 ? std::clamp(Math::DoublePointDotProduct(p - a, ab) / l2, 0.0, 1.0) : 0.0;
-        best = std::min(best, Math::DoublePointLength(p - (a + ab * t)));
-    }
-    return best;
+    if (open.empty())
+        return 1e30;
+    return Math::DoublePointLength(p - NearestOnOpenEdges(p, open, vertices));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "components/widgets/keptsourcetexts.h"
 
+#include "applicationsettings/applicationsettings.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QByteArray>
@@ -153,6 +155,19 @@ private:
 
 SourceTextNotes* notes = nullptr;
 
+// What a noted source reads in the language shown now, asked of the program's catalogue
+// directly: the notes hold every text looked up since the start, and asking through the
+// application would look each of them up again as if the window showed it.
+QString ShownTranslation(const QByteArray& context, const QByteArray& source)
+{
+    if (const QTranslator* program = ApplicationSettings::ApplicationSettings::Instance().programTranslator) {
+        const QString text = program->translate(context.constData(), source.constData());
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
 bool HasLetter(const QString& text)
 {
     for (const QChar c : text)
@@ -227,7 +242,7 @@ void KeepShownSourceTexts(QObject* root)
     const std::vector<std::pair<QByteArray, QByteArray>> noted = notes->Noted();
     QHash<QString, std::vector<int>> byText;
     for (int i = 0; i < int(noted.size()); ++i) {
-        const QString text = QCoreApplication::translate(noted[i].first.constData(), noted[i].second.constData());
+        const QString text = ShownTranslation(noted[i].first, noted[i].second);
         if (HasLetter(text))
             byText[text].push_back(i);
     }
