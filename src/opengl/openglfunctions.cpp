@@ -140,6 +140,10 @@ void OpenGLFunctions::SetDriver(OpenGLDriver* value)
     resolved = false;
     gpuMemoryInfo = false;
     std::fill(std::begin(entryPoints), std::end(entryPoints), nullptr);
+    // Names pooled from the previous driver's buffers mean nothing to this one.
+    freeBufferNames.clear();
+    bufferNameGroup = nullptr;
+    bufferNamesOfAGroup = false;
 }
 
 const char* OpenGLFunctions::GetEntryPointName(int index)
