@@ -94,7 +94,7 @@ function(velunda_werror)
   endforeach()
 endfunction()
 
-# velunda_test(area DIR dir LIBS lib... [GL] [SHARDS n] [COST c] [ALONE test...])
+# velunda_test(area DIR dir LIBS lib... [GL] [SHARDS n] [COST c])
 # One GoogleTest executable per area, every .cpp under the folder. GL areas (windows)
 # run each process on an X server of its own (Xvfb, see scripts/own-display); the others
 # run off-screen, their GL contexts on the display that the test command provides.
@@ -102,16 +102,14 @@ endfunction()
 # tests in one process: one process start, one application object and one GL context
 # for many tests instead of one per test. Each shard writes its results as JSON under
 # <build>/test-results, which scripts/test sums up with the names of any failed test.
-# COST orders the shards when CTest has no timings yet (the slowest areas first). Tests
-# named in ALONE (Suite.Name) run in a process of their own, outside the shards; only a
-# test too large to share a process belongs there, never one that needs a fresh process to
-# pass. Each shard runs its tests in random order (--gtest_shuffle), so that no test comes
+# COST orders the shards when CTest has no timings yet (the slowest areas first). Every
+# test runs in a shard: none is kept in a process of its own. Each shard runs its tests in random order (--gtest_shuffle), so that no test comes
 # to depend on the ones before it: the shard's tests stay the same whatever the order, and
 # GTEST_RANDOM_SEED in the environment chooses the order (scripts/test sets one for the
 # whole run and prints it; without it each shard picks one and prints it, and its result
 # file keeps it as "random_seed").
 function(velunda_test area)
-  cmake_parse_arguments(ARG "GL" "DIR;SHARDS;COST" "LIBS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "DIR;SHARDS;COST" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
   if(NOT srcs)
     return()
@@ -147,22 +145,11 @@ function(velunda_test area)
   if(ARG_GL)
     set(launch ${CMAKE_SOURCE_DIR}/scripts/own-display)
   endif()
-  set(filter)
-  if(ARG_ALONE)
-    list(JOIN ARG_ALONE ":" alone)
-    set(filter --gtest_filter=-${alone})
-    foreach(test IN LISTS ARG_ALONE)
-      set(name ${area}-${test})
-      add_test(NAME ${name}
-        COMMAND ${launch} $<TARGET_FILE:test_${area}> --gtest_filter=${test} --gtest_output=json:${results}/${name}.json)
-      set_tests_properties(${name} PROPERTIES TIMEOUT 600 COST ${ARG_COST} LABELS ${area})
-    endforeach()
-  endif()
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(i RANGE ${last})
     set(name ${area}-${i}-of-${ARG_SHARDS})
     add_test(NAME ${name}
-      COMMAND ${launch} $<TARGET_FILE:test_${area}> ${filter} --gtest_shuffle --gtest_output=json:${results}/${name}.json)
+      COMMAND ${launch} $<TARGET_FILE:test_${area}> --gtest_shuffle --gtest_output=json:${results}/${name}.json)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "GTEST_SHARD_INDEX=${i};GTEST_TOTAL_SHARDS=${ARG_SHARDS}"
       TIMEOUT 1800
