@@ -116,7 +116,12 @@ protected:
         ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kLabialSideCatalogDir)));
         Mivo::History::HistoryManager::Instance().Clear();
     }
-    void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
+    void TearDown() override
+    {
+        Mivo::History::HistoryManager::Instance().Clear();
+        // Later tests in the process expect no catalogue installed.
+        Mivo::Brackets::SetBracketCatalog(Mivo::Brackets::BracketCatalogFunctions());
+    }
 };
 
 } // namespace
@@ -189,6 +194,14 @@ TEST(MotionOnCutJaws, EveryQuadrantGluesTheHeadBuccalWithTheArmTowardsTheCanine)
     if (!kLabialSideCatalogDir || !kLabialSideMotionDir) {
         SKIP_OR_FAIL("the catalogue libraries are not built");
     }
+    // Later tests in the process expect no catalogue installed, whatever this one ends with.
+    struct Uninstall {
+        ~Uninstall()
+        {
+            Mivo::Brackets::SetBracketCatalog(Mivo::Brackets::BracketCatalogFunctions());
+            Mivo::Brackets::SetMotionCatalog(Mivo::Brackets::MotionCatalogFunctions());
+        }
+    } uninstall;
     ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kLabialSideCatalogDir)));
     ASSERT_TRUE(Mivo::Brackets::LoadMotionCatalog(QString::fromUtf8(kLabialSideMotionDir)));
     Mivo::History::HistoryManager::Instance().Clear();

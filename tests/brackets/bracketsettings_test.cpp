@@ -547,6 +547,7 @@ int LibraryAt(int index)
 
 TEST(BracketSettingsRecord, LastUsedLibrary)
 {
+    Mivo::Brackets::SetBracketCatalog(Mivo::Brackets::BracketCatalogFunctions());
     BracketSettings::ForgetLastUsedLibraryID();
     EXPECT_EQ(BracketSettings::GetLastUsedLibraryID(), -1); // no catalogue
 
