@@ -239,7 +239,11 @@ const uint8_t* RawRecord(const uint8_t* raw, size_t size, uint32_t i, uint32_t c
 
 // Makes vertices [first, first + count) of the vertexCount from their 12-byte raw records
 // (little-endian floats) at raw, each as Vertex{position} makes it, and grows the box by
-// them.
+// them. Not inlined: in the inflating loop, which calls zlib between runs, the box would be
+// kept in memory through every record.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
 void MakeVertices(Geometry::Vertex* vertices, uint32_t vertexCount, uint32_t first, uint32_t count,
                   const uint8_t* raw, VertexBox& box)
 {
@@ -257,25 +261,32 @@ void MakeVertices(Geometry::Vertex* vertices, uint32_t vertexCount, uint32_t fir
     // The box starts at the first vertex of the mesh; it stays in registers through the run.
     if (first == 0)
         box.low = box.high = position(RawRecord(raw, 12, 0, vertexCount, spare));
-    __m128 low = box.low, high = box.high;
-    const auto make = [&](uint32_t i, __m128 p) {
-        float* out = reinterpret_cast<float*>(&vertices[i]);
-        _mm_storeu_ps(out, p);                 // position, offset.x
-        _mm_storeu_ps(out + 4, zero);          // offset.y, offset.z, normal.x, normal.y
-        _mm_storeu_ps(out + 8, normalZAndRgb); // normal.z, red, green, blue
-        out[12] = 1.0f;                        // alpha
-        // min and max keep their second operand unless the first is strictly beyond it.
-        low = _mm_min_ps(p, low);
-        high = _mm_max_ps(p, high);
+    // One record: position with offset.x; offset.y, offset.z, normal.x, normal.y; normal.z,
+    // red, green, blue; alpha. min and max keep their second operand unless the first is
+    // strictly beyond it.
+    const auto make = [zero, normalZAndRgb](float* out, __m128 p) {
+        _mm_storeu_ps(out, p);
+        _mm_storeu_ps(out + 4, zero);
+        _mm_storeu_ps(out + 8, normalZAndRgb);
+        out[12] = 1.0f;
     };
+    __m128 low = box.low, high = box.high;
     // Each position is read before its record is written: the last record covers its own
     // raw bytes, which are read whole.
     const uint32_t end = first + count, wide = std::min(end, vertexCount - 1);
     const uint8_t* bytes = raw + size_t(first) * 12;
-    for (uint32_t i = first; i < wide; ++i, bytes += 12)
-        make(i, position(bytes));
-    if (end == vertexCount)
-        make(end - 1, position(RawRecord(raw, 12, end - 1, vertexCount, spare)));
+    for (uint32_t i = first; i < wide; ++i, bytes += 12) {
+        const __m128 p = position(bytes);
+        make(reinterpret_cast<float*>(&vertices[i]), p);
+        low = _mm_min_ps(p, low);
+        high = _mm_max_ps(p, high);
+    }
+    if (end == vertexCount) {
+        const __m128 p = position(RawRecord(raw, 12, end - 1, vertexCount, spare));
+        make(reinterpret_cast<float*>(&vertices[end - 1]), p);
+        low = _mm_min_ps(p, low);
+        high = _mm_max_ps(p, high);
+    }
     box.low = low;
     box.high = high;
 #else
