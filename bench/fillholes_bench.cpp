@@ -1,19 +1,25 @@
-// Filling holes by the hole-filling job against CGAL's triangulate_refine_and_fair_hole on
-// the same mesh in the same run: a generated dome whose open rim has 1000 edges, a generated
-// crown cut off at a scalloped cervical line, and, as the cut into teeth leaves them, a cut
-// crown (the upper first molar, open at its foot) and the cut jaw base (the upper jaw with the
-// crowns taken out, open along the edge of the scan). The cut ones come from the sample upper
-// jaw of scripts/make-sample-jaws with an open base, as an intra-oral scan gives it,
-// imported as File > Import maxilla brings them and cut as the contour panel cuts (six clicks
-// round each crown, Next to the cut), the crowns left as the cut made them, before the cones
-// close them. The two fills alternate over three rounds; prints the medians of both (wall and
-// CPU), their ratio, the faces each added, how many edges our result leaves open, the volume
-// of each filled mesh and each patch's share of it (the filled volume less the open mesh's
-// about its own centre), and how far our filled volume lies from CGAL's. Each fill is checked
-// apart from the job (every edge with two faces, no new face crossing another, by CGAL's exact
-// self-intersection test); the verdict rests on that check of ours, and the volume is held
-// against CGAL's only where CGAL's fill passes it too. A table of the times and ratios of all
-// cases closes the output. Three rounds unless told otherwise.
+// Filling holes by the hole-filling job against CGAL's hole filling on the same mesh in the
+// same run: a generated dome whose open rim has 1000 edges, a generated crown cut off at a
+// scalloped cervical line, and, as the cut into teeth leaves them, a cut crown (the upper
+// first molar, open at its foot) and the cut jaw base (the upper jaw with the crowns taken
+// out, open along the edge of the scan). The cut ones come from the sample upper jaw of
+// scripts/make-sample-jaws with an open base, as an intra-oral scan gives it, imported as
+// File > Import maxilla brings them and cut as the contour panel cuts (six clicks round each
+// crown, Next to the cut), the crowns left as the cut made them, before the cones close them.
+// Both sides do the same work: the same rim (the largest border), the same kind of patch
+// (the dome's rim lies in a plane, which the job closes with a flat patch of refined
+// triangles: CGAL triangulates and refines it; every other rim gets a smooth patch: CGAL
+// triangulates, refines and fairs it), and the same path, from the mesh as the program holds
+// it to a new filled mesh (CGAL's timing covers building its surface mesh from the arrays,
+// finding the border and giving the filled mesh back as arrays). The two fills alternate over
+// three rounds in one process; prints the medians of both (wall and CPU), their ratio, the
+// faces each added, how many edges our result leaves open, the volume of each filled mesh and
+// each patch's share of it (the filled volume less the open mesh's about its own centre), and
+// how far our filled volume lies from CGAL's. Each fill is checked apart from the job (every
+// edge with two faces, no new face crossing another, by CGAL's exact self-intersection test);
+// the verdict rests on that check of ours, and the volume is held against CGAL's only where
+// CGAL's fill passes it too. A table of the times and ratios of all cases closes the output.
+// Three rounds unless told otherwise.
 //   bench_fillholes [rim edges] [rounds] [jaw triangles]
 // VELUNDA_FILL_LOG=1 prints the job's log on standard error, and a digest of each result (its
 // faces and vertex positions) to compare two builds' results. VELUNDA_FILL_CASES=dome,crown
@@ -163,6 +169,9 @@ struct FillCase
     std::string name;
     Dome mesh;
     uint32_t picks[3] = {0, 0, 0};
+    // The open rim lies in a plane: the job closes it with a flat patch of refined triangles,
+    // and CGAL is asked for the same (triangulate and refine, no fairing).
+    bool flat = false;
 };
 
 // The signed volume of the faces about a fixed point: for an open mesh the cone of each face
@@ -362,12 +371,19 @@ FillRun RunOurs(const FillCase& fill)
     return run;
 }
 
+// CGAL's fill timed over the same path as the job's: from the mesh's arrays to a new indexed
+// mesh, the surface mesh built, the largest border found, the hole filled (refined, and faired
+// unless the case is flat) and the filled mesh given back as arrays.
 FillRun RunCgal(const FillCase& fill)
 {
     const Dome& dome = fill.mesh;
     FillRun run;
+    QElapsedTimer timer;
+    const double cpu = ProcessCpuMs();
+    timer.start();
     Mesh mesh;
     std::vector<Mesh::Vertex_index> vertices;
+    vertices.reserve(dome.points.size());
     for (const Point& p : dome.points)
         vertices.push_back(mesh.add_vertex(Kernel::Point_3(p.x, p.y, p.z)));
     for (const auto& t : dome.triangles)
@@ -395,25 +411,24 @@ FillRun RunCgal(const FillCase& fill)
         return run;
     std::vector<Mesh::Face_index> patch;
     std::vector<Mesh::Vertex_index> added;
-    QElapsedTimer timer;
-    const double cpu = ProcessCpuMs();
-    timer.start();
-    const auto faired = PMP::triangulate_refine_and_fair_hole(mesh, border, std::back_inserter(patch),
-                                                              std::back_inserter(added));
-    run.wall = double(timer.nsecsElapsed()) * 1e-6;
-    run.cpu = ProcessCpuMs() - cpu;
-    run.faces = long(patch.size());
-    run.done = std::get<0>(faired) && !patch.empty();
+    if (fill.flat) {
+        PMP::triangulate_and_refine_hole(mesh, border, std::back_inserter(patch), std::back_inserter(added));
+        run.done = !patch.empty();
+    } else {
+        const auto faired = PMP::triangulate_refine_and_fair_hole(mesh, border, std::back_inserter(patch),
+                                                                  std::back_inserter(added));
+        run.done = std::get<0>(faired) && !patch.empty();
+    }
+    // The filled mesh as arrays, as the job hands out a new object.
     std::vector<std::array<double, 3>> p(mesh.number_of_vertices() + mesh.number_of_removed_vertices());
     for (Mesh::Vertex_index v : mesh.vertices()) {
         const Kernel::Point_3& q = mesh.point(v);
         p[size_t(v)] = {q.x(), q.y(), q.z()};
     }
     std::vector<std::array<uint32_t, 3>> t;
-    std::vector<bool> isNew;
-    std::set<uint32_t> patchFaces;
-    for (Mesh::Face_index f : patch)
-        patchFaces.insert(uint32_t(f));
+    std::vector<Mesh::Face_index> order;
+    t.reserve(mesh.number_of_faces());
+    order.reserve(mesh.number_of_faces());
     for (Mesh::Face_index f : mesh.faces()) {
         std::array<uint32_t, 3> corners{};
         int k = 0;
@@ -421,9 +436,19 @@ FillRun RunCgal(const FillCase& fill)
             if (k < 3)
                 corners[size_t(k++)] = uint32_t(v);
         t.push_back(corners);
-        // The fairing moves only the vertices the refinement added: the patch is all that is new.
-        isNew.push_back(patchFaces.count(uint32_t(f)) != 0);
+        order.push_back(f);
     }
+    run.wall = double(timer.nsecsElapsed()) * 1e-6;
+    run.cpu = ProcessCpuMs() - cpu;
+    run.faces = long(patch.size());
+    std::set<uint32_t> patchFaces;
+    for (Mesh::Face_index f : patch)
+        patchFaces.insert(uint32_t(f));
+    // Refining and fairing move only the vertices the refinement added: the patch is all
+    // that is new.
+    std::vector<bool> isNew;
+    for (Mesh::Face_index f : order)
+        isNew.push_back(patchFaces.count(uint32_t(f)) != 0);
     run.volume = SignedVolume(p, t, CentreOf(dome));
     if (run.done)
         CheckFilledMesh(p, t, isNew, run);
@@ -777,6 +802,8 @@ FillCase GeneratedCase(int rim, bool crown)
     FillCase fill;
     fill.name = crown ? "generated crown" : "dome";
     fill.mesh = MakeDome(rim, crown);
+    // The dome's rim is the circle at z = 0; the crown's cervical line rises and falls.
+    fill.flat = !crown;
     // Picks as on a jaw: two at the back, one at the front, all high on the dome.
     const float k = crown ? 0.28f : 1.0f;
     fill.picks[0] = NearestFace(fill.mesh, Point(15 * k, 10 * k, 15 * k));
@@ -848,9 +875,10 @@ bool Compare(const FillCase& fill, int rounds, const char* key, bool checkVolume
                 "volume %.1f mm3 (patch %.1f)\n",
                 ow, oc, ours.faces, ours.done ? "result" : "NO RESULT", ours.openEdges, ours.volume,
                 ours.done ? ours.volume - open : 0.0);
-    std::printf("  CGAL refine and fair: %10.1f ms wall %10.1f ms cpu, %ld faces added, faired %d, "
+    std::printf("  CGAL %-16s %10.1f ms wall %10.1f ms cpu, %ld faces added, %s, "
                 "volume %.1f mm3 (patch %.1f)\n",
-                cw, cc, cgal.faces, cgal.done ? 1 : 0, cgal.volume, cgal.done ? cgal.volume - open : 0.0);
+                fill.flat ? "refine:" : "refine and fair:", cw, cc, cgal.faces, cgal.done ? "result" : "NO RESULT",
+                cgal.volume, cgal.done ? cgal.volume - open : 0.0);
     std::printf("  soundness: ours %s; CGAL's %s\n", Soundness(ours).c_str(), Soundness(cgal).c_str());
     const bool oursSound = Sound(ours);
     const bool reference = cgal.done && cgal.manifold && cgal.crossing == 0;
@@ -869,8 +897,8 @@ bool Compare(const FillCase& fill, int rounds, const char* key, bool checkVolume
     std::string verdict = sane ? "sound" : (oursSound ? "VOLUME OFF" : "NOT SOUND");
     if (!reference && cgal.done)
         verdict += ", CGAL's fill not sound";
-    std::printf("RATIO fill-holes-%s/cgal-refine-fair wall %.2f cpu %.2f goal 2 %s%s\n", key, ow / cw,
-                oc / cc, ow / cw <= 2.0 && oc / cc <= 2.0 ? "met" : "MISSED",
+    std::printf("RATIO fill-holes-%s/%s wall %.2f cpu %.2f goal 2 %s%s\n", key,
+                fill.flat ? "cgal-refine" : "cgal-refine-fair", ow / cw, oc / cc, ow / cw <= 2.0 && oc / cc <= 2.0 ? "met" : "MISSED",
                 sane ? "" : (oursSound ? ", VOLUME OFF CGAL'S" : ", RESULT NOT SOUND"));
     std::fflush(stdout);
     caseRows.push_back({key, ow, oc, cw, cc, verdict});
@@ -909,7 +937,7 @@ int main(int argc, char** argv)
     };
     bool ok = true;
     if (wanted("dome"))
-        ok = Compare(GeneratedCase(rim, false), rounds, "dome", false) && ok;
+        ok = Compare(GeneratedCase(rim, false), rounds, "dome", true) && ok;
     if (wanted("crown"))
         ok = Compare(GeneratedCase(rim, true), rounds, "generated-crown", false) && ok;
     if (!wanted("cut-crown") && !wanted("jaw-base")) {
