@@ -1,10 +1,14 @@
 // The occlusion map of two generated jaws of about 150,000 vertices each, and its update
-// after one tooth of about 10,000 vertices moved, against a KD-tree nearest search written
-// here (built over one side's world positions, every vertex of the other side asking for
-// its nearest point within the 1.5 mm reach, both ways, for every pair the map compares),
-// and against scipy's cKDTree query_ball_point (r = 1.5) over the same world positions,
-// timed inside Python. Ours and the KD-tree alternate over five rounds; the medians of wall
-// and CPU time are compared.
+// after one tooth of about 10,000 vertices moved, against the same map made by numpy and
+// scipy's cKDTree: every object's vertices and normals taken to world space, a tree over
+// each side, every pair of vertices of the two sides within the 1.5 mm reach found
+// (sparse_distance_matrix), each pair judged as the map judges it (apart: the distance;
+// each inside the other: minus the distance; otherwise nothing), and each vertex given the
+// least value of its pairs, on the sides the map updates. The peer runs in one Python
+// process that takes its orders on standard input and times each inside Python, so that ours
+// and the peer alternate round by round (five rounds); the ratio is the median of the
+// rounds' own ratios, of CPU and of wall time. Our full map's values are held against the
+// peer's vertex by vertex.
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -56,114 +60,6 @@ void HeightField(Geometry::GeometryObject* object, int n, float s, bool up, floa
     object->UpdateBoundBox();
 }
 
-// A plain KD-tree over points: median split on the widest axis of each run, leaves of a
-// few points; the nearest point within a reach, or none.
-class NearestPointTree
-{
-public:
-    explicit NearestPointTree(std::vector<Math::Point> points) : p(std::move(points))
-    {
-        order.resize(p.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = uint32_t(i);
-        if (!p.empty())
-            Build(0, uint32_t(p.size()));
-    }
-
-    // Squared distance to the nearest point within reach of q, or reach squared when none.
-    float Nearest(const Math::Point& q, float reach) const
-    {
-        float best = reach * reach;
-        if (!nodes.empty())
-            Search(0, q, best);
-        return best;
-    }
-
-private:
-    struct Node
-    {
-        uint32_t begin, end; // leaf run when left == 0
-        uint32_t left, right;
-        int axis;
-        float split;
-    };
-
-    static float At(const Math::Point& q, int axis) { return axis == 0 ? q.x : (axis == 1 ? q.y : q.z); }
-
-    uint32_t Build(uint32_t begin, uint32_t end)
-    {
-        const uint32_t self = uint32_t(nodes.size());
-        nodes.push_back(Node{begin, end, 0, 0, 0, 0.0f});
-        if (end - begin <= 8)
-            return self;
-        float lo[3] = {INFINITY, INFINITY, INFINITY}, hi[3] = {-INFINITY, -INFINITY, -INFINITY};
-        for (uint32_t i = begin; i < end; ++i)
-            for (int k = 0; k < 3; ++k) {
-                lo[k] = std::min(lo[k], At(p[order[i]], k));
-                hi[k] = std::max(hi[k], At(p[order[i]], k));
-            }
-        int axis = 0;
-        for (int k = 1; k < 3; ++k)
-            if (hi[k] - lo[k] > hi[axis] - lo[axis])
-                axis = k;
-        const uint32_t middle = begin + (end - begin) / 2;
-        std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end,
-                         [&](uint32_t a, uint32_t b) { return At(p[a], axis) < At(p[b], axis); });
-        const float split = At(p[order[middle]], axis);
-        const uint32_t left = Build(begin, middle);
-        const uint32_t right = Build(middle, end);
-        nodes[self].left = left;
-        nodes[self].right = right;
-        nodes[self].axis = axis;
-        nodes[self].split = split;
-        return self;
-    }
-
-    void Search(uint32_t index, const Math::Point& q, float& best) const
-    {
-        const Node& node = nodes[index];
-        if (node.left == 0) {
-            for (uint32_t i = node.begin; i < node.end; ++i) {
-                const Math::Point& c = p[order[i]];
-                const float dx = c.x - q.x, dy = c.y - q.y, dz = c.z - q.z;
-                best = std::min(best, dx * dx + dy * dy + dz * dz);
-            }
-            return;
-        }
-        const float d = At(q, node.axis) - node.split;
-        Search(d < 0.0f ? node.left : node.right, q, best);
-        if (d * d < best)
-            Search(d < 0.0f ? node.right : node.left, q, best);
-    }
-
-    std::vector<Math::Point> p;
-    std::vector<uint32_t> order;
-    std::vector<Node> nodes;
-};
-
-std::vector<Math::Point> WorldPoints(Geometry::Geometry& scene, Geometry::GeometryObject* o)
-{
-    const Math::Matrix m = scene.GetFullObjectMatrix(o);
-    std::vector<Math::Point> points(o->GetVertexCount());
-    for (uint32_t i = 0; i < o->GetVertexCount(); ++i)
-        points[i] = o->GetVertices()[i].position.Transform(m);
-    return points;
-}
-
-// The KD-tree's share of the map for a pair: both trees built, every vertex of each side
-// asking the other's. The sum of distances keeps the work from being left out.
-double KdPair(Geometry::Geometry& scene, Geometry::GeometryObject* a, Geometry::GeometryObject* b)
-{
-    const std::vector<Math::Point> pa = WorldPoints(scene, a), pb = WorldPoints(scene, b);
-    const NearestPointTree ta(pa), tb(pb);
-    double sum = 0.0;
-    for (const Math::Point& q : pa)
-        sum += std::sqrt(tb.Nearest(q, 1.5f));
-    for (const Math::Point& q : pb)
-        sum += std::sqrt(ta.Nearest(q, 1.5f));
-    return sum;
-}
-
 double ProcessCpuSeconds()
 {
     timespec t{};
@@ -177,43 +73,110 @@ double MedianOf(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Seconds scipy needs to build the trees and query every vertex of a against b and of
-// b against a; negative when Python cannot run.
-double ScipySeconds(Geometry::Geometry& scene, Geometry::GeometryObject* a, Geometry::GeometryObject* b,
-                    const QString& dir)
+// The objects as the peer reads them: per object its vertex count, its positions and
+// normals as stored (float) and its full object matrix (16 doubles, column by column).
+bool WritePeerInput(Geometry::Geometry& scene, const std::vector<Geometry::GeometryObject*>& objects,
+                    const QString& path)
 {
     QByteArray bytes;
-    for (Geometry::GeometryObject* o : {a, b}) {
+    for (Geometry::GeometryObject* o : objects) {
         const int32_t n = int32_t(o->GetVertexCount());
         bytes.append(reinterpret_cast<const char*>(&n), 4);
+        for (uint32_t i = 0; i < o->GetVertexCount(); ++i)
+            bytes.append(reinterpret_cast<const char*>(&o->GetVertices()[i].position.x), 12);
+        for (uint32_t i = 0; i < o->GetVertexCount(); ++i)
+            bytes.append(reinterpret_cast<const char*>(&o->GetVertices()[i].normal.x), 12);
         const Math::Matrix m = scene.GetFullObjectMatrix(o);
-        for (uint32_t i = 0; i < o->GetVertexCount(); ++i) {
-            const Math::Point p = o->GetVertices()[i].position.Transform(m);
-            bytes.append(reinterpret_cast<const char*>(&p.x), 12);
-        }
+        bytes.append(reinterpret_cast<const char*>(m.m), sizeof(m.m));
     }
-    QFile file(dir + "/p.bin");
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
     file.close();
-    const char* script = R"(
-import sys, time, struct, numpy as np
+    return file.error() == QFileDevice::NoError;
+}
+
+// The peer: objects 0 (upper jaw) and 2 (tooth) stand against object 1 (lower jaw). "full"
+// makes every value anew, "update" only the tooth's (the lower jaw's stay); each prints its
+// wall and CPU seconds, then those of the trees' pair search alone. "dump FILE" writes the values of the last full map, per object, as
+// float32.
+const char* kPeerScript = R"(
+import sys, time, numpy as np
 from scipy.spatial import cKDTree
 d = open(sys.argv[1], 'rb').read()
-na = struct.unpack_from('<i', d, 0)[0]
-a = np.frombuffer(d, '<f4', na * 3, 4).reshape(-1, 3)
-nb = struct.unpack_from('<i', d, 4 + na * 12)[0]
-b = np.frombuffer(d, '<f4', nb * 3, 8 + na * 12).reshape(-1, 3)
-t = time.perf_counter()
-cKDTree(b).query_ball_point(a, r=1.5)
-cKDTree(a).query_ball_point(b, r=1.5)
-print(time.perf_counter() - t)
+objects, at = [], 0
+for k in range(3):
+    n = int(np.frombuffer(d, '<i4', 1, at)[0]); at += 4
+    p = np.frombuffer(d, '<f4', n * 3, at).reshape(-1, 3); at += n * 12
+    q = np.frombuffer(d, '<f4', n * 3, at).reshape(-1, 3); at += n * 12
+    m = np.frombuffer(d, '<f8', 16, at).reshape(4, 4); at += 128
+    objects.append((p, q, m))
+REACH, THRESHOLD, NONE = 1.5, 0.7, 10.0
+def world(p, m):
+    return (p.astype(np.float64) @ m[:3, :3] + m[3, :3]).astype(np.float32)
+def least(values, index, count, into):
+    order = np.argsort(index, kind='stable')
+    index, values = index[order], values[order]
+    if len(index) == 0:
+        return
+    starts = np.flatnonzero(np.r_[True, index[1:] != index[:-1]])
+    into[index[starts]] = np.minimum(into[index[starts]], np.minimum.reduceat(values, starts))
+search = [0.0, 0.0]
+def pair(wa, na, wb, nb, alpha_a, alpha_b):
+    w, c = time.perf_counter(), time.process_time()
+    m = cKDTree(wa).sparse_distance_matrix(cKDTree(wb), REACH, output_type='ndarray')
+    search[0] += time.perf_counter() - w
+    search[1] += time.process_time() - c
+    i, j = m['i'], m['j']
+    u = wb[j].astype(np.float64) - wa[i]
+    dist = np.sqrt((u * u).sum(1))
+    keep = (dist < REACH) & (dist != 0.0)
+    i, j, u, dist = i[keep], j[keep], u[keep], dist[keep]
+    ca = (na[i] * u).sum(1) / dist
+    cb = -(nb[j] * u).sum(1) / dist
+    apart = (ca <= THRESHOLD) & (cb <= THRESHOLD)
+    inside = (ca > THRESHOLD) & (cb > THRESHOLD)
+    value = np.where(apart, dist, -dist).astype(np.float32)
+    judged = apart | inside
+    if alpha_a is not None:
+        least(value[judged], i[judged], len(wa), alpha_a)
+    if alpha_b is not None:
+        least(value[judged], j[judged], len(wb), alpha_b)
+alpha = None
+for line in sys.stdin:
+    order = line.split()
+    if order[0] == 'dump':
+        open(order[1], 'wb').write(b''.join(a.astype('<f4').tobytes() for a in alpha))
+        print('done', flush=True)
+        continue
+    full = order[0] == 'full'
+    search[0] = search[1] = 0.0
+    w, c = time.perf_counter(), time.process_time()
+    ws, ns = [], []
+    for p, q, m in objects:
+        wp = world(p, m)
+        tip = world(p + q, m).astype(np.float64) - wp
+        length = np.sqrt((tip * tip).sum(1))
+        ns.append(np.where(length[:, None] > 0, tip / np.where(length > 0, length, 1.0)[:, None], tip))
+        ws.append(wp)
+    if full or alpha is None:
+        alpha = [np.full(len(p), NONE, np.float32) for p, q, m in objects]
+    else:
+        alpha[2] = np.full(len(objects[2][0]), NONE, np.float32)
+    if full:
+        pair(ws[0], ns[0], ws[1], ns[1], alpha[0], alpha[1])
+    pair(ws[2], ns[2], ws[1], ns[1], alpha[2], alpha[1] if full else None)
+    print(time.perf_counter() - w, time.process_time() - c, search[0], search[1], flush=True)
 )";
-    QProcess python;
-    python.start("/usr/bin/python3", {"-c", script, dir + "/p.bin"});
-    if (!python.waitForFinished(600000) || python.exitCode() != 0)
-        return -1.0;
-    return python.readAllStandardOutput().trimmed().toDouble();
+
+// One line the peer answers with; empty when it does not answer within ten minutes.
+QByteArray PeerAnswer(QProcess& peer, const QByteArray& order)
+{
+    peer.write(order + "\n");
+    while (!peer.canReadLine())
+        if (!peer.waitForReadyRead(600000))
+            return QByteArray();
+    return peer.readLine().trimmed();
 }
 
 } // namespace
@@ -252,14 +215,25 @@ int main(int argc, char** argv)
     scene.UpdateOcclusionOfChangedObjects();
     const double update = timer.nsecsElapsed() * 1e-9;
 
-    // Ours against the KD-tree, alternating, wall and CPU of the whole process.
-    std::vector<double> oursWall[2], oursCpu[2], kdWall[2], kdCpu[2];
-    double kdSum = 0.0;
+    // The peer started once; ours and the peer alternate.
+    const QString input = dir.filePath("objects.bin");
+    if (!WritePeerInput(scene, {upper, lower, tooth}, input)) {
+        std::printf("cannot write the peer's input\n");
+        return 1;
+    }
+    QProcess peer;
+    peer.start("/usr/bin/python3", {"-c", kPeerScript, input});
+    if (!peer.waitForStarted()) {
+        std::printf("python3 with numpy and scipy not available: no peer\n");
+        return 1;
+    }
+    std::vector<double> oursWall[2], oursCpu[2], peerWall[2], peerCpu[2], wallRatio[2], cpuRatio[2],
+        searchCpu[2], searchRatio[2];
     for (int round = 0; round < 5; ++round) {
         for (int which = 0; which < 2; ++which) {
             // which 0: the full map (every upper object against the lower jaw); 1: the
             // update after the tooth moved (the tooth against the lower jaw).
-            double cpu = ProcessCpuSeconds();
+            const double cpu = ProcessCpuSeconds();
             timer.restart();
             if (which == 0) {
                 scene.changedObjects.clear();
@@ -268,46 +242,87 @@ int main(int argc, char** argv)
                 scene.changedObjects = {0x0B00};
                 scene.UpdateOcclusionOfChangedObjects();
             }
-            oursWall[which].push_back(timer.nsecsElapsed() * 1e-9);
-            oursCpu[which].push_back(ProcessCpuSeconds() - cpu);
-            cpu = ProcessCpuSeconds();
-            timer.restart();
-            if (which == 0) {
-                kdSum += KdPair(scene, upper, lower);
-                kdSum += KdPair(scene, tooth, lower);
-            } else {
-                kdSum += KdPair(scene, tooth, lower);
+            const double ow = timer.nsecsElapsed() * 1e-9, oc = ProcessCpuSeconds() - cpu;
+            const QList<QByteArray> answer = PeerAnswer(peer, which == 0 ? "full" : "update").split(' ');
+            if (answer.size() != 4) {
+                std::printf("the peer gave no answer: %s\n", peer.readAllStandardError().constData());
+                return 1;
             }
-            kdWall[which].push_back(timer.nsecsElapsed() * 1e-9);
-            kdCpu[which].push_back(ProcessCpuSeconds() - cpu);
+            const double pw = answer[0].toDouble(), pc = answer[1].toDouble();
+            oursWall[which].push_back(ow);
+            oursCpu[which].push_back(oc);
+            peerWall[which].push_back(pw);
+            peerCpu[which].push_back(pc);
+            wallRatio[which].push_back(ow / pw);
+            cpuRatio[which].push_back(oc / pc);
+            searchCpu[which].push_back(answer[3].toDouble());
+            searchRatio[which].push_back(oc / answer[3].toDouble());
         }
     }
 
-    const double scipyFull = ScipySeconds(scene, upper, lower, dir.path());
-    const double scipyTooth = ScipySeconds(scene, tooth, lower, dir.path());
+    // Our full map's values against the peer's, vertex by vertex.
+    scene.changedObjects.clear();
+    std::vector<std::vector<float>> ours;
+    {
+        // The map paints the colours over the world positions it keeps in them; the
+        // distances stay in alpha.
+        scene.ThreadCalculateOcclusion();
+        for (Geometry::GeometryObject* o : {upper, lower, tooth}) {
+            std::vector<float> values(o->GetVertexCount());
+            for (uint32_t i = 0; i < o->GetVertexCount(); ++i)
+                values[i] = o->GetVertices()[i].color.alpha;
+            ours.push_back(std::move(values));
+        }
+    }
+    PeerAnswer(peer, "full");
+    const QString dump = dir.filePath("peer-values.bin");
+    if (PeerAnswer(peer, "dump " + dump.toLocal8Bit()) != "done") {
+        std::printf("the peer wrote no values\n");
+        return 1;
+    }
+    peer.closeWriteChannel();
+    peer.waitForFinished();
+    QFile values(dump);
+    const QByteArray peerValues = values.open(QIODevice::ReadOnly) ? values.readAll() : QByteArray();
+    size_t compared = 0, differing = 0, withPartner = 0;
+    float largest = 0.0f;
+    const float* theirs = reinterpret_cast<const float*>(peerValues.constData());
+    const size_t total = ours[0].size() + ours[1].size() + ours[2].size();
+    if (size_t(peerValues.size()) != total * sizeof(float)) {
+        std::printf("the peer's values do not match the objects\n");
+        return 1;
+    }
+    for (const std::vector<float>& object : ours)
+        for (float value : object) {
+            const float other = *theirs++;
+            ++compared;
+            withPartner += value < 10.0f;
+            const float difference = std::fabs(value - other);
+            largest = std::max(largest, difference);
+            // Positions taken to world space in double by the peer, in float by the map.
+            differing += difference > 1e-4f;
+        }
+
     std::printf("occlusion map, jaws of %u and %u vertices, tooth of %u\n", upper->GetVertexCount(),
                 lower->GetVertexCount(), tooth->GetVertexCount());
     std::printf("  first map (grids built): %.3f s\n", first);
     std::printf("  full map:                %.3f s\n", full);
     std::printf("  update after tooth move: %.3f s\n", update);
+    std::printf("  values against the peer's: %zu vertices, %zu within reach of a partner, %zu differ by more "
+                "than 1e-4 mm (largest difference %.2g mm)\n",
+                compared, withPartner, differing, double(largest));
     const char* names[2] = {"full map", "update after tooth move"};
     for (int which = 0; which < 2; ++which) {
-        const double ow = MedianOf(oursWall[which]), oc = MedianOf(oursCpu[which]);
-        const double kw = MedianOf(kdWall[which]), kc = MedianOf(kdCpu[which]);
-        std::printf("  %-23s ours %.3f s wall %.3f s cpu; KD-tree nearest search %.3f s wall %.3f s cpu "
-                    "(checksum %.0f)\n",
-                    names[which], ow, oc, kw, kc, kdSum);
-        std::printf("RATIO occlusion-%s/kd-tree-nearest wall %.2f cpu %.2f goal 2 %s\n",
-                    which == 0 ? "full" : "update", ow / kw, oc / kc, oc / kc <= 2.0 ? "met" : "MISSED");
-    }
-    if (scipyFull > 0 && scipyTooth > 0) {
-        std::printf("  scipy cKDTree query_ball_point, jaws both ways: %.3f s (ratio ours/scipy %.2f)\n",
-                    scipyFull, full / scipyFull);
-        std::printf("  scipy cKDTree query_ball_point, tooth and jaw:  %.3f s (ratio ours/scipy %.2f)\n",
-                    scipyTooth, update / scipyTooth);
-    } else {
-        std::printf("  python3 with scipy not available: no baseline\n");
+        std::printf("  %-23s ours %.3f s wall %.3f s cpu; numpy + scipy cKDTree %.3f s wall %.3f s cpu, of "
+                    "which the trees' pair search %.3f s cpu (medians)\n",
+                    names[which], MedianOf(oursWall[which]), MedianOf(oursCpu[which]), MedianOf(peerWall[which]),
+                    MedianOf(peerCpu[which]), MedianOf(searchCpu[which]));
+        const double cw = MedianOf(wallRatio[which]), cc = MedianOf(cpuRatio[which]);
+        std::printf("RATIO occlusion-%s/scipy-ckdtree-pairs wall %.2f cpu %.2f goal 2 %s\n",
+                    which == 0 ? "full" : "update", cw, cc, cc <= 2.0 ? "met" : "MISSED");
+        std::printf("RATIO occlusion-%s/scipy-ckdtree-pair-search-alone cpu %.2f\n", which == 0 ? "full" : "update",
+                    MedianOf(searchRatio[which]));
     }
     History::HistoryManager::Instance().Clear();
-    return 0;
+    return differing * 1000 <= compared ? 0 : 1;
 }
