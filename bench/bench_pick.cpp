@@ -23,6 +23,7 @@
 #include <ctime>
 #include <vector>
 
+#include "benchsupport.h"
 #include "geometry/face.h"
 #include "geometry/geometryobject.h"
 #include "math/geometryobjectpoint.h"
@@ -34,44 +35,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-bool LoadStl(const QString& path, GeometryObject& object)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 84)
-        return false;
-    uint32_t count = 0;
-    std::memcpy(&count, bytes.constData() + 80, 4);
-    if (uint64_t(bytes.size()) < 84 + uint64_t(count) * 50)
-        return false;
-    if (!object.CreateVertices(3 * count) || !object.CreateFaces(count))
-        return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        const char* record = bytes.constData() + 84 + size_t(i) * 50 + 12;
-        for (uint32_t k = 0; k < 3; ++k) {
-            float xyz[3];
-            std::memcpy(xyz, record + 12 * k, 12);
-            object.GetVertices()[3 * i + k].position = Point(-xyz[0], xyz[1], xyz[2]);
-        }
-        Mivo::Geometry::Face& f = object.GetFaces()[i];
-        f.a = 3 * i;
-        f.b = 3 * i + 1;
-        f.c = 3 * i + 2;
-        f.flags = 1;
-    }
-    return true;
-}
-
 using namespace ReferenceRayCast;
-
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 } // namespace
 
@@ -83,19 +47,13 @@ int main(int argc, char** argv)
     const int moves = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
     if (path.isEmpty()) {
         path = temporary.filePath("upper_2m.stl");
-        QProcess generator;
-        generator.start("python3", {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw",
-                                    "upper", "--triangles", "2000000", "--out", path});
-        if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
-            std::fprintf(stderr, "make-sample-jaws failed: %s\n",
-                         generator.readAllStandardError().constData());
+        if (!BenchSupport::MakeSampleJaws("upper", 2000000, path))
             return 1;
-        }
     }
 
     GeometryObject jaw(nullptr, false);
     jaw.SetTypeCode(0);
-    if (!LoadStl(path, jaw)) {
+    if (!BenchSupport::ReadStlCorners(path, jaw, true)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
         return 1;
     }
@@ -108,14 +66,14 @@ int main(int argc, char** argv)
     // it at its first pick, which then costs about this much more on the GUI thread. It is
     // built before the jaw is placed, as in the program, where a jaw is picked, then moved.
     QElapsedTimer buildTimer;
-    const double buildCpuStart = ThreadCpuMs();
+    const double buildCpuStart = BenchSupport::ThreadCpuMs();
     buildTimer.start();
     if (!jaw.PreparePickTree()) {
         std::fprintf(stderr, "no pick tree\n");
         return 1;
     }
     const double buildMs = double(buildTimer.nsecsElapsed()) / 1e6;
-    const double buildCpu = ThreadCpuMs() - buildCpuStart;
+    const double buildCpu = BenchSupport::ThreadCpuMs() - buildCpuStart;
 
     // A tilted view from the front and above, and the jaw placed as the scene does it: its
     // matrix set and its box recomputed. No array changes, so the tree must stay as it was
@@ -157,13 +115,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < moves; ++i) {
         float depth = 10000.0f;
         Mivo::Math::GeometryObjectPoint hit;
-        const double cpuStart = ThreadCpuMs();
+        const double cpuStart = BenchSupport::ThreadCpuMs();
         timer.start();
         const bool found =
             jaw.PickPoint(pointer[size_t(i)].x, pointer[size_t(i)].y, &depth, view, hit, nullptr);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (i == 0)
-            firstCpu = ThreadCpuMs() - cpuStart;
+            firstCpu = BenchSupport::ThreadCpuMs() - cpuStart;
         hits += found ? 1 : 0;
         foundAt[size_t(i)] = found ? 1 : 0;
         answers[size_t(i)] = found ? hit : Mivo::Math::GeometryObjectPoint();

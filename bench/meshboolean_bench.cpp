@@ -8,6 +8,7 @@
 // volume. Run under "taskset -c 0,1" to hold the job's pool to two cores.
 //   bench_meshboolean [--rounds N] [--stages] [--triangles N,N,...] [upper.stl lower.stl]
 // --stages also prints the job's time per stage (between its progress steps) each round.
+#include "benchsupport.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
@@ -331,14 +332,9 @@ int main(int argc, char** argv)
     for (int size : sizes) {
         const QString upperPath = temporary.filePath(QString("upper-%1.stl").arg(size));
         const QString lowerPath = temporary.filePath(QString("lower-%1.stl").arg(size));
-        QProcess generator;
-        generator.start("python3", {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw", "both",
-                                    "--triangles", QString::number(size), "--quiet", "--out",
-                                    temporary.filePath(QString("{jaw}-%1.stl").arg(size))});
-        if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
-            std::fprintf(stderr, "make-sample-jaws failed\n");
+        if (!BenchSupport::MakeSampleJaws("both", uint32_t(size),
+                                          temporary.filePath(QString("{jaw}-%1.stl").arg(size))))
             return 1;
-        }
         ok = RunSize(upperPath, lowerPath, rounds, stages) && ok;
     }
     return ok ? 0 : 1;

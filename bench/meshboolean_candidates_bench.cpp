@@ -6,6 +6,7 @@
 //   bench_meshboolean_candidates [upper.stl lower.stl]
 #include "cgalcheck/cgaltrianglepairs.h"
 
+#include "benchsupport.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
@@ -30,33 +31,11 @@ using Mivo::Math::Point;
 
 namespace {
 
+// The jaw read as the import reads it: three corners a facet, then the corners merged.
 bool LoadStl(const QString& path, GeometryObject& object, float dz)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!BenchSupport::ReadStlCorners(path, object, false, dz))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 84)
-        return false;
-    uint32_t count = 0;
-    std::memcpy(&count, bytes.constData() + 80, 4);
-    if (uint64_t(bytes.size()) < 84 + uint64_t(count) * 50)
-        return false;
-    if (!object.CreateVertices(3 * count) || !object.CreateFaces(count))
-        return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        const char* record = bytes.constData() + 84 + size_t(i) * 50 + 12;
-        for (uint32_t k = 0; k < 3; ++k) {
-            float xyz[3];
-            std::memcpy(xyz, record + 12 * k, 12);
-            object.GetVertices()[3 * i + k].position = Point(xyz[0], xyz[1], xyz[2] + dz);
-        }
-        Mivo::Geometry::Face& f = object.GetFaces()[i];
-        f.a = 3 * i;
-        f.b = 3 * i + 1;
-        f.c = 3 * i + 2;
-        f.flags = 1;
-    }
     object.MergeDuplicateVertices();
     return true;
 }
@@ -83,15 +62,8 @@ int main(int argc, char** argv)
     QString upperPath = argc > 2 ? QString::fromLocal8Bit(argv[1]) : temporary.filePath("upper.stl");
     QString lowerPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.filePath("lower.stl");
     if (argc <= 2) {
-        QProcess generator;
-        generator.start("python3",
-                        {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw", "both",
-                         "--triangles", "200000", "--quiet", "--out", temporary.filePath("{jaw}.stl")});
-        if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
-            std::fprintf(stderr, "make-sample-jaws failed: %s\n",
-                         generator.readAllStandardError().constData());
+        if (!BenchSupport::MakeSampleJaws("both", 200000, temporary.filePath("{jaw}.stl")))
             return 1;
-        }
     }
     Mivo::Geometry::Geometry scene(nullptr);
     auto* upper = new GeometryObject(&scene, false);

@@ -14,6 +14,7 @@
 //   bench_study_load [triangles per jaw] [rounds] [whole-process rounds]
 //   bench_study_load --save FILE [triangles per jaw]   writes the study and stops
 //   bench_study_load --open FILE                       one open, as the whole-process rounds
+#include "benchsupport.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -47,37 +48,16 @@
 extern char** environ;
 
 using namespace Mivo;
+using BenchSupport::Median;
+using BenchSupport::ProcessCpuMs;
 
 namespace {
 
 // A binary STL read as the import reads it: three corners a facet, then the corners merged.
 bool LoadStl(const QString& path, Geometry::GeometryObject& object)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!BenchSupport::ReadStlCorners(path, object))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 84)
-        return false;
-    uint32_t count = 0;
-    std::memcpy(&count, bytes.constData() + 80, 4);
-    if (uint64_t(bytes.size()) < 84 + uint64_t(count) * 50)
-        return false;
-    if (!object.CreateVertices(3 * count) || !object.CreateFaces(count))
-        return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        const char* record = bytes.constData() + 84 + size_t(i) * 50 + 12;
-        for (uint32_t k = 0; k < 3; ++k) {
-            float xyz[3];
-            std::memcpy(xyz, record + 12 * k, 12);
-            object.GetVertices()[3 * i + k].position = Math::Point(xyz[0], xyz[1], xyz[2]);
-        }
-        Geometry::Face& f = object.GetFaces()[i];
-        f.a = 3 * i;
-        f.b = 3 * i + 1;
-        f.c = 3 * i + 2;
-        f.flags = Geometry::Face::SmoothFlag;
-    }
     object.MergeDuplicateVertices();
     object.CalculateNormals();
     object.UpdateBoundBox();
@@ -123,19 +103,6 @@ bool MeshBlobs(const std::string& file, std::vector<Blob>& blobs)
     return pos == file.size();
 }
 
-double ProcessCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Two jaws of the sample generator imported and saved as the program saves a study.
 bool SaveTwoJaws(const QString& path, uint32_t triangles, const QTemporaryDir& dir)
 {
@@ -143,13 +110,8 @@ bool SaveTwoJaws(const QString& path, uint32_t triangles, const QTemporaryDir& d
     auto scene = study.CreateGeometry();
     for (const char* jaw : {"upper", "lower"}) {
         const QString stl = dir.filePath(QString("%1.stl").arg(jaw));
-        QProcess generator;
-        generator.start("python3", {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw", jaw,
-                                    "--triangles", QString::number(triangles), "--out", stl, "--quiet"});
-        if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
-            std::fprintf(stderr, "make-sample-jaws failed: %s\n", generator.readAllStandardError().constData());
+        if (!BenchSupport::MakeSampleJaws(jaw, triangles, stl))
             return false;
-        }
         auto* object = new Geometry::GeometryObject(scene.get(), false);
         object->SetTypeCode(std::strcmp(jaw, "upper") == 0 ? 0x700 : 0x10700);
         if (!LoadStl(stl, *object)) {
