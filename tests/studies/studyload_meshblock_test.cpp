@@ -2,7 +2,7 @@
 // the mesh's arrays and its records made there as they come: every face and vertex must
 // equal the stored record, whether the mesh is made at once (small, down to one face) or on
 // a thread of its own (a block of a megabyte or more), with records cut by the step ends;
-// the normals equal a fresh calculation; a block that is damaged, cut short, longer than
+// the box is that of the stored positions; the normals equal a fresh calculation; a block that is damaged, cut short, longer than
 // stored, with a bad header or checksum, or names a missing vertex fails the load.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -22,6 +23,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
+#include "math/boundbox.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 
@@ -111,10 +113,13 @@ Mesh RandomMesh(uint32_t faces, unsigned seed)
             m.block.push_back(char(m.flags.back()));
         }
     }
-    for (uint32_t i = 0; i < 3 * m.vertices; ++i) {
+    for (uint32_t i = 0; i < 3 * m.vertices; ++i)
         m.positions.push_back(float(random() % 100000) * 0.001f - 50.0f);
-        PutF32(m.block, m.positions.back());
-    }
+    // The last vertex, whose record is made apart, bounds the box in x and y.
+    m.positions[3 * m.vertices - 3] = -60.0f;
+    m.positions[3 * m.vertices - 2] = 60.0f;
+    for (float position : m.positions)
+        PutF32(m.block, position);
     return m;
 }
 
@@ -169,6 +174,21 @@ TEST_F(StudyLoadMeshBlock, RecordsAndNormalsEqualTheStoredMeshMadeAtOnceOrOnAThr
                              v.color.red != 1.0f || v.color.alpha != 1.0f;
             }
             EXPECT_EQ(differing, 0u);
+
+            // The box is the least and greatest stored coordinate along each axis.
+            float low[3] = {m.positions[0], m.positions[1], m.positions[2]};
+            float high[3] = {low[0], low[1], low[2]};
+            for (uint32_t i = 0; i < 3 * m.vertices; ++i) {
+                low[i % 3] = std::min(low[i % 3], m.positions[i]);
+                high[i % 3] = std::max(high[i % 3], m.positions[i]);
+            }
+            const Math::BoundBox box = o->GetBoundBox();
+            EXPECT_EQ(box.min.x, low[0]);
+            EXPECT_EQ(box.min.y, low[1]);
+            EXPECT_EQ(box.min.z, low[2]);
+            EXPECT_EQ(box.max.x, high[0]);
+            EXPECT_EQ(box.max.y, high[1]);
+            EXPECT_EQ(box.max.z, high[2]);
 
             // The normals as a fresh calculation over the same arrays makes them.
             Geometry::GeometryObject copy(nullptr, false);
