@@ -11,8 +11,6 @@
 // 1,000,000 vertices once the corners are merged).
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>

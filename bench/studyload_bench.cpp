@@ -26,7 +26,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -116,7 +115,6 @@ bool SaveTwoJaws(const QString& path, uint32_t triangles, const QTemporaryDir& d
         object->SetTypeCode(std::strcmp(jaw, "upper") == 0 ? 0x700 : 0x10700);
         if (!LoadStl(stl, *object)) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(stl));
-            delete object;
             return false;
         }
         scene->AppendGeometryObject(object);
