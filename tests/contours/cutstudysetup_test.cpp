@@ -340,13 +340,79 @@ TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPe
     SetupMergeChecked(jaws, path, dir);
 }
 
+// The merge closes an open scan over its open edge only where that gives a sound model: the
+// crowded pair's scans, open along one loop, close with patches that cross nothing, which the
+// exact program finds closed and free of crossings; the plain crowded pair's lingual wall
+// folds over itself at the scan's ends, so its open edge seen across it crosses itself, and
+// the closing is refused with that reason instead of handing on a model that cuts itself.
+TEST(CutStudySetup, OpenScanClosedForTheMergeOnlyWhereItsEdgeAllowsASoundModel)
+{
+    if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    struct Case
+    {
+        const char* name;
+        const GeneratedJaws& jaws;
+        bool closes;
+    };
+    const Case cases[] = {{"smooth ends", GeneratedJaws::CrowdedSmoothEnds(), true},
+                          {"folded ends", GeneratedJaws::Crowded(), false}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.jaws.ok) {
+            SKIP_OR_FAIL(c.jaws.error.toStdString());
+        }
+        std::unique_ptr<Study> study = ImportBothJaws(c.jaws);
+        ASSERT_NE(study, nullptr);
+        Geometry* g = study->GetSetupGeometry();
+        for (int32_t code : {0, 0x10000}) {
+            SCOPED_TRACE(code);
+            GeometryObject* jaw = g->GetGeometryObjectOfType(code);
+            ASSERT_NE(jaw, nullptr);
+            const QString scanFile = dir.filePath("scan.stl");
+            ASSERT_TRUE(MeshBooleanRun::WriteStl(SetupFileMesh(*jaw, Mivo::Math::Matrix()), scanFile));
+            const MeshBooleanRun::Reference scan = MeshBooleanRun::CgalRun("info", scanFile, QString(), QString());
+            ASSERT_TRUE(scan.ran);
+            EXPECT_FALSE(scan.closed);
+            EXPECT_EQ(scan.selfIntersecting, !c.closes);
+            std::wstring why;
+            const std::unique_ptr<GeometryObject> closed(
+                Mivo::Geometry::GeometryJobMerger::CloseOpenJaw(g, jaw, &why));
+            if (!c.closes) {
+                EXPECT_EQ(closed, nullptr);
+                EXPECT_NE(QString::fromStdWString(why).indexOf(QStringLiteral("no simple outline")), -1)
+                    << QString::fromStdWString(why).toStdString();
+                continue;
+            }
+            ASSERT_TRUE(closed != nullptr) << QString::fromStdWString(why).toStdString();
+            // Every face of the scan kept, the patches added: closed, not crossing, and
+            // enclosing the scan's body down to its open edge (more than the crowns alone).
+            EXPECT_GT(closed->GetFaceCount(), jaw->GetFaceCount());
+            const QString closedFile = dir.filePath("closed.stl");
+            ASSERT_TRUE(MeshBooleanRun::WriteStl(SetupFileMesh(*closed, Mivo::Math::Matrix()), closedFile));
+            const MeshBooleanRun::Reference check =
+                MeshBooleanRun::CgalRun("info", closedFile, QString(), QString());
+            ASSERT_TRUE(check.ran);
+            EXPECT_TRUE(check.closed);
+            EXPECT_FALSE(check.selfIntersecting);
+            double crowns = 0.0;
+            for (const Crown* crown : c.jaws.Jaw(code != 0))
+                crowns += crown->volume;
+            EXPECT_GT(check.volume, 5.0 * crowns);
+        }
+    }
+}
+
 // The second generator's jaws are an open scan (no base, the gum ending just behind the last
 // molars): the rest of each jaw stays open along the scan's edge, and the merge closes it
 // there, so that each step is one closed model holding the exact union of the closed rest
 // and the teeth.
 TEST(CutStudySetup, OpenScanCutStudyMergesEachStepClosedAndExact)
 {
-    const GeneratedJaws& jaws = GeneratedJaws::Crowded();
+    const GeneratedJaws& jaws = GeneratedJaws::CrowdedSmoothEnds();
     if (!jaws.ok) {
         SKIP_OR_FAIL(jaws.error.toStdString());
     }
@@ -374,7 +440,7 @@ TEST(CutStudySetup, OpenScanCutStudyMergesEachStepClosedAndExact)
         std::vector<const Crown*> all;
         for (const Crown& crown : jaws.crowns)
             all.push_back(&crown);
-        const PanelCut cut = CutByPanel(*study, all, PickPattern{6, 0.0});
+        const PanelCut cut = CutByPanel(*study, all, PickPattern{6, 0.5});
         ASSERT_TRUE(cut.clicksPlaced) << cut.what;
         ASSERT_TRUE(cut.cut) << cut.what << " " << QString::fromStdWString(cut.failure).toStdString();
         ASSERT_EQ(ToothObjects(*study->GetSetupGeometry()).size(), 28u);
