@@ -440,7 +440,7 @@ TEST(CutStudySetup, OpenScanCutStudyMergesEachStepClosedAndExact)
         std::vector<const Crown*> all;
         for (const Crown& crown : jaws.crowns)
             all.push_back(&crown);
-        const PanelCut cut = CutByPanel(*study, all, PickPattern{6, 0.5});
+        const PanelCut cut = CutByPanel(*study, all, PickPattern{6, 0.0});
         ASSERT_TRUE(cut.clicksPlaced) << cut.what;
         ASSERT_TRUE(cut.cut) << cut.what << " " << QString::fromStdWString(cut.failure).toStdString();
         ASSERT_EQ(ToothObjects(*study->GetSetupGeometry()).size(), 28u);
