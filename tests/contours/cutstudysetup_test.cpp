@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arches/alignersdata.h"
@@ -87,40 +88,60 @@ MeshBooleanRun::Mesh SetupFileMesh(const GeometryObject& object, const Mivo::Mat
     return mesh;
 }
 
-} // namespace
-
-TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
+// The rest of the jaw as the merge unites it: itself when it closes, else closed over the
+// scan's open edge. The closed copy keeps every face of the rest as it was.
+std::unique_ptr<GeometryObject> SetupMergeOperand(Geometry* g, GeometryObject* rest, bool* open)
 {
-    const GeneratedJaws& jaws = GeneratedJaws::Instance();
-    if (!jaws.ok) {
-        SKIP_OR_FAIL(jaws.error.toStdString());
-    }
-    if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
-        SKIP_OR_FAIL("the CGAL check program was not built");
-    }
-    const CutGuard guard;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("cut.qel");
-    {
-        // The cut the other tests of the program with this pattern share (the cut of all
-        // teeth at once checks it too); this test changes the set-up, so it works on its own
-        // copy, saved and opened again.
-        const SharedCut& shared = SharedCutOfAllTeeth(PickPattern{6, 0.5});
-        ASSERT_NE(shared.study, nullptr);
-        const PanelCut& cut = shared.cut;
-        ASSERT_TRUE(cut.clicksPlaced) << cut.what;
-        ASSERT_TRUE(cut.cut) << cut.what << " " << QString::fromStdWString(cut.failure).toStdString();
-        ASSERT_EQ(ToothObjects(*shared.study->GetSetupGeometry()).size(), 28u);
-        ASSERT_TRUE(RoundTrip::SaveTo(*shared.study, path));
-    }
+    *open = !rest->CheckMeshEdges(false);
+    if (!*open)
+        return nullptr;
+    std::wstring why;
+    std::unique_ptr<GeometryObject> closed(Mivo::Geometry::GeometryJobMerger::CloseOpenJaw(g, rest, &why));
+    EXPECT_TRUE(closed != nullptr) << QString::fromStdWString(why).toStdString();
+    return closed;
+}
+
+// The reopened cut study's set-up, aligner steps and per-step merge of the upper jaw, each
+// merged step checked against the exact union of its pieces.
+void SetupMergeChecked(const GeneratedJaws& jaws, const QString& path, QTemporaryDir& dir)
+{
     HistoryManager::Instance().Clear();
     std::unique_ptr<Study> study(new Study(false));
     ASSERT_TRUE(RoundTrip::LoadInto(*study, path));
     Geometry* g = study->GetSetupGeometry();
     ASSERT_NE(g, nullptr);
-    const GeometryObject* rest = g->GetGeometryObjectOfType(kSetupUpperRest);
-    ASSERT_NE(rest, nullptr);
+    GeometryObject* restObject = g->GetGeometryObjectOfType(kSetupUpperRest);
+    ASSERT_NE(restObject, nullptr);
+    // An open scan's rest is open along the scan's edge: the merge unites it closed over
+    // that edge, and the exact reference unites the same closed rest.
+    bool restOpen = false;
+    const std::unique_ptr<GeometryObject> closedRest = SetupMergeOperand(g, restObject, &restOpen);
+    ASSERT_TRUE(!restOpen || closedRest);
+    const GeometryObject* rest = closedRest ? closedRest.get() : restObject;
+    if (closedRest) {
+        // The closed rest holds every face of the rest unchanged, and patches over its open
+        // edge only.
+        const MeshReport before = Inspect(MeshOf(*restObject));
+        const MeshReport after = Inspect(MeshOf(*closedRest));
+        EXPECT_EQ(after.border + after.overused + after.misoriented + after.pinched, 0u) << after.Describe();
+        EXPECT_GT(closedRest->GetFaceCount(), restObject->GetFaceCount());
+        for (uint32_t f = 0; f < restObject->GetFaceCount(); f += 97) {
+            const Mivo::Geometry::Face& a = restObject->GetFaces()[f];
+            const Mivo::Geometry::Face& b = closedRest->GetFaces()[f];
+            for (const std::pair<uint32_t, uint32_t>& corner :
+                 {std::make_pair(a.a, b.a), std::make_pair(a.b, b.b), std::make_pair(a.c, b.c)}) {
+                const Point& p = restObject->GetVertices()[corner.first].position;
+                const Point& q = closedRest->GetVertices()[corner.second].position;
+                ASSERT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << "face " << f << " of the rest moved";
+            }
+        }
+        // Wound as the rest, enclosing more than the crowns stand out of it.
+        EXPECT_EQ(after.volume > 0.0, before.volume > 0.0);
+        double crowns = 0.0;
+        for (const Crown* crown : jaws.Jaw(false))
+            crowns += crown->volume;
+        EXPECT_GT(std::fabs(after.volume), crowns);
+    }
 
     // The lower jaw takes no part in the merge below, but its teeth and rest come out of the
     // same cut: each closed and not cutting into itself, as the exact program sees them.
@@ -130,8 +151,12 @@ TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPe
             if (!Mivo::Geometry::GeometryObjectTypes::IsUpperJawObject(tooth->GetType()))
                 lowerPieces.push_back(tooth);
         ASSERT_EQ(lowerPieces.size(), 14u);
-        lowerPieces.push_back(g->GetGeometryObjectOfType(0x10000 | kSetupUpperRest));
-        ASSERT_NE(lowerPieces.back(), nullptr);
+        GeometryObject* lowerRest = g->GetGeometryObjectOfType(0x10000 | kSetupUpperRest);
+        ASSERT_NE(lowerRest, nullptr);
+        bool lowerOpen = false;
+        const std::unique_ptr<GeometryObject> closedLower = SetupMergeOperand(g, lowerRest, &lowerOpen);
+        ASSERT_TRUE(!lowerOpen || closedLower);
+        lowerPieces.push_back(closedLower ? closedLower.get() : lowerRest);
         for (const GeometryObject* piece : lowerPieces) {
             const std::string name = QString::fromStdWString(piece->GetName()).toStdString();
             const QString file = dir.filePath("lower.stl");
@@ -231,11 +256,11 @@ TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPe
         };
         for (GeometryObject* tooth : upperTeeth) {
             addPiece(*tooth, tooth->GetNamedMatrix(stepIds[s]));
-            if (HasFatalFailure())
+            if (::testing::Test::HasFatalFailure())
                 return;
         }
         addPiece(*rest, restPlacement);
-        if (HasFatalFailure())
+        if (::testing::Test::HasFatalFailure())
             return;
         exact[s] = MeshBooleanRun::CgalRun("info", reference, QString(), QString());
         ASSERT_TRUE(exact[s].ran);
@@ -283,6 +308,148 @@ TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPe
         EXPECT_NEAR(set.y, moves[tooth].y, 1e-5);
     }
     HistoryManager::Instance().Clear();
+}
+
+} // namespace
+
+TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    const CutGuard guard;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("cut.qel");
+    {
+        // The cut the other tests of the program with this pattern share (the cut of all
+        // teeth at once checks it too); this test changes the set-up, so it works on its own
+        // copy, saved and opened again.
+        const SharedCut& shared = SharedCutOfAllTeeth(PickPattern{6, 0.5});
+        ASSERT_NE(shared.study, nullptr);
+        const PanelCut& cut = shared.cut;
+        ASSERT_TRUE(cut.clicksPlaced) << cut.what;
+        ASSERT_TRUE(cut.cut) << cut.what << " " << QString::fromStdWString(cut.failure).toStdString();
+        ASSERT_EQ(ToothObjects(*shared.study->GetSetupGeometry()).size(), 28u);
+        ASSERT_TRUE(RoundTrip::SaveTo(*shared.study, path));
+    }
+    SetupMergeChecked(jaws, path, dir);
+}
+
+// The merge closes an open scan over its open edge only where that gives a sound model: the
+// crowded pair's scans, open along one loop, close with patches that cross nothing, which the
+// exact program finds closed and free of crossings; the plain crowded pair's lingual wall
+// folds over itself at the scan's ends, so its open edge seen across it crosses itself, and
+// the closing is refused with that reason instead of handing on a model that cuts itself.
+TEST(CutStudySetup, OpenScanClosedForTheMergeOnlyWhereItsEdgeAllowsASoundModel)
+{
+    if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    struct Case
+    {
+        const char* name;
+        const GeneratedJaws& jaws;
+        bool closes;
+    };
+    const Case cases[] = {{"smooth ends", GeneratedJaws::CrowdedSmoothEnds(), true},
+                          {"folded ends", GeneratedJaws::Crowded(), false}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.jaws.ok) {
+            SKIP_OR_FAIL(c.jaws.error.toStdString());
+        }
+        std::unique_ptr<Study> study = ImportBothJaws(c.jaws);
+        ASSERT_NE(study, nullptr);
+        Geometry* g = study->GetSetupGeometry();
+        for (int32_t code : {0, 0x10000}) {
+            SCOPED_TRACE(code);
+            GeometryObject* jaw = g->GetGeometryObjectOfType(code);
+            ASSERT_NE(jaw, nullptr);
+            const QString scanFile = dir.filePath("scan.stl");
+            ASSERT_TRUE(MeshBooleanRun::WriteStl(SetupFileMesh(*jaw, Mivo::Math::Matrix()), scanFile));
+            const MeshBooleanRun::Reference scan = MeshBooleanRun::CgalRun("info", scanFile, QString(), QString());
+            ASSERT_TRUE(scan.ran);
+            EXPECT_FALSE(scan.closed);
+            EXPECT_EQ(scan.selfIntersecting, !c.closes);
+            std::wstring why;
+            const std::unique_ptr<GeometryObject> closed(
+                Mivo::Geometry::GeometryJobMerger::CloseOpenJaw(g, jaw, &why));
+            if (!c.closes) {
+                EXPECT_EQ(closed, nullptr);
+                EXPECT_NE(QString::fromStdWString(why).indexOf(QStringLiteral("no simple outline")), -1)
+                    << QString::fromStdWString(why).toStdString();
+                continue;
+            }
+            ASSERT_TRUE(closed != nullptr) << QString::fromStdWString(why).toStdString();
+            // Every face of the scan kept, the patches added: closed, not crossing, and
+            // enclosing the scan's body down to its open edge (more than the crowns alone).
+            EXPECT_GT(closed->GetFaceCount(), jaw->GetFaceCount());
+            const QString closedFile = dir.filePath("closed.stl");
+            ASSERT_TRUE(MeshBooleanRun::WriteStl(SetupFileMesh(*closed, Mivo::Math::Matrix()), closedFile));
+            const MeshBooleanRun::Reference check =
+                MeshBooleanRun::CgalRun("info", closedFile, QString(), QString());
+            ASSERT_TRUE(check.ran);
+            EXPECT_TRUE(check.closed);
+            EXPECT_FALSE(check.selfIntersecting);
+            double crowns = 0.0;
+            for (const Crown* crown : c.jaws.Jaw(code != 0))
+                crowns += crown->volume;
+            EXPECT_GT(check.volume, 5.0 * crowns);
+        }
+    }
+}
+
+// The second generator's jaws are an open scan (no base, the gum ending just behind the last
+// molars): the rest of each jaw stays open along the scan's edge, and the merge closes it
+// there, so that each step is one closed model holding the exact union of the closed rest
+// and the teeth.
+TEST(CutStudySetup, OpenScanCutStudyMergesEachStepClosedAndExact)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::CrowdedSmoothEnds();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    const CutGuard guard;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("cut.qel");
+    {
+        std::unique_ptr<Study> study = ImportBothJaws(jaws);
+        ASSERT_NE(study, nullptr);
+        // The imported scan is open along one loop, and does not cut into itself.
+        for (int32_t code : {0, 0x10000}) {
+            const GeometryObject* jaw = study->GetSetupGeometry()->GetGeometryObjectOfType(code);
+            ASSERT_NE(jaw, nullptr);
+            const QString file = dir.filePath("scan.stl");
+            ASSERT_TRUE(MeshBooleanRun::WriteStl(SetupFileMesh(*jaw, Mivo::Math::Matrix()), file));
+            const MeshBooleanRun::Reference scan = MeshBooleanRun::CgalRun("info", file, QString(), QString());
+            ASSERT_TRUE(scan.ran);
+            EXPECT_FALSE(scan.closed);
+            EXPECT_FALSE(scan.selfIntersecting) << "the generated scan " << code << " cuts into itself";
+        }
+        std::vector<const Crown*> all;
+        for (const Crown& crown : jaws.crowns)
+            all.push_back(&crown);
+        const PanelCut cut = CutByPanel(*study, all, PickPattern{6, 0.0});
+        ASSERT_TRUE(cut.clicksPlaced) << cut.what;
+        ASSERT_TRUE(cut.cut) << cut.what << " " << QString::fromStdWString(cut.failure).toStdString();
+        ASSERT_EQ(ToothObjects(*study->GetSetupGeometry()).size(), 28u);
+        const GeometryObject* rest = study->GetSetupGeometry()->GetGeometryObjectOfType(kSetupUpperRest);
+        ASSERT_NE(rest, nullptr);
+        EXPECT_GT(Inspect(MeshOf(*rest)).border, 0u) << "the open scan's rest closed by itself";
+        ASSERT_TRUE(RoundTrip::SaveTo(*study, path));
+    }
+    SetupMergeChecked(jaws, path, dir);
 }
 
 } // namespace ImportedJawsTest

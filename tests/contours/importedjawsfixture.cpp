@@ -242,10 +242,16 @@ const GeneratedJaws& GeneratedJaws::Crowded()
     return jaws;
 }
 
-const GeneratedJaws& GeneratedJaws::Make(int triangles, const char* script)
+const GeneratedJaws& GeneratedJaws::CrowdedSmoothEnds()
+{
+    static const GeneratedJaws& jaws = Make(kFineTrianglesPerJaw, "make-crowded-jaws", {"--smooth-ends"});
+    return jaws;
+}
+
+const GeneratedJaws& GeneratedJaws::Make(int triangles, const char* script, const QStringList& options)
 {
     static std::vector<std::unique_ptr<GeneratedJaws>> kept;
-    kept.push_back(std::unique_ptr<GeneratedJaws>(new GeneratedJaws([triangles, script]() {
+    kept.push_back(std::unique_ptr<GeneratedJaws>(new GeneratedJaws([triangles, script, options]() {
         GeneratedJaws made;
         made.dir.reset(new QTemporaryDir);
         if (!made.dir->isValid()) {
@@ -253,10 +259,10 @@ const GeneratedJaws& GeneratedJaws::Make(int triangles, const char* script)
             return made;
         }
         QProcess process;
-        process.start(GeneratorScript(script),
-                      {"--jaw", "both", "--triangles", QString::number(triangles), "--out",
-                       made.dir->filePath("{jaw}.stl"), "--crowns-json", made.dir->filePath("{jaw}.json"),
-                       "--crown-volumes", "--quiet"});
+        QStringList arguments{"--jaw", "both", "--triangles", QString::number(triangles), "--out",
+                              made.dir->filePath("{jaw}.stl"), "--crowns-json", made.dir->filePath("{jaw}.json"),
+                              "--crown-volumes", "--quiet"};
+        process.start(GeneratorScript(script), arguments + options);
         if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0) {
             made.error = QString::fromLatin1(script) + QStringLiteral(" did not run: ") +

@@ -6,6 +6,7 @@
 // plane and volume come from the generator, moved into the imported frame, so that the cut
 // teeth can be judged against the geometry they were cut from.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <array>
@@ -86,10 +87,15 @@ struct GeneratedJaws
     // crowded and turned incisors, other crown shapes, an open scan whose gum ends 0.4 mm
     // behind the last molars; kFineTrianglesPerJaw faces a jaw. Made on first use.
     static const GeneratedJaws& Crowded();
+    // The same crowded pair with the generator's --smooth-ends: its lingual wall does not
+    // fold over itself at the scan's ends (the plain pair's does), so the scan and the rest
+    // cut from it cut into themselves nowhere.
+    static const GeneratedJaws& CrowdedSmoothEnds();
 
 private:
     // A pair of this many faces per jaw from the generator script, kept for the test program.
-    static const GeneratedJaws& Make(int triangles, const char* script = "make-sample-jaws");
+    static const GeneratedJaws& Make(int triangles, const char* script = "make-sample-jaws",
+                                     const QStringList& options = QStringList());
     std::unique_ptr<QTemporaryDir> dir;
 };
 

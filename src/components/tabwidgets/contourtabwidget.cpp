@@ -405,6 +405,11 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
 
     contourInfoLabel = new QLabel(page);
     column->addWidget(contourInfoLabel);
+    cutNoteLabel = new QLabel(page);
+    cutNoteLabel->setObjectName(QStringLiteral("cutNoteLabel"));
+    cutNoteLabel->setWordWrap(true);
+    cutNoteLabel->hide();
+    column->addWidget(cutNoteLabel);
 }
 
 // ------------------------------------------------------------------ scenes and messages
@@ -486,6 +491,9 @@ int ContourTabWidget::GetContourSpinBoxValue() const
 
 void ContourTabWidget::SetStudy(Studies::Study* newStudy)
 {
+    // A note belongs to the cut of the study it was made in.
+    if (newStudy != study)
+        cutNote.clear();
     study = newStudy;
     updating = true;
     for (QCheckBox* box : {showCurvesCheckBox, curvesGlobalScopeCheckBox, simulateSoftTissueCheckBox})
@@ -522,6 +530,9 @@ void ContourTabWidget::UpdateSegmentationPage(Studies::Study* s)
 {
     // A refresh never makes the set-up scene; showing the panel or a step does.
     Geometry::Geometry* g = s == study ? ExistingSetupScene() : nullptr;
+    // The cut's note stays with the cut's step: going back to the contours or on to the
+    // set-up leaves it behind.
+    cutNoteLabel->setVisible(g && g->GetSegmentationStep() == 7 && !cutNote.isEmpty());
     if (!g) {
         ShowContourTools(false);
         ShowAcceptTools(false);

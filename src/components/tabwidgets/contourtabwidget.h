@@ -135,6 +135,9 @@ public:
     const std::vector<QWidget*>& GetContourTools() const { return contourTools; }
     const std::vector<QWidget*>& GetConeTools() const { return coneTools; }
     QLabel* GetContourInfoLabel() const { return contourInfoLabel; }
+    // The note of a cut that held but left a fold in the gum of a jaw's rest; shown on the
+    // cut's step only.
+    QLabel* GetCutNoteLabel() const { return cutNoteLabel; }
     TipDialog* GetTipDialog() const { return tipDialog; }
     QAction* GetShowToothContoursAction() const { return showToothContoursAction; }
     QAction* GetShowBracketsAction() const { return showBracketsAction; }
@@ -347,6 +350,9 @@ private:
     QSpinBox* coneSizeSpinBox = nullptr;
     QSlider* coneRotationSlider = nullptr;
     QLabel* contourInfoLabel = nullptr;
+    QLabel* cutNoteLabel = nullptr;
+    // What the last cut that held noted about the rests (empty: nothing).
+    QString cutNote;
     QWidget* contourStepsGroup = nullptr;
     QWidget* segmentationBox = nullptr;
     QWidget* setupBox = nullptr;

@@ -192,8 +192,17 @@ void ContourTabWidget::CutTeeth(Geometry::Geometry* g)
             if (view->isVisible())
                 framings.push_back({view, view->GetViewState()});
     std::wstring failedTeeth;
+    cutNote.clear();
+    cutNoteLabel->clear();
     if (Contours::ToothSegmentation(*g, failedTeeth, nullptr)) {
+        // A cut that held can still leave the gum of a rest folded through itself where the
+        // holes were filled: the teeth are good, and the user is told where to look.
+        if (!failedTeeth.empty()) {
+            cutNote = QString::fromStdWString(failedTeeth);
+            cutNoteLabel->setText(tr("Note: %1").arg(cutNote));
+        }
         Announce();
+        cutNoteLabel->setVisible(!cutNote.isEmpty() && g->GetSegmentationStep() == 7);
         return;
     }
     for (const Framing& framing : framings) {

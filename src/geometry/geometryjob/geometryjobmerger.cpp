@@ -2,10 +2,12 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
+#include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "history/commandsset.h"
+#include "mesh/vertexconnections.h"
 #include "utils/log.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace Mivo {
@@ -58,6 +61,65 @@ bool GeometryJobMerger::Join(GeometryObject*& merged, GeometryObject* object, in
     merged = result;
     merged->ClearObservers();
     return true;
+}
+
+GeometryObject* GeometryJobMerger::CloseOpenJaw(Geometry* owner, GeometryObject* jaw, std::wstring* failure)
+{
+    const auto refuse = [failure](const QString& why) -> GeometryObject* {
+        if (failure)
+            *failure = why.toStdWString();
+        return nullptr;
+    };
+    if (!owner || !jaw || jaw->GetFaceCount() == 0)
+        return refuse(tr("it has no faces"));
+    try {
+        // The hole filler's work arrays and its membrane patch, driven loop by loop: its
+        // whole pipeline would trim the rim and smooth the faces round it, and the merged
+        // model must keep the jaw's surface as it is.
+        GeometryJobFillHoles filler(owner);
+        filler.SetParams(jaw);
+        filler.CopySource();
+        // The boolean places each vertex with its offset: the patch is made where it does.
+        for (uint32_t i = 0; i < jaw->GetVertexCount() && i < filler.vertices.size(); ++i) {
+            const Vertex& v = jaw->GetVertices()[i];
+            filler.vertices[i].vertex.position =
+                Math::Point(v.position.x + v.offset.x, v.position.y + v.offset.y, v.position.z + v.offset.z);
+        }
+        filler.NewConnections();
+        filler.RebuildConnections(filler.connections);
+        filler.FindSingleEdges(filler.connections, filler.boundaryEdges);
+        ClosedShapeList loops;
+        filler.FindClosedShapes(filler.boundaryEdges, loops);
+        if (loops.empty())
+            return refuse(tr("its open edges form no loop"));
+        const size_t copiedFaces = filler.faces.size();
+        for (const ClosedShape& loop : loops)
+            if (!filler.SpanLoop(loop, true, false))
+                return refuse(tr("an open edge of %1 edges is no simple outline seen across it").arg(loop.size()));
+        std::vector<uint8_t> flagged(filler.faces.size(), 0);
+        std::fill(flagged.begin() + std::ptrdiff_t(copiedFaces), flagged.end(), uint8_t(1));
+        const std::vector<uint32_t> crossing = filler.FindCrossingFaces(flagged);
+        if (!crossing.empty())
+            return refuse(tr("a patch over its open edge would cross the jaw (%1 faces)").arg(crossing.size()));
+        size_t open = 0, overused = 0;
+        filler.CountBadEdges(open, overused);
+        if (open != 0 || overused != 0)
+            return refuse(tr("the patches leave %1 open and %2 overused edges").arg(open).arg(overused));
+        GeometryObject* closed = GeometryObject::CreateObjectFromWorkFaces(
+            filler.faces, filler.vertices, 10, jaw->GetParameters(), {}, owner, true);
+        if (!closed)
+            return refuse(tr("no mesh was made"));
+        // Placed, grouped and coded as the jaw, so that the boolean puts it where the jaw is.
+        closed->GetParameters() = jaw->GetParameters();
+        closed->SetTypeCode(jaw->GetType());
+        Math::Matrix live, old;
+        jaw->GetCurrentMatrix(live);
+        closed->ExchangeCurrentMatrix(old, live, nullptr);
+        closed->ClearObservers();
+        return closed;
+    } catch (const std::bad_alloc&) {
+        return refuse(tr("there is not enough memory"));
+    }
 }
 
 void GeometryJobMerger::Merge(bool upper)
@@ -142,6 +204,24 @@ void GeometryJobMerger::Merge(bool upper)
                 .arg(QString::fromStdWString(stepName), what));
     };
 
+    // Each open jaw closed once for all steps (null for a jaw that is closed itself).
+    std::map<GeometryObject*, std::unique_ptr<GeometryObject>> closedBases;
+    auto failOpen = [&](GeometryObject* merged, const std::wstring& stepName, const GeometryObject* object,
+                        const std::wstring& why) {
+        delete merged;
+        for (GeometryObject* earlier : made)
+            delete earlier;
+        restore();
+        const std::wstring& name = object->GetParameters().name;
+        const QString what =
+            name.empty() ? QString("0x%1").arg(object->GetType(), 0, 16) : QString::fromStdWString(name);
+        Utils::Log("%s merging failed: the open edge of %s could not be closed: %s",
+                   QString::fromStdWString(stepName).toUtf8().constData(), what.toUtf8().constData(),
+                   QString::fromStdWString(why).toUtf8().constData());
+        emit returnError(tr("Merging %1 failed: the open edge of the scan %2 could not be closed for the merge "
+                            "(%3). Nothing was added.")
+                             .arg(QString::fromStdWString(stepName), what, QString::fromStdWString(why)));
+    };
     for (const auto& entry : steps) {
         if (entry.first == initial)
             continue;
@@ -181,9 +261,32 @@ void GeometryJobMerger::Merge(bool upper)
             progress += step;
         }
         emit setProgress(qlonglong(progress));
-        if (base && !Join(merged, base, GeometryJobBoolean::Union)) {
-            fail(merged, entry.second, base);
-            return;
+        if (base) {
+            // An open scan's jaw takes part closed over its open edges; a closed jaw as it is.
+            GeometryObject* operand = base;
+            auto known = closedBases.find(base);
+            if (known == closedBases.end()) {
+                std::unique_ptr<GeometryObject> closed;
+                std::wstring why;
+                if (!base->CheckMeshEdges(false)) {
+                    closed.reset(CloseOpenJaw(scene, base, &why));
+                    if (!closed) {
+                        failOpen(merged, entry.second, base, why);
+                        return;
+                    }
+                }
+                known = closedBases.emplace(base, std::move(closed)).first;
+            }
+            if (known->second) {
+                operand = known->second.get();
+                Math::Matrix live, old;
+                base->GetCurrentMatrix(live);
+                operand->ExchangeCurrentMatrix(old, live, nullptr);
+            }
+            if (!Join(merged, operand, GeometryJobBoolean::Union)) {
+                fail(merged, entry.second, base);
+                return;
+            }
         }
         progress += step;
         emit setProgress(qlonglong(progress));

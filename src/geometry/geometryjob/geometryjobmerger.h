@@ -35,6 +35,15 @@ public slots:
     void reportProgress(qlonglong value);
     void reportTitleChange(const std::wstring& title);
 
+public:
+    // The jaw closed for the merge where it is open: a scan without base (and a rest cut
+    // from one) ends in open loops, round which no union has an inside. Each loop gets a
+    // patch seen along the loop's mean normal, its inner heights relaxed between the rim's;
+    // the jaw's own faces stay as they are. A new object with the jaw's type code and
+    // parameters, not in the scene; null, with the reason in failure, when a loop is no
+    // simple polygon seen so or its patch would cross the jaw.
+    static GeometryObject* CloseOpenJaw(Geometry* scene, GeometryObject* jaw, std::wstring* failure = nullptr);
+
 private:
     void Merge(bool upper);
     // merged joined with object by the operation, in place; false, with merged as it was,

@@ -23,6 +23,7 @@
 #include "support/testutil.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,8 @@ struct FakeContourJob
 {
     bool cutOk = true;
     std::vector<int> failedTeeth;
+    // What the cut reports of the rests whose gum fill still folds (jaw, teeth).
+    std::vector<std::pair<int, std::vector<int32_t>>> restFaults;
     int runs = 0;
     void Install()
     {
@@ -85,6 +88,8 @@ struct FakeContourJob
                 scene.SetSegmentationStage(request.clipTeeth ? 4 : request.addCones ? 5 : 2, request.set);
             request.ok = ok;
             request.failedTeeth = ok ? std::vector<int>() : failedTeeth;
+            if (ok && request.clipTeeth)
+                request.restFaults = restFaults;
             if (!ok)
                 for (int tooth : failedTeeth)
                     request.errors.push_back(L"Tooth " + std::to_wstring(tooth));
@@ -294,6 +299,47 @@ TEST_F(ContourPanel, FailedCutNamesTheTeethAndStaysEditable)
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Please check contours on: ")));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Tooth 2"))) << boxes[0].text.toStdString();
     EXPECT_NE(g->GetSegmentationStep(), 7);
+}
+
+// A cut that held but left the gum of a rest folded through itself: no refusal, the cut's
+// step, and a line in the panel naming the jaw and the teeth; it goes with the step.
+TEST_F(ContourPanel, CutWithAFoldedGumFillShowsItsNoteOnTheCutsStep)
+{
+    FakeContourJob job;
+    job.restFaults = {{1, {2, 3}}};
+    job.Install();
+    AddContour(*g, 2, 6);
+    AddContour(*g, 3, 6);
+    OnStep(5, 3);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get(), TestUtil::kWindowWaitMs));
+    QLabel* note = panel->GetCutNoteLabel();
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    panel->NextStep();
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(g->GetSegmentationStep(), 7);
+    panel->SetStudy(study.get());
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral("Note: "))) << note->text().toStdString();
+    EXPECT_TRUE(note->text().contains(QStringLiteral("upper jaw"))) << note->text().toStdString();
+    EXPECT_TRUE(note->text().contains(QStringLiteral("folds through itself"))) << note->text().toStdString();
+    // Tooth indices 2 and 3 are 13 and 14.
+    EXPECT_TRUE(note->text().contains(QStringLiteral("13, 14"))) << note->text().toStdString();
+    if (!qEnvironmentVariableIsEmpty("VELUNDA_SCREENSHOT_DIR"))
+        panel->grab().save(QDir(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR")).filePath("contourpanel_cutnote.png"));
+    // Back to the contours: the note is left behind.
+    g->GetParameters().segmentationStep = 5;
+    panel->SetStudy(study.get());
+    EXPECT_FALSE(note->isVisible());
+    // A cut without a fold shows none.
+    job.restFaults.clear();
+    OnStep(5, 3);
+    panel->NextStep();
+    ASSERT_EQ(g->GetSegmentationStep(), 7);
+    panel->SetStudy(study.get());
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(note->text().isEmpty());
 }
 
 TEST_F(ContourPanel, StepOneEditsShowTheContoursAndStepFourTheProgress)

@@ -137,6 +137,52 @@ TEST(GeometryJobMerger, EveryStepOfTheLowerJawGetsOneClosedMergedObject)
     Mivo::History::HistoryManager::Instance().Clear();
 }
 
+// A base open underneath, as a scan without base is: the merge closes it over its open edge
+// for the union, so that each step is closed and holds what the closed base gives. The base
+// itself stays open.
+TEST(GeometryJobMerger, AnOpenBaseIsClosedForTheMergeAndGivesTheClosedBasesSteps)
+{
+    LowerJaw jaw;
+    Mivo::History::HistoryManager::Instance().Clear();
+    Mesh slab = Box(DoublePoint(0, 0, 0), DoublePoint(10, 2, 1), 1);
+    Mesh open;
+    open.points = slab.points;
+    for (const auto& t : slab.triangles)
+        if (!(slab.points[t[0]].z == 0.0 && slab.points[t[1]].z == 0.0 && slab.points[t[2]].z == 0.0))
+            open.triangles.push_back(t);
+    ASSERT_EQ(open.triangles.size(), slab.triangles.size() - 2);
+    GeometryObject* base = jaw.scene.GetGeometryObjectOfType(0x10700);
+    ASSERT_NE(base, nullptr);
+    base->CreateFaces(uint32_t(open.triangles.size()));
+    for (size_t i = 0; i < open.triangles.size(); ++i) {
+        base->GetFaces()[i].a = open.triangles[i][2];
+        base->GetFaces()[i].b = open.triangles[i][1];
+        base->GetFaces()[i].c = open.triangles[i][0];
+    }
+    ASSERT_FALSE(base->CheckMeshEdges(false));
+    const uint32_t baseFaces = base->GetFaceCount();
+    const size_t before = jaw.scene.GetGeometryObjects().size();
+    GeometryJobMerger merger(&jaw.scene);
+    QSignalSpy finished(&merger, &GeometryJobMerger::finished);
+    QSignalSpy errors(&merger, &GeometryJobMerger::returnError);
+    merger.mergeLowerObjects();
+    ASSERT_EQ(errors.count(), 0) << errors.first().at(0).toString().toStdString();
+    ASSERT_EQ(finished.count(), 1);
+    const auto& objects = jaw.scene.GetGeometryObjects();
+    ASSERT_EQ(objects.size(), before + 3);
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        GeometryObject* merged = objects[before + size_t(s)];
+        EXPECT_TRUE(merged->CheckMeshEdges(false));
+        const double lift = 0.1 * (s + 1);
+        const double expected = 20.0 + 3.0 * (1.5 + lift) - 0.5 * 0.25 * 0.5;
+        EXPECT_NEAR(StoredVolume(*merged), expected, 1e-4);
+    }
+    EXPECT_EQ(base->GetFaceCount(), baseFaces);
+    EXPECT_FALSE(base->CheckMeshEdges(false));
+    Mivo::History::HistoryManager::Instance().Clear();
+}
+
 TEST(GeometryJobMerger, AJawWithoutUpperTeethReportsNoTeeth)
 {
     LowerJaw jaw;
