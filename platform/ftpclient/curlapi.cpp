@@ -63,7 +63,8 @@ template <typename F> bool Resolve(void* handle, const char* symbol, F* target, 
     void* address = dlsym(handle, symbol);
     if (!address) {
         const char* why = dlerror();
-        *error = why ? QString::fromLocal8Bit(why) : QStringLiteral("%1 is missing").arg(QLatin1String(symbol));
+        *error =
+            why ? QString::fromLocal8Bit(why) : QStringLiteral("%1 is missing").arg(QLatin1String(symbol));
         return false;
     }
     *target = reinterpret_cast<F>(address);
@@ -136,7 +137,8 @@ bool Load(QString* error)
 
 QString NotLoadedText(const QString& why)
 {
-    return QCoreApplication::translate("FtpClient", "The network library libcurl could not be loaded: %1").arg(why);
+    return QCoreApplication::translate("FtpClient", "The network library libcurl could not be loaded: %1")
+        .arg(why);
 }
 
 CURL* EasyInit()

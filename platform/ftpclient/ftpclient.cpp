@@ -374,8 +374,7 @@ private:
         Curl::SetOpt(e, CURLOPT_XFERINFOFUNCTION, &FtpClientWorker::ProgressCallback);
         Curl::SetOpt(e, CURLOPT_XFERINFODATA, this);
         // TLS whenever the server offers it; plain only when that is allowed and it does not.
-        Curl::SetOpt(e, CURLOPT_USE_SSL,
-                         static_cast<long>(m_tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        Curl::SetOpt(e, CURLOPT_USE_SSL, static_cast<long>(m_tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
         Curl::SetOpt(e, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
         Curl::SetOpt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         Curl::SetOpt(e, CURLOPT_SSL_VERIFYHOST, 2L);

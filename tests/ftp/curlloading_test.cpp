@@ -76,14 +76,17 @@ TEST(CurlLoading, WithoutTheLibraryEveryTransferFailsWithTheReasonAndLaterLoadsW
         client.setRequireTls(false);
         {
             const CurlLibraryName missing(c.library);
-            EXPECT_FALSE(RunCommand(client, client.connectToHost(QStringLiteral("127.0.0.1"), server.Port())).failed);
-            const CommandOutcome login = RunCommand(client, client.login(QString::fromLatin1(FtpTest::kUser),
-                                                           QString::fromLatin1(FtpTest::kPassword)));
+            EXPECT_FALSE(
+                RunCommand(client, client.connectToHost(QStringLiteral("127.0.0.1"), server.Port())).failed);
+            const CommandOutcome login =
+                RunCommand(client, client.login(QString::fromLatin1(FtpTest::kUser),
+                                                QString::fromLatin1(FtpTest::kPassword)));
             ASSERT_TRUE(login.finished);
             EXPECT_TRUE(login.failed);
             EXPECT_TRUE(client.errorString().startsWith(QLatin1String(kNotLoadedPrefix)))
                 << client.errorString().toStdString();
-            EXPECT_TRUE(client.errorString().contains(QLatin1String(c.why))) << client.errorString().toStdString();
+            EXPECT_TRUE(client.errorString().contains(QLatin1String(c.why)))
+                << client.errorString().toStdString();
             EXPECT_EQ(client.failedCommand(), QStringLiteral("connect"));
             // A command that builds a list of FTP commands fails the same way.
             const CommandOutcome mkdir = RunCommand(client, client.mkdir(QStringLiteral("x")));
@@ -99,7 +102,8 @@ TEST(CurlLoading, WithoutTheLibraryEveryTransferFailsWithTheReasonAndLaterLoadsW
 
         // The installed library again: the same client logs in.
         const CommandOutcome login =
-            RunCommand(client, client.login(QString::fromLatin1(FtpTest::kUser), QString::fromLatin1(FtpTest::kPassword)));
+            RunCommand(client, client.login(QString::fromLatin1(FtpTest::kUser),
+                                            QString::fromLatin1(FtpTest::kPassword)));
         ASSERT_TRUE(login.finished);
         EXPECT_FALSE(login.failed) << client.errorString().toStdString();
         EXPECT_TRUE(server.Verbs().contains(QStringLiteral("USER")));
@@ -120,7 +124,8 @@ TEST(CurlLoading, OptionsAndInfoOfTheWrongKindAreRefused)
     EXPECT_EQ(Curl::SetOpt(easy, CURLOPT_URL, 1L), CURLE_BAD_FUNCTION_ARGUMENT);
     EXPECT_EQ(Curl::SetOpt(easy, CURLOPT_VERBOSE, "1"), CURLE_BAD_FUNCTION_ARGUMENT);
     EXPECT_EQ(Curl::SetOpt(easy, CURLOPT_WRITEDATA, write), CURLE_BAD_FUNCTION_ARGUMENT);
-    EXPECT_EQ(Curl::SetOpt(easy, CURLOPT_WRITEFUNCTION, static_cast<void*>(nullptr)), CURLE_BAD_FUNCTION_ARGUMENT);
+    EXPECT_EQ(Curl::SetOpt(easy, CURLOPT_WRITEFUNCTION, static_cast<void*>(nullptr)),
+              CURLE_BAD_FUNCTION_ARGUMENT);
     EXPECT_EQ(Curl::SetOpt(easy, CURLOPT_URL, "ftp://127.0.0.1/"), CURLE_OK);
     EXPECT_EQ(Curl::SetOpt(easy, CURLOPT_WRITEFUNCTION, write), CURLE_OK);
     EXPECT_EQ(Curl::SetOpt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(5)), CURLE_OK);

@@ -591,11 +591,11 @@ TEST(EmailIUtilsSmtp, WithoutLibcurlTheMailFailsWithTheReasonAndNeverConnects)
     {
         ~PutBack() { Mivo::Platform::Curl::Testing::SetLibraryName(QByteArray()); }
     } putBack;
-    EmailIUtils mail(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("127.0.0.1"), watcher.serverPort(),
-                     3000);
+    EmailIUtils mail(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("127.0.0.1"),
+                     watcher.serverPort(), 3000);
     QSignalSpy spy(&mail, &EmailIUtils::status);
-    mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"), QStringLiteral("s"),
-                  QStringLiteral("t"), {});
+    mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"),
+                  QStringLiteral("s"), QStringLiteral("t"), {});
     ASSERT_TRUE(LabTest::WaitFor([&] { return spy.count() > 0; }, 10000)) << "no status from the mail";
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Failed to send message"));
     EXPECT_TRUE(mail.ErrorString().startsWith(

@@ -360,7 +360,8 @@ TEST(LabUploadWindow, WithoutLibcurlTheUploadFailsWithTheReasonAndSendsNothing)
     const QString expected = QStringLiteral(
         "FTP error: connect (The network library libcurl could not be loaded: libcurl-not-installed.so.4: ");
     // glibc's words for the missing file complete the box that is grabbed.
-    Answerer answerer(window, expected + QStringLiteral("cannot open shared object file: No such file or directory)"),
+    Answerer answerer(window,
+                      expected + QStringLiteral("cannot open shared object file: No such file or directory)"),
                       QDir(shots).filePath(QStringLiteral("labupload_nolibcurl.png")));
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, upload));
     ASSERT_TRUE(LabTest::WaitFor(
