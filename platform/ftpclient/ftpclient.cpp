@@ -1,5 +1,6 @@
 #include "ftpclient/ftpclient.h"
 
+#include "ftpclient/curlapi.h"
 #include "ftpclient/ftplisting.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <QMetaObject>
 #include <QStringList>
 #include <QUrl>
-
-#include <curl/curl.h>
 
 #include <atomic>
 #include <cctype>
@@ -56,12 +55,6 @@ std::atomic<int> g_commandTimeoutMs{FtpClient::kCommandTimeoutMs};
 std::mutex g_caMutex;
 QString g_caFile;
 
-void GlobalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Command
 {
     int id = 0;
@@ -92,8 +85,12 @@ public:
     CommandList() = default;
     CommandList(const CommandList&) = delete;
     CommandList& operator=(const CommandList&) = delete;
-    ~CommandList() { curl_slist_free_all(m_list); }
-    void Append(const QString& line) { m_list = curl_slist_append(m_list, line.toUtf8().constData()); }
+    ~CommandList() { Curl::SlistFreeAll(m_list); }
+    void Append(const QString& line)
+    {
+        if (curl_slist* longer = Curl::SlistAppend(m_list, line.toUtf8().constData()))
+            m_list = longer;
+    }
     curl_slist* Get() const { return m_list; }
 
 private:
@@ -107,7 +104,6 @@ class FtpClientWorker
 public:
     explicit FtpClientWorker(FtpClient* owner) : m_owner(owner)
     {
-        GlobalInit();
         m_connectMs = g_connectTimeoutMs.load();
         m_commandMs = g_commandTimeoutMs.load();
         {
@@ -299,7 +295,7 @@ private:
                 return true;
             }
             long code = 0;
-            curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &code);
+            Curl::GetInfo(m_easy, CURLINFO_RESPONSE_CODE, &code);
             if (!m_lastCommand.startsWith(QLatin1String("MLSD")) ||
                 (code != 500 && code != 501 && code != 502 && code != 504))
                 return false;
@@ -340,12 +336,17 @@ private:
     bool Perform(const QByteArray& url, Mode mode, curl_slist* postQuote = nullptr,
                  const char* listCommand = nullptr)
     {
-        if (!m_easy)
-            m_easy = curl_easy_init();
+        if (!m_easy) {
+            // The library is loaded at the first transfer; without it nothing can be sent.
+            QString error;
+            if (!Curl::Load(&error))
+                return Fail(QStringLiteral("connect"), error);
+            m_easy = Curl::EasyInit();
+        }
         if (!m_easy)
             return Fail(QStringLiteral("connect"), QStringLiteral("out of memory"));
         CURL* e = m_easy;
-        curl_easy_reset(e);
+        Curl::EasyReset(e);
         m_mode = mode;
         m_lastCommand.clear();
         m_lastReply.clear();
@@ -354,71 +355,70 @@ private:
         m_errorBuffer[0] = 0;
 
         const long commandSeconds = (m_commandMs + 999) / 1000;
-        curl_easy_setopt(e, CURLOPT_URL, url.constData());
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_connectMs));
-        curl_easy_setopt(e, CURLOPT_FTP_RESPONSE_TIMEOUT, commandSeconds);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, commandSeconds);
+        Curl::SetOpt(e, CURLOPT_URL, url.constData());
+        Curl::SetOpt(e, CURLOPT_NOSIGNAL, 1L);
+        Curl::SetOpt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_connectMs));
+        Curl::SetOpt(e, CURLOPT_FTP_RESPONSE_TIMEOUT, commandSeconds);
+        Curl::SetOpt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl::SetOpt(e, CURLOPT_LOW_SPEED_TIME, commandSeconds);
         const QByteArray user = m_user.toUtf8();
         const QByteArray password = m_password.toUtf8();
-        curl_easy_setopt(e, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(e, CURLOPT_PASSWORD, password.constData());
-        curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, 0L);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m_errorBuffer);
-        curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
-        curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, &FtpClientWorker::DebugCallback);
-        curl_easy_setopt(e, CURLOPT_DEBUGDATA, this);
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &FtpClientWorker::ProgressCallback);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+        Curl::SetOpt(e, CURLOPT_USERNAME, user.constData());
+        Curl::SetOpt(e, CURLOPT_PASSWORD, password.constData());
+        Curl::SetOpt(e, CURLOPT_TRANSFERTEXT, 0L);
+        Curl::SetOpt(e, CURLOPT_ERRORBUFFER, m_errorBuffer);
+        Curl::SetOpt(e, CURLOPT_VERBOSE, 1L);
+        Curl::SetOpt(e, CURLOPT_DEBUGFUNCTION, &FtpClientWorker::DebugCallback);
+        Curl::SetOpt(e, CURLOPT_DEBUGDATA, this);
+        Curl::SetOpt(e, CURLOPT_NOPROGRESS, 0L);
+        Curl::SetOpt(e, CURLOPT_XFERINFOFUNCTION, &FtpClientWorker::ProgressCallback);
+        Curl::SetOpt(e, CURLOPT_XFERINFODATA, this);
         // TLS whenever the server offers it; plain only when that is allowed and it does not.
-        curl_easy_setopt(e, CURLOPT_USE_SSL,
-                         static_cast<long>(m_tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-        curl_easy_setopt(e, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl::SetOpt(e, CURLOPT_USE_SSL, static_cast<long>(m_tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        Curl::SetOpt(e, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+        Curl::SetOpt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl::SetOpt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!m_caBundle.isEmpty()) {
             curl_blob blob;
             blob.data = m_caBundle.data();
             blob.len = static_cast<size_t>(m_caBundle.size());
             blob.flags = CURL_BLOB_NOCOPY;
-            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+            Curl::SetOpt(e, CURLOPT_CAINFO_BLOB, &blob);
         } else if (!m_caFile.isEmpty()) {
-            curl_easy_setopt(e, CURLOPT_CAINFO, QFile::encodeName(m_caFile).constData());
+            Curl::SetOpt(e, CURLOPT_CAINFO, QFile::encodeName(m_caFile).constData());
         }
         if (!m_caDirectory.isEmpty())
-            curl_easy_setopt(e, CURLOPT_CAPATH, m_caDirectory.constData());
+            Curl::SetOpt(e, CURLOPT_CAPATH, m_caDirectory.constData());
         switch (mode) {
         case Mode::NoBody:
-            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+            Curl::SetOpt(e, CURLOPT_NOBODY, 1L);
             break;
         case Mode::Listing:
         case Mode::Download:
-            curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &FtpClientWorker::WriteCallback);
-            curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+            Curl::SetOpt(e, CURLOPT_WRITEFUNCTION, &FtpClientWorker::WriteCallback);
+            Curl::SetOpt(e, CURLOPT_WRITEDATA, this);
             if (listCommand)
-                curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, listCommand);
+                Curl::SetOpt(e, CURLOPT_CUSTOMREQUEST, listCommand);
             break;
         case Mode::Upload: {
             // Large blocks keep big model files moving at loopback and LAN speed.
-            curl_easy_setopt(e, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L);
-            curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
-            curl_easy_setopt(e, CURLOPT_READFUNCTION, &FtpClientWorker::ReadCallback);
-            curl_easy_setopt(e, CURLOPT_READDATA, this);
+            Curl::SetOpt(e, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L);
+            Curl::SetOpt(e, CURLOPT_UPLOAD, 1L);
+            Curl::SetOpt(e, CURLOPT_READFUNCTION, &FtpClientWorker::ReadCallback);
+            Curl::SetOpt(e, CURLOPT_READDATA, this);
             const qint64 size = m_device->isSequential() ? -1 : m_device->size() - m_device->pos();
-            curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+            Curl::SetOpt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
             break;
         }
         }
         if (postQuote)
-            curl_easy_setopt(e, CURLOPT_POSTQUOTE, postQuote);
+            Curl::SetOpt(e, CURLOPT_POSTQUOTE, postQuote);
 
-        const CURLcode rc = curl_easy_perform(e);
+        const CURLcode rc = Curl::Perform(e);
         if (rc == CURLE_OK)
             return true;
         long code = 0;
-        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &code);
+        Curl::GetInfo(e, CURLINFO_RESPONSE_CODE, &code);
         // Before any command the server's answer is its greeting.
         const QString command =
             m_lastCommand.isEmpty() ? QStringLiteral("connect %1:%2").arg(m_host).arg(m_port) : m_lastCommand;
@@ -429,7 +429,7 @@ private:
             reply = m_lastReply;
         else
             reply = m_errorBuffer[0] ? QString::fromLocal8Bit(m_errorBuffer)
-                                     : QString::fromLatin1(curl_easy_strerror(rc));
+                                     : QString::fromLatin1(Curl::StrError(rc));
         const QString reason = Reason(rc, reply);
         if (!reason.isEmpty())
             reply = reason + QStringLiteral(": ") + reply;
@@ -486,7 +486,7 @@ private:
         case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_ISSUER_ERROR: {
             long verify = 0;
-            curl_easy_getinfo(m_easy, CURLINFO_SSL_VERIFYRESULT, &verify);
+            Curl::GetInfo(m_easy, CURLINFO_SSL_VERIFYRESULT, &verify);
             if (verify == kCertificateExpired)
                 return FtpClient::ExpiredText();
             // libcurl checks the name itself, after a chain that verified.
@@ -497,7 +497,7 @@ private:
         }
         case CURLE_COULDNT_CONNECT: {
             long osError = 0;
-            curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &osError);
+            Curl::GetInfo(m_easy, CURLINFO_OS_ERRNO, &osError);
             return osError == ECONNREFUSED || detail.contains(QLatin1String("refused"), Qt::CaseInsensitive)
                        ? FtpClient::RefusedText()
                        : QString();
@@ -524,13 +524,13 @@ private:
             base = QFile::decodeName(qgetenv("SSL_CERT_FILE"));
         if (m_extraCaFile.isEmpty() && base == m_caFile)
             return;
-        if (base.isEmpty()) {
-            CURL* probe = curl_easy_init();
+        if (base.isEmpty() && Curl::Load(nullptr)) {
+            CURL* probe = Curl::EasyInit();
             char* builtIn = nullptr;
-            if (probe && curl_easy_getinfo(probe, CURLINFO_CAINFO, &builtIn) == CURLE_OK && builtIn)
+            if (probe && Curl::GetInfo(probe, CURLINFO_CAINFO, &builtIn) == CURLE_OK && builtIn)
                 base = QFile::decodeName(builtIn);
             if (probe)
-                curl_easy_cleanup(probe);
+                Curl::EasyCleanup(probe);
         }
         m_caBundle = ReadPem(base);
         const QByteArray extra = ReadPem(m_extraCaFile);
@@ -557,9 +557,9 @@ private:
             return;
         if (m_abort) {
             // Leaving: do not wait long for the answer to QUIT.
-            curl_easy_setopt(m_easy, CURLOPT_FTP_RESPONSE_TIMEOUT, 1L);
+            Curl::SetOpt(m_easy, CURLOPT_FTP_RESPONSE_TIMEOUT, 1L);
         }
-        curl_easy_cleanup(m_easy);
+        Curl::EasyCleanup(m_easy);
         m_easy = nullptr;
     }
 

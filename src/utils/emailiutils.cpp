@@ -3,6 +3,7 @@
 #include "utils/apiutils.h"
 #include "utils/log.h"
 
+#include <ftpclient/curlapi.h>
 #include <ftpclient/ftpclient.h>
 
 #include <QDateTime>
@@ -16,19 +17,18 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 namespace Mivo {
 namespace Utils {
 
 namespace {
+
+namespace Curl = Platform::Curl;
 
 bool HasLineBreak(const QString& text)
 {
@@ -242,8 +242,6 @@ public:
 
     EmailIUtilsWorker(EmailIUtils* owner, Job job) : owner(owner), job(std::move(job))
     {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         thread = std::thread([this] { Run(); });
     }
 
@@ -267,56 +265,59 @@ private:
 
     bool Perform(QString* why, QString* reply)
     {
-        CURL* e = curl_easy_init();
+        // The library is loaded at the first transfer; without it no mail can be sent.
+        if (!Curl::Load(why))
+            return false;
+        CURL* e = Curl::EasyInit();
         if (!e) {
             *why = QStringLiteral("out of memory");
             return false;
         }
-        curl_slist* recipients = curl_slist_append(nullptr, ("<" + job.to + ">").constData());
+        curl_slist* recipients = Curl::SlistAppend(nullptr, ("<" + job.to + ">").constData());
         const QByteArray from = "<" + job.from + ">";
         const long seconds = (job.timeoutMs + 999) / 1000;
         char errorBuffer[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(e, CURLOPT_URL, job.url.constData());
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.timeoutMs));
-        curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, seconds);
+        Curl::SetOpt(e, CURLOPT_URL, job.url.constData());
+        Curl::SetOpt(e, CURLOPT_NOSIGNAL, 1L);
+        Curl::SetOpt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.timeoutMs));
+        Curl::SetOpt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+        Curl::SetOpt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl::SetOpt(e, CURLOPT_LOW_SPEED_TIME, seconds);
         // smtps:// is encrypted from the start; smtp:// must be upgraded with STARTTLS before
         // anything else is said, or the mail is not sent.
-        curl_easy_setopt(e, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl::SetOpt(e, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        Curl::SetOpt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl::SetOpt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!job.authorities.isEmpty()) {
             curl_blob blob;
             blob.data = job.authorities.data();
             blob.len = static_cast<size_t>(job.authorities.size());
             blob.flags = CURL_BLOB_NOCOPY;
-            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+            Curl::SetOpt(e, CURLOPT_CAINFO_BLOB, &blob);
         }
-        curl_easy_setopt(e, CURLOPT_USERNAME, job.user.constData());
-        curl_easy_setopt(e, CURLOPT_PASSWORD, job.password.constData());
-        curl_easy_setopt(e, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
-        curl_easy_setopt(e, CURLOPT_MAIL_FROM, from.constData());
-        curl_easy_setopt(e, CURLOPT_MAIL_RCPT, recipients);
-        curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(e, CURLOPT_READFUNCTION, &EmailIUtilsWorker::ReadCallback);
-        curl_easy_setopt(e, CURLOPT_READDATA, this);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
-        curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, &EmailIUtilsWorker::DebugCallback);
-        curl_easy_setopt(e, CURLOPT_DEBUGDATA, this);
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &EmailIUtilsWorker::ProgressCallback);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+        Curl::SetOpt(e, CURLOPT_USERNAME, job.user.constData());
+        Curl::SetOpt(e, CURLOPT_PASSWORD, job.password.constData());
+        Curl::SetOpt(e, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+        Curl::SetOpt(e, CURLOPT_MAIL_FROM, from.constData());
+        Curl::SetOpt(e, CURLOPT_MAIL_RCPT, recipients);
+        Curl::SetOpt(e, CURLOPT_UPLOAD, 1L);
+        Curl::SetOpt(e, CURLOPT_READFUNCTION, &EmailIUtilsWorker::ReadCallback);
+        Curl::SetOpt(e, CURLOPT_READDATA, this);
+        Curl::SetOpt(e, CURLOPT_ERRORBUFFER, errorBuffer);
+        Curl::SetOpt(e, CURLOPT_VERBOSE, 1L);
+        Curl::SetOpt(e, CURLOPT_DEBUGFUNCTION, &EmailIUtilsWorker::DebugCallback);
+        Curl::SetOpt(e, CURLOPT_DEBUGDATA, this);
+        Curl::SetOpt(e, CURLOPT_NOPROGRESS, 0L);
+        Curl::SetOpt(e, CURLOPT_XFERINFOFUNCTION, &EmailIUtilsWorker::ProgressCallback);
+        Curl::SetOpt(e, CURLOPT_XFERINFODATA, this);
 
-        const CURLcode rc = curl_easy_perform(e);
+        const CURLcode rc = Curl::Perform(e);
         bool sent = rc == CURLE_OK;
         if (!sent) {
             long code = 0;
-            curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &code);
+            Curl::GetInfo(e, CURLINFO_RESPONSE_CODE, &code);
             const QString detail = errorBuffer[0] ? QString::fromLocal8Bit(errorBuffer)
-                                                  : QString::fromLatin1(curl_easy_strerror(rc));
+                                                  : QString::fromLatin1(Curl::StrError(rc));
             const QString reason = Reason(e, rc, detail);
             if (!reason.isEmpty()) {
                 *why = reason;
@@ -328,8 +329,8 @@ private:
                 *why = detail;
             }
         }
-        curl_slist_free_all(recipients);
-        curl_easy_cleanup(e);
+        Curl::SlistFreeAll(recipients);
+        Curl::EasyCleanup(e);
         return sent;
     }
 
@@ -341,7 +342,7 @@ private:
         case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_ISSUER_ERROR: {
             long verify = 0;
-            curl_easy_getinfo(e, CURLINFO_SSL_VERIFYRESULT, &verify);
+            Curl::GetInfo(e, CURLINFO_SSL_VERIFYRESULT, &verify);
             if (verify == kMailCertificateExpired)
                 return Platform::FtpClient::ExpiredText();
             // libcurl checks the name itself, after a chain that verified.
@@ -352,7 +353,7 @@ private:
         }
         case CURLE_COULDNT_CONNECT: {
             long osError = 0;
-            curl_easy_getinfo(e, CURLINFO_OS_ERRNO, &osError);
+            Curl::GetInfo(e, CURLINFO_OS_ERRNO, &osError);
             return osError == ECONNREFUSED || detail.contains(QLatin1String("refused"), Qt::CaseInsensitive)
                        ? Platform::FtpClient::RefusedText()
                        : QString();

@@ -8,6 +8,8 @@
 #include "utils/apiutils.h"
 #include "utils/emailiutils.h"
 
+#include <ftpclient/curlapi.h>
+
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -575,5 +577,29 @@ TEST(EmailIUtilsSmtp, HostsAndAddressesThatWouldChangeTheDialogueAreRefusedWitho
         EXPECT_EQ(mail.ErrorString(), QLatin1String(c.reason))
             << c.host.toStdString() << " " << c.from.toStdString();
     }
+    EXPECT_FALSE(watcher.waitForNewConnection(200));
+}
+
+// Without libcurl no mail goes out: the status says it failed, the reason names the library,
+// and nothing connects to the server.
+TEST(EmailIUtilsSmtp, WithoutLibcurlTheMailFailsWithTheReasonAndNeverConnects)
+{
+    QTcpServer watcher;
+    ASSERT_TRUE(watcher.listen(QHostAddress::LocalHost));
+    Mivo::Platform::Curl::Testing::SetLibraryName("libcurl-not-installed.so.4");
+    struct PutBack
+    {
+        ~PutBack() { Mivo::Platform::Curl::Testing::SetLibraryName(QByteArray()); }
+    } putBack;
+    EmailIUtils mail(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("127.0.0.1"),
+                     watcher.serverPort(), 3000);
+    QSignalSpy spy(&mail, &EmailIUtils::status);
+    mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"),
+                  QStringLiteral("s"), QStringLiteral("t"), {});
+    ASSERT_TRUE(LabTest::WaitFor([&] { return spy.count() > 0; }, 10000)) << "no status from the mail";
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Failed to send message"));
+    EXPECT_TRUE(mail.ErrorString().startsWith(
+        QStringLiteral("The network library libcurl could not be loaded: libcurl-not-installed.so.4")))
+        << mail.ErrorString().toStdString();
     EXPECT_FALSE(watcher.waitForNewConnection(200));
 }

@@ -15,6 +15,8 @@
 #include "support/testutil.h"
 #include "testenvironment.h"
 
+#include <ftpclient/curlapi.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLineEdit>
@@ -297,4 +299,82 @@ TEST(LabUploadWindow, UploadModelLogsInUploadsMailsAndManagementBrowses)
                          .contains(LabTest::kSmtpPassword));
     }
     ClearLaboratory();
+}
+
+// Without libcurl the program still runs: File > Upload model logs in over the API, then the
+// transfer fails with a box that names the missing library, and nothing reaches the FTP or
+// the mail server.
+TEST(LabUploadWindow, WithoutLibcurlTheUploadFailsWithTheReasonAndSendsNothing)
+{
+    TestEnv::InitResources();
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    settings.disableUpdate = true;
+    ClearLaboratory();
+    Mivo::Platform::Curl::Testing::SetLibraryName("libcurl-not-installed.so.4");
+    struct PutBack
+    {
+        ~PutBack()
+        {
+            Mivo::Platform::Curl::Testing::SetLibraryName(QByteArray());
+            ClearLaboratory();
+        }
+    } putBack;
+
+    FtpTest::FtpTestServer ftp;
+    START_FTP_SERVER(ftp);
+    LabTest::ApiStub api;
+    LabTest::SmtpStub smtp;
+    if (!api.Start() || !smtp.Start()) {
+        SKIP_OR_FAIL((api.Error() + smtp.Error()).toStdString());
+        return;
+    }
+    api.Route("POST", "/api/public/user/clients/logins", LabTest::Response{200, R"({"token":"W1"})"});
+    api.Route("GET", "/api/users/info", LabTest::Response{200, R"({"id":777,"name":"Doc"})"});
+    ftp.Configure();
+    LabTest::UseApi(api.Port());
+    settings.labSmtpHost = QStringLiteral("127.0.0.1:%1").arg(smtp.Port());
+    settings.labSmtpUser = QString::fromLatin1(LabTest::kSmtpUser);
+    settings.labSmtpPassword = QString::fromLatin1(LabTest::kSmtpPassword);
+    settings.labOrderMailbox = QStringLiteral("orders@lab-test.example");
+
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    window.ReleasePendingActionsForTest();
+    window.UpdateActions();
+    QAction* upload = window.GetFileAction("UploadModelAction");
+    ASSERT_TRUE(upload);
+
+    QTemporaryDir dir;
+    auto* study = new Mivo::Studies::Study(false);
+    study->CreateGeometry();
+    study->GetActiveGeometry()->comment = L"AB-12/34";
+    const QString studyFile = dir.filePath(QStringLiteral("case.qel"));
+    ASSERT_TRUE(TestUtil::WriteAll(studyFile, QByteArray("study bytes ") + QByteArray(5000, 'q')));
+    study->fileName = studyFile.toStdWString();
+    window.SetStudy(study, true);
+    study->modified = 0;
+
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR", QStringLiteral("/tmp"));
+    QDir().mkpath(shots);
+    const QString expected = QStringLiteral(
+        "FTP error: connect (The network library libcurl could not be loaded: libcurl-not-installed.so.4: ");
+    // glibc's words for the missing file complete the box that is grabbed.
+    Answerer answerer(window,
+                      expected + QStringLiteral("cannot open shared object file: No such file or directory)"),
+                      QDir(shots).filePath(QStringLiteral("labupload_nolibcurl.png")));
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, upload));
+    ASSERT_TRUE(LabTest::WaitFor(
+        [&] {
+            for (const QString& box : answerer.boxes)
+                if (box.startsWith(QStringLiteral("Error|") + expected))
+                    return true;
+            return false;
+        },
+        30000))
+        << answerer.boxes.join("\n").toStdString();
+    EXPECT_FALSE(answerer.boxes.contains(QStringLiteral("Upload|Model upload was successful.")));
+    EXPECT_TRUE(ftp.Verbs().isEmpty()) << ftp.Verbs().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(smtp.Messages().isEmpty());
+    EXPECT_TRUE(LabTest::WaitFor([&] { return !window.GetProgressDialog()->isVisible(); }, 10000));
 }
