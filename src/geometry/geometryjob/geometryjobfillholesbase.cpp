@@ -1245,8 +1245,10 @@ void GeometryJobFillHoles::FillPlanarLoops(bool curved)
         // A curved loop round its own mesh (the open base of a scan) is left to the base,
         // which closes it flat beyond the mesh as a model base is made; a membrane across it
         // would cut the model's volume short.
-        if (curved && LoopEnclosesItsFaces(loop))
+        if (curved && !spanLoopsAroundFaces && LoopEnclosesItsFaces(loop)) {
+            skippedLoopAroundFaces = true;
             continue;
+        }
         if (FillPlanarLoop(loop, curved))
             patches.emplace_back(before, uint32_t(faces.size()));
     }
