@@ -479,12 +479,18 @@ void GeometryJobFillHoles::SmoothVertices(int iterations)
     const size_t n = vertices.size();
     std::vector<uint32_t> counters(n, 0);
     std::vector<Math::Point> sums(n);
+    // Only the faces at a marked vertex give it its mean: they are gathered once, in order,
+    // so that each iteration walks the region being smoothed and not the whole model.
+    std::vector<uint32_t> near;
+    for (uint32_t i = 0; i < uint32_t(faces.size()); ++i) {
+        const Face& f = faces[i].face;
+        if (f.a < n && f.b < n && f.c < n && (vertices[f.a].used || vertices[f.b].used || vertices[f.c].used))
+            near.push_back(i);
+    }
     for (int iteration = 0; iteration < iterations; ++iteration) {
         // All sums come from the positions at the start of the iteration.
-        for (const WorkFace& work : faces) {
-            const Face& f = work.face;
-            if (f.a >= n || f.b >= n || f.c >= n)
-                continue;
+        for (uint32_t i : near) {
+            const Face& f = faces[i].face;
             const Math::Point s =
                 vertices[f.a].vertex.position + vertices[f.b].vertex.position + vertices[f.c].vertex.position;
             for (uint32_t v : {f.a, f.b, f.c}) {
@@ -492,11 +498,16 @@ void GeometryJobFillHoles::SmoothVertices(int iterations)
                 sums[v] += s;
             }
         }
-        for (size_t v = 0; v < n; ++v) {
-            if (vertices[v].used && counters[v] != 0)
-                vertices[v].vertex.position = sums[v] / float(counters[v]);
-            counters[v] = 0;
-            sums[v] = Math::Point();
+        for (uint32_t i : near) {
+            const Face& f = faces[i].face;
+            for (uint32_t v : {f.a, f.b, f.c}) {
+                if (counters[v] == 0)
+                    continue;
+                if (vertices[v].used)
+                    vertices[v].vertex.position = sums[v] / float(counters[v]);
+                counters[v] = 0;
+                sums[v] = Math::Point();
+            }
         }
     }
 }
