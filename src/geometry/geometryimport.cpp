@@ -271,8 +271,9 @@ void AgreeWindings(GeometryObject& object, const std::wstring& file)
                unsigned(report.conflictingEdgesBefore), name.constData(), unsigned(report.flippedFaces),
                unsigned(report.conflictingEdgesAfter));
     if (report.turnedOutwardPieces > 0)
-        Utils::Log("Import: %u closed pieces of %s wound outwards by their volume, against most of their faces",
-                   unsigned(report.turnedOutwardPieces), name.constData());
+        Utils::Log(
+            "Import: %u closed pieces of %s wound outwards by their volume, against most of their faces",
+            unsigned(report.turnedOutwardPieces), name.constData());
     if (report.conflictingEdgesAfter > 0)
         AddImportNotice(QCoreApplication::translate("Geometry",
                                                      "The faces of \"%1\" disagree in their winding at %2 edges "

@@ -923,7 +923,10 @@ TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
         const char* tooth;
         int levels;
         size_t fewestRimEdges;
-    } cases[] = {{"tooth:292", 0, 20}, {"tooth:26", 0, 20}, {"tooth:16", 0, 20}, {"tooth:26", 3, 150},
+    } cases[] = {{"tooth:292", 0, 20},
+                 {"tooth:26", 0, 20},
+                 {"tooth:16", 0, 20},
+                 {"tooth:26", 3, 150},
                  {"tooth:292", 3, 150}};
     for (const auto& c : cases) {
         const char* tooth = c.tooth;

@@ -1,11 +1,11 @@
 // The imported volume in the real window's 3D views: View > "Show volume", "Show good
 // volume quality" and "Show MPI" change what the views draw the way blended slices and a
 // maximum-intensity projection must; Tools > "Create 3D object from volume" adds the
-// sphere's surface as one undo step.
+// sphere's surface as one undo step, and the filter panel's button asks the same threshold.
 #include "applicationsettings/applicationsettings.h"
 #include "components/tabwidgets/filtertabwidget.h"
-#include "components/widgets/mytoolbar.h"
 #include "components/views/glwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "dicomimportdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -20,11 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QToolButton>
 #include <QDir>
 #include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -234,7 +234,8 @@ TEST_F(VolumeDrawingWindowTest, VolumeQualitiesAndObjectsChangeTheViews)
 
     // The filter panel's own button asks the same threshold, offered from the histogram
     // as the menu offers it, and makes the same sphere.
-    auto* filter = qobject_cast<Mivo::Components::FilterTabWidget*>(window.GetSidePanel(MainWindow::FilterPanel));
+    auto* filter =
+        qobject_cast<Mivo::Components::FilterTabWidget*>(window.GetSidePanel(MainWindow::FilterPanel));
     ASSERT_NE(filter, nullptr);
     QTest::mouseClick(window.GetTabBar()->widgetForAction(window.GetSidePanelButton(MainWindow::FilterPanel)),
                       Qt::LeftButton);

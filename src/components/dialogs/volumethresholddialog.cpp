@@ -25,7 +25,8 @@ bool AskVolumeMeshThreshold(QWidget* parent, const Layers::LayerContainer& volum
     QInputDialog ask(parent);
     ask.setObjectName(QStringLiteral("VolumeThresholdDialog"));
     ask.setWindowTitle(QCoreApplication::translate("MainWindow", "Create 3D object from volume"));
-    ask.setLabelText(QCoreApplication::translate("MainWindow", "Surface threshold (%1 to %2):").arg(low).arg(high));
+    ask.setLabelText(
+        QCoreApplication::translate("MainWindow", "Surface threshold (%1 to %2):").arg(low).arg(high));
     ask.setInputMode(QInputDialog::IntInput);
     ask.setIntRange(int(low), int(high));
     ask.setIntValue(std::min(std::max(start, int(low)), int(high)));

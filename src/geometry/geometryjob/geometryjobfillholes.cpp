@@ -243,8 +243,8 @@ void GeometryJobFillHoles::RunMembranePasses()
     // A loop round its faces that is to be spanned keeps its rim as it is: the trimming is
     // for the wall of a base.
     for (const ClosedShape& shape : shapes)
-        enclosing = enclosing ||
-                    (!spanLoopsAroundFaces && shape.size() == largest && LoopEnclosesItsFaces(shape));
+        enclosing =
+            enclosing || (!spanLoopsAroundFaces && shape.size() == largest && LoopEnclosesItsFaces(shape));
     shapes.clear();
     if (enclosing) {
         // The base hangs its wall from the rim: the rim is trimmed first as the passes trim

@@ -94,7 +94,7 @@ bool PieceVolume(const Face* faces, const std::vector<uint32_t>& piece, const st
     volume = 0.0;
     if (piece.empty())
         return false;
-    const auto at = [&](uint32_t v, double (&p)[3]) {
+    const auto at = [&](uint32_t v, double(&p)[3]) {
         if (v >= vertexCount)
             return false;
         const Math::Point& q = vertices[v].position;

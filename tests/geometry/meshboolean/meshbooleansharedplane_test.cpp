@@ -25,11 +25,11 @@ TEST(MeshBooleanSharedPlane, AJawUnitedWithACopyMovedAlongItsBaseIsExact)
     // plane ("0.2,0.2", millimetres along x and y).
     const QString seed = qEnvironmentVariable("VELUNDA_SHARED_PLANE_SEED", QStringLiteral("1"));
     std::vector<int> sizes;
-    for (const QString& size :
-         qEnvironmentVariable("VELUNDA_SHARED_PLANE_FACES", QStringLiteral("250000")).split(',', Qt::SkipEmptyParts))
+    for (const QString& size : qEnvironmentVariable("VELUNDA_SHARED_PLANE_FACES", QStringLiteral("250000"))
+                                   .split(',', Qt::SkipEmptyParts))
         sizes.push_back(size.toInt());
-    const QStringList shift =
-        qEnvironmentVariable("VELUNDA_SHARED_PLANE_SHIFT", QStringLiteral("0.3,0")).split(',', Qt::SkipEmptyParts);
+    const QStringList shift = qEnvironmentVariable("VELUNDA_SHARED_PLANE_SHIFT", QStringLiteral("0.3,0"))
+                                  .split(',', Qt::SkipEmptyParts);
     const double dx = shift.value(0).toDouble(), dy = shift.value(1).toDouble();
     for (const int faces : sizes) {
         SCOPED_TRACE(faces);
