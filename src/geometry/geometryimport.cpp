@@ -258,13 +258,22 @@ void AgreeWindings(GeometryObject& object, const std::wstring& file)
     const uint32_t faceCount = object.GetFaceCount();
     TextureCoordinate* textures =
         object.GetTextureCoordinateCount() == faceCount ? object.GetTextureCoordinates() : nullptr;
-    const Importers::WindingReport report = Importers::MakeWindingConsistent(object.GetFaces(), faceCount, textures);
+    // The readers mirror x and keep the files' corner order, so a closed surface wound
+    // outwards in its file has a negative signed volume here.
+    constexpr int kOutwardVolumeSign = -1;
+    const Importers::WindingReport report =
+        Importers::MakeWindingConsistent(object.GetFaces(), faceCount, textures, object.GetVertices(),
+                                         object.GetVertexCount(), kOutwardVolumeSign);
     if (report.conflictingEdgesBefore == 0)
         return;
     const QByteArray name = QString::fromStdWString(file).toUtf8();
     Utils::Log("Import: %u edges of %s had two faces running the same way; %u faces turned, %u such edges left",
                unsigned(report.conflictingEdgesBefore), name.constData(), unsigned(report.flippedFaces),
                unsigned(report.conflictingEdgesAfter));
+    if (report.turnedOutwardPieces > 0)
+        Utils::Log(
+            "Import: %u closed pieces of %s wound outwards by their volume, against most of their faces",
+            unsigned(report.turnedOutwardPieces), name.constData());
     if (report.conflictingEdgesAfter > 0)
         AddImportNotice(QCoreApplication::translate("Geometry",
                                                      "The faces of \"%1\" disagree in their winding at %2 edges "

@@ -3,15 +3,12 @@
 #include "mainwindow/mainwindow.h"
 
 #include "components/dialogs/progressdialog.h"
+#include "components/dialogs/volumethresholddialog.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
 
-#include <QInputDialog>
 #include <QMetaObject>
-
-#include <algorithm>
-#include <cmath>
 
 void MainWindow::CreateGeometryFromLayersActionTriggered()
 {
@@ -26,24 +23,11 @@ void MainWindow::CreateGeometryFromLayersActionTriggered()
         study->activeGeometryIndex = 0;
     }
     Mivo::Layers::LayerContainer& volume = study->GetLayers();
-    // The surface's threshold is the user's to see and set; it starts at the split the
-    // volume's histogram gives between background and structure (the window's lower end
-    // when the volume has one value only).
-    uint16_t low = 0, high = 0;
-    if (!volume.GetSampleRange(low, high))
+    // The surface's threshold is the user's to see and set.
+    int threshold = 0;
+    if (!Mivo::Components::AskVolumeMeshThreshold(this, volume, threshold))
         return;
-    const double suggested = volume.SuggestMeshThreshold();
-    const int start = int(std::lround(suggested >= 0.0 ? suggested : double(volume.GetVolumeWindowLow())));
-    QInputDialog ask(this);
-    ask.setObjectName(QStringLiteral("VolumeThresholdDialog"));
-    ask.setWindowTitle(tr("Create 3D object from volume"));
-    ask.setLabelText(tr("Surface threshold (%1 to %2):").arg(low).arg(high));
-    ask.setInputMode(QInputDialog::IntInput);
-    ask.setIntRange(int(low), int(high));
-    ask.setIntValue(std::min(std::max(start, int(low)), int(high)));
-    if (ask.exec() != QDialog::Accepted)
-        return;
-    volume.SetMeshThreshold(double(ask.intValue()));
+    volume.SetMeshThreshold(double(threshold));
     // The middle of the filter panel's five qualities; the panel offers the others.
     const int32_t quality = 2;
     const std::wstring name = tr("Volume range ").toStdWString();

@@ -13,6 +13,7 @@
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/customplane.h"
+#include "support/binarystl.h"
 #include "support/testutil.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 using Mivo::Geometry::Face;
@@ -764,6 +766,56 @@ QString MakeModel(const QTemporaryDir& dir, const QString& what)
     return process.waitForFinished(300000) && process.exitCode() == 0 && QFile::exists(stl) ? stl : QString();
 }
 
+// A denser scan of the same surface: each face of the binary STL file split into four at
+// its sides' midpoints, levels times, written as a new file. A midpoint is computed from
+// its side's two corners alone, so the faces on either side give it the same bits and the
+// import joins them.
+QString DenserStl(const QString& from, const QString& to, int levels)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray data = in.readAll();
+    uint32_t count = 0;
+    if (!TestUtil::StlFaceCount(data, count))
+        return QString();
+    using Corner = std::array<float, 3>;
+    std::vector<std::array<Corner, 3>> faces(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        float f[12];
+        TestUtil::StlFace(data, i, f);
+        for (int k = 0; k < 3; ++k)
+            faces[i][size_t(k)] = {f[3 + 3 * k], f[4 + 3 * k], f[5 + 3 * k]};
+    }
+    const auto middle = [](const Corner& a, const Corner& b) {
+        return Corner{(a[0] + b[0]) * 0.5f, (a[1] + b[1]) * 0.5f, (a[2] + b[2]) * 0.5f};
+    };
+    for (int level = 0; level < levels; ++level) {
+        std::vector<std::array<Corner, 3>> next;
+        next.reserve(faces.size() * 4);
+        for (const auto& f : faces) {
+            const Corner ab = middle(f[0], f[1]), bc = middle(f[1], f[2]), ca = middle(f[2], f[0]);
+            next.push_back({f[0], ab, ca});
+            next.push_back({ab, f[1], bc});
+            next.push_back({ca, bc, f[2]});
+            next.push_back({ab, bc, ca});
+        }
+        faces.swap(next);
+    }
+    QByteArray bytes(80, '\0');
+    const uint32_t denser = uint32_t(faces.size());
+    bytes.append(reinterpret_cast<const char*>(&denser), 4);
+    for (const auto& f : faces) {
+        float record[12] = {0.0f, 0.0f, 0.0f};
+        for (int k = 0; k < 3; ++k)
+            std::copy(f[size_t(k)].begin(), f[size_t(k)].end(), record + 3 + 3 * k);
+        bytes.append(reinterpret_cast<const char*>(record), 48);
+        bytes.append(2, '\0');
+    }
+    QFile out(to);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? to : QString();
+}
+
 } // namespace FillHolesCutTest
 
 TEST(FillHolesCutModels, PlanarCutsAreClosedFlatWithTheAreaOfTheFlatPatch)
@@ -864,12 +916,29 @@ TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
     if (check.isEmpty()) {
         SKIP_OR_FAIL("the CGAL check program was not built");
     }
-    for (const char* tooth : {"tooth:292", "tooth:26", "tooth:16"}) {
-        SCOPED_TRACE(tooth);
+    // The generated crowns as they come, and two of them scanned denser (each face split
+    // into 64), whose cut rims have some two hundred edges.
+    const struct
+    {
+        const char* tooth;
+        int levels;
+        size_t fewestRimEdges;
+    } cases[] = {{"tooth:292", 0, 20},
+                 {"tooth:26", 0, 20},
+                 {"tooth:16", 0, 20},
+                 {"tooth:26", 3, 150},
+                 {"tooth:292", 3, 150}};
+    for (const auto& c : cases) {
+        const char* tooth = c.tooth;
+        SCOPED_TRACE(std::string(tooth) + " split " + std::to_string(c.levels) + " times");
         HistoryManager::Instance().Clear();
         QTemporaryDir dir;
-        const QString path = MakeModel(dir, tooth);
+        QString path = MakeModel(dir, tooth);
         ASSERT_FALSE(path.isEmpty()) << "the tooth generator did not run";
+        if (c.levels > 0) {
+            path = DenserStl(path, dir.filePath("denser.stl"), c.levels);
+            ASSERT_FALSE(path.isEmpty());
+        }
         Geometry scene{nullptr};
         Mivo::Geometry::Importers::MeshImportSettings options;
         options.center = false;
@@ -890,7 +959,7 @@ TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
         piece->CalculateNormals();
         piece->UpdateBoundBox();
         const std::vector<Edge> rim = OpenEdges(*piece);
-        ASSERT_GT(rim.size(), 20u);
+        ASSERT_GT(rim.size(), c.fewestRimEdges);
         for (uint32_t f : PickApart(*piece, -1.0f)) {
             GeometryObjectPoint p;
             p.point = piece->GetVertices()[piece->GetFaces()[f].a].position;
@@ -912,13 +981,15 @@ TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
         scene.FillHoles();
         Geometry::warningMessageSink = previousSink;
         if (scene.GetGeometryObjects().size() == 1) {
-            std::printf("[ jagged ] %s rim %zu refused: %s\n", tooth, rim.size(), warning.toStdString().c_str());
+            std::printf("[ jagged ] %s/%d rim %zu refused: %s\n", tooth, c.levels, rim.size(),
+                        warning.toStdString().c_str());
             EXPECT_FALSE(warning.isEmpty());
             continue;
         }
         const GeometryObject* result = scene.GetGeometryObjects().back();
         const double patch = SurfaceArea(*result) - SurfaceArea(*piece);
-        std::printf("[ jagged ] %s rim %zu ours %.3f CGAL %.3f\n", tooth, rim.size(), patch, theirPatch);
+        std::printf("[ jagged ] %s/%d rim %zu ours %.3f CGAL %.3f\n", tooth, c.levels, rim.size(), patch,
+                    theirPatch);
         EXPECT_TRUE(OpenEdges(*result).empty());
         EXPECT_LE(patch, 2.0 * theirPatch);
         const auto filledBox = result->GetBoundBox();

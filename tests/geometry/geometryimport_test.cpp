@@ -24,6 +24,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -512,4 +513,84 @@ TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReport
     EXPECT_TRUE(notice.contains("band.obj") && notice.contains("1 edges")) << notice.toStdString();
     EXPECT_EQ(SameWayEdges(*scene.objects[0]), 1);
     EXPECT_TRUE(Mivo::Geometry::Geometry::TakeImportNotice().empty());
+}
+
+// A badly wound scan may have most of its faces turned inwards: a closed piece is then
+// wound outwards by its volume, not by its majority, and the log says so; an open piece,
+// which has no inside, keeps the winding most of its faces have.
+TEST_F(GeometryImport, ClosedPiecesAreWoundOutwardsByTheirVolumeOpenOnesByTheirMajority)
+{
+    std::vector<Point> points;
+    std::vector<std::array<uint32_t, 3>> sphere;
+    const Point centre(3, 4, 5);
+    Sphere(10.0f, centre, 3, points, sphere);
+    const auto height = [&](const std::array<uint32_t, 3>& f) {
+        return (points[f[0]].z + points[f[1]].z + points[f[2]].z) / 3.0f - centre.z;
+    };
+    std::vector<std::array<uint32_t, 3>> open;
+    for (const auto& f : sphere)
+        if (height(f) > -6.0f)
+            open.push_back(f);
+    // Every face above a fifth of the radius below the equator turned: seven in ten.
+    const auto turnUpper = [&](std::vector<std::array<uint32_t, 3>> faces) {
+        size_t turned = 0;
+        for (auto& f : faces)
+            if (height(f) > -2.0f) {
+                std::swap(f[1], f[2]);
+                ++turned;
+            }
+        EXPECT_GT(turned * 10, faces.size() * 6);
+        return faces;
+    };
+    const auto turnAll = [](std::vector<std::array<uint32_t, 3>> faces) {
+        for (auto& f : faces)
+            std::swap(f[1], f[2]);
+        return faces;
+    };
+    const auto import = [&](const char* file, const std::vector<std::array<uint32_t, 3>>& faces,
+                            std::vector<std::string>* log) {
+        const QString path = dir.filePath(file);
+        EXPECT_TRUE(TestUtil::WriteAll(path, Obj(points, faces)));
+        auto scene = std::make_unique<Mivo::Geometry::Geometry>(nullptr);
+        const auto previous = Mivo::Utils::SetLogHandler([&](const std::string& text) {
+            if (log)
+                log->push_back(text);
+        });
+        EXPECT_TRUE(scene->ImportJawModel(path.toStdWString(), options, nullptr, false, false));
+        Mivo::Utils::SetLogHandler(previous);
+        EXPECT_TRUE(Mivo::Geometry::Geometry::TakeImportNotice().empty());
+        return scene;
+    };
+    const HistoryGuard historyGuard;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::array<uint32_t, 3>> faces;
+        // The file whose import the repaired one must equal: wound as it should come out.
+        std::vector<std::array<uint32_t, 3>> expected;
+        bool turnedOutwards;
+    };
+    const Case cases[] = {
+        {"closed.obj", turnUpper(sphere), sphere, true},
+        {"open.obj", turnUpper(open), turnAll(open), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reference = import("reference.obj", c.expected, nullptr);
+        std::vector<std::string> log;
+        const auto scene = import(c.name, c.faces, &log);
+        ASSERT_EQ(scene->objects.size(), 1u);
+        const Mivo::Geometry::GeometryObject& o = *scene->objects[0];
+        EXPECT_EQ(SameWayEdges(o), 0);
+        const double expected = SignedVolume(*reference->objects[0]);
+        EXPECT_NEAR(SignedVolume(o), expected, 1e-6 * std::abs(expected));
+        const bool logged = std::any_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("1 closed pieces") != std::string::npos &&
+                   line.find("wound outwards by their volume") != std::string::npos;
+        });
+        EXPECT_EQ(logged, c.turnedOutwards);
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("faces turned, 0 such edges left") != std::string::npos;
+        }));
+    }
 }

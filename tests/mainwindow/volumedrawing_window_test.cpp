@@ -1,9 +1,11 @@
 // The imported volume in the real window's 3D views: View > "Show volume", "Show good
 // volume quality" and "Show MPI" change what the views draw the way blended slices and a
 // maximum-intensity projection must; Tools > "Create 3D object from volume" adds the
-// sphere's surface as one undo step.
+// sphere's surface as one undo step, and the filter panel's button asks the same threshold.
 #include "applicationsettings/applicationsettings.h"
+#include "components/tabwidgets/filtertabwidget.h"
 #include "components/views/glwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "dicomimportdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -17,10 +19,12 @@
 #include "testenvironment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -227,5 +231,31 @@ TEST_F(VolumeDrawingWindowTest, VolumeQualitiesAndObjectsChangeTheViews)
     EXPECT_GT(withObjects, withoutObjects + 1000.0) << "the mesh adds nothing to the views";
     ASSERT_TRUE(SetChecked(window, "Show3DObjectsAction", true));
     EXPECT_NEAR(ViewBrightness(window), withObjects, 1.0);
+
+    // The filter panel's own button asks the same threshold, offered from the histogram
+    // as the menu offers it, and makes the same sphere.
+    auto* filter =
+        qobject_cast<Mivo::Components::FilterTabWidget*>(window.GetSidePanel(MainWindow::FilterPanel));
+    ASSERT_NE(filter, nullptr);
+    QTest::mouseClick(window.GetTabBar()->widgetForAction(window.GetSidePanelButton(MainWindow::FilterPanel)),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(filter->GetCreate3DObjectButton()->isVisible());
+    int offeredByPanel = -1;
+    ModalWatcher panelThreshold([&offeredByPanel](QWidget* modal) {
+        auto* ask = qobject_cast<QInputDialog*>(modal);
+        if (!ask) {
+            modal->close();
+            return;
+        }
+        offeredByPanel = ask->intValue();
+        ask->accept();
+    });
+    const size_t objectsBeforePanel = scene->GetGeometryObjects().size();
+    QTest::mouseClick(filter->GetCreate3DObjectButton(), Qt::LeftButton);
+    EXPECT_TRUE(panelThreshold.Seen());
+    EXPECT_EQ(offeredByPanel, offered);
+    ASSERT_EQ(scene->GetGeometryObjects().size(), objectsBeforePanel + 1);
+    EXPECT_NEAR(scene->GetGeometryObjects().back()->GetVolume(), 904.8, 904.8 * 0.08);
     // The study now holds an object: the window is taken down without the save question.
 }

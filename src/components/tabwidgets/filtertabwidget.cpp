@@ -1,6 +1,7 @@
 #include "components/tabwidgets/filtertabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/dialogs/volumethresholddialog.h"
 #include "components/dicom/rangeselectwidget.h"
 #include "components/widgets/slider.h"
 #include "components/widgets/spinbox.h"
@@ -493,6 +494,20 @@ void FilterTabWidget::Create3DObjectClickSlot()
         return;
     const int level = QualityLevel();
     const std::wstring name = tr("Volume range ").toStdWString();
+    // The surface's threshold is asked as the Tools menu asks it, from the volume's
+    // histogram: the window's lower end is a display setting, which mostly lies in the
+    // background and would make the volume's own box.
+    Layers::LayerContainer& volume = study->GetLayers();
+    int threshold = 0;
+    if (!AskVolumeMeshThreshold(this, volume, threshold))
+        return;
+    volume.SetMeshThreshold(double(threshold));
+    // Every way out of the slot puts the window's lower end back as the default.
+    struct ThresholdReset
+    {
+        Layers::LayerContainer& volume;
+        ~ThresholdReset() { volume.SetMeshThreshold(-1.0); }
+    } reset{volume};
     Utils::Progress* progress = dynamic_cast<Utils::Progress*>(window());
     if (study->CreateObjectFromVolume(name, level, progress))
         return;

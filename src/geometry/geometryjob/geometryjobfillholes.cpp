@@ -240,8 +240,11 @@ void GeometryJobFillHoles::RunMembranePasses()
     FindClosedShapes(boundaryEdges, shapes);
     size_t largest = LargestShapeSize(shapes);
     bool enclosing = false;
+    // A loop round its faces that is to be spanned keeps its rim as it is: the trimming is
+    // for the wall of a base.
     for (const ClosedShape& shape : shapes)
-        enclosing = enclosing || (shape.size() == largest && LoopEnclosesItsFaces(shape));
+        enclosing =
+            enclosing || (!spanLoopsAroundFaces && shape.size() == largest && LoopEnclosesItsFaces(shape));
     shapes.clear();
     if (enclosing) {
         // The base hangs its wall from the rim: the rim is trimmed first as the passes trim
@@ -400,8 +403,24 @@ void GeometryJobFillHoles::RunPipeline()
         CopySource();
         ok = true;
         failureText.clear();
+        skippedLoopAroundFaces = false;
         if (FillHolesOneByOne())
             RunMembranePasses();
+        if ((!ok || !CheckResult()) && skippedLoopAroundFaces) {
+            // A loop round its own faces that neither a base nor the front closed: a crown
+            // cut across near its widest part lies, seen along its axis, round the rest of
+            // the crown, and its wall would cut the crown. Spanned like any other loop, it
+            // is checked as every patch is; a membrane that crosses the mesh or passes what
+            // its rim spans is refused all the same.
+            Utils::Log("GeometryJobFillHoles: no base closed the loop round the mesh; spanning it");
+            CopySource();
+            ok = true;
+            failureText.clear();
+            spanLoopsAroundFaces = true;
+            if (FillHolesOneByOne())
+                RunMembranePasses();
+            spanLoopsAroundFaces = false;
+        }
         if (!ok || !CheckResult())
             return;
     }

@@ -317,6 +317,11 @@ public:
     bool leaveLoopsAroundFaces = false;
     // Set when such a loop was left: the passes' surface cannot be sound.
     bool leftLoopAroundFaces = false;
+    // Set for the last try, in which the spanning passes span a loop round its own faces
+    // as any other; skippedLoopAroundFaces tells that the spanning passes left one to the
+    // base and the front.
+    bool spanLoopsAroundFaces = false;
+    bool skippedLoopAroundFaces = false;
 };
 
 } // namespace Geometry

@@ -747,60 +747,60 @@ struct Patch
     }
 
     // The distance from p to the nearest rim point (the first rimCount points), through a
-    // grid of the rim points made on the first call.
+    // tree of the rim points made on the first call. The rim points lie on the patch's
+    // outline, so a grid of them is empty in the middle, where a search would walk nearly
+    // all its cells; the tree's search costs a logarithm of the rim wherever p lies.
     double RimDistance(const P2& p)
     {
-        if (rimCells.empty()) {
-            double low[2] = {DBL_MAX, DBL_MAX}, high[2] = {-DBL_MAX, -DBL_MAX};
-            for (size_t i = 0; i < rimCount; ++i)
-                for (int k = 0; k < 2; ++k) {
-                    low[k] = std::min(low[k], points[i][size_t(k)]);
-                    high[k] = std::max(high[k], points[i][size_t(k)]);
-                }
-            rimOrigin = {low[0], low[1]};
-            const double extent = std::max({high[0] - low[0], high[1] - low[1], 1e-12});
-            rimCellCount =
-                int(std::min<size_t>(256, std::max<size_t>(1, size_t(std::sqrt(double(rimCount))))));
-            rimCell = extent / rimCellCount;
-            rimCells.assign(size_t(rimCellCount) * size_t(rimCellCount), {});
+        if (rimTree.empty() && rimCount > 0) {
+            rimTree.resize(rimCount);
             for (uint32_t i = 0; i < uint32_t(rimCount); ++i)
-                rimCells[CellOf(points[i])].push_back(i);
+                rimTree[i] = i;
+            BuildRimTree(0, rimTree.size(), 0);
         }
-        const auto clampCell = [this](double v, double origin) {
-            return std::min(std::max(int(std::floor((v - origin) / rimCell)), 0), rimCellCount - 1);
-        };
-        const int cx = clampCell(p[0], rimOrigin[0]), cy = clampCell(p[1], rimOrigin[1]);
         double best = DBL_MAX;
-        // Rings of cells outwards; a ring r cells out holds nothing nearer than (r - 1) cells.
-        for (int r = 0; r < rimCellCount; ++r) {
-            if (best < DBL_MAX && (r - 1) * rimCell > std::sqrt(best))
-                break;
-            for (int y = cy - r; y <= cy + r; ++y)
-                for (int x = cx - r; x <= cx + r; ++x) {
-                    if (x < 0 || y < 0 || x >= rimCellCount || y >= rimCellCount)
-                        continue;
-                    if (std::max(std::abs(x - cx), std::abs(y - cy)) != r)
-                        continue;
-                    for (uint32_t i : rimCells[size_t(y) * size_t(rimCellCount) + size_t(x)])
-                        best = std::min(best, Distance2(p, points[i]));
-                }
-        }
+        NearestOnRim(p, 0, rimTree.size(), 0, best);
         return best < DBL_MAX ? std::sqrt(best) : 0.0;
     }
 
-    size_t CellOf(const P2& p) const
+    // Orders rimTree[begin, end) as a k-d tree: the median by x (depth even) or y at the
+    // middle, the halves before and after it.
+    void BuildRimTree(size_t begin, size_t end, int depth)
     {
-        const int x =
-            std::min(std::max(int(std::floor((p[0] - rimOrigin[0]) / rimCell)), 0), rimCellCount - 1);
-        const int y =
-            std::min(std::max(int(std::floor((p[1] - rimOrigin[1]) / rimCell)), 0), rimCellCount - 1);
-        return size_t(y) * size_t(rimCellCount) + size_t(x);
+        if (end - begin < 2)
+            return;
+        const size_t middle = begin + (end - begin) / 2;
+        const size_t axis = size_t(depth & 1);
+        std::nth_element(rimTree.begin() + std::ptrdiff_t(begin), rimTree.begin() + std::ptrdiff_t(middle),
+                         rimTree.begin() + std::ptrdiff_t(end),
+                         [&](uint32_t a, uint32_t b) { return points[a][axis] < points[b][axis]; });
+        BuildRimTree(begin, middle, depth + 1);
+        BuildRimTree(middle + 1, end, depth + 1);
     }
 
-    std::vector<std::vector<uint32_t>> rimCells;
-    P2 rimOrigin{0.0, 0.0};
-    double rimCell = 1.0;
-    int rimCellCount = 0;
+    void NearestOnRim(const P2& p, size_t begin, size_t end, int depth, double& best) const
+    {
+        if (begin >= end)
+            return;
+        const size_t middle = begin + (end - begin) / 2;
+        const P2& at = points[rimTree[middle]];
+        best = std::min(best, Distance2(p, at));
+        const size_t axis = size_t(depth & 1);
+        const double offset = p[axis] - at[axis];
+        const bool lowFirst = offset < 0.0;
+        if (lowFirst)
+            NearestOnRim(p, begin, middle, depth + 1, best);
+        else
+            NearestOnRim(p, middle + 1, end, depth + 1, best);
+        if (offset * offset < best) {
+            if (lowFirst)
+                NearestOnRim(p, middle + 1, end, depth + 1, best);
+            else
+                NearestOnRim(p, begin, middle, depth + 1, best);
+        }
+    }
+
+    std::vector<uint32_t> rimTree;
 
     // Splits inner sides longer than the size at their middle until none is left, or until
     // the point budget is spent. The size is length at the rim and grows by grade times the
@@ -1245,8 +1245,10 @@ void GeometryJobFillHoles::FillPlanarLoops(bool curved)
         // A curved loop round its own mesh (the open base of a scan) is left to the base,
         // which closes it flat beyond the mesh as a model base is made; a membrane across it
         // would cut the model's volume short.
-        if (curved && LoopEnclosesItsFaces(loop))
+        if (curved && !spanLoopsAroundFaces && LoopEnclosesItsFaces(loop)) {
+            skippedLoopAroundFaces = true;
             continue;
+        }
         if (FillPlanarLoop(loop, curved))
             patches.emplace_back(before, uint32_t(faces.size()));
     }

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -29,6 +31,48 @@ inline uint32_t PairCount(const VertexConnections& list)
 {
     return list.items ? uint32_t(list.count) / 2 : 0;
 }
+
+// Counts the live pairs of one connection list that name a given neighbour. A short list is
+// walked for each question; a long one (the centre of a fan of thousands of faces) is sorted
+// by neighbour once, so that asking for each of its pairs costs the list's size times a
+// logarithm rather than its square. Liveness is asked at each count, so faces taken out
+// while the list is being walked are seen at once.
+class LivePairCounter
+{
+public:
+    explicit LivePairCounter(const GeometryJobFillHoles& job) : job(job) {}
+
+    void Reset(const VertexConnections& list)
+    {
+        current = &list;
+        sorted.clear();
+        const uint32_t count = PairCount(list);
+        if (count <= kShortList)
+            return;
+        sorted.reserve(count);
+        for (uint32_t k = 0; k < count; ++k)
+            sorted.emplace_back(PairVertex(list, k), PairFace(list, k));
+        std::sort(sorted.begin(), sorted.end());
+    }
+
+    uint32_t Count(uint32_t neighbour) const
+    {
+        if (sorted.empty())
+            return job.CountLivePairs(*current, neighbour);
+        uint32_t n = 0;
+        for (auto it = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(neighbour, uint32_t(0)));
+             it != sorted.end() && it->first == neighbour; ++it)
+            if (job.IsLiveFace(it->second))
+                ++n;
+        return n;
+    }
+
+private:
+    static constexpr uint32_t kShortList = 8;
+    const GeometryJobFillHoles& job;
+    const VertexConnections* current = nullptr;
+    std::vector<std::pair<uint32_t, uint32_t>> sorted;
+};
 
 // The two-pass fill shared by the source faces and the work faces.
 template <class FaceAt>
@@ -158,12 +202,14 @@ void GeometryJobFillHoles::RebuildConnections(std::vector<VertexConnections>& li
 void GeometryJobFillHoles::FindSingleEdges(std::vector<VertexConnections>& list, ShapeEdgeList& edges)
 {
     edges.clear();
+    LivePairCounter pairs(*this);
     for (uint32_t i = 0; i < list.size(); ++i) {
         const VertexConnections& record = list[i];
+        pairs.Reset(record);
         for (uint32_t k = 0, count = PairCount(record); k < count; ++k) {
             const uint32_t n = PairVertex(record, k);
             const uint32_t f = PairFace(record, k);
-            if (!IsLiveFace(f) || CountLivePairs(record, n) != 1)
+            if (!IsLiveFace(f) || pairs.Count(n) != 1)
                 continue;
             // Found once, at its start vertex, in the direction its face runs.
             const Face& face = faces[f].face;
@@ -226,14 +272,16 @@ void GeometryJobFillHoles::RemoveSmallEdges(std::vector<VertexConnections>& list
 {
     int removed = 0;
     bool changed = true;
+    LivePairCounter pairs(*this);
     while (changed) {
         changed = false;
         for (uint32_t v = 0; v < list.size(); ++v) {
             const VertexConnections& record = list[v];
+            pairs.Reset(record);
             for (uint32_t k = 0, count = PairCount(record); k < count; ++k) {
                 const uint32_t n = PairVertex(record, k);
                 const uint32_t f = PairFace(record, k);
-                if (!IsLiveFace(f) || n >= vertices.size() || CountLivePairs(record, n) != 1)
+                if (!IsLiveFace(f) || n >= vertices.size() || pairs.Count(n) != 1)
                     continue;
                 if (Math::GetDistance(vertices[v].vertex.position, vertices[n].vertex.position) < 0.01f) {
                     faces[f].removed = 1;
@@ -260,14 +308,16 @@ void GeometryJobFillHoles::RemoveSharpFaces(std::vector<VertexConnections>& list
     };
     int removed = 0;
     bool changed = true;
+    LivePairCounter pairs(*this);
     while (changed) {
         changed = false;
         for (uint32_t i = 0; i < list.size(); ++i) {
             const VertexConnections& record = list[i];
+            pairs.Reset(record);
             for (uint32_t k = 0, count = PairCount(record); k < count; ++k) {
                 const uint32_t n = PairVertex(record, k);
                 const uint32_t f = PairFace(record, k);
-                if (!IsLiveFace(f) || n >= list.size() || CountLivePairs(record, n) != 1)
+                if (!IsLiveFace(f) || n >= list.size() || pairs.Count(n) != 1)
                     continue;
                 const Face& face = faces[f].face;
                 uint32_t c = face.c;
@@ -429,12 +479,18 @@ void GeometryJobFillHoles::SmoothVertices(int iterations)
     const size_t n = vertices.size();
     std::vector<uint32_t> counters(n, 0);
     std::vector<Math::Point> sums(n);
+    // Only the faces at a marked vertex give it its mean: they are gathered once, in order,
+    // so that each iteration walks the region being smoothed and not the whole model.
+    std::vector<uint32_t> near;
+    for (uint32_t i = 0; i < uint32_t(faces.size()); ++i) {
+        const Face& f = faces[i].face;
+        if (f.a < n && f.b < n && f.c < n && (vertices[f.a].used || vertices[f.b].used || vertices[f.c].used))
+            near.push_back(i);
+    }
     for (int iteration = 0; iteration < iterations; ++iteration) {
         // All sums come from the positions at the start of the iteration.
-        for (const WorkFace& work : faces) {
-            const Face& f = work.face;
-            if (f.a >= n || f.b >= n || f.c >= n)
-                continue;
+        for (uint32_t i : near) {
+            const Face& f = faces[i].face;
             const Math::Point s =
                 vertices[f.a].vertex.position + vertices[f.b].vertex.position + vertices[f.c].vertex.position;
             for (uint32_t v : {f.a, f.b, f.c}) {
@@ -442,11 +498,16 @@ void GeometryJobFillHoles::SmoothVertices(int iterations)
                 sums[v] += s;
             }
         }
-        for (size_t v = 0; v < n; ++v) {
-            if (vertices[v].used && counters[v] != 0)
-                vertices[v].vertex.position = sums[v] / float(counters[v]);
-            counters[v] = 0;
-            sums[v] = Math::Point();
+        for (uint32_t i : near) {
+            const Face& f = faces[i].face;
+            for (uint32_t v : {f.a, f.b, f.c}) {
+                if (counters[v] == 0)
+                    continue;
+                if (vertices[v].used)
+                    vertices[v].vertex.position = sums[v] / float(counters[v]);
+                counters[v] = 0;
+                sums[v] = Math::Point();
+            }
         }
     }
 }

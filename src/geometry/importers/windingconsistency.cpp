@@ -1,11 +1,13 @@
 #include "geometry/importers/windingconsistency.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "geometry/face.h"
 #include "geometry/texturecoordinate.h"
+#include "geometry/vertex.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -82,9 +84,58 @@ uint32_t CountConflicts(const EdgePairs& pairs)
     return sides / 2;
 }
 
+// Six times the signed volume of the piece with the faces of flip set turned round, about
+// the piece's first corner (a closed piece's volume does not depend on the point, and a
+// near point keeps the sums small). False when a corner names no vertex, a position is not
+// finite or the volume is too small beside the piece's size to tell its sign.
+bool PieceVolume(const Face* faces, const std::vector<uint32_t>& piece, const std::vector<uint8_t>& flip,
+                 const Vertex* vertices, uint32_t vertexCount, double& volume)
+{
+    volume = 0.0;
+    if (piece.empty())
+        return false;
+    const auto at = [&](uint32_t v, double(&p)[3]) {
+        if (v >= vertexCount)
+            return false;
+        const Math::Point& q = vertices[v].position;
+        p[0] = double(q.x);
+        p[1] = double(q.y);
+        p[2] = double(q.z);
+        return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+    };
+    double origin[3];
+    if (!at(faces[piece.front()].a, origin))
+        return false;
+    double low[3] = {origin[0], origin[1], origin[2]}, high[3] = {origin[0], origin[1], origin[2]};
+    for (uint32_t f : piece) {
+        double p[3][3];
+        for (int k = 0; k < 3; ++k) {
+            if (!at(Corner(faces[f], k), p[k]))
+                return false;
+            for (int i = 0; i < 3; ++i) {
+                low[i] = std::min(low[i], p[k][i]);
+                high[i] = std::max(high[i], p[k][i]);
+                p[k][i] -= origin[i];
+            }
+        }
+        const double six = p[0][0] * (p[1][1] * p[2][2] - p[1][2] * p[2][1]) -
+                           p[0][1] * (p[1][0] * p[2][2] - p[1][2] * p[2][0]) +
+                           p[0][2] * (p[1][0] * p[2][1] - p[1][1] * p[2][0]);
+        volume += flip[f] ? -six : six;
+    }
+    const double extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    return std::fabs(volume) > 1e-9 * extent * extent * extent;
+}
+
 } // namespace
 
 WindingReport MakeWindingConsistent(Face* faces, uint32_t faceCount, TextureCoordinate* textures)
+{
+    return MakeWindingConsistent(faces, faceCount, textures, nullptr, 0, 0);
+}
+
+WindingReport MakeWindingConsistent(Face* faces, uint32_t faceCount, TextureCoordinate* textures,
+                                    const Vertex* vertices, uint32_t vertexCount, int outwardSign)
 {
     WindingReport report;
     if (!faces || faceCount == 0)
@@ -107,13 +158,19 @@ WindingReport MakeWindingConsistent(Face* faces, uint32_t faceCount, TextureCoor
         queue.assign(1, seed);
         flip[seed] = 0;
         bool contradicted = false;
+        bool closed = true;
+        bool conflicting = false;
         for (size_t q = 0; q < queue.size(); ++q) {
             const uint32_t f = queue[q];
             piece.push_back(f);
             for (int k = 0; k < 3; ++k) {
                 const uint32_t g = pairs.neighbours[3 * size_t(f) + k];
-                if (g == ~0u)
+                if (g == ~0u) {
+                    closed = false;
                     continue;
+                }
+                if (pairs.sameWay[3 * size_t(f) + k])
+                    conflicting = true;
                 const uint8_t wanted = uint8_t(flip[f] ^ pairs.sameWay[3 * size_t(f) + k]);
                 if (flip[g] == kUnset) {
                     flip[g] = wanted;
@@ -125,11 +182,21 @@ WindingReport MakeWindingConsistent(Face* faces, uint32_t faceCount, TextureCoor
         }
         if (contradicted)
             ++report.nonOrientablePieces;
-        // Keep the winding most of the piece has.
         size_t flipped = 0;
         for (uint32_t f : piece)
             flipped += flip[f];
-        if (flipped * 2 > piece.size()) {
+        const bool majorityFlipped = flipped * 2 > piece.size();
+        bool turn = majorityFlipped;
+        // A closed piece has an inside: it faces outwards when its volume has the outward
+        // sign, whatever most of its faces did.
+        double volume = 0.0;
+        if (conflicting && closed && !contradicted && vertices && outwardSign != 0 &&
+            PieceVolume(faces, piece, flip, vertices, vertexCount, volume)) {
+            turn = (volume > 0.0) != (outwardSign > 0);
+            if (turn != majorityFlipped)
+                ++report.turnedOutwardPieces;
+        }
+        if (turn) {
             for (uint32_t f : piece)
                 flip[f] ^= 1;
         }

@@ -7,6 +7,7 @@ namespace Geometry {
 
 struct Face;
 struct TextureCoordinate;
+struct Vertex;
 
 namespace Importers {
 
@@ -21,6 +22,9 @@ struct WindingReport
     // Connected pieces (over edges of exactly two faces) that no choice of windings makes
     // agree: a one-sided surface, or a piece stitched against itself.
     uint32_t nonOrientablePieces = 0;
+    // Closed pieces that had to be repaired and were turned to face outwards by their
+    // volume, against the winding most of their faces had.
+    uint32_t turnedOutwardPieces = 0;
 };
 
 // Gives the faces of every connected piece one winding: two faces sharing an edge (an edge
@@ -30,6 +34,14 @@ struct WindingReport
 // A piece that cannot be made to agree is wound as far as a spanning tree reaches and
 // counted. Texture records (one per face, may be null) follow their faces.
 WindingReport MakeWindingConsistent(Face* faces, uint32_t faceCount, TextureCoordinate* textures);
+
+// As above, but a closed piece that needs repair (every side of its faces shared with
+// exactly one other face of it, some of them run the same way by both) is wound so that
+// its signed volume has the sign outwardSign (+1 or -1): the majority of a badly wound
+// scan's faces may face inwards. Open pieces, pieces no winding makes agree and pieces of
+// no measurable volume keep the majority. Pieces that agree already are left as they are.
+WindingReport MakeWindingConsistent(Face* faces, uint32_t faceCount, TextureCoordinate* textures,
+                                    const Vertex* vertices, uint32_t vertexCount, int outwardSign);
 
 } // namespace Importers
 } // namespace Geometry

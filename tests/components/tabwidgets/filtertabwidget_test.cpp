@@ -15,10 +15,13 @@
 #include "studies/study.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -266,7 +269,44 @@ TEST_F(FilterPanel, MaskFromTheWindowIsOneStepAndMarksTheInWindowVoxels)
     EXPECT_TRUE(volume.masks.empty());
 }
 
-TEST_F(FilterPanel, CreatingAnObjectFromTheVolumeAddsItOrSaysWhyNot)
+// Answers the threshold dialog that opens while it lives: notes the value the dialog
+// offers, then sets the given value (the offered one when negative) and accepts, or
+// cancels.
+class FilterPanelThresholdAnswer
+{
+public:
+    FilterPanelThresholdAnswer(int value, bool accept)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, value, accept]() {
+            auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!ask || ask->objectName() != QLatin1String("VolumeThresholdDialog"))
+                return;
+            ++seen;
+            offered = ask->intValue();
+            low = ask->intMinimum();
+            high = ask->intMaximum();
+            if (!accept) {
+                ask->reject();
+                return;
+            }
+            if (value >= 0)
+                ask->setIntValue(value);
+            ask->accept();
+        });
+        timer.start(10);
+    }
+    int seen = 0;
+    int offered = -1, low = -1, high = -1;
+
+private:
+    QTimer timer;
+};
+
+// The panel's button asks for the surface's threshold as the Tools menu does, starting at
+// the split of the volume's histogram, not at the window's lower end; the object it makes
+// is one undo step, and a threshold at which the surface would be the volume's own border
+// is refused with the reason, scene and history unchanged. Cancelling makes nothing.
+TEST_F(FilterPanel, CreatingAnObjectFromTheVolumeAsksTheThresholdAndAddsItOrSaysWhyNot)
 {
     MakeVolume(0, 4095);
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
@@ -282,34 +322,55 @@ TEST_F(FilterPanel, CreatingAnObjectFromTheVolumeAddsItOrSaysWhyNot)
         boxes.push_back({kind, title, text});
         return true; // a question would be answered Yes
     };
-    // Half of the voxels lie above the window's lower end: one object, one undo step.
-    study->GetLayers().UpdateRanges(65535, 65535, 2048, 4095, false);
+    // The window's lower end far down in the values: the histogram of the even ramp splits
+    // it in two halves whose means lie at a quarter and three quarters, so the dialog
+    // offers the middle.
+    study->GetLayers().UpdateRanges(65535, 65535, 100, 4095, false);
     HistoryManager::Instance().Clear();
     const size_t objects = scene->GetGeometryObjects().size();
-    panel.GetCreate3DObjectButton()->click();
+    {
+        FilterPanelThresholdAnswer answer(-1, true);
+        panel.GetCreate3DObjectButton()->click();
+        EXPECT_EQ(answer.seen, 1);
+        EXPECT_EQ(answer.low, 0);
+        EXPECT_EQ(answer.high, 4095);
+        EXPECT_NEAR(answer.offered, 2048, 4095 / 36 + 1);
+    }
     EXPECT_TRUE(boxes.empty());
     ASSERT_EQ(scene->GetGeometryObjects().size(), objects + 1);
     EXPECT_EQ(scene->GetGeometryObjects().back()->GetParameters().name, L"Volume range ");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // The choice holds for that object only.
+    EXPECT_LT(study->GetLayers().GetMeshThreshold(), 0.0);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene->GetGeometryObjects().size(), objects);
 
-    // Nothing above the window: the reason, and neither scene nor history changes.
+    // Cancelled: nothing made, nothing said.
+    {
+        FilterPanelThresholdAnswer answer(-1, false);
+        panel.GetCreate3DObjectButton()->click();
+        EXPECT_EQ(answer.seen, 1);
+    }
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(scene->GetGeometryObjects().size(), objects);
+
+    // Every voxel at or above the lowest value: the surface would be the volume's border.
     for (bool fullHistory : {false, true}) {
         SCOPED_TRACE(fullHistory ? "with a history" : "with an empty history");
         boxes.clear();
         HistoryManager::Instance().Clear();
         if (fullHistory) {
-            study->GetLayers().SetVolumeRange(4096, 5000);
             study->GetLayers().SetImageRange(10, 20);
+            study->GetLayers().SetImageRange(30, 40);
             HistoryManager::Instance().Undo();
-        } else {
-            study->GetLayers().UpdateRanges(65535, 65535, 4096, 5000, false);
-            HistoryManager::Instance().Clear();
         }
         const int undo = HistoryManager::Instance().GetUndoCount();
         const int redo = HistoryManager::Instance().GetRedoCount();
-        panel.GetCreate3DObjectButton()->click();
+        {
+            FilterPanelThresholdAnswer answer(0, true);
+            panel.GetCreate3DObjectButton()->click();
+            EXPECT_EQ(answer.seen, 1);
+        }
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].kind, 0);
         EXPECT_EQ(boxes[0].title, QStringLiteral("Creating 3D object"));
@@ -317,5 +378,6 @@ TEST_F(FilterPanel, CreatingAnObjectFromTheVolumeAddsItOrSaysWhyNot)
         EXPECT_EQ(scene->GetGeometryObjects().size(), objects);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
         EXPECT_EQ(HistoryManager::Instance().GetRedoCount(), redo);
+        EXPECT_LT(study->GetLayers().GetMeshThreshold(), 0.0);
     }
 }
