@@ -229,6 +229,10 @@ protected:
     // clicked and the tracing finished again, as a results file needs; the window at the
     // given size.
     void OpenInFreshWindow(const QString& path, const QSize& size);
+    // The saved model file opened as the user opens it, File > Open model file, and the
+    // model set that holds the film chosen in the toolbar's model-set box (the opening adds
+    // a set-up copy of the models without pictures and shows that).
+    void OpenModelFileWithItsFilm(const QString& path);
 
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
@@ -451,6 +455,29 @@ QString FilmAsTakenWindowTest::PrintResults(const QString& name)
     return pdf;
 }
 
+void FilmAsTakenWindowTest::OpenModelFileWithItsFilm(const QString& path)
+{
+    window->GetFileAction("loadModelFileAction")->trigger();
+    ASSERT_TRUE(Choose(*window, path));
+    Mivo::Studies::Study* study = window->GetStudy();
+    ASSERT_NE(study, nullptr);
+    int withFilm = -1;
+    for (int i = 0; i < study->GetGeometryCount(); ++i)
+        if (study->GetGeometry(i) && study->GetGeometry(i)->GetCephalometry())
+            withFilm = i;
+    ASSERT_GE(withFilm, 0) << "the traced model set came back";
+    QComboBox* sets = window->GetModelSetComboBox();
+    ASSERT_NE(sets, nullptr);
+    sets->setCurrentIndex(sets->findData(withFilm));
+    QApplication::processEvents();
+    ASSERT_EQ(study->GetActiveGeometryIndex(), withFilm);
+    scene = study->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+    tracing = scene->GetCephalometry();
+    ASSERT_NE(tracing, nullptr);
+    ASSERT_TRUE(tracing->IsComplete());
+}
+
 void FilmAsTakenWindowTest::OpenInFreshWindow(const QString& path, const QSize& size)
 {
     panel->HideWindows();
@@ -464,14 +491,8 @@ void FilmAsTakenWindowTest::OpenInFreshWindow(const QString& path, const QSize& 
     window->resize(size);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestUtil::kWindowWaitMs));
-    window->GetFileAction("openStudyAction")->trigger();
-    ASSERT_TRUE(Choose(*window, path));
-    ASSERT_NE(window->GetStudy(), nullptr);
-    scene = window->GetStudy()->GetActiveGeometry();
-    ASSERT_NE(scene, nullptr);
-    tracing = scene->GetCephalometry();
-    ASSERT_NE(tracing, nullptr);
-    ASSERT_TRUE(tracing->IsComplete());
+    OpenModelFileWithItsFilm(path);
+    ASSERT_FALSE(HasFatalFailure());
     window->GetSidePanelDock()->show();
     QApplication::processEvents();
     QWidget* tab =
@@ -603,8 +624,8 @@ TEST_F(FilmAsTakenWindowTest, TracingLinesOverTheFilmAndTheReopenedStudyPrintsIt
 
 // The results PDF's picture is the tracing view as shown: the film face on, profile right,
 // the tracing's lines over it, at the share of the picture the film takes in the view. The
-// same before the study is saved, after File > Open in the same window, and in a program
-// started afresh on the saved study.
+// same before the model file is saved, after File > Open model file in the same window, and
+// in a program started afresh on the saved file, each with the traced model set chosen.
 TEST_F(FilmAsTakenWindowTest, ResultsPicturePrintsTheViewBeforeSavingAndAfterReopening)
 {
     StartCalibrated(true);
@@ -649,14 +670,11 @@ TEST_F(FilmAsTakenWindowTest, ResultsPicturePrintsTheViewBeforeSavingAndAfterReo
     const QString saved = dir.filePath(QStringLiteral("traced.qel"));
     window->GetFileAction("saveStudyAsAction")->trigger();
     ASSERT_TRUE(Choose(*window, saved));
-    window->GetFileAction("openStudyAction")->trigger();
-    ASSERT_TRUE(Choose(*window, saved));
-    scene = window->GetStudy()->GetActiveGeometry();
-    ASSERT_NE(scene, nullptr);
-    tracing = scene->GetCephalometry();
-    ASSERT_NE(tracing, nullptr);
+    OpenModelFileWithItsFilm(saved);
+    ASSERT_FALSE(HasFatalFailure());
     panel = window->GetCephalometryPanel();
     ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->GetResultsFileButton()->isEnabled());
     view = FilmView(*window);
     ASSERT_NE(view, nullptr);
     // Zoomed out as before saving, so that both pictures frame the film alike.
