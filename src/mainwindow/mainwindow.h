@@ -1049,6 +1049,9 @@ public:
     bool IsCephalometryPanelShown() const;
     // Tells a newly installed study's active scene which panels are active.
     void TellSceneOfActivePanels();
+    // A model set chosen while the cephalometry panel is shown is shown as the panel shows
+    // its set when it opens.
+    void ShowChosenSetInCephalometryPanel();
     // The refresh's contour-panel rule: the scene's volume flag follows the panel, and the
     // first refresh with the panel active switches to the one view.
     void UpdateContourPanelSwitch();

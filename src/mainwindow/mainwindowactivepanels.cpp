@@ -26,6 +26,17 @@ bool MainWindow::IsCephalometryPanelShown() const
     return panel && tabStack && tabStack->currentWidget() == panel;
 }
 
+void MainWindow::ShowChosenSetInCephalometryPanel()
+{
+    // The model set chosen while the panel is shown has not been told of the panel: its film
+    // would lie where the articulator places it, edge-on to the view turned to the film,
+    // and so would the results file's picture. It is told, and the view turns to its film
+    // as when the panel opens.
+    cephalometryActionsEnabled = false;
+    TellSceneOfActivePanels();
+    UpdateActions();
+}
+
 void MainWindow::TellSceneOfActivePanels()
 {
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;

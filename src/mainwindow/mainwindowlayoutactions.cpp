@@ -304,8 +304,10 @@ void MainWindow::ViewerModelCbChange(int index)
     Mivo::Geometry::Geometry* scene = study->GetGeometry(sceneIndex);
     if (scene && scene->IsSegmentationFinished())
         scene->SetVolumeVisible(false);
-    if (IsCephalometryPanelShown())
+    if (IsCephalometryPanelShown()) {
+        ShowChosenSetInCephalometryPanel();
         return;
+    }
     if (BaseViewWidget* layout = ShownViewLayout())
         layout->ResetViews(nullptr);
     UpdatePanelTitles();

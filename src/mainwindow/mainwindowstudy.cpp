@@ -174,8 +174,10 @@ void MainWindow::GeometryIndexChanged(QAction* action)
     if (scene && scene->IsSegmentationFinished() && HasSidePanel(ContoursPanel))
         scene->SetVolumeVisible(IsSidePanelActive(ContoursPanel));
     // The cephalometry panel keeps its own views.
-    if (IsCephalometryPanelShown())
+    if (IsCephalometryPanelShown()) {
+        ShowChosenSetInCephalometryPanel();
         return;
+    }
     if (auto* layout = qobject_cast<BaseViewWidget*>(currentLayout))
         layout->ResetViews(nullptr);
     UpdatePanelTitles();

@@ -241,6 +241,18 @@ TEST_F(MainWindowMenusTest, LayoutThemeAndTabEntriesShowWhatTheirTitlesSay)
         const char* action;
         const char* sheet;
     } themes[] = {{"SkinLightAction", "light.qss"}, {"SkinDarkAction", "dark.qss"}};
+    // The style sheet and the theme are the whole program's: the tests after this one start
+    // with those it found.
+    struct ThemeKept
+    {
+        QString sheet = qApp->styleSheet();
+        int32_t layout = Mivo::ApplicationSettings::ApplicationSettings::Instance().GetLayout();
+        ~ThemeKept()
+        {
+            Mivo::ApplicationSettings::ApplicationSettings::Instance().SetLayout(layout);
+            qApp->setStyleSheet(sheet);
+        }
+    } kept;
     for (const auto& row : themes) {
         SCOPED_TRACE(row.action);
         ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction(QLatin1String(row.action))));
