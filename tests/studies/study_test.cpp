@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 #include "history/recordingstudyobserver.h"
 #include "measurements/analyse.h"
+#include "measurements/measurementscenepart.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 
@@ -187,8 +188,8 @@ TEST(StudyTest, DestroyingAStudyWithSeveralScenesIsClean)
         kept = study.GetGeometryShared(1);
         ASSERT_EQ(study.GetGeometryCount(), 3);
         // Every scene has analyses of its own.
-        EXPECT_NE(study.GetGeometry(0)->GetAnalyses().front(), study.GetGeometry(1)->GetAnalyses().front());
-        EXPECT_EQ(study.GetGeometry(2)->GetAnalyses().front()->GetGeometry(), study.GetGeometry(2));
+        EXPECT_NE(Mivo::Measurements::PartOf(study.GetGeometry(0)).GetAnalyses().front(), Mivo::Measurements::PartOf(study.GetGeometry(1)).GetAnalyses().front());
+        EXPECT_EQ(Mivo::Measurements::PartOf(study.GetGeometry(2)).GetAnalyses().front()->GetGeometry(), study.GetGeometry(2));
         study.GetPersonalInformation()->firstName = L"Test";
         EXPECT_FALSE(kept.expired());
     }

@@ -6,6 +6,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "measurements/measurementscenepart.h"
 #include "reports/anthropometricprotocol.h"
 #include "components/widgets/colorpickwidget.h"
 #include "components/pictures/picturelistview.h"
@@ -262,7 +263,7 @@ protected:
     }
     void Measure(int id, float length)
     {
-        Mivo::Measurements::Measurement* m = scene->GetToothMeasurement(id);
+        Mivo::Measurements::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
         ASSERT_NE(m, nullptr);
         Mivo::Math::GeometryObjectPoint a;
         a.point = Mivo::Math::Point(0.0f, 0.0f, 0.0f);

@@ -13,6 +13,7 @@
 #include "math/point.h"
 #include "measurements/guideline.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ TEST_F(ScenePointEdits, ElementPointsReachTheirOwnerOnlyUnderTheirPanel)
         scene.measurementsTabVisible = row.measurements;
         scene.measurementsTabVisible2 = row.measurements2;
         scene.analysisTabVisible = row.analysis;
-        scene.parameters.currentAnalysis = row.currentAnalysis ? scene.GetAnalyses().front() : nullptr;
+        scene.parameters.currentAnalysis = row.currentAnalysis ? Mivo::Measurements::PartOf(scene).GetAnalyses().front() : nullptr;
         scene.pointDragCode = row.kind;
         scene.mouseState.elementListIndex = 2;
         scene.mouseState.elementMapKey = 7;
@@ -125,9 +126,9 @@ TEST_F(ScenePointEdits, WithoutAHookTheDraggedPointItselfMovesAndOneUndoPutsItBa
     SceneDragHooks::setElementPoint = nullptr;
     scene.measurementsTabVisible = 1;
     auto* distance = new Mivo::Measurements::PointToPointMeasurement(&scene);
-    scene.measurements.push_back(distance);
+    Mivo::Measurements::PartOf(scene).measurements.push_back(distance);
     auto* line = new Mivo::Measurements::GuideLine(&scene);
-    scene.guideLines.push_back(line);
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(line);
     GeometryObjectPoint first, second;
     ASSERT_TRUE(scene.PickGeometryObjectPoint(-0.4f, 0.0f, view, &first, 0, -2));
     ASSERT_TRUE(scene.PickGeometryObjectPoint(-0.2f, 0.0f, view, &second, 0, -2));
@@ -181,7 +182,7 @@ TEST_F(ScenePointEdits, WithoutAHookTheDraggedPointItselfMovesAndOneUndoPutsItBa
 
 TEST_F(ScenePointEdits, VolumePointBelongsToNoObject)
 {
-    scene.measurements.push_back(new Mivo::Measurements::Measurement(&scene));
+    Mivo::Measurements::PartOf(scene).measurements.push_back(new Mivo::Measurements::Measurement(&scene));
     scene.mouseState.elementListIndex = 0;
     scene.mouseState.elementPointIndex = 1;
     scene.pointDragCode = 2;
