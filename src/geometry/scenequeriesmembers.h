@@ -58,7 +58,7 @@ public:
     static bool IsVertexFartherFromOrigin(const GeometryObject* object, uint32_t first, uint32_t second);
 
     // The named matrix set "Intermediate" holding every tooth's current matrix (one undo step;
-    // measurements/measurementscenetoothmeasurements.cpp).
+    // geometryscenematrix.cpp).
     void AddNewIntermediateMatrix();
 
     // Plain getters of the state below.

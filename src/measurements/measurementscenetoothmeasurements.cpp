@@ -1,5 +1,7 @@
-// The standard tooth measurements of the scene: made on first use, bound to their pairs
-// of tooth objects, and the named matrix set "Intermediate".
+// The standard tooth measurements of the scene: made on first use and bound to their pairs
+// of tooth objects.
+#include "measurements/measurementscenepart.h"
+
 #include "geometry/geometry.h"
 
 #include "brackets/bracket.h"
@@ -11,14 +13,11 @@
 #include "math/plane.h"
 #include "math/vector.h"
 #include "measurements/anglemeasurement.h"
-#include "measurements/measurementscenepart.h"
 #include "measurements/pointtolinemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/pointtoptpmeasurement.h"
 #include "measurements/referencepointmeasurement.h"
 #include "utils/log.h"
-
-#include <QCoreApplication>
 
 #include <new>
 #include <vector>
@@ -449,26 +448,4 @@ void MeasurementScenePart::AddModelAnalysisMeasurements()
 }
 
 } // namespace Measurements
-
-namespace Geometry {
-
-void SceneQueriesMembers::AddNewIntermediateMatrix()
-{
-    History::HistorySet* set = new History::HistorySet();
-    const uint32_t id =
-        Self().CreateNamedMatrix(QCoreApplication::translate("Geometry", "Intermediate").toStdWString(), set);
-    Utils::Log("Nowa macierz z ID: %u", static_cast<unsigned>(id));
-    for (GeometryObject* object : Self().objects) {
-        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
-            continue;
-        Self().SetOwnerMatrix(object, id, object->GetCurrentMatrix(), set);
-    }
-    History::HistoryManager::Instance().AddSet(set);
-    // Redraw, view update, structure changed.
-    Self().Changed0();
-    Self().Changed2();
-    Self().Changed1();
-}
-
-} // namespace Geometry
 } // namespace Mivo
