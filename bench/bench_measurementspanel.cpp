@@ -66,7 +66,8 @@ int main(int argc, char** argv)
     std::vector<double> panelTimes;
     QElapsedTimer timer;
     for (int i = 0; i < refreshes; ++i) {
-        Mivo::Measurements::PartOf(scene).measurements[size_t(i % 200)]->name = L"Renamed " + std::to_wstring(i);
+        Mivo::Measurements::PartOf(scene).measurements[size_t(i % 200)]->name =
+            L"Renamed " + std::to_wstring(i);
         timer.start();
         panel.Update(&study);
         panelTimes.push_back(double(timer.nsecsElapsed()) / 1e6);

@@ -2,9 +2,9 @@
 // measured, all analyses and the occlusion statistics recomputed by the job, against the
 // same job with the occlusion left out; milliseconds per document and the ratio.
 #include "benchboxteeth.h"
+#include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"
 #include "reports/geometryjobxmlexport.h"
-#include "measurements/measurement.h"
 
 #include <QGuiApplication>
 

@@ -85,7 +85,6 @@ bool SceneQueriesMembers::IsPickedCurveValid() const
     return Self().parameters.drillGuideSettings.CanCloseOutline();
 }
 
-
 void SceneQueriesMembers::GetBasesTransparency(float* lower, float* upper) const
 {
     // The jaws without teeth are the gingiva objects (0x10700 and 0x0700).

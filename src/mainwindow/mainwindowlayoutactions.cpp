@@ -181,7 +181,8 @@ void MainWindow::ResetViewActionTriggered()
                 if (object)
                     object->GetParameters().visible =
                         !Mivo::Geometry::GeometryObjectTypes::IsClipedTeeth(object->GetType());
-            for (Mivo::Measurements::Measurement* measurement : Mivo::Measurements::PartOf(scene).measurements)
+            for (Mivo::Measurements::Measurement* measurement :
+                 Mivo::Measurements::PartOf(scene).measurements)
                 if (measurement)
                     measurement->visible = false;
         }

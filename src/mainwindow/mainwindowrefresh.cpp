@@ -248,7 +248,8 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
         En(action, hasStudy);
     En(PrintOcclusionAction, hasStudy && noComparison);
     En(PrintMeasurementsAction, hasStudy && !newModel);
-    En(ProjectOnPlaneAction, hasStudy && !newModel && scene && !Mivo::Measurements::PartOf(scene).planes.empty());
+    En(ProjectOnPlaneAction,
+       hasStudy && !newModel && scene && !Mivo::Measurements::PartOf(scene).planes.empty());
     const bool compared = hasStudy && !noComparison;
     En(SuperimpositionViewAction, compared);
     SetVisibleUnlessPending(SuperimpositionViewAction, compared);

@@ -23,11 +23,13 @@ struct GuideLineCommandTraits
     static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
     {
-        InsertIntoSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::PartOf(geometry).guideLines, item, index);
+        InsertIntoSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::PartOf(geometry).guideLines,
+                                                             item, index);
     }
     static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
     {
-        RemoveFromSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::PartOf(geometry).guideLines, item);
+        RemoveFromSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::PartOf(geometry).guideLines,
+                                                             item);
     }
     static void Destroy(Item* item) { delete item; }
 };

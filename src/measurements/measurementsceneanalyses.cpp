@@ -37,8 +37,7 @@ void MeasurementScenePart::SetCurrentAnalyse(int index)
 
 int MeasurementScenePart::GetCurrentAnalyseIndex() const
 {
-    const auto found =
-        std::find(analyses.begin(), analyses.end(), scene.parameters.currentAnalysis);
+    const auto found = std::find(analyses.begin(), analyses.end(), scene.parameters.currentAnalysis);
     return found == analyses.end() ? -1 : static_cast<int>(found - analyses.begin());
 }
 
@@ -61,8 +60,7 @@ void MeasurementScenePart::SetSymetryMode(History::HistorySet* set, bool record)
     History::HistorySet* own = !set && record ? new (std::nothrow) History::HistorySet() : nullptr;
     History::HistorySet* target = set ? set : own;
     if (target)
-        target->Add(new (std::nothrow)
-                        History::Geometry::HistoryCommandGeometry(target, 0, &scene, nullptr));
+        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, &scene, nullptr));
     // The symmetry picking (tool mode 16) starts with no point of any tool picked.
     Geometry::GeometryParameters& p = scene.parameters;
     p.planePoints.clear();

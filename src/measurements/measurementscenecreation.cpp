@@ -76,7 +76,8 @@ template <class Command, class Kind> void CommitCreation(Geometry::Geometry* sce
 static void Register(Geometry::Geometry* scene, M::Measurement* measurement, bool viewUpdate)
 {
     Measurements::PartOf(scene).measurements.push_back(measurement);
-    scene->GetParameters().selectedMeasurement = static_cast<int32_t>(Measurements::PartOf(scene).measurements.size()) - 1;
+    scene->GetParameters().selectedMeasurement =
+        static_cast<int32_t>(Measurements::PartOf(scene).measurements.size()) - 1;
     if (viewUpdate)
         scene->Changed2();
     else
@@ -95,10 +96,11 @@ template <class Kind> static void SetFirstPoint(Kind* measurement, const Math::G
 
 bool MeasurementScenePart::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
 {
-    if (OfferToPending<M::AngleMeasurement>(Measurements::PartOf(scene).measurements, point, [](const M::AngleMeasurement& m) {
-            return dynamic_cast<const M::OverbiteMeasurement*>(&m) == nullptr &&
-                   dynamic_cast<const M::OverjetMeasurement*>(&m) == nullptr && !m.AreAllPointsSet();
-        }))
+    if (OfferToPending<M::AngleMeasurement>(
+            Measurements::PartOf(scene).measurements, point, [](const M::AngleMeasurement& m) {
+                return dynamic_cast<const M::OverbiteMeasurement*>(&m) == nullptr &&
+                       dynamic_cast<const M::OverjetMeasurement*>(&m) == nullptr && !m.AreAllPointsSet();
+            }))
         return true;
     auto* measurement = new (std::nothrow)
         M::AngleMeasurement(&scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Angle")));
@@ -129,9 +131,10 @@ bool MeasurementScenePart::AddPointToPointMeasurement(const Math::GeometryObject
 
 bool MeasurementScenePart::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
 {
-    if (OfferToPending<M::SegmentMeasurement>(Measurements::PartOf(scene).measurements, point, [](const M::SegmentMeasurement& m) {
-            return dynamic_cast<const M::SegmentAreaMeasurement*>(&m) == nullptr && !m.data.allFinished;
-        }))
+    if (OfferToPending<M::SegmentMeasurement>(
+            Measurements::PartOf(scene).measurements, point, [](const M::SegmentMeasurement& m) {
+                return dynamic_cast<const M::SegmentAreaMeasurement*>(&m) == nullptr && !m.data.allFinished;
+            }))
         return true;
     // The first point comes with the measurement: it is no appended point.
     auto* measurement = new (std::nothrow)
@@ -176,7 +179,8 @@ bool MeasurementScenePart::AddPointToPlaneMeasurement(const Math::GeometryObject
         return true;
     // The active plane must name a plane of the list; no measurement against nothing.
     const int32_t active = scene.parameters.selectedPlane;
-    if (Measurements::PartOf(scene).planes.empty() || active < 0 || active >= static_cast<int32_t>(Measurements::PartOf(scene).planes.size()) ||
+    if (Measurements::PartOf(scene).planes.empty() || active < 0 ||
+        active >= static_cast<int32_t>(Measurements::PartOf(scene).planes.size()) ||
         !Measurements::PartOf(scene).planes[active])
         return false;
     auto* measurement = new (std::nothrow) M::PointToPlaneMeasurement(
@@ -215,7 +219,8 @@ bool AddIncisorMeasurement(Geometry::Geometry* scene, const Math::GeometryObject
     set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
     Measurements::PartOf(scene).measurements.push_back(measurement);
     parameters.pendingMeasurement = measurement;
-    parameters.selectedMeasurement = static_cast<int32_t>(Measurements::PartOf(scene).measurements.size()) - 1;
+    parameters.selectedMeasurement =
+        static_cast<int32_t>(Measurements::PartOf(scene).measurements.size()) - 1;
     measurement->AppendPoint(point, set);
     History::HistoryManager::Instance().AddSet(set);
     scene->Changed0();
@@ -240,11 +245,12 @@ bool MeasurementScenePart::AddOverjetMeasurement(const Math::GeometryObjectPoint
 
 bool MeasurementScenePart::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
 {
-    if (Measurements::PartOf(scene).planes.size() < 2 || first >= Measurements::PartOf(scene).planes.size() || second >= Measurements::PartOf(scene).planes.size())
+    if (Measurements::PartOf(scene).planes.size() < 2 || first >= Measurements::PartOf(scene).planes.size() ||
+        second >= Measurements::PartOf(scene).planes.size())
         return false;
     auto* measurement = new (std::nothrow) M::PlaneToPlaneMeasurement(
-        &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Plane to plane")), Measurements::PartOf(scene).planes[first],
-        Measurements::PartOf(scene).planes[second]);
+        &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Plane to plane")),
+        Measurements::PartOf(scene).planes[first], Measurements::PartOf(scene).planes[second]);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandPlaneToPlaneMeasurement>(&scene, measurement);
@@ -255,7 +261,8 @@ bool MeasurementScenePart::AddPlaneToPlaneMeasurement(unsigned first, unsigned s
 void MeasurementScenePart::ClipLineToModelBounds(Math::Point& first, Math::Point& second) const
 {
     int count = 0;
-    const Math::BoundBox box = scene.GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
+    const Math::BoundBox box =
+        scene.GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
     const float minX = box.min.x;
     const float maxX = box.max.x;
     const float minY = box.min.y;

@@ -114,8 +114,7 @@ void MeasurementScenePart::AddLundstromMeasurements()
         if (!EndPoint(source, segment.first, jawCode, &first) ||
             !EndPoint(source, segment.second, jawCode, &second))
             continue;
-        auto* measurement =
-            new (std::nothrow) PointToPointMeasurement(&scene, int32_t(upper ? 2 : 3));
+        auto* measurement = new (std::nothrow) PointToPointMeasurement(&scene, int32_t(upper ? 2 : 3));
         if (!measurement)
             continue;
         measurement->name = L"TM_LUNDSTROM_S" + std::to_wstring(s + 1);

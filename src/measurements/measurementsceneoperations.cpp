@@ -94,7 +94,8 @@ static void RemoveMeasurementAt(Geometry::Geometry* scene, History::HistorySet* 
 {
     M::Measurement* measurement = Measurements::PartOf(scene).measurements[index];
     const bool held = AddMeasurementRemoval(set, scene, measurement, static_cast<int>(index));
-    Measurements::PartOf(scene).measurements.erase(Measurements::PartOf(scene).measurements.begin() + static_cast<std::ptrdiff_t>(index));
+    Measurements::PartOf(scene).measurements.erase(Measurements::PartOf(scene).measurements.begin() +
+                                                   static_cast<std::ptrdiff_t>(index));
     // An overbite or overjet still taking points must not be reached through the scene
     // once it is out of the list.
     Geometry::GeometryParameters& p = scene->GetParameters();

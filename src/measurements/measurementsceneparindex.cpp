@@ -18,14 +18,13 @@ namespace {
 
 // Width measurement ids of the two teeth and the segment id, upper 15-16 round to 25-26,
 // then lower 35-36 round to 45-46.
-constexpr int32_t kParContactSegments[22][3] = {{4, 5, 54},   {3, 4, 55},   {2, 3, 56},   {1, 2, 57},   {0, 1, 58},
-                                      {8, 0, 59},   {8, 9, 60},   {9, 10, 61},  {10, 11, 62}, {11, 12, 63},
-                                      {12, 13, 64}, {20, 21, 65}, {19, 20, 66}, {18, 19, 67}, {17, 18, 68},
-                                      {16, 17, 69}, {24, 16, 70}, {24, 25, 71}, {25, 26, 72}, {26, 27, 73},
-                                      {27, 28, 74}, {28, 29, 75}};
+constexpr int32_t kParContactSegments[22][3] = {
+    {4, 5, 54},   {3, 4, 55},   {2, 3, 56},   {1, 2, 57},   {0, 1, 58},   {8, 0, 59},
+    {8, 9, 60},   {9, 10, 61},  {10, 11, 62}, {11, 12, 63}, {12, 13, 64}, {20, 21, 65},
+    {19, 20, 66}, {18, 19, 67}, {17, 18, 68}, {16, 17, 69}, {24, 16, 70}, {24, 25, 71},
+    {25, 26, 72}, {26, 27, 73}, {27, 28, 74}, {28, 29, 75}};
 
-PointToPointMeasurement* CompleteWidth(const std::map<int32_t, Measurement*>& map,
-                                                     int32_t id)
+PointToPointMeasurement* CompleteWidth(const std::map<int32_t, Measurement*>& map, int32_t id)
 {
     const auto found = map.find(id);
     if (found == map.end())
@@ -47,8 +46,8 @@ void MeasurementScenePart::CalculateParIndexSegments(History::HistorySet* set)
 }
 
 void MeasurementScenePart::CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int32_t second,
-                                                                      int32_t segment,
-                                                                      History::HistorySet* set)
+                                                                         int32_t segment,
+                                                                         History::HistorySet* set)
 {
     PointToPointMeasurement* target = nullptr;
     const auto found = toothMeasurements.find(segment);
@@ -60,7 +59,7 @@ void MeasurementScenePart::CalculateParIndexSegmentFromTeethMeasurements(int32_t
         }
         created->data.kind = Geometry::GeometryParameters::IsUpperToothMeasurement(segment)   ? 2
                              : Geometry::GeometryParameters::IsLowerToothMeasurement(segment) ? 3
-                                                                                    : 0;
+                                                                                              : 0;
         if (found != toothMeasurements.end())
             found->second = created;
         else

@@ -50,7 +50,8 @@ public:
     bool HasToothRecords(int tooth) const override;
     void ClearToothRecords(int tooth, History::HistorySet* set) override;
     void Clear() override;
-    bool GetCustomPlaneCut(int index, Math::Point (&points)[3], Geometry::CustomPlaneRecord* record) const override;
+    bool GetCustomPlaneCut(int index, Math::Point (&points)[3],
+                           Geometry::CustomPlaneRecord* record) const override;
     bool GetRecordPlanePoints(const Geometry::CustomPlaneRecord& record, Math::Point (&points)[3]) override;
 
     // The measurement tools (measurementscenecreation.cpp): the pick completes a pending
@@ -173,13 +174,13 @@ public:
     void ShowOverjetSection(int index);
 
     // --- The scene's measuring items ---
-    std::vector<Analyse*> analyses;                      // owned, the ten analyses
-    std::vector<Measurement*> measurements;              // owned
-    std::vector<CustomPlane*> planes;                    // owned
-    std::vector<GuideLine*> guideLines;                  // owned
-    std::map<int32_t, Measurement*> toothMeasurements;   // owned
-    Symetry* measurementRecord = nullptr;                // owned
-    Macro* macroRecord = nullptr;                        // owned
+    std::vector<Analyse*> analyses;                    // owned, the ten analyses
+    std::vector<Measurement*> measurements;            // owned
+    std::vector<CustomPlane*> planes;                  // owned
+    std::vector<GuideLine*> guideLines;                // owned
+    std::map<int32_t, Measurement*> toothMeasurements; // owned
+    Symetry* measurementRecord = nullptr;              // owned
+    Macro* macroRecord = nullptr;                      // owned
     // Tooth measurements replaced by CreateBracketPointMeasurements: undo records may still
     // name them, so they live as long as the scene.
     std::vector<Measurement*> replacedToothMeasurements; // owned

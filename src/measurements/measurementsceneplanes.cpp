@@ -356,7 +356,8 @@ void RefreshOverjetSection(Geometry::Geometry& scene)
     const int index = Measurements::PartOf(scene).sectionMeasurementIndex;
     if (index < 0 || static_cast<size_t>(index) >= Measurements::PartOf(scene).measurements.size())
         return;
-    if (const auto* measurement = dynamic_cast<OverjetMeasurement*>(Measurements::PartOf(scene).measurements[size_t(index)]))
+    if (const auto* measurement =
+            dynamic_cast<OverjetMeasurement*>(Measurements::PartOf(scene).measurements[size_t(index)]))
         SectionByBiteMeasurement(scene, *measurement, index);
 }
 

@@ -27,7 +27,6 @@ namespace Measurements {
 
 namespace {
 
-
 // Jaw code of a tooth-measurement id: the upper test decides first.
 int32_t JawCodeOfId(int id)
 {

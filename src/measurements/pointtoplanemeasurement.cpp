@@ -48,7 +48,8 @@ PointToPlaneMeasurement::~PointToPlaneMeasurement() = default;
 void PointToPlaneMeasurement::RefreshCopy()
 {
     Math::Plane record;
-    if (geometry && data.plane && Measurements::PartOf(geometry).HasCustomPlane(data.plane) && data.plane->GetPlane(record)) {
+    if (geometry && data.plane && Measurements::PartOf(geometry).HasCustomPlane(data.plane) &&
+        data.plane->GetPlane(record)) {
         data.coefficients[0] = record.a;
         data.coefficients[1] = record.b;
         data.coefficients[2] = record.c;

@@ -308,8 +308,8 @@ void Symetry::ToothWidthIds(int i, int* first, int* second) const
 
 bool Symetry::ToothWidth(int id, Math::Point* mid, Math::Point* direction)
 {
-    auto* width =
-        dynamic_cast<PointToPointMeasurement*>(geometry ? Measurements::PartOf(geometry).GetToothMeasurement(id) : nullptr);
+    auto* width = dynamic_cast<PointToPointMeasurement*>(
+        geometry ? Measurements::PartOf(geometry).GetToothMeasurement(id) : nullptr);
     if (!width || width->IsUnavailable() || !width->IsComplete())
         return false;
     Math::Point p0;

@@ -1,10 +1,10 @@
 #include "reports/anthropometricprotocol.h"
 #include "utils/pathfunctions.h"
 
-#include "measurements/measurementscenepart.h"
-#include "reports/anthropometricprotocoltexts.h"
 #include "geometry/geometry.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
+#include "reports/anthropometricprotocoltexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -250,7 +250,8 @@ QString ToothMeasurementLine(Geometry::Geometry* scene, int id, const QString& l
         return QString();
     // Only a record the study has: the report reads, it adds no empty measurements.
     const auto found = Measurements::PartOf(scene).toothMeasurements.find(id);
-    const Measurements::Measurement* measurement = found == Measurements::PartOf(scene).toothMeasurements.end() ? nullptr : found->second;
+    const Measurements::Measurement* measurement =
+        found == Measurements::PartOf(scene).toothMeasurements.end() ? nullptr : found->second;
     if (!measurement || !measurement->IsComplete())
         return QString();
     return label + QStringLiteral(": ") + MeasurementValueText(*measurement) + QStringLiteral("\n");

@@ -4,9 +4,9 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
-#include "geometry/gridsettings.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/gridsettings.h"
 #include "geometry/importers/meshimportsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

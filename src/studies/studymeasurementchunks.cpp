@@ -110,8 +110,11 @@ int32_t PlaneReference(const Geometry::Geometry& scene, const CustomPlane* plane
 {
     if (!plane)
         return -1;
-    const auto at = std::find(Measurements::PartOf(scene).planes.begin(), Measurements::PartOf(scene).planes.end(), plane);
-    return at == Measurements::PartOf(scene).planes.end() ? -1 : static_cast<int32_t>(at - Measurements::PartOf(scene).planes.begin());
+    const auto at = std::find(Measurements::PartOf(scene).planes.begin(),
+                              Measurements::PartOf(scene).planes.end(), plane);
+    return at == Measurements::PartOf(scene).planes.end()
+               ? -1
+               : static_cast<int32_t>(at - Measurements::PartOf(scene).planes.begin());
 }
 
 // The chunk of a free measurement: its id and payload length; id 0 for a kind without one.
@@ -462,7 +465,8 @@ bool ReadPickedMeasurement(Fields& f, Measurement& m, Points& points, Sets& sets
 
 CustomPlane* PlaneAt(Geometry::Geometry& scene, uint32_t index)
 {
-    return index < Measurements::PartOf(scene).planes.size() ? Measurements::PartOf(scene).planes[index] : nullptr;
+    return index < Measurements::PartOf(scene).planes.size() ? Measurements::PartOf(scene).planes[index]
+                                                             : nullptr;
 }
 
 const char* NameOf(uint32_t id)
@@ -710,7 +714,8 @@ bool ReadMacroProgram(Geometry::Geometry& scene, StudyFileReader& in, uint32_t l
     std::wstring name;
     if (!in.ReadWString(name))
         return fail("read error(1)");
-    std::unique_ptr<MacroProgram> program(new (std::nothrow) MacroProgram(Measurements::PartOf(scene).macroRecord, name));
+    std::unique_ptr<MacroProgram> program(new (std::nothrow)
+                                              MacroProgram(Measurements::PartOf(scene).macroRecord, name));
     if (!program)
         return fail("memory error(1)");
     // Items run to the chunk's end; one that runs past it fails the chunk. Other

@@ -73,7 +73,8 @@ protected:
     void PutTooth(int tooth, float x, float y)
     {
         delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
-        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] = new FakeWidth(8.0f, Point(x - 1, y, 0), Point(x + 1, y, 0));
+        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] =
+            new FakeWidth(8.0f, Point(x - 1, y, 0), Point(x + 1, y, 0));
     }
 
     TestSupport::RecordingGeometryObserver observer;

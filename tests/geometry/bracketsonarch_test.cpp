@@ -314,8 +314,8 @@ TEST_F(BracketsOnArchTest, LaysOutByWidthsMeasuredOnTheTeethsContactFaces)
         const Point d = mesial.point - distal.point;
         widths[t.index] = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
         EXPECT_NEAR(d.x, t.width, 1e-4) << t.index;
-        auto* measured =
-            dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).toothMeasurements[t.index]);
+        auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+            Mivo::Measurements::PartOf(scene).toothMeasurements[t.index]);
         ASSERT_NE(measured, nullptr);
         EXPECT_NEAR(measured->GetValue(), widths[t.index], 1e-4) << t.index;
     }

@@ -115,8 +115,10 @@ TEST_F(ClearDuplicate, ClearReleasesEveryPartSilentlyAndTheSceneCanBeFilledAgain
     AddGroup(1, L"Group");
     scene.implants.push_back(new Mivo::Implants::Implant(&scene));
     scene.toothContours[5] = new Mivo::Contours::ToothContour(&scene, 5);
-    Mivo::Measurements::PartOf(scene).measurements.push_back(new Mivo::Measurements::PointToPointMeasurement(&scene, L"Distance"));
-    Mivo::Measurements::PartOf(scene).toothMeasurements[20] = new Mivo::Measurements::PointToPointMeasurement(&scene, L"Width");
+    Mivo::Measurements::PartOf(scene).measurements.push_back(
+        new Mivo::Measurements::PointToPointMeasurement(&scene, L"Distance"));
+    Mivo::Measurements::PartOf(scene).toothMeasurements[20] =
+        new Mivo::Measurements::PointToPointMeasurement(&scene, L"Width");
     Mivo::Measurements::PartOf(scene).planes.push_back(
         new Mivo::Measurements::CustomPlane(&scene, L"Plane", Mivo::Math::Point(0, 0, 0), 2));
     Mivo::Measurements::PartOf(scene).guideLines.push_back(

@@ -32,12 +32,20 @@ TEST(GeometrySceneTest, NewSceneHoldsTheTenAnalysesInOrder)
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).GetAnalyses().size(), 10u);
     for (size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetAnalyses()[i]->GetName(), names[i]) << i;
-        EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetAnalyses()[i]->GetFirstToothMeasurement(), firstMeasurements[i]) << i;
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetAnalyses()[i]->GetFirstToothMeasurement(),
+                  firstMeasurements[i])
+            << i;
         EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetAnalyses()[i]->GetGeometry(), &scene);
     }
-    EXPECT_NE(dynamic_cast<Mivo::Measurements::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetAnalyses()[0]), nullptr);
-    EXPECT_NE(dynamic_cast<Mivo::Measurements::SymetryAnalyse*>(Mivo::Measurements::PartOf(scene).GetAnalyses()[8]), nullptr);
-    EXPECT_NE(dynamic_cast<Mivo::Measurements::PARIndexAnalyse*>(Mivo::Measurements::PartOf(scene).GetAnalyses()[9]), nullptr);
+    EXPECT_NE(
+        dynamic_cast<Mivo::Measurements::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetAnalyses()[0]),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<Mivo::Measurements::SymetryAnalyse*>(Mivo::Measurements::PartOf(scene).GetAnalyses()[8]),
+        nullptr);
+    EXPECT_NE(dynamic_cast<Mivo::Measurements::PARIndexAnalyse*>(
+                  Mivo::Measurements::PartOf(scene).GetAnalyses()[9]),
+              nullptr);
     EXPECT_EQ(scene.GetParameters().currentAnalysis, Mivo::Measurements::PartOf(scene).GetAnalyses()[0]);
     EXPECT_EQ(scene.GetParameters().currentArch, scene.GetArchMandible());
     EXPECT_NE(scene.GetArchMaxilla(), nullptr);
@@ -46,7 +54,8 @@ TEST(GeometrySceneTest, NewSceneHoldsTheTenAnalysesInOrder)
     // A second scene makes its own analyses; nothing is shared between scenes.
     Geometry other(nullptr);
     for (size_t i = 0; i < 10; ++i) {
-        EXPECT_NE(Mivo::Measurements::PartOf(other).GetAnalyses()[i], Mivo::Measurements::PartOf(scene).GetAnalyses()[i]);
+        EXPECT_NE(Mivo::Measurements::PartOf(other).GetAnalyses()[i],
+                  Mivo::Measurements::PartOf(scene).GetAnalyses()[i]);
         EXPECT_EQ(Mivo::Measurements::PartOf(other).GetAnalyses()[i]->GetGeometry(), &other);
     }
 }

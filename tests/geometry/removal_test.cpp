@@ -153,8 +153,8 @@ TEST_F(RemovalScene, ToothTwelveClearsItsBracketAndMeasurementUndoRestoresBoth)
     picked.point = Point(1, 2, 3);
     bracket->GetSettings().SetToothPoint(picked, 0);
     scene.brackets[1] = bracket;
-    auto* measurement =
-        dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(1));
+    auto* measurement = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).GetToothMeasurement(1));
     ASSERT_NE(measurement, nullptr);
     measurement->data.pointSet[0] = measurement->data.pointSet[1] = true;
     measurement->data.points[1].point = Point(4, 5, 6);
@@ -293,7 +293,8 @@ TEST_F(RemovalScene, ImplantSelectionStaysOnTheSameImplant)
 
 TEST_F(RemovalScene, GuideLinesNotesAndTheActiveContour)
 {
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(new Mivo::Measurements::GuideLine(&scene, L"a", Point(0, 0, 0)));
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+        new Mivo::Measurements::GuideLine(&scene, L"a", Point(0, 0, 0)));
     EXPECT_FALSE(Mivo::Measurements::PartOf(scene).RemoveGuideLine(1));
     EXPECT_FALSE(Mivo::Measurements::PartOf(scene).RemoveGuideLine(-1));
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).RemoveGuideLine(0));

@@ -276,7 +276,8 @@ TEST_F(SceneState, PlanePointsAndPickingFlags)
 TEST_F(SceneState, CustomPlanesAndTheCurrentArch)
 {
     auto* inScene = new Mivo::Measurements::CustomPlane(&scene, L"P", Point(0, 0, 0), 0);
-    Mivo::Measurements::PartOf(scene).planes.push_back(new Mivo::Measurements::CustomPlane(&scene, L"P", Point(0, 0, 0), 0));
+    Mivo::Measurements::PartOf(scene).planes.push_back(
+        new Mivo::Measurements::CustomPlane(&scene, L"P", Point(0, 0, 0), 0));
     Mivo::Measurements::PartOf(scene).planes.push_back(inScene);
     Mivo::Measurements::CustomPlane outside(&scene, L"Q", Point(0, 0, 0), 0);
     int index = 7;

@@ -43,7 +43,9 @@ TEST_F(ToothMeasurements, KindAndJawCodeOnFirstUse)
     ASSERT_NE(ptp, nullptr);
     EXPECT_EQ(ptp->data.argument, 50);
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetToothMeasurement(52), m52);
-    EXPECT_EQ(As<Mivo::Measurements::PointToPTPMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(53))->data.argument,
+    EXPECT_EQ(As<Mivo::Measurements::PointToPTPMeasurement>(
+                  Mivo::Measurements::PartOf(scene).GetToothMeasurement(53))
+                  ->data.argument,
               49);
 
     // Point-to-point measurements by id: the explicit rows, then the jaw of the id.
@@ -59,19 +61,23 @@ TEST_F(ToothMeasurements, KindAndJawCodeOnFirstUse)
         EXPECT_EQ(m->data.kind, c.kind) << c.id;
     }
     for (int id : {111, 112, 115, 116}) {
-        auto* m = As<Mivo::Measurements::PointToLineMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(id));
+        auto* m = As<Mivo::Measurements::PointToLineMeasurement>(
+            Mivo::Measurements::PartOf(scene).GetToothMeasurement(id));
         ASSERT_NE(m, nullptr) << id;
         EXPECT_EQ(m->data.kind, 3);
     }
-    auto* upperReference = As<Mivo::Measurements::ReferencePointMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(126));
-    auto* lowerReference = As<Mivo::Measurements::ReferencePointMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(127));
+    auto* upperReference = As<Mivo::Measurements::ReferencePointMeasurement>(
+        Mivo::Measurements::PartOf(scene).GetToothMeasurement(126));
+    auto* lowerReference = As<Mivo::Measurements::ReferencePointMeasurement>(
+        Mivo::Measurements::PartOf(scene).GetToothMeasurement(127));
     ASSERT_NE(upperReference, nullptr);
     ASSERT_NE(lowerReference, nullptr);
     EXPECT_EQ(upperReference->data.kind, 2);
     EXPECT_EQ(lowerReference->data.kind, 3);
     // Each belongs to the scene and lives in its map.
     EXPECT_EQ(m52->GetGeometry(), &scene);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.at(100), Mivo::Measurements::PartOf(scene).GetToothMeasurement(100));
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.at(100),
+              Mivo::Measurements::PartOf(scene).GetToothMeasurement(100));
 }
 
 // A measurements' part whose model-analysis builder is counted and stores what the test says.
@@ -107,10 +113,15 @@ TEST_F(ToothMeasurements, ModelAnalysisIdsRunTheBuilder)
     EXPECT_EQ(counting.runs, 3);
 
     // The real builder without teeth or brackets leaves placeholders under 128, 129 and 133.
-    ASSERT_NE(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(128)), nullptr);
-    EXPECT_EQ(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(128))->data.kind, 2);
-    EXPECT_NE(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements.at(129)), nullptr);
-    EXPECT_NE(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements.at(133)), nullptr);
+    ASSERT_NE(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(128)),
+              nullptr);
+    EXPECT_EQ(
+        As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(128))->data.kind,
+        2);
+    EXPECT_NE(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements.at(129)),
+              nullptr);
+    EXPECT_NE(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements.at(133)),
+              nullptr);
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(131), 0u);
 }
 

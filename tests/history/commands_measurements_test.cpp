@@ -4,9 +4,6 @@
 #include "historytestsupport.h"
 
 #include "geometry/geometry.h"
-#include "measurements/measurementscenepart.h"
-#include "studies/historycommandconsultationnote.h"
-#include "studies/historycommandregionnote.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/historycommandanglemeasurement.h"
@@ -21,6 +18,9 @@
 #include "measurements/historycommandreferencepointmeasurement.h"
 #include "measurements/historycommandsegmentareameasurement.h"
 #include "measurements/historycommandsegmentmeasurement.h"
+#include "measurements/measurementscenepart.h"
+#include "studies/historycommandconsultationnote.h"
+#include "studies/historycommandregionnote.h"
 #include "studies/regionnote.h"
 
 #include <memory>
@@ -80,7 +80,8 @@ TYPED_TEST(MeasurementCommandTest, RemovedMeasurementReturnsToItsPlaceAndIsDestr
         Mivo::Measurements::PartOf(scene).measurements.push_back(new Counted<Item>(scene.get()));
     Measurements::Measurement* third = Mivo::Measurements::PartOf(scene).measurements[2];
 
-    Mivo::Measurements::PartOf(scene).measurements.erase(Mivo::Measurements::PartOf(scene).measurements.begin() + 2);
+    Mivo::Measurements::PartOf(scene).measurements.erase(
+        Mivo::Measurements::PartOf(scene).measurements.begin() + 2);
     this->History().AddCommand(new TypeParam(nullptr, 1, scene.get(), static_cast<Item*>(third), 2));
     this->History().Undo();
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 5u);
@@ -97,7 +98,8 @@ TYPED_TEST(MeasurementCommandTest, RemovedMeasurementReturnsToItsPlaceAndIsDestr
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[2], third);
 
     // Removed again and the history cleared: destroyed once, by the command.
-    Mivo::Measurements::PartOf(scene).measurements.erase(Mivo::Measurements::PartOf(scene).measurements.begin() + 2);
+    Mivo::Measurements::PartOf(scene).measurements.erase(
+        Mivo::Measurements::PartOf(scene).measurements.begin() + 2);
     this->History().AddCommand(new TypeParam(nullptr, 1, scene.get(), static_cast<Item*>(third), 2));
     this->History().Clear();
     EXPECT_EQ(destroyedMeasurements, 1);

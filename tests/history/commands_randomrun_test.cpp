@@ -320,7 +320,8 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
             // Edit an item in place (kind 0): the snapshot is taken, then the item changes.
             if (!Mivo::Measurements::PartOf(g).measurements.empty()) {
                 auto* measurement = static_cast<Measurements::AngleMeasurement*>(
-                    Mivo::Measurements::PartOf(g).measurements[PickIndex(random, Mivo::Measurements::PartOf(g).measurements)]);
+                    Mivo::Measurements::PartOf(g)
+                        .measurements[PickIndex(random, Mivo::Measurements::PartOf(g).measurements)]);
                 push(new History::Measurements::HistoryCommandAngleMeasurement(
                     nullptr, 0, g, measurement,
                     static_cast<const History::Measurements::AngleMeasurementCommandTraits::Snapshot*>(
@@ -336,9 +337,9 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
         }
         // Everything listed in the scene is alive (a sanitizer run also catches any use of
         // a destroyed item by the commands).
-        const size_t listed = g->objects.size() + g->groups.size() + Mivo::Measurements::PartOf(g).measurements.size() +
-                              g->regionNotes.size() + g->internalImages.size() + g->implants.size() +
-                              volume->masks.size();
+        const size_t listed = g->objects.size() + g->groups.size() +
+                              Mivo::Measurements::PartOf(g).measurements.size() + g->regionNotes.size() +
+                              g->internalImages.size() + g->implants.size() + volume->masks.size();
         ASSERT_GE(static_cast<size_t>(count.alive), listed);
         ASSERT_EQ(scene->GetUpdateCounter(), 0);
         ASSERT_EQ(volume->GetUpdateCounter(), 0);

@@ -150,7 +150,8 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
     GLWidget* view = FirstShownView(window);
     ASSERT_NE(view, nullptr);
     Settle(view);
-    ASSERT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()), nullptr);
+    ASSERT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+              nullptr);
     Point before;
     view->GetCamera(nullptr, &before, nullptr);
 
@@ -185,7 +186,8 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
     ASSERT_NE(undo, nullptr);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     Settle(view);
-    EXPECT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()), nullptr);
+    EXPECT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+              nullptr);
     Point back;
     view->GetCamera(nullptr, &back, nullptr);
     EXPECT_NEAR(back.z, before.z, 1e-3);
@@ -210,7 +212,8 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
 
     // The symmetry analysis: its picking, and the grid axis drawn in the view.
     Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(8);
-    ASSERT_NE(dynamic_cast<M::SymetryAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()), nullptr);
+    ASSERT_NE(dynamic_cast<M::SymetryAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+              nullptr);
     EXPECT_EQ(scene->GetToolMode(), 16);
     // A colour nothing else in the view has.
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();

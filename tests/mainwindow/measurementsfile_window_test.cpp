@@ -3,6 +3,7 @@
 // the real main window and saved with File > Save model file as: the new file holds the
 // same chunks and payloads apart from the save history and the raised checksum counter.
 #include "contours/toothcontour.h"
+#include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
@@ -21,7 +22,6 @@
 #include "measurements/segmentmeasurement.h"
 #include "studies/study.h"
 #include "support/testutil.h"
-#include "filedialogdriver.h"
 #include "testenvironment.h"
 #include "zebris/zebris.h"
 
@@ -57,7 +57,8 @@ Mivo::Studies::Study* MakeStudy()
     auto* segment = new Mivo::Measurements::SegmentMeasurement(&scene, L"Segment");
     segment->data.points.resize(3);
     Mivo::Measurements::PartOf(scene).measurements = {distance, planes, segment};
-    auto* program = new Mivo::Measurements::MacroProgram(Mivo::Measurements::PartOf(scene).macroRecord, L"Makro");
+    auto* program =
+        new Mivo::Measurements::MacroProgram(Mivo::Measurements::PartOf(scene).macroRecord, L"Makro");
     program->steps.push_back(
         new Mivo::Measurements::MacroStep(program, new Mivo::Measurements::AngleMeasurement(&scene, L"a")));
     Mivo::Measurements::PartOf(scene).macroRecord->programs.push_back(program);

@@ -178,7 +178,8 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
         QTest::qWait(20);
     EXPECT_TRUE(sawPlaneDialog);
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
-    EXPECT_NE(dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]), nullptr);
+    EXPECT_NE(dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]),
+              nullptr);
     QApplication::processEvents();
     EXPECT_EQ(panel->GetMeasurementsList()->count(), 1);
 
@@ -207,7 +208,8 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
         distance->SetPoint(1, On(0x0, -10.0f + 4.0f * float(i), 8.0f, 6.5f));
         Mivo::Measurements::PartOf(scene).measurements.push_back(distance);
     }
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(new M::GuideLine(scene, L"Midline", Mivo::Math::Point(0, 0, 6.5f)));
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+        new M::GuideLine(scene, L"Midline", Mivo::Math::Point(0, 0, 6.5f)));
     M::Macro* macro = Mivo::Measurements::PartOf(scene).GetMacroRecord();
     macro->NewProgram(L"Model analysis");
     macro->AddItem({L"Intermolar width", 0});

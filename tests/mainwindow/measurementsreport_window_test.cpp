@@ -61,7 +61,8 @@ protected:
     // Marks a tooth measurement finished without a value (an unavailable tooth).
     static void Finish(Mivo::Geometry::Geometry* scene, int id, const wchar_t* name)
     {
-        Mivo::Measurements::Measurement* measurement = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+        Mivo::Measurements::Measurement* measurement =
+            Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
         ASSERT_NE(measurement, nullptr);
         measurement->name = name;
         measurement->unavailable = true;

@@ -417,7 +417,8 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     ViewDriver::Click(view, a, Qt::RightButton);
     ViewDriver::Click(view, b, Qt::RightButton);
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
-    auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]);
+    auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).measurements[0]);
     ASSERT_NE(measured, nullptr);
     EXPECT_TRUE(measured->data.pointSet[0] && measured->data.pointSet[1]);
     EXPECT_EQ(measured->data.points[0].typeCode, 0);

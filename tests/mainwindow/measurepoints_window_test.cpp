@@ -175,7 +175,8 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     ViewDriver::Click(view, upper[upper.size() / 5], Qt::RightButton);
     ViewDriver::Click(view, upper[upper.size() * 4 / 5], Qt::RightButton);
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
-    auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]);
+    auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).measurements[0]);
     ASSERT_NE(measured, nullptr);
     ASSERT_TRUE(measured->HasBothPoints());
     double w[2][3];

@@ -166,7 +166,8 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     ASSERT_GE(upper.size(), 20u);
     ViewDriver::Click(view, upper[upper.size() / 2], Qt::RightButton);
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
-    auto* measured = dynamic_cast<Mivo::Measurements::OverjetMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]);
+    auto* measured = dynamic_cast<Mivo::Measurements::OverjetMeasurement*>(
+        Mivo::Measurements::PartOf(scene).measurements[0]);
     ASSERT_NE(measured, nullptr);
     ASSERT_TRUE(measured->data.pointSet[0]);
     EXPECT_NE(scene->GetGeometryObjects()[0], uncut[0]) << "the upper jaw is cut";

@@ -496,7 +496,8 @@ TEST_F(ReportRoutinesTest, ReferencePointFoundByExactName)
     auto* embedded = new ReferencePointMeasurement(scene, std::wstring(L"Ref A\0x", 7));
     auto* first = new ReferencePointMeasurement(scene, std::wstring(L"Ref A"));
     auto* second = new ReferencePointMeasurement(scene, std::wstring(L"Ref A"));
-    Mivo::Measurements::PartOf(scene).measurements.insert(Mivo::Measurements::PartOf(scene).measurements.end(), {other, longer, embedded, first, second});
+    Mivo::Measurements::PartOf(scene).measurements.insert(
+        Mivo::Measurements::PartOf(scene).measurements.end(), {other, longer, embedded, first, second});
 
     EXPECT_EQ(window->FindReferencePointMeasurement(L"Ref A"), first);
     EXPECT_EQ(window->FindReferencePointMeasurement(std::wstring(L"Ref A\0x", 7)), embedded);

@@ -78,7 +78,8 @@ public:
     {
         if (id == 52 || id == 53) {
             const int partner = id == 52 ? 50 : 49;
-            auto* line = dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(partner));
+            auto* line = dynamic_cast<M::PointToPointMeasurement*>(
+                Mivo::Measurements::PartOf(scene).GetToothMeasurement(partner));
             ASSERT_NE(line, nullptr);
             if (!line->HasBothPoints()) {
                 line->SetPoint(0, NoTypePoint(-20.0f, 0.0f, 0.0f));
@@ -103,7 +104,10 @@ public:
         for (int id : ids)
             Set(id, value);
     }
-    void Missing(int id) { Mivo::Measurements::PartOf(scene).GetToothMeasurement(id)->SetUnavailable(nullptr); }
+    void Missing(int id)
+    {
+        Mivo::Measurements::PartOf(scene).GetToothMeasurement(id)->SetUnavailable(nullptr);
+    }
     // Unfinished again: its points unset.
     void Open(int id) { Mivo::Measurements::PartOf(scene).GetToothMeasurement(id)->ClearPoints(nullptr); }
 
@@ -431,7 +435,8 @@ TEST_F(Analyses, SceneChoosesAnalysesInOneUndoStep)
     const std::vector<M::Analyse*>& all = Mivo::Measurements::PartOf(scene).GetAnalyses();
     ASSERT_EQ(all.size(), 10u);
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse(), all[0]);
-    EXPECT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()), nullptr);
+    EXPECT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+              nullptr);
 
     // Before any Calculate every getter answers 0.
     auto* bolton = Find<M::BoltonAnalyse>(scene);
@@ -477,7 +482,8 @@ TEST_F(Analyses, SceneChoosesAnalysesInOneUndoStep)
 
     // The symmetry analysis starts the symmetry picking instead.
     Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(8);
-    EXPECT_NE(dynamic_cast<M::SymetryAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()), nullptr);
+    EXPECT_NE(dynamic_cast<M::SymetryAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+              nullptr);
     EXPECT_EQ(scene.GetToolMode(), 16);
     Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(7);
     EXPECT_EQ(scene.GetParameters().currentToothMeasurement, 82);

@@ -496,7 +496,8 @@ TEST_F(MacroFileTest, RunningAProgram)
     auto* distance = dynamic_cast<M::PointToPointMeasurement*>(Macro().GetCurrentMeasurement());
     ASSERT_NE(distance, nullptr);
     EXPECT_TRUE(distance->HasBothPoints());
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty()) << "a step's measurement stays outside the scene's list";
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty())
+        << "a step's measurement stays outside the scene's list";
 
     // The same kind renames and keeps the points.
     Macro().UpdateCurrentItemMeasurement({L"Renamed", 0});

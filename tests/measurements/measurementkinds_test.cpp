@@ -98,7 +98,9 @@ protected:
     // Takes the plane out of the scene as its deletion would; the test still frees it.
     void DropPlane(M::CustomPlane* plane)
     {
-        Mivo::Measurements::PartOf(scene).planes.erase(std::find(Mivo::Measurements::PartOf(scene).planes.begin(), Mivo::Measurements::PartOf(scene).planes.end(), plane));
+        Mivo::Measurements::PartOf(scene).planes.erase(
+            std::find(Mivo::Measurements::PartOf(scene).planes.begin(),
+                      Mivo::Measurements::PartOf(scene).planes.end(), plane));
         dropped.emplace_back(plane);
     }
 
@@ -364,7 +366,8 @@ TEST_F(MeasurementKinds, PointToToothLineAsksTheSceneForItsLine)
     EXPECT_EQ(m.GetValue(), 0.0f);
     // Asking the value created the referenced tooth measurement.
     ASSERT_EQ(Mivo::Measurements::PartOf(fresh).toothMeasurements.count(50), 1u);
-    auto* line = dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(fresh).toothMeasurements[50]);
+    auto* line =
+        dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(fresh).toothMeasurements[50]);
     ASSERT_NE(line, nullptr);
     line->data.points[0] = FreePoint(-3, 0, 0);
     line->data.pointSet[0] = true;
@@ -409,7 +412,8 @@ TEST_F(MeasurementKinds, PointToLineAndToothLineAgreeWithNumpy)
             out << ' ' << world[i];
         out << '\n';
     }
-    M::PointToPointMeasurement* line = dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(50));
+    M::PointToPointMeasurement* line =
+        dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(50));
     ASSERT_NE(line, nullptr);
     for (int n = 0; n < 100; ++n) {
         GeometryObjectPoint p[3];

@@ -52,7 +52,9 @@ protected:
     }
     void Drop(M::CustomPlane* plane)
     {
-        Mivo::Measurements::PartOf(scene).planes.erase(std::find(Mivo::Measurements::PartOf(scene).planes.begin(), Mivo::Measurements::PartOf(scene).planes.end(), plane));
+        Mivo::Measurements::PartOf(scene).planes.erase(
+            std::find(Mivo::Measurements::PartOf(scene).planes.begin(),
+                      Mivo::Measurements::PartOf(scene).planes.end(), plane));
         dropped.emplace_back(plane);
     }
     std::vector<std::unique_ptr<M::CustomPlane>> dropped;

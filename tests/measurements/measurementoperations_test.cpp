@@ -70,7 +70,8 @@ protected:
         m->data.points[0] = PointWithCode(0x0, x, 0, 0);
         m->data.pointSet[0] = true;
         Mivo::Measurements::PartOf(scene).measurements.push_back(m);
-        scene.GetParameters().selectedMeasurement = int32_t(Mivo::Measurements::PartOf(scene).measurements.size()) - 1;
+        scene.GetParameters().selectedMeasurement =
+            int32_t(Mivo::Measurements::PartOf(scene).measurements.size()) - 1;
         return m;
     }
 
@@ -106,7 +107,8 @@ TEST_F(MeasurementOperations, RemovingTheCurrentMeasurementPlaneAndVisibleGuideL
 {
     auto* segment = new M::SegmentMeasurement(&scene, L"Segment");
     auto* overjet = AddOverjet(1.0f);
-    Mivo::Measurements::PartOf(scene).measurements.insert(Mivo::Measurements::PartOf(scene).measurements.begin(), segment);
+    Mivo::Measurements::PartOf(scene).measurements.insert(
+        Mivo::Measurements::PartOf(scene).measurements.begin(), segment);
     scene.GetParameters().selectedMeasurement = 1;
     Mivo::Measurements::PartOf(scene).RemoveCurrentMeasurement();
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
@@ -227,7 +229,8 @@ TEST_F(MeasurementOperations, SectionAtAnOverjetCutsWhatThePlaneReaches)
     second->data.points[0] = PointWithCode(0x0, 5, 0, 0);
     second->data.pointSet[0] = true;
     Mivo::Measurements::PartOf(scene).measurements.push_back(second);
-    scene.GetParameters().selectedMeasurement = int32_t(Mivo::Measurements::PartOf(scene).measurements.size()) - 1;
+    scene.GetParameters().selectedMeasurement =
+        int32_t(Mivo::Measurements::PartOf(scene).measurements.size()) - 1;
     Mivo::Measurements::PartOf(scene).ShowMeasurementSection();
     GeometryObject* again = scene.GetGeometryObjects()[0];
     EXPECT_EQ(again->GetUncutObject(), across);
@@ -242,8 +245,10 @@ TEST_F(MeasurementOperations, SectionAtAnOverjetCutsWhatThePlaneReaches)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetGeometryObjects()[0], across);
     // A point-to-point measurement as the current one: nothing.
-    Mivo::Measurements::PartOf(scene).measurements.push_back(new M::PointToPointMeasurement(&scene, L"Point to point"));
-    scene.GetParameters().selectedMeasurement = int32_t(Mivo::Measurements::PartOf(scene).measurements.size()) - 1;
+    Mivo::Measurements::PartOf(scene).measurements.push_back(
+        new M::PointToPointMeasurement(&scene, L"Point to point"));
+    scene.GetParameters().selectedMeasurement =
+        int32_t(Mivo::Measurements::PartOf(scene).measurements.size()) - 1;
     const int steps = HistoryManager::Instance().GetUndoCount();
     Mivo::Measurements::PartOf(scene).ShowMeasurementSection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);

@@ -22,8 +22,8 @@
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
-#include "writer_support.h"
 #include "support/testutil.h"
+#include "writer_support.h"
 
 #include <QDir>
 #include <QProcess>
@@ -84,7 +84,8 @@ TEST(MeasurementChunks, EveryKindSurvivesSaveLoadSave)
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[0]->name, L"Sagittal \U0001F600");
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[0]->planeType, 2);
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[0]->measurementsProjectionPlane);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetActiveCustomPlane(), Mivo::Measurements::PartOf(scene).planes[0]);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetActiveCustomPlane(),
+              Mivo::Measurements::PartOf(scene).planes[0]);
     EXPECT_FALSE(Mivo::Measurements::PartOf(scene).planes[1]->visible);
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[1]->mandibleProjectionPlane);
 
@@ -146,8 +147,10 @@ TEST(MeasurementChunks, EveryKindSurvivesSaveLoadSave)
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).macroRecord->programs[1]->steps.empty());
 
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.size(), 4u);
-    EXPECT_EQ(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements[3])->data.kind, 2);
-    EXPECT_EQ(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements[20])->data.kind, 3);
+    EXPECT_EQ(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements[3])->data.kind,
+              2);
+    EXPECT_EQ(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements[20])->data.kind,
+              3);
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).toothMeasurements[20]->unavailable);
     auto* line = As<PointToLineMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements[53]);
     ASSERT_TRUE(line);

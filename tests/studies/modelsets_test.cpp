@@ -177,7 +177,8 @@ TEST(ModelSets, SetupCopyOwnsItsCopies)
     first.motions[5] = new Brackets::Motion(&first, 5, nullptr);
     auto* measurement = new Measurements::PointToPointMeasurement(&first, L"Odcinek");
     Mivo::Measurements::PartOf(first).measurements.push_back(measurement);
-    Mivo::Measurements::PartOf(first).toothMeasurements[3] = new Measurements::PointToPointMeasurement(&first, L"Ząb");
+    Mivo::Measurements::PartOf(first).toothMeasurements[3] =
+        new Measurements::PointToPointMeasurement(&first, L"Ząb");
     first.comment = L"model";
 
     std::shared_ptr<Geometry::Geometry> setup = study->CreateSetupGeometry();
@@ -193,9 +194,11 @@ TEST(ModelSets, SetupCopyOwnsItsCopies)
     ASSERT_EQ(Mivo::Measurements::PartOf(setup).measurements.size(), 1u);
     EXPECT_NE(Mivo::Measurements::PartOf(setup).measurements[0], measurement);
     EXPECT_EQ(Mivo::Measurements::PartOf(setup).measurements[0]->GetGeometry(), setup.get());
-    EXPECT_TRUE(dynamic_cast<Measurements::PointToPointMeasurement*>(Mivo::Measurements::PartOf(setup).measurements[0]));
+    EXPECT_TRUE(dynamic_cast<Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(setup).measurements[0]));
     ASSERT_EQ(Mivo::Measurements::PartOf(setup).toothMeasurements.count(3), 1u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(setup).analyses.size(), Mivo::Measurements::PartOf(first).analyses.size());
+    EXPECT_EQ(Mivo::Measurements::PartOf(setup).analyses.size(),
+              Mivo::Measurements::PartOf(first).analyses.size());
     // Lower-jaw objects of the copy follow the base matrix.
     EXPECT_TRUE(setup->GetGeometryObjectOfType(0x10001)->GetParameters().followsBaseMatrix);
     setup.reset();

@@ -74,8 +74,9 @@ void ProjectOnPlaneWidget::SetGeometry(Geometry::Geometry* value)
 void ProjectOnPlaneWidget::OkClickSlot()
 {
     if (geometry)
-        Measurements::PartOf(geometry).SetProjectionPlanes(measurementsBox->currentIndex() - 1, maxillaBox->currentIndex() - 1,
-                                      mandibleBox->currentIndex() - 1);
+        Measurements::PartOf(geometry).SetProjectionPlanes(measurementsBox->currentIndex() - 1,
+                                                           maxillaBox->currentIndex() - 1,
+                                                           mandibleBox->currentIndex() - 1);
     accept();
 }
 

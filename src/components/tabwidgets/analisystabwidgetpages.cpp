@@ -170,8 +170,8 @@ void AnalisysTabWidget::UpdateFields()
         const bool picking =
             scene->GetToolMode() == 15 && scene->GetParameters().currentToothMeasurement == code;
         // The measurement being picked is made now; the picking fills it anyway.
-        M::Measurement* measurement =
-            picking ? Measurements::PartOf(scene).GetToothMeasurement(code) : ExistingToothMeasurement(scene, code);
+        M::Measurement* measurement = picking ? Measurements::PartOf(scene).GetToothMeasurement(code)
+                                              : ExistingToothMeasurement(scene, code);
         edit->setText(AnalisysTabWidgetPagesFixed(measurement ? measurement->GetValue() : 0.0f, 1));
         if (!measurement) {
             edit->setStyleSheet(QString());

@@ -217,7 +217,8 @@ void AnalisysTabWidget::SymetryNewAxisClickedSlot()
 M::PARIndexAnalyse* AnalisysTabWidget::CurrentPARIndex() const
 {
     Geometry::Geometry* scene = Scene();
-    return scene ? dynamic_cast<M::PARIndexAnalyse*>(Measurements::PartOf(scene).GetCurrentAnalyse()) : nullptr;
+    return scene ? dynamic_cast<M::PARIndexAnalyse*>(Measurements::PartOf(scene).GetCurrentAnalyse())
+                 : nullptr;
 }
 
 void AnalisysTabWidget::UpdatePARIndexPage()

@@ -1093,7 +1093,8 @@ void MeasurementsTabWidget::ContinueSelectionSegmentMeasurementActionTriggered()
     if (!scene)
         return;
     // A segment area measurement is a segment measurement as well.
-    if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(Measurements::PartOf(scene).GetSelectedMeasurement()))
+    if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(
+            Measurements::PartOf(scene).GetSelectedMeasurement()))
         segment->SetFinished(false);
 }
 
@@ -1102,14 +1103,16 @@ void MeasurementsTabWidget::FinishSelectionSegmentMeasurementActionTriggered()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(Measurements::PartOf(scene).GetSelectedMeasurement()))
+    if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(
+            Measurements::PartOf(scene).GetSelectedMeasurement()))
         segment->SetFinished(true);
 }
 
 void MeasurementsTabWidget::ChangeMeasurementNameActionTriggered()
 {
     Geometry::Geometry* scene = Scene();
-    Measurements::Measurement* measurement = scene ? Measurements::PartOf(scene).GetSelectedMeasurement() : nullptr;
+    Measurements::Measurement* measurement =
+        scene ? Measurements::PartOf(scene).GetSelectedMeasurement() : nullptr;
     if (!measurement)
         return;
     QString name;
@@ -1227,7 +1230,8 @@ void MeasurementsTabWidget::RemoveVisibleGuidesActionTriggered()
 void MeasurementsTabWidget::ChangeGuideNameActionTriggered()
 {
     Geometry::Geometry* scene = Scene();
-    Measurements::GuideLine* guide = scene ? Measurements::PartOf(scene).GetGuideLine(guidesList->currentRow()) : nullptr;
+    Measurements::GuideLine* guide =
+        scene ? Measurements::PartOf(scene).GetGuideLine(guidesList->currentRow()) : nullptr;
     if (!guide)
         return;
     QString name;

@@ -175,7 +175,8 @@ TEST_F(AnalysisPanelTest, SelectorListsTheScenesAnalysesAndFollowsTheCurrentOne)
     for (MeasurementEdit* edit : panel->GetMeasurementEdits()) {
         if (edit->GetCode() > 53)
             continue;
-        const bool used = Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()->UsesToothMeasurement(edit->GetCode());
+        const bool used =
+            Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()->UsesToothMeasurement(edit->GetCode());
         EXPECT_EQ(edit->isVisible(), used) << edit->GetCode();
         // Its caption goes with it.
         for (QLabel* label :

@@ -181,7 +181,8 @@ TEST_F(MeasurementsPanelTest, ToolsFollowPlanesCutsAndToolMode)
 
     // Without a study everything is emptied and disabled.
     AddDistance(L"d");
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(new M::GuideLine(scene, L"g", Mivo::Math::Point()));
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+        new M::GuideLine(scene, L"g", Mivo::Math::Point()));
     Mivo::Measurements::PartOf(scene).GetMacroRecord()->NewProgram(L"p");
     Refresh();
     EXPECT_EQ(panel->GetMeasurementsList()->count(), 1);
@@ -240,9 +241,11 @@ TEST_F(MeasurementsPanelTest, ListsMirrorTheSceneAndRenameWithUndo)
     // Projection: selected beyond the list does nothing; all and none act on each.
     scene->GetParameters().selectedMeasurement = 5;
     panel->ProjectSelectedMeasurementToPlane();
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).measurements[0]->projected || Mivo::Measurements::PartOf(scene).measurements[1]->projected);
+    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).measurements[0]->projected ||
+                 Mivo::Measurements::PartOf(scene).measurements[1]->projected);
     panel->ProjectAllMeasurementToPlane();
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements[0]->projected && Mivo::Measurements::PartOf(scene).measurements[1]->projected);
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements[0]->projected &&
+                Mivo::Measurements::PartOf(scene).measurements[1]->projected);
     Refresh();
     EXPECT_TRUE(panel->GetMeasurementsList()->item(1)->text().startsWith(QStringLiteral("(PROJECTED) ")));
     scene->GetParameters().selectedMeasurement = 1;
@@ -254,13 +257,15 @@ TEST_F(MeasurementsPanelTest, ListsMirrorTheSceneAndRenameWithUndo)
 
     // Guides: a refill with the same count keeps the row; a rebuild restores it.
     for (int i = 0; i < 3; ++i)
-        Mivo::Measurements::PartOf(scene).guideLines.push_back(new M::GuideLine(scene, L"g" + std::to_wstring(i), Mivo::Math::Point()));
+        Mivo::Measurements::PartOf(scene).guideLines.push_back(
+            new M::GuideLine(scene, L"g" + std::to_wstring(i), Mivo::Math::Point()));
     Refresh();
     EXPECT_EQ(panel->GetGuidesList()->currentRow(), 0) << "row 0 after an empty list";
     panel->GetGuidesList()->setCurrentRow(2);
     Refresh();
     EXPECT_EQ(panel->GetGuidesList()->currentRow(), 2);
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(new M::GuideLine(scene, L"g3", Mivo::Math::Point()));
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+        new M::GuideLine(scene, L"g3", Mivo::Math::Point()));
     Refresh();
     EXPECT_EQ(panel->GetGuidesList()->count(), 4);
     EXPECT_EQ(panel->GetGuidesList()->currentRow(), 2);
@@ -387,12 +392,13 @@ TEST_F(MeasurementsPanelTest, PlaneDialogs)
     EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
     // One plane: the second box has no row; the scene refuses planes 0 and -1.
     Geometry single(nullptr);
-    Mivo::Measurements::PartOf(single).planes.push_back(new M::CustomPlane(&single, L"Only", Mivo::Math::Point(), 0));
+    Mivo::Measurements::PartOf(single).planes.push_back(
+        new M::CustomPlane(&single, L"Only", Mivo::Math::Point(), 0));
     dialog.SetGeometry(&single);
     EXPECT_EQ(dialog.GetSecondPlane(), -1);
     EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
-    EXPECT_FALSE(Mivo::Measurements::PartOf(single).AddPlaneToPlaneMeasurement(unsigned(dialog.GetFirstPlane()),
-                                                   unsigned(dialog.GetSecondPlane())));
+    EXPECT_FALSE(Mivo::Measurements::PartOf(single).AddPlaneToPlaneMeasurement(
+        unsigned(dialog.GetFirstPlane()), unsigned(dialog.GetSecondPlane())));
     EXPECT_TRUE(Mivo::Measurements::PartOf(single).measurements.empty());
     dialog.SetGeometry(nullptr);
     EXPECT_EQ(dialog.GetFirstBox()->count(), 0);
@@ -409,7 +415,8 @@ TEST_F(MeasurementsPanelTest, PlaneDialogs)
         false);
     panel->PlaneToPlaneMeasurementButtonClickedSlot();
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
-    EXPECT_NE(dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]), nullptr);
+    EXPECT_NE(dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]),
+              nullptr);
 
     // Project on plane: "none" and the planes; moving the role is one undo step.
     Mivo::Measurements::PartOf(scene).planes[0]->measurementsProjectionPlane = true;

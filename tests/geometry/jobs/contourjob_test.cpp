@@ -148,7 +148,8 @@ PointToPointMeasurement* AddMeasurement(Geometry& scene, int32_t codeA, int32_t 
 
 PointToPointMeasurement* ToothMeasurement(Geometry& scene, int id, int32_t code)
 {
-    auto* m = dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(id));
+    auto* m =
+        dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(id));
     if (m)
         for (auto& p : m->data.points)
             p.typeCode = code;

@@ -120,7 +120,8 @@ TEST_F(DrawingAids, BracketPointMeasurementsFollowTheTeethOfTheScene)
         EXPECT_NE(Mivo::Measurements::PartOf(scene).toothMeasurements[76 + 5], old);
         for (int tooth : {0, 5, 20}) {
             SCOPED_TRACE(tooth);
-            auto* m = dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).toothMeasurements[76 + tooth]);
+            auto* m = dynamic_cast<PointToPointMeasurement*>(
+                Mivo::Measurements::PartOf(scene).toothMeasurements[76 + tooth]);
             ASSERT_NE(m, nullptr);
             const int32_t code = tooth <= 15 ? (teeth ? 0x700 : 0x0) : (teeth ? 0x10700 : 0x10000);
             EXPECT_EQ(m->data.kind, 0);

@@ -42,8 +42,9 @@ protected:
     M::PointToPointMeasurement* Segment(int id)
     {
         const auto found = Mivo::Measurements::PartOf(scene).toothMeasurements.find(id);
-        return found == Mivo::Measurements::PartOf(scene).toothMeasurements.end() ? nullptr
-                                                      : dynamic_cast<M::PointToPointMeasurement*>(found->second);
+        return found == Mivo::Measurements::PartOf(scene).toothMeasurements.end()
+                   ? nullptr
+                   : dynamic_cast<M::PointToPointMeasurement*>(found->second);
     }
 
     Geometry scene{nullptr};

@@ -65,7 +65,8 @@ protected:
 
     PointToPointMeasurement* Width(int fdi)
     {
-        return dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(ToothIndex(fdi)));
+        return dynamic_cast<PointToPointMeasurement*>(
+            Mivo::Measurements::PartOf(scene).GetToothMeasurement(ToothIndex(fdi)));
     }
 
     static double Length(const PointToPointMeasurement& m)

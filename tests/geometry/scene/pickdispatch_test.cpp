@@ -209,7 +209,8 @@ TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
         std::function<bool()> reached;
         std::function<void()> prepare;
     } cases[] = {
-        {2, true, [&] { return p.pickedPoints.size() == 1 && p.pickedPoints[0].typeCode == kUpperJaw; }, nullptr},
+        {2, true, [&] { return p.pickedPoints.size() == 1 && p.pickedPoints[0].typeCode == kUpperJaw; },
+         nullptr},
         {3, true, [&] { return p.rightCondylePoint == Point(1, 2, 10) && p.toolMode == 4; }, nullptr},
         {4, true, [&] { return p.leftCondylePoint == Point(1, 2, 10) && p.toolMode == 3; }, nullptr},
         {7, true, [&] { return Count<M::PointToPointMeasurement>() == 1; }, nullptr},
@@ -223,9 +224,24 @@ TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
              SetMode(12);
              Mivo::Measurements::PartOf(scene).AddCustomPlane(pick);
          }},
-        {12, true, [&] { return Mivo::Measurements::PartOf(scene).planes.size() == 1 && Mivo::Measurements::PartOf(scene).planes[0]->planeType == 0; }, nullptr},
-        {13, true, [&] { return Mivo::Measurements::PartOf(scene).planes.size() == 1 && Mivo::Measurements::PartOf(scene).planes[0]->planeType == 1; }, nullptr},
-        {14, true, [&] { return Mivo::Measurements::PartOf(scene).planes.size() == 1 && Mivo::Measurements::PartOf(scene).planes[0]->planeType == 2; }, nullptr},
+        {12, true,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).planes.size() == 1 &&
+                    Mivo::Measurements::PartOf(scene).planes[0]->planeType == 0;
+         },
+         nullptr},
+        {13, true,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).planes.size() == 1 &&
+                    Mivo::Measurements::PartOf(scene).planes[0]->planeType == 1;
+         },
+         nullptr},
+        {14, true,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).planes.size() == 1 &&
+                    Mivo::Measurements::PartOf(scene).planes[0]->planeType == 2;
+         },
+         nullptr},
         {17, true, [&] { return Count<M::OverbiteMeasurement>() == 1; }, nullptr},
         {21, true, [&] { return scene.pointDragCode == 8; }, nullptr},
         {22, true, [&] { return Mivo::Measurements::PartOf(scene).guideLines.size() == 1; }, nullptr},
@@ -233,9 +249,24 @@ TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
         {24, false, [&] { return Mivo::Measurements::PartOf(scene).measurements.empty(); }, nullptr},
         {25, true, [&] { return Count<M::ReferencePointMeasurement>() == 1; }, nullptr},
         {26, true, [&] { return p.drillGuideSettings.points.size() == 1; }, nullptr},
-        {0, false, [&] { return Mivo::Measurements::PartOf(scene).measurements.empty() && Mivo::Measurements::PartOf(scene).planes.empty(); }, nullptr},
-        {5, false, [&] { return Mivo::Measurements::PartOf(scene).measurements.empty() && Mivo::Measurements::PartOf(scene).planes.empty(); }, nullptr},
-        {20, false, [&] { return Mivo::Measurements::PartOf(scene).measurements.empty() && Mivo::Measurements::PartOf(scene).planes.empty(); }, nullptr},
+        {0, false,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).measurements.empty() &&
+                    Mivo::Measurements::PartOf(scene).planes.empty();
+         },
+         nullptr},
+        {5, false,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).measurements.empty() &&
+                    Mivo::Measurements::PartOf(scene).planes.empty();
+         },
+         nullptr},
+        {20, false,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).measurements.empty() &&
+                    Mivo::Measurements::PartOf(scene).planes.empty();
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         // A fresh state for each case.
@@ -278,7 +309,8 @@ TEST_F(PickDispatch, VolumePicksReachOnlyTheModesThatTakeThem)
 
     SetMode(7);
     ASSERT_TRUE(scene.AddViewPoint(Point(1, 2, 3)));
-    auto* distance = dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements.at(0));
+    auto* distance =
+        dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements.at(0));
     ASSERT_NE(distance, nullptr);
     EXPECT_EQ(distance->data.points[0].typeCode, -1);
     EXPECT_EQ(distance->data.points[0].point, Point(1, 2, 3));
@@ -413,7 +445,8 @@ TEST_F(PickDispatch, AngleToolMakesOneAngleEveryThreeClicksAndUndoRestoresTheAct
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, float(i), 0, 10)));
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
-    EXPECT_TRUE(static_cast<M::AngleMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0])->AreAllPointsSet());
+    EXPECT_TRUE(static_cast<M::AngleMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0])
+                    ->AreAllPointsSet());
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[0]->name, L"Angle");
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 0);
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 5, 0, 10)));
@@ -427,7 +460,8 @@ TEST_F(PickDispatch, AngleToolMakesOneAngleEveryThreeClicksAndUndoRestoresTheAct
     SetMode(7);
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 3, 4, 10)));
-    auto* distance = dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements.back());
+    auto* distance =
+        dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements.back());
     ASSERT_NE(distance, nullptr);
     EXPECT_EQ(distance->data.kind, 1);
     EXPECT_TRUE(distance->data.pointSet[1]);
@@ -475,7 +509,8 @@ TEST_F(PickDispatch, PlaneToPlaneNeedsTwoPlanesAndIndicesInside)
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).AddPlaneToPlaneMeasurement(0, 0));
     EXPECT_FALSE(Mivo::Measurements::PartOf(scene).AddPlaneToPlaneMeasurement(0, 2));
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
-    auto* angle = dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]);
+    auto* angle =
+        dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]);
     ASSERT_NE(angle, nullptr);
     EXPECT_EQ(angle->data.planes[0], Mivo::Measurements::PartOf(scene).planes[0]);
     EXPECT_EQ(angle->data.planes[1], Mivo::Measurements::PartOf(scene).planes[0]);

@@ -61,7 +61,8 @@ void Populate(Geometry& scene)
     AddBox(scene, kLowerGingiva);
     AddBox(scene, Geometry::GetToothTypeCode(0));
     for (int i = 0; i < 3; ++i)
-        Mivo::Measurements::PartOf(scene).planes.push_back(new Mivo::Measurements::CustomPlane(&scene, L"plane", Point(0, 0, 0), 2));
+        Mivo::Measurements::PartOf(scene).planes.push_back(
+            new Mivo::Measurements::CustomPlane(&scene, L"plane", Point(0, 0, 0), 2));
     scene.implants.push_back(new Mivo::Implants::Implant(&scene));
     scene.implants.push_back(new Mivo::Implants::Implant(&scene));
     scene.parameters.selectedImplant = 1;
@@ -190,7 +191,10 @@ std::vector<Row> Rows()
          [](Geometry& g) { Mivo::Measurements::PartOf(g).SetProjectionPlanes(2, 0, -1); },
          1,
          {M, A, R},
-         [](const Geometry& g) { return Mivo::Measurements::PartOf(g).planes[2]->measurementsProjectionPlane && Mivo::Measurements::PartOf(g).planes[0]->maxillaProjectionPlane; }},
+         [](const Geometry& g) {
+             return Mivo::Measurements::PartOf(g).planes[2]->measurementsProjectionPlane &&
+                    Mivo::Measurements::PartOf(g).planes[0]->maxillaProjectionPlane;
+         }},
         // Visibility.
         {"ShowObjectsOfTypeRange",
          none,
@@ -498,7 +502,8 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
         {"SetShowImplantsSafetyZones", [](Geometry& g) { g.SetShowImplantsSafetyZones(false, nullptr); }},
         {"SetSuperimpositionMode", [](Geometry& g) { g.SetSuperimpositionMode(false); }},
         {"SetVirtualArticulatorMode", [](Geometry& g) { g.SetVirtualArticulatorMode(1, nullptr, true); }},
-        {"SetProjectionPlanes", [](Geometry& g) { Mivo::Measurements::PartOf(g).SetProjectionPlanes(-1, -1, -1); }},
+        {"SetProjectionPlanes",
+         [](Geometry& g) { Mivo::Measurements::PartOf(g).SetProjectionPlanes(-1, -1, -1); }},
         {"SetShowGingiva", [](Geometry& g) { g.SetShowGingiva(true, true); }},
         {"CancelPointPicking", [](Geometry& g) { g.CancelPointPicking(); }},
         {"SetSelectedImplantColor without implant",

@@ -207,12 +207,15 @@ TEST(ScenePartRegistration, EachNewSceneHasPartsAndMeasurementRecordsOfItsOwn)
         ASSERT_FALSE(Mivo::Measurements::PartOf(scene).GetAnalyses().empty());
         for (Mivo::Measurements::Analyse* analyse : Mivo::Measurements::PartOf(scene).GetAnalyses())
             EXPECT_EQ(analyse->GetGeometry(), scene);
-        EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse(), Mivo::Measurements::PartOf(scene).GetAnalyses().front());
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse(),
+                  Mivo::Measurements::PartOf(scene).GetAnalyses().front());
         EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyseIndex(), 0);
         ASSERT_NE(Mivo::Measurements::PartOf(scene).GetMeasurementRecord(), nullptr);
         ASSERT_NE(Mivo::Measurements::PartOf(scene).GetMacroRecord(), nullptr);
-        EXPECT_NE(Mivo::Measurements::PartOf(scene).GetMeasurementRecord(), Mivo::Measurements::PartOf(other).GetMeasurementRecord());
-        EXPECT_NE(Mivo::Measurements::PartOf(scene).GetMacroRecord(), Mivo::Measurements::PartOf(other).GetMacroRecord());
+        EXPECT_NE(Mivo::Measurements::PartOf(scene).GetMeasurementRecord(),
+                  Mivo::Measurements::PartOf(other).GetMeasurementRecord());
+        EXPECT_NE(Mivo::Measurements::PartOf(scene).GetMacroRecord(),
+                  Mivo::Measurements::PartOf(other).GetMacroRecord());
     }
 }
 
@@ -374,7 +377,8 @@ TEST_F(SceneParts, TheMeasurementPartTakesItsKindsBeforeLaterParts)
 
 TEST_F(SceneParts, ClearingTheSceneClearsThePartsAndTheSceneDeletesThem)
 {
-    Mivo::Measurements::PartOf(scene).measurements.push_back(new Mivo::Measurements::PointToPointMeasurement(scene.get()));
+    Mivo::Measurements::PartOf(scene).measurements.push_back(
+        new Mivo::Measurements::PointToPointMeasurement(scene.get()));
     scene->Clear();
     EXPECT_EQ(log, (std::vector<std::string>{"clear"}));
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());

@@ -97,7 +97,8 @@ TEST_F(ScenePointEdits, ElementPointsReachTheirOwnerOnlyUnderTheirPanel)
         scene.measurementsTabVisible = row.measurements;
         scene.measurementsTabVisible2 = row.measurements2;
         scene.analysisTabVisible = row.analysis;
-        scene.parameters.currentAnalysis = row.currentAnalysis ? Mivo::Measurements::PartOf(scene).GetAnalyses().front() : nullptr;
+        scene.parameters.currentAnalysis =
+            row.currentAnalysis ? Mivo::Measurements::PartOf(scene).GetAnalyses().front() : nullptr;
         scene.pointDragCode = row.kind;
         scene.mouseState.elementListIndex = 2;
         scene.mouseState.elementMapKey = 7;

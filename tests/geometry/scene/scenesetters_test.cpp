@@ -74,7 +74,8 @@ std::vector<SetterRow> SetterRows()
          1,
          {5, 9, 2, 0},
          [](const Geometry& g) {
-             return g.parameters.currentAnalysis == Mivo::Measurements::PartOf(g).analyses[8] && g.parameters.toolMode == 16;
+             return g.parameters.currentAnalysis == Mivo::Measurements::PartOf(g).analyses[8] &&
+                    g.parameters.toolMode == 16;
          }},
         {"SelectMaxillaArch",
          [](Geometry& g) { g.SelectMaxillaArch(true); },
@@ -309,7 +310,8 @@ TEST_F(SceneSetters, GuardedSettersWithTheStoredValueRecordAndNotifyNothing)
         {"SelectImplant outside", [](Geometry& g) { g.SelectImplant(2, nullptr); }},
         {"SelectMeasurement", [](Geometry& g) { g.SelectMeasurement(0); }},
         {"SelectPlane", [](Geometry& g) { g.SelectPlane(0); }},
-        {"SelectAnalysis outside", [](Geometry& g) { EXPECT_EQ(Mivo::Measurements::PartOf(g).SelectAnalysis(10), 10); }},
+        {"SelectAnalysis outside",
+         [](Geometry& g) { EXPECT_EQ(Mivo::Measurements::PartOf(g).SelectAnalysis(10), 10); }},
         {"SelectMaxillaArch lower", [](Geometry& g) { g.SelectMaxillaArch(false); }},
         {"SetFlag", [](Geometry& g) { g.SetFlag(&g.parameters.showImplants, true); }},
         {"SetFlag outside the record",

@@ -52,7 +52,8 @@ protected:
     }
     M::PointToPointMeasurement* Width(int id)
     {
-        return dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).toothMeasurements[id]);
+        return dynamic_cast<M::PointToPointMeasurement*>(
+            Mivo::Measurements::PartOf(scene).toothMeasurements[id]);
     }
 
     Geometry scene{nullptr};
@@ -113,7 +114,8 @@ TEST_F(ToothMeasurementPoints, WidthTakesTwoPointsEachAnUndoStep)
     // The reference points are undone the same way; a second pick replaces the point.
     EXPECT_TRUE(Pick(126, 4.0f));
     EXPECT_TRUE(Pick(126, 5.0f));
-    auto* reference = dynamic_cast<M::ReferencePointMeasurement*>(Mivo::Measurements::PartOf(scene).toothMeasurements[126]);
+    auto* reference =
+        dynamic_cast<M::ReferencePointMeasurement*>(Mivo::Measurements::PartOf(scene).toothMeasurements[126]);
     ASSERT_NE(reference, nullptr);
     EXPECT_EQ(reference->data.point.point, Point(5, 0, 0));
     HistoryManager::Instance().Undo();

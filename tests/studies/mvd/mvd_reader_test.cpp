@@ -227,8 +227,10 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
 
     // Tooth measurements: 52 and 53 are point-to-PTP with 50 and 49; 7 (hidden with both
     // points) is a missing tooth; 76 to 107 from the mid-point chunk.
-    auto* m52 = dynamic_cast<Measurements::PointToPTPMeasurement*>(Mivo::Measurements::PartOf(scene).toothMeasurements.at(52));
-    auto* m53 = dynamic_cast<Measurements::PointToPTPMeasurement*>(Mivo::Measurements::PartOf(scene).toothMeasurements.at(53));
+    auto* m52 = dynamic_cast<Measurements::PointToPTPMeasurement*>(
+        Mivo::Measurements::PartOf(scene).toothMeasurements.at(52));
+    auto* m53 = dynamic_cast<Measurements::PointToPTPMeasurement*>(
+        Mivo::Measurements::PartOf(scene).toothMeasurements.at(53));
     ASSERT_NE(m52, nullptr);
     ASSERT_NE(m53, nullptr);
     EXPECT_EQ(m52->data.argument, 50);
@@ -263,13 +265,15 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
     // Free measurements in file order; the overbite's points 1 and 2 are the foot on the
     // plane z = 0, point 3 the file's point, all turned.
     ASSERT_GE(Mivo::Measurements::PartOf(scene).measurements.size(), 5u);
-    auto* p2p = dynamic_cast<Measurements::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]);
+    auto* p2p = dynamic_cast<Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).measurements[0]);
     ASSERT_NE(p2p, nullptr);
     EXPECT_EQ(p2p->data.kind, 1);
     EXPECT_EQ(p2p->name, L"P2P");
     EXPECT_TRUE(Near(p2p->data.points[0].point, -2.0f, 1.0f, 3.0f));
     EXPECT_EQ(p2p->data.points[1].typeCode, 0x11F00);
-    auto* overbite = dynamic_cast<Measurements::OverbiteMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[3]);
+    auto* overbite =
+        dynamic_cast<Measurements::OverbiteMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[3]);
     ASSERT_NE(overbite, nullptr);
     EXPECT_TRUE(Near(overbite->data.points[0].point, -4.0f, 3.0f, 0.0f));
     EXPECT_TRUE(Near(overbite->data.points[1].point, -4.0f, 3.0f, 0.0f));
@@ -509,15 +513,21 @@ TEST_F(OlderModelFileCases, SavedAsStudyFileAndReopenedIdentically)
             EXPECT_EQ(a.objects[i]->GetName(), b.objects[i]->GetName());
             EXPECT_EQ(a.objects[i]->GetFaceCount(), b.objects[i]->GetFaceCount());
         }
-        EXPECT_EQ(Mivo::Measurements::PartOf(a).measurements.size(), Mivo::Measurements::PartOf(b).measurements.size()) << g;
-        EXPECT_EQ(Mivo::Measurements::PartOf(a).toothMeasurements.size(), Mivo::Measurements::PartOf(b).toothMeasurements.size()) << g;
+        EXPECT_EQ(Mivo::Measurements::PartOf(a).measurements.size(),
+                  Mivo::Measurements::PartOf(b).measurements.size())
+            << g;
+        EXPECT_EQ(Mivo::Measurements::PartOf(a).toothMeasurements.size(),
+                  Mivo::Measurements::PartOf(b).toothMeasurements.size())
+            << g;
         EXPECT_EQ(a.brackets.size(), b.brackets.size()) << g;
         EXPECT_EQ(a.motions.size(), b.motions.size()) << g;
         EXPECT_EQ(a.toothContours.size(), b.toothContours.size()) << g;
         EXPECT_EQ(a.regionNotes.size(), b.regionNotes.size()) << g;
         EXPECT_EQ(a.internalImages.size(), b.internalImages.size()) << g;
         EXPECT_EQ(a.attachedFiles.size(), b.attachedFiles.size()) << g;
-        EXPECT_EQ(Mivo::Measurements::PartOf(a).guideLines.size(), Mivo::Measurements::PartOf(b).guideLines.size()) << g;
+        EXPECT_EQ(Mivo::Measurements::PartOf(a).guideLines.size(),
+                  Mivo::Measurements::PartOf(b).guideLines.size())
+            << g;
         EXPECT_EQ(std::memcmp(a.modelSignature, b.modelSignature, 16), 0) << g;
     }
 }

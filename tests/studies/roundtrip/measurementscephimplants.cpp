@@ -150,7 +150,7 @@ void AddMeasurements(Geometry::Geometry& scene)
     planes->data.colour = Colour(0x11223344u);
 
     Mivo::Measurements::PartOf(scene).measurements = {p2p,  angle,     overjet, overbite,  segment,
-                          area, reference, onPlane, onRemoved, planes};
+                                                      area, reference, onPlane, onRemoved, planes};
 
     // A macro program with an angle and an overbite item, and a segment step that the file
     // cannot carry.
@@ -167,7 +167,8 @@ void AddMeasurements(Geometry::Geometry& scene)
     auto* dropped = new MacroStep(program, new SegmentMeasurement(&scene, L"Macro segment"));
     program->steps = {first, dropped, second};
     Mivo::Measurements::PartOf(scene).macroRecord->programs.push_back(program);
-    Mivo::Measurements::PartOf(scene).macroRecord->programs.push_back(new MacroProgram(Mivo::Measurements::PartOf(scene).macroRecord, L"Empty"));
+    Mivo::Measurements::PartOf(scene).macroRecord->programs.push_back(
+        new MacroProgram(Mivo::Measurements::PartOf(scene).macroRecord, L"Empty"));
 
     // Tooth measurements: a width of an upper (3) and a lower (20) tooth, a point-to-line
     // (53) and a point-to-PTP (90) one.
@@ -211,7 +212,8 @@ void AddMeasurements(Geometry::Geometry& scene)
     guide->pointSet[0] = true;
     guide->colour = Colour(0xFF0000FFu);
     Mivo::Measurements::PartOf(scene).guideLines.push_back(guide);
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(new GuideLine(&scene, L"Second", Math::Point(0, 0, 0)));
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+        new GuideLine(&scene, L"Second", Math::Point(0, 0, 0)));
 
     auto contour = [&scene](int tooth, int points, bool closed) {
         auto* c = new Contours::ToothContour(&scene, tooth);
