@@ -2,8 +2,9 @@
 // measured, all analyses and the occlusion statistics recomputed by the job, against the
 // same job with the occlusion left out; milliseconds per document and the ratio.
 #include "benchboxteeth.h"
-#include "reports/geometryjobxmlexport.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
+#include "reports/geometryjobxmlexport.h"
 
 #include <QGuiApplication>
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     int count = 0;
     BenchBoxTeeth::AddSetup(scene, &count);
     for (int id = 0; id < 108; ++id)
-        if (Mivo::Measurements::Measurement* m = scene.GetToothMeasurement(id))
+        if (Mivo::Measurements::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id))
             m->unavailable = true;
     int withSize = 0, withoutSize = 0;
     const int rounds = 5;

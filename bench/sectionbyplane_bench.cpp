@@ -14,6 +14,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
         plane->points[i].typeCode = -1;
         plane->pointSet[i] = true;
     }
-    scene.planes.push_back(plane);
+    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
     scene.parameters.selectedPlane = 0;
 
     double best = 1e9;

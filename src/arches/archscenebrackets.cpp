@@ -22,6 +22,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "utils/progress.h"
 
 namespace Mivo {
@@ -266,7 +267,7 @@ private:
     // stack the teeth and be stored as the spacing.
     bool GetToothWidth(int index, float* width) const
     {
-        const Measurements::Measurement* measurement = scene.GetToothMeasurement(index);
+        const Measurements::Measurement* measurement = Measurements::PartOf(scene).GetToothMeasurement(index);
         if (!measurement)
             return false;
         const float value = measurement->GetValue();

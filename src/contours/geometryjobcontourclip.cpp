@@ -41,6 +41,7 @@
 #include "measurements/historycommandsegmentareameasurement.h"
 #include "measurements/historycommandsegmentmeasurement.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtolinemeasurement.h"
@@ -665,20 +666,20 @@ void GeometryJobContour::UpdateMeasurements(int32_t lowerCode, int32_t upperCode
         if (tooth < 0 || !scene.GetToothContour(tooth))
             continue;
         for (int32_t key : {tooth, tooth + 76}) {
-            const auto it = scene.toothMeasurements.find(key);
-            if (it != scene.toothMeasurements.end())
+            const auto it = Measurements::PartOf(scene).toothMeasurements.find(key);
+            if (it != Measurements::PartOf(scene).toothMeasurements.end())
                 Rebind(it->second, scene, code, code, set);
             done.insert(key);
         }
     }
-    for (auto& entry : scene.toothMeasurements)
+    for (auto& entry : Measurements::PartOf(scene).toothMeasurements)
         if (!done.count(entry.first))
             Rebind(entry.second, scene, lowerCode, upperCode, set);
-    for (Measurements::Measurement* measurement : scene.measurements)
+    for (Measurements::Measurement* measurement : Measurements::PartOf(scene).measurements)
         Rebind(measurement, scene, lowerCode, upperCode, set);
-    for (Measurements::CustomPlane* plane : scene.planes)
+    for (Measurements::CustomPlane* plane : Measurements::PartOf(scene).planes)
         Rebind(plane, scene, lowerCode, upperCode, set);
-    for (Measurements::GuideLine* line : scene.guideLines)
+    for (Measurements::GuideLine* line : Measurements::PartOf(scene).guideLines)
         Rebind(line, scene, lowerCode, upperCode, set);
 }
 

@@ -25,6 +25,7 @@
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
+#include "measurements/measurementscenepart.h"
 
 namespace Mivo {
 namespace Contours {
@@ -359,7 +360,7 @@ void StartSemiAutomaticSetup(Geometry::Geometry& scene, int upperLibrary, int lo
     if (!scene.contourTeethOrder.empty())
         SetActiveTooth(scene, scene.contourTeethOrder.front(), set);
 
-    scene.InitToothMeasurementsFromTeeth();
+    Measurements::PartOf(scene).InitToothMeasurementsFromTeeth();
     scene.UpdateStoredVisibility();
 
     // Every bracket of each jaw on its chosen library, at the library's default position.

@@ -49,9 +49,8 @@ Geometry::Geometry(Studies::Study* study)
       initialNamedMatrix(0), finalNamedMatrix(0), study(study), articulatorMatricesDirty(0),
       progress(nullptr), pickedItem(nullptr), pickedKind(0), pendingOperation(0), measurementsTabVisible(0),
       measurementsTabVisible2(0), analysisTabVisible(0), ipaTabVisible(0), motionTabVisible(0),
-      setupTabVisible(0), measurementRecord(nullptr), macroRecord(nullptr), xRayShown(0), notesTabVisible(0),
-      archesTabVisible(0), cephalometryTabVisible(0), pickingAllowed(1), activeCephalometry(nullptr),
-      selection(nullptr), setupScene(0), comparisonScene(0)
+      setupTabVisible(0), xRayShown(0), notesTabVisible(0), archesTabVisible(0), cephalometryTabVisible(0),
+      pickingAllowed(1), activeCephalometry(nullptr), selection(nullptr), setupScene(0), comparisonScene(0)
 {
     // The subsystems' parts first: they make their records of the scene as it is made (the
     // arches' part its arch wires and arch curves).
@@ -554,31 +553,9 @@ template <class T> T* AtUnsigned(const std::vector<T*>& list, int32_t index)
 }
 } // namespace
 
-Measurements::Measurement* Geometry::GetSelectedMeasurement() const
-{
-    return AtUnsigned(measurements, parameters.selectedMeasurement);
-}
-
-Measurements::CustomPlane* Geometry::GetSelectedPlane() const
-{
-    return AtUnsigned(planes, parameters.selectedPlane);
-}
-
 Implants::Implant* Geometry::GetSelectedImplant() const
 {
     return AtUnsigned(implants, parameters.selectedImplant);
-}
-
-Measurements::CustomPlane* Geometry::GetPlane(unsigned index) const
-{
-    return index < planes.size() ? planes[index] : nullptr;
-}
-
-Measurements::GuideLine* Geometry::GetGuideLine(int index) const
-{
-    if (index < 0 || static_cast<size_t>(index) >= guideLines.size())
-        return nullptr;
-    return guideLines[static_cast<size_t>(index)];
 }
 
 Brackets::Bracket* Geometry::GetBracketOfType(int code) const

@@ -167,19 +167,11 @@ public:
     // locked, moves switched on); null when there is none. Handles that are not drawn
     // are never grabbed.
     Moveable* GetManipulatorItem() const;
-    Measurements::Measurement* GetSelectedMeasurement() const;
-    Measurements::CustomPlane* GetSelectedPlane() const;
     Implants::Implant* GetSelectedImplant() const;
     // The scene's matrix times the implant's current matrix; the identity without one.
     Math::Matrix GetViewMatrix(const Implants::Implant* implant) const;
     // The scene matrix times the view's own model matrix; the identity without a view.
     Math::Matrix GetViewMatrix(const ViewModelSource* view) const;
-
-    Measurements::CustomPlane* GetPlane(unsigned index) const;
-    Measurements::GuideLine* GetGuideLine(int index) const;
-    Measurements::CustomPlane* GetActiveCustomPlane() const;
-    Measurements::CustomPlane* GetUpperProjectionPlane() const;
-    Measurements::CustomPlane* GetLowerProjectionPlane() const;
 
     Brackets::Bracket* GetBracketOfType(int code) const;
     Brackets::Motion* GetMotionByIndex(int index) const;
@@ -198,9 +190,6 @@ public:
     Brackets::Bracket* GetToothBracketByIndex(int index) const { return GetToothBracket(index); }
     Contours::ToothContour* GetToothContour(int index) const;
     Contours::ToothContour* GetToothContourByIndex(int index) const { return GetToothContour(index); }
-    // The tooth measurement of an id, made on first use (see
-    // measurements/measurementscenetoothmeasurements.cpp).
-    Measurements::Measurement* GetToothMeasurement(int id);
 
     Cephalometry::Cephalometry* GetCephalometry();
     void GetSetupStepPosition(int* position, int* count) const;
@@ -239,14 +228,11 @@ public:
     Studies::Study* GetStudy() const { return study; }
     GeometryParameters& GetParameters() { return parameters; }
     const GeometryParameters& GetParameters() const { return parameters; }
-    const std::vector<Measurements::Analyse*>& GetAnalyses() const { return analyses; }
     Arches::ArchMaxilla* GetArchMaxilla() const { return archMaxilla; }
     Arches::ArchMandible* GetArchMandible() const { return archMandible; }
     Arches::FiorelliArch& GetFiorelliArch() { return fiorelliArch; }
     Arches::ArchCurve* GetUpperArchRecord() const { return upperArchRecord; }
     Arches::ArchCurve* GetLowerArchRecord() const { return lowerArchRecord; }
-    Measurements::Symetry* GetMeasurementRecord() const { return measurementRecord; }
-    Measurements::Macro* GetMacroRecord() const { return macroRecord; }
     const Math::Matrix& GetPlacedPictureMatrix(int index) const { return placedPictures[index & 3].matrix; }
     OpenGL::BigImageWithMatrix& GetPlacedPicture(int index) { return placedPictures[index & 3]; }
     const std::vector<GeometryObject*>& GetGeometryObjects() const { return objects; }
@@ -299,7 +285,6 @@ public:
 
     // --- Members. ---
     int32_t mode;
-    std::vector<Measurements::Analyse*> analyses; // owned, the ten analyses
     Arches::ArchMaxilla* archMaxilla;
     Arches::ArchMandible* archMandible;
     Arches::ArchCurve* upperArchRecord;
@@ -315,10 +300,6 @@ public:
     int32_t currentPictureIndex = -1;
     std::vector<GeometryGroup*> groups;                              // owned
     std::vector<GeometryObject*> objects;                            // one reference each
-    std::vector<Measurements::Measurement*> measurements;            // owned
-    std::vector<Measurements::CustomPlane*> planes;                  // owned
-    std::vector<Measurements::GuideLine*> guideLines;                // owned
-    std::map<int32_t, Measurements::Measurement*> toothMeasurements; // owned
     std::map<uint8_t, Studies::RegionNote*> regionNotes;             // owned
     std::map<uint8_t, Studies::RegionNote*> consultationNotes;       // owned while listed
     std::vector<Studies::AttachedFile*> attachedFiles;               // owned
@@ -344,8 +325,6 @@ public:
     uint8_t ipaTabVisible;
     uint8_t motionTabVisible;
     uint8_t setupTabVisible;
-    Measurements::Symetry* measurementRecord;
-    Measurements::Macro* macroRecord;
     std::map<int32_t, Contours::ToothContour*> toothContours; // owned
     std::map<int32_t, Brackets::Bracket*> brackets;           // owned
     std::vector<uint8_t> modelBuffer1;

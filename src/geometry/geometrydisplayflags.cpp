@@ -6,7 +6,6 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/picturelistcreator.h"
-#include "geometry/scenemeasurementforwards.h"
 #include "geometry/sceneflagcommand.h"
 #include "geometry/scenepart.h"
 #include "geometry/scenesetterrecords.h"
@@ -80,26 +79,6 @@ bool GetToothMeasurementView(int a, float* elevation, float* azimuth, int* jaw)
 }
 
 } // namespace
-
-void SceneSettersMembers::SetSymetryMode(History::HistorySet* set, bool record)
-{
-    History::HistorySet* own = !set && record ? new (std::nothrow) History::HistorySet() : nullptr;
-    History::HistorySet* target = set ? set : own;
-    if (target)
-        target->Add(new (std::nothrow)
-                        History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
-    StartPointPicking(Self().parameters, 16);
-    const bool upper = IsSymetryOnUpperJaw(Self());
-    const Math::Point centre(0.0f, 0.0f, 0.0f);
-    Self().SetActiveViewCamera(
-        centre, upper ? Math::Point(0.0f, 0.0f, 180.0f) : Math::Point(180.0f, 0.0f, 0.0f), 0.6f, target);
-    Self().SetActiveViewJaws(upper, !upper, target);
-    if (!own)
-        return;
-    History::HistoryManager::Instance().AddSet(own);
-    Self().Changed2();
-    Self().Changed1();
-}
 
 void SceneSettersMembers::SetToothMeasurementMode(int id, History::HistorySet* set)
 {

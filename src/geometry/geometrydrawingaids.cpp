@@ -1,6 +1,6 @@
-// Small scene operations around loading and drawing: the bracket-point measurements made
-// after a model is read, new implants from the library, copies of group chains and of
-// meshes, clearing the brush selection, and the text requests passed on to the views.
+// Small scene operations around loading and drawing: new implants from the library, copies
+// of group chains and of meshes, clearing the brush selection, and the text requests passed
+// on to the views.
 #include "geometry/geometry.h"
 
 #include <algorithm>
@@ -8,14 +8,11 @@
 #include <memory>
 #include <new>
 
-#include "applicationsettings/applicationsettings.h"
-#include "geometry/bracketreference.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
-#include "geometry/scenemeasurementforwards.h"
 #include "geometry/selection.h"
 #include "geometry/vertex.h"
 #include "history/commandsset.h"
@@ -23,53 +20,6 @@
 
 namespace Mivo {
 namespace Geometry {
-
-bool SceneMeasurementsMembers::CreateBracketPointMeasurements()
-{
-    bool teeth = false;
-    for (const GeometryObject* object : Self().objects) {
-        if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
-            teeth = true;
-    }
-    for (int i = 0; i < 32; ++i) {
-        const Brackets::Bracket* bracket = Self().GetToothBracket(i);
-        if (!bracket || !AreReferencePointsComplete(*bracket, i))
-            continue;
-        const BracketReference reference = GetBracketReference(*bracket);
-        Math::GeometryObjectPoint first = reference.toothObjectPoints[0];
-        Math::GeometryObjectPoint second = reference.toothObjectPoints[1];
-        // The points lie on the gingiva of the cut jaw, or on the uncut jaw model.
-        const int32_t code = i <= 15 ? (teeth ? 0x700 : 0x0) : (teeth ? 0x10700 : 0x10000);
-        first.typeCode = code;
-        second.typeCode = code;
-        Measurements::Measurement* measurement =
-            MakeDistanceMeasurement(Self(), first, second, nullptr, true);
-        if (!measurement)
-            continue;
-        Measurements::Measurement*& slot = Self().toothMeasurements[76 + i];
-        // The one it replaces may still be named by an undo record.
-        if (slot)
-            replacedToothMeasurements.push_back(slot);
-        slot = measurement;
-    }
-    return true;
-}
-
-void SceneMeasurementsMembers::CreateFrontMeasurement()
-{
-    if (!ApplicationSettings::ApplicationSettings::Instance().doFrontMeasurement)
-        return;
-    const Brackets::Bracket* upper = Self().GetToothBracketByIndex(0);
-    const Brackets::Bracket* lower = Self().GetToothBracketByIndex(24);
-    if (!upper || !lower || !AreReferencePointsComplete(*upper, 0) || !AreReferencePointsComplete(*lower, 24))
-        return;
-    Measurements::Measurement* measurement =
-        MakeDistanceMeasurement(Self(), GetBracketReference(*upper).toothObjectPoints[0],
-                                GetBracketReference(*lower).toothObjectPoints[0], L"11-41", false);
-    if (!measurement)
-        return;
-    Self().measurements.push_back(measurement);
-}
 
 std::list<GeometryGroup*>& SceneMeasurementsMembers::CopyGroupChain(std::list<GeometryGroup*>& out,
                                                                     int groupId)

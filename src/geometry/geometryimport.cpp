@@ -9,6 +9,7 @@
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/windingconsistency.h"
+#include "geometry/scenepart.h"
 #include "geometry/texturecoordinate.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
@@ -355,10 +356,12 @@ bool SceneStudyMembers::ImportGeometryObject(const std::wstring& file,
     }
     for (GeometryObject* object : list)
         Self().AppendGeometryObject(object);
-    // A phantom tooth arrives with its measurement points; they fit the phantom meshes only.
+    // A phantom tooth arrives with the parts' records for it (the measurements' points);
+    // they fit the phantom meshes only.
     if (tooth != -1 && phantom)
         for (GeometryObject* object : list)
-            Self().SetPhantomMeasuremenst(object->GetType(), set);
+            for (const auto& part : Self().sceneParts)
+                part->AddPhantomToothRecords(object->GetType(), set);
     Self().CreateInitialMatrices(set);
     return true;
 }

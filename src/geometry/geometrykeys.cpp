@@ -91,10 +91,8 @@ void ScenePickingMembers::OnKeyTab()
 {
     if (OfferKeyToParts(SceneKey::Tab))
         return;
+    // Work mode 2's Tab (the next tooth measurement of the analysis) is the measurements' part's.
     switch (Self().mode) {
-    case 2:
-        Self().SelectNextAnalyseMeasurement();
-        return;
     case 3:
         break;
     default:

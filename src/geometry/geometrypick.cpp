@@ -622,20 +622,16 @@ bool ScenePickingMembers::AddViewPoint(const Math::Point& volumePoint)
     point.point = volumePoint;
     point.typeCode = GeometryObjectTypes::GetNoType();
     point.faceIndex = 0;
-    switch (Self().parameters.toolMode) {
+    const int mode = Self().parameters.toolMode;
+    for (const auto& part : Self().sceneParts)
+        if (part->OwnsViewToolMode(mode))
+            return part->AddToolPoint(mode, point);
+    switch (mode) {
     case 2:
         return Self().AddOrientationPoint(point);
     case 3:
     case 4:
         return Self().AddCondylePoint(volumePoint);
-    case 7:
-        return Self().AddPointToPointMeasurement(point);
-    case 8:
-        return Self().AddSegmentMeasurement(point);
-    case 9:
-        return Self().AddSegmentAreaMeasurement(point);
-    case 10:
-        return Self().AddAngleMeasurement(point);
     default:
         return false;
     }

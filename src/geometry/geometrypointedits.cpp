@@ -13,7 +13,6 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/regionbrush.h"
-#include "geometry/scenemeasurementforwards.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
@@ -174,8 +173,12 @@ void ScenePickingMembers::MoveGeometryObjectPoint(float x, float y, const Math::
     }
     // A grabbed point of the running macro step follows the pointer on the meshes.
     if (Self().measurementsTabVisible2 && kind == 12) {
-        if (Self().macroRecord && repick())
-            MoveMacroPoint(Self(), s.elementPointIndex, point);
+        if (!repick())
+            return;
+        const SceneElementGrab grab{kind, 0, 0, s.elementPointIndex};
+        for (const auto& part : Self().sceneParts)
+            if (part->SetElementPoint(grab, point))
+                break;
         return;
     }
     if (Self().setupTabVisible) {
@@ -202,7 +205,12 @@ void ScenePickingMembers::MoveGeometryObjectPoint(float x, float y, const Math::
 void ScenePickingMembers::MovePointToVolumePoint(const Math::Point& volumePoint)
 {
     const SceneMouseState& s = Self().mouseState;
-    if (pointDragCode != 1 || s.elementListIndex < 0 || s.elementListIndex >= int(Self().measurements.size()))
+    if (pointDragCode != 1 || s.elementListIndex < 0)
+        return;
+    int count = 0;
+    for (const auto& part : Self().sceneParts)
+        count += part->CountElements(pointDragCode);
+    if (s.elementListIndex >= count)
         return;
     // A point in the volume belongs to no object.
     Math::GeometryObjectPoint point;

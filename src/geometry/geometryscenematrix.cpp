@@ -2,6 +2,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/scenepart.h"
@@ -10,6 +11,9 @@
 #include "history/historyset.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "utils/log.h"
+
+#include <QCoreApplication>
 
 #include <new>
 
@@ -126,6 +130,25 @@ void SceneSettersMembers::StoreObjectMatrixAsNamed1(GeometryObject* object)
     Math::Matrix live;
     object->GetCurrentMatrix(live);
     Self().SetOwnerMatrix(object, 1, live, nullptr);
+}
+
+// A named matrix set "Intermediate" holding every tooth's current matrix, one undo step.
+void SceneQueriesMembers::AddNewIntermediateMatrix()
+{
+    History::HistorySet* set = new History::HistorySet();
+    const uint32_t id =
+        Self().CreateNamedMatrix(QCoreApplication::translate("Geometry", "Intermediate").toStdWString(), set);
+    Utils::Log("Nowa macierz z ID: %u", static_cast<unsigned>(id));
+    for (GeometryObject* object : Self().objects) {
+        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
+            continue;
+        Self().SetOwnerMatrix(object, id, object->GetCurrentMatrix(), set);
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    // Redraw, view update, structure changed.
+    Self().Changed0();
+    Self().Changed2();
+    Self().Changed1();
 }
 
 } // namespace Geometry

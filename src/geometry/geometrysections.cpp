@@ -9,7 +9,7 @@
 #include "geometry/geometrysectionpieces.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
-#include "geometry/scenemeasurementforwards.h"
+#include "geometry/scenepart.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
@@ -137,7 +137,13 @@ void SceneSettersMembers::SectionByActivePlane()
 {
     Math::Point p[3];
     GeometryParameters::SectionPlane copy;
-    if (!GetCustomPlaneCut(Self(), Self().parameters.selectedPlane, p, &copy.plane))
+    bool cut = false;
+    for (const auto& part : Self().sceneParts)
+        if (part->GetCustomPlaneCut(Self().parameters.selectedPlane, p, &copy.plane)) {
+            cut = true;
+            break;
+        }
+    if (!cut)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set)

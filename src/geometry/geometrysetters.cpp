@@ -139,15 +139,6 @@ void SceneSettersMembers::SelectPlane(int index)
     Self().Changed1();
 }
 
-int SceneSettersMembers::SelectAnalysis(int index)
-{
-    const int count = static_cast<int>(Self().analyses.size());
-    if (index < 0 || index >= count)
-        return count;
-    Self().SetCurrentAnalyse(index);
-    return index;
-}
-
 void SceneSettersMembers::ToggleAngleMeasurementMode()
 {
     ToggleToolMode(&Self(), 10);

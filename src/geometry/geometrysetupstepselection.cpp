@@ -4,7 +4,7 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
-#include "geometry/scenemeasurementforwards.h"
+#include "geometry/scenepart.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
@@ -102,7 +102,13 @@ void SceneArchesMembers::ApplyCuttingPlanes(History::HistorySet* set)
     const std::vector<GeometryParameters::SectionPlane> sections = Self().parameters.sectionPlanes;
     for (const GeometryParameters::SectionPlane& section : sections) {
         Math::Point p[3];
-        if (!GetRecordPlanePoints(Self(), section.plane, p))
+        bool found = false;
+        for (const auto& part : Self().sceneParts)
+            if (part->GetRecordPlanePoints(section.plane, p)) {
+                found = true;
+                break;
+            }
+        if (!found)
             continue;
         if (set)
             Self().CutObjectsByPlane(p[0], p[1], p[2], set);

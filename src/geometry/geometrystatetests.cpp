@@ -85,20 +85,6 @@ bool SceneQueriesMembers::IsPickedCurveValid() const
     return Self().parameters.drillGuideSettings.CanCloseOutline();
 }
 
-bool SceneQueriesMembers::IsCustomPlaneInScene(const Measurements::CustomPlane* plane) const
-{
-    return std::find(Self().planes.begin(), Self().planes.end(), plane) != Self().planes.end();
-}
-
-bool SceneQueriesMembers::FindCustomPlaneIndex(const Measurements::CustomPlane* plane, int* index) const
-{
-    const auto found = std::find(Self().planes.begin(), Self().planes.end(), plane);
-    const bool inScene = found != Self().planes.end();
-    if (index)
-        *index = inScene ? static_cast<int>(found - Self().planes.begin()) : -1;
-    return inScene;
-}
-
 void SceneQueriesMembers::GetBasesTransparency(float* lower, float* upper) const
 {
     // The jaws without teeth are the gingiva objects (0x10700 and 0x0700).

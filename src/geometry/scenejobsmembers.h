@@ -26,7 +26,6 @@ public:
                          float& cosine);
     void CalculateStepMovements(GeometryObject* object);
     bool HasLowerTeethMovementInStep(const int& step) const;
-    void MovePlane(float distance);
     void NextSetupStep();
     // The inserts (or sleeves) of the visible implants joined into one file; the work is
     // the implants' (implants/implantscenejobs.cpp).
@@ -35,12 +34,7 @@ public:
     void ExportBracketsXml(const std::wstring& fileName);
     void RebuildImplants();
     void RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout);
-    void SectionByOverbiteMeasurement(int n);
-    void SectionByOverjetMeasurement(int n);
-    void RefreshOverjetSection();
     void NudgeLowerJaw();
-    // Index in the measurement list of the measurement the models were last sectioned by.
-    int32_t sectionMeasurementIndex = -1;
     // --- end of attachments and scene commands ---
 
     // --- Surgery points, cutting lines and hidden objects (geometrysurgery.cpp) ---

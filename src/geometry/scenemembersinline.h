@@ -46,16 +46,6 @@ inline bool SceneBracketsMembers::IsIPATabShown() const
     return Self().ipaTabVisible != 0;
 }
 
-inline Measurements::Analyse* SceneMeasurementsMembers::GetCurrentAnalyse() const
-{
-    return Self().parameters.currentAnalysis;
-}
-
-inline Measurements::Symetry* SceneMeasurementsMembers::GetSymetry() const
-{
-    return Self().measurementRecord;
-}
-
 inline int32_t SceneCephalometryMembers::GetCephalometryPointSize() const
 {
     return Self().parameters.pictureDisplayValues[3];

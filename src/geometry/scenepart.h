@@ -25,6 +25,7 @@ namespace Geometry {
 
 class Geometry;
 class GeometryObject;
+struct CustomPlaneRecord;
 
 // What a part's scan bodies are handed to: each body's mesh and its placement.
 using SceneScanBodyVisit = std::function<void(const GeometryObject*, const Math::Matrix&)>;
@@ -92,6 +93,9 @@ public:
     virtual bool OwnsToolMode(int) const { return false; }
     virtual bool IsToolModeReady(int) const { return false; }
     virtual bool AddToolPoint(int, const Math::GeometryObjectPoint&) { return false; }
+    // The tool modes of those whose points may also be picked in the volume views; the scene
+    // hands such a point to AddToolPoint.
+    virtual bool OwnsViewToolMode(int) const { return false; }
 
     // The editable point of the part's items under the pointer (x, y in device units, view
     // the view's full matrix). begin: a press, which fills grab and may take its undo step;
@@ -104,6 +108,8 @@ public:
     // Puts the grabbed point at point without an undo step (the press recorded it); false
     // when the element or point no longer exists.
     virtual bool SetElementPoint(const SceneElementGrab&, const Math::GeometryObjectPoint&) { return false; }
+    // How many elements of drag kind the part's list holds (0 for another part's kind).
+    virtual int CountElements(int) const { return 0; }
 
     // The part's item that a press with Shift or Control would take whole: the nearest one
     // under the pointer (x, y in device units, view the view's full matrix) nearer than
@@ -155,6 +161,10 @@ public:
     virtual bool HasToothRecords(int) const { return false; }
     virtual void ClearToothRecords(int, History::HistorySet*) {}
 
+    // A phantom tooth of type code was imported: the part adds its records for it (recorded
+    // into set).
+    virtual void AddPhantomToothRecords(int, History::HistorySet*) {}
+
     // A key of the view: true when the part took it, and the scene does nothing more with it.
     virtual bool TakeKey(SceneKey) { return false; }
 
@@ -170,6 +180,13 @@ public:
     // The scan bodies of the part's items that an upload of a model carries with it: visit
     // gets each body's mesh and its placement.
     virtual void ForEachScanBody(const SceneScanBodyVisit&) const {}
+
+    // The section planes the scene cuts its objects by: the defining points in world
+    // coordinates of the part's plane at index and its record (false for no such plane or one
+    // that is not defined), and those of a plane with the data of record as the objects stand
+    // now (false when the part does not give them).
+    virtual bool GetCustomPlaneCut(int, Math::Point (&)[3], CustomPlaneRecord*) const { return false; }
+    virtual bool GetRecordPlanePoints(const CustomPlaneRecord&, Math::Point (&)[3]) { return false; }
 
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}

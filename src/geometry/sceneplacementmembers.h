@@ -143,7 +143,6 @@ public:
     void RemoveSelectedGeometryGroup();
     // Dissolves the temporary selection group (undoable).
     void RemoveSelectionGroups();
-    bool RemoveGuideLine(int index);
     void RemoveInternalImage(int index, Studies::Study* study);
     void RemoveRegionNote(uint8_t id, Studies::Study* study);
     // Empties the active tooth's contour, one undo step (contours/toothcontourscene.cpp).

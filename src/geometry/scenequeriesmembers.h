@@ -57,11 +57,8 @@ public:
     // the second lies farther than the first.
     static bool IsVertexFartherFromOrigin(const GeometryObject* object, uint32_t first, uint32_t second);
 
-    // Tooth-measurement binding of the standard pairs to the tooth objects (one undo step),
-    // the model-analysis builder the lookup runs for ids 128 and 129, and the named matrix
-    // set "Intermediate" holding every tooth's current matrix (one undo step).
-    void InitToothMeasurementsFromTeeth();
-    virtual void AddModelAnalysisMeasurements();
+    // The named matrix set "Intermediate" holding every tooth's current matrix (one undo step;
+    // geometryscenematrix.cpp).
     void AddNewIntermediateMatrix();
 
     // Plain getters of the state below.
@@ -87,8 +84,6 @@ public:
     bool IsFirstObjectIndexOne() const;
     bool IsCurrentArchMaxilla() const;
     bool IsPickedCurveValid() const;
-    bool IsCustomPlaneInScene(const Measurements::CustomPlane* plane) const;
-    bool FindCustomPlaneIndex(const Measurements::CustomPlane* plane, int* index) const;
     void GetBasesTransparency(float* lower, float* upper) const;
     // The three study locks: set (a digest stored) and closed (set, and opened neither by
     // the password entered nor by the run that locked it).

@@ -19,8 +19,6 @@ public:
     void SelectImplantObject(Implants::Implant* implant, History::HistorySet* set);
     void SelectMeasurement(int index);
     void SelectPlane(int index);
-    // The number of analyses when index names none, else index.
-    int SelectAnalysis(int index);
     // False for a null arch or set, or for the current arch.
     bool SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
     void SetCurrentArch(bool upper) { SelectMaxillaArch(upper); }
@@ -81,7 +79,6 @@ public:
     // Scene operations the setters start (their own topics complete them).
     void AddOcclusionRefreshCommand(History::HistorySet* set);
     void SetToolMode(int mode, History::HistorySet* set);
-    void SetSymetryMode(History::HistorySet* set, bool record);
     void SetToothMeasurementMode(int id, History::HistorySet* set);
     // Every object keeps its visibility as the one to return to.
     void UpdateStoredVisibility();
@@ -129,8 +126,6 @@ public:
     // that brings back the flag and the meshes together.
     void SimulateSoftTissueMovement(bool on);
     bool IsSoftTissueMovementSimulated() const;
-    // The projection roles 1, 2, 3 of the custom planes with those indices (-1 none).
-    void SetProjectionPlanes(int first, int second, int third);
     // Every ungrouped object visible exactly when its code lies in [from, to] (unsigned).
     void ShowObjectsOfTypeRange(uint32_t from, uint32_t to);
     // show: every object remembers its visibility and all but the selected object are

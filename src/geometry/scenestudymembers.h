@@ -88,11 +88,6 @@ public:
     void ReplaceGeometryObjects(Geometry* other);
     // Selects another group or object when the selected one is gone (recorded into set).
     void CheckSelectedItem(History::HistorySet* set);
-    // With the preference on: the PAR contact segments (ids 54-75) between neighbouring
-    // teeth from their width measurements, recorded into set.
-    void CalculateParIndexSegments(History::HistorySet* set);
-    void CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int32_t second, int32_t segment,
-                                                       History::HistorySet* set);
     // Jaw, gingiva and tooth colours from the settings.
     void SetDefaultColors();
     // --- end of models taken over and checks after loading ---

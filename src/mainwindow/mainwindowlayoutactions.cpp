@@ -16,6 +16,7 @@
 #include "history/historyset.h"
 #include "mainwindow/mainwindowlayouthistory.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 
@@ -180,7 +181,8 @@ void MainWindow::ResetViewActionTriggered()
                 if (object)
                     object->GetParameters().visible =
                         !Mivo::Geometry::GeometryObjectTypes::IsClipedTeeth(object->GetType());
-            for (Mivo::Measurements::Measurement* measurement : scene->measurements)
+            for (Mivo::Measurements::Measurement* measurement :
+                 Mivo::Measurements::PartOf(scene).measurements)
                 if (measurement)
                     measurement->visible = false;
         }

@@ -17,6 +17,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
+#include "measurements/measurementscenepart.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -247,7 +248,8 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
         En(action, hasStudy);
     En(PrintOcclusionAction, hasStudy && noComparison);
     En(PrintMeasurementsAction, hasStudy && !newModel);
-    En(ProjectOnPlaneAction, hasStudy && !newModel && scene && !scene->planes.empty());
+    En(ProjectOnPlaneAction,
+       hasStudy && !newModel && scene && !Mivo::Measurements::PartOf(scene).planes.empty());
     const bool compared = hasStudy && !noComparison;
     En(SuperimpositionViewAction, compared);
     SetVisibleUnlessPending(SuperimpositionViewAction, compared);
@@ -368,7 +370,7 @@ void MainWindow::UpdateMeasurementActionStates()
     En(ReferencePointMeasurementAction, study != nullptr);
 
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    const std::size_t planes = scene ? scene->planes.size() : 0;
+    const std::size_t planes = scene ? Mivo::Measurements::PartOf(scene).planes.size() : 0;
     for (QAction* action :
          {PointToPlaneMeasurementAction, SectionByPlaneAction, MovePlaneAnteriorlyAction,
           MovePlaneAnteriorlySmallAction, MovePlanePosteriorlyAction, MovePlanePosteriorlySmallAction})

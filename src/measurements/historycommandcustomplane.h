@@ -4,6 +4,7 @@
 #include "history/historysceneitemcollections.h"
 #include "measurements/customplane.h"
 #include "measurements/customplanerecord.h"
+#include "measurements/measurementscenepart.h"
 
 namespace Mivo {
 namespace History {
@@ -25,11 +26,13 @@ struct CustomPlaneCommandTraits
     static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
     {
-        InsertIntoSceneList<::Mivo::Measurements::CustomPlane>(geometry.planes, item, index);
+        InsertIntoSceneList<::Mivo::Measurements::CustomPlane>(Mivo::Measurements::PartOf(geometry).planes,
+                                                               item, index);
     }
     static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
     {
-        RemoveFromSceneList<::Mivo::Measurements::CustomPlane>(geometry.planes, item);
+        RemoveFromSceneList<::Mivo::Measurements::CustomPlane>(Mivo::Measurements::PartOf(geometry).planes,
+                                                               item);
     }
     static void Destroy(Item* item) { delete item; }
 };

@@ -4,6 +4,7 @@
 #include "history/historysceneitemcollections.h"
 #include "measurements/guideline.h"
 #include "measurements/guidelinerecord.h"
+#include "measurements/measurementscenepart.h"
 
 namespace Mivo {
 namespace History {
@@ -22,11 +23,13 @@ struct GuideLineCommandTraits
     static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
     {
-        InsertIntoSceneList<::Mivo::Measurements::GuideLine>(geometry.guideLines, item, index);
+        InsertIntoSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::PartOf(geometry).guideLines,
+                                                             item, index);
     }
     static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
     {
-        RemoveFromSceneList<::Mivo::Measurements::GuideLine>(geometry.guideLines, item);
+        RemoveFromSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::PartOf(geometry).guideLines,
+                                                             item);
     }
     static void Destroy(Item* item) { delete item; }
 };

@@ -3,6 +3,7 @@
 #include "geometry/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/measurementscenepart.h"
 
 namespace Mivo {
 namespace History {
@@ -22,11 +23,13 @@ template <class M> struct MeasurementCommandTraits
     static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
     {
-        InsertIntoSceneList<::Mivo::Measurements::Measurement>(geometry.measurements, item, index);
+        InsertIntoSceneList<::Mivo::Measurements::Measurement>(
+            Mivo::Measurements::PartOf(geometry).measurements, item, index);
     }
     static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
     {
-        RemoveFromSceneList<::Mivo::Measurements::Measurement>(geometry.measurements, item);
+        RemoveFromSceneList<::Mivo::Measurements::Measurement>(
+            Mivo::Measurements::PartOf(geometry).measurements, item);
     }
     static void Destroy(Item* item) { delete item; }
 };

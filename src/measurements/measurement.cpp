@@ -12,6 +12,7 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/segmentareameasurement.h"
 #include "measurements/segmentmeasurement.h"
@@ -266,13 +267,13 @@ bool Measurement::GetSelectorPlane(Math::Plane& plane) const
     CustomPlane* custom = nullptr;
     switch (GetSelector()) {
     case 1:
-        custom = geometry->GetActiveCustomPlane();
+        custom = Measurements::PartOf(geometry).GetActiveCustomPlane();
         break;
     case 2:
-        custom = geometry->GetUpperProjectionPlane();
+        custom = Measurements::PartOf(geometry).GetUpperProjectionPlane();
         break;
     case 3:
-        custom = geometry->GetLowerProjectionPlane();
+        custom = Measurements::PartOf(geometry).GetLowerProjectionPlane();
         break;
     default:
         return false;

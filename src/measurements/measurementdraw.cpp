@@ -17,6 +17,7 @@
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointpicking.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/colorrgba.h"
@@ -142,7 +143,7 @@ void AngleMeasurement::DrawFigure(const Math::Point p[3], bool current) const
     bool projections = false;
     if (projected && geometry) {
         Math::Plane plane;
-        CustomPlane* custom = geometry->GetActiveCustomPlane();
+        CustomPlane* custom = Measurements::PartOf(geometry).GetActiveCustomPlane();
         if (custom && custom->GetPlane(plane)) {
             projections = true;
             for (int i = 0; i < 3; ++i)

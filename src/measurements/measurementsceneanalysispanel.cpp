@@ -5,32 +5,33 @@
 #include "geometry/scenesetterrecords.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Measurements {
 
 namespace {
 
 // The index-th measurement of kind Kind in the scene's list, null when there is none.
-template <class Kind> Measurements::Measurement* NthOfKind(Geometry& scene, int index)
+template <class Kind> Measurement* NthOfKind(Geometry::Geometry& scene, int index)
 {
     if (index < 0)
         return nullptr;
     int n = 0;
-    for (Measurements::Measurement* measurement : scene.measurements)
+    for (Measurement* measurement : PartOf(scene).measurements)
         if (dynamic_cast<Kind*>(measurement) && n++ == index)
             return measurement;
     return nullptr;
 }
 
-void ShowSectionAt(Geometry& scene, const Measurements::Measurement* measurement)
+void ShowSectionAt(Geometry::Geometry& scene, const Measurement* measurement)
 {
     Math::Point p;
     if (!measurement || !measurement->GetPoint(0, p))
         return;
-    History::HistorySet* set = NewSetWithSceneSnapshot(&scene);
+    History::HistorySet* set = Geometry::NewSetWithSceneSnapshot(&scene);
     if (!set)
         return;
     // A section replaces the earlier one: the uncut objects come back first.
@@ -47,15 +48,15 @@ void ShowSectionAt(Geometry& scene, const Measurements::Measurement* measurement
 
 } // namespace
 
-void SceneMeasurementsMembers::ShowOverbiteSection(int index)
+void MeasurementScenePart::ShowOverbiteSection(int index)
 {
-    ShowSectionAt(Self(), NthOfKind<Measurements::OverbiteMeasurement>(Self(), index));
+    ShowSectionAt(scene, NthOfKind<OverbiteMeasurement>(scene, index));
 }
 
-void SceneMeasurementsMembers::ShowOverjetSection(int index)
+void MeasurementScenePart::ShowOverjetSection(int index)
 {
-    ShowSectionAt(Self(), NthOfKind<Measurements::OverjetMeasurement>(Self(), index));
+    ShowSectionAt(scene, NthOfKind<OverjetMeasurement>(scene, index));
 }
 
-} // namespace Geometry
+} // namespace Measurements
 } // namespace Mivo

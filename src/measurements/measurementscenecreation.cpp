@@ -75,8 +75,9 @@ template <class Command, class Kind> void CommitCreation(Geometry::Geometry* sce
 // Appends the new measurement, makes it active and tells the views.
 static void Register(Geometry::Geometry* scene, M::Measurement* measurement, bool viewUpdate)
 {
-    scene->measurements.push_back(measurement);
-    scene->GetParameters().selectedMeasurement = static_cast<int32_t>(scene->measurements.size()) - 1;
+    Measurements::PartOf(scene).measurements.push_back(measurement);
+    scene->GetParameters().selectedMeasurement =
+        static_cast<int32_t>(Measurements::PartOf(scene).measurements.size()) - 1;
     if (viewUpdate)
         scene->Changed2();
     else
@@ -95,10 +96,11 @@ template <class Kind> static void SetFirstPoint(Kind* measurement, const Math::G
 
 bool MeasurementScenePart::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
 {
-    if (OfferToPending<M::AngleMeasurement>(scene.measurements, point, [](const M::AngleMeasurement& m) {
-            return dynamic_cast<const M::OverbiteMeasurement*>(&m) == nullptr &&
-                   dynamic_cast<const M::OverjetMeasurement*>(&m) == nullptr && !m.AreAllPointsSet();
-        }))
+    if (OfferToPending<M::AngleMeasurement>(
+            Measurements::PartOf(scene).measurements, point, [](const M::AngleMeasurement& m) {
+                return dynamic_cast<const M::OverbiteMeasurement*>(&m) == nullptr &&
+                       dynamic_cast<const M::OverjetMeasurement*>(&m) == nullptr && !m.AreAllPointsSet();
+            }))
         return true;
     auto* measurement = new (std::nothrow)
         M::AngleMeasurement(&scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Angle")));
@@ -113,7 +115,7 @@ bool MeasurementScenePart::AddAngleMeasurement(const Math::GeometryObjectPoint& 
 bool MeasurementScenePart::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point)
 {
     if (OfferToPending<M::PointToPointMeasurement>(
-            scene.measurements, point,
+            Measurements::PartOf(scene).measurements, point,
             [](const M::PointToPointMeasurement& m) { return !(m.data.pointSet[0] && m.data.pointSet[1]); }))
         return true;
     auto* measurement = new (std::nothrow) M::PointToPointMeasurement(
@@ -129,9 +131,10 @@ bool MeasurementScenePart::AddPointToPointMeasurement(const Math::GeometryObject
 
 bool MeasurementScenePart::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
 {
-    if (OfferToPending<M::SegmentMeasurement>(scene.measurements, point, [](const M::SegmentMeasurement& m) {
-            return dynamic_cast<const M::SegmentAreaMeasurement*>(&m) == nullptr && !m.data.allFinished;
-        }))
+    if (OfferToPending<M::SegmentMeasurement>(
+            Measurements::PartOf(scene).measurements, point, [](const M::SegmentMeasurement& m) {
+                return dynamic_cast<const M::SegmentAreaMeasurement*>(&m) == nullptr && !m.data.allFinished;
+            }))
         return true;
     // The first point comes with the measurement: it is no appended point.
     auto* measurement = new (std::nothrow)
@@ -146,7 +149,7 @@ bool MeasurementScenePart::AddSegmentMeasurement(const Math::GeometryObjectPoint
 bool MeasurementScenePart::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
 {
     if (OfferToPending<M::SegmentAreaMeasurement>(
-            scene.measurements, point,
+            Measurements::PartOf(scene).measurements, point,
             [](const M::SegmentAreaMeasurement& m) { return !m.data.allFinished; }))
         return true;
     auto* measurement = new (std::nothrow) M::SegmentAreaMeasurement(
@@ -171,17 +174,18 @@ bool MeasurementScenePart::AddReferencePointMeasurement(const Math::GeometryObje
 
 bool MeasurementScenePart::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point)
 {
-    if (OfferToPending<M::PointToPlaneMeasurement>(scene.measurements, point,
+    if (OfferToPending<M::PointToPlaneMeasurement>(Measurements::PartOf(scene).measurements, point,
                                                    [](const M::PointToPlaneMeasurement&) { return true; }))
         return true;
     // The active plane must name a plane of the list; no measurement against nothing.
     const int32_t active = scene.parameters.selectedPlane;
-    if (scene.planes.empty() || active < 0 || active >= static_cast<int32_t>(scene.planes.size()) ||
-        !scene.planes[active])
+    if (Measurements::PartOf(scene).planes.empty() || active < 0 ||
+        active >= static_cast<int32_t>(Measurements::PartOf(scene).planes.size()) ||
+        !Measurements::PartOf(scene).planes[active])
         return false;
     auto* measurement = new (std::nothrow) M::PointToPlaneMeasurement(
         &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Point to plane")), point,
-        scene.planes[active]);
+        Measurements::PartOf(scene).planes[active]);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandPointToPlaneMeasurement>(&scene, measurement);
@@ -213,9 +217,10 @@ bool AddIncisorMeasurement(Geometry::Geometry* scene, const Math::GeometryObject
     }
     set->Add(new (std::nothrow) Command(set, 2, scene, measurement, -1));
     set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
-    scene->measurements.push_back(measurement);
+    Measurements::PartOf(scene).measurements.push_back(measurement);
     parameters.pendingMeasurement = measurement;
-    parameters.selectedMeasurement = static_cast<int32_t>(scene->measurements.size()) - 1;
+    parameters.selectedMeasurement =
+        static_cast<int32_t>(Measurements::PartOf(scene).measurements.size()) - 1;
     measurement->AppendPoint(point, set);
     History::HistoryManager::Instance().AddSet(set);
     scene->Changed0();
@@ -240,11 +245,12 @@ bool MeasurementScenePart::AddOverjetMeasurement(const Math::GeometryObjectPoint
 
 bool MeasurementScenePart::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
 {
-    if (scene.planes.size() < 2 || first >= scene.planes.size() || second >= scene.planes.size())
+    if (Measurements::PartOf(scene).planes.size() < 2 || first >= Measurements::PartOf(scene).planes.size() ||
+        second >= Measurements::PartOf(scene).planes.size())
         return false;
     auto* measurement = new (std::nothrow) M::PlaneToPlaneMeasurement(
-        &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Plane to plane")), scene.planes[first],
-        scene.planes[second]);
+        &scene, MeasurementLabelText(QT_TRANSLATE_NOOP("QLabel", "Plane to plane")),
+        Measurements::PartOf(scene).planes[first], Measurements::PartOf(scene).planes[second]);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandPlaneToPlaneMeasurement>(&scene, measurement);
@@ -252,70 +258,11 @@ bool MeasurementScenePart::AddPlaneToPlaneMeasurement(unsigned first, unsigned s
     return true;
 }
 
-} // namespace Measurements
-
-// ---------------------------------------------------------------- the scene's names
-
-namespace Geometry {
-
-bool SceneMeasurementsMembers::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->AddAngleMeasurement(point);
-}
-
-bool SceneMeasurementsMembers::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->AddPointToPointMeasurement(point);
-}
-
-bool SceneMeasurementsMembers::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->AddSegmentMeasurement(point);
-}
-
-bool SceneMeasurementsMembers::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->AddSegmentAreaMeasurement(point);
-}
-
-bool SceneMeasurementsMembers::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->AddReferencePointMeasurement(point);
-}
-
-bool SceneMeasurementsMembers::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->AddPointToPlaneMeasurement(point);
-}
-
-bool SceneMeasurementsMembers::AddOverbiteMeasurement(const Math::GeometryObjectPoint& point)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->AddOverbiteMeasurement(point);
-}
-
-bool SceneMeasurementsMembers::AddOverjetMeasurement(const Math::GeometryObjectPoint& point)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->AddOverjetMeasurement(point);
-}
-
-bool SceneMeasurementsMembers::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->AddPlaneToPlaneMeasurement(first, second);
-}
-
-void SceneMeasurementsMembers::ClipLineToModelBounds(Math::Point& first, Math::Point& second) const
+void MeasurementScenePart::ClipLineToModelBounds(Math::Point& first, Math::Point& second) const
 {
     int count = 0;
-    const Math::BoundBox box = Self().GetBoundBoxOfTypeRange(0, GeometryObjectTypes::GetMaxType(), &count);
+    const Math::BoundBox box =
+        scene.GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
     const float minX = box.min.x;
     const float maxX = box.max.x;
     const float minY = box.min.y;
@@ -363,5 +310,5 @@ void SceneMeasurementsMembers::ClipLineToModelBounds(Math::Point& first, Math::P
     }
 }
 
-} // namespace Geometry
+} // namespace Measurements
 } // namespace Mivo

@@ -1,26 +1,26 @@
-// The scene's names for its reference planes, guide lines, projection planes and the sections
-// by a measurement, and what the scene's own code asks of the measurements' records, kept for
-// the panels, tools and the scene's code that call them: each hands the call to the
-// measurements' code or reads the measurements' records itself.
+// The part's reference planes, guide lines, projection planes and the sections by a
+// measurement, each handing the call to the planes' code (measurementsceneplanes.cpp), and the
+// small helpers the measurements' scene code shares.
 #include "geometry/customplanerecord.h"
 #include "geometry/geometry.h"
-#include "geometry/scenemeasurementforwards.h"
 #include "measurements/customplane.h"
 #include "measurements/macro.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/measurementsceneplanes.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "measurements/scenemeasurementforwards.h"
 #include "measurements/symetry.h"
 
 #include <new>
 
 namespace Mivo {
-namespace Geometry {
+namespace Measurements {
 
-Measurements::Measurement* MakeDistanceMeasurement(Geometry& scene, const Math::GeometryObjectPoint& first,
-                                                   const Math::GeometryObjectPoint& second,
-                                                   const wchar_t* name, bool visible)
+Measurement* MakeDistanceMeasurement(Geometry::Geometry& scene, const Math::GeometryObjectPoint& first,
+                                     const Math::GeometryObjectPoint& second, const wchar_t* name,
+                                     bool visible)
 {
-    auto* measurement = new (std::nothrow) Measurements::PointToPointMeasurement(&scene, int32_t(0));
+    auto* measurement = new (std::nothrow) PointToPointMeasurement(&scene, int32_t(0));
     if (!measurement)
         return nullptr;
     measurement->data.kind = 0;
@@ -34,94 +34,90 @@ Measurements::Measurement* MakeDistanceMeasurement(Geometry& scene, const Math::
     return measurement;
 }
 
-bool IsSymetryOnUpperJaw(const Geometry& scene)
+bool IsSymetryOnUpperJaw(const Geometry::Geometry& scene)
 {
-    const Measurements::Symetry* symetry = scene.GetMeasurementRecord();
+    const Symetry* symetry = PartOf(scene).GetMeasurementRecord();
     return !symetry || symetry->parameters.jaw == 0;
 }
 
-void MoveMacroPoint(Geometry& scene, int index, const Math::GeometryObjectPoint& point)
-{
-    if (Measurements::Macro* macro = scene.GetMacroRecord())
-        macro->MovePoint(index, point);
-}
-
-bool GetCustomPlaneCut(const Geometry& scene, int index, Math::Point (&points)[3], CustomPlaneRecord* record)
+bool MeasurementScenePart::GetCustomPlaneCut(int index, Math::Point (&points)[3],
+                                             Geometry::CustomPlaneRecord* record) const
 {
     return Measurements::GetCustomPlaneCut(scene, index, points, record);
 }
 
-bool GetRecordPlanePoints(Geometry& scene, const CustomPlaneRecord& record, Math::Point (&points)[3])
+bool MeasurementScenePart::GetRecordPlanePoints(const Geometry::CustomPlaneRecord& record,
+                                                Math::Point (&points)[3])
 {
     return Measurements::GetRecordPlanePoints(scene, record, points);
 }
 
-Measurements::CustomPlane* Geometry::GetActiveCustomPlane() const
+CustomPlane* MeasurementScenePart::GetActiveCustomPlane() const
 {
-    for (Measurements::CustomPlane* plane : planes) {
+    for (CustomPlane* plane : planes) {
         if (plane && plane->measurementsProjectionPlane)
             return plane;
     }
     return nullptr;
 }
 
-Measurements::CustomPlane* Geometry::GetUpperProjectionPlane() const
+CustomPlane* MeasurementScenePart::GetUpperProjectionPlane() const
 {
-    for (Measurements::CustomPlane* plane : planes) {
+    for (CustomPlane* plane : planes) {
         if (plane && plane->maxillaProjectionPlane)
             return plane;
     }
     return nullptr;
 }
 
-Measurements::CustomPlane* Geometry::GetLowerProjectionPlane() const
+CustomPlane* MeasurementScenePart::GetLowerProjectionPlane() const
 {
-    for (Measurements::CustomPlane* plane : planes) {
+    for (CustomPlane* plane : planes) {
         if (plane && plane->mandibleProjectionPlane)
             return plane;
     }
     return nullptr;
 }
 
-bool SceneMeasurementsMembers::AddCustomPlane(const Math::GeometryObjectPoint& point)
+bool MeasurementScenePart::AddCustomPlane(const Math::GeometryObjectPoint& point)
 {
-    return Measurements::AddCustomPlane(Self(), point);
+    return Measurements::AddCustomPlane(scene, point);
 }
 
-void SceneMeasurementsMembers::AddCoordinatePlanes()
+void MeasurementScenePart::AddCoordinatePlanes()
 {
-    Measurements::AddCoordinatePlanes(Self());
+    Measurements::AddCoordinatePlanes(scene);
 }
 
-bool SceneMeasurementsMembers::AddGuideLine(const Math::GeometryObjectPoint& point)
+bool MeasurementScenePart::AddGuideLine(const Math::GeometryObjectPoint& point)
 {
-    return Measurements::AddGuideLine(Self(), point);
+    return Measurements::AddGuideLine(scene, point);
 }
 
-void SceneSettersMembers::SetProjectionPlanes(int first, int second, int third)
+void MeasurementScenePart::SetProjectionPlanes(int first, int second, int third)
 {
-    Measurements::SetProjectionPlanes(Self(), first, second, third);
+    Measurements::SetProjectionPlanes(scene, first, second, third);
 }
 
-void SceneJobsMembers::MovePlane(float distance)
+void MeasurementScenePart::MovePlane(float distance)
 {
-    Measurements::MovePlane(Self(), distance);
+    Measurements::MovePlane(scene, distance);
 }
 
-void SceneJobsMembers::SectionByOverbiteMeasurement(int n)
+void MeasurementScenePart::SectionByOverbiteMeasurement(int n)
 {
-    Measurements::SectionByOverbiteMeasurement(Self(), n);
+    Measurements::SectionByOverbiteMeasurement(scene, n);
 }
 
-void SceneJobsMembers::SectionByOverjetMeasurement(int n)
+void MeasurementScenePart::SectionByOverjetMeasurement(int n)
 {
-    Measurements::SectionByOverjetMeasurement(Self(), n);
+    Measurements::SectionByOverjetMeasurement(scene, n);
 }
 
-void SceneJobsMembers::RefreshOverjetSection()
+void MeasurementScenePart::RefreshOverjetSection()
 {
-    Measurements::RefreshOverjetSection(Self());
+    Measurements::RefreshOverjetSection(scene);
 }
 
-} // namespace Geometry
+} // namespace Measurements
 } // namespace Mivo

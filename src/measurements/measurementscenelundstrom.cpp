@@ -9,10 +9,11 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "math/plane.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Measurements {
 
 namespace {
 
@@ -50,13 +51,13 @@ int ToothIndexOfFdi(int fdi)
 // Where the brackets come from: the tooth objects of cut jaws, else the bracket map.
 struct BracketSource
 {
-    const Geometry& scene;
+    const Geometry::Geometry& scene;
     bool cut;
 
     Brackets::Bracket* Bracket(int fdi, int* code) const
     {
         if (cut) {
-            GeometryObject* tooth = scene.GetToothObjectByNumber(fdi);
+            Geometry::GeometryObject* tooth = scene.GetToothObjectByNumber(fdi);
             if (!tooth)
                 return nullptr;
             *code = tooth->GetType();
@@ -97,13 +98,13 @@ bool EndPoint(const BracketSource& source, const SegmentEnd& end, int jawCode, M
 
 } // namespace
 
-void SceneMeasurementsMembers::AddLundstromMeasurements()
+void MeasurementScenePart::AddLundstromMeasurements()
 {
     bool cut = false;
-    for (const GeometryObject* object : Self().objects)
-        if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
+    for (const Geometry::GeometryObject* object : scene.objects)
+        if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
             cut = true;
-    const BracketSource source{Self(), cut};
+    const BracketSource source{scene, cut};
     for (int s = 0; s < 12; ++s) {
         const Segment& segment = kSegments[s];
         const bool upper = s < 6;
@@ -113,8 +114,7 @@ void SceneMeasurementsMembers::AddLundstromMeasurements()
         if (!EndPoint(source, segment.first, jawCode, &first) ||
             !EndPoint(source, segment.second, jawCode, &second))
             continue;
-        auto* measurement =
-            new (std::nothrow) Measurements::PointToPointMeasurement(&Self(), int32_t(upper ? 2 : 3));
+        auto* measurement = new (std::nothrow) PointToPointMeasurement(&scene, int32_t(upper ? 2 : 3));
         if (!measurement)
             continue;
         measurement->name = L"TM_LUNDSTROM_S" + std::to_wstring(s + 1);
@@ -123,11 +123,11 @@ void SceneMeasurementsMembers::AddLundstromMeasurements()
         measurement->data.points[1] = second;
         measurement->data.pointSet[0] = true;
         measurement->data.pointSet[1] = true;
-        Measurements::Measurement*& slot = Self().toothMeasurements[segment.id];
+        Measurement*& slot = toothMeasurements[segment.id];
         delete slot;
         slot = measurement;
     }
 }
 
-} // namespace Geometry
+} // namespace Measurements
 } // namespace Mivo

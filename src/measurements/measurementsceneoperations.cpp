@@ -84,7 +84,7 @@ bool AddMeasurementRemoval(History::HistorySet* set, Geometry::Geometry* scene, 
 
 bool MeasurementScenePart::HasCustomPlane(const CustomPlane* plane) const
 {
-    const std::vector<CustomPlane*>& planes = scene.planes;
+    const std::vector<CustomPlane*>& planes = Measurements::PartOf(scene).planes;
     return plane && std::find(planes.begin(), planes.end(), plane) != planes.end();
 }
 
@@ -92,9 +92,10 @@ bool MeasurementScenePart::HasCustomPlane(const CustomPlane* plane) const
 // command cannot come back: it is destroyed.
 static void RemoveMeasurementAt(Geometry::Geometry* scene, History::HistorySet* set, size_t index)
 {
-    M::Measurement* measurement = scene->measurements[index];
+    M::Measurement* measurement = Measurements::PartOf(scene).measurements[index];
     const bool held = AddMeasurementRemoval(set, scene, measurement, static_cast<int>(index));
-    scene->measurements.erase(scene->measurements.begin() + static_cast<std::ptrdiff_t>(index));
+    Measurements::PartOf(scene).measurements.erase(Measurements::PartOf(scene).measurements.begin() +
+                                                   static_cast<std::ptrdiff_t>(index));
     // An overbite or overjet still taking points must not be reached through the scene
     // once it is out of the list.
     Geometry::GeometryParameters& p = scene->GetParameters();
@@ -107,7 +108,7 @@ static void RemoveMeasurementAt(Geometry::Geometry* scene, History::HistorySet* 
 void MeasurementScenePart::RemoveCurrentMeasurement()
 {
     const int32_t index = scene.parameters.selectedMeasurement;
-    if (index < 0 || static_cast<size_t>(index) >= scene.measurements.size())
+    if (index < 0 || static_cast<size_t>(index) >= Measurements::PartOf(scene).measurements.size())
         return;
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
@@ -130,8 +131,8 @@ void MeasurementScenePart::RemoveVisibleMeasurements()
     // Each command keeps the place its measurement had when it left: undoing the set in
     // reverse order puts every one back where it stood.
     size_t running = 0;
-    while (running < scene.measurements.size()) {
-        M::Measurement* measurement = scene.measurements[running];
+    while (running < Measurements::PartOf(scene).measurements.size()) {
+        M::Measurement* measurement = Measurements::PartOf(scene).measurements[running];
         if (measurement && measurement->IsVisible())
             RemoveMeasurementAt(&scene, set, running);
         else
@@ -163,7 +164,7 @@ template <class Item, class Record> static void EraseVisible(std::vector<Item*>&
 
 void MeasurementScenePart::RemoveCurrentCustomPlane()
 {
-    std::vector<CustomPlane*>& planes = scene.planes;
+    std::vector<CustomPlane*>& planes = Measurements::PartOf(scene).planes;
     const int32_t index = scene.parameters.selectedPlane;
     if (index < 0 || static_cast<size_t>(index) >= planes.size())
         return;
@@ -186,7 +187,7 @@ void MeasurementScenePart::RemoveVisibleCustomPlanes()
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    EraseVisible(scene.planes, [&](M::CustomPlane* plane, int place) {
+    EraseVisible(Measurements::PartOf(scene).planes, [&](M::CustomPlane* plane, int place) {
         set->Add(new (std::nothrow)
                      History::Measurements::HistoryCommandCustomPlane(set, 1, &scene, plane, place));
     });
@@ -203,7 +204,7 @@ void MeasurementScenePart::RemoveVisibleGuideLines()
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    EraseVisible(scene.guideLines, [&](M::GuideLine* line, int place) {
+    EraseVisible(Measurements::PartOf(scene).guideLines, [&](M::GuideLine* line, int place) {
         set->Add(new (std::nothrow)
                      History::Measurements::HistoryCommandGuideLine(set, 1, &scene, line, place));
     });
@@ -239,9 +240,9 @@ void MeasurementScenePart::ShowMeasurementSection()
 {
     Geometry::Geometry& g = scene;
     const int32_t index = g.parameters.selectedMeasurement;
-    if (index < 0 || static_cast<size_t>(index) >= g.measurements.size())
+    if (index < 0 || static_cast<size_t>(index) >= Measurements::PartOf(g).measurements.size())
         return;
-    M::Measurement* measurement = g.measurements[size_t(index)];
+    M::Measurement* measurement = Measurements::PartOf(g).measurements[size_t(index)];
     if (!dynamic_cast<M::OverjetMeasurement*>(measurement) &&
         !dynamic_cast<M::OverbiteMeasurement*>(measurement))
         return;
@@ -265,7 +266,7 @@ void MeasurementScenePart::ShowMeasurementSection()
 
 bool MeasurementScenePart::RemoveGuideLine(int index)
 {
-    std::vector<GuideLine*>& guideLines = scene.guideLines;
+    std::vector<GuideLine*>& guideLines = Measurements::PartOf(scene).guideLines;
     if (index < 0 || static_cast<size_t>(index) >= guideLines.size())
         return false;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
@@ -286,70 +287,4 @@ bool MeasurementScenePart::RemoveGuideLine(int index)
 }
 
 } // namespace Measurements
-
-// ---------------------------------------------------------------- the scene's names
-
-namespace Geometry {
-
-bool SceneMeasurementsMembers::HasCustomPlane(const Measurements::CustomPlane* plane) const
-{
-    const Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->HasCustomPlane(plane);
-}
-
-void SceneMeasurementsMembers::RemoveCurrentMeasurement()
-{
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
-        part->RemoveCurrentMeasurement();
-}
-
-void SceneMeasurementsMembers::RemoveVisibleMeasurements()
-{
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
-        part->RemoveVisibleMeasurements();
-}
-
-void SceneMeasurementsMembers::RemoveCurrentCustomPlane()
-{
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
-        part->RemoveCurrentCustomPlane();
-}
-
-void SceneMeasurementsMembers::RemoveVisibleCustomPlanes()
-{
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
-        part->RemoveVisibleCustomPlanes();
-}
-
-void SceneMeasurementsMembers::RemoveVisibleGuideLines()
-{
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
-        part->RemoveVisibleGuideLines();
-}
-
-void SceneMeasurementsMembers::ToggleSegmentAreaTool()
-{
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
-        part->ToggleSegmentAreaTool();
-}
-
-void SceneMeasurementsMembers::ToggleGuideLineTool()
-{
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
-        part->ToggleGuideLineTool();
-}
-
-void SceneMeasurementsMembers::ShowMeasurementSection()
-{
-    if (Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self()))
-        part->ShowMeasurementSection();
-}
-
-bool ScenePlacementMembers::RemoveGuideLine(int index)
-{
-    Measurements::MeasurementScenePart* part = Measurements::ScenePartOf(Self());
-    return part && part->RemoveGuideLine(index);
-}
-
-} // namespace Geometry
 } // namespace Mivo

@@ -4,6 +4,10 @@
 
 #include <GL/gl.h>
 
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -82,37 +86,40 @@ MeasurementScenePart::MeasurementScenePart(Geometry::Geometry& scene) : Geometry
     std::unique_ptr<Symetry> symetry(new Symetry(owner));
     std::unique_ptr<Macro> macro(new Macro(owner));
 
-    scene.analyses.reserve(made.size());
+    analyses.reserve(made.size());
     for (auto& analyse : made)
-        scene.analyses.push_back(analyse.release());
-    scene.parameters.currentAnalysis = scene.analyses.front();
-    scene.measurementRecord = symetry.release();
-    scene.macroRecord = macro.release();
+        analyses.push_back(analyse.release());
+    scene.parameters.currentAnalysis = analyses.front();
+    measurementRecord = symetry.release();
+    macroRecord = macro.release();
 }
 
 MeasurementScenePart::~MeasurementScenePart()
 {
-    DeleteEvery(scene.replacedToothMeasurements);
-    DeleteEvery(scene.analyses);
+    // The scene clears its parts before it deletes them; a part made apart from the scene's
+    // own deletes its items here.
+    Clear();
+    DeleteEvery(replacedToothMeasurements);
+    DeleteEvery(analyses);
     scene.parameters.currentAnalysis = nullptr;
-    delete scene.measurementRecord;
-    scene.measurementRecord = nullptr;
-    delete scene.macroRecord;
-    scene.macroRecord = nullptr;
+    delete measurementRecord;
+    measurementRecord = nullptr;
+    delete macroRecord;
+    macroRecord = nullptr;
 }
 
 // A removed tooth's measurement stays in the map (its slot is the tooth's) with its flags
 // cleared and its points unset.
 bool MeasurementScenePart::HasToothRecords(int tooth) const
 {
-    const auto found = scene.toothMeasurements.find(tooth);
-    return found != scene.toothMeasurements.end() && found->second;
+    const auto found = toothMeasurements.find(tooth);
+    return found != toothMeasurements.end() && found->second;
 }
 
 void MeasurementScenePart::ClearToothRecords(int tooth, History::HistorySet* set)
 {
-    const auto found = scene.toothMeasurements.find(tooth);
-    if (found == scene.toothMeasurements.end() || !found->second)
+    const auto found = toothMeasurements.find(tooth);
+    if (found == toothMeasurements.end() || !found->second)
         return;
     found->second->ClearFlags(set);
     found->second->ResetPoints(set);
@@ -120,10 +127,10 @@ void MeasurementScenePart::ClearToothRecords(int tooth, History::HistorySet* set
 
 void MeasurementScenePart::Clear()
 {
-    DeleteEvery(scene.toothMeasurements);
-    DeleteEvery(scene.measurements);
-    DeleteEvery(scene.planes);
-    DeleteEvery(scene.guideLines);
+    DeleteEvery(toothMeasurements);
+    DeleteEvery(measurements);
+    DeleteEvery(planes);
+    DeleteEvery(guideLines);
 }
 
 // ------------------------------------------------------------------ drawing
@@ -144,8 +151,8 @@ void MeasurementScenePart::DrawMeasurements()
     glDisable(GL_LIGHTING);
     const bool all = g.measurementsTabVisible != 0;
     const bool analysis = g.analysisTabVisible != 0;
-    for (size_t i = 0; i < g.measurements.size(); ++i) {
-        Measurement* measurement = g.measurements[i];
+    for (size_t i = 0; i < measurements.size(); ++i) {
+        Measurement* measurement = measurements[i];
         if (!measurement)
             continue;
         if (!all && !(analysis && IsOcclusalMeasurement(measurement)))
@@ -155,10 +162,10 @@ void MeasurementScenePart::DrawMeasurements()
         measurement->Draw(highlighted);
     }
     // The running macro program, its current step highlighted, while its page is shown.
-    if (g.measurementsTabVisible2 && g.macroRecord)
-        g.macroRecord->Draw();
-    for (size_t i = 0; i < g.planes.size(); ++i) {
-        CustomPlane* plane = g.planes[i];
+    if (g.measurementsTabVisible2 && macroRecord)
+        macroRecord->Draw();
+    for (size_t i = 0; i < planes.size(); ++i) {
+        CustomPlane* plane = planes[i];
         if (!plane)
             continue;
         if (all) {
@@ -180,13 +187,13 @@ void MeasurementScenePart::DrawMeasurements()
         }
     }
     if (g.measurementsTabVisible || g.measurementsTabVisible2) {
-        for (size_t i = 0; i < g.guideLines.size(); ++i)
-            if (g.guideLines[i]) {
-                g.RecordDraw("Guide", g.guideLines[i], {double(i)});
-                g.guideLines[i]->Draw();
+        for (size_t i = 0; i < guideLines.size(); ++i)
+            if (guideLines[i]) {
+                g.RecordDraw("Guide", guideLines[i], {double(i)});
+                guideLines[i]->Draw();
             }
         if (g.measurementsTabVisible2)
-            g.RecordDraw("GuideLines", &g.guideLines);
+            g.RecordDraw("GuideLines", &guideLines);
     }
     glEnable(GL_LIGHTING);
 }
@@ -199,11 +206,11 @@ void MeasurementScenePart::DrawAnalysis()
         return;
     glDisable(GL_LIGHTING);
     if (dynamic_cast<SymetryAnalyse*>(analysis)) {
-        g.RecordDraw("Symmetry", g.measurementRecord);
-        if (g.measurementRecord)
-            g.measurementRecord->OGLRender();
+        g.RecordDraw("Symmetry", measurementRecord);
+        if (measurementRecord)
+            measurementRecord->OGLRender();
     } else {
-        for (const auto& entry : g.toothMeasurements) {
+        for (const auto& entry : toothMeasurements) {
             if (!entry.second || entry.first != g.parameters.currentToothMeasurement ||
                 !analysis->UsesToothMeasurement(entry.first))
                 continue;
@@ -225,7 +232,7 @@ bool MeasurementScenePart::PickNearerPoint(float x, float y, const Math::Matrix&
     if (!g.measurementsTabVisible && !g.measurementsTabVisible2)
         return false;
     bool found = false;
-    for (Analyse* analysis : g.analyses)
+    for (Analyse* analysis : analyses)
         if (analysis && analysis->PickPoint(x, y, best, view, hit))
             found = true;
     return found;
@@ -237,6 +244,12 @@ bool MeasurementScenePart::PickNearerPoint(float x, float y, const Math::Matrix&
 bool MeasurementScenePart::OwnsToolMode(int mode) const
 {
     return (mode >= 7 && mode <= 18) || mode == 22 || mode == 24 || mode == 25;
+}
+
+// The tools whose points the volume views pick as well.
+bool MeasurementScenePart::OwnsViewToolMode(int mode) const
+{
+    return mode >= 7 && mode <= 10;
 }
 
 bool MeasurementScenePart::IsToolModeReady(int mode) const
@@ -265,7 +278,6 @@ bool MeasurementScenePart::IsToolModeReady(int mode) const
 
 bool MeasurementScenePart::AddToolPoint(int mode, const Math::GeometryObjectPoint& point)
 {
-    Geometry::Geometry& g = scene;
     switch (mode) {
     case 7:
         return AddPointToPointMeasurement(point);
@@ -280,20 +292,20 @@ bool MeasurementScenePart::AddToolPoint(int mode, const Math::GeometryObjectPoin
     case 12:
     case 13:
     case 14:
-        return g.AddCustomPlane(point);
+        return AddCustomPlane(point);
     case 15:
-        return g.AddToothMeasurementPoint(point);
+        return AddToothMeasurementPoint(point);
     case 16:
-        return g.measurementRecord ? g.measurementRecord->AddPoint(point) : false;
+        return measurementRecord ? measurementRecord->AddPoint(point) : false;
     case 17:
         return AddOverbiteMeasurement(point);
     case 18:
         return AddOverjetMeasurement(point);
     case 22:
-        return g.AddGuideLine(point);
+        return AddGuideLine(point);
     case 24:
         // The step of the running macro program takes the point.
-        return g.macroRecord ? g.macroRecord->AppendPoint(point) : false;
+        return macroRecord ? macroRecord->AppendPoint(point) : false;
     case 25:
         return AddReferencePointMeasurement(point);
     default:
@@ -315,18 +327,18 @@ bool MeasurementScenePart::PickEditPoint(float x, float y, const Math::Matrix& v
     // The selected measurement and the selected plane; without the measurements flag the
     // analysis panel offers the selected overjet or overbite.
     if (g.measurementsTabVisible) {
-        if (Measurement* measurement = g.GetSelectedMeasurement()) {
+        if (Measurement* measurement = GetSelectedMeasurement()) {
             const int point = measurement->PickPoint(x, y, view, begin);
             if (point >= 0)
                 return took(kMeasurementPoint, g.parameters.selectedMeasurement, 0, point);
         }
-        if (CustomPlane* plane = g.GetSelectedPlane()) {
+        if (CustomPlane* plane = GetSelectedPlane()) {
             const int point = plane->PickPoint(x, y, view, begin);
             if (point >= 0)
                 return took(kPlanePoint, g.parameters.selectedPlane, 0, point);
         }
     } else if (g.analysisTabVisible) {
-        Measurement* measurement = g.GetSelectedMeasurement();
+        Measurement* measurement = GetSelectedMeasurement();
         if (IsOcclusalMeasurement(measurement)) {
             const int point = measurement->PickPoint(x, y, view, begin);
             if (point >= 0)
@@ -337,32 +349,32 @@ bool MeasurementScenePart::PickEditPoint(float x, float y, const Math::Matrix& v
     const Analyse* analysis = g.parameters.currentAnalysis;
     if (g.analysisTabVisible && analysis) {
         const int id = g.parameters.currentToothMeasurement;
-        const auto it = g.toothMeasurements.find(id);
-        if (it != g.toothMeasurements.end() && it->second && analysis->UsesToothMeasurement(id)) {
+        const auto it = toothMeasurements.find(id);
+        if (it != toothMeasurements.end() && it->second && analysis->UsesToothMeasurement(id)) {
             const int point = it->second->PickPoint(x, y, view, begin);
             if (point >= 0)
                 return took(kToothMeasurementPoint, 0, id, point);
         }
     }
     // The points of the symmetry analysis; the drag's undo step is taken here.
-    if (g.analysisTabVisible && g.measurementRecord && dynamic_cast<const SymetryAnalyse*>(analysis)) {
-        const int point = g.measurementRecord->GetPointIndex(x, y, view, begin);
+    if (g.analysisTabVisible && measurementRecord && dynamic_cast<const SymetryAnalyse*>(analysis)) {
+        const int point = measurementRecord->GetPointIndex(x, y, view, begin);
         if (point >= 0)
             return took(kSymmetryPoint, 0, 0, point);
     }
     // Every guide line.
     if (g.measurementsTabVisible || g.measurementsTabVisible2) {
-        for (size_t i = 0; i < g.guideLines.size(); ++i) {
-            if (!g.guideLines[i])
+        for (size_t i = 0; i < guideLines.size(); ++i) {
+            if (!guideLines[i])
                 continue;
-            const int point = g.guideLines[i]->PickPoint(x, y, view, begin);
+            const int point = guideLines[i]->PickPoint(x, y, view, begin);
             if (point >= 0)
                 return took(kGuideLinePoint, int(i), 0, point);
         }
     }
     // The current step of the running macro program, while its page is shown.
-    if (g.measurementsTabVisible2 && g.macroRecord) {
-        const int point = g.macroRecord->PickPoint(x, y, view, begin);
+    if (g.measurementsTabVisible2 && macroRecord) {
+        const int point = macroRecord->PickPoint(x, y, view, begin);
         if (point >= 0)
             return took(kMacroStepPoint, 0, 0, point);
     }
@@ -374,10 +386,23 @@ bool MeasurementScenePart::OwnsElementKind(int kind) const
     return kind >= kMeasurementPoint && kind <= kGuideLinePoint;
 }
 
+int MeasurementScenePart::CountElements(int kind) const
+{
+    switch (kind) {
+    case kMeasurementPoint:
+        return int(measurements.size());
+    case kPlanePoint:
+        return int(planes.size());
+    case kGuideLinePoint:
+        return int(guideLines.size());
+    default:
+        return 0;
+    }
+}
+
 bool MeasurementScenePart::SetElementPoint(const Geometry::SceneElementGrab& element,
                                            const Math::GeometryObjectPoint& point)
 {
-    Geometry::Geometry& g = scene;
     const int listIndex = element.listIndex;
     const int pointIndex = element.pointIndex;
     if (pointIndex < 0)
@@ -387,7 +412,7 @@ bool MeasurementScenePart::SetElementPoint(const Geometry::SceneElementGrab& ele
     };
     switch (element.kind) {
     case kMeasurementPoint:
-        if (Measurement* measurement = at(g.measurements)) {
+        if (Measurement* measurement = at(measurements)) {
             if (pointIndex >= measurement->GetPointCount())
                 return false;
             measurement->SetPoint(pointIndex, point);
@@ -395,7 +420,7 @@ bool MeasurementScenePart::SetElementPoint(const Geometry::SceneElementGrab& ele
         }
         return false;
     case kPlanePoint:
-        if (CustomPlane* plane = at(g.planes)) {
+        if (CustomPlane* plane = at(planes)) {
             if (pointIndex >= 3)
                 return false;
             plane->SetPoint(pointIndex, point);
@@ -403,29 +428,98 @@ bool MeasurementScenePart::SetElementPoint(const Geometry::SceneElementGrab& ele
         }
         return false;
     case kToothMeasurementPoint: {
-        const auto found = g.toothMeasurements.find(element.mapKey);
-        if (found == g.toothMeasurements.end() || !found->second ||
+        const auto found = toothMeasurements.find(element.mapKey);
+        if (found == toothMeasurements.end() || !found->second ||
             pointIndex >= found->second->GetPointCount())
             return false;
         found->second->SetPoint(pointIndex, point);
         return true;
     }
     case kSymmetryPoint:
-        if (!g.measurementRecord)
+        if (!measurementRecord)
             return false;
-        g.measurementRecord->MovePoint(pointIndex, point);
+        measurementRecord->MovePoint(pointIndex, point);
         return true;
     case kGuideLinePoint:
-        if (GuideLine* line = at(g.guideLines)) {
+        if (GuideLine* line = at(guideLines)) {
             if (pointIndex >= 2)
                 return false;
             line->SetPoint(pointIndex, point);
             return true;
         }
         return false;
+    case kMacroStepPoint:
+        // The running macro step's point, moved while the macro page is shown (the scene
+        // hands it over itself: it is none of the part's element kinds).
+        if (!macroRecord)
+            return false;
+        macroRecord->MovePoint(pointIndex, point);
+        return true;
     default:
         return false;
     }
+}
+
+bool MeasurementScenePart::TakeKey(Geometry::SceneKey key)
+{
+    // In the analyses' work mode Tab walks the current analysis's tooth measurements.
+    if (key != Geometry::SceneKey::Tab || scene.GetMode() != 2)
+        return false;
+    SelectNextAnalyseMeasurement();
+    return true;
+}
+
+void MeasurementScenePart::AddPhantomToothRecords(int typeCode, History::HistorySet* set)
+{
+    SetPhantomMeasuremenst(typeCode, set);
+}
+
+// ------------------------------------------------------------------ lookups
+
+namespace {
+
+template <class T> T* AtUnsigned(const std::vector<T*>& list, int32_t index)
+{
+    const uint32_t position = static_cast<uint32_t>(index);
+    return position < list.size() ? list[position] : nullptr;
+}
+
+} // namespace
+
+Measurement* MeasurementScenePart::GetSelectedMeasurement() const
+{
+    return AtUnsigned(measurements, scene.parameters.selectedMeasurement);
+}
+
+CustomPlane* MeasurementScenePart::GetSelectedPlane() const
+{
+    return AtUnsigned(planes, scene.parameters.selectedPlane);
+}
+
+CustomPlane* MeasurementScenePart::GetPlane(unsigned index) const
+{
+    return index < planes.size() ? planes[index] : nullptr;
+}
+
+GuideLine* MeasurementScenePart::GetGuideLine(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= guideLines.size())
+        return nullptr;
+    return guideLines[static_cast<size_t>(index)];
+}
+
+bool MeasurementScenePart::IsCustomPlaneInScene(const CustomPlane* plane) const
+{
+    return std::find(planes.begin(), planes.end(), plane) != planes.end();
+}
+
+bool MeasurementScenePart::FindCustomPlaneIndex(const CustomPlane* plane, int* index) const
+{
+    const auto found = std::find(planes.begin(), planes.end(), plane);
+    const bool inScene = found != planes.end();
+    if (index)
+        *index = inScene ? static_cast<int>(found - planes.begin()) : -1;
+    return inScene;
 }
 
 // ------------------------------------------------------------------ the part of a scene
@@ -441,6 +535,19 @@ MeasurementScenePart* ScenePartOf(Geometry::Geometry& scene)
 const MeasurementScenePart* ScenePartOf(const Geometry::Geometry& scene)
 {
     return ScenePartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
+MeasurementScenePart& PartOf(Geometry::Geometry& scene)
+{
+    MeasurementScenePart* part = ScenePartOf(scene);
+    if (!part)
+        qFatal("A scene without its measurements' part");
+    return *part;
+}
+
+const MeasurementScenePart& PartOf(const Geometry::Geometry& scene)
+{
+    return PartOf(const_cast<Geometry::Geometry&>(scene));
 }
 
 } // namespace Measurements

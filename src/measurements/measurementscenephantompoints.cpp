@@ -7,13 +7,14 @@
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/historycommandpointtopointmeasurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/log.h"
 
 #include <new>
 
 namespace Mivo {
-namespace Geometry {
+namespace Measurements {
 
 namespace {
 
@@ -55,7 +56,7 @@ Math::GeometryObjectPoint ObjectPoint(const float p[3], int code)
 
 // Adds the point to the width measurement as the next of its two points (an empty or full
 // measurement starts again at the first), recorded into set.
-void AddWidthPoint(Geometry& scene, Measurements::PointToPointMeasurement& width,
+void AddWidthPoint(Geometry::Geometry& scene, PointToPointMeasurement& width,
                    const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
     if (set)
@@ -70,13 +71,13 @@ void AddWidthPoint(Geometry& scene, Measurements::PointToPointMeasurement& width
 
 } // namespace
 
-int SceneMeasurementsMembers::SetPhantomMeasuremenst(int typeCode, History::HistorySet* set)
+int MeasurementScenePart::SetPhantomMeasuremenst(int typeCode, History::HistorySet* set)
 {
     const int tooth = typeCode / 256;
     Utils::Log("Dodaje pomiary do phantoma: %d", tooth);
     // The table's points lie on the phantom meshes only: a scanned tooth of the same
     // position would get points off its surface and a wrong width.
-    const GeometryObject* object = Self().GetGeometryObjectOfType(typeCode);
+    const Geometry::GeometryObject* object = scene.GetGeometryObjectOfType(typeCode);
     if (!object || !object->IsPhantom())
         return 0;
     const int fdi = tooth > 256 ? tooth - 256 : tooth;
@@ -84,10 +85,10 @@ int SceneMeasurementsMembers::SetPhantomMeasuremenst(int typeCode, History::Hist
     if (!row)
         return 0;
     const int index = ToothIndexOfFdi(fdi);
-    Brackets::Bracket* bracket = Self().GetToothBracketByIndex(index);
+    Brackets::Bracket* bracket = scene.GetToothBracketByIndex(index);
     if (!bracket)
         return 0;
-    auto* width = dynamic_cast<Measurements::PointToPointMeasurement*>(Self().GetToothMeasurement(index));
+    auto* width = dynamic_cast<PointToPointMeasurement*>(GetToothMeasurement(index));
 
     const int code = tooth * 256;
     for (int i = 0; i < row->referenceCount; ++i)
@@ -96,12 +97,12 @@ int SceneMeasurementsMembers::SetPhantomMeasuremenst(int typeCode, History::Hist
         const Math::GeometryObjectPoint point = ObjectPoint(contact, code);
         bracket->AddToothPoint(point);
         if (width)
-            AddWidthPoint(Self(), *width, point, set);
+            AddWidthPoint(scene, *width, point, set);
     }
-    Self().NotifyViewsChanged();
-    Self().NotifyModified();
+    scene.NotifyViewsChanged();
+    scene.NotifyModified();
     return 1;
 }
 
-} // namespace Geometry
+} // namespace Measurements
 } // namespace Mivo

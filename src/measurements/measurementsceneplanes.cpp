@@ -28,6 +28,7 @@
 #include "measurements/historycommandcustomplane.h"
 #include "measurements/historycommandguideline.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 
@@ -89,8 +90,8 @@ template <class T> T* NthBiteMeasurementOf(const Geometry::Geometry& scene, int 
     if (n < 0)
         return nullptr;
     int seen = 0;
-    for (size_t i = 0; i < scene.measurements.size(); ++i) {
-        T* measurement = dynamic_cast<T*>(scene.measurements[i]);
+    for (size_t i = 0; i < Measurements::PartOf(scene).measurements.size(); ++i) {
+        T* measurement = dynamic_cast<T*>(Measurements::PartOf(scene).measurements[i]);
         if (!measurement)
             continue;
         if (seen++ == n) {
@@ -110,7 +111,7 @@ void SectionByBiteMeasurement(Geometry::Geometry& scene, const AngleMeasurement&
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     AddBiteSectionCommand(set, new (std::nothrow)
                                    History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
-    scene.sectionMeasurementIndex = index;
+    Measurements::PartOf(scene).sectionMeasurementIndex = index;
     scene.ReplaceModifiedGeometryObjects(set, set != nullptr);
     scene.SetViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, -90.0f), 0.6f, 0, set);
     scene.SetViewJaws(true, true, 0, set);
@@ -144,7 +145,7 @@ bool AddCustomPlane(Geometry::Geometry& scene, const Math::GeometryObjectPoint& 
     case 14:
         // A horizontal plane takes three picks: the pick first completes a plane that
         // still needs points.
-        for (CustomPlane* plane : scene.planes)
+        for (CustomPlane* plane : Measurements::PartOf(scene).planes)
             if (plane && plane->AppendPoint(point, nullptr))
                 return true;
         name = "Horizontal plane";
@@ -165,8 +166,8 @@ bool AddCustomPlane(Geometry::Geometry& scene, const Math::GeometryObjectPoint& 
     set->Add(new (std::nothrow) HM::HistoryCommandCustomPlane(set, 2, &scene, plane, -1));
     set->Add(PlaneSceneSnapshot(&scene, set));
     History::HistoryManager::Instance().AddSet(set);
-    scene.planes.push_back(plane);
-    scene.parameters.selectedPlane = static_cast<int32_t>(scene.planes.size()) - 1;
+    Measurements::PartOf(scene).planes.push_back(plane);
+    scene.parameters.selectedPlane = static_cast<int32_t>(Measurements::PartOf(scene).planes.size()) - 1;
     scene.Changed2();
     scene.Modified();
     scene.Changed1();
@@ -187,7 +188,7 @@ void AddCoordinatePlanes(Geometry::Geometry& scene)
         {L"YZ", Math::Point(0, 1, 0), Math::Point(0, 0, 1)},
     };
     bool present[3] = {false, false, false};
-    for (const CustomPlane* plane : scene.planes)
+    for (const CustomPlane* plane : Measurements::PartOf(scene).planes)
         for (int i = 0; i < 3; ++i)
             if (plane && plane->name == axes[i].name)
                 present[i] = true;
@@ -208,14 +209,14 @@ void AddCoordinatePlanes(Geometry::Geometry& scene)
         set->Add(PlaneSceneSnapshot(&scene, set));
         plane->AppendPoint(PlanePointOnUpperJaw(axes[i].second.x, axes[i].second.y, axes[i].second.z), set);
         plane->AppendPoint(PlanePointOnUpperJaw(axes[i].third.x, axes[i].third.y, axes[i].third.z), set);
-        scene.planes.push_back(plane);
+        Measurements::PartOf(scene).planes.push_back(plane);
     }
     History::HistoryManager::Instance().AddSet(set);
 }
 
 bool AddGuideLine(Geometry::Geometry& scene, const Math::GeometryObjectPoint& point)
 {
-    for (GuideLine* line : scene.guideLines)
+    for (GuideLine* line : Measurements::PartOf(scene).guideLines)
         if (line && !line->IsComplete() && line->AppendPoint(point))
             return true;
     auto* line = new (std::nothrow)
@@ -231,7 +232,7 @@ bool AddGuideLine(Geometry::Geometry& scene, const Math::GeometryObjectPoint& po
     set->Add(new (std::nothrow) HM::HistoryCommandGuideLine(set, 2, &scene, line, -1));
     set->Add(PlaneSceneSnapshot(&scene, set));
     History::HistoryManager::Instance().AddSet(set);
-    scene.guideLines.push_back(line);
+    Measurements::PartOf(scene).guideLines.push_back(line);
     scene.Changed0();
     scene.Modified();
     scene.Changed1();
@@ -242,8 +243,8 @@ void SetProjectionPlanes(Geometry::Geometry& scene, int first, int second, int t
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     bool changed = false;
-    for (size_t i = 0; i < scene.planes.size(); ++i) {
-        CustomPlane* plane = scene.planes[i];
+    for (size_t i = 0; i < Measurements::PartOf(scene).planes.size(); ++i) {
+        CustomPlane* plane = Measurements::PartOf(scene).planes[i];
         if (!plane)
             continue;
         const int index = static_cast<int>(i);
@@ -272,9 +273,9 @@ void MovePlane(Geometry::Geometry& scene, float distance)
     // The plane at the current-plane index: the one the tools made last or the panel chose,
     // as the section by the current plane takes it.
     const int index = scene.parameters.selectedPlane;
-    if (index < 0 || static_cast<size_t>(index) >= scene.planes.size())
+    if (index < 0 || static_cast<size_t>(index) >= Measurements::PartOf(scene).planes.size())
         return;
-    CustomPlane* plane = scene.planes[static_cast<size_t>(index)];
+    CustomPlane* plane = Measurements::PartOf(scene).planes[static_cast<size_t>(index)];
     if (!plane || !plane->IsDefined())
         return;
     Math::Point p[3];
@@ -312,9 +313,9 @@ void MovePlane(Geometry::Geometry& scene, float distance)
 bool GetCustomPlaneCut(const Geometry::Geometry& scene, int index, Math::Point (&points)[3],
                        Geometry::CustomPlaneRecord* record)
 {
-    if (index < 0 || static_cast<size_t>(index) >= scene.planes.size())
+    if (index < 0 || static_cast<size_t>(index) >= Measurements::PartOf(scene).planes.size())
         return false;
-    const CustomPlane* plane = scene.planes[static_cast<size_t>(index)];
+    const CustomPlane* plane = Measurements::PartOf(scene).planes[static_cast<size_t>(index)];
     if (!plane || !plane->IsDefined())
         return false;
     for (int i = 0; i < 3; ++i)
@@ -352,10 +353,11 @@ void SectionByOverjetMeasurement(Geometry::Geometry& scene, int n)
 void RefreshOverjetSection(Geometry::Geometry& scene)
 {
     // The index comes from the study file: one outside the list names no measurement.
-    const int index = scene.sectionMeasurementIndex;
-    if (index < 0 || static_cast<size_t>(index) >= scene.measurements.size())
+    const int index = Measurements::PartOf(scene).sectionMeasurementIndex;
+    if (index < 0 || static_cast<size_t>(index) >= Measurements::PartOf(scene).measurements.size())
         return;
-    if (const auto* measurement = dynamic_cast<OverjetMeasurement*>(scene.measurements[size_t(index)]))
+    if (const auto* measurement =
+            dynamic_cast<OverjetMeasurement*>(Measurements::PartOf(scene).measurements[size_t(index)]))
         SectionByBiteMeasurement(scene, *measurement, index);
 }
 

@@ -1,5 +1,7 @@
-// The standard tooth measurements of the scene: made on first use, bound to their pairs
-// of tooth objects, and the named matrix set "Intermediate".
+// The standard tooth measurements of the scene: made on first use and bound to their pairs
+// of tooth objects.
+#include "measurements/measurementscenepart.h"
+
 #include "geometry/geometry.h"
 
 #include "brackets/bracket.h"
@@ -17,38 +19,34 @@
 #include "measurements/referencepointmeasurement.h"
 #include "utils/log.h"
 
-#include <QCoreApplication>
-
 #include <new>
 #include <vector>
 
 namespace Mivo {
-namespace Geometry {
+namespace Measurements {
 
 namespace {
-
-using Measurements::Measurement;
 
 // Jaw code of a tooth-measurement id: the upper test decides first.
 int32_t JawCodeOfId(int id)
 {
-    if (GeometryParameters::IsUpperToothMeasurement(id))
+    if (Geometry::GeometryParameters::IsUpperToothMeasurement(id))
         return 2;
-    if (GeometryParameters::IsLowerToothMeasurement(id))
+    if (Geometry::GeometryParameters::IsLowerToothMeasurement(id))
         return 3;
     return 0;
 }
 
 // The measurement of one of the ids with a kind of its own; null for the plain ones.
 // found tells whether the id has such a row.
-Measurement* CreateSpecialToothMeasurement(Geometry* scene, int id, bool* found)
+Measurement* CreateSpecialToothMeasurement(Geometry::Geometry* scene, int id, bool* found)
 {
     *found = true;
     switch (id) {
     case 52:
-        return new (std::nothrow) Measurements::PointToPTPMeasurement(scene, int32_t(50));
+        return new (std::nothrow) PointToPTPMeasurement(scene, int32_t(50));
     case 53:
-        return new (std::nothrow) Measurements::PointToPTPMeasurement(scene, int32_t(49));
+        return new (std::nothrow) PointToPTPMeasurement(scene, int32_t(49));
     case 108:
     case 109:
     case 110:
@@ -60,20 +58,20 @@ Measurement* CreateSpecialToothMeasurement(Geometry* scene, int id, bool* found)
     case 123:
     case 124:
     case 125:
-        return new (std::nothrow) Measurements::PointToPointMeasurement(scene, int32_t(3));
+        return new (std::nothrow) PointToPointMeasurement(scene, int32_t(3));
     case 111:
     case 112:
     case 115:
     case 116:
-        return new (std::nothrow) Measurements::PointToLineMeasurement(scene, int32_t(3));
+        return new (std::nothrow) PointToLineMeasurement(scene, int32_t(3));
     case 120:
     case 121:
     case 122:
-        return new (std::nothrow) Measurements::PointToPointMeasurement(scene, int32_t(2));
+        return new (std::nothrow) PointToPointMeasurement(scene, int32_t(2));
     case 126:
-        return new (std::nothrow) Measurements::ReferencePointMeasurement(scene, int32_t(2));
+        return new (std::nothrow) ReferencePointMeasurement(scene, int32_t(2));
     case 127:
-        return new (std::nothrow) Measurements::ReferencePointMeasurement(scene, int32_t(3));
+        return new (std::nothrow) ReferencePointMeasurement(scene, int32_t(3));
     default:
         *found = false;
         return nullptr;
@@ -106,7 +104,7 @@ const ToothPair kStandardPairs[] = {
 
 } // namespace
 
-Measurements::Measurement* Geometry::GetToothMeasurement(int id)
+Measurement* MeasurementScenePart::GetToothMeasurement(int id)
 {
     auto found = toothMeasurements.find(id);
     if (found != toothMeasurements.end())
@@ -116,9 +114,9 @@ Measurements::Measurement* Geometry::GetToothMeasurement(int id)
         AddModelAnalysisMeasurements();
     } else {
         bool special = false;
-        Measurement* created = CreateSpecialToothMeasurement(this, id, &special);
+        Measurement* created = CreateSpecialToothMeasurement(&scene, id, &special);
         if (!special)
-            created = new (std::nothrow) Measurements::PointToPointMeasurement(this, JawCodeOfId(id));
+            created = new (std::nothrow) PointToPointMeasurement(&scene, JawCodeOfId(id));
         toothMeasurements[id] = created;
         if (!created) {
             Utils::Log(special ? "Geometry::AddToothMeasurementPoint Memory error"
@@ -130,14 +128,14 @@ Measurements::Measurement* Geometry::GetToothMeasurement(int id)
     return found == toothMeasurements.end() ? nullptr : found->second;
 }
 
-void SceneQueriesMembers::InitToothMeasurementsFromTeeth()
+void MeasurementScenePart::InitToothMeasurementsFromTeeth()
 {
     History::HistorySet* set = new History::HistorySet();
     for (const ToothPair& pair : kStandardPairs) {
-        auto found = Self().toothMeasurements.find(pair.id);
-        if (found == Self().toothMeasurements.end())
+        auto found = toothMeasurements.find(pair.id);
+        if (found == toothMeasurements.end())
             continue;
-        if (auto* measurement = dynamic_cast<Measurements::PointToPointMeasurement*>(found->second))
+        if (auto* measurement = dynamic_cast<PointToPointMeasurement*>(found->second))
             measurement->SetPointObjects(ToothCode(pair.first), ToothCode(pair.second), set);
     }
     // An empty set is discarded there.
@@ -150,7 +148,7 @@ namespace {
 // bracket points are picked in).
 struct AnalysisSearchMesh
 {
-    const Vertex* vertices = nullptr;
+    const Geometry::Vertex* vertices = nullptr;
     uint32_t count = 0;
 };
 
@@ -268,50 +266,50 @@ Math::GeometryObjectPoint AnalysisPointAt(const Math::Point& p, int32_t code)
 
 } // namespace
 
-void SceneQueriesMembers::AddModelAnalysisMeasurements()
+void MeasurementScenePart::AddModelAnalysisMeasurements()
 {
     // The source of the points: with the jaw models alone the brackets of the map; once
     // the jaws are cut, the tooth objects of 16, 26, 36 and 46 and their brackets.
-    const bool cut = Self().objects.size() >= 3;
+    const bool cut = scene.objects.size() >= 3;
     Brackets::Bracket* bracket16 = nullptr;
     Brackets::Bracket* bracket26 = nullptr;
     Brackets::Bracket* bracket36 = nullptr;
     Brackets::Bracket* bracket46 = nullptr;
     bool teethMissing = false;
     if (!cut) {
-        bracket16 = Self().GetToothBracket(5);
-        bracket26 = Self().GetToothBracket(13);
-        bracket36 = Self().GetToothBracket(21);
-        bracket46 = Self().GetToothBracket(29);
+        bracket16 = scene.GetToothBracket(5);
+        bracket26 = scene.GetToothBracket(13);
+        bracket36 = scene.GetToothBracket(21);
+        bracket46 = scene.GetToothBracket(29);
     } else {
-        GeometryObject* tooth16 = Self().GetGeometryObjectOfType(0x1000);
-        GeometryObject* tooth26 = Self().GetGeometryObjectOfType(0x1A00);
-        GeometryObject* tooth36 = Self().GetGeometryObjectOfType(0x12400);
-        GeometryObject* tooth46 = nullptr;
-        for (GeometryObject* object : Self().objects) {
-            if (object && Self().IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
+        Geometry::GeometryObject* tooth16 = scene.GetGeometryObjectOfType(0x1000);
+        Geometry::GeometryObject* tooth26 = scene.GetGeometryObjectOfType(0x1A00);
+        Geometry::GeometryObject* tooth36 = scene.GetGeometryObjectOfType(0x12400);
+        Geometry::GeometryObject* tooth46 = nullptr;
+        for (Geometry::GeometryObject* object : scene.objects) {
+            if (object && scene.IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
                 tooth46 = object;
                 break;
             }
         }
         teethMissing = !tooth16 || !tooth26 || !tooth36 || !tooth46;
-        bracket16 = tooth16 ? Self().GetBracketOfType(tooth16->GetType()) : nullptr;
-        bracket26 = tooth26 ? Self().GetBracketOfType(tooth26->GetType()) : nullptr;
-        bracket36 = tooth36 ? Self().GetBracketOfType(tooth36->GetType()) : nullptr;
-        bracket46 = tooth46 ? Self().GetBracketOfType(tooth46->GetType()) : nullptr;
+        bracket16 = tooth16 ? scene.GetBracketOfType(tooth16->GetType()) : nullptr;
+        bracket26 = tooth26 ? scene.GetBracketOfType(tooth26->GetType()) : nullptr;
+        bracket36 = tooth36 ? scene.GetBracketOfType(tooth36->GetType()) : nullptr;
+        bracket46 = tooth46 ? scene.GetBracketOfType(tooth46->GetType()) : nullptr;
     }
     auto store = [this](int32_t id, Measurement* measurement) {
-        auto found = Self().toothMeasurements.find(id);
-        if (found != Self().toothMeasurements.end() && found->second != measurement)
+        auto found = toothMeasurements.find(id);
+        if (found != toothMeasurements.end() && found->second != measurement)
             delete found->second;
-        Self().toothMeasurements[id] = measurement;
+        toothMeasurements[id] = measurement;
     };
     auto storePlaceholders = [&](bool angles) {
         for (int32_t id : {129, 128, 133})
-            store(id, new (std::nothrow) Measurements::PointToPointMeasurement(&Self(), int32_t(2)));
+            store(id, new (std::nothrow) PointToPointMeasurement(&scene, int32_t(2)));
         if (angles)
             for (int32_t id : {132, 131})
-                store(id, new (std::nothrow) Measurements::AngleMeasurement(&Self()));
+                store(id, new (std::nothrow) AngleMeasurement(&scene));
     };
     if ((cut && teethMissing) || !bracket16 || !bracket36 || !bracket46) {
         storePlaceholders(false);
@@ -327,45 +325,45 @@ void SceneQueriesMembers::AddModelAnalysisMeasurements()
     }
 
     // The jaw models alone: vertices from the last upper-jaw and the last lower-jaw model.
-    GeometryObject* upperModel = nullptr;
-    GeometryObject* lowerModel = nullptr;
-    GeometryObject* source16 = nullptr;
-    GeometryObject* source26 = nullptr;
-    GeometryObject* source36 = nullptr;
-    GeometryObject* source46 = nullptr;
+    Geometry::GeometryObject* upperModel = nullptr;
+    Geometry::GeometryObject* lowerModel = nullptr;
+    Geometry::GeometryObject* source16 = nullptr;
+    Geometry::GeometryObject* source26 = nullptr;
+    Geometry::GeometryObject* source36 = nullptr;
+    Geometry::GeometryObject* source46 = nullptr;
     Brackets::Bracket* bracket13 = nullptr;
     Brackets::Bracket* bracket23 = nullptr;
-    GeometryObject* tooth13 = nullptr;
-    GeometryObject* tooth23 = nullptr;
+    Geometry::GeometryObject* tooth13 = nullptr;
+    Geometry::GeometryObject* tooth23 = nullptr;
     if (!cut) {
-        for (GeometryObject* object : Self().objects) {
+        for (Geometry::GeometryObject* object : scene.objects) {
             if (!object)
                 continue;
-            if (GeometryObjectTypes::IsUpperJawObject(object->GetType()))
+            if (Geometry::GeometryObjectTypes::IsUpperJawObject(object->GetType()))
                 upperModel = object;
-            if (GeometryObjectTypes::IsLowerJawObject(object->GetType()))
+            if (Geometry::GeometryObjectTypes::IsLowerJawObject(object->GetType()))
                 lowerModel = object;
         }
         source16 = source26 = upperModel;
         source36 = source46 = lowerModel;
-        bracket13 = Self().GetToothBracket(2);
-        bracket23 = Self().GetToothBracket(10);
+        bracket13 = scene.GetToothBracket(2);
+        bracket23 = scene.GetToothBracket(10);
         tooth13 = tooth23 = upperModel;
     } else {
-        source16 = Self().GetGeometryObjectOfType(0x1000);
-        source26 = Self().GetGeometryObjectOfType(0x1A00);
-        source36 = Self().GetGeometryObjectOfType(0x12400);
-        for (GeometryObject* object : Self().objects)
-            if (object && Self().IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
+        source16 = scene.GetGeometryObjectOfType(0x1000);
+        source26 = scene.GetGeometryObjectOfType(0x1A00);
+        source36 = scene.GetGeometryObjectOfType(0x12400);
+        for (Geometry::GeometryObject* object : scene.objects)
+            if (object && scene.IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
                 source46 = object;
                 break;
             }
-        tooth13 = Self().GetGeometryObjectOfType(0xD00);
-        tooth23 = Self().GetGeometryObjectOfType(0x1700);
-        bracket13 = tooth13 ? Self().GetBracketOfType(tooth13->GetType()) : nullptr;
-        bracket23 = tooth23 ? Self().GetBracketOfType(tooth23->GetType()) : nullptr;
+        tooth13 = scene.GetGeometryObjectOfType(0xD00);
+        tooth23 = scene.GetGeometryObjectOfType(0x1700);
+        bracket13 = tooth13 ? scene.GetBracketOfType(tooth13->GetType()) : nullptr;
+        bracket23 = tooth23 ? scene.GetBracketOfType(tooth23->GetType()) : nullptr;
     }
-    auto meshOf = [](const GeometryObject* object) {
+    auto meshOf = [](const Geometry::GeometryObject* object) {
         AnalysisSearchMesh mesh;
         if (object) {
             mesh.vertices = object->GetVertices();
@@ -374,14 +372,14 @@ void SceneQueriesMembers::AddModelAnalysisMeasurements()
         return mesh;
     };
     // The type code each row's points carry.
-    auto codeOf = [cut](const GeometryObject* tooth, int32_t jawModelCode) {
+    auto codeOf = [cut](const Geometry::GeometryObject* tooth, int32_t jawModelCode) {
         return cut ? (tooth ? tooth->GetType() : 0) : jawModelCode;
     };
     const int32_t lowerCode = lowerModel ? lowerModel->GetType() : 0x10000;
     const int32_t upperCode = upperModel ? upperModel->GetType() : 0;
     auto storePair = [&](int32_t id, const wchar_t* name, int32_t kind, const Math::GeometryObjectPoint& a,
                          const Math::GeometryObjectPoint& b) {
-        auto* measurement = new (std::nothrow) Measurements::PointToPointMeasurement(&Self(), kind);
+        auto* measurement = new (std::nothrow) PointToPointMeasurement(&scene, kind);
         if (!measurement)
             return;
         measurement->name = name;
@@ -394,7 +392,7 @@ void SceneQueriesMembers::AddModelAnalysisMeasurements()
     };
     auto storeAngle = [&](int32_t id, const Math::GeometryObjectPoint& a, const Math::GeometryObjectPoint& b,
                           const Math::GeometryObjectPoint& c) {
-        auto* measurement = new (std::nothrow) Measurements::AngleMeasurement(&Self());
+        auto* measurement = new (std::nothrow) AngleMeasurement(&scene);
         if (!measurement)
             return;
         measurement->name = L"TM_ANGLE_16_TO_23";
@@ -448,23 +446,5 @@ void SceneQueriesMembers::AddModelAnalysisMeasurements()
               AnalysisPointAt(b26, codeOf(source26, upperCode)));
 }
 
-void SceneQueriesMembers::AddNewIntermediateMatrix()
-{
-    History::HistorySet* set = new History::HistorySet();
-    const uint32_t id =
-        Self().CreateNamedMatrix(QCoreApplication::translate("Geometry", "Intermediate").toStdWString(), set);
-    Utils::Log("Nowa macierz z ID: %u", static_cast<unsigned>(id));
-    for (GeometryObject* object : Self().objects) {
-        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
-            continue;
-        Self().SetOwnerMatrix(object, id, object->GetCurrentMatrix(), set);
-    }
-    History::HistoryManager::Instance().AddSet(set);
-    // Redraw, view update, structure changed.
-    Self().Changed0();
-    Self().Changed2();
-    Self().Changed1();
-}
-
-} // namespace Geometry
+} // namespace Measurements
 } // namespace Mivo

@@ -6,31 +6,32 @@
 #include "brackets/bracket.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtolinemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/pointtoptpmeasurement.h"
 #include "measurements/referencepointmeasurement.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Measurements {
 
-bool SceneMeasurementsMembers::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
+bool MeasurementScenePart::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
 {
-    const int id = Self().parameters.currentToothMeasurement;
+    const int id = scene.parameters.currentToothMeasurement;
     // Without a chosen tooth measurement there is nothing to add the point to (and no id
     // to make one under).
     if (id < 0)
         return false;
-    Measurements::Measurement* measurement = Self().GetToothMeasurement(id);
+    Measurement* measurement = GetToothMeasurement(id);
     if (!measurement)
         return false;
     auto commit = [this](History::HistorySet* set) {
         History::HistoryManager::Instance().AddSet(set);
-        Self().Changed1();
-        Self().Changed0();
+        scene.Changed1();
+        scene.Changed0();
     };
     if (id == 126 || id == 127) {
-        auto* reference = dynamic_cast<Measurements::ReferencePointMeasurement*>(measurement);
+        auto* reference = dynamic_cast<ReferencePointMeasurement*>(measurement);
         if (!reference)
             return false;
         auto* set = new (std::nothrow) History::HistorySet;
@@ -39,29 +40,29 @@ bool SceneMeasurementsMembers::AddToothMeasurementPoint(const Math::GeometryObje
         return taken;
     }
     if (id >= 108 && id <= 119) {
-        if (auto* line = dynamic_cast<Measurements::PointToLineMeasurement*>(measurement)) {
+        if (auto* line = dynamic_cast<PointToLineMeasurement*>(measurement)) {
             auto* set = new (std::nothrow) History::HistorySet;
             const bool taken = line->AppendPoint(point, set);
-            Self().CalculateParIndexSegments(set);
+            CalculateParIndexSegments(set);
             commit(set);
             return taken;
         }
     }
-    if (auto* width = dynamic_cast<Measurements::PointToPointMeasurement*>(measurement)) {
+    if (auto* width = dynamic_cast<PointToPointMeasurement*>(measurement)) {
         auto* set = new (std::nothrow) History::HistorySet;
         const bool taken = width->AppendPoint(point, set);
-        Self().CalculateParIndexSegments(set);
+        CalculateParIndexSegments(set);
         // While brackets are placed by their tooth points, the pick is one of them too.
-        if (Self().bracketToothMeasurementFlag && id >= 0 && id <= 31)
-            if (Brackets::Bracket* bracket = Self().GetToothBracket(id))
+        if (scene.bracketToothMeasurementFlag && id >= 0 && id <= 31)
+            if (Brackets::Bracket* bracket = scene.GetToothBracket(id))
                 bracket->AddToothPoint(point);
         commit(set);
         return taken;
     }
-    if (auto* ptp = dynamic_cast<Measurements::PointToPTPMeasurement*>(measurement))
+    if (auto* ptp = dynamic_cast<PointToPTPMeasurement*>(measurement))
         return ptp->AppendPoint(point);
     return false;
 }
 
-} // namespace Geometry
+} // namespace Measurements
 } // namespace Mivo

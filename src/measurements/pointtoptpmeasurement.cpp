@@ -9,6 +9,7 @@
 #include "history/historyset.h"
 #include "measurements/historycommandpointtoptpmeasurement.h"
 #include "measurements/measurementgl.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
 namespace Mivo {
@@ -55,7 +56,8 @@ bool PointToPTPMeasurement::GetLine(Math::Point& a, Math::Point& b) const
 {
     if (!geometry)
         return false;
-    auto* line = dynamic_cast<PointToPointMeasurement*>(geometry->GetToothMeasurement(data.argument));
+    auto* line = dynamic_cast<PointToPointMeasurement*>(
+        Measurements::PartOf(geometry).GetToothMeasurement(data.argument));
     return line && line->GetPoint(0, a) && line->GetPoint(1, b);
 }
 

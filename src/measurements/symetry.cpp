@@ -15,6 +15,7 @@
 #include "math/plane.h"
 #include "measurements/historycommandsymetry.h"
 #include "measurements/measurementgl.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/log.h"
 
@@ -307,8 +308,8 @@ void Symetry::ToothWidthIds(int i, int* first, int* second) const
 
 bool Symetry::ToothWidth(int id, Math::Point* mid, Math::Point* direction)
 {
-    auto* width =
-        dynamic_cast<PointToPointMeasurement*>(geometry ? geometry->GetToothMeasurement(id) : nullptr);
+    auto* width = dynamic_cast<PointToPointMeasurement*>(
+        geometry ? Measurements::PartOf(geometry).GetToothMeasurement(id) : nullptr);
     if (!width || width->IsUnavailable() || !width->IsComplete())
         return false;
     Math::Point p0;
@@ -399,7 +400,7 @@ void Symetry::ChangeParameters(const SymetryParameters& next)
     parameters = next;
     resultValid = false;
     if (geometry)
-        geometry->SetSymetryMode(set, false);
+        Measurements::PartOf(geometry).SetSymetryMode(set, false);
     History::HistoryManager::Instance().AddSet(set);
     if (geometry) {
         geometry->Changed2();
@@ -502,7 +503,7 @@ void Symetry::OGLRender()
     // Lines run across the models; without models they join their own two points.
     auto stretched = [&](Math::Point first, Math::Point second) {
         if (count > 0)
-            geometry->ClipLineToModelBounds(first, second);
+            Measurements::PartOf(geometry).ClipLineToModelBounds(first, second);
         glBegin(GL_LINES);
         MeasurementGl::Line(first, second);
         glEnd();

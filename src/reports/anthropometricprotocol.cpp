@@ -1,9 +1,10 @@
 #include "reports/anthropometricprotocol.h"
 #include "utils/pathfunctions.h"
 
-#include "reports/anthropometricprotocoltexts.h"
 #include "geometry/geometry.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
+#include "reports/anthropometricprotocoltexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,9 +32,9 @@ ProtocolToothWidths ProtocolToothWidths::FromScene(Geometry::Geometry& scene)
 {
     ProtocolToothWidths widths;
     for (int c = 0; c < 12; ++c) {
-        if (Measurements::Measurement* m = scene.GetToothMeasurement(kUpperIds[c]))
+        if (Measurements::Measurement* m = Measurements::PartOf(scene).GetToothMeasurement(kUpperIds[c]))
             widths.upper[c] = m->GetValue();
-        if (Measurements::Measurement* m = scene.GetToothMeasurement(kLowerIds[c]))
+        if (Measurements::Measurement* m = Measurements::PartOf(scene).GetToothMeasurement(kLowerIds[c]))
             widths.lower[c] = m->GetValue();
     }
     return widths;

@@ -15,6 +15,7 @@
 #include "measurements/macroprogram.h"
 #include "measurements/macrostep.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/pontanalyse.h"
 #include "measurements/popovithanalyse.h"
@@ -37,7 +38,7 @@ namespace {
 
 template <class T> T* FirstAnalyse(Geometry* scene)
 {
-    const std::vector<Measurements::Analyse*> analyses = scene->GetAnalyses();
+    const std::vector<Measurements::Analyse*> analyses = Measurements::PartOf(scene).GetAnalyses();
     for (Measurements::Analyse* analysis : analyses)
         if (auto* found = dynamic_cast<T*>(analysis))
             return found;
@@ -106,13 +107,13 @@ void GeometryJobXmlExport::SetProgressValue(int value)
 
 QString GeometryJobXmlExport::GetValueText(int id)
 {
-    Measurements::Measurement* measurement = owner->GetToothMeasurement(id);
+    Measurements::Measurement* measurement = Measurements::PartOf(owner).GetToothMeasurement(id);
     return measurement && measurement->IsComplete() ? Number(measurement->GetValue()) : QString();
 }
 
 QString GeometryJobXmlExport::GetUnitText(int id)
 {
-    Measurements::Measurement* measurement = owner->GetToothMeasurement(id);
+    Measurements::Measurement* measurement = Measurements::PartOf(owner).GetToothMeasurement(id);
     return measurement && measurement->IsComplete() ? QString::fromStdWString(measurement->GetUnit())
                                                     : QString();
 }
@@ -304,7 +305,7 @@ void GeometryJobXmlExport::WritePARIndex(QXmlStreamWriter& xml)
 void GeometryJobXmlExport::WriteFreeMeasurements(QXmlStreamWriter& xml)
 {
     xml.writeStartElement(QStringLiteral("FreeMeasurements"));
-    for (Measurements::Measurement* measurement : owner->measurements) {
+    for (Measurements::Measurement* measurement : Measurements::PartOf(owner).measurements) {
         if (!measurement)
             continue;
         Leaf(xml, QStringLiteral("Measurement"),
@@ -317,7 +318,7 @@ void GeometryJobXmlExport::WriteFreeMeasurements(QXmlStreamWriter& xml)
 
 void GeometryJobXmlExport::WriteMeasurementsPrograms(QXmlStreamWriter& xml)
 {
-    Measurements::Macro* macro = owner->GetMacroRecord();
+    Measurements::Macro* macro = Measurements::PartOf(owner).GetMacroRecord();
     if (!macro)
         return;
     for (Measurements::MacroProgram* program : macro->programs) {

@@ -14,6 +14,7 @@
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "measurements/measurementscenepart.h"
 #include "studies/attachedfile.h"
 #include "studies/regionnote.h"
 #include "studies/studyfilereader.h"
@@ -209,8 +210,8 @@ bool OlderModelFileReader::LoadMIVOLabBracketPoints(StudyFileReader& in)
             Replace(scene.motions, tooth, motion.release());
         }
     }
-    scene.CreateBracketPointMeasurements();
-    scene.CreateFrontMeasurement();
+    Measurements::PartOf(scene).CreateBracketPointMeasurements();
+    Measurements::PartOf(scene).CreateFrontMeasurement();
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "math/md5.h"
 #include "math/plane.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/notescene.h"
 #include "studies/regionnote.h"
@@ -598,7 +599,7 @@ void OlderModelFileReader::FinishLoad(const std::wstring& path, const uint8_t st
     {
         // The segments it adds stay; nothing of it reaches the undo history.
         History::HistorySet set;
-        scene.CalculateParIndexSegments(&set);
+        Measurements::PartOf(scene).CalculateParIndexSegments(&set);
     }
     signatureMatched = std::memcmp(stored, computed, 16) == 0;
     if (signatureMatched) {
@@ -637,8 +638,8 @@ void OlderModelFileReader::FinishLoad(const std::wstring& path, const uint8_t st
             const auto found = scene.brackets.find(tooth);
             if (found == scene.brackets.end() || !found->second)
                 continue;
-            const auto entry = scene.toothMeasurements.find(tooth);
-            if (entry == scene.toothMeasurements.end())
+            const auto entry = Measurements::PartOf(scene).toothMeasurements.find(tooth);
+            if (entry == Measurements::PartOf(scene).toothMeasurements.end())
                 continue;
             auto* measurement = dynamic_cast<Measurements::PointToPointMeasurement*>(entry->second);
             if (!measurement)

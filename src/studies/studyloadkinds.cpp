@@ -4,13 +4,14 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
-#include "geometry/gridsettings.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/gridsettings.h"
 #include "geometry/importers/meshimportsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/oldermodelfilereader.h"
 #include "studies/regionnote.h"
@@ -87,7 +88,7 @@ bool HasToothObjects(const Geometry::Geometry& geometry)
 void RepointToothMeasurements(Geometry::Geometry& geometry)
 {
     const bool hasTeeth = HasToothObjects(geometry);
-    for (auto& entry : geometry.toothMeasurements) {
+    for (auto& entry : Measurements::PartOf(geometry).toothMeasurements) {
         auto* measurement = dynamic_cast<Measurements::PointToPointMeasurement*>(entry.second);
         if (!measurement)
             continue;
@@ -171,7 +172,7 @@ void Study::CheckMeasurements()
     for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
         if (!geometry)
             continue;
-        for (auto& entry : geometry->toothMeasurements) {
+        for (auto& entry : Measurements::PartOf(geometry).toothMeasurements) {
             Measurements::Measurement* measurement = entry.second;
             if (measurement && !measurement->IsComplete()) {
                 Utils::Log("Set unavaliable measureemnt for %d", static_cast<int>(entry.first));
@@ -390,8 +391,8 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
             if (!geometry)
                 continue;
-            geometry->CreateBracketPointMeasurements();
-            geometry->AddLundstromMeasurements();
+            Measurements::PartOf(geometry).CreateBracketPointMeasurements();
+            Measurements::PartOf(geometry).AddLundstromMeasurements();
             if (HasToothObjects(*geometry))
                 geometry->SetDefaultColors();
             RepointToothMeasurements(*geometry);

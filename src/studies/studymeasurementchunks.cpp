@@ -10,6 +10,7 @@
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/macrostep.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/parindexanalyse.h"
@@ -109,8 +110,11 @@ int32_t PlaneReference(const Geometry::Geometry& scene, const CustomPlane* plane
 {
     if (!plane)
         return -1;
-    const auto at = std::find(scene.planes.begin(), scene.planes.end(), plane);
-    return at == scene.planes.end() ? -1 : static_cast<int32_t>(at - scene.planes.begin());
+    const auto at = std::find(Measurements::PartOf(scene).planes.begin(),
+                              Measurements::PartOf(scene).planes.end(), plane);
+    return at == Measurements::PartOf(scene).planes.end()
+               ? -1
+               : static_cast<int32_t>(at - Measurements::PartOf(scene).planes.begin());
 }
 
 // The chunk of a free measurement: its id and payload length; id 0 for a kind without one.
@@ -312,7 +316,7 @@ bool WritePointList(StudyFileWriter& out, uint32_t id, const std::vector<Geometr
 
 const PARIndexAnalyse* FindParIndex(const Geometry::Geometry& scene)
 {
-    for (const Analyse* analyse : scene.GetAnalyses())
+    for (const Analyse* analyse : Measurements::PartOf(scene).GetAnalyses())
         if (auto* par = dynamic_cast<const PARIndexAnalyse*>(analyse))
             return par;
     return nullptr;
@@ -320,7 +324,7 @@ const PARIndexAnalyse* FindParIndex(const Geometry::Geometry& scene)
 
 bool HasSymetryAnalyse(const Geometry::Geometry& scene)
 {
-    return scene.measurementRecord != nullptr;
+    return Measurements::PartOf(scene).measurementRecord != nullptr;
 }
 
 bool WriteContourMap(StudyFileWriter& out, uint32_t id, const std::map<int32_t, Contours::ToothContour*>& map)
@@ -461,7 +465,8 @@ bool ReadPickedMeasurement(Fields& f, Measurement& m, Points& points, Sets& sets
 
 CustomPlane* PlaneAt(Geometry::Geometry& scene, uint32_t index)
 {
-    return index < scene.planes.size() ? scene.planes[index] : nullptr;
+    return index < Measurements::PartOf(scene).planes.size() ? Measurements::PartOf(scene).planes[index]
+                                                             : nullptr;
 }
 
 const char* NameOf(uint32_t id)
@@ -612,13 +617,13 @@ bool ReadOld(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
             return false;
         read = std::move(m);
     }
-    scene.measurements.push_back(read.release());
+    Measurements::PartOf(scene).measurements.push_back(read.release());
     return true;
 }
 
 void StoreToothMeasurement(Geometry::Geometry& scene, int32_t id, Measurement* m)
 {
-    Measurement*& slot = scene.toothMeasurements[id];
+    Measurement*& slot = Measurements::PartOf(scene).toothMeasurements[id];
     delete slot;
     slot = m;
 }
@@ -683,7 +688,7 @@ bool ReadPlane(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
         !f.Numbered(9, plane->measurementsProjectionPlane, plane->maxillaProjectionPlane,
                     plane->mandibleProjectionPlane))
         return false;
-    scene.planes.push_back(plane.release());
+    Measurements::PartOf(scene).planes.push_back(plane.release());
     return true;
 }
 
@@ -694,7 +699,7 @@ bool ReadGuideLine(Geometry::Geometry& scene, StudyFileReader& in)
     if (!f.Name(line->name) || !f.Picked(line->points, line->pointSet) ||
         !f.Shown(line->visible, line->colour))
         return false;
-    scene.guideLines.push_back(line.release());
+    Measurements::PartOf(scene).guideLines.push_back(line.release());
     return true;
 }
 
@@ -704,12 +709,13 @@ bool ReadMacroProgram(Geometry::Geometry& scene, StudyFileReader& in, uint32_t l
         Utils::Log("Study::LoadChunkMACROPROGRAM %s", text);
         return false;
     };
-    if (!scene.macroRecord)
+    if (!Measurements::PartOf(scene).macroRecord)
         return fail("macro not found");
     std::wstring name;
     if (!in.ReadWString(name))
         return fail("read error(1)");
-    std::unique_ptr<MacroProgram> program(new (std::nothrow) MacroProgram(scene.macroRecord, name));
+    std::unique_ptr<MacroProgram> program(new (std::nothrow)
+                                              MacroProgram(Measurements::PartOf(scene).macroRecord, name));
     if (!program)
         return fail("memory error(1)");
     // Items run to the chunk's end; one that runs past it fails the chunk. Other
@@ -747,7 +753,7 @@ bool ReadMacroProgram(Geometry::Geometry& scene, StudyFileReader& in, uint32_t l
             return false;
         program->steps.push_back(step.release());
     }
-    scene.macroRecord->programs.push_back(program.release());
+    Measurements::PartOf(scene).macroRecord->programs.push_back(program.release());
     return true;
 }
 
@@ -777,7 +783,7 @@ bool ReadPointList(StudyFileReader& in, uint32_t length, std::vector<GeometryObj
 bool ReadParIndex(Geometry::Geometry& scene, StudyFileReader& in)
 {
     PARIndexAnalyse* par = nullptr;
-    for (Analyse* analyse : scene.analyses)
+    for (Analyse* analyse : Measurements::PartOf(scene).analyses)
         if ((par = dynamic_cast<PARIndexAnalyse*>(analyse)) != nullptr)
             break;
     if (!par)
@@ -843,7 +849,7 @@ bool ReadPayload(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id, ui
         std::unique_ptr<Measurement> m = ReadFree(scene, in, id);
         if (!m)
             return false;
-        scene.measurements.push_back(m.release());
+        Measurements::PartOf(scene).measurements.push_back(m.release());
         return true;
     }
     case Chunks::POINT_TO_POINT_MEASUREMENT_OLD:
@@ -865,9 +871,9 @@ bool ReadPayload(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id, ui
     case Chunks::SYMETRY_AXIS_POINTS:
     case Chunks::SYMETRY_UPPERJAW_POINTS:
     case Chunks::SYMETRY_LOWERJAW_POINTS: {
-        if (!scene.measurementRecord)
+        if (!Measurements::PartOf(scene).measurementRecord)
             return in.Skip(length);
-        Symetry& record = *scene.measurementRecord;
+        Symetry& record = *Measurements::PartOf(scene).measurementRecord;
         if (id == Chunks::SYMETRY_AXIS_POINTS)
             return ReadPointList(in, length, record.axisPoints, "SYMETRY_AXIS_POINTS");
         if (id == Chunks::SYMETRY_UPPERJAW_POINTS)
@@ -939,22 +945,22 @@ bool Read(Geometry::Geometry* scene, StudyFileReader& in, uint32_t id, uint32_t 
 
 bool WritePlanesAndMeasurements(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
-    for (const CustomPlane* plane : scene.planes)
+    for (const CustomPlane* plane : Measurements::PartOf(scene).planes)
         if (plane && !WritePlane(out, *plane))
             return false;
-    for (const Measurement* m : scene.measurements)
+    for (const Measurement* m : Measurements::PartOf(scene).measurements)
         if (m && !WriteFree(out, scene, *m))
             return false;
-    if (scene.macroRecord) {
-        for (const MacroProgram* program : scene.macroRecord->programs)
+    if (Measurements::PartOf(scene).macroRecord) {
+        for (const MacroProgram* program : Measurements::PartOf(scene).macroRecord->programs)
             if (program && !WriteMacroProgram(out, scene, *program))
                 return false;
     }
-    for (const auto& entry : scene.toothMeasurements) // ascending id
+    for (const auto& entry : Measurements::PartOf(scene).toothMeasurements) // ascending id
         if (entry.second && !WriteToothMeasurement(out, entry.first, *entry.second))
             return false;
     if (HasSymetryAnalyse(scene)) {
-        const Symetry& record = *scene.measurementRecord;
+        const Symetry& record = *Measurements::PartOf(scene).measurementRecord;
         if (!WritePointList(out, Chunks::SYMETRY_AXIS_POINTS, record.axisPoints) ||
             !WritePointList(out, Chunks::SYMETRY_UPPERJAW_POINTS, record.upperPoints) ||
             !WritePointList(out, Chunks::SYMETRY_LOWERJAW_POINTS, record.lowerPoints))
@@ -983,7 +989,7 @@ bool WriteAuxToothContours(StudyFileWriter& out, const Geometry::Geometry& scene
 
 bool WriteGuideLines(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
-    for (const GuideLine* line : scene.guideLines) {
+    for (const GuideLine* line : Measurements::PartOf(scene).guideLines) {
         if (!line)
             continue;
         out.BeginChunk(Chunks::GUIDELINE, W(line->name) + 2 * kPickedPointSize + 5);

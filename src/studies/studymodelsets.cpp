@@ -16,6 +16,7 @@
 #include "measurements/analyse.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/planetoplanemeasurement.h"
@@ -336,25 +337,25 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
         // The new scene made the standard analyses itself. An analysis of the first scene
         // that it lacks cannot be shared (each scene owns and deletes its analyses), so
         // it is left out rather than owned twice.
-        for (const Measurements::Analyse* analyse : first->analyses) {
+        for (const Measurements::Analyse* analyse : Measurements::PartOf(first).analyses) {
             bool present = false;
-            for (const Measurements::Analyse* own : scene->analyses)
+            for (const Measurements::Analyse* own : Measurements::PartOf(scene).analyses)
                 present = present || (own && analyse && own->GetName() == analyse->GetName());
             if (!present && analyse)
                 Utils::Log("Study::CreateSetupGeometry analysis not copied: %ls", analyse->GetName().c_str());
         }
-        for (const Measurements::Measurement* measurement : first->measurements) {
+        for (const Measurements::Measurement* measurement : Measurements::PartOf(first).measurements) {
             if (Measurements::Measurement* copy = CloneMeasurement(measurement)) {
                 copy->SetGeometry(scene.get());
-                scene->measurements.push_back(copy);
+                Measurements::PartOf(scene).measurements.push_back(copy);
             }
         }
-        for (const auto& entry : first->toothMeasurements) {
-            if (scene->toothMeasurements.count(entry.first))
+        for (const auto& entry : Measurements::PartOf(first).toothMeasurements) {
+            if (Measurements::PartOf(scene).toothMeasurements.count(entry.first))
                 continue;
             if (Measurements::Measurement* copy = CloneMeasurement(entry.second)) {
                 copy->SetGeometry(scene.get());
-                scene->toothMeasurements[entry.first] = copy;
+                Measurements::PartOf(scene).toothMeasurements[entry.first] = copy;
             }
         }
         scene->fiorelliArch = first->fiorelliArch;

@@ -13,6 +13,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "measurements/measurementscenepart.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,8 @@ protected:
 
     void Width(int tooth, float width, bool missing = false)
     {
-        delete scene.toothMeasurements[tooth];
-        scene.toothMeasurements[tooth] = new FakeWidth(width, true, missing);
+        delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
+        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] = new FakeWidth(width, true, missing);
     }
 
     Arches::TeethPositions Layout()

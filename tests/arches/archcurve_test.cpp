@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"
+#include "measurements/measurementscenepart.h"
 #include "utils/modifierkeysstate.h"
 
 #include "support/testutil.h"
@@ -65,14 +66,15 @@ protected:
 
     void PutWidth(int tooth, float width)
     {
-        delete scene.toothMeasurements[tooth];
-        scene.toothMeasurements[tooth] = new FakeWidth(width);
+        delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
+        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] = new FakeWidth(width);
     }
     // A measured tooth whose two points lie at x +- 1 around (x, y).
     void PutTooth(int tooth, float x, float y)
     {
-        delete scene.toothMeasurements[tooth];
-        scene.toothMeasurements[tooth] = new FakeWidth(8.0f, Point(x - 1, y, 0), Point(x + 1, y, 0));
+        delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
+        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] =
+            new FakeWidth(8.0f, Point(x - 1, y, 0), Point(x + 1, y, 0));
     }
 
     TestSupport::RecordingGeometryObserver observer;
@@ -192,7 +194,7 @@ TEST_F(ArchCurveTest, MeasuredTeethAreFoundWithinTheirQuadrant)
 {
     PutWidth(2, 7.0f);
     PutWidth(5, 7.0f);
-    scene.toothMeasurements[3] = new FakeWidth(7.0f, true, true); // missing tooth
+    Mivo::Measurements::PartOf(scene).toothMeasurements[3] = new FakeWidth(7.0f, true, true); // missing tooth
     int32_t index = 0;
     ASSERT_NE(upper.FindFirstMeasuredTooth(index), nullptr);
     EXPECT_EQ(index, 2);

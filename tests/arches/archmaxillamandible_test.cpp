@@ -9,6 +9,7 @@
 #include "geometry/geometry_recordingobserver.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "measurements/measurementscenepart.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,8 @@ History::HistoryManager& JawsHistory()
 
 void PutWidth(Geometry::Geometry& scene, int tooth, float width, bool defined = true, bool missing = false)
 {
-    delete scene.toothMeasurements[tooth];
-    scene.toothMeasurements[tooth] = new FakeWidth(width, defined, missing);
+    delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
+    Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] = new FakeWidth(width, defined, missing);
 }
 
 TEST(ArchJawKinds, LoadEveryFormOfTheirJawInCatalogueOrder)
@@ -174,7 +175,7 @@ TEST(ArchJawKinds, FindMeasuredTeethWithinTheirQuadrant)
         EXPECT_EQ(found != nullptr, c.found) << what;
         EXPECT_EQ(index, c.at) << what;
         if (found) {
-            EXPECT_EQ(found, scene.toothMeasurements.at(index)) << what;
+            EXPECT_EQ(found, Mivo::Measurements::PartOf(scene).toothMeasurements.at(index)) << what;
         }
     }
 }

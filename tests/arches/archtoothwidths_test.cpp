@@ -8,6 +8,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,8 @@ TEST(ArchToothWidths, SumOfWidthsPickedOnContactFacesMatchesAnIndependentRecompu
             EXPECT_NEAR(picked[side].point.x, side == 0 ? width * 0.5f : -width * 0.5f, 1e-4)
                 << "not on the contact face";
         }
-        auto* measured = dynamic_cast<M::PointToPointMeasurement*>(scene.toothMeasurements[index]);
+        auto* measured = dynamic_cast<M::PointToPointMeasurement*>(
+            Mivo::Measurements::PartOf(scene).toothMeasurements[index]);
         ASSERT_NE(measured, nullptr) << index;
         ASSERT_TRUE(measured->IsComplete()) << index;
         EXPECT_GT(measured->GetValue(), width) << "the points are off the centre line";

@@ -29,6 +29,7 @@
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "measurements/measurementscenepart.h"
 #include "studies/study.h"
 #include "support/binarystl.h"
 #include "support/testutil.h"
@@ -487,7 +488,7 @@ bool Next(Geometry& g, std::wstring* failure)
         // teeth are drawn in the views' OpenGL context, which these tests do not have.
         g.SetSegmentationStep(8, set);
         Commit(set);
-        g.InitToothMeasurementsFromTeeth();
+        Mivo::Measurements::PartOf(g).InitToothMeasurementsFromTeeth();
         g.UpdateStoredVisibility();
         for (GeometryObject* object : g.GetGeometryObjects())
             if (object && Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))

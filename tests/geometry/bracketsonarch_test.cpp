@@ -11,6 +11,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/progress.h"
 
@@ -131,7 +132,7 @@ protected:
         teeth[index] = tooth;
         Bracket* bracket = AddBracket(index, storedSpacing);
         if (width > 0.0f)
-            scene.toothMeasurements[index] = new WidthMeasurement(&scene, width);
+            Mivo::Measurements::PartOf(scene).toothMeasurements[index] = new WidthMeasurement(&scene, width);
         return bracket;
     }
     // A bracket alone: its tooth is missing.
@@ -313,8 +314,8 @@ TEST_F(BracketsOnArchTest, LaysOutByWidthsMeasuredOnTheTeethsContactFaces)
         const Point d = mesial.point - distal.point;
         widths[t.index] = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
         EXPECT_NEAR(d.x, t.width, 1e-4) << t.index;
-        auto* measured =
-            dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene.toothMeasurements[t.index]);
+        auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+            Mivo::Measurements::PartOf(scene).toothMeasurements[t.index]);
         ASSERT_NE(measured, nullptr);
         EXPECT_NEAR(measured->GetValue(), widths[t.index], 1e-4) << t.index;
     }

@@ -13,6 +13,7 @@
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "support/binarystl.h"
 #include "support/testutil.h"
 
@@ -666,8 +667,8 @@ GeometryObject* ImportAndCut(Geometry& scene, const QString& path, float share, 
         plane->points[i].typeCode = -1;
         plane->pointSet[i] = true;
     }
-    scene.planes.push_back(plane);
-    scene.parameters.selectedPlane = int(scene.planes.size()) - 1;
+    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+    scene.parameters.selectedPlane = int(Mivo::Measurements::PartOf(scene).planes.size()) - 1;
     scene.SectionByActivePlane();
     GeometryObject* shown = scene.objects[0];
     if (!shown->GetAlternativeObject()) {

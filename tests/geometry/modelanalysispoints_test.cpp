@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 #include "latticebox.h"
 #include "measurements/anglemeasurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,8 @@ TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
     }
 
     // Asking for 128 builds the whole set.
-    auto* tpw = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene.GetToothMeasurement(128));
+    auto* tpw = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).GetToothMeasurement(128));
     ASSERT_NE(tpw, nullptr);
     EXPECT_EQ(tpw->name, L"TM_MODELL_TPW");
     EXPECT_TRUE(tpw->visible);
@@ -106,15 +108,16 @@ TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
 
     // 129: the vertex below the lingual mid point whose projection meets it: on the buccal
     // face, straight across.
-    auto* fissures =
-        dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene.toothMeasurements.at(129));
+    auto* fissures = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).toothMeasurements.at(129));
     ASSERT_NE(fissures, nullptr);
     EXPECT_EQ(fissures->name, L"TM_16_TO_26_CENTRAL_FISSURE");
     ExpectAnalysisPoint(fissures->data.points[0], Point(-25, 0, 4), 0);
     ExpectAnalysisPoint(fissures->data.points[1], Point(25, 0, 4), 0);
 
     // 133: the lower cusps, highest (z = 8) between the contact planes and reference points.
-    auto* cusps = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene.toothMeasurements.at(133));
+    auto* cusps = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).toothMeasurements.at(133));
     ASSERT_NE(cusps, nullptr);
     EXPECT_EQ(cusps->name, L"TM_36_46_DB_CUSP");
     for (int i = 0; i < 2; ++i) {
@@ -129,8 +132,8 @@ TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
     EXPECT_LE(cusps->data.points[0].point.x, -20.0f);
 
     // 134: the lower molars' reference points 1, a lower-jaw row.
-    auto* buccal =
-        dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene.toothMeasurements.at(134));
+    auto* buccal = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).toothMeasurements.at(134));
     ASSERT_NE(buccal, nullptr);
     EXPECT_EQ(buccal->data.kind, 3);
     ExpectAnalysisPoint(buccal->data.points[0], r36[1], 0x10000);
@@ -138,7 +141,8 @@ TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
 
     // 131 and 132: angles at point A of each upper molar; 130 joins the two B points.
     for (int id : {131, 132}) {
-        auto* angle = dynamic_cast<Mivo::Measurements::AngleMeasurement*>(scene.toothMeasurements.at(id));
+        auto* angle = dynamic_cast<Mivo::Measurements::AngleMeasurement*>(
+            Mivo::Measurements::PartOf(scene).toothMeasurements.at(id));
         ASSERT_NE(angle, nullptr) << id;
         EXPECT_EQ(angle->name, L"TM_ANGLE_16_TO_23");
         EXPECT_TRUE(angle->AreAllPointsSet()) << id;
@@ -146,10 +150,12 @@ TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
         const Point& a = angle->data.points[1].point;
         EXPECT_FLOAT_EQ(a.y, 5.0f) << id;
     }
-    ExpectAnalysisPoint(
-        dynamic_cast<Mivo::Measurements::AngleMeasurement*>(scene.toothMeasurements.at(131))->data.points[0],
-        Point(5, 10, 4), 0);
-    auto* mp = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene.toothMeasurements.at(130));
+    ExpectAnalysisPoint(dynamic_cast<Mivo::Measurements::AngleMeasurement*>(
+                            Mivo::Measurements::PartOf(scene).toothMeasurements.at(131))
+                            ->data.points[0],
+                        Point(5, 10, 4), 0);
+    auto* mp = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).toothMeasurements.at(130));
     ASSERT_NE(mp, nullptr);
     EXPECT_EQ(mp->name, L"TM_16_26_MP");
     // B: the lingual face of the other half.
@@ -163,11 +169,11 @@ TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
     delete scene.brackets[2];
     scene.brackets.erase(2);
     for (int id : {130, 131, 132}) {
-        delete scene.toothMeasurements[id];
-        scene.toothMeasurements.erase(id);
+        delete Mivo::Measurements::PartOf(scene).toothMeasurements[id];
+        Mivo::Measurements::PartOf(scene).toothMeasurements.erase(id);
     }
-    scene.AddModelAnalysisMeasurements();
-    EXPECT_EQ(scene.toothMeasurements.count(131), 0u);
-    EXPECT_EQ(scene.toothMeasurements.count(130), 0u);
-    EXPECT_NE(scene.toothMeasurements.at(128), tpw) << "the row is built anew";
+    Mivo::Measurements::PartOf(scene).AddModelAnalysisMeasurements();
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(131), 0u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(130), 0u);
+    EXPECT_NE(Mivo::Measurements::PartOf(scene).toothMeasurements.at(128), tpw) << "the row is built anew";
 }

@@ -13,6 +13,7 @@
 #include "images/internalimage.h"
 #include "implants/implant.h"
 #include "measurements/guideline.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "placementfixture.h"
 #include "studies/regionnote.h"
@@ -152,8 +153,8 @@ TEST_F(RemovalScene, ToothTwelveClearsItsBracketAndMeasurementUndoRestoresBoth)
     picked.point = Point(1, 2, 3);
     bracket->GetSettings().SetToothPoint(picked, 0);
     scene.brackets[1] = bracket;
-    auto* measurement =
-        dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene.GetToothMeasurement(1));
+    auto* measurement = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).GetToothMeasurement(1));
     ASSERT_NE(measurement, nullptr);
     measurement->data.pointSet[0] = measurement->data.pointSet[1] = true;
     measurement->data.points[1].point = Point(4, 5, 6);
@@ -292,13 +293,14 @@ TEST_F(RemovalScene, ImplantSelectionStaysOnTheSameImplant)
 
 TEST_F(RemovalScene, GuideLinesNotesAndTheActiveContour)
 {
-    scene.guideLines.push_back(new Mivo::Measurements::GuideLine(&scene, L"a", Point(0, 0, 0)));
-    EXPECT_FALSE(scene.RemoveGuideLine(1));
-    EXPECT_FALSE(scene.RemoveGuideLine(-1));
-    EXPECT_TRUE(scene.RemoveGuideLine(0));
-    EXPECT_TRUE(scene.guideLines.empty());
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+        new Mivo::Measurements::GuideLine(&scene, L"a", Point(0, 0, 0)));
+    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).RemoveGuideLine(1));
+    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).RemoveGuideLine(-1));
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).RemoveGuideLine(0));
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).guideLines.empty());
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.guideLines.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines.size(), 1u);
 
     // A note: its faces lose the note mark; undo gives both back.
     GeometryObject* jaw = AddBox(scene, 0);

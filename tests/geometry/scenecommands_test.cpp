@@ -19,6 +19,7 @@
 #include "implants/implantsettings.h"
 #include "math/matrix.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "studies/customviewlayout.h"
@@ -410,7 +411,7 @@ TEST_F(PanelCommands, MovePlaneShiftsTheActivePlaneAlongItsNormalAsOneUndoStep)
 {
     // No plane at all, then a current-plane index outside the list: nothing happens.
     scene.parameters.selectedPlane = 1;
-    scene.MovePlane(1.0f);
+    Mivo::Measurements::PartOf(scene).MovePlane(1.0f);
     auto* plane = new Mivo::Measurements::CustomPlane(&scene, L"Plane", Point(0, 0, 0), 2);
     const Point points[3] = {Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2)};
     for (int i = 0; i < 3; ++i) {
@@ -418,19 +419,19 @@ TEST_F(PanelCommands, MovePlaneShiftsTheActivePlaneAlongItsNormalAsOneUndoStep)
         plane->points[i].typeCode = -1;
         plane->pointSet[i] = true;
     }
-    scene.planes.push_back(plane);
-    scene.MovePlane(1.0f);
+    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+    Mivo::Measurements::PartOf(scene).MovePlane(1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(plane->points[i].point, points[i]);
 
     // The projection role of a plane does not make it the current one.
     plane->measurementsProjectionPlane = true;
-    scene.MovePlane(1.0f);
+    Mivo::Measurements::PartOf(scene).MovePlane(1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     plane->measurementsProjectionPlane = false;
     scene.parameters.selectedPlane = 0;
-    scene.MovePlane(1.0f);
+    Mivo::Measurements::PartOf(scene).MovePlane(1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     const float dz = plane->points[0].point.z - 2.0f;
     EXPECT_NEAR(std::fabs(dz), 1.0f, 1e-5f);
@@ -440,7 +441,7 @@ TEST_F(PanelCommands, MovePlaneShiftsTheActivePlaneAlongItsNormalAsOneUndoStep)
         EXPECT_NEAR(plane->points[i].point.z, 2.0f + dz, 1e-5f);
     }
     // The small step goes the other way by a tenth.
-    scene.MovePlane(-0.1f);
+    Mivo::Measurements::PartOf(scene).MovePlane(-0.1f);
     EXPECT_NEAR(plane->points[0].point.z, 2.0f + 0.9f * dz, 1e-5f);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
@@ -562,8 +563,8 @@ protected:
         overjet = new Mivo::Measurements::OverjetMeasurement(&scene);
         SetPoints(*overbite, Point(-3.0f, 0, 0));
         SetPoints(*overjet, Point(1.5f, 0, 0));
-        scene.measurements.push_back(overbite);
-        scene.measurements.push_back(overjet);
+        Mivo::Measurements::PartOf(scene).measurements.push_back(overbite);
+        Mivo::Measurements::PartOf(scene).measurements.push_back(overjet);
         scene.AddObserver(&observer);
     }
     static void SetPoints(Mivo::Measurements::AngleMeasurement& m, const Point& first)
@@ -598,7 +599,7 @@ protected:
 
 TEST_F(MeasurementSections, OverjetSectionCutsEveryObjectAtItsFirstPointInOneUndoStep)
 {
-    scene.SectionByOverjetMeasurement(0);
+    Mivo::Measurements::PartOf(scene).SectionByOverjetMeasurement(0);
     ASSERT_EQ(scene.objects.size(), 2u);
     EXPECT_NE(scene.objects[0], upper);
     EXPECT_NE(scene.objects[1], lower);
@@ -606,7 +607,7 @@ TEST_F(MeasurementSections, OverjetSectionCutsEveryObjectAtItsFirstPointInOneUnd
     EXPECT_EQ(scene.objects[1]->GetUncutObject(), lower);
     ExpectCutAt(1.5f);
     // The index in the whole measurement list, not among the overjets.
-    EXPECT_EQ(scene.sectionMeasurementIndex, 1);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).sectionMeasurementIndex, 1);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // The view turned to the section, both jaws shown.
     bool camera = false;
@@ -630,26 +631,26 @@ TEST_F(MeasurementSections, OverjetSectionCutsEveryObjectAtItsFirstPointInOneUnd
 
 TEST_F(MeasurementSections, OverbiteSectionAndRefreshReplaceTheEarlierCut)
 {
-    scene.SectionByOverbiteMeasurement(0);
+    Mivo::Measurements::PartOf(scene).SectionByOverbiteMeasurement(0);
     ExpectCutAt(-3.0f);
-    EXPECT_EQ(scene.sectionMeasurementIndex, 0);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).sectionMeasurementIndex, 0);
     // No second overbite, a negative number: nothing.
-    scene.SectionByOverbiteMeasurement(1);
-    scene.SectionByOverjetMeasurement(-1);
+    Mivo::Measurements::PartOf(scene).SectionByOverbiteMeasurement(1);
+    Mivo::Measurements::PartOf(scene).SectionByOverjetMeasurement(-1);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
     // The stored index names the overbite: the refresh of the overjet section passes.
-    scene.RefreshOverjetSection();
+    Mivo::Measurements::PartOf(scene).RefreshOverjetSection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // Indices from a damaged file name nothing.
     for (int index : {-5, 2, 1000}) {
-        scene.sectionMeasurementIndex = index;
-        scene.RefreshOverjetSection();
+        Mivo::Measurements::PartOf(scene).sectionMeasurementIndex = index;
+        Mivo::Measurements::PartOf(scene).RefreshOverjetSection();
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << index;
     }
-    scene.sectionMeasurementIndex = 1;
+    Mivo::Measurements::PartOf(scene).sectionMeasurementIndex = 1;
     overjet->data.points[0].point.x = 2.5f;
-    scene.RefreshOverjetSection();
+    Mivo::Measurements::PartOf(scene).RefreshOverjetSection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     // The earlier pieces were put back first: one cut, at the new place, from the uncut
     // objects.
@@ -659,7 +660,7 @@ TEST_F(MeasurementSections, OverbiteSectionAndRefreshReplaceTheEarlierCut)
 
     // A measurement with a point missing gives no plane.
     overjet->data.pointSet[2] = false;
-    scene.SectionByOverjetMeasurement(0);
+    Mivo::Measurements::PartOf(scene).SectionByOverjetMeasurement(0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }
 

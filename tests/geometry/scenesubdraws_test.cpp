@@ -14,6 +14,7 @@
 #include "images/internalimage.h"
 #include "math/point.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -370,7 +371,7 @@ TEST_F(SceneSubDraws, MeasurementsByPanel)
     Measurement* overjet = new OverjetMeasurement(scene.get());
     Measurement* distance = new PointToPointMeasurement(scene.get());
     Measurement* overbite = new OverbiteMeasurement(scene.get());
-    scene->measurements = {overjet, distance, overbite};
+    Mivo::Measurements::PartOf(scene).measurements = {overjet, distance, overbite};
     scene->GetParameters().selectedMeasurement = 2;
     struct Case
     {
@@ -407,7 +408,7 @@ TEST_F(SceneSubDraws, PlanesInTheAnalysisPanelGoWithTheirJaw)
     auto* other = new CustomPlane(scene.get(), L"Other", Point(0, 0, 0), 2);
     upperPlane->maxillaProjectionPlane = true;
     lowerPlane->mandibleProjectionPlane = true;
-    scene->planes = {upperPlane, lowerPlane, other};
+    Mivo::Measurements::PartOf(scene).planes = {upperPlane, lowerPlane, other};
     scene->analysisTabVisible = 1;
     scene->SetUpperLowerVisible(true, false);
     scene->OGLRenderMeasurements();

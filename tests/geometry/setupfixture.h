@@ -10,6 +10,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 
 #include "placementfixture.h"
 #include "support/testutil.h"
@@ -118,8 +119,8 @@ public:
 
 inline void SetToothWidth(Geometry& scene, int fdi, float width)
 {
-    delete scene.toothMeasurements[Index(fdi)];
-    scene.toothMeasurements[Index(fdi)] = new ToothWidth(&scene, width);
+    delete Mivo::Measurements::PartOf(scene).toothMeasurements[Index(fdi)];
+    Mivo::Measurements::PartOf(scene).toothMeasurements[Index(fdi)] = new ToothWidth(&scene, width);
 }
 
 // Makes a form of the points current on a wire arch (the arch owns it from then on).

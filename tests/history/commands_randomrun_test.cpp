@@ -18,6 +18,7 @@
 #include "layers/layermask.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/historycommandanglemeasurement.h"
+#include "measurements/measurementscenepart.h"
 #include "studies/historycommandregionnote.h"
 #include "studies/regionnote.h"
 
@@ -199,7 +200,7 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
             }
             case MeasurementItem: {
                 auto* measurement = new CountedMeasurement(g);
-                g->measurements.push_back(measurement);
+                Mivo::Measurements::PartOf(g).measurements.push_back(measurement);
                 push(new History::Measurements::HistoryCommandAngleMeasurement(nullptr, 2, g, measurement,
                                                                                -1));
                 break;
@@ -260,7 +261,7 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
                 break;
             }
             case MeasurementItem: {
-                auto& list = g->measurements;
+                auto& list = Mivo::Measurements::PartOf(g).measurements;
                 if (list.empty())
                     break;
                 const int index = PickIndex(random, list);
@@ -317,9 +318,10 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
             }
         } else {
             // Edit an item in place (kind 0): the snapshot is taken, then the item changes.
-            if (!g->measurements.empty()) {
+            if (!Mivo::Measurements::PartOf(g).measurements.empty()) {
                 auto* measurement = static_cast<Measurements::AngleMeasurement*>(
-                    g->measurements[PickIndex(random, g->measurements)]);
+                    Mivo::Measurements::PartOf(g)
+                        .measurements[PickIndex(random, Mivo::Measurements::PartOf(g).measurements)]);
                 push(new History::Measurements::HistoryCommandAngleMeasurement(
                     nullptr, 0, g, measurement,
                     static_cast<const History::Measurements::AngleMeasurementCommandTraits::Snapshot*>(
@@ -335,9 +337,9 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
         }
         // Everything listed in the scene is alive (a sanitizer run also catches any use of
         // a destroyed item by the commands).
-        const size_t listed = g->objects.size() + g->groups.size() + g->measurements.size() +
-                              g->regionNotes.size() + g->internalImages.size() + g->implants.size() +
-                              volume->masks.size();
+        const size_t listed = g->objects.size() + g->groups.size() +
+                              Mivo::Measurements::PartOf(g).measurements.size() + g->regionNotes.size() +
+                              g->internalImages.size() + g->implants.size() + volume->masks.size();
         ASSERT_GE(static_cast<size_t>(count.alive), listed);
         ASSERT_EQ(scene->GetUpdateCounter(), 0);
         ASSERT_EQ(volume->GetUpdateCounter(), 0);

@@ -16,6 +16,7 @@
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/referencepointmeasurement.h"
 #include "opengl/printrenderflags.h"
 #include "studies/study.h"
@@ -419,7 +420,7 @@ Mivo::Measurements::ReferencePointMeasurement* AddReferencePoint(Mivo::Geometry:
     point.typeCode = code;
     auto* measurement = new Mivo::Measurements::ReferencePointMeasurement(scene, name, point, 2);
     measurement->data.pointSet = true;
-    scene->measurements.push_back(measurement);
+    Mivo::Measurements::PartOf(scene).measurements.push_back(measurement);
     return measurement;
 }
 

@@ -3,6 +3,7 @@
 // the real main window and saved with File > Save model file as: the new file holds the
 // same chunks and payloads apart from the save history and the raised checksum counter.
 #include "contours/toothcontour.h"
+#include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
@@ -15,12 +16,12 @@
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/macrostep.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/planetoplanemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/segmentmeasurement.h"
 #include "studies/study.h"
 #include "support/testutil.h"
-#include "filedialogdriver.h"
 #include "testenvironment.h"
 #include "zebris/zebris.h"
 
@@ -47,7 +48,7 @@ Mivo::Studies::Study* MakeStudy()
     scene.GetParameters().name = L"Pomiary \U0001F600";
     auto* plane = new Mivo::Measurements::CustomPlane(&scene, L"Sagittal", Mivo::Math::Point(0, 0, 0), 2);
     plane->measurementsProjectionPlane = true;
-    scene.planes.push_back(plane);
+    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
     auto* distance = new Mivo::Measurements::PointToPointMeasurement(&scene, L"Odległość \U0001F600");
     distance->data.points[1].point = Mivo::Math::Point(3, 4, 0);
     distance->data.pointSet[0] = distance->data.pointSet[1] = true;
@@ -55,15 +56,16 @@ Mivo::Studies::Study* MakeStudy()
     planes->data.planes[0] = plane;
     auto* segment = new Mivo::Measurements::SegmentMeasurement(&scene, L"Segment");
     segment->data.points.resize(3);
-    scene.measurements = {distance, planes, segment};
-    auto* program = new Mivo::Measurements::MacroProgram(scene.macroRecord, L"Makro");
+    Mivo::Measurements::PartOf(scene).measurements = {distance, planes, segment};
+    auto* program =
+        new Mivo::Measurements::MacroProgram(Mivo::Measurements::PartOf(scene).macroRecord, L"Makro");
     program->steps.push_back(
         new Mivo::Measurements::MacroStep(program, new Mivo::Measurements::AngleMeasurement(&scene, L"a")));
-    scene.macroRecord->programs.push_back(program);
+    Mivo::Measurements::PartOf(scene).macroRecord->programs.push_back(program);
     auto* width = new Mivo::Measurements::PointToPointMeasurement(&scene, L"Width");
     width->unavailable = true;
-    scene.toothMeasurements[20] = width;
-    scene.guideLines.push_back(
+    Mivo::Measurements::PartOf(scene).toothMeasurements[20] = width;
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(
         new Mivo::Measurements::GuideLine(&scene, L"Guide", Mivo::Math::Point(1, 2, 3)));
     auto* contour = new Mivo::Contours::ToothContour(&scene, 5);
     contour->points.resize(4);
@@ -118,7 +120,7 @@ TEST(MeasurementsFileWindow, LoadStudyThenSaveAsKeepsEveryChunk)
     ASSERT_NE(window.GetStudy(), nullptr);
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->measurements.size(), 3u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 3u);
     EXPECT_EQ(scene->implants.size(), 1u);
     EXPECT_NE(scene->zebrisData, nullptr);
 

@@ -19,6 +19,7 @@
 #include "measurements/guideline.h"
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/planetoplanemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "menudriver.h"
@@ -137,10 +138,10 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
 
     // Two planes: the coordinate planes' button makes three, one is removed again.
     QTest::mouseClick(panel->GetGridPlaneButton(), Qt::LeftButton);
-    ASSERT_EQ(scene->planes.size(), 3u);
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 3u);
     scene->GetParameters().selectedPlane = 2;
-    scene->RemoveCurrentCustomPlane();
-    ASSERT_EQ(scene->planes.size(), 2u);
+    Mivo::Measurements::PartOf(scene).RemoveCurrentCustomPlane();
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 2u);
     window.UpdateActions();
     EXPECT_EQ(panel->GetPlanesList()->count(), 2);
     EXPECT_TRUE(panel->GetToolAction(MeasurementsTabWidget::PlaneToPlaneTool)->isEnabled());
@@ -176,8 +177,9 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
     for (int i = 0; i < 50 && !sawPlaneDialog; ++i)
         QTest::qWait(20);
     EXPECT_TRUE(sawPlaneDialog);
-    ASSERT_EQ(scene->measurements.size(), 1u);
-    EXPECT_NE(dynamic_cast<M::PlaneToPlaneMeasurement*>(scene->measurements[0]), nullptr);
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    EXPECT_NE(dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]),
+              nullptr);
     QApplication::processEvents();
     EXPECT_EQ(panel->GetMeasurementsList()->count(), 1);
 
@@ -204,10 +206,11 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
         auto* distance = new M::PointToPointMeasurement(scene, L"Distance " + std::to_wstring(i + 1));
         distance->SetPoint(0, On(0x0, -12.0f + 4.0f * float(i), -8.0f, 6.5f));
         distance->SetPoint(1, On(0x0, -10.0f + 4.0f * float(i), 8.0f, 6.5f));
-        scene->measurements.push_back(distance);
+        Mivo::Measurements::PartOf(scene).measurements.push_back(distance);
     }
-    scene->guideLines.push_back(new M::GuideLine(scene, L"Midline", Mivo::Math::Point(0, 0, 6.5f)));
-    M::Macro* macro = scene->GetMacroRecord();
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+        new M::GuideLine(scene, L"Midline", Mivo::Math::Point(0, 0, 6.5f)));
+    M::Macro* macro = Mivo::Measurements::PartOf(scene).GetMacroRecord();
     macro->NewProgram(L"Model analysis");
     macro->AddItem({L"Intermolar width", 0});
     macro->AddItem({L"Overjet", 2});

@@ -31,6 +31,7 @@
 #include "measurements/anglemeasurement.h"
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -124,7 +125,7 @@ protected:
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    M::Macro& Macro() { return *scene.GetMacroRecord(); }
+    M::Macro& Macro() { return *Mivo::Measurements::PartOf(scene).GetMacroRecord(); }
     QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
     std::wstring WPath(const char* name) const { return Path(name).toStdWString(); }
     void Write(const char* name, const QByteArray& text) const
@@ -495,7 +496,8 @@ TEST_F(MacroFileTest, RunningAProgram)
     auto* distance = dynamic_cast<M::PointToPointMeasurement*>(Macro().GetCurrentMeasurement());
     ASSERT_NE(distance, nullptr);
     EXPECT_TRUE(distance->HasBothPoints());
-    EXPECT_TRUE(scene.measurements.empty()) << "a step's measurement stays outside the scene's list";
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty())
+        << "a step's measurement stays outside the scene's list";
 
     // The same kind renames and keeps the points.
     Macro().UpdateCurrentItemMeasurement({L"Renamed", 0});

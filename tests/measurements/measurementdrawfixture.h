@@ -23,6 +23,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "support/testutil.h"
 
 using Mivo::Geometry::Geometry;
@@ -89,9 +90,9 @@ protected:
     void TearDown() override
     {
         HistoryManager::Instance().Clear();
-        for (M::CustomPlane* plane : scene.planes)
+        for (M::CustomPlane* plane : Mivo::Measurements::PartOf(scene).planes)
             delete plane;
-        scene.planes.clear();
+        Mivo::Measurements::PartOf(scene).planes.clear();
         target.reset();
         if (context)
             context->doneCurrent();

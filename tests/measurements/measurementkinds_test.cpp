@@ -24,6 +24,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/planetoplanemeasurement.h"
@@ -68,9 +69,9 @@ protected:
     void TearDown() override
     {
         HistoryManager::Instance().Clear();
-        for (M::CustomPlane* plane : scene.planes)
+        for (M::CustomPlane* plane : Mivo::Measurements::PartOf(scene).planes)
             delete plane;
-        scene.planes.clear();
+        Mivo::Measurements::PartOf(scene).planes.clear();
     }
 
     GeometryObject* AddObject(int code, const Matrix& matrix)
@@ -90,14 +91,16 @@ protected:
             plane->points[i] = FreePoint(pts[i].x, pts[i].y, pts[i].z);
             plane->pointSet[i] = true;
         }
-        scene.planes.push_back(plane);
+        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
         return plane;
     }
 
     // Takes the plane out of the scene as its deletion would; the test still frees it.
     void DropPlane(M::CustomPlane* plane)
     {
-        scene.planes.erase(std::find(scene.planes.begin(), scene.planes.end(), plane));
+        Mivo::Measurements::PartOf(scene).planes.erase(
+            std::find(Mivo::Measurements::PartOf(scene).planes.begin(),
+                      Mivo::Measurements::PartOf(scene).planes.end(), plane));
         dropped.emplace_back(plane);
     }
 
@@ -173,17 +176,17 @@ TEST_F(MeasurementKinds, OverjetFirstPointCutsTheModelsInTheCreationsUndoStep)
     jaw->SetTypeCode(0x0);
     MakeLatticeBox(jaw, -10, 10, -5, 5, 0, 4);
     scene.AppendGeometryObject(jaw);
-    ASSERT_TRUE(scene.AddOverjetMeasurement(PointOn(0x0, 2.0f, 0.0f, 4.0f)));
-    ASSERT_EQ(scene.measurements.size(), 1u);
+    ASSERT_TRUE(Mivo::Measurements::PartOf(scene).AddOverjetMeasurement(PointOn(0x0, 2.0f, 0.0f, 4.0f)));
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     EXPECT_NE(scene.GetGeometryObjects()[0], jaw) << "the jaw is cut by the plane x = 2";
     EXPECT_EQ(scene.GetGeometryObjects()[0]->GetUncutObject(), jaw);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // The second point takes no cut.
-    ASSERT_TRUE(scene.AddOverjetMeasurement(PointOn(0x0, 2.0f, 1.0f, 4.0f)));
+    ASSERT_TRUE(Mivo::Measurements::PartOf(scene).AddOverjetMeasurement(PointOn(0x0, 2.0f, 1.0f, 4.0f)));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(scene.measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
     EXPECT_EQ(scene.GetGeometryObjects()[0], jaw);
 }
 
@@ -234,7 +237,7 @@ TEST_F(MeasurementKinds, PlaneToPlaneKeepsTheLastValueOfADeletedPlane)
     EXPECT_NEAR(m.GetValue(), 60.0f, 1e-3);
     DropPlane(tilted);
     tilted->points[2].point = Point(0, 1, 0); // no longer looked at
-    EXPECT_FALSE(scene.HasCustomPlane(tilted));
+    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).HasCustomPlane(tilted));
     EXPECT_NEAR(m.GetValue(), 60.0f, 1e-3);
     // Its points, picking and undo do nothing.
     EXPECT_FALSE(m.AppendPoint(FreePoint(1, 1, 1)));
@@ -359,11 +362,12 @@ TEST_F(MeasurementKinds, PointToToothLineAsksTheSceneForItsLine)
     M::PointToPTPMeasurement m(&fresh, 50);
     EXPECT_EQ(m.GetValue(), 0.0f) << "no point";
     m.AppendPoint(FreePoint(0, 5, 0));
-    EXPECT_EQ(fresh.toothMeasurements.count(50), 0u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(fresh).toothMeasurements.count(50), 0u);
     EXPECT_EQ(m.GetValue(), 0.0f);
     // Asking the value created the referenced tooth measurement.
-    ASSERT_EQ(fresh.toothMeasurements.count(50), 1u);
-    auto* line = dynamic_cast<M::PointToPointMeasurement*>(fresh.toothMeasurements[50]);
+    ASSERT_EQ(Mivo::Measurements::PartOf(fresh).toothMeasurements.count(50), 1u);
+    auto* line =
+        dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(fresh).toothMeasurements[50]);
     ASSERT_NE(line, nullptr);
     line->data.points[0] = FreePoint(-3, 0, 0);
     line->data.pointSet[0] = true;
@@ -408,7 +412,8 @@ TEST_F(MeasurementKinds, PointToLineAndToothLineAgreeWithNumpy)
             out << ' ' << world[i];
         out << '\n';
     }
-    M::PointToPointMeasurement* line = dynamic_cast<M::PointToPointMeasurement*>(scene.GetToothMeasurement(50));
+    M::PointToPointMeasurement* line =
+        dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(50));
     ASSERT_NE(line, nullptr);
     for (int n = 0; n < 100; ++n) {
         GeometryObjectPoint p[3];

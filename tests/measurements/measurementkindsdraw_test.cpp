@@ -26,6 +26,7 @@
 #include "math/point.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementdrawfixture.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/planetoplanemeasurement.h"
 #include "measurements/pointtoplanemeasurement.h"
 #include "measurements/segmentareameasurement.h"
@@ -46,12 +47,14 @@ protected:
             plane->points[i] = On(-1, pts[i].x, pts[i].y, pts[i].z);
             plane->pointSet[i] = true;
         }
-        scene.planes.push_back(plane);
+        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
         return plane;
     }
     void Drop(M::CustomPlane* plane)
     {
-        scene.planes.erase(std::find(scene.planes.begin(), scene.planes.end(), plane));
+        Mivo::Measurements::PartOf(scene).planes.erase(
+            std::find(Mivo::Measurements::PartOf(scene).planes.begin(),
+                      Mivo::Measurements::PartOf(scene).planes.end(), plane));
         dropped.emplace_back(plane);
     }
     std::vector<std::unique_ptr<M::CustomPlane>> dropped;

@@ -20,6 +20,7 @@
 #include "math/point.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -68,8 +69,9 @@ protected:
         auto* m = new M::OverjetMeasurement(&scene, L"Overjet");
         m->data.points[0] = PointWithCode(0x0, x, 0, 0);
         m->data.pointSet[0] = true;
-        scene.measurements.push_back(m);
-        scene.GetParameters().selectedMeasurement = int32_t(scene.measurements.size()) - 1;
+        Mivo::Measurements::PartOf(scene).measurements.push_back(m);
+        scene.GetParameters().selectedMeasurement =
+            int32_t(Mivo::Measurements::PartOf(scene).measurements.size()) - 1;
         return m;
     }
 
@@ -82,85 +84,86 @@ TEST_F(MeasurementOperations, RemovingVisibleMeasurementsRecordsTheirPlacesAndUn
     for (int i = 0; i < 4; ++i) {
         auto* m = new M::PointToPointMeasurement(&scene, L"Point to point");
         m->SetVisibleFlag(i == 0 || i == 2);
-        scene.measurements.push_back(m);
+        Mivo::Measurements::PartOf(scene).measurements.push_back(m);
         made.push_back(m);
     }
     scene.GetParameters().selectedMeasurement = 3;
-    scene.RemoveVisibleMeasurements();
-    ASSERT_EQ(scene.measurements.size(), 2u);
-    EXPECT_EQ(scene.measurements[0], made[1]);
-    EXPECT_EQ(scene.measurements[1], made[3]);
+    Mivo::Measurements::PartOf(scene).RemoveVisibleMeasurements();
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[0], made[1]);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[1], made[3]);
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    ASSERT_EQ(scene.measurements.size(), 4u);
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 4u);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(scene.measurements[size_t(i)], made[size_t(i)]) << i;
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[size_t(i)], made[size_t(i)]) << i;
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 3);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(scene.measurements.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 2u);
 }
 
 TEST_F(MeasurementOperations, RemovingTheCurrentMeasurementPlaneAndVisibleGuideLines)
 {
     auto* segment = new M::SegmentMeasurement(&scene, L"Segment");
     auto* overjet = AddOverjet(1.0f);
-    scene.measurements.insert(scene.measurements.begin(), segment);
+    Mivo::Measurements::PartOf(scene).measurements.insert(
+        Mivo::Measurements::PartOf(scene).measurements.begin(), segment);
     scene.GetParameters().selectedMeasurement = 1;
-    scene.RemoveCurrentMeasurement();
-    ASSERT_EQ(scene.measurements.size(), 1u);
-    EXPECT_EQ(scene.measurements[0], segment);
+    Mivo::Measurements::PartOf(scene).RemoveCurrentMeasurement();
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[0], segment);
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 0);
     HistoryManager::Instance().Undo();
-    ASSERT_EQ(scene.measurements.size(), 2u);
-    EXPECT_EQ(scene.measurements[1], overjet);
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[1], overjet);
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 1);
     // An index beyond the list: nothing recorded.
     scene.GetParameters().selectedMeasurement = 7;
     const int steps = HistoryManager::Instance().GetUndoCount();
-    scene.RemoveCurrentMeasurement();
+    Mivo::Measurements::PartOf(scene).RemoveCurrentMeasurement();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 
     auto* plane = new M::CustomPlane(&scene, L"Plane", Point(0, 0, 0), 2);
-    scene.planes.push_back(plane);
+    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
     scene.GetParameters().selectedPlane = 0;
-    scene.RemoveCurrentCustomPlane();
-    EXPECT_TRUE(scene.planes.empty());
-    EXPECT_FALSE(scene.HasCustomPlane(plane));
+    Mivo::Measurements::PartOf(scene).RemoveCurrentCustomPlane();
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes.empty());
+    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).HasCustomPlane(plane));
     HistoryManager::Instance().Undo();
-    ASSERT_EQ(scene.planes.size(), 1u);
-    EXPECT_TRUE(scene.HasCustomPlane(plane));
-    scene.RemoveVisibleCustomPlanes();
-    EXPECT_TRUE(scene.planes.empty());
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 1u);
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).HasCustomPlane(plane));
+    Mivo::Measurements::PartOf(scene).RemoveVisibleCustomPlanes();
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes.empty());
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.planes.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 1u);
 
     auto* shown = new M::GuideLine(&scene, L"Line", Point(0, 0, 0));
     auto* hidden = new M::GuideLine(&scene, L"Line", Point(1, 0, 0));
     hidden->visible = false;
-    scene.guideLines = {shown, hidden};
-    scene.RemoveVisibleGuideLines();
-    ASSERT_EQ(scene.guideLines.size(), 1u);
-    EXPECT_EQ(scene.guideLines[0], hidden);
+    Mivo::Measurements::PartOf(scene).guideLines = {shown, hidden};
+    Mivo::Measurements::PartOf(scene).RemoveVisibleGuideLines();
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).guideLines.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines[0], hidden);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.guideLines.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines.size(), 2u);
     // No visible line: the empty step is dropped.
-    scene.guideLines[0]->visible = false;
+    Mivo::Measurements::PartOf(scene).guideLines[0]->visible = false;
     const int before = HistoryManager::Instance().GetUndoCount();
-    scene.RemoveVisibleGuideLines();
+    Mivo::Measurements::PartOf(scene).RemoveVisibleGuideLines();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before);
 }
 
 TEST_F(MeasurementOperations, ToolTogglesAreUndoSteps)
 {
-    scene.ToggleSegmentAreaTool();
+    Mivo::Measurements::PartOf(scene).ToggleSegmentAreaTool();
     EXPECT_EQ(scene.GetToolMode(), 9);
-    scene.ToggleSegmentAreaTool();
+    Mivo::Measurements::PartOf(scene).ToggleSegmentAreaTool();
     EXPECT_EQ(scene.GetToolMode(), 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetToolMode(), 9);
-    scene.ToggleGuideLineTool();
+    Mivo::Measurements::PartOf(scene).ToggleGuideLineTool();
     EXPECT_EQ(scene.GetToolMode(), 22);
 }
 
@@ -192,12 +195,12 @@ TEST_F(MeasurementOperations, SectionAtAnOverjetCutsWhatThePlaneReaches)
     // An overjet whose first point is unset: nothing at all.
     auto* unset = AddOverjet(12.0f);
     unset->data.pointSet[0] = false;
-    scene.ShowMeasurementSection();
+    Mivo::Measurements::PartOf(scene).ShowMeasurementSection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(scene.GetGeometryObjects()[0], across);
 
     AddOverjet(12.0f);
-    scene.ShowMeasurementSection();
+    Mivo::Measurements::PartOf(scene).ShowMeasurementSection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     GeometryObject* half = scene.GetGeometryObjects()[0];
     ASSERT_NE(half, across);
@@ -225,9 +228,10 @@ TEST_F(MeasurementOperations, SectionAtAnOverjetCutsWhatThePlaneReaches)
     auto* second = new M::OverbiteMeasurement(&scene, L"Overbite");
     second->data.points[0] = PointWithCode(0x0, 5, 0, 0);
     second->data.pointSet[0] = true;
-    scene.measurements.push_back(second);
-    scene.GetParameters().selectedMeasurement = int32_t(scene.measurements.size()) - 1;
-    scene.ShowMeasurementSection();
+    Mivo::Measurements::PartOf(scene).measurements.push_back(second);
+    scene.GetParameters().selectedMeasurement =
+        int32_t(Mivo::Measurements::PartOf(scene).measurements.size()) - 1;
+    Mivo::Measurements::PartOf(scene).ShowMeasurementSection();
     GeometryObject* again = scene.GetGeometryObjects()[0];
     EXPECT_EQ(again->GetUncutObject(), across);
     const std::string path = dir.filePath("again.stl").toStdString();
@@ -241,10 +245,12 @@ TEST_F(MeasurementOperations, SectionAtAnOverjetCutsWhatThePlaneReaches)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetGeometryObjects()[0], across);
     // A point-to-point measurement as the current one: nothing.
-    scene.measurements.push_back(new M::PointToPointMeasurement(&scene, L"Point to point"));
-    scene.GetParameters().selectedMeasurement = int32_t(scene.measurements.size()) - 1;
+    Mivo::Measurements::PartOf(scene).measurements.push_back(
+        new M::PointToPointMeasurement(&scene, L"Point to point"));
+    scene.GetParameters().selectedMeasurement =
+        int32_t(Mivo::Measurements::PartOf(scene).measurements.size()) - 1;
     const int steps = HistoryManager::Instance().GetUndoCount();
-    scene.ShowMeasurementSection();
+    Mivo::Measurements::PartOf(scene).ShowMeasurementSection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }
 

@@ -22,6 +22,7 @@
 #include "math/point.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/segmentareameasurement.h"
 #include "measurements/segmentmeasurement.h"
@@ -80,9 +81,9 @@ protected:
     void TearDown() override
     {
         HistoryManager::Instance().Clear();
-        for (M::CustomPlane* plane : scene.planes)
+        for (M::CustomPlane* plane : Mivo::Measurements::PartOf(scene).planes)
             delete plane;
-        scene.planes.clear();
+        Mivo::Measurements::PartOf(scene).planes.clear();
     }
 
     GeometryObject* AddObject(int code, const Matrix& matrix)
@@ -105,7 +106,7 @@ protected:
         }
         plane->measurementsProjectionPlane = active;
         plane->maxillaProjectionPlane = upper;
-        scene.planes.push_back(plane);
+        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
         return plane;
     }
 

@@ -17,6 +17,7 @@
 #include "math/point.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
+#include "measurements/measurementscenepart.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -188,7 +189,8 @@ TEST_F(PlanesAndGuides, RolesRecordOnlyChangesAndJoinAGivenSet)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     plane->SetMaxillaProjectionPlane(true, nullptr);
     EXPECT_TRUE(plane->IsMaxillaProjectionPlane());
-    EXPECT_EQ(scene.GetUpperProjectionPlane(), nullptr); // not in the scene's list
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetUpperProjectionPlane(),
+              nullptr); // not in the scene's list
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     auto* set = new Mivo::History::HistorySet;
     plane->SetMeasurementsProjectionPlane(true, set);

@@ -12,6 +12,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "math/matrix.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/symetry.h"
 
 namespace {
@@ -49,14 +50,14 @@ protected:
     }
     void SetWidth(int id, const Point& a, const Point& b)
     {
-        M::Measurement* m = scene.GetToothMeasurement(id);
+        M::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
         ASSERT_NE(m, nullptr);
         m->SetPoint(0, Unattached(a.x, a.y, a.z));
         m->SetPoint(1, Unattached(b.x, b.y, b.z));
     }
 
     ModifiedCountingScene scene;
-    M::Symetry& symetry = *scene.GetSymetry();
+    M::Symetry& symetry = *Mivo::Measurements::PartOf(scene).GetSymetry();
 };
 
 } // namespace
@@ -194,7 +195,7 @@ TEST_F(SymetryEngine, ToothWidthMode)
     // 11 at right angles to the axis (along x), 21 parallel to it, 13 missing.
     SetWidth(0, Point(2.0f, 30.0f, 3.0f), Point(10.0f, 30.0f, 3.0f));
     SetWidth(8, Point(-6.0f, 26.0f, 0.0f), Point(-6.0f, 34.0f, 0.0f));
-    scene.GetToothMeasurement(2)->SetUnavailable(nullptr);
+    Mivo::Measurements::PartOf(scene).GetToothMeasurement(2)->SetUnavailable(nullptr);
     std::vector<M::SymetryDistance> first;
     std::vector<M::SymetryDistance> second;
     symetry.GetDistances(first, second);
@@ -268,7 +269,7 @@ TEST_F(SymetryEngine, DraggingAPointIsOneUndoStep)
 
     // The scene starts the drag of a symmetry point while the symmetry analysis is shown.
     scene.ShowAnalysisTab(true);
-    scene.SetCurrentAnalyse(8);
+    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(8);
     HistoryManager::Instance().Clear();
     EXPECT_TRUE(scene.PickEditPoint(-0.2f, 0.1f, view, true));
     EXPECT_EQ(scene.pointDragCode, 4);
@@ -305,7 +306,7 @@ TEST_F(SymetryDrawing, AxisInTheSettingsColour)
     settings.colors[9] = first;
     settings.colors[10] = second;
 
-    M::Symetry& symetry = *scene.GetSymetry();
+    M::Symetry& symetry = *Mivo::Measurements::PartOf(scene).GetSymetry();
     symetry.AxisFromGrid();
     ASSERT_TRUE(symetry.AddPoint(On(-1, -40.0f, 20.5f, 0.0f)));
     ASSERT_TRUE(symetry.AddPoint(On(-1, 40.0f, 20.5f, 0.0f)));
@@ -338,7 +339,7 @@ TEST_F(SymetryDrawing, AxisInTheSettingsColour)
 
 TEST_F(SymetryDrawing, OnlyTheCurrentPairUnlessAllAreShown)
 {
-    M::Symetry& symetry = *scene.GetSymetry();
+    M::Symetry& symetry = *Mivo::Measurements::PartOf(scene).GetSymetry();
     symetry.AxisFromGrid();
     // Pair 0 at y = 30.5, pair 1 at y = 60.5.
     for (float y : {30.5f, 60.5f}) {
@@ -362,7 +363,7 @@ TEST_F(SymetryDrawing, OnlyTheCurrentPairUnlessAllAreShown)
     // The tooth-width mode draws the midpoints of the measured widths instead: 11 across
     // the symmetry plane's right side at y = -30.5.
     symetry.SetPointsMode(false);
-    M::Measurement* width = scene.GetToothMeasurement(0);
+    M::Measurement* width = Mivo::Measurements::PartOf(scene).GetToothMeasurement(0);
     width->SetPoint(0, On(-1, 30.0f, -30.5f, 0.0f));
     width->SetPoint(1, On(-1, 50.0f, -30.5f, 0.0f));
     Clear();

@@ -6,6 +6,7 @@
 #include "arches/archmaxilla.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
+#include "measurements/measurementscenepart.h"
 
 #include <QGLWidget>
 #include <QImage>
@@ -82,8 +83,8 @@ protected:
     }
     void Width(int tooth, float width)
     {
-        delete scene->toothMeasurements[tooth];
-        scene->toothMeasurements[tooth] = new ArchTest::FakeWidth(width);
+        delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
+        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] = new ArchTest::FakeWidth(width);
     }
 
     ArchTest::FakeWireCatalog catalog{

@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historyset.h"
 #include "math/md5.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
@@ -175,8 +176,9 @@ TEST(ModelSets, SetupCopyOwnsItsCopies)
     first.brackets[0]->GetSettings().SetOffset(0.5f);
     first.motions[5] = new Brackets::Motion(&first, 5, nullptr);
     auto* measurement = new Measurements::PointToPointMeasurement(&first, L"Odcinek");
-    first.measurements.push_back(measurement);
-    first.toothMeasurements[3] = new Measurements::PointToPointMeasurement(&first, L"Ząb");
+    Mivo::Measurements::PartOf(first).measurements.push_back(measurement);
+    Mivo::Measurements::PartOf(first).toothMeasurements[3] =
+        new Measurements::PointToPointMeasurement(&first, L"Ząb");
     first.comment = L"model";
 
     std::shared_ptr<Geometry::Geometry> setup = study->CreateSetupGeometry();
@@ -189,12 +191,14 @@ TEST(ModelSets, SetupCopyOwnsItsCopies)
     EXPECT_FLOAT_EQ(setup->brackets[0]->GetSettings().GetOffset(), 0.5f);
     ASSERT_EQ(setup->motions.count(5), 1u);
     EXPECT_EQ(setup->motions[5]->GetGeometry(), setup.get());
-    ASSERT_EQ(setup->measurements.size(), 1u);
-    EXPECT_NE(setup->measurements[0], measurement);
-    EXPECT_EQ(setup->measurements[0]->GetGeometry(), setup.get());
-    EXPECT_TRUE(dynamic_cast<Measurements::PointToPointMeasurement*>(setup->measurements[0]));
-    ASSERT_EQ(setup->toothMeasurements.count(3), 1u);
-    EXPECT_EQ(setup->analyses.size(), first.analyses.size());
+    ASSERT_EQ(Mivo::Measurements::PartOf(setup).measurements.size(), 1u);
+    EXPECT_NE(Mivo::Measurements::PartOf(setup).measurements[0], measurement);
+    EXPECT_EQ(Mivo::Measurements::PartOf(setup).measurements[0]->GetGeometry(), setup.get());
+    EXPECT_TRUE(dynamic_cast<Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(setup).measurements[0]));
+    ASSERT_EQ(Mivo::Measurements::PartOf(setup).toothMeasurements.count(3), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(setup).analyses.size(),
+              Mivo::Measurements::PartOf(first).analyses.size());
     // Lower-jaw objects of the copy follow the base matrix.
     EXPECT_TRUE(setup->GetGeometryObjectOfType(0x10001)->GetParameters().followsBaseMatrix);
     setup.reset();

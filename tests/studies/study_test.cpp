@@ -1,9 +1,10 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
-#include "images/internalimage.h"
 #include "geometry/geometry.h"
 #include "history/recordingstudyobserver.h"
+#include "images/internalimage.h"
 #include "measurements/analyse.h"
+#include "measurements/measurementscenepart.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 
@@ -187,8 +188,10 @@ TEST(StudyTest, DestroyingAStudyWithSeveralScenesIsClean)
         kept = study.GetGeometryShared(1);
         ASSERT_EQ(study.GetGeometryCount(), 3);
         // Every scene has analyses of its own.
-        EXPECT_NE(study.GetGeometry(0)->GetAnalyses().front(), study.GetGeometry(1)->GetAnalyses().front());
-        EXPECT_EQ(study.GetGeometry(2)->GetAnalyses().front()->GetGeometry(), study.GetGeometry(2));
+        EXPECT_NE(Mivo::Measurements::PartOf(study.GetGeometry(0)).GetAnalyses().front(),
+                  Mivo::Measurements::PartOf(study.GetGeometry(1)).GetAnalyses().front());
+        EXPECT_EQ(Mivo::Measurements::PartOf(study.GetGeometry(2)).GetAnalyses().front()->GetGeometry(),
+                  study.GetGeometry(2));
         study.GetPersonalInformation()->firstName = L"Test";
         EXPECT_FALSE(kept.expired());
     }

@@ -9,6 +9,7 @@
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
 #include "math/meshtopology.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
@@ -399,7 +400,7 @@ TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
         }
         made.brackets[index] = bracket;
     }
-    ASSERT_EQ(made.toothMeasurements.count(136), 0u);
+    ASSERT_EQ(Mivo::Measurements::PartOf(made).toothMeasurements.count(136), 0u);
     const QString saved = dir.filePath("brackets.qel");
     source.SetSaveFile(saved.toStdWString(), nullptr, false);
     ASSERT_TRUE(source.Save());
@@ -416,8 +417,8 @@ TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
             continue;
         ++withBrackets;
         EXPECT_FLOAT_EQ(scene.brackets.at(5)->GetToothPoint(0).x, 16.0f) << "the bracket came back";
-        const auto found = scene.toothMeasurements.find(136);
-        ASSERT_NE(found, scene.toothMeasurements.end());
+        const auto found = Mivo::Measurements::PartOf(scene).toothMeasurements.find(136);
+        ASSERT_NE(found, Mivo::Measurements::PartOf(scene).toothMeasurements.end());
         auto* s1 = dynamic_cast<const Measurements::PointToPointMeasurement*>(found->second);
         ASSERT_NE(s1, nullptr);
         EXPECT_EQ(s1->name, L"TM_LUNDSTROM_S1");
@@ -425,8 +426,8 @@ TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
         EXPECT_FLOAT_EQ(s1->data.points[1].point.x, 14.0f);
         EXPECT_EQ(s1->data.points[0].typeCode, 0);
         EXPECT_EQ(s1->data.points[1].typeCode, 0);
-        EXPECT_EQ(scene.toothMeasurements.count(137), 0u);
-        EXPECT_EQ(scene.toothMeasurements.count(142), 0u);
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(137), 0u);
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(142), 0u);
     }
     EXPECT_GE(withBrackets, 1);
 }

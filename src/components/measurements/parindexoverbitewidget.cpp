@@ -2,6 +2,7 @@
 
 #include "components/measurements/parindexgroups.h"
 #include "geometry/geometry.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 
 #include <QButtonGroup>
@@ -70,7 +71,7 @@ void PARIndexOverbiteWidget::EndSectionView()
 void PARIndexOverbiteWidget::ShowOverbiteButtonClicked()
 {
     if (scene)
-        scene->ShowOverbiteSection(selector->currentIndex());
+        Measurements::PartOf(scene).ShowOverbiteSection(selector->currentIndex());
 }
 
 void PARIndexOverbiteWidget::MakeOverbiteButtonClicked()

@@ -2,6 +2,7 @@
 
 #include "components/measurements/parindexgroups.h"
 #include "geometry/geometry.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overjetmeasurement.h"
 
 #include <QButtonGroup>
@@ -59,7 +60,7 @@ void PARIndexOverjetWidget::EndSectionView()
 void PARIndexOverjetWidget::ShowOverjetButtonClicked()
 {
     if (scene)
-        scene->ShowOverjetSection(selector->currentIndex());
+        Measurements::PartOf(scene).ShowOverjetSection(selector->currentIndex());
 }
 
 void PARIndexOverjetWidget::MakeOverjetButtonClicked()

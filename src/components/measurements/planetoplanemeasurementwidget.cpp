@@ -7,6 +7,7 @@
 
 #include "geometry/geometry.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 
 namespace Mivo {
 namespace Components {
@@ -46,7 +47,7 @@ void PlaneToPlaneMeasurementWidget::SetGeometry(Geometry::Geometry* geometry)
     firstBox->clear();
     secondBox->clear();
     if (geometry) {
-        for (const Measurements::CustomPlane* plane : geometry->planes) {
+        for (const Measurements::CustomPlane* plane : Measurements::PartOf(geometry).planes) {
             const QString name = plane ? QString::fromStdWString(plane->GetName()) : QString();
             firstBox->addItem(name);
             secondBox->addItem(name);

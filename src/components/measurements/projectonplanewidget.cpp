@@ -7,6 +7,7 @@
 
 #include "geometry/geometry.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 
 namespace Mivo {
 namespace Components {
@@ -53,8 +54,8 @@ void ProjectOnPlaneWidget::SetGeometry(Geometry::Geometry* value)
     }
     if (!geometry)
         return;
-    for (size_t i = 0; i < geometry->planes.size(); ++i) {
-        const Measurements::CustomPlane* plane = geometry->planes[i];
+    for (size_t i = 0; i < Measurements::PartOf(geometry).planes.size(); ++i) {
+        const Measurements::CustomPlane* plane = Measurements::PartOf(geometry).planes[i];
         const QString name = plane ? QString::fromStdWString(plane->GetName()) : QString();
         for (QComboBox* box : {measurementsBox, maxillaBox, mandibleBox})
             box->addItem(name);
@@ -73,8 +74,9 @@ void ProjectOnPlaneWidget::SetGeometry(Geometry::Geometry* value)
 void ProjectOnPlaneWidget::OkClickSlot()
 {
     if (geometry)
-        geometry->SetProjectionPlanes(measurementsBox->currentIndex() - 1, maxillaBox->currentIndex() - 1,
-                                      mandibleBox->currentIndex() - 1);
+        Measurements::PartOf(geometry).SetProjectionPlanes(measurementsBox->currentIndex() - 1,
+                                                           maxillaBox->currentIndex() - 1,
+                                                           mandibleBox->currentIndex() - 1);
     accept();
 }
 

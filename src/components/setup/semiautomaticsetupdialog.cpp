@@ -8,6 +8,7 @@
 #include "math/point.h"
 #include "math/segmentintersection.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,7 +36,8 @@ struct Measured
 Measured SemiAutomaticSetupDialogRead(Geometry::Geometry* scene, int id)
 {
     Measured result;
-    Measurements::Measurement* measurement = scene ? scene->GetToothMeasurement(id) : nullptr;
+    Measurements::Measurement* measurement =
+        scene ? Measurements::PartOf(scene).GetToothMeasurement(id) : nullptr;
     if (!measurement || !measurement->IsComplete())
         return result;
     for (int i = 0; i < 2; ++i)

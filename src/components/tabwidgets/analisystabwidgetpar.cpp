@@ -13,6 +13,7 @@
 #include "contours/segmentationscene.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/symetry.h"
 #include "measurements/symetryanalyse.h"
@@ -71,12 +72,12 @@ void AnalisysTabWidget::visibilityChangedSlot(bool value)
         if (!value)
             tip->hide();
     }
-    if (value && scene && dynamic_cast<M::SymetryAnalyse*>(scene->GetCurrentAnalyse())) {
+    if (value && scene && dynamic_cast<M::SymetryAnalyse*>(Measurements::PartOf(scene).GetCurrentAnalyse())) {
         // Showing the panel is no step of the user's: the switch goes into a set of its own
         // that is dropped.
         std::unique_ptr<History::HistorySet> scratch(new (std::nothrow) History::HistorySet());
         if (scratch)
-            scene->SetSymetryMode(scratch.get(), false);
+            Measurements::PartOf(scene).SetSymetryMode(scratch.get(), false);
     }
     if (dockChanging || !study || study->superimposition || !scene)
         return;
@@ -107,10 +108,10 @@ void AnalisysTabWidget::UpdateSymetryPage()
         return;
     }
     Geometry::Geometry* scene = Scene();
-    if (!scene || !dynamic_cast<M::SymetryAnalyse*>(scene->GetCurrentAnalyse()))
+    if (!scene || !dynamic_cast<M::SymetryAnalyse*>(Measurements::PartOf(scene).GetCurrentAnalyse()))
         return;
     resultsArea->hide();
-    M::Symetry* record = scene->GetSymetry();
+    M::Symetry* record = Measurements::PartOf(scene).GetSymetry();
     if (!record)
         return;
 
@@ -168,47 +169,47 @@ void AnalisysTabWidget::UpdateSymetryPage()
 void AnalisysTabWidget::SymetryMaxillaMandibleClickedSlot(bool)
 {
     Geometry::Geometry* scene = Scene();
-    if (updating || !scene || !scene->GetSymetry())
+    if (updating || !scene || !Measurements::PartOf(scene).GetSymetry())
         return;
-    scene->GetSymetry()->SetMaxilla(symetryMaxilla->isChecked());
+    Measurements::PartOf(scene).GetSymetry()->SetMaxilla(symetryMaxilla->isChecked());
 }
 
 void AnalisysTabWidget::SymetryTabCurrentChangedSlot(int)
 {
     Geometry::Geometry* scene = Scene();
-    if (updating || !scene || !scene->GetSymetry())
+    if (updating || !scene || !Measurements::PartOf(scene).GetSymetry())
         return;
-    scene->GetSymetry()->SetAlongGrid(symetryTabs->currentWidget() == symetryGridTable);
+    Measurements::PartOf(scene).GetSymetry()->SetAlongGrid(symetryTabs->currentWidget() == symetryGridTable);
 }
 
 void AnalisysTabWidget::SymetryShowAllStateChangedSlot(int)
 {
     Geometry::Geometry* scene = Scene();
-    if (updating || !scene || !scene->GetSymetry())
+    if (updating || !scene || !Measurements::PartOf(scene).GetSymetry())
         return;
-    scene->GetSymetry()->SetShowAll(symetryShowAll->isChecked());
+    Measurements::PartOf(scene).GetSymetry()->SetShowAll(symetryShowAll->isChecked());
 }
 
 void AnalisysTabWidget::SymetryTableCurrentCellChangedSlot(int row, int, int, int)
 {
     Geometry::Geometry* scene = Scene();
-    if (updating || !scene || !scene->GetSymetry())
+    if (updating || !scene || !Measurements::PartOf(scene).GetSymetry())
         return;
-    scene->GetSymetry()->SetCurrentRow(row);
+    Measurements::PartOf(scene).GetSymetry()->SetCurrentRow(row);
 }
 
 void AnalisysTabWidget::SymetryAxisFromGridClickedSlot()
 {
     Geometry::Geometry* scene = Scene();
-    if (scene && scene->GetSymetry())
-        scene->GetSymetry()->AxisFromGrid();
+    if (scene && Measurements::PartOf(scene).GetSymetry())
+        Measurements::PartOf(scene).GetSymetry()->AxisFromGrid();
 }
 
 void AnalisysTabWidget::SymetryNewAxisClickedSlot()
 {
     Geometry::Geometry* scene = Scene();
-    if (scene && scene->GetSymetry())
-        scene->GetSymetry()->NewAxis();
+    if (scene && Measurements::PartOf(scene).GetSymetry())
+        Measurements::PartOf(scene).GetSymetry()->NewAxis();
 }
 
 // ---------------------------------------------------------------- PAR index
@@ -216,7 +217,8 @@ void AnalisysTabWidget::SymetryNewAxisClickedSlot()
 M::PARIndexAnalyse* AnalisysTabWidget::CurrentPARIndex() const
 {
     Geometry::Geometry* scene = Scene();
-    return scene ? dynamic_cast<M::PARIndexAnalyse*>(scene->GetCurrentAnalyse()) : nullptr;
+    return scene ? dynamic_cast<M::PARIndexAnalyse*>(Measurements::PartOf(scene).GetCurrentAnalyse())
+                 : nullptr;
 }
 
 void AnalisysTabWidget::UpdatePARIndexPage()

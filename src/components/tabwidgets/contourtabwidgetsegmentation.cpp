@@ -25,6 +25,7 @@
 #include "history/historycommandcontourtabwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "measurements/measurementscenepart.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 
@@ -222,7 +223,7 @@ void ContourTabWidget::CutTeeth(Geometry::Geometry* g)
 
 void ContourTabWidget::PrepareSetup(Geometry::Geometry* g)
 {
-    g->InitToothMeasurementsFromTeeth();
+    Measurements::PartOf(g).InitToothMeasurementsFromTeeth();
     g->UpdateStoredVisibility();
     for (Geometry::GeometryObject* object : g->GetGeometryObjects())
         if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))

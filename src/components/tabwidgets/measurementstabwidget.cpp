@@ -18,6 +18,7 @@
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/segmentareameasurement.h"
@@ -493,7 +494,7 @@ Geometry::Geometry* MeasurementsTabWidget::Scene() const
 Measurements::Macro* MeasurementsTabWidget::SceneMacro() const
 {
     Geometry::Geometry* scene = Scene();
-    return scene ? scene->GetMacroRecord() : nullptr;
+    return scene ? Measurements::PartOf(scene).GetMacroRecord() : nullptr;
 }
 
 // ---------------------------------------------------------------------------- refill
@@ -586,7 +587,7 @@ void MeasurementsTabWidget::Update(Studies::Study* value)
         action->setEnabled(true);
     showBracketsButton->setChecked(scene->AreBracketsShown());
 
-    const size_t planeCount = scene->planes.size();
+    const size_t planeCount = Measurements::PartOf(scene).planes.size();
     const bool cut = scene->HasAlternativeGeometryObjects();
     const int mode = scene->GetToolMode();
     for (int i = 0; i < ToolCount; ++i) {
@@ -613,7 +614,7 @@ void MeasurementsTabWidget::Update(Studies::Study* value)
 
     QStringList texts;
     QList<bool> checks;
-    for (const Measurements::CustomPlane* plane : scene->planes) {
+    for (const Measurements::CustomPlane* plane : Measurements::PartOf(scene).planes) {
         texts << (plane ? QString::fromStdWString(plane->GetName()) : QString());
         checks << (plane && plane->IsVisible());
     }
@@ -621,7 +622,7 @@ void MeasurementsTabWidget::Update(Studies::Study* value)
 
     texts.clear();
     checks.clear();
-    for (const Measurements::Measurement* measurement : scene->measurements) {
+    for (const Measurements::Measurement* measurement : Measurements::PartOf(scene).measurements) {
         texts << (measurement ? QString::fromStdWString(measurement->GetLabel()) : QString());
         checks << (measurement && measurement->IsVisible());
     }
@@ -629,7 +630,7 @@ void MeasurementsTabWidget::Update(Studies::Study* value)
 
     texts.clear();
     checks.clear();
-    for (const Measurements::GuideLine* guide : scene->guideLines) {
+    for (const Measurements::GuideLine* guide : Measurements::PartOf(scene).guideLines) {
         texts << (guide ? QString::fromStdWString(guide->GetDescription()) : QString());
         checks << (guide && guide->IsVisible());
     }
@@ -640,7 +641,7 @@ void MeasurementsTabWidget::Update(Studies::Study* value)
     else
         Refill(guidesList, texts, &checks, guidesList->currentRow());
 
-    Measurements::Macro* macro = scene->GetMacroRecord();
+    Measurements::Macro* macro = Measurements::PartOf(scene).GetMacroRecord();
     if (!macro) {
         refilling = true;
         macroProgramsList->clear();
@@ -779,7 +780,7 @@ void MeasurementsTabWidget::SegmentMeasurementButtonClickedSlot()
 void MeasurementsTabWidget::SegmentAreaMeasurementButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleSegmentAreaTool();
+        Measurements::PartOf(scene).ToggleSegmentAreaTool();
 }
 
 void MeasurementsTabWidget::PointToPlaneMeasurementButtonClickedSlot()
@@ -804,7 +805,7 @@ void MeasurementsTabWidget::PlaneToPlaneMeasurementButtonClickedSlot()
     delete dialog;
     // The scene refuses a row outside its planes.
     if (accepted && Scene() == scene && first >= 0 && second >= 0)
-        scene->AddPlaneToPlaneMeasurement(unsigned(first), unsigned(second));
+        Measurements::PartOf(scene).AddPlaneToPlaneMeasurement(unsigned(first), unsigned(second));
 }
 
 void MeasurementsTabWidget::AngleMeasurementButtonButtonClickedSlot()
@@ -834,7 +835,7 @@ void MeasurementsTabWidget::ReferencePointMeasurementButtonClickedSlot()
 void MeasurementsTabWidget::AddGuideClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleGuideLineTool();
+        Measurements::PartOf(scene).ToggleGuideLineTool();
 }
 
 // ---------------------------------------------------------------------------- lists
@@ -844,9 +845,9 @@ void MeasurementsTabWidget::PlanesItemChanged(QListWidgetItem* item)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const int row = RowOf(planesList, item, scene->planes);
-    if (row >= 0 && scene->planes[size_t(row)])
-        scene->planes[size_t(row)]->SetVisible(MeasurementsTabWidgetChecked(item));
+    const int row = RowOf(planesList, item, Measurements::PartOf(scene).planes);
+    if (row >= 0 && Measurements::PartOf(scene).planes[size_t(row)])
+        Measurements::PartOf(scene).planes[size_t(row)]->SetVisible(MeasurementsTabWidgetChecked(item));
 }
 
 void MeasurementsTabWidget::MeasurementsItemChanged(QListWidgetItem* item)
@@ -854,9 +855,9 @@ void MeasurementsTabWidget::MeasurementsItemChanged(QListWidgetItem* item)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const int row = RowOf(measurementsList, item, scene->measurements);
-    if (row >= 0 && scene->measurements[size_t(row)])
-        scene->measurements[size_t(row)]->SetVisible(MeasurementsTabWidgetChecked(item));
+    const int row = RowOf(measurementsList, item, Measurements::PartOf(scene).measurements);
+    if (row >= 0 && Measurements::PartOf(scene).measurements[size_t(row)])
+        Measurements::PartOf(scene).measurements[size_t(row)]->SetVisible(MeasurementsTabWidgetChecked(item));
 }
 
 void MeasurementsTabWidget::GuidesItemChanged(QListWidgetItem* item)
@@ -864,9 +865,9 @@ void MeasurementsTabWidget::GuidesItemChanged(QListWidgetItem* item)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const int row = RowOf(guidesList, item, scene->guideLines);
-    if (row >= 0 && scene->guideLines[size_t(row)])
-        scene->guideLines[size_t(row)]->SetVisible(MeasurementsTabWidgetChecked(item));
+    const int row = RowOf(guidesList, item, Measurements::PartOf(scene).guideLines);
+    if (row >= 0 && Measurements::PartOf(scene).guideLines[size_t(row)])
+        Measurements::PartOf(scene).guideLines[size_t(row)]->SetVisible(MeasurementsTabWidgetChecked(item));
 }
 
 void MeasurementsTabWidget::MacroItemsListChanged(QListWidgetItem* item)
@@ -946,12 +947,12 @@ void MeasurementsTabWidget::ShowMenu(QMenu* menu, QListWidget* list, const QPoin
 QMenu* MeasurementsTabWidget::MakeMeasurementsMenu()
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || scene->measurements.empty())
+    if (!scene || Measurements::PartOf(scene).measurements.empty())
         return nullptr;
     auto* menu = new QMenu(this);
     menu->addAction(renameMeasurementAction);
     menu->addAction(removeMeasurementAction);
-    Measurements::Measurement* current = scene->GetSelectedMeasurement();
+    Measurements::Measurement* current = Measurements::PartOf(scene).GetSelectedMeasurement();
     if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(current)) {
         // A segment area measurement is offered neither entry.
         if (!dynamic_cast<Measurements::SegmentAreaMeasurement*>(current)) {
@@ -976,7 +977,7 @@ QMenu* MeasurementsTabWidget::MakeMeasurementsMenu()
 QMenu* MeasurementsTabWidget::MakePlanesMenu()
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || scene->planes.empty())
+    if (!scene || Measurements::PartOf(scene).planes.empty())
         return nullptr;
     auto* menu = new QMenu(this);
     menu->addAction(renamePlaneAction);
@@ -991,7 +992,7 @@ QMenu* MeasurementsTabWidget::MakePlanesMenu()
 QMenu* MeasurementsTabWidget::MakeGuidesMenu()
 {
     Geometry::Geometry* scene = Scene();
-    if (!scene || scene->guideLines.empty() || guidesList->currentRow() < 0)
+    if (!scene || Measurements::PartOf(scene).guideLines.empty() || guidesList->currentRow() < 0)
         return nullptr;
     auto* menu = new QMenu(this);
     menu->addAction(renameGuideAction);
@@ -1077,13 +1078,13 @@ bool MeasurementsTabWidget::AskName(const QString& present, QString* name)
 void MeasurementsTabWidget::RemoveMeasurementActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->RemoveCurrentMeasurement();
+        Measurements::PartOf(scene).RemoveCurrentMeasurement();
 }
 
 void MeasurementsTabWidget::RemoveVisibleMeasurementActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->RemoveVisibleMeasurements();
+        Measurements::PartOf(scene).RemoveVisibleMeasurements();
 }
 
 void MeasurementsTabWidget::ContinueSelectionSegmentMeasurementActionTriggered()
@@ -1092,7 +1093,8 @@ void MeasurementsTabWidget::ContinueSelectionSegmentMeasurementActionTriggered()
     if (!scene)
         return;
     // A segment area measurement is a segment measurement as well.
-    if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(scene->GetSelectedMeasurement()))
+    if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(
+            Measurements::PartOf(scene).GetSelectedMeasurement()))
         segment->SetFinished(false);
 }
 
@@ -1101,28 +1103,30 @@ void MeasurementsTabWidget::FinishSelectionSegmentMeasurementActionTriggered()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(scene->GetSelectedMeasurement()))
+    if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(
+            Measurements::PartOf(scene).GetSelectedMeasurement()))
         segment->SetFinished(true);
 }
 
 void MeasurementsTabWidget::ChangeMeasurementNameActionTriggered()
 {
     Geometry::Geometry* scene = Scene();
-    Measurements::Measurement* measurement = scene ? scene->GetSelectedMeasurement() : nullptr;
+    Measurements::Measurement* measurement =
+        scene ? Measurements::PartOf(scene).GetSelectedMeasurement() : nullptr;
     if (!measurement)
         return;
     QString name;
     if (!AskName(QString::fromStdWString(measurement->GetName()), &name))
         return;
     // The dialog ran the event loop: the measurement may have gone meanwhile.
-    if (Scene() == scene && scene->GetSelectedMeasurement() == measurement)
+    if (Scene() == scene && Measurements::PartOf(scene).GetSelectedMeasurement() == measurement)
         measurement->SetName(name.toStdWString());
 }
 
 void MeasurementsTabWidget::ShowMeasurementSectionActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ShowMeasurementSection();
+        Measurements::PartOf(scene).ShowMeasurementSection();
 }
 
 void MeasurementsTabWidget::ProjectAllMeasurementToPlane()
@@ -1130,7 +1134,7 @@ void MeasurementsTabWidget::ProjectAllMeasurementToPlane()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    for (Measurements::Measurement* measurement : scene->measurements)
+    for (Measurements::Measurement* measurement : Measurements::PartOf(scene).measurements)
         if (measurement)
             measurement->projected = true;
     study->NotifyViewsChanged();
@@ -1142,7 +1146,7 @@ void MeasurementsTabWidget::ProjectNoneMeasurementToPlane()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    for (Measurements::Measurement* measurement : scene->measurements)
+    for (Measurements::Measurement* measurement : Measurements::PartOf(scene).measurements)
         if (measurement)
             measurement->projected = false;
     study->NotifyViewsChanged();
@@ -1154,7 +1158,7 @@ void MeasurementsTabWidget::ProjectSelectedMeasurementToPlane()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    Measurements::Measurement* measurement = scene->GetSelectedMeasurement();
+    Measurements::Measurement* measurement = Measurements::PartOf(scene).GetSelectedMeasurement();
     if (!measurement)
         return;
     measurement->projected = !measurement->projected;
@@ -1165,32 +1169,32 @@ void MeasurementsTabWidget::ProjectSelectedMeasurementToPlane()
 void MeasurementsTabWidget::RemovePlaneActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->RemoveCurrentCustomPlane();
+        Measurements::PartOf(scene).RemoveCurrentCustomPlane();
 }
 
 void MeasurementsTabWidget::RemoveVisiblePlanesActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->RemoveVisibleCustomPlanes();
+        Measurements::PartOf(scene).RemoveVisibleCustomPlanes();
 }
 
 void MeasurementsTabWidget::ChangePlaneNameActionTriggered()
 {
     Geometry::Geometry* scene = Scene();
-    Measurements::CustomPlane* plane = scene ? scene->GetSelectedPlane() : nullptr;
+    Measurements::CustomPlane* plane = scene ? Measurements::PartOf(scene).GetSelectedPlane() : nullptr;
     if (!plane)
         return;
     QString name;
     if (!AskName(QString::fromStdWString(plane->GetName()), &name))
         return;
-    if (Scene() == scene && scene->GetSelectedPlane() == plane)
+    if (Scene() == scene && Measurements::PartOf(scene).GetSelectedPlane() == plane)
         plane->SetName(name.toStdWString());
 }
 
 void MeasurementsTabWidget::SetViewOnPlaneActionTriggered()
 {
     Geometry::Geometry* scene = Scene();
-    Measurements::CustomPlane* plane = scene ? scene->GetSelectedPlane() : nullptr;
+    Measurements::CustomPlane* plane = scene ? Measurements::PartOf(scene).GetSelectedPlane() : nullptr;
     if (!plane)
         return;
     Math::Plane through;
@@ -1214,25 +1218,26 @@ void MeasurementsTabWidget::SetViewOnPlaneActionTriggered()
 void MeasurementsTabWidget::RemoveGuideActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->RemoveGuideLine(guidesList->currentRow());
+        Measurements::PartOf(scene).RemoveGuideLine(guidesList->currentRow());
 }
 
 void MeasurementsTabWidget::RemoveVisibleGuidesActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->RemoveVisibleGuideLines();
+        Measurements::PartOf(scene).RemoveVisibleGuideLines();
 }
 
 void MeasurementsTabWidget::ChangeGuideNameActionTriggered()
 {
     Geometry::Geometry* scene = Scene();
-    Measurements::GuideLine* guide = scene ? scene->GetGuideLine(guidesList->currentRow()) : nullptr;
+    Measurements::GuideLine* guide =
+        scene ? Measurements::PartOf(scene).GetGuideLine(guidesList->currentRow()) : nullptr;
     if (!guide)
         return;
     QString name;
     if (!AskName(QString::fromStdWString(guide->GetName()), &name))
         return;
-    if (Scene() == scene && scene->GetGuideLine(guidesList->currentRow()) == guide)
+    if (Scene() == scene && Measurements::PartOf(scene).GetGuideLine(guidesList->currentRow()) == guide)
         guide->SetName(name.toStdWString());
 }
 
@@ -1241,7 +1246,7 @@ void MeasurementsTabWidget::GridPlaneButtonClickedSlot()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    scene->AddCoordinatePlanes();
+    Measurements::PartOf(scene).AddCoordinatePlanes();
     study->NotifyViewsChanged();
     study->NotifyActionsChanged();
 }

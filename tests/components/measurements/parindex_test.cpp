@@ -24,6 +24,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "studies/study.h"
@@ -65,7 +66,7 @@ Kind* AddOverlap(Mivo::Geometry::Geometry* scene, const wchar_t* name, float val
     m->AppendPointWithoutUndo(ParIndexTestAt(0.5f, 0.0f, 0.0f));
     m->AppendPointWithoutUndo(ParIndexTestAt(0.5f, 0.0f, 0.0f));
     m->AppendPointWithoutUndo(alongY ? ParIndexTestAt(0.5f, value, 0.0f) : ParIndexTestAt(0.5f, 0.0f, value));
-    scene->measurements.push_back(m);
+    Mivo::Measurements::PartOf(scene).measurements.push_back(m);
     return m;
 }
 
@@ -191,7 +192,7 @@ TEST_F(PARIndexTest, ListedMeasurementsAreScoredWithInclusiveThresholds)
     ASSERT_EQ(overjet.GetScores().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const QString name = QString::fromStdWString(L"m" + std::to_wstring(cases[i].value));
-        EXPECT_NEAR(scene->measurements[2 * i]->GetValue(), cases[i].value, 1e-5);
+        EXPECT_NEAR(Mivo::Measurements::PartOf(scene).measurements[2 * i]->GetValue(), cases[i].value, 1e-5);
         EXPECT_EQ(overjet.GetScores()[i], cases[i].overjet) << cases[i].value;
         EXPECT_EQ(overbite.GetScores()[i], cases[i].overbite) << cases[i].value;
         EXPECT_EQ(overjet.GetSelector()->itemText(int(i)),
@@ -221,9 +222,9 @@ TEST_F(PARIndexTest, ChoosingAMeasurementSetsItsScoreAndChoice)
     overbite.SetGeometry(scene);
     EXPECT_EQ(overbite.GetSelector()->currentIndex(), 1);
     EXPECT_TRUE(overbite.GetShowButton()->isEnabled());
-    for (M::Measurement* m : scene->measurements)
+    for (M::Measurement* m : Mivo::Measurements::PartOf(scene).measurements)
         delete m;
-    scene->measurements.clear();
+    Mivo::Measurements::PartOf(scene).measurements.clear();
     overbite.SetGeometry(scene);
     EXPECT_EQ(overbite.GetSelector()->count(), 0);
     EXPECT_FALSE(overbite.GetShowButton()->isEnabled());
@@ -352,7 +353,7 @@ TEST_F(PARIndexTest, CancelKeepsTheSectionApplyPutsTheModelsBackUnrecorded)
 
         // The measurements were shown: hiding each is its own step; putting the models back
         // is none.
-        for (M::Measurement* m : scene->measurements)
+        for (M::Measurement* m : Mivo::Measurements::PartOf(scene).measurements)
             m->SetVisibleFlag(false);
         const int before = HistoryManager::Instance().GetUndoCount();
         popup->show();
@@ -365,15 +366,15 @@ TEST_F(PARIndexTest, CancelKeepsTheSectionApplyPutsTheModelsBackUnrecorded)
     // nothing and records nothing.
     HistoryManager::Instance().Clear();
     auto* open = new M::OverbiteMeasurement(scene, L"open");
-    scene->measurements.push_back(open);
+    Mivo::Measurements::PartOf(scene).measurements.push_back(open);
     for (int index : {-1, 1, 2})
-        scene->ShowOverbiteSection(index);
-    scene->ShowOverjetSection(1);
+        Mivo::Measurements::PartOf(scene).ShowOverbiteSection(index);
+    Mivo::Measurements::PartOf(scene).ShowOverjetSection(1);
     EXPECT_EQ(scene->objects[0], uncut);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     // Apply hides the measurements of its own kind, each an undo step of its own.
-    for (M::Measurement* m : scene->measurements)
+    for (M::Measurement* m : Mivo::Measurements::PartOf(scene).measurements)
         m->SetVisibleFlag(true);
     HistoryManager::Instance().Clear();
     overbite.ApplyButtonClicked();

@@ -6,18 +6,19 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "reports/anthropometricprotocol.h"
-#include "components/widgets/colorpickwidget.h"
-#include "components/pictures/picturelistview.h"
 #include "components/card/rusiancardwizard.h"
 #include "components/card/russiandoublespinbox.h"
 #include "components/card/russianfootpicture.h"
+#include "components/pictures/picturelistview.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"
+#include "components/widgets/colorpickwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
+#include "reports/anthropometricprotocol.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
@@ -262,7 +263,7 @@ protected:
     }
     void Measure(int id, float length)
     {
-        Mivo::Measurements::Measurement* m = scene->GetToothMeasurement(id);
+        Mivo::Measurements::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
         ASSERT_NE(m, nullptr);
         Mivo::Math::GeometryObjectPoint a;
         a.point = Mivo::Math::Point(0.0f, 0.0f, 0.0f);

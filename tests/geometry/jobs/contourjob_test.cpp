@@ -34,6 +34,7 @@
 #include "history/historyset.h"
 #include "math/meshtopology.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -141,13 +142,14 @@ PointToPointMeasurement* AddMeasurement(Geometry& scene, int32_t codeA, int32_t 
     m->data.points[0].typeCode = codeA;
     m->data.points[1].typeCode = codeB;
     m->data.pointSet[0] = m->data.pointSet[1] = true;
-    scene.measurements.push_back(m);
+    Mivo::Measurements::PartOf(scene).measurements.push_back(m);
     return m;
 }
 
 PointToPointMeasurement* ToothMeasurement(Geometry& scene, int id, int32_t code)
 {
-    auto* m = dynamic_cast<PointToPointMeasurement*>(scene.GetToothMeasurement(id));
+    auto* m =
+        dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(id));
     if (m)
         for (auto& p : m->data.points)
             p.typeCode = code;
@@ -441,7 +443,7 @@ struct CrownedJaws
         width41 = ToothMeasurement(scene, 24, 0x10000);
         plane = new Mivo::Measurements::CustomPlane(&scene, L"plane", Point(0, 0, 0), 2);
         plane->points[0].typeCode = 0x10000;
-        scene.planes.push_back(plane);
+        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
     }
 
     std::vector<PointToPointMeasurement*> Measurements() const

@@ -17,6 +17,7 @@
 #include "history/historymanager.h"
 #include "math/planeclipper.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "meshfixtures.h"
 #include "support/testutil.h"
 
@@ -367,8 +368,8 @@ void AddSectionPlane(Geometry& scene, float height)
         plane->points[i].typeCode = -1;
         plane->pointSet[i] = true;
     }
-    scene.planes.push_back(plane);
-    scene.parameters.selectedPlane = int(scene.planes.size()) - 1;
+    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+    scene.parameters.selectedPlane = int(Mivo::Measurements::PartOf(scene).planes.size()) - 1;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "support/testutil.h"
 
@@ -111,15 +112,16 @@ TEST_F(DrawingAids, BracketPointMeasurementsFollowTheTeethOfTheScene)
         AddBracket(6, 3);  // ... and has only three
         AddBracket(20, 4); // a lower molar
         auto* old = new PointToPointMeasurement(&scene, int32_t(0));
-        scene.toothMeasurements[76 + 5] = old;
+        Mivo::Measurements::PartOf(scene).toothMeasurements[76 + 5] = old;
         observer.calls.clear();
 
-        EXPECT_TRUE(scene.CreateBracketPointMeasurements());
-        EXPECT_EQ(scene.toothMeasurements.count(76 + 6), 0u);
-        EXPECT_NE(scene.toothMeasurements[76 + 5], old);
+        EXPECT_TRUE(Mivo::Measurements::PartOf(scene).CreateBracketPointMeasurements());
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(76 + 6), 0u);
+        EXPECT_NE(Mivo::Measurements::PartOf(scene).toothMeasurements[76 + 5], old);
         for (int tooth : {0, 5, 20}) {
             SCOPED_TRACE(tooth);
-            auto* m = dynamic_cast<PointToPointMeasurement*>(scene.toothMeasurements[76 + tooth]);
+            auto* m = dynamic_cast<PointToPointMeasurement*>(
+                Mivo::Measurements::PartOf(scene).toothMeasurements[76 + tooth]);
             ASSERT_NE(m, nullptr);
             const int32_t code = tooth <= 15 ? (teeth ? 0x700 : 0x0) : (teeth ? 0x10700 : 0x10000);
             EXPECT_EQ(m->data.kind, 0);
@@ -147,11 +149,11 @@ TEST_F(DrawingAids, FrontMeasurementOnlyWithTheSetting)
     AddBracket(24, 3);
     for (bool on : {false, true}) {
         settings.doFrontMeasurement = on;
-        scene.CreateFrontMeasurement();
+        Mivo::Measurements::PartOf(scene).CreateFrontMeasurement();
     }
     settings.doFrontMeasurement = saved;
-    ASSERT_EQ(scene.measurements.size(), 1u);
-    auto* m = dynamic_cast<PointToPointMeasurement*>(scene.measurements[0]);
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    auto* m = dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->GetName(), L"11-41");
     EXPECT_FALSE(m->IsVisible());
@@ -164,9 +166,9 @@ TEST_F(DrawingAids, FrontMeasurementOnlyWithTheSetting)
     delete scene.brackets[24];
     scene.brackets.erase(24);
     AddBracket(24, 2);
-    scene.CreateFrontMeasurement();
+    Mivo::Measurements::PartOf(scene).CreateFrontMeasurement();
     settings.doFrontMeasurement = saved;
-    EXPECT_EQ(scene.measurements.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
 }
 
 // A library record becomes a built implant at the placement, selected, one undo step.

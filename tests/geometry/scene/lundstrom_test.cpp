@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "brackets/bracket.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
 using Mivo::Brackets::Bracket;
@@ -40,9 +41,10 @@ protected:
 
     M::PointToPointMeasurement* Segment(int id)
     {
-        const auto found = scene.toothMeasurements.find(id);
-        return found == scene.toothMeasurements.end() ? nullptr
-                                                      : dynamic_cast<M::PointToPointMeasurement*>(found->second);
+        const auto found = Mivo::Measurements::PartOf(scene).toothMeasurements.find(id);
+        return found == Mivo::Measurements::PartOf(scene).toothMeasurements.end()
+                   ? nullptr
+                   : dynamic_cast<M::PointToPointMeasurement*>(found->second);
     }
 
     Geometry scene{nullptr};
@@ -57,7 +59,7 @@ TEST_F(Lundstrom, SegmentsNeedABracketAtEachEnd)
     Place(36, 36);
     Place(35, 35);
     Place(34, 34);
-    scene.AddLundstromMeasurements();
+    Mivo::Measurements::PartOf(scene).AddLundstromMeasurements();
     M::PointToPointMeasurement* s1 = Segment(136);
     ASSERT_NE(s1, nullptr);
     EXPECT_EQ(s1->name, L"TM_LUNDSTROM_S1");
@@ -86,7 +88,7 @@ TEST_F(Lundstrom, SegmentsNeedABracketAtEachEnd)
 
     // A second run replaces the segments with new ones from the current brackets.
     Place(17, 17);
-    scene.AddLundstromMeasurements();
+    Mivo::Measurements::PartOf(scene).AddLundstromMeasurements();
     s1 = Segment(136);
     ASSERT_NE(s1, nullptr);
     EXPECT_EQ(s1->data.points[0].point.x, 17.0f);

@@ -5,6 +5,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
 #include "support/testutil.h"
@@ -64,7 +65,8 @@ protected:
 
     PointToPointMeasurement* Width(int fdi)
     {
-        return dynamic_cast<PointToPointMeasurement*>(scene.GetToothMeasurement(ToothIndex(fdi)));
+        return dynamic_cast<PointToPointMeasurement*>(
+            Mivo::Measurements::PartOf(scene).GetToothMeasurement(ToothIndex(fdi)));
     }
 
     static double Length(const PointToPointMeasurement& m)
@@ -164,7 +166,7 @@ TEST_F(PhantomPoints, ScannedTeethAndTeethWithoutBracketRecordGetNoPoints)
 
     // Direct calls for codes that name no phantom tooth change nothing.
     for (int code : {0x0B00, 0x0A00, 0x1300, -5})
-        EXPECT_EQ(scene.SetPhantomMeasuremenst(code, nullptr), 0);
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).SetPhantomMeasuremenst(code, nullptr), 0);
     EXPECT_FALSE(bracket->GetSettings().IsPlanePointSet(0));
 }
 

@@ -17,6 +17,7 @@
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/planetoplanemeasurement.h"
 #include "measurements/pointtoplanemeasurement.h"
@@ -88,7 +89,7 @@ protected:
 
     M::Analyse* SymmetryAnalysis()
     {
-        for (M::Analyse* analysis : scene.GetAnalyses())
+        for (M::Analyse* analysis : Mivo::Measurements::PartOf(scene).GetAnalyses())
             if (dynamic_cast<M::SymetryAnalyse*>(analysis))
                 return analysis;
         return nullptr;
@@ -97,7 +98,7 @@ protected:
     template <class Kind> int Count() const
     {
         int n = 0;
-        for (M::Measurement* m : scene.measurements)
+        for (M::Measurement* m : Mivo::Measurements::PartOf(scene).measurements)
             if (m && typeid(*m) == typeid(Kind))
                 ++n;
         return n;
@@ -208,7 +209,8 @@ TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
         std::function<bool()> reached;
         std::function<void()> prepare;
     } cases[] = {
-        {2, true, [&] { return p.pickedPoints.size() == 1 && p.pickedPoints[0].typeCode == kUpperJaw; }, nullptr},
+        {2, true, [&] { return p.pickedPoints.size() == 1 && p.pickedPoints[0].typeCode == kUpperJaw; },
+         nullptr},
         {3, true, [&] { return p.rightCondylePoint == Point(1, 2, 10) && p.toolMode == 4; }, nullptr},
         {4, true, [&] { return p.leftCondylePoint == Point(1, 2, 10) && p.toolMode == 3; }, nullptr},
         {7, true, [&] { return Count<M::PointToPointMeasurement>() == 1; }, nullptr},
@@ -216,38 +218,68 @@ TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
         {9, true, [&] { return Count<M::SegmentAreaMeasurement>() == 1; }, nullptr},
         {10, true, [&] { return Count<M::AngleMeasurement>() == 1; }, nullptr},
         // Without a plane there is nothing to measure against.
-        {11, false, [&] { return scene.measurements.empty(); }, nullptr},
+        {11, false, [&] { return Mivo::Measurements::PartOf(scene).measurements.empty(); }, nullptr},
         {11, true, [&] { return Count<M::PointToPlaneMeasurement>() == 1; },
          [&] {
              SetMode(12);
-             scene.AddCustomPlane(pick);
+             Mivo::Measurements::PartOf(scene).AddCustomPlane(pick);
          }},
-        {12, true, [&] { return scene.planes.size() == 1 && scene.planes[0]->planeType == 0; }, nullptr},
-        {13, true, [&] { return scene.planes.size() == 1 && scene.planes[0]->planeType == 1; }, nullptr},
-        {14, true, [&] { return scene.planes.size() == 1 && scene.planes[0]->planeType == 2; }, nullptr},
+        {12, true,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).planes.size() == 1 &&
+                    Mivo::Measurements::PartOf(scene).planes[0]->planeType == 0;
+         },
+         nullptr},
+        {13, true,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).planes.size() == 1 &&
+                    Mivo::Measurements::PartOf(scene).planes[0]->planeType == 1;
+         },
+         nullptr},
+        {14, true,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).planes.size() == 1 &&
+                    Mivo::Measurements::PartOf(scene).planes[0]->planeType == 2;
+         },
+         nullptr},
         {17, true, [&] { return Count<M::OverbiteMeasurement>() == 1; }, nullptr},
         {21, true, [&] { return scene.pointDragCode == 8; }, nullptr},
-        {22, true, [&] { return scene.guideLines.size() == 1; }, nullptr},
+        {22, true, [&] { return Mivo::Measurements::PartOf(scene).guideLines.size() == 1; }, nullptr},
         {23, true, [&] { return scene.toothContours.count(3) == 1; }, [&] { p.activeTooth = 3; }},
-        {24, false, [&] { return scene.measurements.empty(); }, nullptr},
+        {24, false, [&] { return Mivo::Measurements::PartOf(scene).measurements.empty(); }, nullptr},
         {25, true, [&] { return Count<M::ReferencePointMeasurement>() == 1; }, nullptr},
         {26, true, [&] { return p.drillGuideSettings.points.size() == 1; }, nullptr},
-        {0, false, [&] { return scene.measurements.empty() && scene.planes.empty(); }, nullptr},
-        {5, false, [&] { return scene.measurements.empty() && scene.planes.empty(); }, nullptr},
-        {20, false, [&] { return scene.measurements.empty() && scene.planes.empty(); }, nullptr},
+        {0, false,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).measurements.empty() &&
+                    Mivo::Measurements::PartOf(scene).planes.empty();
+         },
+         nullptr},
+        {5, false,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).measurements.empty() &&
+                    Mivo::Measurements::PartOf(scene).planes.empty();
+         },
+         nullptr},
+        {20, false,
+         [&] {
+             return Mivo::Measurements::PartOf(scene).measurements.empty() &&
+                    Mivo::Measurements::PartOf(scene).planes.empty();
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         // A fresh state for each case.
         HistoryManager::Instance().Clear();
-        for (M::Measurement* m : scene.measurements)
+        for (M::Measurement* m : Mivo::Measurements::PartOf(scene).measurements)
             delete m;
-        scene.measurements.clear();
-        for (M::CustomPlane* plane : scene.planes)
+        Mivo::Measurements::PartOf(scene).measurements.clear();
+        for (M::CustomPlane* plane : Mivo::Measurements::PartOf(scene).planes)
             delete plane;
-        scene.planes.clear();
-        for (M::GuideLine* line : scene.guideLines)
+        Mivo::Measurements::PartOf(scene).planes.clear();
+        for (M::GuideLine* line : Mivo::Measurements::PartOf(scene).guideLines)
             delete line;
-        scene.guideLines.clear();
+        Mivo::Measurements::PartOf(scene).guideLines.clear();
         scene.FinishGeometryObjectPointPicking();
         scene.pointDragCode = 0;
         p.pickedPoints.clear();
@@ -267,17 +299,18 @@ TEST_F(PickDispatch, VolumePicksReachOnlyTheModesThatTakeThem)
 {
     scene.measurementsTabVisible = 1;
     SetMode(11);
-    scene.AddCustomPlane(On(kUpperJaw, 0, 0, 0)); // not a plane mode: nothing
-    EXPECT_TRUE(scene.planes.empty());
+    Mivo::Measurements::PartOf(scene).AddCustomPlane(On(kUpperJaw, 0, 0, 0)); // not a plane mode: nothing
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes.empty());
     SetMode(12);
-    ASSERT_TRUE(scene.AddCustomPlane(On(kUpperJaw, 0, 0, 0)));
+    ASSERT_TRUE(Mivo::Measurements::PartOf(scene).AddCustomPlane(On(kUpperJaw, 0, 0, 0)));
     SetMode(11);
     EXPECT_FALSE(scene.AddViewPoint(Point(1, 1, 1))) << "a volume pick in mode 11 is ignored";
-    EXPECT_TRUE(scene.measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
 
     SetMode(7);
     ASSERT_TRUE(scene.AddViewPoint(Point(1, 2, 3)));
-    auto* distance = dynamic_cast<M::PointToPointMeasurement*>(scene.measurements.at(0));
+    auto* distance =
+        dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements.at(0));
     ASSERT_NE(distance, nullptr);
     EXPECT_EQ(distance->data.points[0].typeCode, -1);
     EXPECT_EQ(distance->data.points[0].point, Point(1, 2, 3));
@@ -411,30 +444,32 @@ TEST_F(PickDispatch, AngleToolMakesOneAngleEveryThreeClicksAndUndoRestoresTheAct
     SetMode(10);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, float(i), 0, 10)));
-    ASSERT_EQ(scene.measurements.size(), 1u);
-    EXPECT_TRUE(static_cast<M::AngleMeasurement*>(scene.measurements[0])->AreAllPointsSet());
-    EXPECT_EQ(scene.measurements[0]->name, L"Angle");
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    EXPECT_TRUE(static_cast<M::AngleMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0])
+                    ->AreAllPointsSet());
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[0]->name, L"Angle");
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 0);
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 5, 0, 10)));
-    ASSERT_EQ(scene.measurements.size(), 2u);
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 2u);
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.measurements.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 0);
 
     // A point-to-point measurement: its second point is an undo step of its own.
     SetMode(7);
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 3, 4, 10)));
-    auto* distance = dynamic_cast<M::PointToPointMeasurement*>(scene.measurements.back());
+    auto* distance =
+        dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements.back());
     ASSERT_NE(distance, nullptr);
     EXPECT_EQ(distance->data.kind, 1);
     EXPECT_TRUE(distance->data.pointSet[1]);
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(distance->data.pointSet[1]);
-    EXPECT_EQ(scene.measurements.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 2u);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.measurements.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
 
     // Reference points: every click a new measurement.
     SetMode(25);
@@ -448,36 +483,37 @@ TEST_F(PickDispatch, OverbiteAndOverjetGoThroughTheMeasurementInProgress)
     scene.measurementsTabVisible = 1;
     SetMode(17);
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
-    ASSERT_EQ(scene.measurements.size(), 1u);
-    EXPECT_EQ(scene.GetParameters().pendingMeasurement, scene.measurements[0]);
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    EXPECT_EQ(scene.GetParameters().pendingMeasurement, Mivo::Measurements::PartOf(scene).measurements[0]);
     SetMode(18);
     EXPECT_FALSE(scene.AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 10))) << "an overbite is in progress";
-    EXPECT_EQ(scene.measurements.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     SetMode(17);
     EXPECT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 10)));
-    EXPECT_EQ(scene.measurements.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     // One undo takes the second point, the next the measurement with its first point.
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(scene.measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
     EXPECT_EQ(scene.GetParameters().pendingMeasurement, nullptr);
 }
 
 TEST_F(PickDispatch, PlaneToPlaneNeedsTwoPlanesAndIndicesInside)
 {
-    EXPECT_FALSE(scene.AddPlaneToPlaneMeasurement(0, 0));
+    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).AddPlaneToPlaneMeasurement(0, 0));
     SetMode(12);
-    scene.AddCustomPlane(On(kUpperJaw, 0, 0, 0));
-    EXPECT_FALSE(scene.AddPlaneToPlaneMeasurement(0, 0)) << "one plane";
+    Mivo::Measurements::PartOf(scene).AddCustomPlane(On(kUpperJaw, 0, 0, 0));
+    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).AddPlaneToPlaneMeasurement(0, 0)) << "one plane";
     SetMode(13);
-    scene.AddCustomPlane(On(kUpperJaw, 0, 0, 0));
-    EXPECT_TRUE(scene.AddPlaneToPlaneMeasurement(0, 0));
-    EXPECT_FALSE(scene.AddPlaneToPlaneMeasurement(0, 2));
-    ASSERT_EQ(scene.measurements.size(), 1u);
-    auto* angle = dynamic_cast<M::PlaneToPlaneMeasurement*>(scene.measurements[0]);
+    Mivo::Measurements::PartOf(scene).AddCustomPlane(On(kUpperJaw, 0, 0, 0));
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).AddPlaneToPlaneMeasurement(0, 0));
+    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).AddPlaneToPlaneMeasurement(0, 2));
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    auto* angle =
+        dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]);
     ASSERT_NE(angle, nullptr);
-    EXPECT_EQ(angle->data.planes[0], scene.planes[0]);
-    EXPECT_EQ(angle->data.planes[1], scene.planes[0]);
+    EXPECT_EQ(angle->data.planes[0], Mivo::Measurements::PartOf(scene).planes[0]);
+    EXPECT_EQ(angle->data.planes[1], Mivo::Measurements::PartOf(scene).planes[0]);
 }
 
 TEST_F(PickDispatch, LinesAreStretchedToTheModelsExtent)
@@ -496,7 +532,7 @@ TEST_F(PickDispatch, LinesAreStretchedToTheModelsExtent)
     for (const Case& c : cases) {
         Point a = c.a;
         Point b = c.b;
-        scene.ClipLineToModelBounds(a, b);
+        Mivo::Measurements::PartOf(scene).ClipLineToModelBounds(a, b);
         EXPECT_EQ(a, c.expectedA) << c.a.x << "," << c.a.y;
         EXPECT_EQ(b, c.expectedB) << c.b.x << "," << c.b.y;
     }
@@ -508,47 +544,47 @@ TEST_F(PickDispatch, PlanesAndGuideLines)
     SetMode(12);
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 1, 10)));
-    EXPECT_EQ(scene.planes.size(), 2u) << "two sagittal picks, two planes";
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 2u) << "two sagittal picks, two planes";
     SetMode(14);
     // The sagittal planes refuse the pick; a horizontal plane starts and takes three.
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, float(i), float(i * i), 10)));
-    ASSERT_EQ(scene.planes.size(), 3u);
-    EXPECT_TRUE(scene.planes[2]->IsDefined());
-    EXPECT_EQ(scene.planes[2]->name, L"Horizontal plane");
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 3u);
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[2]->IsDefined());
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[2]->name, L"Horizontal plane");
     EXPECT_EQ(scene.GetParameters().selectedPlane, 2);
     ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 9, 9, 10)));
-    EXPECT_EQ(scene.planes.size(), 4u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 4u);
 
     SetMode(22);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, float(i), 0, 10)));
-    ASSERT_EQ(scene.guideLines.size(), 2u);
-    EXPECT_TRUE(scene.guideLines[0]->IsComplete());
-    EXPECT_EQ(scene.guideLines[0]->name, L"Guide");
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).guideLines.size(), 2u);
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).guideLines[0]->IsComplete());
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines[0]->name, L"Guide");
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.guideLines.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines.size(), 1u);
 }
 
 TEST_F(PickDispatch, CoordinatePlanesAreMadeOnce)
 {
     auto* blank = new M::CustomPlane(&scene, L"XZ ", Point(0, 0, 0), 2);
-    scene.planes.push_back(blank);
-    scene.AddCoordinatePlanes();
-    ASSERT_EQ(scene.planes.size(), 4u) << "\"XZ \" does not count";
-    EXPECT_EQ(scene.planes[1]->name, L"XZ");
-    EXPECT_EQ(scene.planes[2]->name, L"XY");
-    EXPECT_EQ(scene.planes[3]->name, L"YZ");
+    Mivo::Measurements::PartOf(scene).planes.push_back(blank);
+    Mivo::Measurements::PartOf(scene).AddCoordinatePlanes();
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 4u) << "\"XZ \" does not count";
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[1]->name, L"XZ");
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[2]->name, L"XY");
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[3]->name, L"YZ");
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_TRUE(scene.planes[i]->IsDefined());
-        EXPECT_EQ(scene.planes[i]->points[2].typeCode, 0);
+        EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[i]->IsDefined());
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[i]->points[2].typeCode, 0);
     }
     const int steps = HistoryManager::Instance().GetUndoCount();
-    scene.AddCoordinatePlanes();
-    EXPECT_EQ(scene.planes.size(), 4u);
+    Mivo::Measurements::PartOf(scene).AddCoordinatePlanes();
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 4u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps) << "nothing recorded the second time";
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.planes.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 1u);
 }
 
 TEST_F(PickDispatch, NotesTakeFreeIdsAndColours)

@@ -9,6 +9,7 @@
 #include "history/historyset.h"
 #include "implants/implant.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "utils/colorrgba.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,8 @@ void Populate(Geometry& scene)
     AddBox(scene, kLowerGingiva);
     AddBox(scene, Geometry::GetToothTypeCode(0));
     for (int i = 0; i < 3; ++i)
-        scene.planes.push_back(new Mivo::Measurements::CustomPlane(&scene, L"plane", Point(0, 0, 0), 2));
+        Mivo::Measurements::PartOf(scene).planes.push_back(
+            new Mivo::Measurements::CustomPlane(&scene, L"plane", Point(0, 0, 0), 2));
     scene.implants.push_back(new Mivo::Implants::Implant(&scene));
     scene.implants.push_back(new Mivo::Implants::Implant(&scene));
     scene.parameters.selectedImplant = 1;
@@ -186,10 +188,13 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return !g.IsSoftTissueMovementSimulated(); }},
         {"SetProjectionPlanes",
          none,
-         [](Geometry& g) { g.SetProjectionPlanes(2, 0, -1); },
+         [](Geometry& g) { Mivo::Measurements::PartOf(g).SetProjectionPlanes(2, 0, -1); },
          1,
          {M, A, R},
-         [](const Geometry& g) { return g.planes[2]->measurementsProjectionPlane && g.planes[0]->maxillaProjectionPlane; }},
+         [](const Geometry& g) {
+             return Mivo::Measurements::PartOf(g).planes[2]->measurementsProjectionPlane &&
+                    Mivo::Measurements::PartOf(g).planes[0]->maxillaProjectionPlane;
+         }},
         // Visibility.
         {"ShowObjectsOfTypeRange",
          none,
@@ -376,7 +381,7 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return g.comparisonFlag == 1; }},
         {"SetSymetryMode",
          none,
-         [](Geometry& g) { g.SetSymetryMode(nullptr, true); },
+         [](Geometry& g) { Mivo::Measurements::PartOf(g).SetSymetryMode(nullptr, true); },
          1,
          {5, 9, S, A},
          ToolMode(16)},
@@ -497,7 +502,8 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
         {"SetShowImplantsSafetyZones", [](Geometry& g) { g.SetShowImplantsSafetyZones(false, nullptr); }},
         {"SetSuperimpositionMode", [](Geometry& g) { g.SetSuperimpositionMode(false); }},
         {"SetVirtualArticulatorMode", [](Geometry& g) { g.SetVirtualArticulatorMode(1, nullptr, true); }},
-        {"SetProjectionPlanes", [](Geometry& g) { g.SetProjectionPlanes(-1, -1, -1); }},
+        {"SetProjectionPlanes",
+         [](Geometry& g) { Mivo::Measurements::PartOf(g).SetProjectionPlanes(-1, -1, -1); }},
         {"SetShowGingiva", [](Geometry& g) { g.SetShowGingiva(true, true); }},
         {"CancelPointPicking", [](Geometry& g) { g.CancelPointPicking(); }},
         {"SetSelectedImplantColor without implant",
@@ -891,9 +897,9 @@ TEST_F(SceneModesAndPanels, ProjectionPlanesGiveEachPlaneItsRolesAndUndoTakesThe
 {
     Geometry scene(nullptr);
     Populate(scene);
-    scene.SetProjectionPlanes(1, 1, 2);
+    Mivo::Measurements::PartOf(scene).SetProjectionPlanes(1, 1, 2);
     const auto roles = [&](int i) {
-        const auto* plane = scene.planes[i];
+        const auto* plane = Mivo::Measurements::PartOf(scene).planes[i];
         return std::vector<bool>{plane->measurementsProjectionPlane, plane->maxillaProjectionPlane, plane->mandibleProjectionPlane};
     };
     EXPECT_EQ(roles(0), (std::vector<bool>{false, false, false}));
@@ -901,7 +907,7 @@ TEST_F(SceneModesAndPanels, ProjectionPlanesGiveEachPlaneItsRolesAndUndoTakesThe
     EXPECT_EQ(roles(2), (std::vector<bool>{false, false, true}));
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 2) << "only the planes that changed";
-    scene.SetProjectionPlanes(-1, 2, -1);
+    Mivo::Measurements::PartOf(scene).SetProjectionPlanes(-1, 2, -1);
     EXPECT_EQ(roles(1), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(roles(2), (std::vector<bool>{false, true, false}));
     HistoryManager::Instance().Undo();

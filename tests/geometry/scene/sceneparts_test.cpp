@@ -204,15 +204,18 @@ TEST(ScenePartRegistration, EachNewSceneHasPartsAndMeasurementRecordsOfItsOwn)
         EXPECT_EQ(cephalometryParts, 1);
 
         // The analyses a new scene offers are its own, the first one current.
-        ASSERT_FALSE(scene->GetAnalyses().empty());
-        for (Mivo::Measurements::Analyse* analyse : scene->GetAnalyses())
+        ASSERT_FALSE(Mivo::Measurements::PartOf(scene).GetAnalyses().empty());
+        for (Mivo::Measurements::Analyse* analyse : Mivo::Measurements::PartOf(scene).GetAnalyses())
             EXPECT_EQ(analyse->GetGeometry(), scene);
-        EXPECT_EQ(scene->GetCurrentAnalyse(), scene->GetAnalyses().front());
-        EXPECT_EQ(scene->GetCurrentAnalyseIndex(), 0);
-        ASSERT_NE(scene->GetMeasurementRecord(), nullptr);
-        ASSERT_NE(scene->GetMacroRecord(), nullptr);
-        EXPECT_NE(scene->GetMeasurementRecord(), other.GetMeasurementRecord());
-        EXPECT_NE(scene->GetMacroRecord(), other.GetMacroRecord());
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse(),
+                  Mivo::Measurements::PartOf(scene).GetAnalyses().front());
+        EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyseIndex(), 0);
+        ASSERT_NE(Mivo::Measurements::PartOf(scene).GetMeasurementRecord(), nullptr);
+        ASSERT_NE(Mivo::Measurements::PartOf(scene).GetMacroRecord(), nullptr);
+        EXPECT_NE(Mivo::Measurements::PartOf(scene).GetMeasurementRecord(),
+                  Mivo::Measurements::PartOf(other).GetMeasurementRecord());
+        EXPECT_NE(Mivo::Measurements::PartOf(scene).GetMacroRecord(),
+                  Mivo::Measurements::PartOf(other).GetMacroRecord());
     }
 }
 
@@ -341,7 +344,7 @@ TEST_F(SceneParts, TheMeasurementPartTakesItsKindsBeforeLaterParts)
     view.Scale(0.05f, 0.05f, 0.05f);
     ASSERT_NE(PlacementTest::AddBox(*scene, 0, Point(-10, -10, -1), Point(-2, 10, 1)), nullptr);
     auto* distance = new Mivo::Measurements::PointToPointMeasurement(scene.get());
-    scene->measurements.push_back(distance);
+    Mivo::Measurements::PartOf(scene).measurements.push_back(distance);
     GeometryObjectPoint first, second;
     ASSERT_TRUE(scene->PickGeometryObjectPoint(-0.4f, 0.0f, view, &first, 0, -2));
     ASSERT_TRUE(scene->PickGeometryObjectPoint(-0.2f, 0.0f, view, &second, 0, -2));
@@ -374,10 +377,11 @@ TEST_F(SceneParts, TheMeasurementPartTakesItsKindsBeforeLaterParts)
 
 TEST_F(SceneParts, ClearingTheSceneClearsThePartsAndTheSceneDeletesThem)
 {
-    scene->measurements.push_back(new Mivo::Measurements::PointToPointMeasurement(scene.get()));
+    Mivo::Measurements::PartOf(scene).measurements.push_back(
+        new Mivo::Measurements::PointToPointMeasurement(scene.get()));
     scene->Clear();
     EXPECT_EQ(log, (std::vector<std::string>{"clear"}));
-    EXPECT_TRUE(scene->measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
     EXPECT_FALSE(destroyed);
     scene.reset();
     EXPECT_TRUE(destroyed);

@@ -12,7 +12,9 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/guideline.h"
+#include "measurements/macro.h"
 #include "measurements/measurement.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +98,8 @@ TEST_F(ScenePointEdits, ElementPointsReachTheirOwnerOnlyUnderTheirPanel)
         scene.measurementsTabVisible = row.measurements;
         scene.measurementsTabVisible2 = row.measurements2;
         scene.analysisTabVisible = row.analysis;
-        scene.parameters.currentAnalysis = row.currentAnalysis ? scene.GetAnalyses().front() : nullptr;
+        scene.parameters.currentAnalysis =
+            row.currentAnalysis ? Mivo::Measurements::PartOf(scene).GetAnalyses().front() : nullptr;
         scene.pointDragCode = row.kind;
         scene.mouseState.elementListIndex = 2;
         scene.mouseState.elementMapKey = 7;
@@ -120,14 +123,55 @@ TEST_F(ScenePointEdits, ElementPointsReachTheirOwnerOnlyUnderTheirPanel)
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(ScenePointEdits, TheRunningMacroStepsPointFollowsThePointerWhileItsPageIsShown)
+{
+    Mivo::Measurements::Macro* macro = Mivo::Measurements::PartOf(scene).GetMacroRecord();
+    ASSERT_NE(macro, nullptr);
+    macro->NewProgram(L"Program");
+    macro->AddItem({L"Width", 0}); // a free distance; the scene picks for the step (mode 24)
+    scene.measurementsTabVisible2 = 1;
+    // Two clicks on the upper jaw give the step its two points.
+    for (float x : {-0.4f, -0.2f}) {
+        GeometryObjectPoint picked;
+        ASSERT_TRUE(scene.PickGeometryObjectPoint(x, 0.0f, view, &picked, 0, -2));
+        ASSERT_TRUE(scene.AddGeometryObjectPoint(picked));
+    }
+    Mivo::Measurements::Measurement* step = macro->GetCurrentMeasurement();
+    ASSERT_NE(step, nullptr);
+    Point second;
+    ASSERT_TRUE(step->GetPoint(1, second));
+    EXPECT_NEAR(second.x, -4.0f, 1e-3f);
+
+    // A drag of the step's second point (drag kind 12) moves it to the mesh under the pointer,
+    // without the element hook of the parts' lists; off the page it stays.
+    scene.pointDragCode = 12;
+    scene.mouseState.elementPointIndex = 1;
+    scene.measurementsTabVisible2 = 0;
+    scene.MoveGeometryObjectPoint(-0.3f, 0.0f, view, 0, -2);
+    ASSERT_TRUE(step->GetPoint(1, second));
+    EXPECT_NEAR(second.x, -4.0f, 1e-3f);
+    scene.measurementsTabVisible2 = 1;
+    scene.MoveGeometryObjectPoint(-0.3f, 0.0f, view, 0, -2);
+    ASSERT_TRUE(step->GetPoint(1, second));
+    EXPECT_NEAR(second.x, -6.0f, 1e-3f);
+    Point first;
+    ASSERT_TRUE(step->GetPoint(0, first));
+    EXPECT_NEAR(first.x, -8.0f, 1e-3f);
+    // Over empty space the point stays where it was.
+    scene.MoveGeometryObjectPoint(0.0f, 0.9f, view, 0, -2);
+    ASSERT_TRUE(step->GetPoint(1, second));
+    EXPECT_NEAR(second.x, -6.0f, 1e-3f);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(ScenePointEdits, WithoutAHookTheDraggedPointItselfMovesAndOneUndoPutsItBack)
 {
     SceneDragHooks::setElementPoint = nullptr;
     scene.measurementsTabVisible = 1;
     auto* distance = new Mivo::Measurements::PointToPointMeasurement(&scene);
-    scene.measurements.push_back(distance);
+    Mivo::Measurements::PartOf(scene).measurements.push_back(distance);
     auto* line = new Mivo::Measurements::GuideLine(&scene);
-    scene.guideLines.push_back(line);
+    Mivo::Measurements::PartOf(scene).guideLines.push_back(line);
     GeometryObjectPoint first, second;
     ASSERT_TRUE(scene.PickGeometryObjectPoint(-0.4f, 0.0f, view, &first, 0, -2));
     ASSERT_TRUE(scene.PickGeometryObjectPoint(-0.2f, 0.0f, view, &second, 0, -2));
@@ -181,7 +225,7 @@ TEST_F(ScenePointEdits, WithoutAHookTheDraggedPointItselfMovesAndOneUndoPutsItBa
 
 TEST_F(ScenePointEdits, VolumePointBelongsToNoObject)
 {
-    scene.measurements.push_back(new Mivo::Measurements::Measurement(&scene));
+    Mivo::Measurements::PartOf(scene).measurements.push_back(new Mivo::Measurements::Measurement(&scene));
     scene.mouseState.elementListIndex = 0;
     scene.mouseState.elementPointIndex = 1;
     scene.pointDragCode = 2;

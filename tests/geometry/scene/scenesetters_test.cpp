@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
+#include "measurements/measurementscenepart.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,12 @@ std::vector<SetterRow> SetterRows()
          {1, 15, 2},
          [](const Geometry& g) { return g.parameters.selectedPlane == 3; }},
         {"SelectAnalysis symmetry",
-         [](Geometry& g) { g.SelectAnalysis(8); },
+         [](Geometry& g) { Mivo::Measurements::PartOf(g).SelectAnalysis(8); },
          1,
          {5, 9, 2, 0},
          [](const Geometry& g) {
-             return g.parameters.currentAnalysis == g.analyses[8] && g.parameters.toolMode == 16;
+             return g.parameters.currentAnalysis == Mivo::Measurements::PartOf(g).analyses[8] &&
+                    g.parameters.toolMode == 16;
          }},
         {"SelectMaxillaArch",
          [](Geometry& g) { g.SelectMaxillaArch(true); },
@@ -308,7 +310,8 @@ TEST_F(SceneSetters, GuardedSettersWithTheStoredValueRecordAndNotifyNothing)
         {"SelectImplant outside", [](Geometry& g) { g.SelectImplant(2, nullptr); }},
         {"SelectMeasurement", [](Geometry& g) { g.SelectMeasurement(0); }},
         {"SelectPlane", [](Geometry& g) { g.SelectPlane(0); }},
-        {"SelectAnalysis outside", [](Geometry& g) { EXPECT_EQ(g.SelectAnalysis(10), 10); }},
+        {"SelectAnalysis outside",
+         [](Geometry& g) { EXPECT_EQ(Mivo::Measurements::PartOf(g).SelectAnalysis(10), 10); }},
         {"SelectMaxillaArch lower", [](Geometry& g) { g.SelectMaxillaArch(false); }},
         {"SetFlag", [](Geometry& g) { g.SetFlag(&g.parameters.showImplants, true); }},
         {"SetFlag outside the record",

@@ -7,6 +7,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 #include "support/testutil.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ void BuildPlaneScene(Geometry& scene, GeometryObject** crossed, GeometryObject**
         plane->points[i].typeCode = -1;
         plane->pointSet[i] = true;
     }
-    scene.planes.push_back(plane);
+    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
     scene.parameters.selectedPlane = 0;
 }
 
@@ -191,7 +192,7 @@ TEST_F(SceneSections, IncompletePlaneAndCutWithoutSetChangeNothing)
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
-    scene.planes[0]->pointSet[2] = false;
+    Mivo::Measurements::PartOf(scene).planes[0]->pointSet[2] = false;
     scene.SectionByActivePlane();
     scene.parameters.selectedPlane = 4;
     scene.SectionByActivePlane();

@@ -5,6 +5,7 @@
 #include "geometry/scene/scenemeshes.h"
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
+#include "measurements/measurementscenepart.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
             plane->points[i].typeCode = -1;
             plane->pointSet[i] = true;
         }
-        scene.planes.push_back(plane);
+        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
         scene.parameters.selectedPlane = 0;
         scene.SectionByActivePlane();
         ASSERT_NE(scene.objects[0], crossed);

@@ -9,6 +9,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "history/historymanager.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/pointtolinemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/pointtoptpmeasurement.h"
@@ -51,7 +52,8 @@ protected:
     }
     M::PointToPointMeasurement* Width(int id)
     {
-        return dynamic_cast<M::PointToPointMeasurement*>(scene.toothMeasurements[id]);
+        return dynamic_cast<M::PointToPointMeasurement*>(
+            Mivo::Measurements::PartOf(scene).toothMeasurements[id]);
     }
 
     Geometry scene{nullptr};
@@ -76,7 +78,7 @@ TEST_F(ToothMeasurementPoints, FirstPickMakesTheMeasurementOfTheIdsClass)
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Pick(c.id, 1.0f)) << c.id;
-        M::Measurement* m = scene.toothMeasurements[c.id];
+        M::Measurement* m = Mivo::Measurements::PartOf(scene).toothMeasurements[c.id];
         ASSERT_NE(m, nullptr) << c.id;
         EXPECT_EQ(typeid(*m), c.kind) << c.id;
         int code = -1;
@@ -95,7 +97,7 @@ TEST_F(ToothMeasurementPoints, FirstPickMakesTheMeasurementOfTheIdsClass)
 TEST_F(ToothMeasurementPoints, WidthTakesTwoPointsEachAnUndoStep)
 {
     EXPECT_FALSE(Pick(-1, 1.0f)) << "no tooth measurement chosen";
-    EXPECT_TRUE(scene.toothMeasurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).toothMeasurements.empty());
     EXPECT_TRUE(Pick(5, 1.0f));
     EXPECT_TRUE(Pick(5, 2.0f));
     ASSERT_NE(Width(5), nullptr);
@@ -112,7 +114,8 @@ TEST_F(ToothMeasurementPoints, WidthTakesTwoPointsEachAnUndoStep)
     // The reference points are undone the same way; a second pick replaces the point.
     EXPECT_TRUE(Pick(126, 4.0f));
     EXPECT_TRUE(Pick(126, 5.0f));
-    auto* reference = dynamic_cast<M::ReferencePointMeasurement*>(scene.toothMeasurements[126]);
+    auto* reference =
+        dynamic_cast<M::ReferencePointMeasurement*>(Mivo::Measurements::PartOf(scene).toothMeasurements[126]);
     ASSERT_NE(reference, nullptr);
     EXPECT_EQ(reference->data.point.point, Point(5, 0, 0));
     HistoryManager::Instance().Undo();

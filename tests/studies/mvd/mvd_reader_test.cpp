@@ -17,6 +17,7 @@
 #include "math/md5.h"
 #include "measurements/analyse.h"
 #include "measurements/guideline.h"
+#include "measurements/measurementscenepart.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -226,20 +227,22 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
 
     // Tooth measurements: 52 and 53 are point-to-PTP with 50 and 49; 7 (hidden with both
     // points) is a missing tooth; 76 to 107 from the mid-point chunk.
-    auto* m52 = dynamic_cast<Measurements::PointToPTPMeasurement*>(scene.toothMeasurements.at(52));
-    auto* m53 = dynamic_cast<Measurements::PointToPTPMeasurement*>(scene.toothMeasurements.at(53));
+    auto* m52 = dynamic_cast<Measurements::PointToPTPMeasurement*>(
+        Mivo::Measurements::PartOf(scene).toothMeasurements.at(52));
+    auto* m53 = dynamic_cast<Measurements::PointToPTPMeasurement*>(
+        Mivo::Measurements::PartOf(scene).toothMeasurements.at(53));
     ASSERT_NE(m52, nullptr);
     ASSERT_NE(m53, nullptr);
     EXPECT_EQ(m52->data.argument, 50);
     EXPECT_EQ(m53->data.argument, 49);
-    EXPECT_TRUE(scene.toothMeasurements.at(7)->unavailable);
-    EXPECT_EQ(scene.toothMeasurements.count(56), 1u);
-    EXPECT_EQ(scene.toothMeasurements.count(107), 1u);
-    EXPECT_EQ(scene.toothMeasurements.count(108), 0u);
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).toothMeasurements.at(7)->unavailable);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(56), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(107), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(108), 0u);
 
     // PAR byte 11 = 70: input 7 = 1, input 9 = 6.
     Measurements::PARIndexAnalyse* par = nullptr;
-    for (Measurements::Analyse* analyse : scene.analyses)
+    for (Measurements::Analyse* analyse : Mivo::Measurements::PartOf(scene).analyses)
         if (!par)
             par = dynamic_cast<Measurements::PARIndexAnalyse*>(analyse);
     ASSERT_NE(par, nullptr);
@@ -261,14 +264,16 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
 
     // Free measurements in file order; the overbite's points 1 and 2 are the foot on the
     // plane z = 0, point 3 the file's point, all turned.
-    ASSERT_GE(scene.measurements.size(), 5u);
-    auto* p2p = dynamic_cast<Measurements::PointToPointMeasurement*>(scene.measurements[0]);
+    ASSERT_GE(Mivo::Measurements::PartOf(scene).measurements.size(), 5u);
+    auto* p2p = dynamic_cast<Measurements::PointToPointMeasurement*>(
+        Mivo::Measurements::PartOf(scene).measurements[0]);
     ASSERT_NE(p2p, nullptr);
     EXPECT_EQ(p2p->data.kind, 1);
     EXPECT_EQ(p2p->name, L"P2P");
     EXPECT_TRUE(Near(p2p->data.points[0].point, -2.0f, 1.0f, 3.0f));
     EXPECT_EQ(p2p->data.points[1].typeCode, 0x11F00);
-    auto* overbite = dynamic_cast<Measurements::OverbiteMeasurement*>(scene.measurements[3]);
+    auto* overbite =
+        dynamic_cast<Measurements::OverbiteMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[3]);
     ASSERT_NE(overbite, nullptr);
     EXPECT_TRUE(Near(overbite->data.points[0].point, -4.0f, 3.0f, 0.0f));
     EXPECT_TRUE(Near(overbite->data.points[1].point, -4.0f, 3.0f, 0.0f));
@@ -281,12 +286,12 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
     EXPECT_TRUE(Near(scene.fiorelliArch.m_vUpperCurve[0], -2.0f, -1.0f, 3.0f));
     EXPECT_EQ(scene.fiorelliArch.m_vToothPoints[0].size(), 1u);
     EXPECT_EQ(scene.fiorelliArch.m_vToothPoints[3].size(), 1u);
-    ASSERT_NE(scene.measurementRecord, nullptr);
-    EXPECT_EQ(scene.measurementRecord->axisPoints.size(), 2u);
-    EXPECT_EQ(scene.measurementRecord->upperPoints.size(), 2u);
-    EXPECT_EQ(scene.measurementRecord->lowerPoints.size(), 1u);
-    ASSERT_EQ(scene.guideLines.size(), 1u);
-    EXPECT_EQ(scene.guideLines[0]->name, L"Guide A");
+    ASSERT_NE(Mivo::Measurements::PartOf(scene).measurementRecord, nullptr);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurementRecord->axisPoints.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurementRecord->upperPoints.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurementRecord->lowerPoints.size(), 1u);
+    ASSERT_EQ(Mivo::Measurements::PartOf(scene).guideLines.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines[0]->name, L"Guide A");
 
     // Picture, attached file, texts, the values the study keeps beside the scene.
     ASSERT_EQ(scene.internalImages.size(), 1u);
@@ -375,7 +380,7 @@ TEST_F(OlderModelFileCases, VersionOneEmptyAndForeignFiles)
     EXPECT_EQ(scene.objects[0]->GetName(), L"Maxilla");
     EXPECT_EQ(scene.objects[1]->GetType(), 0x10000);
     EXPECT_EQ(scene.objects[1]->GetName(), L"Mandible");
-    EXPECT_TRUE(scene.measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
     EXPECT_NE(scene.GetParameters().segmentationStage, 5);
     EXPECT_FALSE(Logged(log, "Skipped chunk"));
 
@@ -508,15 +513,21 @@ TEST_F(OlderModelFileCases, SavedAsStudyFileAndReopenedIdentically)
             EXPECT_EQ(a.objects[i]->GetName(), b.objects[i]->GetName());
             EXPECT_EQ(a.objects[i]->GetFaceCount(), b.objects[i]->GetFaceCount());
         }
-        EXPECT_EQ(a.measurements.size(), b.measurements.size()) << g;
-        EXPECT_EQ(a.toothMeasurements.size(), b.toothMeasurements.size()) << g;
+        EXPECT_EQ(Mivo::Measurements::PartOf(a).measurements.size(),
+                  Mivo::Measurements::PartOf(b).measurements.size())
+            << g;
+        EXPECT_EQ(Mivo::Measurements::PartOf(a).toothMeasurements.size(),
+                  Mivo::Measurements::PartOf(b).toothMeasurements.size())
+            << g;
         EXPECT_EQ(a.brackets.size(), b.brackets.size()) << g;
         EXPECT_EQ(a.motions.size(), b.motions.size()) << g;
         EXPECT_EQ(a.toothContours.size(), b.toothContours.size()) << g;
         EXPECT_EQ(a.regionNotes.size(), b.regionNotes.size()) << g;
         EXPECT_EQ(a.internalImages.size(), b.internalImages.size()) << g;
         EXPECT_EQ(a.attachedFiles.size(), b.attachedFiles.size()) << g;
-        EXPECT_EQ(a.guideLines.size(), b.guideLines.size()) << g;
+        EXPECT_EQ(Mivo::Measurements::PartOf(a).guideLines.size(),
+                  Mivo::Measurements::PartOf(b).guideLines.size())
+            << g;
         EXPECT_EQ(std::memcmp(a.modelSignature, b.modelSignature, 16), 0) << g;
     }
 }
