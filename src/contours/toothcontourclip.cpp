@@ -116,14 +116,19 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
     // stretch is closed by the scan's edge itself, and the cuts beside it run from the last
     // point before it onto that edge, and from the edge to the first point after it.
     const std::vector<uint64_t> scanBorder = OpenEdges(faces);
-    // The open edges go with the call, however it ends; the paths keep no pointer to them.
+    // The region's faces indexed once for every path of this contour, not walked by each.
+    ClipRegionIndex regionIndex;
+    // The open edges and the index go with the call, however it ends; the paths keep no
+    // pointer to them.
     struct ForgetBorder
     {
         std::vector<ClipPath>& paths;
         ~ForgetBorder()
         {
-            for (ClipPath& path : paths)
+            for (ClipPath& path : paths) {
                 path.m_pScanBorder = nullptr;
+                path.m_pRegionIndex = nullptr;
+            }
         }
     } forget{m_vClipPaths};
     std::vector<uint8_t> alongBorder(n, 0);
@@ -158,6 +163,7 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
         path.m_ptEndFaceNormal = faceNormal(points[next].faceIndex);
         path.m_nPrev = int32_t(previous);
         path.m_nNext = int32_t(next);
+        path.m_pRegionIndex = &regionIndex;
         if (!scanBorder.empty()) {
             path.m_pScanBorder = &scanBorder;
             path.m_bOnScanBorder = alongBorder[m] != 0;
