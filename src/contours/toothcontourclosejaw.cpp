@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "brackets/bracket.h"
 #include "contours/labelconnectededges.h"
@@ -216,12 +218,36 @@ uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<Work
         return p < q ? (uint64_t(p) << 32) | q : (uint64_t(q) << 32) | p;
     };
     const auto alive = [](const WorkFace& f) { return f.removed == 0 && f.excluded == 0; };
+    // Only the edges of the region's faces are ever asked for, and a face that shares one
+    // has both its ends among the region's corners: the uses are counted for such edges
+    // alone, not for every edge of the jaw.
+    std::vector<uint8_t> inRegion(vertices.size(), 0);
+    size_t regionFaces = 0;
+    for (int32_t index : region) {
+        if (index < 0 || size_t(index) >= faces.size())
+            continue;
+        const WorkFace& f = faces[size_t(index)];
+        for (uint32_t v : {f.a, f.b, f.c}) {
+            if (v >= inRegion.size())
+                inRegion.resize(size_t(v) + 1, 0);
+            inRegion[v] = 1;
+        }
+        ++regionFaces;
+    }
+    const auto marked = [&inRegion](uint32_t v) { return v < inRegion.size() && inRegion[v] != 0; };
     std::unordered_map<uint64_t, uint32_t> uses;
-    uses.reserve(faces.size() * 2);
-    for (const WorkFace& f : faces)
-        if (alive(f))
-            for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)})
-                ++uses[e];
+    uses.reserve(regionFaces * 2);
+    for (const WorkFace& f : faces) {
+        if (!alive(f))
+            continue;
+        const bool ma = marked(f.a), mb = marked(f.b), mc = marked(f.c);
+        if (ma && mb)
+            ++uses[key(f.a, f.b)];
+        if (mb && mc)
+            ++uses[key(f.b, f.c)];
+        if (mc && ma)
+            ++uses[key(f.c, f.a)];
+    }
     uint32_t removed = 0;
     const auto remove = [&](WorkFace& f) {
         f.removed = 1;
