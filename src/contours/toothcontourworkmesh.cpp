@@ -1135,6 +1135,7 @@ size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<
 std::vector<uint32_t> Detail::JoinedCornerIds(const std::vector<WorkVertex>& vertices)
 {
     std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
+    ids.reserve(vertices.size());
     std::vector<uint32_t> idOf(vertices.size());
     for (size_t v = 0; v < vertices.size(); ++v) {
         const Math::DoublePoint& q = vertices[v].position;
@@ -1241,6 +1242,7 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkF
 {
     // Corners joined by position, as the built object will join them.
     std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
+    ids.reserve(vertices.size());
     std::vector<uint32_t> idOf(vertices.size(), UINT32_MAX);
     std::vector<Math::Point> positionOf;
     std::vector<std::array<uint32_t, 3>> corners;
