@@ -1131,16 +1131,48 @@ size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<
     return pieces;
 }
 
-// Corner numbers joined by position at float precision, as the built object will join them.
+// Corner numbers joined by position at float precision, as the built object will join them;
+// numbered in the order their first corner comes. An open-addressed table of first corners
+// (the checks ask for this over the whole jaw many times a cut): positions compare as floats,
+// as the map keyed on them did, so a corner not a number joins none.
 std::vector<uint32_t> Detail::JoinedCornerIds(const std::vector<WorkVertex>& vertices)
 {
-    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
-    ids.reserve(vertices.size());
-    std::vector<uint32_t> idOf(vertices.size());
-    for (size_t v = 0; v < vertices.size(); ++v) {
+    const size_t n = vertices.size();
+    std::vector<uint32_t> idOf(n);
+    if (n == 0)
+        return idOf;
+    std::vector<std::array<float, 3>> keys(n);
+    for (size_t v = 0; v < n; ++v) {
         const Math::DoublePoint& q = vertices[v].position;
-        const std::array<float, 3> key = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
-        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
+        keys[v] = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
+    }
+    size_t capacity = 16;
+    while (capacity < 2 * n)
+        capacity <<= 1;
+    const size_t mask = capacity - 1;
+    std::vector<uint32_t> first(capacity, UINT32_MAX);
+    uint32_t next = 0;
+    for (size_t v = 0; v < n; ++v) {
+        const std::array<float, 3>& key = keys[v];
+        uint32_t bits[3];
+        std::memcpy(bits, key.data(), sizeof bits);
+        uint64_t h = (uint64_t(bits[0]) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(bits[1]) * 0xC2B2AE3D27D4EB4Full) ^
+                     (uint64_t(bits[2]) * 0x165667B19E3779F9ull);
+        h ^= h >> 29;
+        size_t at = size_t(h) & mask;
+        for (;;) {
+            const uint32_t other = first[at];
+            if (other == UINT32_MAX) {
+                first[at] = uint32_t(v);
+                idOf[v] = next++;
+                break;
+            }
+            if (keys[other] == key) {
+                idOf[v] = idOf[other];
+                break;
+            }
+            at = (at + 1) & mask;
+        }
     }
     return idOf;
 }
