@@ -204,11 +204,12 @@ void ClipPath::CollectNearestFaces(std::vector<WorkFace>& faces, const std::vect
     // within reach of the middle), in the region's order, and the labels the walk would
     // clear are cleared: every face's at the first look-up, then those set by the last.
     ClipRegionIndex& index = *m_pRegionIndex;
-    if (!index.Started())
+    if (index.Fresh(region))
         for (int32_t face : region)
             faces[size_t(face)].label = 0;
-    for (int32_t face : index.m_vLabelled)
-        faces[size_t(face)].label = 0;
+    else
+        for (int32_t face : index.m_vLabelled)
+            faces[size_t(face)].label = 0;
     index.m_vLabelled.clear();
     std::vector<int32_t> positions;
     index.Near(middle, outer, faces, vertices, region, positions);
@@ -229,6 +230,7 @@ void ClipRegionIndex::Update(const std::vector<WorkFace>& faces, const std::vect
         // Not a region that grew: taken in anew.
         m_grid.clear();
         m_atCorner.clear();
+        m_vLabelled.clear();
         m_nIndexed = 0;
         m_bStarted = false;
     }

@@ -33,9 +33,10 @@ public:
     void AtCorners(const std::vector<uint32_t>& corners, const std::vector<WorkFace>& faces,
                    const std::vector<WorkVertex>& vertices, const std::vector<int32_t>& region,
                    std::vector<int32_t>& positions);
-    // Whether the region was taken in yet: the first look-up clears every face's label, as
-    // the walk clears the labels of the region's faces.
-    bool Started() const { return m_bStarted; }
+    // Whether the next look-up takes the region in anew (the first, or the region is not the
+    // one indexed grown): the caller then clears every face's label, as the walk clears the
+    // labels of the region's faces.
+    bool Fresh(const std::vector<int32_t>& region) const { return !m_bStarted || region.size() < m_nIndexed; }
     // The faces the last collection of near faces labelled.
     std::vector<int32_t> m_vLabelled;
 
