@@ -161,6 +161,37 @@ void DumpContours(const Geometry& g)
     }
 }
 
+// VELUNDA_BENCH_DIGEST=1: one line per object after the cut, "DIGEST type faces vertices
+// hash", the hash (FNV-1a) over every vertex position and face corner as stored, so that two
+// builds can be held to the same cut bit for bit.
+void PrintDigests(const Geometry& g)
+{
+    if (qEnvironmentVariableIntValue("VELUNDA_BENCH_DIGEST") != 1)
+        return;
+    for (const GeometryObject* object : g.GetGeometryObjects()) {
+        if (!object)
+            continue;
+        uint64_t hash = 1469598103934665603ull;
+        const auto add = [&hash](const void* data, size_t bytes) {
+            const unsigned char* p = static_cast<const unsigned char*>(data);
+            for (size_t i = 0; i < bytes; ++i)
+                hash = (hash ^ p[i]) * 1099511628211ull;
+        };
+        for (uint32_t v = 0; v < object->GetVertexCount(); ++v) {
+            const Point& p = object->GetVertices()[v].position;
+            const float xyz[3] = {p.x, p.y, p.z};
+            add(xyz, sizeof xyz);
+        }
+        for (uint32_t f = 0; f < object->GetFaceCount(); ++f) {
+            const auto& face = object->GetFaces()[f];
+            const uint32_t corners[3] = {uint32_t(face.a), uint32_t(face.b), uint32_t(face.c)};
+            add(corners, sizeof corners);
+        }
+        std::printf("DIGEST %d %u %u %016llx\n", int(object->GetType()), object->GetFaceCount(),
+                    object->GetVertexCount(), static_cast<unsigned long long>(hash));
+    }
+}
+
 // One size, in this process: prints one result line "faces import contour cut peak ok".
 int RunSize(int faces, const QString& script)
 {
@@ -272,6 +303,7 @@ int RunSize(int faces, const QString& script)
             break;
     }
     const bool cut = g->GetSegmentationStep() == 7;
+    PrintDigests(*g);
     const int toothObjects = int(ToothObjects(*g).size());
     const double peak = PeakMiB();
 
@@ -317,6 +349,8 @@ Result RunChild(const QString& program, int faces)
             r.teeth = f[8].toInt();
             r.finished = f[9].toInt();
             r.toothObjects = f[10].toInt();
+        } else if (line.startsWith("DIGEST ")) {
+            std::printf("%s\n", line.constData());
         } else if (line.startsWith("FAILED ")) {
             r.failed = QString::fromUtf8(line.mid(7));
         }

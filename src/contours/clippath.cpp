@@ -162,11 +162,11 @@ void ClipPath::CollectNearestFaces(std::vector<WorkFace>& faces, const std::vect
         for (int sign : {1, -1})
             if (k != 0 || sign > 0)
                 samples[sampleCount++] = middle + q * (sign * k * h);
-    for (int32_t face : region) {
+    const auto measure = [&](int32_t face) {
         WorkFace& f = faces[size_t(face)];
         f.label = 0;
         if (f.removed)
-            continue;
+            return;
         // The face itself, not only its corners, is measured: the long slivers of a steep
         // crown wall pass close to the edge with all three corners far away, and the cut
         // needs them.
@@ -177,21 +177,173 @@ void ClipPath::CollectNearestFaces(std::vector<WorkFace>& faces, const std::vect
         const double spread = std::max(
             {Math::DoublePointLength(a - g), Math::DoublePointLength(b - g), Math::DoublePointLength(c - g)});
         if (!(Math::DoublePointLength(g - middle) - spread < outer))
-            continue;
+            return;
         for (int k = 0; k < sampleCount && f.label == 0; ++k)
             if (DistanceToTriangle(samples[k], a, b, c) < radius)
                 f.label = 1;
-    }
-    m_lstCandidateFaces.clear();
-    for (int32_t face : region) {
+    };
+    const auto take = [&](int32_t face) {
         const WorkFace& f = faces[size_t(face)];
         if (f.label != 1 || f.removed)
-            continue;
+            return;
         m_lstCandidateFaces.push_back(face);
         if (record)
             for (uint32_t v : {f.a, f.b, f.c})
                 m_vDebugPoints.push_back(vertices[v].position);
+    };
+    m_lstCandidateFaces.clear();
+    if (!m_pRegionIndex) {
+        for (int32_t face : region)
+            measure(face);
+        for (int32_t face : region)
+            take(face);
+        return;
     }
+    // Through the index: only the faces whose box comes within reach of the samples are
+    // measured (a labelled face has a point within radius of a sample, and every sample lies
+    // within reach of the middle), in the region's order, and the labels the walk would
+    // clear are cleared: every face's at the first look-up, then those set by the last.
+    ClipRegionIndex& index = *m_pRegionIndex;
+    if (index.Fresh(region))
+        for (int32_t face : region)
+            faces[size_t(face)].label = 0;
+    else
+        for (int32_t face : index.m_vLabelled)
+            faces[size_t(face)].label = 0;
+    index.m_vLabelled.clear();
+    std::vector<int32_t> positions;
+    index.Near(middle, outer, faces, vertices, region, positions);
+    for (int32_t r : positions)
+        measure(region[size_t(r)]);
+    for (int32_t r : positions) {
+        const int32_t face = region[size_t(r)];
+        if (faces[size_t(face)].label == 1)
+            index.m_vLabelled.push_back(face);
+        take(face);
+    }
+}
+
+void ClipRegionIndex::Update(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                             const std::vector<int32_t>& region)
+{
+    if (region.size() < m_nIndexed) {
+        // Not a region that grew: taken in anew.
+        m_grid.clear();
+        m_atCorner.clear();
+        m_vLabelled.clear();
+        m_nIndexed = 0;
+        m_bStarted = false;
+    }
+    const auto box = [&](int32_t face, double* low, double* high) {
+        const WorkFace& f = faces[size_t(face)];
+        bool finite = true;
+        for (int k = 0; k < 3; ++k) {
+            low[k] = 1e300;
+            high[k] = -1e300;
+        }
+        for (uint32_t v : {f.a, f.b, f.c}) {
+            const DoublePoint& p = vertices[v].position;
+            const double xyz[3] = {p.x, p.y, p.z};
+            for (int k = 0; k < 3; ++k) {
+                finite = finite && std::isfinite(xyz[k]);
+                low[k] = std::min(low[k], xyz[k]);
+                high[k] = std::max(high[k], xyz[k]);
+            }
+        }
+        return finite;
+    };
+    if (!m_bStarted) {
+        m_bStarted = true;
+        double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
+        for (int32_t face : region) {
+            double l[3], h[3];
+            if (!box(face, l, h))
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                low[k] = std::min(low[k], l[k]);
+                high[k] = std::max(high[k], h[k]);
+            }
+        }
+        double extent = 0.0;
+        for (int k = 0; k < 3; ++k)
+            extent = std::max(extent, high[k] - low[k]);
+        // Cells of half a millimetre or more, at most about 96 along the longest side: an
+        // edge's reach is a millimetre or a few.
+        m_cell = std::max(0.5, extent / 96.0);
+        for (int k = 0; k < 3; ++k) {
+            m_origin[k] = low[k] <= high[k] ? low[k] : 0.0;
+            m_dims[k] = low[k] <= high[k] ? size_t((high[k] - low[k]) / m_cell) + 1 : 1;
+        }
+        m_grid.assign(m_dims[0] * m_dims[1] * m_dims[2], {});
+    }
+    m_stamp.resize(region.size(), m_nStamp);
+    for (size_t r = m_nIndexed; r < region.size(); ++r) {
+        const int32_t face = region[r];
+        const WorkFace& f = faces[size_t(face)];
+        for (uint32_t v : {f.a, f.b, f.c})
+            m_atCorner[v].push_back(int32_t(r));
+        double l[3], h[3];
+        // A face with a corner not a number is never near an edge.
+        if (!box(face, l, h))
+            continue;
+        for (size_t x = CellOf(l[0], 0); x <= CellOf(h[0], 0); ++x)
+            for (size_t y = CellOf(l[1], 1); y <= CellOf(h[1], 1); ++y)
+                for (size_t z = CellOf(l[2], 2); z <= CellOf(h[2], 2); ++z)
+                    m_grid[(x * m_dims[1] + y) * m_dims[2] + z].push_back(int32_t(r));
+    }
+    m_nIndexed = region.size();
+}
+
+size_t ClipRegionIndex::CellOf(double value, int axis) const
+{
+    const double t = (value - m_origin[axis]) / m_cell;
+    if (!(t > 0.0))
+        return 0;
+    const size_t last = m_dims[axis] - 1;
+    return t >= double(last) ? last : size_t(t);
+}
+
+void ClipRegionIndex::Near(const DoublePoint& p, double reach, const std::vector<WorkFace>& faces,
+                           const std::vector<WorkVertex>& vertices, const std::vector<int32_t>& region,
+                           std::vector<int32_t>& positions)
+{
+    Update(faces, vertices, region);
+    positions.clear();
+    const double xyz[3] = {p.x, p.y, p.z};
+    if (!std::isfinite(xyz[0]) || !std::isfinite(xyz[1]) || !std::isfinite(xyz[2]) || !std::isfinite(reach))
+        return;
+    // A margin far above the rounding of the distances the caller measures.
+    const double r = reach + 1e-6;
+    ++m_nStamp;
+    for (size_t x = CellOf(xyz[0] - r, 0); x <= CellOf(xyz[0] + r, 0); ++x)
+        for (size_t y = CellOf(xyz[1] - r, 1); y <= CellOf(xyz[1] + r, 1); ++y)
+            for (size_t z = CellOf(xyz[2] - r, 2); z <= CellOf(xyz[2] + r, 2); ++z)
+                for (int32_t entry : m_grid[(x * m_dims[1] + y) * m_dims[2] + z])
+                    if (m_stamp[size_t(entry)] != m_nStamp) {
+                        m_stamp[size_t(entry)] = m_nStamp;
+                        positions.push_back(entry);
+                    }
+    std::sort(positions.begin(), positions.end());
+}
+
+void ClipRegionIndex::AtCorners(const std::vector<uint32_t>& corners, const std::vector<WorkFace>& faces,
+                                const std::vector<WorkVertex>& vertices, const std::vector<int32_t>& region,
+                                std::vector<int32_t>& positions)
+{
+    Update(faces, vertices, region);
+    positions.clear();
+    ++m_nStamp;
+    for (uint32_t v : corners) {
+        const auto found = m_atCorner.find(v);
+        if (found == m_atCorner.end())
+            continue;
+        for (int32_t entry : found->second)
+            if (m_stamp[size_t(entry)] != m_nStamp) {
+                m_stamp[size_t(entry)] = m_nStamp;
+                positions.push_back(entry);
+            }
+    }
+    std::sort(positions.begin(), positions.end());
 }
 
 void ClipPath::SetClipPlane(bool record)

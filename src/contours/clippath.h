@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "contours/borderedge.h"
@@ -13,6 +14,47 @@
 
 namespace Mivo {
 namespace Contours {
+
+// The faces of the region one contour is cut in, indexed for its clip paths, which would
+// otherwise each walk the whole region: a grid of cells holding each face's box, for the
+// faces near an edge, and the entries at each corner, for the faces beside a cut. Entries
+// are positions in the region, so that a look-up gives them in the region's order, as the
+// walk would. While a contour is cut the region only grows and the faces' corners stay;
+// entries appended since the last look-up are indexed at the next.
+class ClipRegionIndex
+{
+public:
+    // Region positions of the faces whose box comes within reach of p, ascending; with
+    // some more (a look-up gives candidates, the caller measures them).
+    void Near(const Math::DoublePoint& p, double reach, const std::vector<WorkFace>& faces,
+              const std::vector<WorkVertex>& vertices, const std::vector<int32_t>& region,
+              std::vector<int32_t>& positions);
+    // Region positions of the faces with one of the given corners, ascending.
+    void AtCorners(const std::vector<uint32_t>& corners, const std::vector<WorkFace>& faces,
+                   const std::vector<WorkVertex>& vertices, const std::vector<int32_t>& region,
+                   std::vector<int32_t>& positions);
+    // Whether the next look-up takes the region in anew (the first, or the region is not the
+    // one indexed grown): the caller then clears every face's label, as the walk clears the
+    // labels of the region's faces.
+    bool Fresh(const std::vector<int32_t>& region) const { return !m_bStarted || region.size() < m_nIndexed; }
+    // The faces the last collection of near faces labelled.
+    std::vector<int32_t> m_vLabelled;
+
+private:
+    void Update(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                const std::vector<int32_t>& region);
+    size_t CellOf(double value, int axis) const;
+
+    bool m_bStarted = false;
+    size_t m_nIndexed = 0;
+    double m_origin[3] = {0.0, 0.0, 0.0};
+    double m_cell = 1.0;
+    size_t m_dims[3] = {1, 1, 1};
+    std::vector<std::vector<int32_t>> m_grid;
+    std::unordered_map<uint32_t, std::vector<int32_t>> m_atCorner;
+    std::vector<uint32_t> m_stamp;
+    uint32_t m_nStamp = 0;
+};
 
 // The cut of the jaw along one contour edge, from a contour point to the next: the edge,
 // its clip plane and boundary planes, the faces near it and what the cut made of them.
@@ -49,6 +91,9 @@ struct ClipPath
     bool m_bStartAtScanBorder = false;
     bool m_bEndAtScanBorder = false;
     const std::vector<uint64_t>* m_pScanBorder = nullptr;
+    // The index of the region's faces for the contour being cut; without one the whole
+    // region is walked.
+    ClipRegionIndex* m_pRegionIndex = nullptr;
 
     // The turns of a clip plane about its edge, in the order they are tried (degrees).
     static constexpr int kRotationCount = 35;

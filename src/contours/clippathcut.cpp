@@ -209,10 +209,12 @@ void ClipPath::CutFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
     // whole region is examined, with the faces this makes: a face across a cut edge can lie
     // outside the candidates, and a face can border the cut on two edges. A face left whole
     // would keep a hanging vertex, and the cut of the next edge would run into a break there.
-    for (size_t r = 0; r < region.size(); ++r) {
+    // With the region's index only the faces at a corner of a split edge are looked at
+    // (the others have no split edge), in the region's order, and then those this makes.
+    const auto splitBeside = [&](size_t r) {
         const int32_t face = region[r];
         if (faces[size_t(face)].removed)
-            continue;
+            return;
         const WorkFace f = faces[size_t(face)];
         const uint32_t corners[3] = {f.a, f.b, f.c};
         for (int k = 0; k < 3; ++k) {
@@ -226,7 +228,21 @@ void ClipPath::CutFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
             AppendFace(faces, region, w, z, x, f.excluded);
             break;
         }
+    };
+    size_t r = 0;
+    if (m_pRegionIndex) {
+        std::vector<uint32_t> ends;
+        ends.reserve(m_vCutVertices.size());
+        for (const BorderEdge& e : m_vCutVertices)
+            ends.push_back(uint32_t(e.first));
+        std::vector<int32_t> beside;
+        m_pRegionIndex->AtCorners(ends, faces, vertices, region, beside);
+        r = region.size();
+        for (int32_t position : beside)
+            splitBeside(size_t(position));
     }
+    for (; r < region.size(); ++r)
+        splitBeside(r);
 }
 
 bool ClipPath::SplitNeighbourEdge(std::vector<ClipPath>& paths, const ClipPath* caller, int direction,

@@ -361,7 +361,17 @@ bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothI
         set->Add(new (std::nothrow) HistoryCommandToothContourPoint(set, 2, contour, int(i)));
     set->Add(new (std::nothrow) HistoryCommandToothContourPoint(set, contour, 3, contour->state));
     contour->SetFinished(true);
-    contour->occlusalDirection = contour->IntoJawDirection() * -1.0;
+    // The jaw's winding is found once a run (the search data of its object keep it), not
+    // from the whole jaw again for every tooth.
+    int jawWinding = 0;
+    {
+        const int32_t typeCode = contour->points.front().typeCode;
+        const auto found = pathData.find(typeCode);
+        if (found != pathData.end() && found->second && found->second->object &&
+            found->second->object == scene.GetGeometryObjectOfType(typeCode))
+            jawWinding = found->second->Winding();
+    }
+    contour->occlusalDirection = contour->IntoJawDirection(jawWinding) * -1.0;
 
     scene.GetParameters().toolMode = 0;
     Brackets::Bracket* bracket = scene.GetToothBracket(t);
@@ -370,7 +380,7 @@ bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothI
         if (bracket)
             scene.brackets[t] = bracket;
     }
-    contour->SetToothAxisFromContour(bracket);
+    contour->SetToothAxisFromContour(bracket, jawWinding);
     Step();
     return true;
 }

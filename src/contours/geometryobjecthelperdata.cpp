@@ -76,6 +76,17 @@ float GeometryObjectHelperData::CreaseFaceAreaLimit(const Geometry::GeometryObje
     return std::min(kDisplayFaceAreaLimit, *middle / 10.0f);
 }
 
+int GeometryObjectHelperData::Winding()
+{
+    if (!object)
+        return 1;
+    if (winding == 0 || windingRevision != object->GetMeshRevision()) {
+        winding = MeshWinding::Sign(*object);
+        windingRevision = object->GetMeshRevision();
+    }
+    return winding;
+}
+
 const double* GeometryObjectHelperData::PathWeights()
 {
     if (!object || !object->GetFaces() || !object->GetVertices())
@@ -101,9 +112,7 @@ const double* GeometryObjectHelperData::PathWeights()
         turnedWeights.clear();
     }
     const double* values = ownWeights.data();
-    if (winding == 0)
-        winding = MeshWinding::Sign(*object);
-    if (winding > 0)
+    if (Winding() > 0)
         return values;
     if (turnedWeights.size() != count) {
         // A value c comes from the vertex's mean fold angle v (valleys negative) as

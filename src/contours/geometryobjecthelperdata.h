@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "contours/shortestpathvertexdata.h"
@@ -52,6 +53,10 @@ public:
     // faces, or at every face of the object with wholeObject.
     void ExcludeFacesTurnedAway(const std::vector<int32_t>& region, bool wholeObject);
 
+    // The sign of the object's winding (MeshWinding::Sign), found once and again only after
+    // its mesh changed; 1 without an object.
+    int Winding();
+
     Geometry::GeometryObject* object;
     std::vector<ShortestPathVertexData> vertexData;
     // The mesh vertices of every path found since the caller last emptied it, in order.
@@ -61,6 +66,7 @@ public:
 
 private:
     int winding = 0; // 0 not yet known, else the sign of the object's winding
+    uint64_t windingRevision = 0; // the object's mesh revision when winding was found
     std::vector<double> ownWeights;
     std::vector<double> turnedWeights;
 };

@@ -130,7 +130,9 @@ public:
 
     // Sets the tooth axis of the bracket from the contour: the mean inward face normal
     // through the points' centre, or the bracket's plane points when its mid point is set.
-    bool SetToothAxisFromContour(Brackets::Bracket* bracket) const;
+    // jawWinding: the sign of the jaw's winding (MeshWinding::Sign) when the caller knows it,
+    // 0 to have it found from the whole jaw.
+    bool SetToothAxisFromContour(Brackets::Bracket* bracket, int jawWinding = 0) const;
 
     // --- Drawing (current OpenGL context) ---
     void Draw(int toothIndex) const;
@@ -292,7 +294,7 @@ public:
     Math::DoublePoint occlusalDirection;
     // The way into the jaw along the tooth: the contour's vector area turned against the
     // outward normals of the faces under its points; (0, 0, 0) when it cannot be told.
-    Math::DoublePoint IntoJawDirection() const;
+    Math::DoublePoint IntoJawDirection(int jawWinding = 0) const;
 
     // Working data of the jaw clipping and the cones.
     std::vector<ClipPath> m_vClipPaths;

@@ -28,27 +28,47 @@ using WorkMesh::Unit;
 constexpr double kOnScanBorder = 0.3;
 constexpr double kAlongScanBorder = 0.35;
 
-// The open edges of the mesh (one face only), as sorted keys of their two corners.
+// The open edges of the mesh (one face only), as sorted keys of their two corners. The
+// edges are bucketed by their lower corner, so that only each corner's few edges are sorted,
+// not every edge of the jaw for every tooth.
 std::vector<uint64_t> OpenEdges(const std::vector<WorkFace>& faces)
 {
-    std::vector<uint64_t> edges;
-    edges.reserve(faces.size() * 3);
+    uint32_t most = 0;
+    size_t live = 0;
     for (const WorkFace& f : faces) {
         if (f.removed)
             continue;
-        for (const auto& e : {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
-            edges.push_back(e.first < e.second ? (uint64_t(e.first) << 32) | e.second
-                                               : (uint64_t(e.second) << 32) | e.first);
+        most = std::max({most, f.a, f.b, f.c});
+        ++live;
     }
-    std::sort(edges.begin(), edges.end());
     std::vector<uint64_t> open;
-    for (size_t i = 0; i < edges.size();) {
-        size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i])
-            ++j;
-        if (j - i == 1)
-            open.push_back(edges[i]);
-        i = j;
+    if (live == 0)
+        return open;
+    std::vector<uint32_t> first(size_t(most) + 2, 0);
+    for (const WorkFace& f : faces)
+        if (!f.removed)
+            for (const auto& e : {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
+                ++first[size_t(std::min(e.first, e.second)) + 1];
+    for (size_t v = 1; v < first.size(); ++v)
+        first[v] += first[v - 1];
+    std::vector<uint32_t> higher(live * 3);
+    std::vector<uint32_t> fill(first.begin(), first.end() - 1);
+    for (const WorkFace& f : faces)
+        if (!f.removed)
+            for (const auto& e : {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
+                higher[fill[std::min(e.first, e.second)]++] = std::max(e.first, e.second);
+    for (size_t v = 0; v + 1 < first.size(); ++v) {
+        const auto begin = higher.begin() + std::ptrdiff_t(first[v]);
+        const auto end = higher.begin() + std::ptrdiff_t(first[v + 1]);
+        std::sort(begin, end);
+        for (auto i = begin; i != end;) {
+            auto j = i;
+            while (j != end && *j == *i)
+                ++j;
+            if (j - i == 1)
+                open.push_back((uint64_t(v) << 32) | *i);
+            i = j;
+        }
     }
     return open;
 }
@@ -116,14 +136,19 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
     // stretch is closed by the scan's edge itself, and the cuts beside it run from the last
     // point before it onto that edge, and from the edge to the first point after it.
     const std::vector<uint64_t> scanBorder = OpenEdges(faces);
-    // The open edges go with the call, however it ends; the paths keep no pointer to them.
+    // The region's faces indexed once for every path of this contour, not walked by each.
+    ClipRegionIndex regionIndex;
+    // The open edges and the index go with the call, however it ends; the paths keep no
+    // pointer to them.
     struct ForgetBorder
     {
         std::vector<ClipPath>& paths;
         ~ForgetBorder()
         {
-            for (ClipPath& path : paths)
+            for (ClipPath& path : paths) {
                 path.m_pScanBorder = nullptr;
+                path.m_pRegionIndex = nullptr;
+            }
         }
     } forget{m_vClipPaths};
     std::vector<uint8_t> alongBorder(n, 0);
@@ -158,6 +183,7 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
         path.m_ptEndFaceNormal = faceNormal(points[next].faceIndex);
         path.m_nPrev = int32_t(previous);
         path.m_nNext = int32_t(next);
+        path.m_pRegionIndex = &regionIndex;
         if (!scanBorder.empty()) {
             path.m_pScanBorder = &scanBorder;
             path.m_bOnScanBorder = alongBorder[m] != 0;

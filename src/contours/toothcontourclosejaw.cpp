@@ -4,9 +4,12 @@
 #include "contours/toothcontour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "brackets/bracket.h"
 #include "contours/labelconnectededges.h"
@@ -216,18 +219,72 @@ uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<Work
         return p < q ? (uint64_t(p) << 32) | q : (uint64_t(q) << 32) | p;
     };
     const auto alive = [](const WorkFace& f) { return f.removed == 0 && f.excluded == 0; };
-    std::unordered_map<uint64_t, uint32_t> uses;
-    uses.reserve(faces.size() * 2);
-    for (const WorkFace& f : faces)
-        if (alive(f))
-            for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)})
-                ++uses[e];
+    // The region's corners and edges numbered in a local range, each region entry holding
+    // its three edges' numbers: the passes below repeat over the region, and look up no
+    // table of the whole jaw. Only the edges of the region's faces are ever asked for, and a
+    // face that shares one has both its ends among the region's corners: the uses are
+    // counted for such edges alone.
+    constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> localOf(vertices.size(), kNone);
+    std::vector<uint32_t> globalOf;
+    const auto local = [&](uint32_t v) {
+        if (v >= localOf.size())
+            localOf.resize(size_t(v) + 1, kNone);
+        if (localOf[v] == kNone) {
+            localOf[v] = uint32_t(globalOf.size());
+            globalOf.push_back(v);
+        }
+        return localOf[v];
+    };
+    const auto valid = [&](int32_t index) { return index >= 0 && size_t(index) < faces.size(); };
+    for (int32_t index : region)
+        if (valid(index))
+            for (uint32_t v : {faces[size_t(index)].a, faces[size_t(index)].b, faces[size_t(index)].c})
+                local(v);
+    std::unordered_map<uint64_t, uint32_t> edgeOf;
+    edgeOf.reserve(region.size() * 2);
+    std::vector<std::array<uint32_t, 3>> edgesAt(region.size(), {kNone, kNone, kNone});
+    for (size_t r = 0; r < region.size(); ++r) {
+        if (!valid(region[r]))
+            continue;
+        const WorkFace& f = faces[size_t(region[r])];
+        const uint64_t keys[3] = {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)};
+        for (int k = 0; k < 3; ++k)
+            edgesAt[r][size_t(k)] = edgeOf.emplace(keys[k], uint32_t(edgeOf.size())).first->second;
+    }
+    std::vector<uint32_t> uses(edgeOf.size(), 0);
+    const auto inRegion = [&localOf](uint32_t v) { return v < localOf.size() && localOf[v] != kNone; };
+    const auto use = [&](uint32_t p, uint32_t q) {
+        const auto found = edgeOf.find(key(p, q));
+        if (found != edgeOf.end())
+            ++uses[found->second];
+    };
+    for (const WorkFace& f : faces) {
+        if (!alive(f))
+            continue;
+        const bool ma = inRegion(f.a), mb = inRegion(f.b), mc = inRegion(f.c);
+        if (ma && mb)
+            use(f.a, f.b);
+        if (mb && mc)
+            use(f.b, f.c);
+        if (mc && ma)
+            use(f.c, f.a);
+    }
     uint32_t removed = 0;
-    const auto remove = [&](WorkFace& f) {
-        f.removed = 1;
-        for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)})
+    const auto remove = [&](size_t r) {
+        faces[size_t(region[r])].removed = 1;
+        for (uint32_t e : edgesAt[r])
             --uses[e];
         ++removed;
+    };
+    // Per local corner, how many open edges end there and the other ends of the first two.
+    std::vector<uint32_t> endCount(globalOf.size(), 0);
+    std::vector<std::array<uint32_t, 2>> endsOf(globalOf.size());
+    const auto addEnd = [&](uint32_t v, uint32_t other) {
+        const uint32_t l = localOf[v];
+        if (endCount[l] < 2)
+            endsOf[l][endCount[l]] = other;
+        ++endCount[l];
     };
     const double hairpin = std::cos(kHairpinDegrees * M_PI / 180.0);
     for (bool again = true; again;) {
@@ -236,15 +293,14 @@ uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<Work
         // of its neighbours, so the scan repeats until it is quiet.
         for (bool more = true; more;) {
             more = false;
-            for (int32_t index : region) {
-                if (index < 0 || size_t(index) >= faces.size() || !alive(faces[size_t(index)]))
+            for (size_t r = 0; r < region.size(); ++r) {
+                if (!valid(region[r]) || !alive(faces[size_t(region[r])]))
                     continue;
-                WorkFace& f = faces[size_t(index)];
                 int open = 0;
-                for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)})
+                for (uint32_t e : edgesAt[r])
                     open += uses[e] == 1 ? 1 : 0;
                 if (open >= 2) {
-                    remove(f);
+                    remove(r);
                     more = true;
                 }
             }
@@ -252,37 +308,40 @@ uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<Work
         // Border vertices where the hole's border turns back on itself: the faces round such
         // a vertex form a spike into the hole, one face at a time too thin to hang by the
         // rule above.
-        std::unordered_map<uint32_t, std::vector<uint32_t>> ends, around;
-        for (int32_t index : region) {
-            if (index < 0 || size_t(index) >= faces.size() || !alive(faces[size_t(index)]))
+        std::fill(endCount.begin(), endCount.end(), 0u);
+        for (size_t r = 0; r < region.size(); ++r) {
+            if (!valid(region[r]) || !alive(faces[size_t(region[r])]))
                 continue;
-            const WorkFace& f = faces[size_t(index)];
+            const WorkFace& f = faces[size_t(region[r])];
             const uint32_t c[3] = {f.a, f.b, f.c};
-            for (int i = 0; i < 3; ++i) {
-                around[c[i]].push_back(uint32_t(index));
-                if (uses[key(c[i], c[(i + 1) % 3])] == 1) {
-                    ends[c[i]].push_back(c[(i + 1) % 3]);
-                    ends[c[(i + 1) % 3]].push_back(c[i]);
+            for (int i = 0; i < 3; ++i)
+                if (uses[edgesAt[r][size_t(i)]] == 1) {
+                    addEnd(c[i], c[(i + 1) % 3]);
+                    addEnd(c[(i + 1) % 3], c[i]);
                 }
-            }
         }
         // One spike at a time, the lowest vertex first: removing it changes the border round
         // its neighbours, so the border is looked at again before the next.
         uint32_t tip = UINT32_MAX;
-        for (const auto& entry : ends) {
-            if (entry.second.size() != 2 || entry.first >= tip)
+        for (uint32_t l = 0; l < globalOf.size(); ++l) {
+            const uint32_t v = globalOf[l];
+            if (endCount[l] != 2 || v >= tip)
                 continue;
-            const DoublePoint& y = vertices[entry.first].position;
-            const DoublePoint u = Unit(Math::SubtractDoublePoints(vertices[entry.second[0]].position, y));
-            const DoublePoint w = Unit(Math::SubtractDoublePoints(vertices[entry.second[1]].position, y));
+            const DoublePoint& y = vertices[v].position;
+            const DoublePoint u = Unit(Math::SubtractDoublePoints(vertices[endsOf[l][0]].position, y));
+            const DoublePoint w = Unit(Math::SubtractDoublePoints(vertices[endsOf[l][1]].position, y));
             if (Math::DoublePointDotProduct(u, w) > hairpin)
-                tip = entry.first;
+                tip = v;
         }
         if (tip == UINT32_MAX)
             break;
-        for (uint32_t index : around[tip])
-            if (alive(faces[index]))
-                remove(faces[index]);
+        for (size_t r = 0; r < region.size(); ++r) {
+            if (!valid(region[r]) || !alive(faces[size_t(region[r])]))
+                continue;
+            const WorkFace& f = faces[size_t(region[r])];
+            if (f.a == tip || f.b == tip || f.c == tip)
+                remove(r);
+        }
         again = true;
     }
     return removed;

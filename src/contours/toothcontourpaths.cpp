@@ -278,7 +278,7 @@ void ToothContour::FindPathOnAllModel(const std::vector<int32_t>& region,
     }
 }
 
-DoublePoint ToothContour::IntoJawDirection() const
+DoublePoint ToothContour::IntoJawDirection(int jawWinding) const
 {
     if (points.empty() || !geometry)
         return DoublePoint();
@@ -287,7 +287,7 @@ DoublePoint ToothContour::IntoJawDirection() const
         return DoublePoint();
     // The axis runs into the jaw, against the outward normals of the faces under the points;
     // on a jaw wound inwards the stored normals already point in.
-    const double inwards = -double(MeshWinding::Sign(*object));
+    const double inwards = -double(jawWinding != 0 ? jawWinding : MeshWinding::Sign(*object));
     DoublePoint d;
     for (const GeometryObjectPoint& p : points) {
         if (p.faceIndex >= object->GetFaceCount())
@@ -316,7 +316,7 @@ DoublePoint ToothContour::IntoJawDirection() const
     return d;
 }
 
-bool ToothContour::SetToothAxisFromContour(Brackets::Bracket* bracket) const
+bool ToothContour::SetToothAxisFromContour(Brackets::Bracket* bracket, int jawWinding) const
 {
     if (!bracket || points.empty() || !geometry)
         return false;
@@ -324,7 +324,7 @@ bool ToothContour::SetToothAxisFromContour(Brackets::Bracket* bracket) const
     if (!object || !object->GetFaces())
         return false;
     const int32_t typeCode = points.front().typeCode;
-    const DoublePoint d = IntoJawDirection();
+    const DoublePoint d = IntoJawDirection(jawWinding);
     const DoublePoint c = GetPointsCenter(points);
     Brackets::BracketSettings& settings = bracket->GetSettings();
     GeometryObjectPoint first, second;

@@ -1011,6 +1011,10 @@ private:
 
 } // namespace Detail
 
+namespace Detail {
+std::vector<uint32_t> NumberByPosition(const std::vector<std::array<float, 3>>& keys);
+} // namespace Detail
+
 Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const std::vector<Math::Point>* near)
 {
     Findings found;
@@ -1025,14 +1029,13 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
             found.where.push_back(p);
     };
     // Corners joined by position (+0.0f folds -0 into 0).
-    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
-    ids.reserve(vertexCount);
-    std::vector<uint32_t> idOf(vertexCount);
+    std::vector<std::array<float, 3>> keys(vertexCount);
     for (uint32_t v = 0; v < vertexCount; ++v) {
         const Math::Point& p = vertices[v].position;
-        const std::array<float, 3> key = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
-        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
+        keys[v] = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
     }
+    const std::vector<uint32_t> idOf = Detail::NumberByPosition(keys);
+    const uint32_t idCount = vertexCount == 0 ? 0 : *std::max_element(idOf.begin(), idOf.end()) + 1;
     std::vector<std::array<uint32_t, 3>> corners;
     std::vector<uint32_t> faceOf;
     corners.reserve(object.GetFaceCount());
@@ -1055,7 +1058,7 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
     for (const auto& t : corners)
         for (int k = 0; k < 3; ++k)
             edges.push_back(Detail::EdgeKey(t[size_t(k)], t[size_t((k + 1) % 3)]));
-    std::vector<Math::Point> positionOf(ids.size());
+    std::vector<Math::Point> positionOf(idCount);
     for (uint32_t v = 0; v < vertexCount; ++v)
         positionOf[idOf[v]] = vertices[v].position;
     Detail::VisitUnpairedEdges(edges, [&](uint64_t edge, size_t uses) {
@@ -1085,6 +1088,7 @@ size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<Wo
 std::vector<uint32_t> PinchedCorners(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                                      const std::vector<uint32_t>& idOf);
 std::vector<uint32_t> JoinedCornerIds(const std::vector<WorkVertex>& vertices);
+std::vector<uint32_t> NumberByPosition(const std::vector<std::array<float, 3>>& keys);
 size_t PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                   std::vector<uint32_t>* pieceOf = nullptr);
 } // namespace Detail
@@ -1131,17 +1135,56 @@ size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<
     return pieces;
 }
 
+// Numbers for positions, equal positions one number, in the order their first comes. An
+// open-addressed table of first comers (the checks ask for this over the whole jaw many times
+// a cut): positions compare as floats, as a map keyed on them does, so a position not a
+// number joins none.
+std::vector<uint32_t> Detail::NumberByPosition(const std::vector<std::array<float, 3>>& keys)
+{
+    const size_t n = keys.size();
+    std::vector<uint32_t> idOf(n);
+    if (n == 0)
+        return idOf;
+    size_t capacity = 16;
+    while (capacity < 2 * n)
+        capacity <<= 1;
+    const size_t mask = capacity - 1;
+    std::vector<uint32_t> first(capacity, UINT32_MAX);
+    uint32_t next = 0;
+    for (size_t v = 0; v < n; ++v) {
+        const std::array<float, 3>& key = keys[v];
+        uint32_t bits[3];
+        std::memcpy(bits, key.data(), sizeof bits);
+        uint64_t h = (uint64_t(bits[0]) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(bits[1]) * 0xC2B2AE3D27D4EB4Full) ^
+                     (uint64_t(bits[2]) * 0x165667B19E3779F9ull);
+        h ^= h >> 29;
+        size_t at = size_t(h) & mask;
+        for (;;) {
+            const uint32_t other = first[at];
+            if (other == UINT32_MAX) {
+                first[at] = uint32_t(v);
+                idOf[v] = next++;
+                break;
+            }
+            if (keys[other] == key) {
+                idOf[v] = idOf[other];
+                break;
+            }
+            at = (at + 1) & mask;
+        }
+    }
+    return idOf;
+}
+
 // Corner numbers joined by position at float precision, as the built object will join them.
 std::vector<uint32_t> Detail::JoinedCornerIds(const std::vector<WorkVertex>& vertices)
 {
-    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
-    std::vector<uint32_t> idOf(vertices.size());
+    std::vector<std::array<float, 3>> keys(vertices.size());
     for (size_t v = 0; v < vertices.size(); ++v) {
         const Math::DoublePoint& q = vertices[v].position;
-        const std::array<float, 3> key = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
-        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
+        keys[v] = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
     }
-    return idOf;
+    return NumberByPosition(keys);
 }
 
 size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
@@ -1241,6 +1284,7 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkF
 {
     // Corners joined by position, as the built object will join them.
     std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
+    ids.reserve(vertices.size());
     std::vector<uint32_t> idOf(vertices.size(), UINT32_MAX);
     std::vector<Math::Point> positionOf;
     std::vector<std::array<uint32_t, 3>> corners;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "contours/clippath.h"
 #include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
@@ -35,6 +36,7 @@
 #include "geometry/meshboolean/meshbooleanrun.h"
 #include "history/historymanager.h"
 #include "importedjawsfixture.h"
+#include "math/doublepoint.h"
 #include "math/matrix.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
@@ -286,6 +288,92 @@ std::string AloneName(const ::testing::TestParamInfo<PatternCase>& info)
 }
 
 } // namespace
+
+// The clip paths find the faces near their edge through an index of the tooth's region; it
+// must find what a walk over every face of the region finds, in the same order and with the
+// same labels left on the faces, on the imported jaws, for short and long edges round each
+// crown, and after the region grew (the cut appends the faces it makes) and with a face
+// listed twice.
+TEST(ImportedJaws, RegionIndexFindsWhatTheWalkFinds)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    const CutGuard guard;
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    ASSERT_NE(study, nullptr);
+    const Geometry& g = *study->GetSetupGeometry();
+    using Mivo::Contours::ClipPath;
+    using Mivo::Contours::ClipRegionIndex;
+    using Mivo::Math::DoublePoint;
+    size_t compared = 0;
+    for (bool lower : {false, true}) {
+        SCOPED_TRACE(lower ? "lower" : "upper");
+        std::vector<Mivo::Contours::WorkFace> faces;
+        std::vector<Mivo::Contours::WorkVertex> vertices;
+        g.PrepareJawWorkMesh(lower ? 0 : 1, faces, vertices);
+        ASSERT_FALSE(faces.empty());
+        for (const Crown* crown : jaws.Jaw(lower)) {
+            SCOPED_TRACE(crown->fdi);
+            // The faces round the crown, as a tooth's region holds them; one listed twice, and
+            // the faces a little farther out kept back to be appended later.
+            const DoublePoint centre(crown->centre.x, crown->centre.y, crown->centre.z);
+            std::vector<int32_t> region, later;
+            for (size_t f = 0; f < faces.size(); ++f) {
+                const DoublePoint& a = vertices[faces[f].a].position;
+                const double d = Mivo::Math::DoublePointLength(a - centre);
+                if (d < 7.0)
+                    region.push_back(int32_t(f));
+                else if (d < 9.0)
+                    later.push_back(int32_t(f));
+            }
+            ASSERT_GT(region.size(), 100u);
+            region.push_back(region[region.size() / 2]);
+            // The edges run between the region's corners nearest the crown's outline points,
+            // on the surface as a contour's points lie.
+            std::vector<DoublePoint> outline;
+            for (const Point& o : crown->outline) {
+                const DoublePoint target(o.x, o.y, o.z);
+                DoublePoint best = target;
+                double nearest = 1e30;
+                for (int32_t f : region)
+                    for (uint32_t v : {faces[size_t(f)].a, faces[size_t(f)].b, faces[size_t(f)].c}) {
+                        const double d = Mivo::Math::DoublePointLength(vertices[v].position - target);
+                        if (d < nearest) {
+                            nearest = d;
+                            best = vertices[v].position;
+                        }
+                    }
+                outline.push_back(best);
+            }
+            ClipRegionIndex index;
+            std::vector<Mivo::Contours::WorkFace> walked = faces, indexed = faces;
+            const size_t n = outline.size();
+            for (int round = 0; round < 2; ++round) {
+                if (round == 1)
+                    region.insert(region.end(), later.begin(), later.end());
+                for (size_t i = 0; i < n; ++i)
+                    for (size_t step : {size_t(1), size_t(3)}) {
+                        ClipPath walk;
+                        walk.m_ptStart = outline[i];
+                        walk.m_ptEnd = outline[(i + step) % n];
+                        ClipPath look = walk;
+                        look.m_pRegionIndex = &index;
+                        walk.CollectNearestFaces(walked, vertices, region, false);
+                        look.CollectNearestFaces(indexed, vertices, region, false);
+                        ASSERT_EQ(look.m_lstCandidateFaces, walk.m_lstCandidateFaces)
+                            << "round " << round << ", edge " << i << " + " << step;
+                        ASSERT_FALSE(walk.m_lstCandidateFaces.empty());
+                        ++compared;
+                    }
+                for (size_t f = 0; f < faces.size(); ++f)
+                    ASSERT_EQ(indexed[f].label, walked[f].label) << "face " << f << ", round " << round;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100u);
+}
 
 // The references themselves: the imported jaws lie where the generator's records, mirrored
 // and shifted as the importer does, say they do, and the part of each imported jaw inside a

@@ -752,20 +752,36 @@ MeshReport Inspect(const Mesh& mesh)
         }
         faces.push_back(t);
     }
-    // Every edge with the faces that run it, in each direction.
+    // Every edge with the faces that run it, in each direction: one entry a side of a face,
+    // sorted by edge (and by face and corner within one), so that each edge's uses lie
+    // together without a list of their own.
     struct Use
     {
+        uint64_t key;
         uint32_t face, corner; // the corner at the edge's first vertex (as the face runs it)
         bool forward;          // the face runs it from the smaller vertex to the larger
+        bool operator<(const Use& o) const
+        {
+            return key != o.key ? key < o.key : face != o.face ? face < o.face : corner < o.corner;
+        }
     };
-    std::unordered_map<uint64_t, std::vector<Use>> edges;
-    edges.reserve(faces.size() * 2);
+    std::vector<Use> sides;
+    sides.reserve(faces.size() * 3);
     for (uint32_t f = 0; f < faces.size(); ++f)
         for (uint32_t k = 0; k < 3; ++k) {
             const uint32_t a = faces[f][k], b = faces[f][(k + 1) % 3];
-            const uint64_t key = (uint64_t(std::min(a, b)) << 32) | std::max(a, b);
-            edges[key].push_back({f, k, a < b});
+            sides.push_back({(uint64_t(std::min(a, b)) << 32) | std::max(a, b), f, k, a < b});
         }
+    std::sort(sides.begin(), sides.end());
+    // The uses of each edge: [first, last) ranges of sides.
+    std::vector<std::pair<size_t, size_t>> edges;
+    for (size_t i = 0; i < sides.size();) {
+        size_t j = i;
+        while (j < sides.size() && sides[j].key == sides[i].key)
+            ++j;
+        edges.emplace_back(i, j);
+        i = j;
+    }
     // The faces round a vertex as wedges (face, corner), joined across the edges they share
     // at that vertex; a vertex with more than one group of wedges is pinched.
     std::vector<uint32_t> parent(faces.size() * 3);
@@ -778,15 +794,16 @@ MeshReport Inspect(const Mesh& mesh)
         return w;
     };
     const auto join = [&](uint32_t a, uint32_t b) { parent[find(a)] = find(b); };
-    for (const auto& entry : edges) {
-        const std::vector<Use>& uses = entry.second;
-        if (uses.size() == 1)
+    for (const auto& range : edges) {
+        const Use* uses = sides.data() + range.first;
+        const size_t count = range.second - range.first;
+        if (count == 1)
             ++report.border;
-        else if (uses.size() > 2)
+        else if (count > 2)
             ++report.overused;
         else if (uses[0].forward == uses[1].forward)
             ++report.misoriented;
-        for (size_t i = 1; i < uses.size(); ++i) {
+        for (size_t i = 1; i < count; ++i) {
             // Wedge at the edge's first vertex and at its second, for both faces.
             const auto wedgeAt = [&](const Use& u, uint32_t vertex) {
                 for (uint32_t k = 0; k < 3; ++k)
@@ -794,7 +811,7 @@ MeshReport Inspect(const Mesh& mesh)
                         return 3 * u.face + k;
                 return 3 * u.face;
             };
-            const uint32_t a = uint32_t(entry.first >> 32), b = uint32_t(entry.first & 0xffffffffu);
+            const uint32_t a = uint32_t(uses[0].key >> 32), b = uint32_t(uses[0].key & 0xffffffffu);
             join(wedgeAt(uses[0], a), wedgeAt(uses[i], a));
             join(wedgeAt(uses[0], b), wedgeAt(uses[i], b));
         }
@@ -827,9 +844,9 @@ MeshReport Inspect(const Mesh& mesh)
         for (size_t i = 0; i < mesh.points.size(); ++i)
             at[idOf[i]] = mesh.points[i];
         std::vector<std::pair<uint32_t, uint32_t>> open; // as the face runs them
-        for (const auto& entry : edges)
-            if (entry.second.size() == 1) {
-                const Use& u = entry.second[0];
+        for (const auto& range : edges)
+            if (range.second - range.first == 1) {
+                const Use& u = sides[range.first];
                 open.emplace_back(faces[u.face][u.corner], faces[u.face][(u.corner + 1) % 3]);
             }
         std::vector<uint32_t> loopOf(ids.size());
@@ -861,7 +878,10 @@ MeshReport Inspect(const Mesh& mesh)
 
 std::vector<EdgeAt> OpenEdges(const Mesh& mesh)
 {
-    std::map<EdgeAt, int> uses;
+    // Every side of a face as its two corners' positions, lower first, sorted: an edge used
+    // once is a run of one.
+    std::vector<EdgeAt> sides;
+    sides.reserve(mesh.FaceCount() * 3);
     for (size_t f = 0; f < mesh.FaceCount(); ++f)
         for (size_t k = 0; k < 3; ++k) {
             const Point& a = mesh.points[mesh.corners[3 * f + k]];
@@ -872,12 +892,18 @@ std::vector<EdgeAt> OpenEdges(const Mesh& mesh)
                 continue;
             const std::array<float, 3>& first = std::min(p, q);
             const std::array<float, 3>& second = std::max(p, q);
-            ++uses[{first[0], first[1], first[2], second[0], second[1], second[2]}];
+            sides.push_back({first[0], first[1], first[2], second[0], second[1], second[2]});
         }
+    std::sort(sides.begin(), sides.end());
     std::vector<EdgeAt> open;
-    for (const auto& entry : uses)
-        if (entry.second == 1)
-            open.push_back(entry.first);
+    for (size_t i = 0; i < sides.size();) {
+        size_t j = i;
+        while (j < sides.size() && sides[j] == sides[i])
+            ++j;
+        if (j - i == 1)
+            open.push_back(sides[i]);
+        i = j;
+    }
     return open;
 }
 
