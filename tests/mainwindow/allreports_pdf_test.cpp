@@ -281,7 +281,6 @@ std::function<void(QWidget*)> PrintPreviewToPdf(const QString& pdf)
 {
     return [=](QWidget* modal) {
         if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
-            QTest::qWait(200);
             preview->printer()->setOutputFormat(QPrinter::PdfFormat);
             preview->printer()->setOutputFileName(pdf);
             if (auto* widget = preview->findChild<QPrintPreviewWidget*>())

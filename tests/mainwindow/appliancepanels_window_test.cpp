@@ -68,7 +68,7 @@ class BoxCloser
 public:
     BoxCloser()
     {
-        timer.setInterval(50);
+        timer.setInterval(TestUtil::kPollMs);
         QObject::connect(&timer, &QTimer::timeout, [this]() {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
@@ -381,9 +381,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     });
     BoxCloser reports;
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, setup));
-    for (int i = 0; i < 200 && !start.Seen(); ++i)
-        QTest::qWait(20);
-    ASSERT_TRUE(start.Seen());
+    ASSERT_TRUE(TestUtil::WaitUntil([&] { return start.Seen(); }, 4000));
     EXPECT_EQ(start.Title(), QStringLiteral("Semi automatic setup settings"));
     QApplication::processEvents();
     EXPECT_EQ(scene->GetSegmentationStage(), 5);

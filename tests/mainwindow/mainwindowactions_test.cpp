@@ -172,7 +172,7 @@ public:
         : main(main)
     {
         connect(&timer, &QTimer::timeout, this, &OpenedWindows::Poll);
-        timer.start(20);
+        timer.start(TestUtil::kPollMs);
     }
     QStringList seen;
 

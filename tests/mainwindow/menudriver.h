@@ -26,11 +26,10 @@ inline bool FindChain(QMenu* menu, QAction* action, QList<QMenu*>& chain)
     return false;
 }
 
+// Waits until the widget is shown: true at once when it is, else as soon as it is.
 inline bool WaitVisible(QWidget* widget, int milliseconds = 1500)
 {
-    for (int i = 0; i < milliseconds / 10 && !widget->isVisible(); ++i)
-        QTest::qWait(10);
-    return widget->isVisible();
+    return widget->isVisible() || QTest::qWaitFor([widget] { return widget->isVisible(); }, milliseconds);
 }
 
 // Opens the menu of the bar with its Alt mnemonic; the menu shown, or null.
@@ -41,11 +40,14 @@ inline QMenu* OpenWithMnemonic(MainWindow& window, QMenu* menu)
     if (at < 0 || at + 1 >= title.size())
         return nullptr;
     const Qt::Key key = Qt::Key(title.at(at + 1).toUpper().unicode());
-    // A closed dialog may have taken the activation with it.
+    // A closed dialog may have taken the activation with it: the window is made active again
+    // before the key. The key goes to the window directly, so the first try needs no pause;
+    // a try that found no menu gives the window system longer each time.
     for (int attempt = 0; attempt < 4 && !menu->isVisible(); ++attempt) {
         window.activateWindow();
         QApplication::setActiveWindow(&window);
-        QTest::qWait(20 + 100 * attempt);
+        if (attempt > 0)
+            QTest::qWait(20 + 100 * attempt);
         QTest::keyClick(&window, key, Qt::AltModifier);
         WaitVisible(menu);
     }

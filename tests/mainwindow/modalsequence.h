@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "support/testutil.h"
+
 #include <functional>
 #include <vector>
 
@@ -21,15 +23,13 @@ public:
     explicit ModalSequence(std::vector<std::function<void(QWidget*)>> steps_) : steps(std::move(steps_))
     {
         connect(&timer, &QTimer::timeout, this, [this]() { Poll(); });
-        timer.start(30);
+        timer.start(TestUtil::kPollMs);
     }
     size_t Done() const { return done; }
     // Waits until every step has run; false when time ran out first.
     [[nodiscard]] bool WaitDone(int milliseconds = 10000)
     {
-        for (int i = 0; i < milliseconds / 20 && done < steps.size(); ++i)
-            QTest::qWait(20);
-        return done == steps.size();
+        return TestUtil::WaitUntil([this] { return done == steps.size(); }, milliseconds);
     }
     // Title and text (message or input label) of each window answered, in order.
     QStringList titles;

@@ -5,12 +5,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "support/testutil.h"
+
 ModalWatcher::ModalWatcher(std::function<void(QWidget*)> onModal)
     : handler(std::move(onModal))
     , timer(new QTimer(this))
 {
     connect(timer, &QTimer::timeout, this, &ModalWatcher::Poll);
-    timer->start(20);
+    timer->start(TestUtil::kPollMs);
 }
 
 ModalWatcher::~ModalWatcher() = default;

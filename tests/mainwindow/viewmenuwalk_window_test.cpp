@@ -119,7 +119,9 @@ std::ostream& operator<<(std::ostream& out, const ViewmenuwalkWindowWalkState& s
     return out;
 }
 
-ViewmenuwalkWindowWalkState WalkStateOf(MainWindow& window)
+// The checksum of the models is left out where a check looks at the views alone: it reads
+// every vertex, and such checks run on each turn of a wait.
+ViewmenuwalkWindowWalkState WalkStateOf(MainWindow& window, bool withChecksum = true)
 {
     ViewmenuwalkWindowWalkState state;
     state.layoutIndex = window.GetCentralStack()->currentIndex();
@@ -139,7 +141,8 @@ ViewmenuwalkWindowWalkState WalkStateOf(MainWindow& window)
     state.viewMode = current->GetMouseMode();
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     state.hideBases = scene->GetParameters().hideBases;
-    state.checksum = ModelChecksum(window.GetStudy());
+    if (withChecksum)
+        state.checksum = ModelChecksum(window.GetStudy());
     return state;
 }
 
@@ -198,7 +201,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     auto index = [&]() { return window.GetCentralStack()->currentIndex(); };
     auto checked = [&](const char* name) { return window.GetAction(QLatin1String(name))->isChecked(); };
     auto allPerspective = [&](bool value) {
-        for (bool flag : WalkStateOf(window).perspective)
+        for (bool flag : WalkStateOf(window, false).perspective)
             if (flag != value)
                 return false;
         return true;
@@ -207,7 +210,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     int undoBefore = 0;
     QString exportPath = folder.filePath(QStringLiteral("export.stl"));
     std::vector<float> cameraBefore;
-    auto oneCamera = [&]() { return WalkStateOf(window).camera; };
+    auto oneCamera = [&]() { return WalkStateOf(window, false).camera; };
     Study* const study = window.GetStudy();
     auto unchanged = [&]() { return window.GetStudy() == study && undos() == undoBefore; };
     const auto language = Settings().language;

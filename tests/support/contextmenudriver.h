@@ -46,13 +46,13 @@ inline void LookAgain(const std::shared_ptr<Look>& look)
         return;
     }
     if (look->since.elapsed() < look->waitMs)
-        QTimer::singleShot(20, [look]() { LookAgain(look); });
+        QTimer::singleShot(TestUtil::kPollMs, [look]() { LookAgain(look); });
 }
 } // namespace Detail
 
 // Runs action from the event loop once find answers a widget (a menu, a dialog: they run
 // modal, so the test's work on them must come from a timer inside their own event loop), and
-// sets *seen first. It looks every 20 ms for as long as a window wait, or waitMs for a caller
+// sets *seen first. It looks every few milliseconds for as long as a window wait, or waitMs for a caller
 // that expects nothing to open. The returned flag, once set, stops the looking (for callers
 // whose state ends before the look does, or that know by then that nothing opened).
 inline std::shared_ptr<bool> WhenShown(const std::function<QWidget*()>& find,
@@ -66,7 +66,7 @@ inline std::shared_ptr<bool> WhenShown(const std::function<QWidget*()>& find,
     look->stop = std::make_shared<bool>(false);
     look->waitMs = waitMs;
     look->since.start();
-    QTimer::singleShot(20, [look]() { Detail::LookAgain(look); });
+    QTimer::singleShot(TestUtil::kPollMs, [look]() { Detail::LookAgain(look); });
     return look->stop;
 }
 

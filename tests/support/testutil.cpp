@@ -56,11 +56,13 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
 
 bool WaitUntil(const std::function<bool()>& done, int milliseconds)
 {
+    // Checked every few milliseconds, between the events: a wait costs little more than
+    // the time its condition takes to come true.
     QDeadlineTimer deadline(milliseconds);
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        QTest::qWait(10);
+        QTest::qWait(kPollMs);
     }
     return true;
 }

@@ -41,6 +41,11 @@ bool HaveProgram(const QString& name);
 // counts the waits for a core. The wall clock then only guards against a hang.
 double ProcessCpuMs();
 
+// How often the waits below look at their condition, and the modal-window drivers for a
+// new window to answer: short, so that a wait ends a few milliseconds after its condition
+// holds, yet long enough that the looking costs next to nothing.
+constexpr int kPollMs = 5;
+
 // Runs the event loop until done() is true; false when the time ran out first, which the
 // caller reports as a failure (EXPECT_TRUE/ASSERT_TRUE): a wait never goes on silently.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, int milliseconds);
