@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QVariant>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -213,23 +214,30 @@ TEST_F(Objects3DListsTest, RowsFollowTheJawsAndGroupsStandAfterTheirMembers)
 
 TEST_F(Objects3DListsTest, UnchangedSceneKeepsItsRowsAndARenameRebuilds)
 {
+    // Each row is marked: a row that was kept still carries its mark, a row made anew does not
+    // (comparing addresses would not tell, since a new row may take a freed row's memory).
+    const int mark = Qt::UserRole + 77;
     std::vector<QListWidgetItem*> before;
     for (ListWidget* list : {panel->GetUpperList(), panel->GetLowerList()})
-        for (int i = 0; i < list->count(); ++i)
+        for (int i = 0; i < list->count(); ++i) {
+            list->item(i)->setData(mark, int(before.size()));
             before.push_back(list->item(i));
+        }
     SelectObject(upperTooth->GetType());
     panel->SetStudy(study.get());
     std::vector<QListWidgetItem*> after;
     for (ListWidget* list : {panel->GetUpperList(), panel->GetLowerList()})
-        for (int i = 0; i < list->count(); ++i)
+        for (int i = 0; i < list->count(); ++i) {
+            EXPECT_EQ(list->item(i)->data(mark), QVariant(int(after.size())));
             after.push_back(list->item(i));
+        }
     EXPECT_EQ(before, after);
     EXPECT_EQ(panel->GetUpperList()->currentRow(), 1);
 
     upperTooth->SetName(L"Tooth 11 (new)", true);
     panel->SetStudy(study.get());
     EXPECT_EQ(Rows(panel->GetUpperList(), false), (QStringList{"Upper jaw", "Tooth 11 (new)"}));
-    EXPECT_NE(panel->GetUpperList()->item(1), before[1]);
+    EXPECT_FALSE(panel->GetUpperList()->item(1)->data(mark).isValid()) << "the renamed row was not made anew";
 
     // A hidden object, too, is a change the rows show.
     lowerTooth->GetParameters().visible = false;
