@@ -1,6 +1,7 @@
 // The translation catalogues and the program in each translated language: every catalogue
 // the language dialog offers parses, has nearly every message translated, keeps the
-// placeholders, plural forms and accelerators of its sources; switching to it through
+// placeholders, plural forms and accelerators of its sources, and translates every text
+// lupdate finds marked in the sources; switching to it through
 // Settings > Change language translates the menu bar, the Grid panel and the settings
 // dialog without clipping a text at 1280 x 800. Arabic lays the window out right to left
 // while the 3D views keep their arrangement.
@@ -17,7 +18,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
@@ -25,14 +28,17 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -324,6 +330,104 @@ TEST_P(TranslationCatalogue, ParsesAndTranslatesNearlyEverySourceWithItsPlacehol
         << row.file << ": " << translated << " of " << live << " messages translated and finished";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << row.file << ":\n"
                                   << qPrintable(faults.mid(0, 40).join(QLatin1Char('\n')));
+}
+
+// The texts the sources mark for translation, as lupdate finds them with the options the
+// catalogues are refreshed with (scripts/refresh-translations), in the program's own folders
+// and in platform/, whose texts the program shows too (the FTP client's reasons).
+struct MarkedTexts
+{
+    bool haveTool = false;
+    QString error; // empty when lupdate ran and its list parsed
+    Catalogue list;
+    int count = 0;
+};
+
+MarkedTexts FindMarkedTexts()
+{
+    MarkedTexts marked;
+    QString tool;
+    for (const QString& name : {QStringLiteral("lupdate-qt5"), QStringLiteral("lupdate")}) {
+        tool = QStandardPaths::findExecutable(name);
+        if (!tool.isEmpty())
+            break;
+    }
+    if (tool.isEmpty() && QFileInfo(QStringLiteral("/usr/lib/qt5/bin/lupdate")).isExecutable())
+        tool = QStringLiteral("/usr/lib/qt5/bin/lupdate");
+    if (tool.isEmpty())
+        return marked;
+    marked.haveTool = true;
+    // The test data lie in tests/data of the checkout the program was built from.
+    const QString checkout = QDir::cleanPath(TestUtil::DataPath(QStringLiteral("../..")));
+    if (!QFileInfo(checkout + QStringLiteral("/src")).isDir() ||
+        !QFileInfo(checkout + QStringLiteral("/platform")).isDir()) {
+        marked.error = QStringLiteral("no src and platform folders in %1").arg(checkout);
+        return marked;
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        marked.error = QStringLiteral("no temporary folder: %1").arg(scratch.errorString());
+        return marked;
+    }
+    const QString listPath = scratch.filePath(QStringLiteral("marked.ts"));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(checkout);
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(tool, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                         QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                         QStringLiteral("-tr-function-alias"), QStringLiteral("QT_TR_NOOP+=MW_TEXT"),
+                         QStringLiteral("src"), QStringLiteral("platform"), QStringLiteral("-ts"), listPath});
+    if (!lupdate.waitForFinished(180000) || lupdate.exitStatus() != QProcess::NormalExit ||
+        lupdate.exitCode() != 0) {
+        marked.error = QStringLiteral("%1 failed (%2): %3")
+                           .arg(tool, lupdate.errorString(), QString::fromLocal8Bit(lupdate.readAll()));
+        return marked;
+    }
+    marked.list = ReadCatalogue(listPath);
+    marked.error = marked.list.error;
+    for (const CatalogueMessage& message : marked.list.messages)
+        marked.count += IsLive(message) ? 1 : 0;
+    return marked;
+}
+
+// lupdate reads the whole source tree; its list is the same for every catalogue.
+const MarkedTexts& SourceMarkedTexts()
+{
+    static const MarkedTexts marked = FindMarkedTexts();
+    return marked;
+}
+
+// A text added to the sources and not to a catalogue shows in English in that language:
+// every text the sources mark has a finished translation in every catalogue.
+TEST_P(TranslationCatalogue, TranslatesEveryTextTheSourcesMark)
+{
+    const CatalogueRow& row = GetParam();
+    const MarkedTexts& marked = SourceMarkedTexts();
+    if (!marked.haveTool) {
+        SKIP_OR_FAIL("lupdate is not installed (package qttools5-dev-tools, scripts/setup)");
+    }
+    ASSERT_TRUE(marked.error.isEmpty()) << qPrintable(marked.error);
+    // A run that found next to nothing read the wrong folder or lost its options.
+    ASSERT_GT(marked.count, 3000) << "lupdate found only " << marked.count << " texts";
+
+    const QString path =
+        TranslationsFolder() + QLatin1Char('/') + QLatin1String(row.file) + QStringLiteral(".ts");
+    const Catalogue catalogue = ReadCatalogue(path);
+    ASSERT_TRUE(catalogue.error.isEmpty()) << qPrintable(path) << ": " << qPrintable(catalogue.error);
+    QStringList missing;
+    for (const CatalogueMessage& message : marked.list.messages) {
+        if (!IsLive(message) || catalogue.Has(message.context, message.source))
+            continue;
+        missing << QStringLiteral("%1 \"%2\"%3")
+                       .arg(message.context, message.source,
+                            catalogue.sources.value(message.context).contains(message.source)
+                                ? QStringLiteral(" is not translated")
+                                : QStringLiteral(" is not in the catalogue"));
+    }
+    missing.sort();
+    EXPECT_TRUE(missing.isEmpty()) << row.file << ": " << missing.size() << " of " << marked.count
+                                   << " texts of the sources have no translation:\n"
+                                   << qPrintable(missing.mid(0, 40).join(QLatin1Char('\n')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationCatalogue, ::testing::ValuesIn(kCatalogues), RowName);
