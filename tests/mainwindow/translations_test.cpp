@@ -6,9 +6,11 @@
 // dialog without clipping a text at 1280 x 800. Arabic lays the window out right to left
 // while the 3D views keep their arrangement.
 #include "applicationsettings/applicationsettings.h"
+#include "components/tabwidgets/wafertabwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startuputils.h"
+#include "meshimportdriver.h"
 #include "modalwatcher.h"
 #include "settingsinstance.h"
 #include "support/testutil.h"
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -28,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -708,7 +712,13 @@ protected:
     }
     void TearDown() override
     {
-        // The application's direction outlives the window; the next tests start left to right.
+        // A test that stopped before switching back leaves no translators of its language
+        // behind; the application's direction outlives the window, and the next tests start
+        // left to right.
+        if (Settings().language != 1) {
+            Settings().language = 1;
+            Mivo::Startup::InstallTranslators();
+        }
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
@@ -833,6 +843,79 @@ TEST_P(TranslatedWindow, MenusPanelAndDialogShowTheCatalogueUnclippedWithUniqueA
     // Back to English: left to right again.
     ASSERT_TRUE(SwitchLanguage(window, 1));
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The new texts of the panels reach the window in every language: the Wafer panel, built in
+// English before the switch as for a user who opened it first, shows the catalogue's pick
+// hint after "Start wafer" (and the English source after the switch back); the Motion panel,
+// first opened after the switch, shows the catalogue's unit suffixes.
+TEST_P(TranslatedWindow, WaferHintAndUnitSuffixesShowTheCatalogueText)
+{
+    const CatalogueRow& row = GetParam();
+    const Catalogue catalogue = ReadCatalogue(TranslationsFolder() + QLatin1Char('/') +
+                                              QLatin1String(row.file) + QStringLiteral(".ts"));
+    ASSERT_TRUE(catalogue.error.isEmpty()) << qPrintable(catalogue.error);
+    const QString hintSource =
+        QStringLiteral("Click the points of the wafer's outline on the model (Pick point mode).");
+    const QString hint = catalogue.Translate(QStringLiteral("Mivo::Components::WaferTabWidget"), hintSource);
+    const QString motionContext = QStringLiteral("Mivo::Components::MotionTabWidget");
+    const QString millimetres = catalogue.Translate(motionContext, QStringLiteral(" mm"));
+    const QString degrees = catalogue.Translate(motionContext, QStringLiteral(" deg"));
+    ASSERT_FALSE(hint.isEmpty());
+    ASSERT_FALSE(millimetres.isEmpty());
+    ASSERT_FALSE(degrees.isEmpty());
+
+    MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    window.GetSidePanelDock()->show();
+    // Opens a panel from its tab button. The Motion panel warns on opening that its library
+    // is not installed (this test installs none); the warning is closed, as the user would.
+    const auto open = [&](MainWindow::SidePanel which) -> QWidget* {
+        QAction* tab = window.GetSidePanelButton(which);
+        if (!tab)
+            return nullptr;
+        ModalWatcher warning([](QWidget* dialog) { dialog->close(); });
+        tab->trigger();
+        QApplication::processEvents();
+        return window.GetSidePanel(which);
+    };
+    auto* wafer = qobject_cast<Mivo::Components::WaferTabWidget*>(open(MainWindow::WaferPanel));
+    ASSERT_NE(wafer, nullptr);
+
+    ASSERT_TRUE(SwitchLanguage(window, row.code));
+    QStringList faults;
+    QWidget* motion = open(MainWindow::MotionPanel);
+    ASSERT_NE(motion, nullptr);
+    QSet<QString> units;
+    for (QDoubleSpinBox* box : motion->findChildren<QDoubleSpinBox*>())
+        if (!box->suffix().isEmpty())
+            units.insert(box->suffix());
+    if (units != QSet<QString>{millimetres, degrees})
+        faults << QStringLiteral("Motion panel units \"%1\", the catalogue \"%2\" and \"%3\"")
+                      .arg(QStringList(units.values()).join(QStringLiteral("\", \"")), millimetres, degrees);
+
+    // "Start wafer" needs a jaw: one is imported as File > Import does.
+    ASSERT_NE(open(MainWindow::WaferPanel), nullptr);
+    window.NewModelFileActionTrigered();
+    MainWindowTest::Import(window, MainWindow::MaxillaImport,
+                           TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")));
+    ASSERT_NE(window.GetStudy(), nullptr);
+    ASSERT_TRUE(wafer->isVisible());
+    ASSERT_TRUE(wafer->GetShowButton()->isEnabled());
+    QTest::mouseClick(wafer->GetShowButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(wafer->GetPickHint()->isVisible());
+    if (wafer->GetPickHint()->text() != hint)
+        faults << QStringLiteral("wafer hint \"%1\", the catalogue \"%2\"").arg(wafer->GetPickHint()->text(), hint);
+    // The hint wraps inside the panel rather than widening it.
+    EXPECT_LE(wafer->GetPickHint()->geometry().right(), wafer->contentsRect().right());
+    SaveShot(&window, QStringLiteral("translated-wafer-") + QLatin1String(row.language));
+    EXPECT_TRUE(faults.isEmpty()) << row.file << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+
+    ASSERT_TRUE(SwitchLanguage(window, 1));
+    EXPECT_EQ(wafer->GetPickHint()->text(), hintSource);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(kCatalogues), RowName);
