@@ -851,7 +851,7 @@ Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
     </message>
     <message>
         <source>only %2 points were picked round %1; pick at least 4</source>
-        <translation>um Zahn %1 wurden nur %2 Punkte gesetzt; setzen Sie mindestens 4</translation>
+        <translation>um Zahn %1 gesetzte Punkte: nur %2; setzen Sie mindestens 4</translation>
     </message>
     <message>
         <source>the contour of %1 is empty; pick the tooth again</source>

@@ -851,7 +851,7 @@ Kontrollér, at punkterne er sat korrekt</translation>
     </message>
     <message>
         <source>only %2 points were picked round %1; pick at least 4</source>
-        <translation>der blev kun sat %2 punkter omkring tand %1; sæt mindst 4</translation>
+        <translation>punkter sat omkring tand %1: kun %2; sæt mindst 4</translation>
     </message>
     <message>
         <source>the contour of %1 is empty; pick the tooth again</source>

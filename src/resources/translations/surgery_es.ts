@@ -851,7 +851,7 @@ Compruebe que los puntos estén bien marcados</translation>
     </message>
     <message>
         <source>only %2 points were picked round %1; pick at least 4</source>
-        <translation>solo se marcaron %2 puntos alrededor del diente %1; marque al menos 4</translation>
+        <translation>puntos marcados alrededor del diente %1: solo %2; marque al menos 4</translation>
     </message>
     <message>
         <source>the contour of %1 is empty; pick the tooth again</source>

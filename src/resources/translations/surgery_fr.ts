@@ -851,7 +851,7 @@ Vérifiez que les points sont placés correctement</translation>
     </message>
     <message>
         <source>only %2 points were picked round %1; pick at least 4</source>
-        <translation>seuls %2 points ont été placés autour de la dent %1&#xa0;; placez-en au moins 4</translation>
+        <translation>points placés autour de la dent %1&#xa0;: seulement %2&#xa0;; placez-en au moins 4</translation>
     </message>
     <message>
         <source>the contour of %1 is empty; pick the tooth again</source>
@@ -879,7 +879,7 @@ Vérifiez que les points sont placés correctement</translation>
     </message>
     <message>
         <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>la gencive de l&apos;arcade %1 restant après la découpe se traverse elle-même en %2&#xa0;; les dents sont découpées</translation>
+        <translation>la gencive de l&apos;arcade %1 restant après la découpe se recoupe elle-même au niveau de %2&#xa0;; les dents sont découpées</translation>
     </message>
     <message>
         <source>upper</source>

@@ -851,7 +851,7 @@ Verificare che i punti siano stati indicati correttamente</translation>
     </message>
     <message>
         <source>only %2 points were picked round %1; pick at least 4</source>
-        <translation>attorno al dente %1 sono stati indicati solo %2 punti; indicarne almeno 4</translation>
+        <translation>punti indicati attorno al dente %1: solo %2; indicarne almeno 4</translation>
     </message>
     <message>
         <source>the contour of %1 is empty; pick the tooth again</source>

@@ -979,11 +979,11 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
-        <translation>заплатка на крае из %1 рёбер покрыла бы %2 мм², более чем вдвое больше %3 мм², охватываемых краем</translation>
+        <translation>заплатка на краю из %1 рёбер покрыла бы %2 мм², более чем вдвое больше %3 мм², охватываемых краем</translation>
     </message>
     <message>
         <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
-        <translation>заплатка на крае из %1 рёбер выступала бы на %2 мм за край размером %3 мм</translation>
+        <translation>заплатка на краю из %1 рёбер выступала бы на %2 мм за край размером %3 мм</translation>
     </message>
 </context>
 <context>
@@ -2961,11 +2961,11 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
-        <translation>От верхней челюсти ничего не показано: покажите её модель, зубы или аттачменты, чтобы объединить их.</translation>
+        <translation>Ничего из верхней челюсти не показано: покажите её модель, зубы или аттачменты, чтобы объединить их.</translation>
     </message>
     <message>
         <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
-        <translation>От нижней челюсти ничего не показано: покажите её модель, зубы или аттачменты, чтобы объединить их.</translation>
+        <translation>Ничего из нижней челюсти не показано: покажите её модель, зубы или аттачменты, чтобы объединить их.</translation>
     </message>
     <message>
         <source>There is no visible object to export.</source>

@@ -2961,7 +2961,7 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>The models of model set %1 were replaced. The views show model set %2.</source>
-        <translation>%1 model setinin modelleri değiştirildi. Görünümler %2 model setini gösteriyor.</translation>
+        <translation>Değiştirilen model seti: %1. Görünümlerde gösterilen model seti: %2.</translation>
     </message>
     <message>
         <source>Open a study with models first.</source>

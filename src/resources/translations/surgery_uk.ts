@@ -1105,7 +1105,7 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
-        <translation>За порогу %1 поверхнею була б межа самого об&apos;єму, а не структура в ньому. Виберіть вищий поріг.</translation>
+        <translation>При порозі %1 поверхнею була б межа самого об&apos;єму, а не структура в ньому. Виберіть вищий поріг.</translation>
     </message>
 </context>
 <context>
@@ -2961,11 +2961,11 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
-        <translation>Від верхньої щелепи нічого не показано: покажіть її модель, зуби або атачменти, щоб об&apos;єднати їх.</translation>
+        <translation>Нічого з верхньої щелепи не показано: покажіть її модель, зуби або атачменти, щоб об&apos;єднати їх.</translation>
     </message>
     <message>
         <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
-        <translation>Від нижньої щелепи нічого не показано: покажіть її модель, зуби або атачменти, щоб об&apos;єднати їх.</translation>
+        <translation>Нічого з нижньої щелепи не показано: покажіть її модель, зуби або атачменти, щоб об&apos;єднати їх.</translation>
     </message>
     <message>
         <source>There is no visible object to export.</source>
