@@ -6751,6 +6751,10 @@ Try using the manual mode.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>لا يتحرك أي سن بين الوضع الأولي والوضع النهائي: لا توجد خطوات مصففات لإنشائها. اختر الوضع النهائي للإعداد التقويمي أولًا.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>ملاحظة: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12928,6 +12932,38 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>لا توجد خطوة إعداد تقويمي لدمجها: أنشئ الإعداد التقويمي أولًا.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>ليس له أي أوجه</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>حوافه المفتوحة لا تشكّل حلقة مغلقة</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>الإطار المفتوح ذو %1 حافة ليس محيطًا بسيطًا عند النظر عبره</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>الرقعة فوق إطاره المفتوح ستخترق الفك (%1 وجه)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>تترك الرقع %1 حافة مفتوحة و%2 حافة مشتركة بين أكثر من وجهين</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>لم تُنشأ أي شبكة</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>لا توجد ذاكرة كافية</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>فشل دمج %1: تعذّر إغلاق الإطار المفتوح للمسح %2 من أجل الدمج (%3). لم يُضَف شيء.</translation>
     </message>
 </context>
 <context>

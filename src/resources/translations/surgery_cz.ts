@@ -6730,6 +6730,10 @@ Zkuste ruční režim.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Mezi počáteční a konečnou polohou se žádný zub nepohybuje: nejsou žádné kroky alignérů k vytvoření. Nejprve zvolte konečnou polohu set-upu.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Poznámka: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12907,6 +12911,38 @@ Přepsáno: %3.</translation>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Není žádný krok set-upu ke sloučení: nejprve vytvořte set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>nemá žádné stěny</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>jeho otevřené hrany netvoří smyčku</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>otevřený okraj s %1 hranami není při pohledu napříč jednoduchým obrysem</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>záplata nad jeho otevřeným okrajem by protínala čelist (stěny: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>záplaty zanechávají otevřené hrany (%1) a hrany sdílené více než dvěma stěnami (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>nebyla vytvořena žádná síť</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>není dostatek paměti</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Sloučení %1 se nezdařilo: otevřený okraj skenu %2 nebylo možné pro sloučení uzavřít (%3). Nic nebylo přidáno.</translation>
     </message>
 </context>
 <context>

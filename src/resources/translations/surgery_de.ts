@@ -6723,6 +6723,10 @@ Versuchen Sie den manuellen Modus.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Zwischen Ausgangs- und Endposition bewegt sich kein Zahn: Es gibt keine Aligner-Schritte zu erstellen. Legen Sie zuerst die Endposition des Set-ups fest.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12900,6 +12904,38 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Es gibt keinen Set-up-Schritt zum Zusammenführen: Erstellen Sie zuerst das Set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>es hat keine Flächen</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>seine offenen Kanten bilden keine Schleife</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>ein offener Rand aus %1 Kanten ist, quer darauf gesehen, kein einfacher Umriss</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>eine Füllfläche über seinem offenen Rand würde den Kiefer durchdringen (%1 Flächen)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>die Füllflächen lassen %1 offene und %2 mehrfach belegte Kanten zurück</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>es wurde kein Netz erzeugt</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genügend Speicher vorhanden</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Zusammenführen von %1 fehlgeschlagen: Der offene Rand des Scans %2 konnte für das Zusammenführen nicht geschlossen werden (%3). Es wurde nichts hinzugefügt.</translation>
     </message>
 </context>
 <context>

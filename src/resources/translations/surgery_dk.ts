@@ -6723,6 +6723,10 @@ Prøv den manuelle tilstand.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Ingen tand flytter sig mellem start- og slutpositionen: der er ingen alignertrin at oprette. Vælg først set-uppets slutposition.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Bemærk: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12900,6 +12904,38 @@ Overskrev %3 scan bodies.</translation>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Der er intet set-up-trin at sammenflette: opret først set-uppet.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>den har ingen flader</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>dens åbne kanter danner ingen løkke</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>en åben rand med %1 kanter er ikke et simpelt omrids set på tværs</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>en lap over dens åbne rand ville krydse kæben (%1 flader)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>lapperne efterlader %1 åbne kanter og %2 kanter, der deles af mere end to flader</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>der blev ikke lavet noget net</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>der er ikke nok hukommelse</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Sammenfletning af %1 mislykkedes: den åbne rand af scanningen %2 kunne ikke lukkes til sammenfletningen (%3). Intet blev tilføjet.</translation>
     </message>
 </context>
 <context>

@@ -6699,6 +6699,10 @@ Try using the manual mode.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12854,6 +12858,38 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6723,6 +6723,10 @@ Pruebe el modo manual.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Ningún diente se mueve entre la posición inicial y la final: no hay pasos de alineadores que crear. Elija primero la posición final del set-up.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12900,6 +12904,38 @@ Sobrescritos %3 scan bodies.</translation>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>No hay ningún paso del set-up que fusionar: cree primero el set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>no tiene caras</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>sus aristas abiertas no forman ningún bucle</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>un borde abierto de %1 aristas no es un contorno simple visto de frente</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>un parche sobre su borde abierto atravesaría la arcada (%1 caras)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>los parches dejan %1 aristas abiertas y %2 aristas compartidas por más de dos caras</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>no se creó ninguna malla</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Error al fusionar %1: no se pudo cerrar el borde abierto del escaneo %2 para la fusión (%3). No se añadió nada.</translation>
     </message>
 </context>
 <context>

@@ -6723,6 +6723,10 @@ Essayez le mode manuel.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Aucune dent ne bouge entre la position initiale et la position finale&#xa0;: il n&apos;y a aucune étape de gouttière à créer. Choisissez d&apos;abord la position finale du set-up.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Remarque&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12900,6 +12904,38 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Il n&apos;y a aucune étape de set-up à fusionner&#xa0;: créez d&apos;abord le set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>il n&apos;a aucune face</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>ses arêtes ouvertes ne forment aucune boucle</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>un bord ouvert de %1 arêtes n&apos;est pas un contour simple vu de face</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>un patch sur son bord ouvert traverserait l&apos;arcade (%1 faces)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>les patchs laissent %1 arêtes ouvertes et %2 arêtes partagées par plus de deux faces</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>aucun maillage n&apos;a été créé</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la mémoire est insuffisante</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>La fusion de %1 a échoué&#xa0;: le bord ouvert du scan %2 n&apos;a pas pu être fermé pour la fusion (%3). Rien n&apos;a été ajouté.</translation>
     </message>
 </context>
 <context>

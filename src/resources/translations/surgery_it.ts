@@ -6723,6 +6723,10 @@ Provare la modalità manuale.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Nessun dente si sposta tra la posizione iniziale e quella finale: non ci sono passi degli allineatori da creare. Scegliere prima la posizione finale del set-up.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12900,6 +12904,38 @@ Sovrascritti %3 scan body.</translation>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Non ci sono passi del set-up da unire: creare prima il set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>non ha facce</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>i suoi bordi aperti non formano alcun anello</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>un margine aperto di %1 bordi non è un contorno semplice visto di fronte</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>una toppa sul suo margine aperto attraverserebbe l&apos;arcata (%1 facce)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>le toppe lasciano %1 bordi aperti e %2 bordi condivisi da più di due facce</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>non è stata creata alcuna mesh</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la memoria è insufficiente</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Unione di %1 non riuscita: non è stato possibile chiudere il margine aperto della scansione %2 per l&apos;unione (%3). Non è stato aggiunto nulla.</translation>
     </message>
 </context>
 <context>

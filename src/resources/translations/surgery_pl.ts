@@ -6730,6 +6730,10 @@ Spróbuj trybu ręcznego.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Żaden ząb nie przesuwa się między pozycją początkową a końcową: nie ma kroków nakładek do utworzenia. Najpierw wybierz pozycję końcową set-upu.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Uwaga: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12907,6 +12911,38 @@ Zastąpiono: %3.</translation>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Nie ma kroku set-upu do scalenia: najpierw utwórz set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>nie ma żadnych ścian</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>jego otwarte krawędzie nie tworzą pętli</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>otwarty brzeg o %1 krawędziach nie jest prostym obrysem, patrząc w poprzek niego</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>łata nad jego otwartym brzegiem przecinałaby łuk zębowy (ściany: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>łaty pozostawiają otwarte krawędzie (%1) i krawędzie wspólne dla więcej niż dwóch ścian (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>nie utworzono siatki</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Scalanie %1 nie powiodło się: nie można było zamknąć otwartego brzegu skanu %2 do scalenia (%3). Nic nie dodano.</translation>
     </message>
 </context>
 <context>

@@ -6730,6 +6730,10 @@ Try using the manual mode.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Ни один зуб не смещается между исходным и конечным положением: нет шагов элайнеров для создания. Сначала выберите конечное положение сетапа.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Примечание: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12907,6 +12911,38 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Нет шага сетапа для объединения: сначала создайте сетап.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>у него нет граней</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>его открытые рёбра не образуют замкнутого контура</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>открытый край из %1 рёбер не является простым контуром, если смотреть поперёк него</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>заплатка на его открытом краю пересекала бы челюсть (граней: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>после заплаток остаются открытые рёбра (%1) и рёбра, общие более чем для двух граней (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>сетка не создана</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Не удалось объединить %1: открытый край скана %2 не удалось замкнуть для объединения (%3). Ничего не добавлено.</translation>
     </message>
 </context>
 <context>

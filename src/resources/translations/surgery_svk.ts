@@ -6730,6 +6730,10 @@ Skúste ručný režim.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Medzi počiatočnou a konečnou polohou sa žiadny zub nepohybuje: nie sú žiadne kroky alignérov na vytvorenie. Najprv zvoľte konečnú polohu set-upu.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Poznámka: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12907,6 +12911,38 @@ Prepísané: %3.</translation>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Nie je žiadny krok set-upu na zlúčenie: najprv vytvorte set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>nemá žiadne steny</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>jeho otvorené hrany netvoria slučku</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>otvorený okraj s %1 hranami nie je pri pohľade naprieč jednoduchým obrysom</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>záplata nad jeho otvoreným okrajom by pretínala čeľusť (steny: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>záplaty zanechávajú otvorené hrany (%1) a hrany zdieľané viac ako dvoma stenami (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>nebola vytvorená žiadna sieť</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>nie je dostatok pamäte</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Zlúčenie %1 zlyhalo: otvorený okraj skenu %2 sa nepodarilo pre zlúčenie uzavrieť (%3). Nič nebolo pridané.</translation>
     </message>
 </context>
 <context>

@@ -6716,6 +6716,10 @@ Manuel modu deneyin.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Başlangıç ve son pozisyon arasında hiçbir diş hareket etmiyor: oluşturulacak plak adımı yok. Önce set-up&apos;ın son pozisyonunu seçin.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Not: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12893,6 +12897,38 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Birleştirilecek set-up adımı yok: önce set-up&apos;ı oluşturun.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>hiç yüzü yok</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>açık kenarları bir döngü oluşturmuyor</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>%1 kenarlı açık bir sınır, karşıdan bakıldığında basit bir dış hat değil</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>açık sınırı üzerindeki bir yama çeneyi keserdi (%1 yüz)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>yamalar %1 açık kenar ve ikiden fazla yüzün paylaştığı %2 kenar bırakıyor</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>ağ oluşturulmadı</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>%1 birleştirilemedi: %2 taramasının açık sınırı birleştirme için kapatılamadı (%3). Hiçbir şey eklenmedi.</translation>
     </message>
 </context>
 <context>

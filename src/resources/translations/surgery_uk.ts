@@ -6730,6 +6730,10 @@ Try using the manual mode.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Жоден зуб не зміщується між вихідним і кінцевим положенням: немає кроків елайнерів для створення. Спочатку виберіть кінцеве положення сетапу.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Примітка: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12907,6 +12911,38 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Немає кроку сетапу для об&apos;єднання: спочатку створіть сетап.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>він не має граней</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>його відкриті ребра не утворюють замкненого контуру</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>відкритий край із %1 ребер не є простим контуром, якщо дивитися поперек нього</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>латка на його відкритому краї перетинала б щелепу (граней: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>після латок залишаються відкриті ребра (%1) і ребра, спільні для більш ніж двох граней (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>сітку не створено</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>недостатньо пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Не вдалося об&apos;єднати %1: відкритий край скану %2 не вдалося замкнути для об&apos;єднання (%3). Нічого не додано.</translation>
     </message>
 </context>
 <context>

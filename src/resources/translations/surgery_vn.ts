@@ -6716,6 +6716,10 @@ Hãy thử chế độ thủ công.
         <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
         <translation>Không có răng nào di chuyển giữa vị trí ban đầu và vị trí cuối: không có bước khay niềng nào để tạo. Hãy chọn vị trí cuối của set-up trước.</translation>
     </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Lưu ý: %1</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::CustomPictureWidget</name>
@@ -12893,6 +12897,38 @@ Ghi đè %3 scan body.</translation>
     <message>
         <source>There is no set-up step to merge: create the set-up first.</source>
         <translation>Không có bước set-up nào để hợp nhất: hãy tạo set-up trước.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>nó không có mặt nào</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>các cạnh hở của nó không tạo thành vòng kín</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>một mép hở có %1 cạnh không phải là đường bao đơn khi nhìn ngang qua nó</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>miếng vá trên mép hở của nó sẽ cắt qua hàm (%1 mặt)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>các miếng vá để lại %1 cạnh hở và %2 cạnh dùng chung cho hơn hai mặt</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>không tạo được lưới</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>không đủ bộ nhớ</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Hợp nhất %1 thất bại: không thể khép kín mép hở của bản quét %2 để hợp nhất (%3). Không có gì được thêm vào.</translation>
     </message>
 </context>
 <context>
