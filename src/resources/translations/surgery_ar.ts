@@ -661,6 +661,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>ردّ الخادم ليس ردًّا من خادم FTP</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>تعذّر تحميل مكتبة الشبكة libcurl: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

@@ -652,6 +652,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>odpověď serveru není odpovědí FTP</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Síťovou knihovnu libcurl nelze načíst: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

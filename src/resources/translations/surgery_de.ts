@@ -649,6 +649,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>die Antwort des Servers ist keine FTP-Antwort</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Die Netzwerkbibliothek libcurl konnte nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

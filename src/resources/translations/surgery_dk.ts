@@ -649,6 +649,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>serverens svar er ikke et FTP-svar</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Netværksbiblioteket libcurl kunne ikke indlæses: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

@@ -649,6 +649,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>la respuesta del servidor no es una respuesta FTP</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>No se pudo cargar la biblioteca de red libcurl: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

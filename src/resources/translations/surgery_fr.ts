@@ -649,6 +649,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>la réponse du serveur n&apos;est pas une réponse FTP</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>La bibliothèque réseau libcurl n&apos;a pas pu être chargée&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

@@ -649,6 +649,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>la risposta del server non è una risposta FTP</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Impossibile caricare la libreria di rete libcurl: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

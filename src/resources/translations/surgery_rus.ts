@@ -652,6 +652,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>ответ сервера не является ответом FTP</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Не удалось загрузить сетевую библиотеку libcurl: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

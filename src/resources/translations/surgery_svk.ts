@@ -652,6 +652,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>odpoveď servera nie je odpoveďou FTP</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Sieťovú knižnicu libcurl nemožno načítať: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

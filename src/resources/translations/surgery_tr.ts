@@ -646,6 +646,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>sunucunun yanıtı bir FTP yanıtı değil</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Ağ kütüphanesi libcurl yüklenemedi: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

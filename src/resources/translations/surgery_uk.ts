@@ -652,6 +652,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>відповідь сервера не є відповіддю FTP</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Не вдалося завантажити мережеву бібліотеку libcurl: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

@@ -646,6 +646,10 @@
         <source>the server&apos;s answer is not an FTP reply</source>
         <translation>phản hồi của máy chủ không phải là phản hồi FTP</translation>
     </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Không thể tải thư viện mạng libcurl: %1</translation>
+    </message>
 </context>
 <context>
     <name>General</name>
