@@ -1,13 +1,16 @@
 // The translation catalogues and the program in each translated language: every catalogue
 // the language dialog offers parses, has nearly every message translated, keeps the
-// placeholders, plural forms and accelerators of its sources; switching to it through
+// placeholders, plural forms and accelerators of its sources, and translates every text
+// lupdate finds marked in the sources; switching to it through
 // Settings > Change language translates the menu bar, the Grid panel and the settings
 // dialog without clipping a text at 1280 x 800. Arabic lays the window out right to left
 // while the 3D views keep their arrangement.
 #include "applicationsettings/applicationsettings.h"
+#include "components/tabwidgets/wafertabwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startuputils.h"
+#include "meshimportdriver.h"
 #include "modalwatcher.h"
 #include "settingsinstance.h"
 #include "support/testutil.h"
@@ -17,7 +20,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
@@ -25,14 +31,18 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -326,6 +336,104 @@ TEST_P(TranslationCatalogue, ParsesAndTranslatesNearlyEverySourceWithItsPlacehol
                                   << qPrintable(faults.mid(0, 40).join(QLatin1Char('\n')));
 }
 
+// The texts the sources mark for translation, as lupdate finds them with the options the
+// catalogues are refreshed with (scripts/refresh-translations), in the program's own folders
+// and in platform/, whose texts the program shows too (the FTP client's reasons).
+struct MarkedTexts
+{
+    bool haveTool = false;
+    QString error; // empty when lupdate ran and its list parsed
+    Catalogue list;
+    int count = 0;
+};
+
+MarkedTexts FindMarkedTexts()
+{
+    MarkedTexts marked;
+    QString tool;
+    for (const QString& name : {QStringLiteral("lupdate-qt5"), QStringLiteral("lupdate")}) {
+        tool = QStandardPaths::findExecutable(name);
+        if (!tool.isEmpty())
+            break;
+    }
+    if (tool.isEmpty() && QFileInfo(QStringLiteral("/usr/lib/qt5/bin/lupdate")).isExecutable())
+        tool = QStringLiteral("/usr/lib/qt5/bin/lupdate");
+    if (tool.isEmpty())
+        return marked;
+    marked.haveTool = true;
+    // The test data lie in tests/data of the checkout the program was built from.
+    const QString checkout = QDir::cleanPath(TestUtil::DataPath(QStringLiteral("../..")));
+    if (!QFileInfo(checkout + QStringLiteral("/src")).isDir() ||
+        !QFileInfo(checkout + QStringLiteral("/platform")).isDir()) {
+        marked.error = QStringLiteral("no src and platform folders in %1").arg(checkout);
+        return marked;
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        marked.error = QStringLiteral("no temporary folder: %1").arg(scratch.errorString());
+        return marked;
+    }
+    const QString listPath = scratch.filePath(QStringLiteral("marked.ts"));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(checkout);
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(tool, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                         QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                         QStringLiteral("-tr-function-alias"), QStringLiteral("QT_TR_NOOP+=MW_TEXT"),
+                         QStringLiteral("src"), QStringLiteral("platform"), QStringLiteral("-ts"), listPath});
+    if (!lupdate.waitForFinished(180000) || lupdate.exitStatus() != QProcess::NormalExit ||
+        lupdate.exitCode() != 0) {
+        marked.error = QStringLiteral("%1 failed (%2): %3")
+                           .arg(tool, lupdate.errorString(), QString::fromLocal8Bit(lupdate.readAll()));
+        return marked;
+    }
+    marked.list = ReadCatalogue(listPath);
+    marked.error = marked.list.error;
+    for (const CatalogueMessage& message : marked.list.messages)
+        marked.count += IsLive(message) ? 1 : 0;
+    return marked;
+}
+
+// lupdate reads the whole source tree; its list is the same for every catalogue.
+const MarkedTexts& SourceMarkedTexts()
+{
+    static const MarkedTexts marked = FindMarkedTexts();
+    return marked;
+}
+
+// A text added to the sources and not to a catalogue shows in English in that language:
+// every text the sources mark has a finished translation in every catalogue.
+TEST_P(TranslationCatalogue, TranslatesEveryTextTheSourcesMark)
+{
+    const CatalogueRow& row = GetParam();
+    const MarkedTexts& marked = SourceMarkedTexts();
+    if (!marked.haveTool) {
+        SKIP_OR_FAIL("lupdate is not installed (package qttools5-dev-tools, scripts/setup)");
+    }
+    ASSERT_TRUE(marked.error.isEmpty()) << qPrintable(marked.error);
+    // A run that found next to nothing read the wrong folder or lost its options.
+    ASSERT_GT(marked.count, 3000) << "lupdate found only " << marked.count << " texts";
+
+    const QString path =
+        TranslationsFolder() + QLatin1Char('/') + QLatin1String(row.file) + QStringLiteral(".ts");
+    const Catalogue catalogue = ReadCatalogue(path);
+    ASSERT_TRUE(catalogue.error.isEmpty()) << qPrintable(path) << ": " << qPrintable(catalogue.error);
+    QStringList missing;
+    for (const CatalogueMessage& message : marked.list.messages) {
+        if (!IsLive(message) || catalogue.Has(message.context, message.source))
+            continue;
+        missing << QStringLiteral("%1 \"%2\"%3")
+                       .arg(message.context, message.source,
+                            catalogue.sources.value(message.context).contains(message.source)
+                                ? QStringLiteral(" is not translated")
+                                : QStringLiteral(" is not in the catalogue"));
+    }
+    missing.sort();
+    EXPECT_TRUE(missing.isEmpty()) << row.file << ": " << missing.size() << " of " << marked.count
+                                   << " texts of the sources have no translation:\n"
+                                   << qPrintable(missing.mid(0, 40).join(QLatin1Char('\n')));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationCatalogue, ::testing::ValuesIn(kCatalogues), RowName);
 
 // The checks on one switched window: texts that stayed in English where the catalogue has
@@ -604,7 +712,13 @@ protected:
     }
     void TearDown() override
     {
-        // The application's direction outlives the window; the next tests start left to right.
+        // A test that stopped before switching back leaves no translators of its language
+        // behind; the application's direction outlives the window, and the next tests start
+        // left to right.
+        if (Settings().language != 1) {
+            Settings().language = 1;
+            Mivo::Startup::InstallTranslators();
+        }
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
@@ -729,6 +843,79 @@ TEST_P(TranslatedWindow, MenusPanelAndDialogShowTheCatalogueUnclippedWithUniqueA
     // Back to English: left to right again.
     ASSERT_TRUE(SwitchLanguage(window, 1));
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The new texts of the panels reach the window in every language: the Wafer panel, built in
+// English before the switch as for a user who opened it first, shows the catalogue's pick
+// hint after "Start wafer" (and the English source after the switch back); the Motion panel,
+// first opened after the switch, shows the catalogue's unit suffixes.
+TEST_P(TranslatedWindow, WaferHintAndUnitSuffixesShowTheCatalogueText)
+{
+    const CatalogueRow& row = GetParam();
+    const Catalogue catalogue = ReadCatalogue(TranslationsFolder() + QLatin1Char('/') +
+                                              QLatin1String(row.file) + QStringLiteral(".ts"));
+    ASSERT_TRUE(catalogue.error.isEmpty()) << qPrintable(catalogue.error);
+    const QString hintSource =
+        QStringLiteral("Click the points of the wafer's outline on the model (Pick point mode).");
+    const QString hint = catalogue.Translate(QStringLiteral("Mivo::Components::WaferTabWidget"), hintSource);
+    const QString motionContext = QStringLiteral("Mivo::Components::MotionTabWidget");
+    const QString millimetres = catalogue.Translate(motionContext, QStringLiteral(" mm"));
+    const QString degrees = catalogue.Translate(motionContext, QStringLiteral(" deg"));
+    ASSERT_FALSE(hint.isEmpty());
+    ASSERT_FALSE(millimetres.isEmpty());
+    ASSERT_FALSE(degrees.isEmpty());
+
+    MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    window.GetSidePanelDock()->show();
+    // Opens a panel from its tab button. The Motion panel warns on opening that its library
+    // is not installed (this test installs none); the warning is closed, as the user would.
+    const auto open = [&](MainWindow::SidePanel which) -> QWidget* {
+        QAction* tab = window.GetSidePanelButton(which);
+        if (!tab)
+            return nullptr;
+        ModalWatcher warning([](QWidget* dialog) { dialog->close(); });
+        tab->trigger();
+        QApplication::processEvents();
+        return window.GetSidePanel(which);
+    };
+    auto* wafer = qobject_cast<Mivo::Components::WaferTabWidget*>(open(MainWindow::WaferPanel));
+    ASSERT_NE(wafer, nullptr);
+
+    ASSERT_TRUE(SwitchLanguage(window, row.code));
+    QStringList faults;
+    QWidget* motion = open(MainWindow::MotionPanel);
+    ASSERT_NE(motion, nullptr);
+    QSet<QString> units;
+    for (QDoubleSpinBox* box : motion->findChildren<QDoubleSpinBox*>())
+        if (!box->suffix().isEmpty())
+            units.insert(box->suffix());
+    if (units != QSet<QString>{millimetres, degrees})
+        faults << QStringLiteral("Motion panel units \"%1\", the catalogue \"%2\" and \"%3\"")
+                      .arg(QStringList(units.values()).join(QStringLiteral("\", \"")), millimetres, degrees);
+
+    // "Start wafer" needs a jaw: one is imported as File > Import does.
+    ASSERT_NE(open(MainWindow::WaferPanel), nullptr);
+    window.NewModelFileActionTrigered();
+    MainWindowTest::Import(window, MainWindow::MaxillaImport,
+                           TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")));
+    ASSERT_NE(window.GetStudy(), nullptr);
+    ASSERT_TRUE(wafer->isVisible());
+    ASSERT_TRUE(wafer->GetShowButton()->isEnabled());
+    QTest::mouseClick(wafer->GetShowButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(wafer->GetPickHint()->isVisible());
+    if (wafer->GetPickHint()->text() != hint)
+        faults << QStringLiteral("wafer hint \"%1\", the catalogue \"%2\"").arg(wafer->GetPickHint()->text(), hint);
+    // The hint wraps inside the panel rather than widening it.
+    EXPECT_LE(wafer->GetPickHint()->geometry().right(), wafer->contentsRect().right());
+    SaveShot(&window, QStringLiteral("translated-wafer-") + QLatin1String(row.language));
+    EXPECT_TRUE(faults.isEmpty()) << row.file << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+
+    ASSERT_TRUE(SwitchLanguage(window, 1));
+    EXPECT_EQ(wafer->GetPickHint()->text(), hintSource);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(kCatalogues), RowName);

@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>ملفات PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>التاريخ: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>المريض: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -621,6 +629,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>الشرائح غير متساوية التباعد (من %1 إلى %2 mm)؛ يستخدم الحجم %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>شهادة الخادم غير موثوقة</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>شهادة الخادم تخص اسم مضيف آخر</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>انتهت صلاحية شهادة الخادم</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>رفض الخادم الاتصال</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>لم يستجب الخادم في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>لا يوفّر الخادم اتصالًا مشفّرًا</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>ردّ الخادم ليس ردًّا من خادم FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>تعذّر تحميل مكتبة الشبكة libcurl: %1</translation>
     </message>
 </context>
 <context>
@@ -822,6 +865,58 @@ Please check if points are picked correctly</source>
         <source>Suspicious points</source>
         <translation>نقاط مشكوك فيها</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>عدد النقاط المحددة حول السن %1 هو %2 فقط؛ حدّد 4 نقاط على الأقل</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>حدود السن %1 فارغة؛ حدّد السن مرة أخرى</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>حدود السن %1 لا تمرّ بالنقاط المحددة حوله؛ انقلها إلى اللثة حول التاج</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>حدود السن %1 لا تحيط بالنقاط المحددة حوله</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>حدود السن %1 تحيط بالسن %2 أيضًا؛ حدّد نقاط السن %1 بين السنّين</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>لا يوجد تاج داخل حدود السن %1؛ حدّد النقاط حول قاعدة التاج</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>قصّ السن %1 لا ينغلق حول تاجه؛ تحقّق من حدوده</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>لثة الفك %1 المتبقية بعد القص تتقاطع مع نفسها عند %2؛ تم قص الأسنان</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>العلوي</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>السفلي</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>حدود السن %1 تمتد على طول طرف المسح؛ حدّدها على اللثة داخل المسح</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>تعذّر قص الفك على طول حدود السن %1؛ تحقّق من أنها تمر حول قاعدة التاج</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>أوجه &quot;%1&quot; متعارضة في اتجاهها عند %2 حافة ولا يمكن التوفيق بينها (سطح أحادي الجانب). قد تفشل عمليات القص وملء الثقوب والعمليات المنطقية هناك.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -887,6 +982,30 @@ Please check if points are picked correctly</source>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>تعذّر ملء الثقوب: %1. تُرك النموذج كما كان.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>أي رقعة فوق إطار الثقب ستخترق النموذج</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>الثقب ذو %1 حافة عند (%2، %3، %4) mm: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>تم ملء %1 من أصل %2 من الثقوب. لم يُملأ: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>تعذّر ملء الثقوب: %1 تُرك النموذج كما كان.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>الرقعة فوق إطار من %1 حافة ستغطي %2 mm²، أي أكثر من ضعف مساحة %3 mm² التي يحيط بها الإطار</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>الرقعة فوق إطار من %1 حافة ستمتد %2 mm خارج إطارها الذي يبلغ عرضه %3 mm</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1124,10 @@ Please check if points are picked correctly</source>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>لا يقع أي جزء من الحجم فوق العتبة.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>عند العتبة %1 سيكون السطح هو حدود الحجم نفسه، لا بنية داخله. اختر عتبة أعلى.</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2977,34 @@ Please check you mailbox in next 1 hour</source>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>ملفات الصور (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>دمج</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>لا يظهر أي شيء من الفك العلوي: أظهر نموذجه أو أسنانه أو ملحقاته لدمجها.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>لا يظهر أي شيء من الفك السفلي: أظهر نموذجه أو أسنانه أو ملحقاته لدمجها.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>لا يوجد كائن مرئي للتصدير.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>تم استبدال نماذج مجموعة النماذج %1. تعرض المناظر مجموعة النماذج %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>افتح أولًا دراسة تحتوي على نماذج.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>عتبة السطح (من %1 إلى %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3067,6 +3218,10 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>هل أنت متأكد من أنك تريد القبول؟</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2؛ لم يتغيّر الملف المحلي.</translation>
     </message>
 </context>
 <context>
@@ -4637,6 +4792,18 @@ Try manually define teeth contours.</source>
         <source>(UNDEFINED)</source>
         <translation>(غير محدد)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>تبدأ الأقواس وتنتهي بالفعل عند نقاط التماس الخارجية للأسنان (أو لا يملك أي سن نقطتي التماس كلتيهما): لم يتغيّر شيء.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5099,6 +5266,14 @@ Try manually define teeth contours.</source>
     <message>
         <source>Bracket used in this case:</source>
         <translation>الحاصرة المستخدمة في هذه الحالة:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> °</translation>
     </message>
 </context>
 <context>
@@ -6575,6 +6750,14 @@ Try using the manual mode.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>وضع المصفف السفلي - %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>لا يتحرك أي سن بين الوضع الأولي والوضع النهائي: لا توجد خطوات مصففات لإنشائها. اختر الوضع النهائي للإعداد التقويمي أولًا.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>ملاحظة: %1</translation>
     </message>
 </context>
 <context>
@@ -9638,6 +9821,14 @@ Overwritten %3 scan bodies.</source>
         <source>Motion position: </source>
         <translation>موضع الحركة: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> °</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12552,6 +12743,10 @@ Overwritten %3 scan bodies.</source>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>تم أخذ محيط الجبيرة الجراحية. لا تُبنى منه شبكة للجبيرة الجراحية.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>انقر نقاط محيط الجبيرة الجراحية على النموذج (وضع &quot;اختيار نقطة&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12676,6 +12871,14 @@ Overwritten %3 scan bodies.</source>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>هذه المجلدات على خادم المختبر لها أسماء غير قابلة للاستخدام وتم تخطيها: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>تنزيل %1 غير مكتمل: %2؛ لم يتغيّر الملف المحلي.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>تنزيل %1 غير مكتمل أو تالف: %2؛ لم يتغيّر الملف المحلي.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12729,6 +12932,49 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>Merging</source>
         <translation>جارٍ الدمج</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>لا توجد خطوة إعداد تقويمي لدمجها: أنشئ الإعداد التقويمي أولًا.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>ليس له أي أوجه</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>حوافه المفتوحة لا تشكّل حلقة مغلقة</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>الإطار المفتوح ذو %1 حافة ليس محيطًا بسيطًا عند النظر عبره</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>الرقعة فوق إطاره المفتوح ستخترق الفك (%1 وجه)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>تترك الرقع %1 حافة مفتوحة و%2 حافة مشتركة بين أكثر من وجهين</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>لم تُنشأ أي شبكة</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>لا توجد ذاكرة كافية</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>فشل دمج %1: تعذّر إغلاق الإطار المفتوح للمسح %2 من أجل الدمج (%3). لم يُضَف شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>تعذّر وضع الحاصرة على السطح الخارجي للسن %1 ولم تُلصق.</translation>
     </message>
 </context>
 <context>
@@ -12848,6 +13094,10 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>the mail server closed the connection</source>
         <translation>أغلق خادم البريد الاتصال</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>لا يمكن استخدام عنوان المرسل أو المستلم</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>Soubory PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Pacient: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -612,6 +620,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Řezy nejsou rozmístěny rovnoměrně (vzdálenost %1 až %2 mm); objem používá %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>certifikát serveru není důvěryhodný</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>certifikát serveru je pro jiný název hostitele</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>platnost certifikátu serveru vypršela</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>server odmítl spojení</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>server neodpověděl včas</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>server nenabízí šifrované spojení</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>odpověď serveru není odpovědí FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Síťovou knihovnu libcurl nelze načíst: %1</translation>
     </message>
 </context>
 <context>
@@ -813,6 +856,58 @@ Zkontrolujte, zda jsou body zadány správně</translation>
         <source>Suspicious points</source>
         <translation>Podezřelé body</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>počet bodů zadaných kolem zubu %1: %2; zadejte alespoň 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>obrys zubu %1 je prázdný; zadejte zub znovu</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>obrys zubu %1 neprochází body zadanými kolem něj; přesuňte je na dáseň kolem korunky</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>obrys zubu %1 neobklopuje body zadané kolem něj</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>obrys zubu %1 obepíná také zub %2; zadejte body zubu %1 mezi oběma zuby</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>uvnitř obrysu zubu %1 není žádná korunka; zadejte body kolem báze korunky</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>řez zubu %1 se kolem jeho korunky neuzavírá; zkontrolujte jeho obrys</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>dáseň %1 zbylá po řezu protíná sama sebe u %2; zuby jsou vyříznuty</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>horní čelisti</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>dolní čelisti</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>obrys zubu %1 vede podél okraje skenu; zadejte jej na dásni uvnitř skenu</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>čelist nebylo možné rozříznout podél obrysu zubu %1; zkontrolujte, zda vede kolem báze korunky</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Stěny „%1“ mají na hranách (%2) protichůdnou orientaci, kterou nelze sjednotit (jednostranná plocha). Řezy, vyplňování otvorů a booleovské operace tam mohou selhat.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -869,6 +964,30 @@ Zkontrolujte, zda jsou body zadány správně</translation>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Díry nelze vyplnit: %1. Model zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>každá záplata nad okrajem otvoru by protínala model</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>otvor s %1 hranami v (%2, %3, %4) mm: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>Vyplněné otvory: %1 z %2. Nevyplněné: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Otvory se nepodařilo vyplnit: %1 Model zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>záplata nad okrajem s %1 hranami by pokryla %2 mm², více než dvojnásobek %3 mm², které okraj obepíná</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>záplata nad okrajem s %1 hranami by přesahovala okraj o %2 mm, přičemž okraj měří %3 mm</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1106,10 @@ Zkontrolujte, zda jsou body zadány správně</translation>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Žádná část objemu neleží nad prahem.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>Při prahu %1 by povrchem byla hranice samotného objemu, ne struktura v něm. Zvolte vyšší práh.</translation>
     </message>
 </context>
 <context>
@@ -2836,6 +2959,34 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Soubory obrázků (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Sloučení</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Z horní čelisti není nic zobrazeno: zobrazte její model, zuby nebo attachmenty, abyste je mohli sloučit.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Z dolní čelisti není nic zobrazeno: zobrazte její model, zuby nebo attachmenty, abyste je mohli sloučit.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Není žádný viditelný objekt k exportu.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Modely sady modelů %1 byly nahrazeny. Pohledy zobrazují sadu modelů %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Nejprve otevřete studii s modely.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Práh povrchu (%1 až %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3049,6 +3200,10 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Opravdu chcete přijmout?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; místní soubor nebyl změněn.</translation>
     </message>
 </context>
 <context>
@@ -4616,6 +4771,18 @@ Zkuste obrysy zubů vymezit ručně.</translation>
         <source>(UNDEFINED)</source>
         <translation>(NEDEFINOVÁNO)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Oblouky již začínají a končí v nejkrajnějších kontaktních bodech zubů (nebo žádný zub nemá oba kontaktní body): nic nebylo změněno.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5078,6 +5245,14 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Zámek použitý v tomto případě:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> st.</translation>
     </message>
 </context>
 <context>
@@ -6554,6 +6729,14 @@ Zkuste ruční režim.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Poloha dolního alignéru – %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Mezi počáteční a konečnou polohou se žádný zub nepohybuje: nejsou žádné kroky alignérů k vytvoření. Nejprve zvolte konečnou polohu set-upu.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Poznámka: %1</translation>
     </message>
 </context>
 <context>
@@ -9617,6 +9800,14 @@ Přepsáno: %3.</translation>
         <source>Motion position: </source>
         <translation>Poloha pohybu: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> st.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12531,6 +12722,10 @@ Přepsáno: %3.</translation>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Obrys splintu byl převzat. Síť splintu se z něj nevytváří.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Klikněte na modelu na body obrysu splintu (režim „Vybrat bod“).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12655,6 +12850,14 @@ Přepsáno: %3.</translation>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Tyto složky na serveru laboratoře mají názvy, které nelze použít, a byly přeskočeny: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Stažení %1 je neúplné: %2; místní soubor nebyl změněn.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Stažení %1 je neúplné nebo poškozené: %2; místní soubor nebyl změněn.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12708,6 +12911,49 @@ Přepsáno: %3.</translation>
     <message>
         <source>Merging</source>
         <translation>Slučování</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Není žádný krok set-upu ke sloučení: nejprve vytvořte set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>nemá žádné stěny</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>jeho otevřené hrany netvoří smyčku</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>otevřený okraj s %1 hranami není při pohledu napříč jednoduchým obrysem</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>záplata nad jeho otevřeným okrajem by protínala čelist (stěny: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>záplaty zanechávají otevřené hrany (%1) a hrany sdílené více než dvěma stěnami (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>nebyla vytvořena žádná síť</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>není dostatek paměti</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Sloučení %1 se nezdařilo: otevřený okraj skenu %2 nebylo možné pro sloučení uzavřít (%3). Nic nebylo přidáno.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Zámek se nepodařilo umístit na vestibulární plochu zubu %1 a nebyl nalepen.</translation>
     </message>
 </context>
 <context>
@@ -12827,6 +13073,10 @@ Přepsáno: %3.</translation>
     <message>
         <source>the mail server closed the connection</source>
         <translation>poštovní server ukončil spojení</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>adresu odesílatele nebo příjemce nelze použít</translation>
     </message>
 </context>
 <context>

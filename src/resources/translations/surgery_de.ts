@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Patient: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -609,6 +617,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Die Schichten haben ungleiche Abstände (%1 bis %2 mm); das Volumen verwendet %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>dem Zertifikat des Servers wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>das Zertifikat des Servers gilt für einen anderen Hostnamen</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>das Zertifikat des Servers ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>der Server hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>der Server bietet keine verschlüsselte Verbindung an</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>die Antwort des Servers ist keine FTP-Antwort</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Die Netzwerkbibliothek libcurl konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -810,6 +853,58 @@ Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
         <source>Suspicious points</source>
         <translation>Verdächtige Punkte</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>um Zahn %1 gesetzte Punkte: nur %2; setzen Sie mindestens 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>die Kontur von Zahn %1 ist leer; wählen Sie den Zahn erneut</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>die Kontur von Zahn %1 verläuft nicht an den um ihn gesetzten Punkten entlang; verschieben Sie sie auf die Gingiva um die Krone</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>die Kontur von Zahn %1 umschließt die um ihn gesetzten Punkte nicht</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>die Kontur von Zahn %1 umläuft auch Zahn %2; setzen Sie die Punkte von Zahn %1 zwischen die beiden Zähne</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>innerhalb der Kontur von Zahn %1 steht keine Krone; setzen Sie die Punkte um die Basis der Krone</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>der Schnitt von Zahn %1 schließt sich nicht um seine Krone; prüfen Sie seine Kontur</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>die nach dem Schnitt verbliebene Gingiva des %1 durchdringt sich bei %2 selbst; die Zähne sind geschnitten</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>Oberkiefers</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>Unterkiefers</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>die Kontur von Zahn %1 verläuft am Rand des Scans; setzen Sie sie auf die Gingiva innerhalb des Scans</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>der Kiefer konnte entlang der Kontur von Zahn %1 nicht geschnitten werden; prüfen Sie, ob sie um die Basis der Krone verläuft</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Die Flächen von „%1“ sind an %2 Kanten gegensätzlich orientiert, und das lässt sich nicht angleichen (eine einseitige Fläche). Schnitte, Lochfüllung und boolesche Operationen können dort fehlschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -863,6 +958,30 @@ Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Die Löcher konnten nicht gefüllt werden: %1. Das Modell wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>jede Füllfläche über dem Rand des Lochs würde das Modell durchdringen</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>das Loch mit %1 Kanten bei (%2, %3, %4) mm: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>%1 von %2 Löchern wurden gefüllt. Nicht gefüllt: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Die Löcher konnten nicht gefüllt werden: %1 Das Modell wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>die Füllfläche über einem Rand mit %1 Kanten würde %2 mm² bedecken, mehr als das Doppelte der %3 mm², die ihr Rand umspannt</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>die Füllfläche über einem Rand mit %1 Kanten würde %2 mm über ihren Rand hinausreichen, der %3 mm groß ist</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1100,10 @@ Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Kein Teil des Volumens liegt über dem Schwellenwert.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>Beim Schwellenwert %1 wäre die Oberfläche der Rand des Volumens selbst und keine Struktur darin. Wählen Sie einen höheren Schwellenwert.</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +2953,34 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Bilddateien (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Vom Oberkiefer ist nichts eingeblendet: Blenden Sie sein Modell, seine Zähne oder Attachments ein, um sie zusammenzuführen.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Vom Unterkiefer ist nichts eingeblendet: Blenden Sie sein Modell, seine Zähne oder Attachments ein, um sie zusammenzuführen.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Es gibt kein sichtbares Objekt zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Die Modelle des Modellsatzes %1 wurden ersetzt. Die Ansichten zeigen den Modellsatz %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Öffnen Sie zuerst eine Studie mit Modellen.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Schwellenwert der Oberfläche (%1 bis %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3043,6 +3194,10 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Möchten Sie wirklich annehmen?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; die lokale Datei wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -4609,6 +4764,18 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
         <source>(UNDEFINED)</source>
         <translation>(UNDEFINIERT)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Die Bögen beginnen und enden bereits an den äußersten Kontaktpunkten der Zähne (oder kein Zahn hat beide Kontaktpunkte): Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5071,6 +5238,14 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>In diesem Fall verwendetes Bracket:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> Grad</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6722,14 @@ Versuchen Sie den manuellen Modus.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Position unterer Aligner - %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Zwischen Ausgangs- und Endposition bewegt sich kein Zahn: Es gibt keine Aligner-Schritte zu erstellen. Legen Sie zuerst die Endposition des Set-ups fest.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Hinweis: %1</translation>
     </message>
 </context>
 <context>
@@ -9610,6 +9793,14 @@ Overwritten %3 scan bodies.</source>
         <source>Motion position: </source>
         <translation>Motion-Position: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> Grad</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12524,6 +12715,10 @@ Overwritten %3 scan bodies.</source>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Der Umriss des Splints wurde erfasst. Daraus wird kein Splintnetz erzeugt.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Klicken Sie die Punkte des Splint-Umrisses auf dem Modell an (Modus „Punkt wählen“).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12648,6 +12843,14 @@ Overwritten %3 scan bodies.</source>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Diese Ordner auf dem Server des Labors haben unbrauchbare Namen und wurden übersprungen: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Der Download von %1 ist unvollständig: %2; die lokale Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Der Download von %1 ist unvollständig oder beschädigt: %2; die lokale Datei wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12701,6 +12904,49 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>Merging</source>
         <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Es gibt keinen Set-up-Schritt zum Zusammenführen: Erstellen Sie zuerst das Set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>es hat keine Flächen</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>seine offenen Kanten bilden keine Schleife</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>ein offener Rand aus %1 Kanten ist, quer darauf gesehen, kein einfacher Umriss</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>eine Füllfläche über seinem offenen Rand würde den Kiefer durchdringen (%1 Flächen)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>die Füllflächen lassen %1 offene und %2 mehrfach belegte Kanten zurück</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>es wurde kein Netz erzeugt</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genügend Speicher vorhanden</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Zusammenführen von %1 fehlgeschlagen: Der offene Rand des Scans %2 konnte für das Zusammenführen nicht geschlossen werden (%3). Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Das Bracket konnte nicht auf die Außenfläche von Zahn %1 gesetzt werden und wurde nicht geklebt.</translation>
     </message>
 </context>
 <context>
@@ -12820,6 +13066,10 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>the mail server closed the connection</source>
         <translation>der Mailserver hat die Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>die Absender- oder Empfängeradresse kann nicht verwendet werden</translation>
     </message>
 </context>
 <context>

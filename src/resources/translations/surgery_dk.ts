@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Dato: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Patient: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -609,6 +617,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Snittene har ikke ens afstand (%1 til %2 mm imellem); volumenet bruger %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>serverens certifikat er ikke betroet</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>serverens certifikat gælder et andet værtsnavn</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>serverens certifikat er udløbet</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>serveren afviste forbindelsen</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>serveren svarede ikke i tide</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>serveren tilbyder ikke en krypteret forbindelse</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>serverens svar er ikke et FTP-svar</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Netværksbiblioteket libcurl kunne ikke indlæses: %1</translation>
     </message>
 </context>
 <context>
@@ -810,6 +853,58 @@ Kontrollér, at punkterne er sat korrekt</translation>
         <source>Suspicious points</source>
         <translation>Mistænkelige punkter</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>punkter sat omkring tand %1: kun %2; sæt mindst 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>konturen af tand %1 er tom; vælg tanden igen</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>konturen af tand %1 går ikke forbi de punkter, der er sat omkring den; flyt dem ud på gingiva omkring kronen</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>konturen af tand %1 omslutter ikke de punkter, der er sat omkring den</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>konturen af tand %1 går også rundt om tand %2; sæt punkterne for tand %1 mellem de to tænder</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>der står ingen krone inden for konturen af tand %1; sæt punkterne omkring kronens basis</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>snittet af tand %1 lukker sig ikke omkring dens krone; kontrollér dens kontur</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>gingiva i %1, der er tilbage efter snittet, skærer sig selv ved %2; tænderne er skåret ud</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>overkæben</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>underkæben</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>konturen af tand %1 løber langs kanten af scanningen; sæt den på gingiva inden for scanningen</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>kæben kunne ikke skæres langs konturen af tand %1; kontrollér, at den går rundt om kronens basis</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Fladerne i &quot;%1&quot; er modsat orienteret ved %2 kanter, og det kan ikke bringes i overensstemmelse (en ensidet flade). Snit, udfyldning af huller og booleske operationer kan mislykkes der.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -863,6 +958,30 @@ Kontrollér, at punkterne er sat korrekt</translation>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Hullerne kunne ikke udfyldes: %1. Modellen er uændret.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>enhver lap over hullets rand ville krydse modellen</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>hullet med %1 kanter ved (%2, %3, %4) mm: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>%1 af %2 huller blev udfyldt. Ikke udfyldt: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Hullerne kunne ikke udfyldes: %1 Modellen er uændret.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>lappen over en rand med %1 kanter ville dække %2 mm², mere end det dobbelte af de %3 mm², som randen spænder over</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>lappen over en rand med %1 kanter ville nå %2 mm ud over randen, som er %3 mm på tværs</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1100,10 @@ Kontrollér, at punkterne er sat korrekt</translation>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Ingen del af volumenet ligger over tærsklen.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>Ved tærsklen %1 ville overfladen være selve volumenets kant og ikke en struktur i det. Vælg en højere tærskel.</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +2953,34 @@ Tjek din indbakke inden for den næste time</translation>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Billedfiler (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Sammenfletning</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Intet af overkæben vises: vis dens model, tænder eller attachments for at sammenflette dem.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Intet af underkæben vises: vis dens model, tænder eller attachments for at sammenflette dem.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Der er intet synligt objekt at eksportere.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Modellerne i modelsæt %1 blev erstattet. Visningerne viser modelsæt %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Åbn først en undersøgelse med modeller.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Overfladens tærskel (%1 til %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3043,6 +3194,10 @@ Tjek din indbakke inden for den næste time</translation>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Er du sikker på, at du vil acceptere?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; den lokale fil er ikke ændret.</translation>
     </message>
 </context>
 <context>
@@ -4609,6 +4764,18 @@ Prøv at definere tandkonturerne manuelt.</translation>
         <source>(UNDEFINED)</source>
         <translation>(UDEFINERET)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Buerne begynder og slutter allerede ved tændernes yderste kontaktpunkter (eller ingen tand har begge kontaktpunkter): intet blev ændret.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5071,6 +5238,14 @@ Prøv at definere tandkonturerne manuelt.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bracket brugt i dette tilfælde:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> grader</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6722,14 @@ Prøv den manuelle tilstand.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Nedre alignerposition - %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Ingen tand flytter sig mellem start- og slutpositionen: der er ingen alignertrin at oprette. Vælg først set-uppets slutposition.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Bemærk: %1</translation>
     </message>
 </context>
 <context>
@@ -9610,6 +9793,14 @@ Overskrev %3 scan bodies.</translation>
         <source>Motion position: </source>
         <translation>Motion-position: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> grader</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12524,6 +12715,10 @@ Overskrev %3 scan bodies.</translation>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Splintens omrids er registreret. Der bygges intet splintnet ud fra det.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Klik på punkterne i splintens omrids på modellen (tilstanden &quot;Vælg punkt&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12648,6 +12843,14 @@ Overskrev %3 scan bodies.</translation>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Disse mapper på laboratoriets server har navne, der ikke kan bruges, og blev sprunget over: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Download af %1 er ufuldstændig: %2; den lokale fil er ikke ændret.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Download af %1 er ufuldstændig eller beskadiget: %2; den lokale fil er ikke ændret.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12701,6 +12904,49 @@ Overskrev %3 scan bodies.</translation>
     <message>
         <source>Merging</source>
         <translation>Sammenfletter</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Der er intet set-up-trin at sammenflette: opret først set-uppet.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>den har ingen flader</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>dens åbne kanter danner ingen løkke</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>en åben rand med %1 kanter er ikke et simpelt omrids set på tværs</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>en lap over dens åbne rand ville krydse kæben (%1 flader)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>lapperne efterlader %1 åbne kanter og %2 kanter, der deles af mere end to flader</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>der blev ikke lavet noget net</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>der er ikke nok hukommelse</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Sammenfletning af %1 mislykkedes: den åbne rand af scanningen %2 kunne ikke lukkes til sammenfletningen (%3). Intet blev tilføjet.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Bracketten kunne ikke placeres på den ydre flade af tand %1 og blev ikke limet på.</translation>
     </message>
 </context>
 <context>
@@ -12820,6 +13066,10 @@ Overskrev %3 scan bodies.</translation>
     <message>
         <source>the mail server closed the connection</source>
         <translation>mailserveren lukkede forbindelsen</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>afsenderens eller modtagerens adresse kan ikke bruges</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -608,6 +616,41 @@
     </message>
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -801,6 +844,58 @@ Please check if points are picked correctly</source>
         <source>Suspicious points</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -853,6 +948,30 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -971,6 +1090,10 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>No part of the volume lies above the threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2814,6 +2937,34 @@ Please check you mailbox in next 1 hour</source>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3026,6 +3177,10 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Are you sure you want to accept?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4590,6 +4745,18 @@ Try manually define teeth contours.</source>
         <source>(UNDEFINED)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5051,6 +5218,14 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Bracket used in this case:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> deg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6522,6 +6697,14 @@ Try using the manual mode.
     </message>
     <message>
         <source>Lower Aligner position - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9578,6 +9761,14 @@ Overwritten %3 scan bodies.</source>
         <source>Motion position: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12479,6 +12670,10 @@ Overwritten %3 scan bodies.</source>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12603,6 +12798,14 @@ Overwritten %3 scan bodies.</source>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12655,6 +12858,49 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Merging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12770,6 +13016,10 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>the mail server closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Paciente: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -609,6 +617,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Los cortes no están espaciados uniformemente (de %1 a %2 mm); el volumen usa %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>el certificado del servidor no es de confianza</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>el certificado del servidor es para otro nombre de host</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>el certificado del servidor ha caducado</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>el servidor rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>el servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>el servidor no ofrece una conexión cifrada</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>la respuesta del servidor no es una respuesta FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>No se pudo cargar la biblioteca de red libcurl: %1</translation>
     </message>
 </context>
 <context>
@@ -810,6 +853,58 @@ Compruebe que los puntos estén bien marcados</translation>
         <source>Suspicious points</source>
         <translation>Puntos sospechosos</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>puntos marcados alrededor del diente %1: solo %2; marque al menos 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>el contorno del diente %1 está vacío; vuelva a marcar el diente</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>el contorno del diente %1 no pasa por los puntos marcados a su alrededor; muévalos a la encía alrededor de la corona</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>el contorno del diente %1 no encierra los puntos marcados a su alrededor</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>el contorno del diente %1 rodea también el diente %2; marque los puntos del diente %1 entre los dos dientes</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>no hay ninguna corona dentro del contorno del diente %1; marque los puntos alrededor de la base de la corona</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>el corte del diente %1 no se cierra alrededor de su corona; revise su contorno</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>la encía de la arcada %1 que queda tras el corte se atraviesa a sí misma en %2; los dientes están cortados</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>superior</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>inferior</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>el contorno del diente %1 recorre el borde del escaneo; márquelo en la encía dentro del escaneo</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>no se pudo cortar la arcada a lo largo del contorno del diente %1; compruebe que rodea la base de la corona</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Las caras de «%1» tienen orientaciones contradictorias en %2 aristas que no se pueden conciliar (una superficie de una sola cara). Los cortes, el relleno de agujeros y las operaciones booleanas pueden fallar ahí.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -863,6 +958,30 @@ Compruebe que los puntos estén bien marcados</translation>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>No se pudieron rellenar los agujeros: %1. El modelo se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>cualquier parche sobre el borde del agujero atravesaría el modelo</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>el agujero de %1 aristas en (%2, %3, %4) mm: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>Se rellenaron %1 de %2 agujeros. Sin rellenar: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>No se pudieron rellenar los agujeros: %1 El modelo se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>el parche sobre un borde de %1 aristas cubriría %2 mm², más del doble de los %3 mm² que abarca su borde</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>el parche sobre un borde de %1 aristas sobresaldría %2 mm de su borde, que mide %3 mm</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1100,10 @@ Compruebe que los puntos estén bien marcados</translation>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Ninguna parte del volumen supera el umbral.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>Con el umbral %1, la superficie sería el borde del propio volumen y no una estructura dentro de él. Elija un umbral mayor.</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +2953,34 @@ Revise su correo en la próxima hora</translation>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Archivos de imagen (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusión</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>No se muestra nada de la arcada superior: muestre su modelo, sus dientes o sus attachments para fusionarlos.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>No se muestra nada de la arcada inferior: muestre su modelo, sus dientes o sus attachments para fusionarlos.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>No hay ningún objeto visible que exportar.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Se reemplazaron los modelos del conjunto de modelos %1. Las vistas muestran el conjunto de modelos %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Abra primero un estudio con modelos.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Umbral de la superficie (%1 a %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3043,6 +3194,10 @@ Revise su correo en la próxima hora</translation>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>¿Seguro que desea aceptar?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; el archivo local no se modificó.</translation>
     </message>
 </context>
 <context>
@@ -4609,6 +4764,18 @@ Intente definir manualmente los contornos de los dientes.</translation>
         <source>(UNDEFINED)</source>
         <translation>(SIN DEFINIR)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Las arcadas ya empiezan y terminan en los puntos de contacto más externos de los dientes (o ningún diente tiene ambos puntos de contacto): no se cambió nada.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5071,6 +5238,14 @@ Intente definir manualmente los contornos de los dientes.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bracket usado en este caso:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> °</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6722,14 @@ Pruebe el modo manual.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Posición del alineador inferior - %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Ningún diente se mueve entre la posición inicial y la final: no hay pasos de alineadores que crear. Elija primero la posición final del set-up.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
     </message>
 </context>
 <context>
@@ -9610,6 +9793,14 @@ Sobrescritos %3 scan bodies.</translation>
         <source>Motion position: </source>
         <translation>Posición del movimiento: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> °</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12524,6 +12715,10 @@ Sobrescritos %3 scan bodies.</translation>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Se ha tomado el contorno de la férula. No se construye ninguna malla de férula a partir de él.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Haga clic en los puntos del contorno de la férula sobre el modelo (modo «Elegir punto»).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12648,6 +12843,14 @@ Sobrescritos %3 scan bodies.</translation>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Estas carpetas del servidor del laboratorio tienen nombres no utilizables y se omitieron: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>La descarga de %1 está incompleta: %2; el archivo local no se modificó.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>La descarga de %1 está incompleta o dañada: %2; el archivo local no se modificó.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12701,6 +12904,49 @@ Sobrescritos %3 scan bodies.</translation>
     <message>
         <source>Merging</source>
         <translation>Fusionando</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>No hay ningún paso del set-up que fusionar: cree primero el set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>no tiene caras</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>sus aristas abiertas no forman ningún bucle</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>un borde abierto de %1 aristas no es un contorno simple visto de frente</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>un parche sobre su borde abierto atravesaría la arcada (%1 caras)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>los parches dejan %1 aristas abiertas y %2 aristas compartidas por más de dos caras</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>no se creó ninguna malla</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Error al fusionar %1: no se pudo cerrar el borde abierto del escaneo %2 para la fusión (%3). No se añadió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>El bracket no se pudo colocar en la cara vestibular del diente %1 y no se pegó.</translation>
     </message>
 </context>
 <context>
@@ -12820,6 +13066,10 @@ Sobrescritos %3 scan bodies.</translation>
     <message>
         <source>the mail server closed the connection</source>
         <translation>el servidor de correo cerró la conexión</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>la dirección del remitente o del destinatario no se puede usar</translation>
     </message>
 </context>
 <context>

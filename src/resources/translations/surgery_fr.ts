@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Patient&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -609,6 +617,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Les coupes ne sont pas espacées régulièrement (de %1 à %2 mm)&#xa0;; le volume utilise %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>le certificat du serveur n&apos;est pas approuvé</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>le certificat du serveur est destiné à un autre nom d&apos;hôte</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>le certificat du serveur a expiré</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>le serveur a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>le serveur n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>le serveur ne propose pas de connexion chiffrée</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>la réponse du serveur n&apos;est pas une réponse FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>La bibliothèque réseau libcurl n&apos;a pas pu être chargée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -810,6 +853,58 @@ Vérifiez que les points sont placés correctement</translation>
         <source>Suspicious points</source>
         <translation>Points suspects</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>points placés autour de la dent %1&#xa0;: seulement %2&#xa0;; placez-en au moins 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>le contour de la dent %1 est vide&#xa0;; sélectionnez de nouveau la dent</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>le contour de la dent %1 ne passe pas par les points placés autour d&apos;elle&#xa0;; déplacez-les sur la gencive autour de la couronne</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>le contour de la dent %1 n&apos;entoure pas les points placés autour d&apos;elle</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>le contour de la dent %1 entoure aussi la dent %2&#xa0;; placez les points de la dent %1 entre les deux dents</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>aucune couronne ne se trouve à l&apos;intérieur du contour de la dent %1&#xa0;; placez les points autour du collet de la couronne</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>la découpe de la dent %1 ne se referme pas autour de sa couronne&#xa0;; vérifiez son contour</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>la gencive de l&apos;arcade %1 restant après la découpe se recoupe elle-même au niveau de %2&#xa0;; les dents sont découpées</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>supérieure</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>inférieure</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>le contour de la dent %1 longe le bord du scan&#xa0;; placez-le sur la gencive à l&apos;intérieur du scan</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>l&apos;arcade n&apos;a pas pu être découpée le long du contour de la dent %1&#xa0;; vérifiez qu&apos;il entoure le collet de la couronne</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Les faces de «&#xa0;%1&#xa0;» ont des orientations contradictoires sur %2 arêtes, impossibles à accorder (surface à une seule face). Les découpes, le comblement des trous et les opérations booléennes peuvent y échouer.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -863,6 +958,30 @@ Vérifiez que les points sont placés correctement</translation>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Les trous n&apos;ont pas pu être comblés&#xa0;: %1. Le modèle est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>tout patch posé sur le bord du trou traverserait le modèle</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>le trou de %1 arêtes en (%2, %3, %4) mm&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>%1 trous sur %2 ont été comblés. Non comblés&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Les trous n&apos;ont pas pu être comblés&#xa0;: %1 Le modèle est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>le patch sur un bord de %1 arêtes couvrirait %2 mm², plus du double des %3 mm² que délimite son bord</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>le patch sur un bord de %1 arêtes dépasserait son bord de %2 mm, alors que celui-ci mesure %3 mm</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1100,10 @@ Vérifiez que les points sont placés correctement</translation>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Aucune partie du volume ne dépasse le seuil.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>Au seuil %1, la surface serait le bord du volume lui-même et non une structure à l&apos;intérieur. Choisissez un seuil plus élevé.</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +2953,34 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Fichiers image (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Rien de l&apos;arcade supérieure n&apos;est affiché&#xa0;: affichez son modèle, ses dents ou ses attachements pour les fusionner.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Rien de l&apos;arcade inférieure n&apos;est affiché&#xa0;: affichez son modèle, ses dents ou ses attachements pour les fusionner.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Il n&apos;y a aucun objet visible à exporter.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Les modèles du jeu de modèles %1 ont été remplacés. Les vues affichent le jeu de modèles %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Ouvrez d&apos;abord une étude contenant des modèles.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Seuil de la surface (%1 à %2)&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3043,6 +3194,10 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Voulez-vous vraiment accepter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1&#xa0;: %2&#xa0;; le fichier local n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>
@@ -4609,6 +4764,18 @@ Essayez de définir manuellement les contours des dents.</translation>
         <source>(UNDEFINED)</source>
         <translation>(NON DÉFINI)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Les arcades commencent et finissent déjà aux points de contact les plus extérieurs des dents (ou aucune dent n&apos;a ses deux points de contact)&#xa0;: rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5071,6 +5238,14 @@ Essayez de définir manuellement les contours des dents.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bracket utilisé dans ce cas&#xa0;:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> °</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6722,14 @@ Essayez le mode manuel.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Position de la gouttière inférieure - %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Aucune dent ne bouge entre la position initiale et la position finale&#xa0;: il n&apos;y a aucune étape de gouttière à créer. Choisissez d&apos;abord la position finale du set-up.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Remarque&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -9610,6 +9793,14 @@ Overwritten %3 scan bodies.</source>
         <source>Motion position: </source>
         <translation>Position du mouvement&#xa0;: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> °</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12524,6 +12715,10 @@ Overwritten %3 scan bodies.</source>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Le contour du wafer a été relevé. Aucun maillage de wafer n&apos;est construit à partir de celui-ci.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Cliquez sur les points du contour du wafer sur le modèle (mode «&#xa0;Choisir un point&#xa0;»).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12648,6 +12843,14 @@ Overwritten %3 scan bodies.</source>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Ces dossiers du serveur du laboratoire ont des noms inutilisables et ont été ignorés&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Le téléchargement de %1 est incomplet&#xa0;: %2&#xa0;; le fichier local n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Le téléchargement de %1 est incomplet ou endommagé&#xa0;: %2&#xa0;; le fichier local n&apos;a pas été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12701,6 +12904,49 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>Merging</source>
         <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Il n&apos;y a aucune étape de set-up à fusionner&#xa0;: créez d&apos;abord le set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>il n&apos;a aucune face</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>ses arêtes ouvertes ne forment aucune boucle</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>un bord ouvert de %1 arêtes n&apos;est pas un contour simple vu de face</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>un patch sur son bord ouvert traverserait l&apos;arcade (%1 faces)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>les patchs laissent %1 arêtes ouvertes et %2 arêtes partagées par plus de deux faces</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>aucun maillage n&apos;a été créé</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la mémoire est insuffisante</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>La fusion de %1 a échoué&#xa0;: le bord ouvert du scan %2 n&apos;a pas pu être fermé pour la fusion (%3). Rien n&apos;a été ajouté.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Le bracket n&apos;a pas pu être placé sur la face vestibulaire de la dent %1 et n&apos;a pas été collé.</translation>
     </message>
 </context>
 <context>
@@ -12820,6 +13066,10 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>the mail server closed the connection</source>
         <translation>le serveur de messagerie a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>l&apos;adresse de l&apos;expéditeur ou du destinataire est inutilisable</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Paziente: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -609,6 +617,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Le sezioni non sono equidistanti (da %1 a %2 mm di distanza); il volume usa %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>il certificato del server non è attendibile</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>il certificato del server è per un altro nome host</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>il certificato del server è scaduto</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>il server ha rifiutato la connessione</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>il server non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>il server non offre una connessione cifrata</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>la risposta del server non è una risposta FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Impossibile caricare la libreria di rete libcurl: %1</translation>
     </message>
 </context>
 <context>
@@ -810,6 +853,58 @@ Verificare che i punti siano stati indicati correttamente</translation>
         <source>Suspicious points</source>
         <translation>Punti sospetti</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>punti indicati attorno al dente %1: solo %2; indicarne almeno 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>il contorno del dente %1 è vuoto; selezionare di nuovo il dente</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>il contorno del dente %1 non passa per i punti indicati attorno ad esso; spostarli sulla gengiva attorno alla corona</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>il contorno del dente %1 non racchiude i punti indicati attorno ad esso</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>il contorno del dente %1 gira anche attorno al dente %2; indicare i punti del dente %1 tra i due denti</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>nessuna corona si trova dentro il contorno del dente %1; indicare i punti attorno alla base della corona</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>il taglio del dente %1 non si chiude attorno alla sua corona; verificarne il contorno</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>la gengiva dell&apos;arcata %1 rimasta dopo il taglio attraversa se stessa in %2; i denti sono tagliati</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>superiore</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>inferiore</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>il contorno del dente %1 corre lungo il bordo della scansione; indicarlo sulla gengiva dentro la scansione</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>non è stato possibile tagliare l&apos;arcata lungo il contorno del dente %1; verificare che giri attorno alla base della corona</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Le facce di &quot;%1&quot; hanno orientamenti discordanti in %2 bordi che non si possono accordare (una superficie a una sola faccia). Tagli, riempimento dei fori e operazioni booleane possono non riuscire in quel punto.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -863,6 +958,30 @@ Verificare che i punti siano stati indicati correttamente</translation>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Impossibile riempire i fori: %1. Il modello non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>qualsiasi toppa sul margine del foro attraverserebbe il modello</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>il foro di %1 bordi in (%2, %3, %4) mm: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>Sono stati riempiti %1 fori su %2. Non riempiti: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Impossibile riempire i fori: %1 Il modello non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>la toppa su un margine di %1 bordi coprirebbe %2 mm², più del doppio dei %3 mm² racchiusi dal margine</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>la toppa su un margine di %1 bordi sporgerebbe di %2 mm oltre il margine, che misura %3 mm</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1100,10 @@ Verificare che i punti siano stati indicati correttamente</translation>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Nessuna parte del volume supera la soglia.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>Con la soglia %1 la superficie sarebbe il bordo del volume stesso e non una struttura al suo interno. Scegliere una soglia più alta.</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +2953,34 @@ Controllare la casella di posta entro la prossima ora</translation>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>File immagine (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Unione</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Dell&apos;arcata superiore non è visualizzato nulla: visualizzarne il modello, i denti o gli attachment per unirli.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Dell&apos;arcata inferiore non è visualizzato nulla: visualizzarne il modello, i denti o gli attachment per unirli.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Non ci sono oggetti visibili da esportare.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>I modelli del set di modelli %1 sono stati sostituiti. Le viste mostrano il set di modelli %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Aprire prima uno studio con modelli.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Soglia della superficie (da %1 a %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3043,6 +3194,10 @@ Controllare la casella di posta entro la prossima ora</translation>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Accettare davvero?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; il file locale non è stato modificato.</translation>
     </message>
 </context>
 <context>
@@ -4609,6 +4764,18 @@ Provare a definire manualmente i contorni dei denti.</translation>
         <source>(UNDEFINED)</source>
         <translation>(NON DEFINITO)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Le arcate iniziano e finiscono già nei punti di contatto più esterni dei denti (oppure nessun dente ha entrambi i punti di contatto): non è stato modificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5071,6 +5238,14 @@ Provare a definire manualmente i contorni dei denti.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bracket usato in questo caso:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> gradi</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6722,14 @@ Provare la modalità manuale.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Posizione aligner inferiore - %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Nessun dente si sposta tra la posizione iniziale e quella finale: non ci sono passi degli allineatori da creare. Scegliere prima la posizione finale del set-up.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
     </message>
 </context>
 <context>
@@ -9610,6 +9793,14 @@ Sovrascritti %3 scan body.</translation>
         <source>Motion position: </source>
         <translation>Posizione Motion: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> gradi</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12524,6 +12715,10 @@ Sovrascritti %3 scan body.</translation>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Il contorno dello splint è stato acquisito. Da esso non viene costruita alcuna mesh dello splint.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Fare clic sui punti del contorno dello splint sul modello (modalità &quot;Seleziona punto&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12648,6 +12843,14 @@ Sovrascritti %3 scan body.</translation>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Queste cartelle sul server del laboratorio hanno nomi non utilizzabili e sono state ignorate: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Il download di %1 è incompleto: %2; il file locale non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Il download di %1 è incompleto o danneggiato: %2; il file locale non è stato modificato.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12701,6 +12904,49 @@ Sovrascritti %3 scan body.</translation>
     <message>
         <source>Merging</source>
         <translation>Unione</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Non ci sono passi del set-up da unire: creare prima il set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>non ha facce</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>i suoi bordi aperti non formano alcun anello</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>un margine aperto di %1 bordi non è un contorno semplice visto di fronte</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>una toppa sul suo margine aperto attraverserebbe l&apos;arcata (%1 facce)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>le toppe lasciano %1 bordi aperti e %2 bordi condivisi da più di due facce</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>non è stata creata alcuna mesh</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la memoria è insufficiente</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Unione di %1 non riuscita: non è stato possibile chiudere il margine aperto della scansione %2 per l&apos;unione (%3). Non è stato aggiunto nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Non è stato possibile posizionare il bracket sulla faccia vestibolare del dente %1: il bracket non è stato incollato.</translation>
     </message>
 </context>
 <context>
@@ -12820,6 +13066,10 @@ Sovrascritti %3 scan body.</translation>
     <message>
         <source>the mail server closed the connection</source>
         <translation>il server di posta ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>l&apos;indirizzo del mittente o del destinatario non è utilizzabile</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>Pliki PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Pacjent: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -612,6 +620,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Przekroje nie są rozmieszczone równomiernie (odstęp od %1 do %2 mm); objętość używa %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>certyfikat serwera nie jest zaufany</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>certyfikat serwera dotyczy innej nazwy hosta</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>certyfikat serwera wygasł</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>serwer odrzucił połączenie</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>serwer nie odpowiedział w czasie</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>serwer nie oferuje połączenia szyfrowanego</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>odpowiedź serwera nie jest odpowiedzią FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Nie można załadować biblioteki sieciowej libcurl: %1</translation>
     </message>
 </context>
 <context>
@@ -813,6 +856,58 @@ Sprawdź, czy punkty zostały wskazane prawidłowo</translation>
         <source>Suspicious points</source>
         <translation>Podejrzane punkty</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>liczba punktów wskazanych wokół zęba %1: %2; wskaż co najmniej 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>kontur zęba %1 jest pusty; wskaż ząb ponownie</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>kontur zęba %1 nie przechodzi przez punkty wskazane wokół niego; przesuń je na dziąsło wokół korony</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>kontur zęba %1 nie obejmuje punktów wskazanych wokół niego</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>kontur zęba %1 obejmuje również ząb %2; wskaż punkty zęba %1 między tymi dwoma zębami</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>wewnątrz konturu zęba %1 nie ma korony; wskaż punkty wokół podstawy korony</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>cięcie zęba %1 nie zamyka się wokół jego korony; sprawdź jego kontur</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>dziąsło %1 pozostałe po cięciu przecina samo siebie przy %2; zęby są wycięte</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>szczęki</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>żuchwy</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>kontur zęba %1 biegnie wzdłuż krawędzi skanu; wskaż go na dziąśle wewnątrz skanu</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>nie udało się przeciąć łuku zębowego wzdłuż konturu zęba %1; sprawdź, czy biegnie wokół podstawy korony</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Ściany „%1” mają na krawędziach (%2) sprzeczną orientację, której nie da się uzgodnić (powierzchnia jednostronna). Cięcia, wypełnianie otworów i operacje logiczne mogą tam zawieść.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -869,6 +964,30 @@ Sprawdź, czy punkty zostały wskazane prawidłowo</translation>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Nie można wypełnić otworów: %1. Model pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>każda łata nad brzegiem otworu przecinałaby model</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>otwór o %1 krawędziach w (%2, %3, %4) mm: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>Wypełnione otwory: %1 z %2. Niewypełnione: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Nie można wypełnić otworów: %1 Model pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>łata nad brzegiem o %1 krawędziach pokryłaby %2 mm², ponad dwa razy więcej niż %3 mm² obejmowane przez brzeg</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>łata nad brzegiem o %1 krawędziach wystawałaby %2 mm poza brzeg, który ma %3 mm szerokości</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1106,10 @@ Sprawdź, czy punkty zostały wskazane prawidłowo</translation>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Żadna część objętości nie leży powyżej progu.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>Przy progu %1 powierzchnią byłaby granica samej objętości, a nie struktura w jej wnętrzu. Wybierz wyższy próg.</translation>
     </message>
 </context>
 <context>
@@ -2836,6 +2959,34 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Pliki obrazów (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Scalanie</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Ze szczęki nic nie jest wyświetlane: pokaż jej model, zęby lub atachmenty, aby je scalić.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Z żuchwy nic nie jest wyświetlane: pokaż jej model, zęby lub atachmenty, aby je scalić.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Nie ma widocznego obiektu do wyeksportowania.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Zastąpiono modele zestawu modeli %1. Widoki pokazują zestaw modeli %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Najpierw otwórz badanie z modelami.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Próg powierzchni (od %1 do %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3049,6 +3200,10 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Czy na pewno chcesz zaakceptować?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; plik lokalny nie został zmieniony.</translation>
     </message>
 </context>
 <context>
@@ -4616,6 +4771,18 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
         <source>(UNDEFINED)</source>
         <translation>(NIEOKREŚLONY)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Łuki już zaczynają się i kończą w skrajnych punktach kontaktu zębów (lub żaden ząb nie ma obu punktów kontaktu): niczego nie zmieniono.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5078,6 +5245,14 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Zamek użyty w tym przypadku:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> st.</translation>
     </message>
 </context>
 <context>
@@ -6554,6 +6729,14 @@ Spróbuj trybu ręcznego.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Pozycja dolnej nakładki – %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Żaden ząb nie przesuwa się między pozycją początkową a końcową: nie ma kroków nakładek do utworzenia. Najpierw wybierz pozycję końcową set-upu.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Uwaga: %1</translation>
     </message>
 </context>
 <context>
@@ -9617,6 +9800,14 @@ Zastąpiono: %3.</translation>
         <source>Motion position: </source>
         <translation>Pozycja ruchu: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> st.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12531,6 +12722,10 @@ Zastąpiono: %3.</translation>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Obrys splintu został zapisany. Siatka splintu nie jest z niego tworzona.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Kliknij na modelu punkty obrysu splintu (tryb „Wskaż punkt”).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12655,6 +12850,14 @@ Zastąpiono: %3.</translation>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Te foldery na serwerze laboratorium mają nazwy, których nie można użyć, i zostały pominięte: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Pobieranie %1 jest niekompletne: %2; plik lokalny nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Pobieranie %1 jest niekompletne lub uszkodzone: %2; plik lokalny nie został zmieniony.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12708,6 +12911,49 @@ Zastąpiono: %3.</translation>
     <message>
         <source>Merging</source>
         <translation>Scalanie</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Nie ma kroku set-upu do scalenia: najpierw utwórz set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>nie ma żadnych ścian</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>jego otwarte krawędzie nie tworzą pętli</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>otwarty brzeg o %1 krawędziach nie jest prostym obrysem, patrząc w poprzek niego</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>łata nad jego otwartym brzegiem przecinałaby łuk zębowy (ściany: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>łaty pozostawiają otwarte krawędzie (%1) i krawędzie wspólne dla więcej niż dwóch ścian (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>nie utworzono siatki</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Scalanie %1 nie powiodło się: nie można było zamknąć otwartego brzegu skanu %2 do scalenia (%3). Nic nie dodano.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Nie udało się umieścić zamka na powierzchni przedsionkowej zęba %1 i nie został on przyklejony.</translation>
     </message>
 </context>
 <context>
@@ -12827,6 +13073,10 @@ Zastąpiono: %3.</translation>
     <message>
         <source>the mail server closed the connection</source>
         <translation>serwer poczty zamknął połączenie</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>nie można użyć adresu nadawcy lub odbiorcy</translation>
     </message>
 </context>
 <context>

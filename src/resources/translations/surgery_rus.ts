@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Пациент: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -612,6 +620,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Срезы расположены неравномерно (на расстоянии от %1 до %2 мм); в объёме используется %3 мм.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>сертификат сервера не является доверенным</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>сертификат сервера выдан для другого имени хоста</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>срок действия сертификата сервера истёк</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>сервер отклонил подключение</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>сервер не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>сервер не предлагает зашифрованное соединение</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>ответ сервера не является ответом FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Не удалось загрузить сетевую библиотеку libcurl: %1</translation>
     </message>
 </context>
 <context>
@@ -813,6 +856,58 @@ Please check if points are picked correctly</source>
         <source>Suspicious points</source>
         <translation>Подозрительные точки</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>вокруг зуба %1 отмечено точек: %2; отметьте не менее 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>контур зуба %1 пуст; выберите зуб снова</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>контур зуба %1 не проходит через точки, отмеченные вокруг него; переместите их на десну вокруг коронки</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>контур зуба %1 не охватывает точки, отмеченные вокруг него</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>контур зуба %1 охватывает также зуб %2; отметьте точки зуба %1 между этими двумя зубами</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>внутри контура зуба %1 нет коронки; отметьте точки вокруг основания коронки</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>разрез зуба %1 не замыкается вокруг его коронки; проверьте его контур</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>десна %1, оставшаяся после разрезания, пересекает саму себя у %2; зубы вырезаны</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>верхней челюсти</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>нижней челюсти</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>контур зуба %1 проходит вдоль края скана; отметьте его на десне внутри скана</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>не удалось разрезать челюсть по контуру зуба %1; проверьте, что он проходит вокруг основания коронки</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Грани «%1» ориентированы противоречиво на рёбрах (%2), и согласовать их нельзя (односторонняя поверхность). Разрезы, закрытие отверстий и булевы операции там могут не удаться.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -869,6 +964,30 @@ Please check if points are picked correctly</source>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Не удалось закрыть отверстия: %1. Модель оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>любая заплатка на краю отверстия пересекала бы модель</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>отверстие из %1 рёбер в точке (%2, %3, %4) мм: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>Закрыто отверстий: %1 из %2. Не закрыты: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Не удалось закрыть отверстия: %1 Модель оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>заплатка на краю из %1 рёбер покрыла бы %2 мм², более чем вдвое больше %3 мм², охватываемых краем</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>заплатка на краю из %1 рёбер выступала бы на %2 мм за край размером %3 мм</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1106,10 @@ Please check if points are picked correctly</source>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Ни одна часть объёма не превышает порог.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>При пороге %1 поверхностью была бы граница самого объёма, а не структура внутри него. Выберите более высокий порог.</translation>
     </message>
 </context>
 <context>
@@ -2836,6 +2959,34 @@ Please check you mailbox in next 1 hour</source>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Файлы изображений (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Объединение</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Ничего из верхней челюсти не показано: покажите её модель, зубы или аттачменты, чтобы объединить их.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Ничего из нижней челюсти не показано: покажите её модель, зубы или аттачменты, чтобы объединить их.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Нет видимых объектов для экспорта.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Модели набора моделей %1 заменены. В видах показан набор моделей %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Сначала откройте исследование с моделями.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Порог поверхности (от %1 до %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3049,6 +3200,10 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Вы уверены, что хотите принять?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; локальный файл не изменён.</translation>
     </message>
 </context>
 <context>
@@ -4616,6 +4771,18 @@ Try manually define teeth contours.</source>
         <source>(UNDEFINED)</source>
         <translation>(НЕ ОПРЕДЕЛЕНО)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Дуги уже начинаются и заканчиваются в крайних контактных точках зубов (или ни у одного зуба нет обеих контактных точек): ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5078,6 +5245,14 @@ Try manually define teeth contours.</source>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Брекеты, использованные в этом случае:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> град.</translation>
     </message>
 </context>
 <context>
@@ -6554,6 +6729,14 @@ Try using the manual mode.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Положение нижнего элайнера — %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Ни один зуб не смещается между исходным и конечным положением: нет шагов элайнеров для создания. Сначала выберите конечное положение сетапа.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Примечание: %1</translation>
     </message>
 </context>
 <context>
@@ -9617,6 +9800,14 @@ Overwritten %3 scan bodies.</source>
         <source>Motion position: </source>
         <translation>Положение Motion: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> град.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12531,6 +12722,10 @@ Overwritten %3 scan bodies.</source>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Контур сплинта снят. Сетка сплинта по нему не строится.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Щёлкните точки контура сплинта на модели (режим «Выбрать точку»).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12655,6 +12850,14 @@ Overwritten %3 scan bodies.</source>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Эти папки на сервере лаборатории имеют недопустимые имена и были пропущены: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Загрузка %1 не завершена: %2; локальный файл не изменён.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Загрузка %1 не завершена или повреждена: %2; локальный файл не изменён.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12708,6 +12911,49 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>Merging</source>
         <translation>Объединение</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Нет шага сетапа для объединения: сначала создайте сетап.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>у него нет граней</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>его открытые рёбра не образуют замкнутого контура</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>открытый край из %1 рёбер не является простым контуром, если смотреть поперёк него</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>заплатка на его открытом краю пересекала бы челюсть (граней: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>после заплаток остаются открытые рёбра (%1) и рёбра, общие более чем для двух граней (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>сетка не создана</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Не удалось объединить %1: открытый край скана %2 не удалось замкнуть для объединения (%3). Ничего не добавлено.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Брекет не удалось установить на вестибулярную поверхность зуба %1, и он не был приклеен.</translation>
     </message>
 </context>
 <context>
@@ -12827,6 +13073,10 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>the mail server closed the connection</source>
         <translation>почтовый сервер закрыл соединение</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>адрес отправителя или получателя использовать нельзя</translation>
     </message>
 </context>
 <context>

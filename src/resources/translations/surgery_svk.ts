@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>Súbory PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Dátum: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Pacient: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -612,6 +620,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Rezy nie sú rozmiestnené rovnomerne (vzdialenosť %1 až %2 mm); objem používa %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>certifikát servera nie je dôveryhodný</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>certifikát servera je pre iný názov hostiteľa</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>platnosť certifikátu servera vypršala</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>server odmietol spojenie</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>server neodpovedal včas</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>server neponúka šifrované spojenie</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>odpoveď servera nie je odpoveďou FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Sieťovú knižnicu libcurl nemožno načítať: %1</translation>
     </message>
 </context>
 <context>
@@ -813,6 +856,58 @@ Skontrolujte, či sú body zadané správne</translation>
         <source>Suspicious points</source>
         <translation>Podozrivé body</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>počet bodov zadaných okolo zuba %1: %2; zadajte aspoň 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>obrys zuba %1 je prázdny; zadajte zub znova</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>obrys zuba %1 neprechádza bodmi zadanými okolo neho; presuňte ich na ďasno okolo korunky</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>obrys zuba %1 neobklopuje body zadané okolo neho</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>obrys zuba %1 obopína aj zub %2; zadajte body zuba %1 medzi oboma zubami</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>vnútri obrysu zuba %1 nie je žiadna korunka; zadajte body okolo bázy korunky</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>rez zuba %1 sa okolo jeho korunky neuzatvára; skontrolujte jeho obrys</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>ďasno %1 zostávajúce po reze pretína samo seba pri %2; zuby sú vyrezané</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>hornej čeľuste</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>dolnej čeľuste</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>obrys zuba %1 vedie pozdĺž okraja skenu; zadajte ho na ďasne vnútri skenu</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>čeľusť sa nepodarilo rozrezať pozdĺž obrysu zuba %1; skontrolujte, či vedie okolo bázy korunky</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Steny „%1“ majú na hranách (%2) protichodnú orientáciu, ktorú nemožno zjednotiť (jednostranná plocha). Rezy, vypĺňanie otvorov a booleovské operácie tam môžu zlyhať.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -869,6 +964,30 @@ Skontrolujte, či sú body zadané správne</translation>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Diery sa nepodarilo vyplniť: %1. Model zostal bez zmeny.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>každá záplata nad okrajom otvoru by pretínala model</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>otvor s %1 hranami v (%2, %3, %4) mm: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>Vyplnené otvory: %1 z %2. Nevyplnené: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Otvory sa nepodarilo vyplniť: %1 Model zostal bez zmeny.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>záplata nad okrajom s %1 hranami by pokryla %2 mm², viac ako dvojnásobok %3 mm², ktoré okraj obopína</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>záplata nad okrajom s %1 hranami by presahovala okraj o %2 mm, pričom okraj meria %3 mm</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1106,10 @@ Skontrolujte, či sú body zadané správne</translation>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Žiadna časť objemu neleží nad prahom.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>Pri prahu %1 by povrchom bola hranica samotného objemu, nie štruktúra v ňom. Zvoľte vyšší prah.</translation>
     </message>
 </context>
 <context>
@@ -2836,6 +2959,34 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Súbory obrázkov (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zlúčenie</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Z hornej čeľuste nie je nič zobrazené: zobrazte jej model, zuby alebo attachmenty, aby ste ich mohli zlúčiť.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Z dolnej čeľuste nie je nič zobrazené: zobrazte jej model, zuby alebo attachmenty, aby ste ich mohli zlúčiť.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Nie je žiadny viditeľný objekt na export.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Modely sady modelov %1 boli nahradené. Pohľady zobrazujú sadu modelov %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Najprv otvorte štúdiu s modelmi.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Prah povrchu (%1 až %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3049,6 +3200,10 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Naozaj chcete prijať?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; lokálny súbor nebol zmenený.</translation>
     </message>
 </context>
 <context>
@@ -4616,6 +4771,18 @@ Skúste obrysy zubov vymedziť ručne.</translation>
         <source>(UNDEFINED)</source>
         <translation>(NEDEFINOVANÉ)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Oblúky už začínajú a končia v najkrajnejších kontaktných bodoch zubov (alebo žiadny zub nemá oba kontaktné body): nič nebolo zmenené.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5078,6 +5245,14 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Zámok použitý v tomto prípade:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> st.</translation>
     </message>
 </context>
 <context>
@@ -6554,6 +6729,14 @@ Skúste ručný režim.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Poloha dolného alignéra – %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Medzi počiatočnou a konečnou polohou sa žiadny zub nepohybuje: nie sú žiadne kroky alignérov na vytvorenie. Najprv zvoľte konečnú polohu set-upu.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Poznámka: %1</translation>
     </message>
 </context>
 <context>
@@ -9617,6 +9800,14 @@ Prepísané: %3.</translation>
         <source>Motion position: </source>
         <translation>Poloha pohybu: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> st.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12531,6 +12722,10 @@ Prepísané: %3.</translation>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Obrys splintu bol prevzatý. Sieť splintu sa z neho nevytvára.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Kliknite na modeli na body obrysu splintu (režim „Vybrať bod“).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12655,6 +12850,14 @@ Prepísané: %3.</translation>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Tieto priečinky na serveri laboratória majú názvy, ktoré nemožno použiť, a boli preskočené: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Sťahovanie %1 je neúplné: %2; lokálny súbor nebol zmenený.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Sťahovanie %1 je neúplné alebo poškodené: %2; lokálny súbor nebol zmenený.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12708,6 +12911,49 @@ Prepísané: %3.</translation>
     <message>
         <source>Merging</source>
         <translation>Zlučovanie</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Nie je žiadny krok set-upu na zlúčenie: najprv vytvorte set-up.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>nemá žiadne steny</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>jeho otvorené hrany netvoria slučku</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>otvorený okraj s %1 hranami nie je pri pohľade naprieč jednoduchým obrysom</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>záplata nad jeho otvoreným okrajom by pretínala čeľusť (steny: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>záplaty zanechávajú otvorené hrany (%1) a hrany zdieľané viac ako dvoma stenami (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>nebola vytvorená žiadna sieť</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>nie je dostatok pamäte</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Zlúčenie %1 zlyhalo: otvorený okraj skenu %2 sa nepodarilo pre zlúčenie uzavrieť (%3). Nič nebolo pridané.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Zámok sa nepodarilo umiestniť na vestibulárnu plochu zuba %1 a nebol nalepený.</translation>
     </message>
 </context>
 <context>
@@ -12827,6 +13073,10 @@ Prepísané: %3.</translation>
     <message>
         <source>the mail server closed the connection</source>
         <translation>poštový server ukončil spojenie</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>adresu odosielateľa alebo príjemcu nemožno použiť</translation>
     </message>
 </context>
 <context>

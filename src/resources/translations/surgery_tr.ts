@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>PDF dosyaları (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Tarih: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Hasta: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -606,6 +614,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Kesitler eşit aralıklı değil (aralarında %1 ile %2 mm var); hacimde %3 mm kullanılıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>sunucunun sertifikası güvenilir değil</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>sunucunun sertifikası başka bir ana bilgisayar adı için</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>sunucunun sertifikasının süresi dolmuş</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>sunucu bağlantıyı reddetti</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>sunucu zamanında yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>sunucu şifreli bağlantı sunmuyor</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>sunucunun yanıtı bir FTP yanıtı değil</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Ağ kütüphanesi libcurl yüklenemedi: %1</translation>
     </message>
 </context>
 <context>
@@ -807,6 +850,58 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <source>Suspicious points</source>
         <translation>Şüpheli noktalar</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>%1 numaralı dişin çevresinde yalnızca %2 nokta seçildi; en az 4 nokta seçin</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>%1 numaralı dişin konturu boş; dişi yeniden seçin</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>%1 numaralı dişin konturu çevresinde seçilen noktalardan geçmiyor; noktaları kronun çevresindeki dişetine taşıyın</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>%1 numaralı dişin konturu çevresinde seçilen noktaları çevrelemiyor</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>%1 numaralı dişin konturu %2 numaralı dişi de çevreliyor; %1 numaralı dişin noktalarını iki dişin arasında seçin</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>%1 numaralı dişin konturu içinde kron yok; noktaları kronun tabanı çevresinde seçin</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>%1 numaralı dişin kesimi kronunun çevresinde kapanmıyor; konturunu kontrol edin</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>kesimden sonra kalan %1 çene dişeti %2 konumunda kendi içinden geçiyor; dişler kesildi</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>üst</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>alt</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>%1 numaralı dişin konturu taramanın kenarı boyunca uzanıyor; konturu taramanın içindeki dişetinde seçin</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>çene, %1 numaralı dişin konturu boyunca kesilemedi; konturun kronun tabanı çevresinden geçtiğini kontrol edin</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>&quot;%1&quot; yüzleri %2 kenarda birbiriyle çelişen yönlere sahip ve bu uyumlu hale getirilemiyor (tek taraflı bir yüzey). Kesimler, delik doldurma ve Boole işlemleri orada başarısız olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -857,6 +952,30 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Delikler doldurulamadı: %1. Model olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>deliğin sınırı üzerindeki her yama modeli keserdi</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>(%2, %3, %4) mm konumundaki %1 kenarlı delik: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>%2 delikten %1 tanesi dolduruldu. Doldurulamayanlar: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Delikler doldurulamadı: %1 Model olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>%1 kenarlı bir sınır üzerindeki yama %2 mm² alan kaplardı; bu, sınırın çevrelediği %3 mm² alanın iki katından fazladır</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>%1 kenarlı bir sınır üzerindeki yama, genişliği %3 mm olan sınırın %2 mm ötesine uzanırdı</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1094,10 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Hacmin hiçbir bölümü eşiğin üzerinde değil.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>%1 eşiğinde yüzey, hacmin içindeki bir yapı değil, hacmin kendi sınırı olurdu. Daha yüksek bir eşik seçin.</translation>
     </message>
 </context>
 <context>
@@ -2824,6 +2947,34 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Resim dosyaları (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Birleştirme</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Üst çeneden hiçbir şey gösterilmiyor: birleştirmek için modelini, dişlerini veya ataşmanlarını gösterin.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Alt çeneden hiçbir şey gösterilmiyor: birleştirmek için modelini, dişlerini veya ataşmanlarını gösterin.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Dışa aktarılacak görünür nesne yok.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Değiştirilen model seti: %1. Görünümlerde gösterilen model seti: %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Önce modeller içeren bir çalışma açın.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Yüzey eşiği (%1 ile %2 arası):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3037,6 +3188,10 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Kabul etmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; yerel dosya değiştirilmedi.</translation>
     </message>
 </context>
 <context>
@@ -4602,6 +4757,18 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
         <source>(UNDEFINED)</source>
         <translation>(TANIMSIZ)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Arklar zaten dişlerin en dıştaki temas noktalarında başlayıp bitiyor (veya hiçbir dişte iki temas noktası birden yok): hiçbir şey değiştirilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5064,6 +5231,14 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bu vakada kullanılan braketler:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> derece</translation>
     </message>
 </context>
 <context>
@@ -6540,6 +6715,14 @@ Manuel modu deneyin.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Alt plak pozisyonu - %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Başlangıç ve son pozisyon arasında hiçbir diş hareket etmiyor: oluşturulacak plak adımı yok. Önce set-up&apos;ın son pozisyonunu seçin.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Not: %1</translation>
     </message>
 </context>
 <context>
@@ -9603,6 +9786,14 @@ Overwritten %3 scan bodies.</source>
         <source>Motion position: </source>
         <translation>Motion konumu: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> derece</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12517,6 +12708,10 @@ Overwritten %3 scan bodies.</source>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Splintin dış hattı alındı. Bundan splint ağı oluşturulmaz.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Modelde splintin dış hattının noktalarına tıklayın (&quot;Nokta seç&quot; modu).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12641,6 +12836,14 @@ Overwritten %3 scan bodies.</source>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Laboratuvar sunucusundaki şu klasörlerin adları kullanılamıyor ve atlandı: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>%1 indirmesi tamamlanmadı: %2; yerel dosya değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>%1 indirmesi tamamlanmadı veya bozuk: %2; yerel dosya değiştirilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12694,6 +12897,49 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>Merging</source>
         <translation>Birleştiriliyor</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Birleştirilecek set-up adımı yok: önce set-up&apos;ı oluşturun.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>hiç yüzü yok</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>açık kenarları bir döngü oluşturmuyor</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>%1 kenarlı açık bir sınır, karşıdan bakıldığında basit bir dış hat değil</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>açık sınırı üzerindeki bir yama çeneyi keserdi (%1 yüz)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>yamalar %1 açık kenar ve ikiden fazla yüzün paylaştığı %2 kenar bırakıyor</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>ağ oluşturulmadı</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>%1 birleştirilemedi: %2 taramasının açık sınırı birleştirme için kapatılamadı (%3). Hiçbir şey eklenmedi.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Braket %1 numaralı dişin dış yüzeyine yerleştirilemedi ve yapıştırılmadı.</translation>
     </message>
 </context>
 <context>
@@ -12813,6 +13059,10 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>the mail server closed the connection</source>
         <translation>posta sunucusu bağlantıyı kapattı</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>gönderen veya alıcı adresi kullanılamıyor</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>Файли PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Пацієнт: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -612,6 +620,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Зрізи розташовано нерівномірно (на відстані від %1 до %2 мм); в об&apos;ємі використано %3 мм.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>сертифікат сервера не є довіреним</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>сертифікат сервера видано для іншого імені хоста</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>термін дії сертифіката сервера минув</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>сервер відхилив з&apos;єднання</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>сервер не відповів вчасно</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>сервер не пропонує зашифрованого з&apos;єднання</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>відповідь сервера не є відповіддю FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Не вдалося завантажити мережеву бібліотеку libcurl: %1</translation>
     </message>
 </context>
 <context>
@@ -813,6 +856,58 @@ Please check if points are picked correctly</source>
         <source>Suspicious points</source>
         <translation>Підозрілі точки</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>навколо зуба %1 позначено точок: %2; позначте щонайменше 4</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>контур зуба %1 порожній; виберіть зуб ще раз</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>контур зуба %1 не проходить через точки, позначені навколо нього; перемістіть їх на ясна навколо коронки</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>контур зуба %1 не охоплює точок, позначених навколо нього</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>контур зуба %1 охоплює також зуб %2; позначте точки зуба %1 між цими двома зубами</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>усередині контуру зуба %1 немає коронки; позначте точки навколо основи коронки</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>розріз зуба %1 не замикається навколо його коронки; перевірте його контур</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>ясна %1, що залишилися після розрізання, перетинають самі себе біля %2; зуби вирізано</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>верхньої щелепи</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>нижньої щелепи</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>контур зуба %1 проходить уздовж краю скану; позначте його на яснах усередині скану</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>не вдалося розрізати щелепу по контуру зуба %1; перевірте, чи проходить він навколо основи коронки</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Грані «%1» мають суперечливу орієнтацію на ребрах (%2), і узгодити її неможливо (одностороння поверхня). Розрізи, закриття отворів і булеві операції там можуть не вдатися.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -869,6 +964,30 @@ Please check if points are picked correctly</source>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Не вдалося закрити отвори: %1. Модель залишено без змін.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>будь-яка латка на краю отвору перетинала б модель</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>отвір із %1 ребер у точці (%2, %3, %4) мм: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>Закрито отворів: %1 з %2. Не закрито: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Не вдалося закрити отвори: %1 Модель залишено без змін.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>латка на краю з %1 ребер покрила б %2 мм², більш ніж удвічі більше за %3 мм², які охоплює край</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>латка на краю з %1 ребер виступала б на %2 мм за край розміром %3 мм</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1106,10 @@ Please check if points are picked correctly</source>
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Жодна частина об&apos;єму не перевищує поріг.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>При порозі %1 поверхнею була б межа самого об&apos;єму, а не структура в ньому. Виберіть вищий поріг.</translation>
     </message>
 </context>
 <context>
@@ -2836,6 +2959,34 @@ Please check you mailbox in next 1 hour</source>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Файли зображень (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Об&apos;єднання</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Нічого з верхньої щелепи не показано: покажіть її модель, зуби або атачменти, щоб об&apos;єднати їх.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Нічого з нижньої щелепи не показано: покажіть її модель, зуби або атачменти, щоб об&apos;єднати їх.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Немає видимих об&apos;єктів для експорту.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Моделі набору моделей %1 замінено. У виглядах показано набір моделей %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Спочатку відкрийте дослідження з моделями.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Поріг поверхні (від %1 до %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3049,6 +3200,10 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Ви впевнені, що хочете прийняти?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; локальний файл не змінено.</translation>
     </message>
 </context>
 <context>
@@ -4616,6 +4771,18 @@ Try manually define teeth contours.</source>
         <source>(UNDEFINED)</source>
         <translation>(НЕ ВИЗНАЧЕНО)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Дуги вже починаються й закінчуються в крайніх контактних точках зубів (або жоден зуб не має обох контактних точок): нічого не змінено.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5078,6 +5245,14 @@ Try manually define teeth contours.</source>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Брекети, використані в цьому випадку:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> град.</translation>
     </message>
 </context>
 <context>
@@ -6554,6 +6729,14 @@ Try using the manual mode.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Положення нижнього елайнера — %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Жоден зуб не зміщується між вихідним і кінцевим положенням: немає кроків елайнерів для створення. Спочатку виберіть кінцеве положення сетапу.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Примітка: %1</translation>
     </message>
 </context>
 <context>
@@ -9617,6 +9800,14 @@ Overwritten %3 scan bodies.</source>
         <source>Motion position: </source>
         <translation>Положення Motion: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> град.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12531,6 +12722,10 @@ Overwritten %3 scan bodies.</source>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Контур сплінта знято. Сітка сплінта за ним не будується.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Клацніть точки контуру сплінта на моделі (режим «Вибрати точку»).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12655,6 +12850,14 @@ Overwritten %3 scan bodies.</source>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Ці теки на сервері лабораторії мають неприпустимі імена і їх пропущено: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Завантаження %1 не завершено: %2; локальний файл не змінено.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Завантаження %1 не завершено або пошкоджено: %2; локальний файл не змінено.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12708,6 +12911,49 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>Merging</source>
         <translation>Об&apos;єднання</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Немає кроку сетапу для об&apos;єднання: спочатку створіть сетап.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>він не має граней</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>його відкриті ребра не утворюють замкненого контуру</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>відкритий край із %1 ребер не є простим контуром, якщо дивитися поперек нього</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>латка на його відкритому краї перетинала б щелепу (граней: %1)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>після латок залишаються відкриті ребра (%1) і ребра, спільні для більш ніж двох граней (%2)</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>сітку не створено</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>недостатньо пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Не вдалося об&apos;єднати %1: відкритий край скану %2 не вдалося замкнути для об&apos;єднання (%3). Нічого не додано.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Брекет не вдалося встановити на вестибулярну поверхню зуба %1, і його не приклеєно.</translation>
     </message>
 </context>
 <context>
@@ -12827,6 +13073,10 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>the mail server closed the connection</source>
         <translation>поштовий сервер закрив з&apos;єднання</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>адресу відправника або одержувача не можна використати</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@
         <source>PDF files (*.pdf)</source>
         <translation>Tệp PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Ngày: %1</translation>
+    </message>
+    <message>
+        <source>Patient: %1</source>
+        <translation>Bệnh nhân: %1</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationSettings</name>
@@ -606,6 +614,41 @@
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
         <translation>Các lát cắt không cách đều nhau (cách %1 đến %2 mm); khối thể tích dùng %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>chứng chỉ của máy chủ không được tin cậy</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host name</source>
+        <translation>chứng chỉ của máy chủ dành cho tên máy chủ khác</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>chứng chỉ của máy chủ đã hết hạn</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>máy chủ từ chối kết nối</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>máy chủ không phản hồi kịp thời</translation>
+    </message>
+    <message>
+        <source>the server does not offer an encrypted connection</source>
+        <translation>máy chủ không hỗ trợ kết nối mã hóa</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not an FTP reply</source>
+        <translation>phản hồi của máy chủ không phải là phản hồi FTP</translation>
+    </message>
+    <message>
+        <source>The network library libcurl could not be loaded: %1</source>
+        <translation>Không thể tải thư viện mạng libcurl: %1</translation>
     </message>
 </context>
 <context>
@@ -807,6 +850,58 @@ Vui lòng kiểm tra các điểm đã được chọn đúng chưa</translation
         <source>Suspicious points</source>
         <translation>Điểm đáng ngờ</translation>
     </message>
+    <message>
+        <source>only %2 points were picked round %1; pick at least 4</source>
+        <translation>chỉ có %2 điểm được chọn quanh răng %1; hãy chọn ít nhất 4 điểm</translation>
+    </message>
+    <message>
+        <source>the contour of %1 is empty; pick the tooth again</source>
+        <translation>đường viền của răng %1 trống; hãy chọn lại răng</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not pass by the points picked round it; move them onto the gum round the crown</source>
+        <translation>đường viền của răng %1 không đi qua các điểm đã chọn quanh răng; hãy di chuyển chúng lên nướu quanh thân răng</translation>
+    </message>
+    <message>
+        <source>the contour of %1 does not enclose the points picked round it</source>
+        <translation>đường viền của răng %1 không bao quanh các điểm đã chọn quanh răng</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs round %2 as well; pick %1 between the two teeth</source>
+        <translation>đường viền của răng %1 cũng bao quanh răng %2; hãy chọn các điểm của răng %1 ở giữa hai răng</translation>
+    </message>
+    <message>
+        <source>no crown stands inside the contour of %1; pick round the crown&apos;s foot</source>
+        <translation>không có thân răng nào nằm trong đường viền của răng %1; hãy chọn điểm quanh cổ răng</translation>
+    </message>
+    <message>
+        <source>the cut of %1 does not close round its crown; check its contour</source>
+        <translation>đường cắt của răng %1 không khép kín quanh thân răng; hãy kiểm tra đường viền của răng</translation>
+    </message>
+    <message>
+        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
+        <translation>phần nướu của hàm %1 còn lại sau khi cắt tự cắt qua chính nó tại %2; các răng đã được cắt</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>trên</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>dưới</translation>
+    </message>
+    <message>
+        <source>the contour of %1 runs along the end of the scan; pick it on the gum inside the scan</source>
+        <translation>đường viền của răng %1 chạy dọc theo mép bản quét; hãy chọn đường viền trên nướu bên trong bản quét</translation>
+    </message>
+    <message>
+        <source>the jaw could not be cut along the contour of %1; check that it runs round the crown&apos;s foot</source>
+        <translation>không thể cắt hàm dọc theo đường viền của răng %1; hãy kiểm tra xem đường viền có chạy quanh cổ răng không</translation>
+    </message>
+    <message>
+        <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation>Các mặt của &quot;%1&quot; có hướng mâu thuẫn nhau tại %2 cạnh và không thể làm cho thống nhất (bề mặt một phía). Thao tác cắt, lấp lỗ hổng và các phép toán Boolean có thể thất bại tại đó.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -857,6 +952,30 @@ Vui lòng kiểm tra các điểm đã được chọn đúng chưa</translation
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
         <translation>Không thể lấp các lỗ hổng: %1. Mô hình được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>no patch over its rim avoids crossing the model</source>
+        <translation>mọi miếng vá trên mép lỗ đều sẽ cắt qua mô hình</translation>
+    </message>
+    <message>
+        <source>the hole of %1 edges at (%2, %3, %4) mm: %5</source>
+        <translation>lỗ hổng có %1 cạnh tại (%2, %3, %4) mm: %5</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holes were filled. Not filled: %3.</source>
+        <translation>Đã lấp %1 trên %2 lỗ hổng. Chưa lấp: %3.</translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1 The model was left as it was.</source>
+        <translation>Không thể lấp các lỗ hổng: %1 Mô hình được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would cover %2 mm², more than twice the %3 mm² its rim spans</source>
+        <translation>miếng vá trên mép có %1 cạnh sẽ phủ %2 mm², hơn gấp đôi %3 mm² mà mép bao quanh</translation>
+    </message>
+    <message>
+        <source>the patch over a rim of %1 edges would reach %2 mm beyond its rim, which is %3 mm across</source>
+        <translation>miếng vá trên mép có %1 cạnh sẽ vượt ra ngoài mép %2 mm, trong khi mép rộng %3 mm</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1094,10 @@ Vui lòng kiểm tra các điểm đã được chọn đúng chưa</translation
     <message>
         <source>No part of the volume lies above the threshold.</source>
         <translation>Không có phần nào của khối thể tích vượt ngưỡng.</translation>
+    </message>
+    <message>
+        <source>At the threshold %1 the surface would be the border of the volume itself, not a structure in it. Choose a higher threshold.</source>
+        <translation>Ở ngưỡng %1, bề mặt sẽ là đường biên của chính khối thể tích chứ không phải một cấu trúc bên trong. Hãy chọn ngưỡng cao hơn.</translation>
     </message>
 </context>
 <context>
@@ -2824,6 +2947,34 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Tệp hình ảnh (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Merge</source>
+        <translation>Hợp nhất</translation>
+    </message>
+    <message>
+        <source>Nothing of the upper jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Không có phần nào của hàm trên được hiển thị: hãy hiện mô hình, răng hoặc attachment của hàm trên để hợp nhất chúng.</translation>
+    </message>
+    <message>
+        <source>Nothing of the lower jaw is shown: show its model, teeth or attachments to merge them.</source>
+        <translation>Không có phần nào của hàm dưới được hiển thị: hãy hiện mô hình, răng hoặc attachment của hàm dưới để hợp nhất chúng.</translation>
+    </message>
+    <message>
+        <source>There is no visible object to export.</source>
+        <translation>Không có đối tượng hiển thị nào để xuất.</translation>
+    </message>
+    <message>
+        <source>The models of model set %1 were replaced. The views show model set %2.</source>
+        <translation>Các mô hình của bộ mô hình %1 đã được thay thế. Các khung nhìn đang hiển thị bộ mô hình %2.</translation>
+    </message>
+    <message>
+        <source>Open a study with models first.</source>
+        <translation>Hãy mở một hồ sơ có mô hình trước.</translation>
+    </message>
+    <message>
+        <source>Surface threshold (%1 to %2):</source>
+        <translation>Ngưỡng bề mặt (từ %1 đến %2):</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -3037,6 +3188,10 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>Are you sure you want to accept?</source>
         <translation>Bạn có chắc muốn chấp nhận không?</translation>
+    </message>
+    <message>
+        <source>%1: %2; the local file was not changed.</source>
+        <translation>%1: %2; tệp cục bộ không bị thay đổi.</translation>
     </message>
 </context>
 <context>
@@ -4602,6 +4757,18 @@ Hãy thử xác định đường viền răng thủ công.</translation>
         <source>(UNDEFINED)</source>
         <translation>(CHƯA XÁC ĐỊNH)</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>The arches already begin and end at the outermost contact points of the teeth (or no tooth has both contact points): nothing was changed.</source>
+        <translation>Các cung răng đã bắt đầu và kết thúc tại các điểm tiếp xúc ngoài cùng của răng (hoặc không răng nào có đủ cả hai điểm tiếp xúc): không có gì thay đổi.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ArticulatorAnimationWidget</name>
@@ -5064,6 +5231,14 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Mắc cài dùng trong ca này:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> °</translation>
     </message>
 </context>
 <context>
@@ -6540,6 +6715,14 @@ Hãy thử chế độ thủ công.
     <message>
         <source>Lower Aligner position - %1</source>
         <translation>Vị trí khay niềng dưới - %1</translation>
+    </message>
+    <message>
+        <source>No tooth moves between the initial and the final position: there are no aligner steps to create. Choose the final position of the set-up first.</source>
+        <translation>Không có răng nào di chuyển giữa vị trí ban đầu và vị trí cuối: không có bước khay niềng nào để tạo. Hãy chọn vị trí cuối của set-up trước.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Lưu ý: %1</translation>
     </message>
 </context>
 <context>
@@ -9603,6 +9786,14 @@ Ghi đè %3 scan body.</translation>
         <source>Motion position: </source>
         <translation>Vị trí chuyển động: </translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <translation> °</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::NoteInfoDialog</name>
@@ -12517,6 +12708,10 @@ Ghi đè %3 scan body.</translation>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation>Đã lấy đường bao máng phẫu thuật. Không tạo lưới máng phẫu thuật từ đường bao này.</translation>
     </message>
+    <message>
+        <source>Click the points of the wafer&apos;s outline on the model (Pick point mode).</source>
+        <translation>Nhấp vào các điểm của đường bao máng phẫu thuật trên mô hình (chế độ &quot;Chọn điểm&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -12641,6 +12836,14 @@ Ghi đè %3 scan body.</translation>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
         <translation>Các thư mục sau trên máy chủ của labo có tên không dùng được và đã bị bỏ qua: %1</translation>
     </message>
+    <message>
+        <source>The download of %1 is incomplete: %2; the local file was not changed.</source>
+        <translation>Tải xuống %1 chưa hoàn tất: %2; tệp cục bộ không bị thay đổi.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is incomplete or damaged: %2; the local file was not changed.</source>
+        <translation>Tải xuống %1 chưa hoàn tất hoặc bị hỏng: %2; tệp cục bộ không bị thay đổi.</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::AlignersPdfGenerator</name>
@@ -12694,6 +12897,49 @@ Ghi đè %3 scan body.</translation>
     <message>
         <source>Merging</source>
         <translation>Đang hợp nhất</translation>
+    </message>
+    <message>
+        <source>There is no set-up step to merge: create the set-up first.</source>
+        <translation>Không có bước set-up nào để hợp nhất: hãy tạo set-up trước.</translation>
+    </message>
+    <message>
+        <source>it has no faces</source>
+        <translation>nó không có mặt nào</translation>
+    </message>
+    <message>
+        <source>its open edges form no loop</source>
+        <translation>các cạnh hở của nó không tạo thành vòng kín</translation>
+    </message>
+    <message>
+        <source>an open edge of %1 edges is no simple outline seen across it</source>
+        <translation>một mép hở có %1 cạnh không phải là đường bao đơn khi nhìn ngang qua nó</translation>
+    </message>
+    <message>
+        <source>a patch over its open edge would cross the jaw (%1 faces)</source>
+        <translation>miếng vá trên mép hở của nó sẽ cắt qua hàm (%1 mặt)</translation>
+    </message>
+    <message>
+        <source>the patches leave %1 open and %2 overused edges</source>
+        <translation>các miếng vá để lại %1 cạnh hở và %2 cạnh dùng chung cho hơn hai mặt</translation>
+    </message>
+    <message>
+        <source>no mesh was made</source>
+        <translation>không tạo được lưới</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>không đủ bộ nhớ</translation>
+    </message>
+    <message>
+        <source>Merging %1 failed: the open edge of the scan %2 could not be closed for the merge (%3). Nothing was added.</source>
+        <translation>Hợp nhất %1 thất bại: không thể khép kín mép hở của bản quét %2 để hợp nhất (%3). Không có gì được thêm vào.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets</name>
+    <message>
+        <source>The bracket could not be placed on the outer face of tooth %1 and was not glued.</source>
+        <translation>Không thể đặt mắc cài lên mặt ngoài của răng %1 nên mắc cài chưa được gắn.</translation>
     </message>
 </context>
 <context>
@@ -12813,6 +13059,10 @@ Ghi đè %3 scan body.</translation>
     <message>
         <source>the mail server closed the connection</source>
         <translation>máy chủ thư đã đóng kết nối</translation>
+    </message>
+    <message>
+        <source>the sender or recipient address cannot be used</source>
+        <translation>không thể dùng địa chỉ người gửi hoặc người nhận</translation>
     </message>
 </context>
 <context>
