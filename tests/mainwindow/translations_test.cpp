@@ -848,7 +848,7 @@ TEST_P(TranslatedWindow, MenusPanelAndDialogShowTheCatalogueUnclippedWithUniqueA
 // The new texts of the panels reach the window in every language: the Wafer panel, built in
 // English before the switch as for a user who opened it first, shows the catalogue's pick
 // hint after "Start wafer" (and the English source after the switch back); the Motion panel,
-// first opened after the switch, shows the catalogue's unit suffixes.
+// built before the switch too, shows the catalogue's unit suffixes.
 TEST_P(TranslatedWindow, WaferHintAndUnitSuffixesShowTheCatalogueText)
 {
     const CatalogueRow& row = GetParam();
@@ -881,20 +881,24 @@ TEST_P(TranslatedWindow, WaferHintAndUnitSuffixesShowTheCatalogueText)
         QApplication::processEvents();
         return window.GetSidePanel(which);
     };
+    // Both panels are built in English, before the switch, as for a user who opened them first.
+    QWidget* motion = open(MainWindow::MotionPanel);
+    ASSERT_NE(motion, nullptr);
     auto* wafer = qobject_cast<Mivo::Components::WaferTabWidget*>(open(MainWindow::WaferPanel));
     ASSERT_NE(wafer, nullptr);
+    const auto units = [motion] {
+        QSet<QString> shown;
+        for (QDoubleSpinBox* box : motion->findChildren<QDoubleSpinBox*>())
+            if (!box->suffix().isEmpty())
+                shown.insert(box->suffix());
+        return shown;
+    };
 
     ASSERT_TRUE(SwitchLanguage(window, row.code));
     QStringList faults;
-    QWidget* motion = open(MainWindow::MotionPanel);
-    ASSERT_NE(motion, nullptr);
-    QSet<QString> units;
-    for (QDoubleSpinBox* box : motion->findChildren<QDoubleSpinBox*>())
-        if (!box->suffix().isEmpty())
-            units.insert(box->suffix());
-    if (units != QSet<QString>{millimetres, degrees})
+    if (units() != QSet<QString>{millimetres, degrees})
         faults << QStringLiteral("Motion panel units \"%1\", the catalogue \"%2\" and \"%3\"")
-                      .arg(QStringList(units.values()).join(QStringLiteral("\", \"")), millimetres, degrees);
+                      .arg(QStringList(units().values()).join(QStringLiteral("\", \"")), millimetres, degrees);
 
     // "Start wafer" needs a jaw: one is imported as File > Import does.
     ASSERT_NE(open(MainWindow::WaferPanel), nullptr);
@@ -916,6 +920,7 @@ TEST_P(TranslatedWindow, WaferHintAndUnitSuffixesShowTheCatalogueText)
 
     ASSERT_TRUE(SwitchLanguage(window, 1));
     EXPECT_EQ(wafer->GetPickHint()->text(), hintSource);
+    EXPECT_EQ(units(), (QSet<QString>{QStringLiteral(" mm"), QStringLiteral(" deg")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(kCatalogues), RowName);

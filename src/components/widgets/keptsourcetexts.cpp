@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QTranslator>
@@ -34,6 +35,52 @@ const char* const kFoundProperty = "keptSourceFound";
 const char* const kArgumentsProperty = "keptSourceArguments";
 // A combo box's items: for each, its context and source, or nothing when it is not kept.
 const char* const kItemsProperty = "keptItemSources";
+// A spin box's suffix and prefix (units such as " mm"): context and source, or nothing.
+const char* const kSuffixProperty = "keptSuffixSource";
+const char* const kPrefixProperty = "keptPrefixSource";
+
+// The suffix and prefix of a spin box of either kind; false for other objects.
+bool SpinBoxAffixes(QObject* object, QString* suffix, QString* prefix)
+{
+    if (auto* box = qobject_cast<QSpinBox*>(object)) {
+        *suffix = box->suffix();
+        *prefix = box->prefix();
+        return true;
+    }
+    if (auto* box = qobject_cast<QDoubleSpinBox*>(object)) {
+        *suffix = box->suffix();
+        *prefix = box->prefix();
+        return true;
+    }
+    return false;
+}
+
+QString KeptAffix(const QObject* object, const char* property)
+{
+    const QStringList kept = object->property(property).toStringList();
+    if (kept.size() != 2)
+        return QString();
+    return QCoreApplication::translate(kept[0].toUtf8().constData(), kept[1].toUtf8().constData());
+}
+
+void RetranslateAffixes(QObject* object)
+{
+    const bool suffix = object->property(kSuffixProperty).isValid();
+    const bool prefix = object->property(kPrefixProperty).isValid();
+    if (!suffix && !prefix)
+        return;
+    if (auto* box = qobject_cast<QSpinBox*>(object)) {
+        if (suffix)
+            box->setSuffix(KeptAffix(object, kSuffixProperty));
+        if (prefix)
+            box->setPrefix(KeptAffix(object, kPrefixProperty));
+    } else if (auto* box = qobject_cast<QDoubleSpinBox*>(object)) {
+        if (suffix)
+            box->setSuffix(KeptAffix(object, kSuffixProperty));
+        if (prefix)
+            box->setPrefix(KeptAffix(object, kPrefixProperty));
+    }
+}
 
 // The page's item text in the tool box or tab widget above it; false when it is in neither.
 bool PageText(QWidget* page, QString* text, const QString* newText)
@@ -104,6 +151,7 @@ void RetranslateOne(QObject* object)
 {
     if (auto* box = qobject_cast<QComboBox*>(object))
         RetranslateItems(box);
+    RetranslateAffixes(object);
     if (!object->property(kSourceProperty).isValid())
         return;
     const QString text = KeptTextTranslation(object);
@@ -240,17 +288,22 @@ void KeepShownSourceTexts(QObject* root)
         return;
     // What each noted source reads in the language shown now.
     const std::vector<std::pair<QByteArray, QByteArray>> noted = notes->Noted();
-    QHash<QString, std::vector<int>> byText;
+    // Texts without a letter (numbers, signs) are matched only as units of a spin box, where
+    // a sign such as " °" is the whole unit.
+    QHash<QString, std::vector<int>> byText, byUnit;
     for (int i = 0; i < int(noted.size()); ++i) {
         const QString text = ShownTranslation(noted[i].first, noted[i].second);
         if (HasLetter(text))
             byText[text].push_back(i);
+        if (!text.trimmed().isEmpty())
+            byUnit[text].push_back(i);
     }
     // The noted source of a text, preferring the context of the object's own classes and
     // its parents' (the same text may come from several classes); -1 when none gives it.
-    auto sourceOf = [&](QObject* object, const QString& text) {
-        const auto found = byText.constFind(text);
-        if (found == byText.constEnd())
+    auto sourceOf = [&](QObject* object, const QString& text, bool unit = false) {
+        const QHash<QString, std::vector<int>>& texts = unit ? byUnit : byText;
+        const auto found = texts.constFind(text);
+        if (found == texts.constEnd())
             return -1;
         for (QObject* up = object; up; up = up->parent()) {
             for (const QMetaObject* meta = up->metaObject(); meta; meta = meta->superClass())
@@ -279,6 +332,19 @@ void KeepShownSourceTexts(QObject* root)
                 any = true;
             }
             box->setProperty(kItemsProperty, any ? QVariant(items) : QVariant());
+            continue;
+        }
+        QString suffix, prefix;
+        if (SpinBoxAffixes(object, &suffix, &prefix)) {
+            // Units the box was given from the catalogue.
+            const auto keep = [&](const QString& affix, const char* property) {
+                const int index = affix.isEmpty() ? -1 : sourceOf(object, affix, true);
+                object->setProperty(property, index < 0 ? QVariant()
+                                                        : QVariant(QStringList{QString::fromUtf8(noted[index].first),
+                                                                               QString::fromUtf8(noted[index].second)}));
+            };
+            keep(suffix, kSuffixProperty);
+            keep(prefix, kPrefixProperty);
             continue;
         }
         const bool keptByPanel = object->property(kSourceProperty).isValid() && !object->property(kFoundProperty).isValid();

@@ -31,7 +31,7 @@ void RetranslateKeptTexts(QObject* root);
 // when toFront is set.
 void NoteRequestedSourceTexts(bool toFront);
 
-// Finds, for every label, button, group box, action and tool box or tab page below root
+// Finds, for every label, button, group box, action, spin box unit and tool box or tab page below root
 // whose text the catalogue gave for a source noted so far, that source and keeps it (as
 // KeepSourceText does), preferring the context of the object's own classes. Texts kept
 // this way before that no longer show a noted translation (a panel that wrote a number or

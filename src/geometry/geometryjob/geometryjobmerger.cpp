@@ -189,14 +189,17 @@ void GeometryJobMerger::Merge(bool upper)
     // The merged steps join the scene together once every step has merged, so that a
     // failure leaves nothing half added.
     std::vector<GeometryObject*> made;
-    auto fail = [&](GeometryObject* merged, const std::wstring& stepName, const GeometryObject* object) {
+    // Drops what was made so far, puts the objects back and names the object that failed.
+    auto discard = [&](GeometryObject* merged, const GeometryObject* object) {
         delete merged;
         for (GeometryObject* earlier : made)
             delete earlier;
         restore();
         const std::wstring& name = object->GetParameters().name;
-        const QString what =
-            name.empty() ? QString("0x%1").arg(object->GetType(), 0, 16) : QString::fromStdWString(name);
+        return name.empty() ? QString("0x%1").arg(object->GetType(), 0, 16) : QString::fromStdWString(name);
+    };
+    auto fail = [&](GeometryObject* merged, const std::wstring& stepName, const GeometryObject* object) {
+        const QString what = discard(merged, object);
         Utils::Log("%s merging failed at %s", QString::fromStdWString(stepName).toUtf8().constData(),
                    what.toUtf8().constData());
         emit returnError(
@@ -208,13 +211,7 @@ void GeometryJobMerger::Merge(bool upper)
     std::map<GeometryObject*, std::unique_ptr<GeometryObject>> closedBases;
     auto failOpen = [&](GeometryObject* merged, const std::wstring& stepName, const GeometryObject* object,
                         const std::wstring& why) {
-        delete merged;
-        for (GeometryObject* earlier : made)
-            delete earlier;
-        restore();
-        const std::wstring& name = object->GetParameters().name;
-        const QString what =
-            name.empty() ? QString("0x%1").arg(object->GetType(), 0, 16) : QString::fromStdWString(name);
+        const QString what = discard(merged, object);
         Utils::Log("%s merging failed: the open edge of %s could not be closed: %s",
                    QString::fromStdWString(stepName).toUtf8().constData(), what.toUtf8().constData(),
                    QString::fromStdWString(why).toUtf8().constData());
