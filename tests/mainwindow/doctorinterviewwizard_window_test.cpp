@@ -222,9 +222,11 @@ TEST(DoctorInterviewWizardWindowTest, SizesItselfToTheDesktop)
         return;
     }
 
-    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
-    if (xvfbRun.isEmpty()) {
-        SKIP_OR_FAIL("xvfb-run (xvfb) is needed");
+    // Each child gets an X server of its own: xvfb-run -a picks a display number that a
+    // server started at the same time by another test may take first.
+    const QString ownDisplay = TestUtil::DataPath("../../scripts/own-display");
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) {
+        SKIP_OR_FAIL("Xvfb is needed");
     }
     const struct
     {
@@ -236,11 +238,11 @@ TEST(DoctorInterviewWizardWindowTest, SizesItselfToTheDesktop)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VELUNDA_DOCTOR_INTERVIEW_DESKTOP", QString("%1 %2").arg(c.screen, c.wizard));
         environment.remove("DISPLAY");
+        environment.insert("VELUNDA_DISPLAY_SCREEN", QString("%1x24").arg(c.screen));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(xvfbRun, {"-a", "-s", QString("-screen 0 %1x24").arg(c.screen),
-                              QCoreApplication::applicationFilePath(),
-                              "--gtest_filter=DoctorInterviewWizardWindowTest.SizesItselfToTheDesktop"});
+        child.start(ownDisplay, {QCoreApplication::applicationFilePath(),
+                                 "--gtest_filter=DoctorInterviewWizardWindowTest.SizesItselfToTheDesktop"});
         ASSERT_TRUE(child.waitForFinished(120000)) << c.screen;
         const QString output = QString::fromLocal8Bit(child.readAll());
         EXPECT_EQ(child.exitCode(), 0) << c.screen << "\n" << output.toStdString();

@@ -231,9 +231,11 @@ TEST(DISABLED_TreatmentScheduleDesktopChild, OpensOverTheMainWindow)
 
 TEST(TreatmentScheduleWindowTest, SizeFollowsTheDesktop)
 {
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfbRun.isEmpty()) {
-        SKIP_OR_FAIL("xvfb-run is missing");
+    // Each child gets an X server of its own: xvfb-run -a picks a display number that a
+    // server started at the same time by another test may take first.
+    const QString ownDisplay = TestUtil::DataPath(QStringLiteral("../../scripts/own-display"));
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        SKIP_OR_FAIL("Xvfb is missing");
     }
     const struct
     {
@@ -246,13 +248,11 @@ TEST(TreatmentScheduleWindowTest, SizeFollowsTheDesktop)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VELUNDA_SCHEDULE_SIZE"), QString::fromLatin1(c.size));
         environment.insert(QStringLiteral("VELUNDA_SCHEDULE_SCREEN"), QString::fromLatin1(c.screen));
+        environment.insert(QStringLiteral("VELUNDA_DISPLAY_SCREEN"), QStringLiteral("%1x24").arg(c.screen));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(xvfbRun,
-                    {QStringLiteral("-a"), QStringLiteral("-s"),
-                     QStringLiteral("-screen 0 %1x24").arg(c.screen), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=DISABLED_TreatmentScheduleDesktopChild.*")});
+        child.start(ownDisplay, {QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
+                                 QStringLiteral("--gtest_filter=DISABLED_TreatmentScheduleDesktopChild.*")});
         ASSERT_TRUE(child.waitForFinished(240000));
         const QString output = QString::fromLocal8Bit(child.readAll());
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
