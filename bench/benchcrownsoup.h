@@ -2,6 +2,7 @@
 // The generated crowns and bases of the merge benchmarks (jawfusion, setupmerge): ellipsoids
 // made as polygon soups, put into a scene as its objects, and read back into CGAL surface
 // meshes for the CGAL side of the comparison.
+#include "benchsupport.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -22,6 +23,7 @@ namespace BenchCrownSoup {
 
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Mesh = CGAL::Surface_mesh<Kernel::Point_3>;
+using BenchSupport::StoredVolume;
 using Mivo::Geometry::GeometryObject;
 
 struct Soup
@@ -104,21 +106,6 @@ inline Mesh ToMesh(const GeometryObject& object, const Mivo::Math::Matrix* place
     CGAL::Polygon_mesh_processing::orient_polygon_soup(points, triangles);
     CGAL::Polygon_mesh_processing::polygon_soup_to_polygon_mesh(points, triangles, mesh);
     return mesh;
-}
-
-// The enclosed volume of an object as the scene stores it (wound the other way round).
-inline double StoredVolume(const GeometryObject& object)
-{
-    double sum = 0.0;
-    for (uint32_t j = 0; j < object.GetFaceCount(); ++j) {
-        const auto& f = object.GetFaces()[j];
-        const auto& p = object.GetVertices()[f.c].position;
-        const auto& q = object.GetVertices()[f.b].position;
-        const auto& r = object.GetVertices()[f.a].position;
-        sum += p.x * (double(q.y) * r.z - double(q.z) * r.y) + p.y * (double(q.z) * r.x - double(q.x) * r.z) +
-               p.z * (double(q.x) * r.y - double(q.y) * r.x);
-    }
-    return sum / 6.0;
 }
 
 } // namespace BenchCrownSoup

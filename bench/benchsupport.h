@@ -21,6 +21,21 @@
 
 namespace BenchSupport {
 
+// The enclosed volume of an object as the scene stores it (wound the other way round).
+inline double StoredVolume(const Mivo::Geometry::GeometryObject& object)
+{
+    double sum = 0.0;
+    for (uint32_t j = 0; j < object.GetFaceCount(); ++j) {
+        const auto& f = object.GetFaces()[j];
+        const auto& p = object.GetVertices()[f.c].position;
+        const auto& q = object.GetVertices()[f.b].position;
+        const auto& r = object.GetVertices()[f.a].position;
+        sum += p.x * (double(q.y) * r.z - double(q.z) * r.y) + p.y * (double(q.z) * r.x - double(q.x) * r.z) +
+               p.z * (double(q.x) * r.y - double(q.y) * r.x);
+    }
+    return sum / 6.0;
+}
+
 // Writes sample jaws with scripts/make-sample-jaws of this checkout: jaw is "upper", "lower"
 // or "both" (out then names the files with {jaw}), of about triangles triangles each. Says
 // why on standard error when the generator fails.

@@ -5,6 +5,7 @@
 // corefine_and_compute_difference of the same two operands in the same run), and the
 // whole job with sleeves and holes.
 //   bench_drillguide [upper.stl]
+#include "benchsupport.h"
 #include "geometry/drillguidesettings.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -43,6 +44,7 @@ namespace PMP = CGAL::Polygon_mesh_processing;
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Mesh = CGAL::Surface_mesh<Kernel::Point_3>;
 using Mivo::Geometry::GeometryJobBoolean;
+using BenchSupport::StoredVolume;
 using Mivo::Implants::GeometryJobCreateDrillGuide;
 using Mivo::Geometry::GeometryObject;
 using Mivo::Math::Point;
@@ -144,20 +146,6 @@ Mesh ToCgal(const GeometryObject& object)
     Mesh mesh;
     PMP::polygon_soup_to_polygon_mesh(points, triangles, mesh);
     return mesh;
-}
-
-double StoredVolume(const GeometryObject& object)
-{
-    double sum = 0.0;
-    for (uint32_t j = 0; j < object.GetFaceCount(); ++j) {
-        const Mivo::Geometry::Face& f = object.GetFaces()[j];
-        const auto& p = object.GetVertices()[f.c].position;
-        const auto& q = object.GetVertices()[f.b].position;
-        const auto& r = object.GetVertices()[f.a].position;
-        sum += p.x * (double(q.y) * r.z - double(q.z) * r.y) + p.y * (double(q.z) * r.x - double(q.x) * r.z) +
-               p.z * (double(q.x) * r.y - double(q.y) * r.x);
-    }
-    return sum / 6.0;
 }
 
 double Ms(const QElapsedTimer& timer)

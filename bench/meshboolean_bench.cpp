@@ -43,6 +43,7 @@
 namespace PMP = CGAL::Polygon_mesh_processing;
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Mesh = CGAL::Surface_mesh<Kernel::Point_3>;
+using BenchSupport::StoredVolume;
 using Mivo::Geometry::GeometryJobBoolean;
 using Mivo::Geometry::GeometryObject;
 
@@ -99,20 +100,6 @@ GeometryObject* MakeObject(Mivo::Geometry::Geometry& scene, const Soup& soup)
     }
     scene.AppendGeometryObject(object);
     return object;
-}
-
-double StoredVolume(const GeometryObject& object)
-{
-    double sum = 0.0;
-    for (uint32_t j = 0; j < object.GetFaceCount(); ++j) {
-        const Mivo::Geometry::Face& f = object.GetFaces()[j];
-        const auto& p = object.GetVertices()[f.c].position;
-        const auto& q = object.GetVertices()[f.b].position;
-        const auto& r = object.GetVertices()[f.a].position;
-        sum += p.x * (double(q.y) * r.z - double(q.z) * r.y) + p.y * (double(q.z) * r.x - double(q.x) * r.z) +
-               p.z * (double(q.x) * r.y - double(q.y) * r.x);
-    }
-    return sum / 6.0;
 }
 
 // Times between the job's progress steps: entry k is the time up to step k + 1.
