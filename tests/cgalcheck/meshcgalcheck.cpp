@@ -6,6 +6,11 @@
 //   mesh_cgal_check union A.stl B.stl OUT.stl    corefine_and_compute_union, then "info" of OUT
 //   mesh_cgal_check difference A.stl B.stl OUT.stl
 //   mesh_cgal_check info A.stl                   closed, self-intersecting, volume
+//   mesh_cgal_check changed A.stl BEFORE.stl     "info" of A, its self-intersection looked for
+//                                                only among the faces of A that BEFORE does not
+//                                                hold (the same three corners, exactly) and the
+//                                                faces whose boxes meet theirs; BEFORE must not
+//                                                cut into itself (check it with "info")
 //   mesh_cgal_check hausdorff A.stl B.stl        approximate symmetric Hausdorff distance
 //   mesh_cgal_check fillholes A.stl OUT.stl      triangulate_refine_and_fair_hole on every hole
 #include "cgalcheck/cgaltrianglepairs.h"
@@ -25,6 +30,8 @@
 #include <CGAL/boost/graph/IO/polygon_mesh_io.h>
 #include <CGAL/boost/graph/helpers.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -85,9 +92,64 @@ void PrintInfo(const Mesh& mesh)
         std::printf("volume %.12g\n", CGAL::to_double(PMP::volume(mesh)));
 }
 
+// A triangle by its corners whatever their order: the corners sorted.
+using CornerSet = std::array<double, 9>;
+CornerSet CornersOf(const Kernel::Point_3& p, const Kernel::Point_3& q, const Kernel::Point_3& r)
+{
+    std::array<std::array<double, 3>, 3> c = {{{p.x(), p.y(), p.z()}, {q.x(), q.y(), q.z()}, {r.x(), r.y(), r.z()}}};
+    std::sort(c.begin(), c.end());
+    return {c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2], c[2][0], c[2][1], c[2][2]};
+}
+
+// Whether the mesh cuts into itself, looked for where it differs from before. Two faces that
+// before holds both cannot cross, as before does not cut into itself; so every crossing has
+// a face before lacks in it, and the other face's box meets that face's box. Only those faces
+// go to the test, with the connectivity of the whole mesh, so that neighbours sharing an
+// edge or a corner are judged as the whole test judges them.
+bool ChangedSelfIntersect(const Mesh& mesh, const std::vector<CgalCheck::Triangle9>& before, size_t* changedCount,
+                          size_t* checkedCount)
+{
+    std::vector<CornerSet> kept;
+    kept.reserve(before.size());
+    for (const CgalCheck::Triangle9& t : before)
+        kept.push_back(CornersOf(Kernel::Point_3(t[0], t[1], t[2]), Kernel::Point_3(t[3], t[4], t[5]),
+                                 Kernel::Point_3(t[6], t[7], t[8])));
+    std::sort(kept.begin(), kept.end());
+    using Box = CGAL::Box_intersection_d::Box_with_info_d<double, 3, std::size_t>;
+    // The boxes are grown a little beyond the corners, so that rounding in the boxes can
+    // leave out no face that touches a changed one.
+    const double margin = 1e-3;
+    std::vector<Mesh::Face_index> faces;
+    std::vector<Box> all, changed;
+    std::vector<char> selected(mesh.number_of_faces(), 0);
+    for (Mesh::Face_index f : mesh.faces()) {
+        std::array<Kernel::Point_3, 3> corner;
+        int k = 0;
+        for (Mesh::Vertex_index v : CGAL::vertices_around_face(mesh.halfedge(f), mesh))
+            if (k < 3)
+                corner[size_t(k++)] = mesh.point(v);
+        const CGAL::Bbox_3 box = corner[0].bbox() + corner[1].bbox() + corner[2].bbox();
+        const CGAL::Bbox_3 grown(box.xmin() - margin, box.ymin() - margin, box.zmin() - margin, box.xmax() + margin,
+                                 box.ymax() + margin, box.zmax() + margin);
+        all.push_back(Box(grown, std::size_t(f.idx())));
+        if (k != 3 || !std::binary_search(kept.begin(), kept.end(), CornersOf(corner[0], corner[1], corner[2]))) {
+            changed.push_back(Box(grown, std::size_t(f.idx())));
+            selected[f.idx()] = 1;
+        }
+    }
+    *changedCount = changed.size();
+    CGAL::box_intersection_d(all.begin(), all.end(), changed.begin(), changed.end(),
+                             [&](const Box& a, const Box&) { selected[a.info()] = 1; });
+    for (Mesh::Face_index f : mesh.faces())
+        if (selected[f.idx()])
+            faces.push_back(f);
+    *checkedCount = faces.size();
+    return !faces.empty() && PMP::does_self_intersect(faces, mesh);
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: mesh_cgal_check pairs|union|difference|info|hausdorff|fillholes FILES...\n");
+    std::fprintf(stderr, "usage: mesh_cgal_check pairs|union|difference|info|changed|hausdorff|fillholes FILES...\n");
     return 2;
 }
 
@@ -128,6 +190,23 @@ int main(int argc, char** argv)
         if (!ReadMesh(argv[2], mesh))
             return 1;
         PrintInfo(mesh);
+        return 0;
+    }
+    if (command == "changed" && argc == 4) {
+        Mesh mesh;
+        std::vector<CgalCheck::Triangle9> before;
+        if (!ReadMesh(argv[2], mesh) || !ReadTriangles(argv[3], before))
+            return 1;
+        const bool closed = CGAL::is_closed(mesh);
+        size_t changed = 0, checked = 0;
+        const bool crossing = ChangedSelfIntersect(mesh, before, &changed, &checked);
+        std::printf("faces %zu\n", std::size_t(mesh.number_of_faces()));
+        std::printf("closed %d\n", closed ? 1 : 0);
+        std::printf("self_intersecting %d\n", crossing ? 1 : 0);
+        if (closed)
+            std::printf("volume %.12g\n", CGAL::to_double(PMP::volume(mesh)));
+        std::printf("changed %zu\n", changed);
+        std::printf("checked %zu\n", checked);
         return 0;
     }
     if (command == "hausdorff" && argc == 4) {

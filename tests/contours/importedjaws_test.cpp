@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -62,13 +63,6 @@ std::string Fixed(double value, int decimals = 2)
     return text;
 }
 
-// The signed volume of the imported jaw, whose sign every piece cut from it keeps.
-double JawVolume(const Geometry& g, bool lower)
-{
-    const GeometryObject* jaw = g.GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw);
-    return jaw ? Inspect(MeshOf(*jaw)).volume : 0.0;
-}
-
 // What is wrong with the cut tooth of the crown (empty when nothing is): closed and clean,
 // wound as its jaw, and beyond the crown's foot plane the crown's volume within 20%.
 std::string ToothProblems(const Geometry& g, const Crown& crown, double jawVolume)
@@ -110,15 +104,20 @@ std::string RestProblems(const Geometry& g, bool lower, double jawVolume, const 
         // only cut across a corner of that border where the cut dropped a face lying on it,
         // with both its ends on the border; the corners of a hole left open are not.
         const std::vector<EdgeAt> open = OpenEdges(mesh);
-        std::set<std::array<float, 3>> borderCorners;
+        std::vector<std::array<float, 3>> borderCorners;
+        borderCorners.reserve(jawOpen.size() * 2);
         for (const EdgeAt& e : jawOpen) {
-            borderCorners.insert({e[0], e[1], e[2]});
-            borderCorners.insert({e[3], e[4], e[5]});
+            borderCorners.push_back({e[0], e[1], e[2]});
+            borderCorners.push_back({e[3], e[4], e[5]});
         }
+        std::sort(borderCorners.begin(), borderCorners.end());
+        const auto onBorder = [&borderCorners](float x, float y, float z) {
+            return std::binary_search(borderCorners.begin(), borderCorners.end(), std::array<float, 3>{x, y, z});
+        };
         size_t added = 0;
         for (const EdgeAt& e : open)
             if (!std::binary_search(jawOpen.begin(), jawOpen.end(), e) &&
-                (!borderCorners.count({e[0], e[1], e[2]}) || !borderCorners.count({e[3], e[4], e[5]})))
+                (!onBorder(e[0], e[1], e[2]) || !onBorder(e[3], e[4], e[5])))
                 ++added;
         if (added || open.size() > jawOpen.size())
             return report.Describe() + "; " + std::to_string(added) + " open edges off the scan's border, " +
@@ -129,32 +128,124 @@ std::string RestProblems(const Geometry& g, bool lower, double jawVolume, const 
     return std::string();
 }
 
-// Whether the rest of one jaw cuts into itself, as the exact check program sees it: the fills
-// that close the holes must not run through the scan or each other. Empty when it does not;
-// the reason when it does or the check could not run.
-std::string RestCrossings(const Geometry& g, bool lower)
+// Writes the object's faces as a binary STL file in file orientation, as the check program
+// reads a file (the stored winding is the file's reversed).
+bool WriteObjectStl(const GeometryObject& object, const QString& path)
 {
-    const GeometryObject* rest = g.GetGeometryObjectOfType(lower ? kLowerRest : kUpperRest);
-    if (!rest)
-        return "no rest of the jaw";
     MeshBooleanRun::Mesh mesh;
-    for (uint32_t i = 0; i < rest->GetVertexCount(); ++i) {
-        const Point& p = rest->GetVertices()[i].position;
+    mesh.points.reserve(object.GetVertexCount());
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+        const Point& p = object.GetVertices()[i].position;
         mesh.points.emplace_back(p.x, p.y, p.z);
     }
-    // In file orientation, as the check program reads a file.
-    for (uint32_t i = 0; i < rest->GetFaceCount(); ++i) {
-        const Mivo::Geometry::Face& f = rest->GetFaces()[i];
+    mesh.triangles.reserve(object.GetFaceCount());
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const Mivo::Geometry::Face& f = object.GetFaces()[i];
         mesh.triangles.push_back({f.c, f.b, f.a});
+    }
+    return MeshBooleanRun::WriteStl(mesh, path);
+}
+
+bool SameMesh(const Mesh& a, const Mesh& b)
+{
+    return a.points.size() == b.points.size() && a.corners == b.corners &&
+           (a.points.empty() ||
+            std::memcmp(a.points.data(), b.points.data(), a.points.size() * sizeof(Point)) == 0);
+}
+
+// What the checks of a cut need of the jaws as imported, the same for every cut of a pair:
+// made once a program from an import of its own. A fresh import of the pair gives the same
+// jaws bit for bit, which the cuts confirm (SameMesh) before they use it.
+struct ImportedPair
+{
+    std::string error; // empty when the pair was imported
+    std::unique_ptr<QTemporaryDir> dir;
+    Mesh mesh[2];                // upper, lower, as imported
+    double volume[2] = {0.0, 0.0}; // signed (Inspect)
+    std::vector<EdgeAt> open[2];   // OpenEdges
+    QString stl[2];              // as the check program reads it
+    // Whether the jaw as imported cuts into itself as the check program sees it; when it does
+    // not, no two faces of a rest that the cut left as they were can cross each other.
+    bool crossingFree[2] = {false, false};
+};
+
+const ImportedPair& ImportedPairOf(const GeneratedJaws& jaws)
+{
+    static std::map<const GeneratedJaws*, std::unique_ptr<ImportedPair>> pairs;
+    std::unique_ptr<ImportedPair>& entry = pairs[&jaws];
+    if (entry)
+        return *entry;
+    entry.reset(new ImportedPair);
+    HistoryManager& history = HistoryManager::Instance();
+    const bool historyWasEmpty = !history.CanUndo() && !history.CanRedo() && !history.GetCurrentSet();
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    const Geometry* g = study ? study->GetSetupGeometry() : nullptr;
+    entry->dir.reset(new QTemporaryDir);
+    for (bool lower : {false, true}) {
+        const GeometryObject* jaw = g ? g->GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw) : nullptr;
+        if (!jaw) {
+            entry->error = "the jaws were not imported";
+            break;
+        }
+        entry->mesh[lower] = MeshOf(*jaw);
+        entry->volume[lower] = Inspect(entry->mesh[lower]).volume;
+        entry->open[lower] = OpenEdges(entry->mesh[lower]);
+        if (MeshBooleanRun::CgalCheckProgram().isEmpty() || !entry->dir->isValid())
+            continue;
+        entry->stl[lower] = entry->dir->filePath(lower ? "lower.stl" : "upper.stl");
+        if (!WriteObjectStl(*jaw, entry->stl[lower])) {
+            entry->stl[lower].clear();
+            continue;
+        }
+        const MeshBooleanRun::Reference check = MeshBooleanRun::CgalRun("info", entry->stl[lower], QString(), QString());
+        entry->crossingFree[lower] = check.ran && !check.selfIntersecting;
+    }
+    study.reset();
+    if (historyWasEmpty)
+        history.Clear();
+    return *entry;
+}
+
+// What the exact check program found on the rest of one jaw.
+struct Crossings
+{
+    std::string problem; // empty when the rest does not cut into itself
+    int faces = -1;      // of the rest
+    int checked = -1;    // faces the search for crossings ran on (the local check)
+};
+
+// Whether the rest of one jaw cuts into itself, as the exact check program sees it: the fills
+// that close the holes must not run through the scan or each other. Empty when it does not;
+// the reason when it does or the check could not run. With the pair the rest was cut from,
+// and that pair's jaw free of crossings as imported, the check looks only where the cut
+// changed the jaw (see the program's "changed"): faces it left as they were cannot cross one
+// another. Without it, or when the jaw itself cuts into itself, the whole rest is searched.
+Crossings RestCrossings(const Geometry& g, bool lower, const GeneratedJaws* cutFrom)
+{
+    Crossings found;
+    const GeometryObject* rest = g.GetGeometryObjectOfType(lower ? kLowerRest : kUpperRest);
+    if (!rest) {
+        found.problem = "no rest of the jaw";
+        return found;
     }
     QTemporaryDir dir;
     const QString file = dir.filePath("rest.stl");
-    if (!dir.isValid() || !MeshBooleanRun::WriteStl(mesh, file))
-        return "the rest could not be written";
-    const MeshBooleanRun::Reference check = MeshBooleanRun::CgalRun("info", file, QString(), QString());
-    if (!check.ran)
-        return "the check program did not run";
-    return check.selfIntersecting ? "cuts into itself" : "";
+    if (!dir.isValid() || !WriteObjectStl(*rest, file)) {
+        found.problem = "the rest could not be written";
+        return found;
+    }
+    const ImportedPair* pair = cutFrom ? &ImportedPairOf(*cutFrom) : nullptr;
+    const bool local = pair && pair->crossingFree[lower];
+    const MeshBooleanRun::Reference check =
+        local ? MeshBooleanRun::CgalRun("changed", file, pair->stl[lower], QString())
+              : MeshBooleanRun::CgalRun("info", file, QString(), QString());
+    found.faces = check.faces;
+    found.checked = local ? check.checked : check.faces;
+    if (!check.ran || (local && check.checked < 0))
+        found.problem = "the check program did not run";
+    else if (check.selfIntersecting)
+        found.problem = "cuts into itself";
+    return found;
 }
 
 // The teeth the cut left in the scene, by tooth index, as meshes.
@@ -174,7 +265,7 @@ using JawsOpenEdges = std::array<std::vector<EdgeAt>, 2>;
 // Checks each cut tooth of the crowns and the rests of the jaws the cut went through;
 // failures name the teeth.
 void CheckCut(Study& study, const PanelCut& cut, const std::vector<const Crown*>& crowns,
-              const double jawVolume[2], const JawsOpenEdges& jawOpen = JawsOpenEdges())
+              const double jawVolume[2], const GeneratedJaws& cutFrom, const JawsOpenEdges& jawOpen = JawsOpenEdges())
 {
     ASSERT_TRUE(cut.clicksPlaced) << cut.what;
     ASSERT_TRUE(cut.cut) << cut.what;
@@ -192,7 +283,7 @@ void CheckCut(Study& study, const PanelCut& cut, const std::vector<const Crown*>
             EXPECT_EQ(RestProblems(*g, lower, jawVolume[lower], jawOpen[lower]), "")
                 << (lower ? "lower" : "upper") << " jaw rest";
             if (!MeshBooleanRun::CgalCheckProgram().isEmpty())
-                EXPECT_EQ(RestCrossings(*g, lower), "") << (lower ? "lower" : "upper") << " jaw rest";
+                EXPECT_EQ(RestCrossings(*g, lower, &cutFrom).problem, "") << (lower ? "lower" : "upper") << " jaw rest";
             else if (TestUtil::UnderCI())
                 ADD_FAILURE() << "the CGAL check program was not built";
         }
@@ -203,17 +294,25 @@ void CheckCut(Study& study, const PanelCut& cut, const std::vector<const Crown*>
 void CutAndCheck(const std::vector<const Crown*>& crowns, const PickPattern& pattern,
                  const GeneratedJaws& jaws = GeneratedJaws::Instance())
 {
+    const ImportedPair& pair = ImportedPairOf(jaws);
+    ASSERT_EQ(pair.error, "");
     std::unique_ptr<Study> study = ImportBothJaws(jaws);
     ASSERT_NE(study, nullptr);
     Geometry* g = study->GetSetupGeometry();
     ASSERT_NE(g, nullptr);
-    const double jawVolume[2] = {JawVolume(*g, false), JawVolume(*g, true)};
+    // The jaws' volumes and open edges as imported, taken from the pair's own import once it
+    // is confirmed to be this one.
+    double jawVolume[2] = {0.0, 0.0};
     JawsOpenEdges jawOpen;
     for (bool lower : {false, true})
-        if (const GeometryObject* jaw = g->GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw))
-            jawOpen[lower] = OpenEdges(MeshOf(*jaw));
+        if (const GeometryObject* jaw = g->GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw)) {
+            const Mesh mesh = MeshOf(*jaw);
+            const bool same = SameMesh(mesh, pair.mesh[lower]);
+            jawVolume[lower] = same ? pair.volume[lower] : Inspect(mesh).volume;
+            jawOpen[lower] = same ? pair.open[lower] : OpenEdges(mesh);
+        }
     const PanelCut cut = CutByPanel(*study, crowns, pattern);
-    CheckCut(*study, cut, crowns, jawVolume, jawOpen);
+    CheckCut(*study, cut, crowns, jawVolume, jaws, jawOpen);
 }
 
 // The cut of all teeth with the pattern, shared with the other tests of the program that
@@ -225,7 +324,8 @@ const SharedCut& CheckSharedCut(const PickPattern& pattern)
         ADD_FAILURE() << "the jaws were not imported";
         return shared;
     }
-    CheckCut(*shared.study, shared.cut, AllCrowns(GeneratedJaws::Instance()), shared.jawVolume);
+    CheckCut(*shared.study, shared.cut, AllCrowns(GeneratedJaws::Instance()), shared.jawVolume,
+             GeneratedJaws::Instance());
     return shared;
 }
 
@@ -480,6 +580,108 @@ TEST(ImportedJawCutFine, NeighboursCutTogether)
     }
     const CutGuard guard;
     CutAndCheck(crowns, PickPattern{4, 1.5}, jaws);
+}
+
+// The check for crossings looks only where the cut changed the jaw. On real cuts it finds
+// what the search over the whole rest finds, on a small part of the rest.
+TEST(RestCrossingCheck, LocalCheckAgreesWithTheWholeRestOnRealCuts)
+{
+    if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    const struct
+    {
+        const char* name;
+        const GeneratedJaws& (*jaws)();
+        int fdi;
+        PickPattern pattern;
+    } cases[] = {{"closed jaws", &GeneratedJaws::Instance, 11, {6, 0.5}},
+                 {"closed jaws", &GeneratedJaws::Instance, 36, {4, 1.5}},
+                 {"scan without base", &GeneratedJaws::WithoutBase, 23, {6, 0.0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", tooth " + std::to_string(c.fdi));
+        const GeneratedJaws& jaws = c.jaws();
+        if (!jaws.ok) {
+            SKIP_OR_FAIL(jaws.error.toStdString());
+        }
+        const Crown* crown = jaws.ByTooth(ContourTest::ToothIndexOfFdi(c.fdi));
+        ASSERT_NE(crown, nullptr);
+        const CutGuard guard;
+        ASSERT_TRUE(ImportedPairOf(jaws).crossingFree[crown->lower]) << "the jaw as imported cuts into itself";
+        std::unique_ptr<Study> study = ImportBothJaws(jaws);
+        ASSERT_NE(study, nullptr);
+        const PanelCut cut = CutByPanel(*study, {crown}, c.pattern);
+        ASSERT_TRUE(cut.cut) << cut.what;
+        const Geometry& g = *study->GetSetupGeometry();
+        const Crossings local = RestCrossings(g, crown->lower, &jaws);
+        const Crossings whole = RestCrossings(g, crown->lower, nullptr);
+        EXPECT_EQ(local.problem, whole.problem);
+        EXPECT_EQ(local.problem, "");
+        EXPECT_EQ(local.faces, whole.faces);
+        EXPECT_EQ(whole.checked, whole.faces);
+        EXPECT_GT(local.checked, 0);
+        EXPECT_LT(local.checked, whole.faces / 4) << "the check looked at more than the cut changed";
+    }
+}
+
+// A crossing far from the cut is found as long as a face of it is not the jaw's: a vertex of
+// the rest pushed from the crowns' side through the jaw and out past its base, once on a
+// crown across the arch from the cut tooth and once on the fill where the tooth was. The
+// faces round the vertex are then long spikes through the base, far from the rest of the
+// faces the cut made.
+TEST(RestCrossingCheck, PlantedCrossingAwayFromTheCutIsFound)
+{
+    if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    const Crown* cutTooth = jaws.ByTooth(ContourTest::ToothIndexOfFdi(11));
+    const Crown* farTooth = jaws.ByTooth(ContourTest::ToothIndexOfFdi(17));
+    ASSERT_NE(cutTooth, nullptr);
+    ASSERT_NE(farTooth, nullptr);
+    const CutGuard guard;
+    ASSERT_TRUE(ImportedPairOf(jaws).crossingFree[false]);
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    ASSERT_NE(study, nullptr);
+    const PanelCut cut = CutByPanel(*study, {cutTooth}, PickPattern{6, 0.5});
+    ASSERT_TRUE(cut.cut) << cut.what;
+    Geometry& g = *study->GetSetupGeometry();
+    GeometryObject* rest = g.GetGeometryObjectOfType(kUpperRest);
+    ASSERT_NE(rest, nullptr);
+    ASSERT_EQ(RestCrossings(g, false, &jaws).problem, "");
+    const struct
+    {
+        const char* name;
+        const Crown* near;
+    } cases[] = {{"a vertex on a crown across the arch", farTooth}, {"a vertex of the fill", cutTooth}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The vertex straight over the crown's centre that stands out farthest on the crowns'
+        // side: on the crown's top, or where the tooth was cut away, on the fill.
+        uint32_t nearest = UINT32_MAX;
+        double best = -std::numeric_limits<double>::max();
+        for (uint32_t i = 0; i < rest->GetVertexCount(); ++i) {
+            const Point& p = rest->GetVertices()[i].position;
+            if (std::hypot(p.x - c.near->centre.x, p.y - c.near->centre.y) < 1.0 && p.z * c.near->occlusal > best) {
+                best = p.z * c.near->occlusal;
+                nearest = i;
+            }
+        }
+        ASSERT_NE(nearest, UINT32_MAX);
+        const Point was = rest->GetVertices()[nearest].position;
+        // Away from the crowns' side: up for the upper jaw, whose crowns stand below their feet.
+        rest->GetVertices()[nearest].position.z = float(was.z - 60.0 * c.near->occlusal);
+        const Crossings local = RestCrossings(g, false, &jaws);
+        const Crossings whole = RestCrossings(g, false, nullptr);
+        rest->GetVertices()[nearest].position = was;
+        EXPECT_EQ(whole.problem, "cuts into itself");
+        EXPECT_EQ(local.problem, "cuts into itself");
+        EXPECT_LT(local.checked, whole.faces / 4);
+    }
+    EXPECT_EQ(RestCrossings(g, false, &jaws).problem, "");
 }
 
 // The cut study saved and opened again: every tooth comes back with the same mesh, closed.

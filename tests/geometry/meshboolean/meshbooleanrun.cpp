@@ -196,8 +196,11 @@ Reference CgalRun(const QString& command, const QString& a, const QString& b, co
     if (program.isEmpty())
         return reference;
     QStringList arguments{command, a};
-    if (!b.isEmpty())
-        arguments << b << out;
+    if (!b.isEmpty()) {
+        arguments << b;
+        if (command != "changed")
+            arguments << out;
+    }
     const QString text = RunProgram(program, arguments, timeoutMs);
     const QRegularExpressionMatch closed = QRegularExpression("closed (\\d)").match(text);
     if (!closed.hasMatch())
@@ -211,6 +214,12 @@ Reference CgalRun(const QString& command, const QString& a, const QString& b, co
     const QRegularExpressionMatch faces = QRegularExpression("faces (\\d+)").match(text);
     if (faces.hasMatch())
         reference.faces = faces.captured(1).toInt();
+    const QRegularExpressionMatch changed = QRegularExpression("changed (\\d+)").match(text);
+    if (changed.hasMatch())
+        reference.changed = changed.captured(1).toInt();
+    const QRegularExpressionMatch checked = QRegularExpression("checked (\\d+)").match(text);
+    if (checked.hasMatch())
+        reference.checked = checked.captured(1).toInt();
     return reference;
 }
 

@@ -46,10 +46,15 @@ struct Reference
     bool selfIntersecting = false;
     double volume = 0.0;
     int faces = -1;
+    // "changed" only: the faces not found in the mesh before, and the faces checked.
+    int changed = -1;
+    int checked = -1;
 };
 // Path of the check program, empty when it was not built.
 QString CgalCheckProgram();
-// "union" or "difference" of two STL files into out (an .off file); "info" when b is empty.
+// "union" or "difference" of two STL files into out (an .off file); "info" when b is empty;
+// "changed" with b the mesh before (out empty): "info", the crossings looked for only where
+// a differs from b, which must not cut into itself.
 // Not ran when the program takes longer than timeoutMs.
 Reference CgalRun(const QString& command, const QString& a, const QString& b, const QString& out,
                   int timeoutMs = 120000);
