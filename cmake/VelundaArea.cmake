@@ -145,13 +145,16 @@ function(velunda_test area)
   if(ARG_GL)
     set(launch ${CMAKE_SOURCE_DIR}/scripts/own-display)
   endif()
+  # The shards share what the generator scripts make (TestUtil::GeneratedFiles) through one
+  # folder of the build tree. Huge pages for malloc: fewer page faults in the tests that
+  # build large meshes, and cheaper forks of those large processes.
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(i RANGE ${last})
     set(name ${area}-${i}-of-${ARG_SHARDS})
     add_test(NAME ${name}
       COMMAND ${launch} $<TARGET_FILE:test_${area}> --gtest_shuffle --gtest_output=json:${results}/${name}.json)
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "GTEST_SHARD_INDEX=${i};GTEST_TOTAL_SHARDS=${ARG_SHARDS}"
+      ENVIRONMENT "GTEST_SHARD_INDEX=${i};GTEST_TOTAL_SHARDS=${ARG_SHARDS};VELUNDA_GENERATED_CACHE=${CMAKE_BINARY_DIR}/generated-files;GLIBC_TUNABLES=glibc.malloc.hugetlb=1"
       TIMEOUT 1800
       COST ${ARG_COST}
       LABELS ${area})

@@ -25,6 +25,8 @@
 #ifndef CONTOUR_FIXTURES_SCRIPT
 #include "support/testutil.h"
 #define CONTOUR_FIXTURES_SCRIPT TestUtil::DataPath("../../scripts/make-sample-jaws")
+// The tests share the generated jaws through TestUtil::GeneratedFiles.
+#define CONTOUR_FIXTURES_SHARED_JAWS 1
 #endif
 
 namespace ContourTest {
@@ -164,11 +166,19 @@ inline bool ReadStl(const QString& path, std::vector<Point>& points, std::vector
 inline QString MakeSampleJaw(const QTemporaryDir& dir, const QString& jaw, int triangles)
 {
     const QString out = dir.filePath(jaw + ".stl");
+#ifdef CONTOUR_FIXTURES_SHARED_JAWS
+    if (!TestUtil::GeneratedFiles("make-sample-jaws",
+                                  {"--jaw", jaw, "--triangles", QString::number(triangles), "--out",
+                                   QLatin1String(TestUtil::kGeneratedOut) + '/' + jaw + ".stl"},
+                                  dir.path(), nullptr, 60000))
+        return QString();
+#else
     QProcess process;
     process.start(CONTOUR_FIXTURES_SCRIPT,
                   {"--jaw", jaw, "--triangles", QString::number(triangles), "--out", out});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
+#endif
     return out;
 }
 

@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <algorithm>
 #include <array>
@@ -37,11 +36,6 @@
 namespace ImportedJawsTest {
 
 namespace {
-
-QString GeneratorScript(const char* name)
-{
-    return TestUtil::DataPath(QStringLiteral("../../scripts/") + QString::fromLatin1(name));
-}
 
 // The importer's shift of a pair centred on its first jaw: minus the centre of that jaw's
 // bounding box, taken after the x mirror, in single precision as the importer takes it.
@@ -259,17 +253,12 @@ const GeneratedJaws& GeneratedJaws::Make(int triangles, const char* script, cons
             made.error = QStringLiteral("no temporary folder");
             return made;
         }
-        QProcess process;
+        const QString out = QLatin1String(TestUtil::kGeneratedOut);
         QStringList arguments{"--jaw", "both", "--triangles", QString::number(triangles), "--out",
-                              made.dir->filePath("{jaw}.stl"), "--crowns-json", made.dir->filePath("{jaw}.json"),
-                              "--crown-volumes", "--quiet"};
-        process.start(GeneratorScript(script), arguments + options);
-        if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
-            made.error = QString::fromLatin1(script) + QStringLiteral(" did not run: ") +
-                         QString::fromLocal8Bit(process.readAllStandardError());
+                              out + "/{jaw}.stl", "--crowns-json", out + "/{jaw}.json", "--crown-volumes", "--quiet"};
+        if (!TestUtil::GeneratedFiles(QString::fromLatin1(script), arguments + options, made.dir->path(),
+                                      &made.error))
             return made;
-        }
         made.upperStl = made.dir->filePath("upper.stl");
         made.lowerStl = made.dir->filePath("lower.stl");
         made.ok = ReadCrowns(made, made.dir->path());

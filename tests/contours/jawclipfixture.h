@@ -140,12 +140,22 @@ struct JawClip
         scene = into;
         const QString name = lower ? QStringLiteral("lower") : QStringLiteral("upper");
         const QString stl = dir.filePath(name + ".stl"), json = dir.filePath(name + ".json");
+#ifdef CONTOUR_FIXTURES_SHARED_JAWS
+        const QString out = QLatin1String(TestUtil::kGeneratedOut) + '/';
+        if (!TestUtil::GeneratedFiles("make-sample-jaws",
+                                      {"--jaw", name, "--triangles", QString::number(triangleCount), "--out",
+                                       out + name + ".stl", "--crowns-json", out + name + ".json", "--seed",
+                                       QString::number(seed), "--quiet"},
+                                      dir.path(), nullptr, 120000))
+            return false;
+#else
         QProcess process;
         process.start(CONTOUR_FIXTURES_SCRIPT, {"--jaw", name, "--triangles", QString::number(triangleCount),
                                                 "--out", stl, "--crowns-json", json, "--seed",
                                                 QString::number(seed), "--quiet"});
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
             return false;
+#endif
         // The jaw comes in as File > Import maxilla / mandible STL brings it: the importer
         // mirrors x, the pair is centred on the first jaw, the jaw's model replaced.
         const Mivo::Geometry::Importers::MeshImportSettings options; // the import dialog's defaults

@@ -230,13 +230,15 @@ TEST_F(ImportChainTest, ACorruptFileGivesTheErrorAndLeavesTheStudyAsItWas)
 TEST_F(ImportChainTest, AMillionTriangleScanMovesTheDialogToItsEnd)
 {
     const QString scan = dir.filePath(QStringLiteral("upper_1m.stl"));
-    QProcess generator;
-    generator.start(QStringLiteral("python3"),
-                    {TestUtil::DataPath(QStringLiteral("../../scripts/make-sample-jaws")),
-                     QStringLiteral("--jaw"), QStringLiteral("upper"), QStringLiteral("--triangles"),
-                     QStringLiteral("1000000"), QStringLiteral("--out"), scan, QStringLiteral("--quiet")});
-    ASSERT_TRUE(generator.waitForFinished(120000) && generator.exitCode() == 0)
-        << generator.readAllStandardError().constData();
+    QString generatorError;
+    ASSERT_TRUE(TestUtil::GeneratedFiles(QStringLiteral("make-sample-jaws"),
+                                         {QStringLiteral("--jaw"), QStringLiteral("upper"),
+                                          QStringLiteral("--triangles"), QStringLiteral("1000000"),
+                                          QStringLiteral("--out"),
+                                          QLatin1String(TestUtil::kGeneratedOut) + QStringLiteral("/upper_1m.stl"),
+                                          QStringLiteral("--quiet")},
+                                         dir.path(), &generatorError, 120000))
+        << generatorError.toStdString();
 
     MainWindow window;
     window.show();

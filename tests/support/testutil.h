@@ -2,6 +2,7 @@
 // Small helpers shared by the tests.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,22 @@ StateHooks& ProcessStateHooks();
 // True under continuous integration (VELUNDA_CI=1), where every display, tool and
 // library the tests need must be present.
 bool UnderCI();
+
+// The files a generator script under scripts/ writes, made once and shared by every test
+// program of the run: the script is run with the arguments, each "{out}" in them standing for
+// a folder the script writes into, and what it wrote there is copied into the folder into
+// (which must exist), as if the script had written it there. The files are kept in a cache
+// folder (VELUNDA_GENERATED_CACHE, which the test registration sets to a folder of the build
+// tree; without it a temporary folder of this process) under the SHA-256 of the script's
+// bytes (and of the scripts beside it that it names) and of the arguments, so that another
+// script or other arguments make them anew; a lock on the entry keeps two
+// processes from making the same files at once. Only for generators whose files depend on
+// nothing but their arguments (the same arguments give the same bytes). False, with the
+// reason in error, when the script did not run, failed or wrote nothing.
+[[nodiscard]] bool GeneratedFiles(const QString& script, const QStringList& arguments, const QString& into,
+                                  QString* error = nullptr, int timeoutMs = 300000);
+// The placeholder of GeneratedFiles for the folder the script writes into.
+constexpr const char* kGeneratedOut = "{out}";
 
 // True when the program can be started by its name (it is on the PATH).
 bool HaveProgram(const QString& name);

@@ -34,11 +34,20 @@ struct CutScene
         const char* name = which == 0 ? "upper" : "lower";
         const QString stl = dir.filePath(QString(name) + ".stl"),
                       json = dir.filePath(QString(name) + ".json");
+#ifdef CONTOUR_FIXTURES_SHARED_JAWS
+        const QString out = QLatin1String(TestUtil::kGeneratedOut) + '/' + name;
+        if (!TestUtil::GeneratedFiles("make-sample-jaws",
+                                      {"--jaw", name, "--triangles", QString::number(triangles), "--out",
+                                       out + ".stl", "--crowns-json", out + ".json", "--quiet"},
+                                      dir.path(), nullptr, 120000))
+            return false;
+#else
         QProcess process;
         process.start(CONTOUR_FIXTURES_SCRIPT, {"--jaw", name, "--triangles", QString::number(triangles),
                                                 "--out", stl, "--crowns-json", json, "--quiet"});
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
             return false;
+#endif
         std::vector<Point> points;
         std::vector<Triangle> triangles_;
         if (!ReadStl(stl, points, triangles_))
