@@ -742,8 +742,9 @@ MeshReport Inspect(const Mesh& mesh)
         faces.push_back(t);
     }
     // Every edge with the faces that run it, in each direction: one entry a side of a face,
-    // sorted by edge (and by face and corner within one), so that each edge's uses lie
-    // together without a list of their own.
+    // ordered by edge (and by face and corner within one), so that each edge's uses lie
+    // together without a list of their own. The entries are bucketed by the edge's smaller
+    // vertex and only each bucket (the few edges of one vertex) is sorted.
     struct Use
     {
         uint64_t key;
@@ -754,14 +755,24 @@ MeshReport Inspect(const Mesh& mesh)
             return key != o.key ? key < o.key : face != o.face ? face < o.face : corner < o.corner;
         }
     };
-    std::vector<Use> sides;
-    sides.reserve(faces.size() * 3);
-    for (uint32_t f = 0; f < faces.size(); ++f)
-        for (uint32_t k = 0; k < 3; ++k) {
-            const uint32_t a = faces[f][k], b = faces[f][(k + 1) % 3];
-            sides.push_back({(uint64_t(std::min(a, b)) << 32) | std::max(a, b), f, k, a < b});
-        }
-    std::sort(sides.begin(), sides.end());
+    std::vector<uint32_t> bucketStart(ids.size() + 1, 0);
+    for (const auto& t : faces)
+        for (uint32_t k = 0; k < 3; ++k)
+            ++bucketStart[std::min(t[k], t[(k + 1) % 3]) + 1];
+    for (size_t v = 0; v < ids.size(); ++v)
+        bucketStart[v + 1] += bucketStart[v];
+    std::vector<Use> sides(faces.size() * 3);
+    {
+        std::vector<uint32_t> next(bucketStart.begin(), bucketStart.end() - 1);
+        for (uint32_t f = 0; f < faces.size(); ++f)
+            for (uint32_t k = 0; k < 3; ++k) {
+                const uint32_t a = faces[f][k], b = faces[f][(k + 1) % 3];
+                sides[next[std::min(a, b)]++] = {(uint64_t(std::min(a, b)) << 32) | std::max(a, b), f, k, a < b};
+            }
+    }
+    for (size_t v = 0; v < ids.size(); ++v)
+        if (bucketStart[v + 1] - bucketStart[v] > 1)
+            std::sort(sides.begin() + bucketStart[v], sides.begin() + bucketStart[v + 1]);
     // The uses of each edge: [first, last) ranges of sides.
     std::vector<std::pair<size_t, size_t>> edges;
     for (size_t i = 0; i < sides.size();) {
@@ -867,32 +878,64 @@ MeshReport Inspect(const Mesh& mesh)
 
 std::vector<EdgeAt> OpenEdges(const Mesh& mesh)
 {
-    // Every side of a face as its two corners' positions, lower first, sorted: an edge used
-    // once is a run of one.
-    std::vector<EdgeAt> sides;
-    sides.reserve(mesh.FaceCount() * 3);
-    for (size_t f = 0; f < mesh.FaceCount(); ++f)
-        for (size_t k = 0; k < 3; ++k) {
-            const Point& a = mesh.points[mesh.corners[3 * f + k]];
-            const Point& b = mesh.points[mesh.corners[3 * f + (k + 1) % 3]];
-            const std::array<float, 3> p = {a.x + 0.0f, a.y + 0.0f, a.z + 0.0f};
-            const std::array<float, 3> q = {b.x + 0.0f, b.y + 0.0f, b.z + 0.0f};
-            if (p == q)
-                continue;
-            const std::array<float, 3>& first = std::min(p, q);
-            const std::array<float, 3>& second = std::max(p, q);
-            sides.push_back({first[0], first[1], first[2], second[0], second[1], second[2]});
+    // Corners joined by position (as bits, minus zero made plus zero: equal floats).
+    struct KeyHash
+    {
+        size_t operator()(const std::array<uint32_t, 3>& k) const
+        {
+            return (size_t(k[0]) * 73856093u) ^ (size_t(k[1]) * 19349663u) ^ (size_t(k[2]) * 83492791u);
         }
-    std::sort(sides.begin(), sides.end());
-    std::vector<EdgeAt> open;
-    for (size_t i = 0; i < sides.size();) {
-        size_t j = i;
-        while (j < sides.size() && sides[j] == sides[i])
-            ++j;
-        if (j - i == 1)
-            open.push_back(sides[i]);
-        i = j;
+    };
+    std::unordered_map<std::array<uint32_t, 3>, uint32_t, KeyHash> ids;
+    ids.reserve(mesh.points.size());
+    std::vector<uint32_t> idOf(mesh.points.size());
+    std::vector<std::array<float, 3>> at;
+    at.reserve(mesh.points.size());
+    for (size_t i = 0; i < mesh.points.size(); ++i) {
+        const std::array<float, 3> c = {mesh.points[i].x + 0.0f, mesh.points[i].y + 0.0f, mesh.points[i].z + 0.0f};
+        std::array<uint32_t, 3> key;
+        std::memcpy(key.data(), c.data(), sizeof key);
+        const auto found = ids.emplace(key, uint32_t(ids.size()));
+        if (found.second)
+            at.push_back(c);
+        idOf[i] = found.first->second;
     }
+    // Every side of a face as its two corners, bucketed by the smaller; an edge used once is
+    // a run of one in its bucket.
+    std::vector<uint32_t> bucketStart(ids.size() + 1, 0);
+    for (size_t c = 0; c < mesh.FaceCount() * 3; ++c) {
+        const uint32_t a = idOf[mesh.corners[c]], b = idOf[mesh.corners[c - c % 3 + (c + 1) % 3]];
+        if (a != b)
+            ++bucketStart[std::min(a, b) + 1];
+    }
+    for (size_t v = 0; v < ids.size(); ++v)
+        bucketStart[v + 1] += bucketStart[v];
+    std::vector<uint32_t> other(bucketStart.back());
+    {
+        std::vector<uint32_t> next(bucketStart.begin(), bucketStart.end() - 1);
+        for (size_t c = 0; c < mesh.FaceCount() * 3; ++c) {
+            const uint32_t a = idOf[mesh.corners[c]], b = idOf[mesh.corners[c - c % 3 + (c + 1) % 3]];
+            if (a != b)
+                other[next[std::min(a, b)]++] = std::max(a, b);
+        }
+    }
+    std::vector<EdgeAt> open;
+    for (size_t v = 0; v < ids.size(); ++v) {
+        const auto first = other.begin() + bucketStart[v], last = other.begin() + bucketStart[v + 1];
+        std::sort(first, last);
+        for (auto i = first; i != last;) {
+            auto j = i;
+            while (j != last && *j == *i)
+                ++j;
+            if (j - i == 1) {
+                const std::array<float, 3>& p = std::min(at[v], at[*i]);
+                const std::array<float, 3>& q = std::max(at[v], at[*i]);
+                open.push_back({p[0], p[1], p[2], q[0], q[1], q[2]});
+            }
+            i = j;
+        }
+    }
+    std::sort(open.begin(), open.end());
     return open;
 }
 
