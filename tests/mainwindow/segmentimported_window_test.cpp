@@ -783,12 +783,11 @@ TEST(SegmentImportedMainWindow, CrowdedJawsCutWithClicksHalfAMillimetreOutsideTh
 
 // The whole road on the open scan: the per-step merge closes the rest over the scan's edge,
 // and each step is one closed model holding the exact union of the closed rest and the teeth.
-// It waits for the cut: on this pair (the crowded one moved by less than a tenth of a
-// millimetre where the import centres it) the clicks on the crown feet give lower incisors
-// of 67 to 80% of their crowns, and with the clicks half a millimetre outside, the holes of
-// the crowded teeth run together along the arch onto the scan's end and are left unfilled,
-// so the rest is two walls open along the ridge. The merge, the exact check of its steps,
-// the export, the report, undo and reopening pass on it.
+// The cut of all 28 teeth passes its checks here; it waits for the merge: the union of the
+// upper teeth, each moved 0.5 mm outwards, with the closed rest of the jaw comes out open
+// (the boolean cannot tell the side of some faces where the teeth cross the rest), so
+// the merge is refused, by name. The library's own road on the same pair and clicks
+// (CutStudySetup.OpenScanCutStudyMergesEachStepClosedAndExact) merges every step exactly.
 TEST(SegmentImportedMainWindow, DISABLED_OpenScanTwentyEightTeethCutThenSetupAlignersMergeExportReportsUndoReopen)
 {
     SegRunWindowRoad(GeneratedJaws::CrowdedSmoothEnds(), kWindowPattern);
