@@ -784,8 +784,8 @@ TEST(SegmentImportedMainWindow, CrowdedJawsCutWithClicksHalfAMillimetreOutsideTh
 // The whole road on the open scan: the per-step merge closes the rest over the scan's edge,
 // and each step is one closed model holding the exact union of the closed rest and the teeth.
 // The cut of all 28 teeth passes its checks here; it waits for the rest of the upper jaw:
-// where the holes of 13 and 14, and of 23 and 24, come close, the gum the cut fills them with
-// still folds through the scan after every refill (the panel's note after the cut tells so),
+// where the holes of 13 to 15 and of 24 and 25 come close, the gum the cut fills them with
+// still folds through the scan after every refill (the panel's note after the cut names them),
 // and the boolean of the merge, given a rest that cuts into itself, gives no closed model and
 // the merge is refused by name. The library's road on the same pair and clicks
 // (CutStudySetup.OpenScanCutStudyMergesEachStepClosedAndExact), whose clicks differ from the
