@@ -6,7 +6,9 @@
 // 20% and its centre within 2 mm; contours that do not hold the tooth the user meant (four
 // clicks at the corners of a second molar that run round its neighbour, clicks on the gum
 // below a crown, a contour round two teeth, three clicks) are refused by the tooth's number
-// and never reported as done, with each refused tooth's clicks kept for mending.
+// and never reported as done, with each refused tooth's clicks kept for mending. The contour
+// the panel makes between the clicks runs round each crown near its foot, on the low,
+// rounded crowns of crowded incisors too.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -36,17 +38,27 @@ namespace CrowdedJawsTest {
 enum class Pair
 {
     First, // scripts/make-sample-jaws, 200,000 faces a jaw, closed base
-    Crowded
+    Crowded,
+    CrowdedSmoothEnds // the crowded pair whose lingual wall does not fold at the scan's ends
 };
 
 const GeneratedJaws& JawsOf(Pair pair)
 {
-    return pair == Pair::First ? GeneratedJaws::Fine() : GeneratedJaws::Crowded();
+    switch (pair) {
+    case Pair::First:
+        return GeneratedJaws::Fine();
+    case Pair::Crowded:
+        return GeneratedJaws::Crowded();
+    case Pair::CrowdedSmoothEnds:
+        break;
+    }
+    return GeneratedJaws::CrowdedSmoothEnds();
 }
 
 const char* NameOf(Pair pair)
 {
-    return pair == Pair::First ? "First" : "Crowded";
+    static const char* names[] = {"First", "Crowded", "CrowdedSmoothEnds"};
+    return names[int(pair)];
 }
 
 std::string Fixed(double value, int decimals = 1)
@@ -208,6 +220,7 @@ TEST_P(CutOnBothGenerators, AllTeethCutAsTheirCrowns)
 INSTANTIATE_TEST_SUITE_P(Pairs, CutOnBothGenerators,
                          ::testing::Values(GoodCase{Pair::Crowded, {6, 0.0}},
                                            GoodCase{Pair::Crowded, {6, 0.5}},
+                                           GoodCase{Pair::CrowdedSmoothEnds, {6, 0.0}},
                                            GoodCase{Pair::First, {6, 0.0}}, GoodCase{Pair::First, {6, 0.5}}),
                          GoodName);
 
@@ -381,6 +394,124 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{Pair::First, Bad::GumBelowIncisor, 11}, BadCase{Pair::First, Bad::RoundTwoTeeth, 35},
         BadCase{Pair::First, Bad::ThreeClicks, 44}),
     BadName);
+
+// --- The contour between the clicks ---
+
+// The panel's contours of every crown of both jaws from six clicks on each crown's outline,
+// made as Next on the lower jaw's step makes them (the cut not yet run). False, with the
+// reason, when a click or the contour step failed.
+bool ContoursByPanel(Study& study, const GeneratedJaws& jaws, std::string* what)
+{
+    Geometry* g = Panel::Show(study);
+    if (!g) {
+        *what = "no set-up scene";
+        return false;
+    }
+    Panel::StartManualSegmentation(*g);
+    for (bool lower : {false, true}) {
+        for (const Crown* crown : jaws.Jaw(lower)) {
+            Panel::FocusTooth(*g, crown->tooth);
+            for (const Point& wanted : PickTargets(*crown, PickPattern{6, 0.0})) {
+                // Beyond the end of the scan the click is made again a little nearer the
+                // crown, on the last of the gum.
+                const double ux = double(crown->centre.x) - wanted.x, uy = double(crown->centre.y) - wanted.y;
+                const double length = std::max(1e-9, std::hypot(ux, uy));
+                bool placed = false;
+                for (int step = 0; step <= 20 && !placed; ++step)
+                    placed = Panel::ClickOnJaw(*g, lower ? 0x10000 : 0, crown->occlusal,
+                                               wanted.x + 0.05 * step * ux / length,
+                                               wanted.y + 0.05 * step * uy / length);
+                if (!placed) {
+                    *what = "a click round " + std::to_string(crown->fdi) + " picked nothing";
+                    return false;
+                }
+            }
+        }
+        std::wstring failure;
+        if (!Panel::Next(*g, &failure)) {
+            *what = QString::fromStdWString(failure).toStdString();
+            return false;
+        }
+    }
+    return true;
+}
+
+// How far a contour point lies from the crown's foot: across, in the occlusal plane, from
+// the nearest point of the outline, and up, towards the crown's tip, above that point.
+struct OffTheFoot
+{
+    double across = 0.0;
+    double up = 0.0;
+};
+
+OffTheFoot OffTheFootOf(const Crown& crown, const Point& p)
+{
+    const Point* nearest = &crown.outline.front();
+    double best = 1e30;
+    for (size_t i = 0; i < crown.outline.size(); ++i) {
+        // The outline is a polygon; its points lie about 0.2 mm apart, so the nearest
+        // corner is near enough for the height and the segment gives the distance.
+        const Point& a = crown.outline[i];
+        const Point& b = crown.outline[(i + 1) % crown.outline.size()];
+        const double ex = double(b.x) - a.x, ey = double(b.y) - a.y;
+        const double t = std::max(0.0, std::min(1.0, ((double(p.x) - a.x) * ex + (double(p.y) - a.y) * ey) /
+                                                          std::max(1e-12, ex * ex + ey * ey)));
+        const double d = std::hypot(double(a.x) + t * ex - p.x, double(a.y) + t * ey - p.y);
+        if (d < best) {
+            best = d;
+            nearest = t < 0.5 ? &a : &b;
+        }
+    }
+    return {best, crown.occlusal * (double(p.z) - nearest->z)};
+}
+
+class ContoursOnCrowdedJaws : public ::testing::TestWithParam<Pair>
+{
+protected:
+    void SetUp() override
+    {
+        if (!JawsOf(GetParam()).ok) {
+            SKIP_OR_FAIL(JawsOf(GetParam()).error.toStdString());
+        }
+    }
+    CutGuard guard;
+};
+
+// The path between two clicks on a crown's foot runs round the crown near its foot, also
+// round the low, rounded crowns of crowded incisors, whose tops the crease weights make
+// cheaper to cross than the gum beside the foot: never up the crown's side nor over it. (The
+// first generator's outlines climb the contacts between its crowns, over which the way
+// between two clicks runs higher still: its cut is judged by its teeth above.)
+TEST_P(ContoursOnCrowdedJaws, FollowTheCrownsFeetBetweenTheClicks)
+{
+    const GeneratedJaws& jaws = JawsOf(GetParam());
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    ASSERT_NE(study, nullptr);
+    std::string what;
+    ASSERT_TRUE(ContoursByPanel(*study, jaws, &what)) << what;
+    const Geometry& g = *study->GetSetupGeometry();
+    for (const Crown& crown : jaws.crowns) {
+        SCOPED_TRACE(crown.fdi);
+        const Mivo::Contours::ToothContour* contour = g.GetToothContour(crown.tooth);
+        ASSERT_NE(contour, nullptr);
+        ASSERT_TRUE(contour->IsFinished());
+        OffTheFoot worst;
+        for (const auto& p : contour->points) {
+            const OffTheFoot off = OffTheFootOf(crown, p.point);
+            worst.across = std::max(worst.across, off.across);
+            worst.up = std::max(worst.up, off.up);
+        }
+        // Where the gum rises between crowded teeth and the clicks land up to 1.4 mm above
+        // the foot, the way between them rises up to 3.5 mm; over a crown of 6 mm it went
+        // to more than 5 mm.
+        EXPECT_LE(worst.across, 1.5) << "mm from the crown's outline";
+        EXPECT_LE(worst.up, 4.0) << "mm up the crown above its foot";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ContoursOnCrowdedJaws,
+                         ::testing::Values(Pair::Crowded, Pair::CrowdedSmoothEnds),
+                         [](const ::testing::TestParamInfo<Pair>& info) { return std::string(NameOf(info.param)); });
 
 } // namespace CrowdedJawsTest
 } // namespace ImportedJawsTest

@@ -783,12 +783,13 @@ TEST(SegmentImportedMainWindow, CrowdedJawsCutWithClicksHalfAMillimetreOutsideTh
 
 // The whole road on the open scan: the per-step merge closes the rest over the scan's edge,
 // and each step is one closed model holding the exact union of the closed rest and the teeth.
-// It waits for the cut: on this pair (the crowded one moved by less than a tenth of a
-// millimetre where the import centres it) the clicks on the crown feet give lower incisors
-// of 67 to 80% of their crowns, and with the clicks half a millimetre outside, the holes of
-// the crowded teeth run together along the arch onto the scan's end and are left unfilled,
-// so the rest is two walls open along the ridge. The merge, the exact check of its steps,
-// the export, the report, undo and reopening pass on it.
+// The cut of all 28 teeth passes its checks here; it waits for the rest of the upper jaw:
+// where the holes of 13 to 15 and of 24 and 25 come close, the gum the cut fills them with
+// still folds through the scan after every refill (the panel's note after the cut names them),
+// and the boolean of the merge, given a rest that cuts into itself, gives no closed model and
+// the merge is refused by name. The library's road on the same pair and clicks
+// (CutStudySetup.OpenScanCutStudyMergesEachStepClosedAndExact), whose clicks differ from the
+// window's by a few hundredths of a millimetre, merges every step exactly.
 TEST(SegmentImportedMainWindow, DISABLED_OpenScanTwentyEightTeethCutThenSetupAlignersMergeExportReportsUndoReopen)
 {
     SegRunWindowRoad(GeneratedJaws::CrowdedSmoothEnds(), kWindowPattern);
