@@ -23,6 +23,7 @@
 #include "history/dumbcommandsset.h"
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"
+#include "math/largepages.h"
 #include "measurements/symetry.h"
 #include "studies/notescene.h"
 #include "studies/regionnote.h"
@@ -90,6 +91,36 @@ void StoreParameterFlagByte(Geometry::MoveableParameters& parameters, uint8_t va
     parameters.visible = value == 1;
 }
 
+// Storage of a packed mesh block as read from the file. A jaw's block is megabytes, and
+// every 4 kB page of it costs a fault when the read first writes it: a large block is
+// placed on 2 MB boundaries and asks for 2 MB pages (a hint only).
+struct PackedBlockDelete
+{
+    static constexpr size_t kLargeBlock = size_t(4) << 20;
+    static constexpr size_t kAlignment = size_t(2) << 20;
+    bool aligned = false;
+    void operator()(uint8_t* bytes) const
+    {
+        if (aligned)
+            ::operator delete[](bytes, std::align_val_t(kAlignment));
+        else
+            ::operator delete[](bytes);
+    }
+};
+using PackedBlock = std::unique_ptr<uint8_t[], PackedBlockDelete>;
+
+PackedBlock AllocatePackedBlock(uint32_t size)
+{
+    const size_t bytes = size ? size : 1;
+    if (bytes < PackedBlockDelete::kLargeBlock)
+        return PackedBlock(static_cast<uint8_t*>(::operator new[](bytes, std::nothrow)));
+    PackedBlock block(static_cast<uint8_t*>(
+                          ::operator new[](bytes, std::align_val_t(PackedBlockDelete::kAlignment), std::nothrow)),
+                      PackedBlockDelete{true});
+    Math::AdviseLargePages(block.get(), bytes);
+    return block;
+}
+
 // The fields of one mesh-object chunk, read and checked before the object is built.
 struct ObjectChunk
 {
@@ -103,7 +134,7 @@ struct ObjectChunk
     uint32_t faceCount = 0;
     uint32_t vertexCount = 0;
     uint32_t meshSize = 0;
-    std::unique_ptr<uint8_t[]> packed; // the block as stored
+    PackedBlock packed; // the block as stored
     uint32_t packedSize = 0;
     uint8_t parameterFlag = 0;
     // The box of the mesh's vertices as UpdateBoundBox makes it, once InflateMesh made them.
@@ -142,7 +173,7 @@ bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const 
         Utils::Log("%s mesh size error", who);
         return false;
     }
-    chunk.packed.reset(new (std::nothrow) uint8_t[packedSize ? packedSize : 1]);
+    chunk.packed = AllocatePackedBlock(packedSize);
     chunk.packedSize = packedSize;
     if (!chunk.packed) {
         Utils::Log("%s memory error", who);

@@ -146,12 +146,16 @@ protected:
 TEST_F(StudyLoadMeshBlock, RecordsAndNormalsEqualTheStoredMeshMadeAtOnceOrOnAThread)
 {
     // One to 3,000 faces are made at once (the last records cover their own raw bytes);
-    // 90,000 (1.8 MB) on a thread of their own, twice over so that two meshes are under way
-    // together.
-    for (uint32_t faces : {1u, 2u, 5u, 3000u, 90000u}) {
+    // 90,000 (1.8 MB) and 300,000 (a packed block of more than 4 MB, as a scanned jaw's) on
+    // a thread of their own, twice over so that two meshes are under way together.
+    for (uint32_t faces : {1u, 2u, 5u, 3000u, 90000u, 300000u}) {
         SCOPED_TRACE(faces);
         const Mesh m = RandomMesh(faces, faces);
-        const std::string chunk = ObjectChunk(StudyloadMeshblockPack(m.block), m.faces, m.vertices, uint32_t(m.block.size()));
+        const std::string packed = StudyloadMeshblockPack(m.block);
+        if (faces == 300000u) {
+            ASSERT_GT(packed.size(), size_t(4) << 20);
+        }
+        const std::string chunk = ObjectChunk(packed, m.faces, m.vertices, uint32_t(m.block.size()));
         const std::shared_ptr<Geometry::Geometry> scene = Load(chunk + chunk);
         ASSERT_TRUE(scene);
         ASSERT_EQ(scene->objects.size(), 2u);
