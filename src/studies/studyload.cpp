@@ -51,8 +51,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -134,8 +139,12 @@ struct ObjectChunk
     uint32_t faceCount = 0;
     uint32_t vertexCount = 0;
     uint32_t meshSize = 0;
-    PackedBlock packed; // the block as stored
+    PackedBlock packed; // the block as stored, unless it was left in the file
     uint32_t packedSize = 0;
+    // A large block is left in the file (packedFile, from packedOffset) for the thread that
+    // makes the mesh to read a piece at a time as it inflates.
+    int packedFile = -1;
+    uint64_t packedOffset = 0;
     uint8_t parameterFlag = 0;
     // The box of the mesh's vertices as UpdateBoundBox makes it, once InflateMesh made them.
     Math::Point verticesLow{0.0f, 0.0f, 0.0f};
@@ -152,9 +161,50 @@ enum class ObjectForm
     Surgery  // GEOMETRYOBJECT_SURGERY: vertices before faces
 };
 
+// Mesh blocks of this many bytes or more are inflated and made into arrays on a thread of
+// their own while the reader goes on with the next chunks (the two jaws of a model file
+// then inflate side by side); smaller ones are made at once.
+constexpr uint32_t kDeferredMeshBytes = 1u << 20;
+
+// The study file as a second handle for the threads that make the meshes, which read their
+// packed blocks from it with pread while the reader's stream goes on. Opened with the
+// reader's stream, so both name the same file even if another is moved over its name.
+class PackedFile
+{
+public:
+    explicit PackedFile(const std::string& path)
+    {
+#if defined(__unix__)
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#else
+        (void)path;
+#endif
+    }
+    ~PackedFile()
+    {
+#if defined(__unix__)
+        if (descriptor >= 0)
+            ::close(descriptor);
+#endif
+    }
+    PackedFile(const PackedFile&) = delete;
+    PackedFile& operator=(const PackedFile&) = delete;
+
+    // The handle, -1 when there is none (the blocks are then read with the chunks).
+    int Descriptor() const { return descriptor; }
+    // The stream whose chunks the blocks may be left in the file for.
+    std::istream* stream = nullptr;
+
+private:
+    int descriptor = -1;
+};
+
 // Reads the counts, the packed block and the byte after it; InflateMesh makes the mesh.
+// A block of a mesh large enough for a thread of its own is left in the file when file
+// gives a handle for in's stream: only its place is noted and the reader goes past it.
 // Texts are numbered as the object chunk numbers its fields.
-bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const char* who, bool oldNumbers)
+bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const char* who, bool oldNumbers,
+              const PackedFile* file)
 {
     if (!in.ReadField(chunk.faceCount, who, oldNumbers ? 6 : 7))
         return false;
@@ -173,8 +223,18 @@ bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const 
         Utils::Log("%s mesh size error", who);
         return false;
     }
-    chunk.packed = AllocatePackedBlock(packedSize);
     chunk.packedSize = packedSize;
+    if (file && file->Descriptor() >= 0 && file->stream == &in.Stream() && chunk.meshSize >= kDeferredMeshBytes) {
+        const std::istream::pos_type here = in.Stream().tellg();
+        if (here == std::istream::pos_type(-1) || !in.Skip(packedSize)) {
+            Utils::Log("%s read error(%d)", who, oldNumbers ? 10 : 11);
+            return false;
+        }
+        chunk.packedFile = file->Descriptor();
+        chunk.packedOffset = static_cast<uint64_t>(here);
+        return in.ReadField(chunk.parameterFlag, who, oldNumbers ? 11 : 12);
+    }
+    chunk.packed = AllocatePackedBlock(packedSize);
     if (!chunk.packed) {
         Utils::Log("%s memory error", who);
         return false;
@@ -481,6 +541,65 @@ uint32_t ScanFaces(const uint8_t* raw, uint32_t first, uint32_t count, size_t si
     return highest;
 }
 
+// The packed bytes of a chunk's block for zlib, a piece at a time: the block read with the
+// chunk in one piece, or a block left in the file read with pread in pieces into one buffer
+// that stays in the cache (no copy of the whole block is made).
+class PackedInput
+{
+public:
+    static constexpr size_t kPiece = size_t(1) << 18;
+
+    explicit PackedInput(const ObjectChunk& chunk_) : chunk(chunk_) {}
+
+    // Points stream's input at the next piece; false once the block is all given, or when a
+    // piece cannot be read (Failed).
+    bool Refill(z_stream& stream)
+    {
+        if (given >= chunk.packedSize || failed)
+            return false;
+        if (chunk.packedFile < 0) {
+            stream.next_in = chunk.packed.get() + given;
+            stream.avail_in = uInt(chunk.packedSize - given);
+            given = chunk.packedSize;
+            return true;
+        }
+#if defined(__unix__)
+        if (!buffer)
+            buffer.reset(new (std::nothrow) uint8_t[kPiece]);
+        const size_t wanted = std::min<size_t>(kPiece, chunk.packedSize - given);
+        size_t got = 0;
+        while (buffer && got < wanted) {
+            const ssize_t read = ::pread(chunk.packedFile, buffer.get() + got, wanted - got,
+                                         static_cast<off_t>(chunk.packedOffset + given + got));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                break; // an error, or the file is shorter than when the chunk was read
+            got += size_t(read);
+        }
+        if (got < wanted) {
+            failed = true;
+            return false;
+        }
+        stream.next_in = buffer.get();
+        stream.avail_in = uInt(wanted);
+        given += wanted;
+        return true;
+#else
+        failed = true;
+        return false;
+#endif
+    }
+
+    bool Failed() const { return failed; }
+
+private:
+    const ObjectChunk& chunk;
+    std::unique_ptr<uint8_t[]> buffer;
+    uint32_t given = 0; // bytes of the block handed to zlib
+    bool failed = false;
+};
+
 // Inflates the packed block of a chunk read by ReadMesh and builds the object's face and
 // vertex arrays from it as it comes (with the normals when makeNormals is set); false when
 // the block does not inflate to exactly its stored size or a face names a vertex the block
@@ -523,16 +642,19 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         normals.reset(new NormalsAsTheyCome(faces, chunk.faceCount, faceRaw, faceSize, vertices));
     // The zlib stream is inflated raw: its two-byte header and its checksum are checked
     // here, the checksum taken over each step's bytes while they are in the cache.
-    const uint8_t* packed = chunk.packed.get();
-    if (chunk.packedSize < 2 || (packed[0] & 0x0F) != 8 || (packed[0] >> 4) > 7 ||
-        (uint32_t(packed[0]) * 256 + packed[1]) % 31 != 0 || (packed[1] & 0x20) != 0)
-        return fail("uncompress error");
     z_stream stream;
     std::memset(&stream, 0, sizeof(stream));
+    PackedInput input(chunk);
+    if (chunk.packedSize < 2 || !input.Refill(stream))
+        return fail(input.Failed() ? "read error" : "uncompress error");
+    const uint8_t* header = stream.next_in;
+    if ((header[0] & 0x0F) != 8 || (header[0] >> 4) > 7 || (uint32_t(header[0]) * 256 + header[1]) % 31 != 0 ||
+        (header[1] & 0x20) != 0)
+        return fail("uncompress error");
+    stream.next_in += 2;
+    stream.avail_in -= 2;
     if (inflateInit2(&stream, -15) != Z_OK)
         return fail("memory error");
-    stream.next_in = const_cast<uint8_t*>(packed + 2);
-    stream.avail_in = chunk.packedSize - 2;
     uint32_t checksum = 1;
 
     // The block is two runs of records, faces then vertices (vertices first in the older
@@ -561,15 +683,22 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
     bool badIndex = false;
     int result = Z_OK;
     while (result != Z_STREAM_END) {
+        // The next piece of a block read from the file once the last one is used up; at
+        // the block's end nothing more comes, and zlib then reports the stream cut short.
+        if (stream.avail_in == 0)
+            input.Refill(stream);
         if (run == 2) {
-            // Every record is there: the stream must end without another byte.
+            // Every record is there: the stream must end without another byte (a piece
+            // may end before the stream does).
             uint8_t spare[16];
             stream.next_out = spare;
             stream.avail_out = uInt(sizeof spare);
             result = inflate(&stream, Z_NO_FLUSH);
-            if (result != Z_STREAM_END || stream.avail_out != sizeof spare)
+            if (stream.avail_out != sizeof spare || (result != Z_STREAM_END && result != Z_OK)) {
                 result = Z_DATA_ERROR;
-            break;
+                break;
+            }
+            continue;
         }
         const Run& r = runs[run];
         const size_t step = std::min(kInflateStep, size_t(r.count) * r.size - done);
@@ -599,13 +728,27 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
             normals->Advance(facesIn, verticesIn);
         skipFinishedRuns();
     }
-    // The checksum follows the deflate data, most significant byte first.
-    const bool checked = result == Z_STREAM_END && stream.avail_in >= 4 &&
-                         ((uint32_t(stream.next_in[0]) << 24) | (uint32_t(stream.next_in[1]) << 16) |
-                          (uint32_t(stream.next_in[2]) << 8) | uint32_t(stream.next_in[3])) == checksum;
+    // The checksum follows the deflate data, most significant byte first (across the end
+    // of a piece, too).
+    uint8_t trailer[4];
+    size_t trailerBytes = 0;
+    while (result == Z_STREAM_END && trailerBytes < 4) {
+        if (stream.avail_in == 0 && !input.Refill(stream))
+            break;
+        const size_t take = std::min<size_t>(4 - trailerBytes, stream.avail_in);
+        std::memcpy(trailer + trailerBytes, stream.next_in, take);
+        trailerBytes += take;
+        stream.next_in += take;
+        stream.avail_in -= uInt(take);
+    }
+    const bool checked = result == Z_STREAM_END && trailerBytes == 4 &&
+                         ((uint32_t(trailer[0]) << 24) | (uint32_t(trailer[1]) << 16) | (uint32_t(trailer[2]) << 8) |
+                          uint32_t(trailer[3])) == checksum;
     inflateEnd(&stream);
     if (badIndex)
         return fail("face index error");
+    if (input.Failed())
+        return fail("read error");
     if (!checked || run < 2)
         return fail("uncompress error");
     if (chunk.vertexCount)
@@ -662,7 +805,7 @@ bool Study::LoadChunkGEOMETRY(std::istream& stream, uint32_t length, uint32_t id
 namespace {
 
 bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, uint32_t version,
-                     const char* who)
+                     const char* who, const PackedFile* file = nullptr)
 {
     const bool old = form == ObjectForm::Old;
     if (!ReadNumbered(in, who, 1, chunk.visible, chunk.typeCode, chunk.colour))
@@ -673,7 +816,7 @@ bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, u
     if (!ReadUnder(in, who, old ? 5 : 6, chunk.transform, chunk.centre, chunk.groupId))
         return false;
     const uint32_t faceSize = (old || version == 0) ? 13 : 14;
-    if (!ReadMesh(in, chunk, faceSize, who, old))
+    if (!ReadMesh(in, chunk, faceSize, who, old, file))
         return false;
     if (form == ObjectForm::Current && version == 2) {
         uint32_t count = 0;
@@ -725,10 +868,6 @@ Geometry::GeometryObject* BuildObject(Geometry::Geometry* geometry, ObjectChunk&
     return object.release();
 }
 
-// Mesh blocks of this many bytes or more are inflated and made into arrays on a thread of
-// their own while the reader goes on with the next chunks (the two jaws of a model file
-// then inflate side by side); smaller ones are made at once.
-constexpr uint32_t kDeferredMeshBytes = 1u << 20;
 // Most meshes under way at once.
 constexpr size_t kMostPendingMeshes = 4;
 
@@ -738,7 +877,8 @@ constexpr size_t kMostPendingMeshes = 4;
 class PendingMeshes
 {
 public:
-    PendingMeshes() : previous(current) { current = this; }
+    // Blocks may be left in file (which outlives the meshes under way) for the threads.
+    explicit PendingMeshes(const PackedFile* file_) : previous(current), file(file_) { current = this; }
     ~PendingMeshes()
     {
         Wait();
@@ -749,6 +889,8 @@ public:
 
     // The reader of this thread's file, if any.
     static PendingMeshes* Current() { return current; }
+    // The file's second handle, for the blocks of meshes made on threads.
+    const PackedFile* File() const { return file; }
 
     // Starts the mesh of an object already in geometry's list; false when no thread could
     // be started (the chunk is then left as it was, for the caller to make the mesh).
@@ -830,6 +972,7 @@ private:
 
     static thread_local PendingMeshes* current;
     PendingMeshes* previous;
+    const PackedFile* file;
     std::vector<std::unique_ptr<Item>> items;
     size_t running = 0;
 };
@@ -858,9 +1001,11 @@ bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, u
     std::unique_ptr<ObjectChunk> chunk(new (std::nothrow) ObjectChunk);
     if (!chunk)
         return false;
-    if (!ReadObjectChunk(in, *chunk, ObjectForm::Current, version, who))
-        return false;
     PendingMeshes* pending = PendingMeshes::Current();
+    // A block left in the file is always made on a thread, or here should none be had.
+    if (!ReadObjectChunk(in, *chunk, ObjectForm::Current, version, who,
+                         pending && !toBackup ? pending->File() : nullptr))
+        return false;
     const bool deferred = pending && !toBackup && chunk->meshSize >= kDeferredMeshBytes;
     Geometry::GeometryObject* object =
         BuildObject(geometry, *chunk, ObjectForm::Current, version, false, who, !deferred);
@@ -1498,7 +1643,11 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
         return false;
     }
     const QString path = QString::fromStdWString(fileName);
-    std::ifstream stream(QFile::encodeName(path).toStdString(), std::ios::binary);
+    const std::string encodedPath = QFile::encodeName(path).toStdString();
+    std::ifstream stream(encodedPath, std::ios::binary);
+    // The threads that make large meshes read their blocks through a handle of their own.
+    PackedFile packedFile(encodedPath);
+    packedFile.stream = &stream;
     uint64_t size = 0;
     if (stream.is_open()) {
         stream.seekg(0, std::ios::end);
@@ -1538,7 +1687,7 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
     }
 
     // Large meshes are made on threads of their own while the chunks after them are read.
-    PendingMeshes pendingMeshes;
+    PendingMeshes pendingMeshes(&packedFile);
     // Unknown chunks before the first scene block belong to the study; they become its own
     // only when the whole file has been read.
     std::vector<StoredChunk> leadingChunks;
