@@ -266,8 +266,9 @@ uint32_t ReadLittleEndian32(const uint8_t* b)
 // for a face) take their place, in order. Made in order, record i ends at or before the
 // raw record i + 1 starts, so no raw byte is overwritten before it is read; the last
 // record also covers its own raw record, which is read whole first. Bytes inflated at a
-// time: what each step gives is made into records while it is still in the cache.
-constexpr size_t kInflateStep = size_t(1) << 16;
+// time: what each step gives is made into records while it is still in the cache, and at
+// the end of each step zlib copies up to its 32 kB window aside, so a step is not smaller.
+constexpr size_t kInflateStep = size_t(1) << 17;
 
 // The box of the vertices made so far, as UpdateBoundBox makes it: the first position, grown
 // by each later one where a coordinate is strictly beyond it (a NaN never grows it, and
