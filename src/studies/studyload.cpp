@@ -514,31 +514,55 @@ private:
     uint32_t normalised = 0; // the first vertex whose normal is not final
 };
 
-// Reads the corners of faces [first, first + count) from their raw records of size bytes at
-// raw, notes their lowest corners for the normals, and gives the highest corner named.
-uint32_t ScanFaces(const uint8_t* raw, uint32_t first, uint32_t count, size_t size,
+// Reads the corners of faces [first, first + count) of the faceCount from their raw records
+// of size bytes at raw, notes their lowest corners for the normals, and gives the highest
+// corner named.
+uint32_t ScanFaces(const uint8_t* raw, uint32_t first, uint32_t count, uint32_t faceCount, size_t size,
                    NormalsAsTheyCome* normals)
 {
     uint32_t highest = 0;
-    uint32_t block = first >> NormalsAsTheyCome::kBlockShift;
-    uint32_t low = UINT32_MAX;
-    const uint8_t* bytes = raw + size * first;
-    for (uint32_t i = first; i < first + count; ++i, bytes += size) {
-        const uint32_t a = ReadLittleEndian32(bytes);
-        const uint32_t b = ReadLittleEndian32(bytes + 4);
-        const uint32_t c = ReadLittleEndian32(bytes + 8);
-        highest = std::max(highest, std::max(a, std::max(b, c)));
-        if (normals) {
-            if ((i >> NormalsAsTheyCome::kBlockShift) != block) {
-                normals->NoteLowest(block, low);
-                block = i >> NormalsAsTheyCome::kBlockShift;
-                low = UINT32_MAX;
+    const uint32_t end = first + count;
+    for (uint32_t i = first; i < end;) {
+        // The faces of one block of the normals at a time.
+        const uint32_t block = i >> NormalsAsTheyCome::kBlockShift;
+        const uint32_t blockEnd = std::min(end, (block + 1) << NormalsAsTheyCome::kBlockShift);
+        uint32_t low = UINT32_MAX;
+#if defined(__SSE2__)
+        // Sixteen bytes a record, its three corners in the first three lanes; the fourth
+        // (flags and the next record's first bytes) is left out below. The last record ends
+        // with the array and is read apart. Unsigned order is signed order with the top bit
+        // flipped.
+        const uint32_t wideEnd = std::min(blockEnd, faceCount - 1);
+        if (i < wideEnd) {
+            const __m128i flip = _mm_set1_epi32(INT32_MIN);
+            __m128i high = flip, least = _mm_set1_epi32(INT32_MAX);
+            const uint8_t* bytes = raw + size * i;
+            for (; i < wideEnd; ++i, bytes += size) {
+                const __m128i v =
+                    _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), flip);
+                const __m128i above = _mm_cmpgt_epi32(v, high), below = _mm_cmplt_epi32(v, least);
+                high = _mm_or_si128(_mm_and_si128(above, v), _mm_andnot_si128(above, high));
+                least = _mm_or_si128(_mm_and_si128(below, v), _mm_andnot_si128(below, least));
             }
+            alignas(16) uint32_t highLanes[4], leastLanes[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(highLanes), _mm_xor_si128(high, flip));
+            _mm_store_si128(reinterpret_cast<__m128i*>(leastLanes), _mm_xor_si128(least, flip));
+            highest = std::max(highest, std::max(highLanes[0], std::max(highLanes[1], highLanes[2])));
+            low = std::min(leastLanes[0], std::min(leastLanes[1], leastLanes[2]));
+        }
+#else
+        (void)faceCount;
+#endif
+        for (const uint8_t* bytes = raw + size * i; i < blockEnd; ++i, bytes += size) {
+            const uint32_t a = ReadLittleEndian32(bytes);
+            const uint32_t b = ReadLittleEndian32(bytes + 4);
+            const uint32_t c = ReadLittleEndian32(bytes + 8);
+            highest = std::max(highest, std::max(a, std::max(b, c)));
             low = std::min(low, std::min(a, std::min(b, c)));
         }
+        if (normals)
+            normals->NoteLowest(block, low);
     }
-    if (normals && count)
-        normals->NoteLowest(block, low);
     return highest;
 }
 
@@ -713,7 +737,7 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         done += produced;
         const uint32_t whole = uint32_t(done / r.size);
         if (r.faces) {
-            const uint32_t highest = ScanFaces(faceRaw, facesIn, whole - facesIn, faceSize, normals.get());
+            const uint32_t highest = ScanFaces(faceRaw, facesIn, whole - facesIn, chunk.faceCount, faceSize, normals.get());
             if (whole > facesIn && highest >= chunk.vertexCount) {
                 badIndex = true;
                 break;

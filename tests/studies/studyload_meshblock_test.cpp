@@ -223,6 +223,10 @@ TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
         badHeader[1] ^= 0x01;
         std::string missingVertex = m.block;
         missingVertex[14 * (faces - 1) + 11] = char(0x7F); // the last face's third corner
+        // The first corner of a face in the middle names the vertex just past the last.
+        std::string middleMissing = m.block;
+        for (int k = 0; k < 4; ++k)
+            middleMissing[14 * (faces / 2) + k] = char((m.vertices >> (8 * k)) & 0xFF);
         const struct
         {
             const char* what;
@@ -236,6 +240,7 @@ TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
             {"block longer than stored", StudyloadMeshblockPack(m.block + std::string(5, '\0'))},
             {"block shorter than stored", StudyloadMeshblockPack(m.block.substr(0, m.block.size() - 5))},
             {"face names a missing vertex", StudyloadMeshblockPack(missingVertex)},
+            {"face in the middle names a missing vertex", StudyloadMeshblockPack(middleMissing)},
         };
         const std::string good = ObjectChunk(StudyloadMeshblockPack(m.block), m.faces, m.vertices, size);
         for (const auto& c : cases) {
